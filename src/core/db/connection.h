@@ -1,0 +1,98 @@
+// A connection to one database (the company's, or the accounting product's): what the
+// original reaches through ADO. Every value travels as a bound parameter ("?" in the text).
+#pragma once
+
+#include "core/db/dberror.h"
+#include "core/db/dialect.h"
+#include "core/db/recordset.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+namespace talvero::db {
+
+struct ConnectionInfo {
+    Engine engine = Engine::SQLite;
+    QString path;          // SQLite: the database file
+    QString host;          // PostgreSQL
+    int port = 5432;
+    QString database;
+    QString user;
+    QString password;
+    QString schema;        // PostgreSQL: search_path (tests give each fixture its own)
+    int connectTimeoutSeconds = 5;
+
+    // Where a company lives, from the companies file: a DataSource naming a folder is an
+    // SQLite file <database>.db in it; "host[:port]" is a PostgreSQL server.
+    static ConnectionInfo fromDataSource(const QString& dataSource, const QString& database,
+                                         const QString& user = {}, const QString& password = {});
+};
+
+struct ColumnInfo {
+    enum class Type { Integer, Decimal, Text, Date, Binary, Boolean };
+    QString name;          // as the catalogue spells it (lower case on PostgreSQL)
+    Type type = Type::Text;
+    int size = 0;          // characters of a text column
+    int precision = 0;     // NUMERIC(p, s)
+    int scale = 0;
+    bool nullable = true;
+    bool autoIncrement = false;
+};
+
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Throws DbError with native 6 when the server cannot be reached or the file cannot be
+    // opened; turns on foreign keys (SQLite) and the high-precision numeric policy.
+    void open(const ConnectionInfo& info);
+    void close();
+    bool isOpen() const;
+    const ConnectionInfo& info() const;
+    Engine engine() const;
+    const Dialect& dialect() const;
+
+    // Runs one statement with its values bound in order. A statement that only names a
+    // registered procedure ("EXEC X 1, 'a'", "{CALL X(?)}", "X 5") runs that procedure.
+    // Failures throw DbError and are kept in errors().
+    Recordset execute(const QString& sql, const QVariantList& params = {});
+    // Runs a registered procedure by name with its arguments.
+    Recordset callProcedure(const QString& name, const QVariantList& args = {});
+    // Runs a schema script: batches split at lines that are "GO" alone, statements of a batch
+    // split at ";" ends of line, DDL translated by the dialect.
+    void executeScript(const QString& script);
+
+    // Transactions nest as a counter: only the outermost commit or rollback reaches the
+    // engine. Foreign keys are checked at commit while a transaction is open.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    int transactionLevel() const;
+
+    // The table catalogue.
+    bool tableExists(const QString& table);
+    QList<ColumnInfo> columns(const QString& table);
+    QStringList primaryKey(const QString& table);   // in key order
+    QStringList tables();
+
+    // The error collection of the last failing operation (the original's Errors).
+    const QList<ErrorInfo>& errors() const;
+    void clearErrors();
+    // Records errors raised outside a statement (a procedure reporting 50998, a lost link).
+    void setErrors(QList<ErrorInfo> errors);
+
+    // The underlying connection name (for code inside core/db only).
+    QString connectionName() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+}  // namespace talvero::db

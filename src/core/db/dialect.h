@@ -1,0 +1,39 @@
+// The few places where the two engines speak differently. Nothing outside core/db names an
+// engine: SQL is written once in the common subset and asks the dialect for the rest.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace talvero::db {
+
+enum class Engine { SQLite, PostgreSQL };
+
+class Dialect {
+public:
+    explicit Dialect(Engine engine) : engine_(engine) {}
+    Engine engine() const { return engine_; }
+
+    // Expression giving the part ("year", "month", "day", "hour", "minute") of a date
+    // expression as an integer.
+    QString datePart(const QString& part, const QString& dateExpr) const;
+    // Expression adding a whole number of days (an expression) to a date expression.
+    QString addDays(const QString& dateExpr, const QString& daysExpr) const;
+    // Expression for the current date and time of the server.
+    QString now() const;
+    // Text of an integer expression cast to text / a text expression cast to integer.
+    QString castToText(const QString& expr) const;
+    QString castToInteger(const QString& expr) const;
+    // "INSERT ... ON CONFLICT (keys) DO UPDATE SET col = excluded.col" in each engine's form.
+    QString upsert(const QString& table, const QStringList& columns, const QStringList& keyColumns) const;
+    // A schema script line in the common subset, turned into this engine's DDL (identity
+    // columns are written "SERIAL PRIMARY KEY" in the scripts).
+    QString translateDdl(const QString& statement) const;
+    // A value ready to be bound (dates as the engine stores them).
+    QVariant bindValue(const QVariant& value) const;
+
+private:
+    Engine engine_;
+};
+
+}  // namespace talvero::db

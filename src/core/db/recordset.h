@@ -1,0 +1,52 @@
+// A recordset: the rows a statement produced, read forward (and, as the original allows,
+// moved back to the first row). Field names compare without regard to case; Null stays Null.
+// Values arrive as: Null -> invalid QVariant; integers -> qlonglong; NUMERIC -> Decimal;
+// dates and times -> QDateTime; texts -> QString; blobs -> QByteArray.
+#pragma once
+
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace talvero::db {
+
+class Recordset {
+public:
+    Recordset();  // a closed recordset (what a statement that returns no rows gives)
+    Recordset(QStringList fieldNames, QList<QVariantList> rows, int recordsAffected = -1);
+
+    bool isOpen() const;      // false for statements without a result set
+    void close();
+
+    bool eof() const;         // past the last row (also when there are no rows)
+    bool bof() const;         // before the first row
+    void moveNext();
+    void movePrevious();
+    void moveFirst();
+    void moveLast();
+    int recordCount() const;
+    int position() const;     // 0-based current row
+    void setPosition(int row);
+
+    int fieldCount() const;
+    QString fieldName(int index) const;
+    int fieldIndex(const QString& name) const;  // -1 when absent, case-insensitive
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+    // The current row's value; an unknown field or reading at EOF throws DbError.
+    QVariant value(int index) const;
+    QVariant value(const QString& name) const;
+    QVariant operator[](const QString& name) const { return value(name); }
+    QVariant operator[](int index) const { return value(index); }
+
+    int recordsAffected() const;
+    const QList<QVariantList>& rows() const;
+
+private:
+    struct Data;
+    QSharedPointer<Data> d_;
+    int pos_ = 0;
+};
+
+}  // namespace talvero::db

@@ -1,0 +1,197 @@
+#include "core/decimal.h"
+
+#include <QMetaType>
+#include <cmath>
+#include <stdexcept>
+
+namespace talvero {
+namespace {
+
+using Raw = Decimal::Raw;
+
+// Divides and rounds half away from zero.
+Raw divRoundHalfAway(Raw num, Raw den)
+{
+    Raw q = num / den;
+    Raw r = num % den;
+    if (r < 0) r = -r;
+    Raw d = den < 0 ? -den : den;
+    if (2 * r >= d) q += ((num < 0) != (den < 0)) ? -1 : 1;
+    return q;
+}
+
+// Registers the conversions QVariant needs, so a Decimal in a field reads as text or number.
+const bool registered = [] {
+    qRegisterMetaType<Decimal>();
+    QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toString(); });
+    QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
+    QMetaType::registerConverter<Decimal, qlonglong>([](const Decimal& d) { return qlonglong(d.toLongLong()); });
+    return true;
+}();
+
+}  // namespace
+
+std::optional<Decimal> Decimal::parse(QStringView text)
+{
+    int i = 0;
+    const int n = int(text.size());
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    Raw intPart = 0;
+    Raw frac = 0;
+    int fracDigits = 0;
+    bool roundUp = false;
+    bool anyDigit = false;
+    constexpr Raw limit = Raw(1) << 120;
+    while (i < n && text[i].isDigit()) {
+        intPart = intPart * 10 + text[i++].digitValue();
+        anyDigit = true;
+        if (intPart > limit / unit()) return std::nullopt;
+    }
+    if (i < n && text[i] == u'.') {
+        ++i;
+        while (i < n && text[i].isDigit()) {
+            int digit = text[i++].digitValue();
+            anyDigit = true;
+            if (fracDigits < kScale) {
+                frac = frac * 10 + digit;
+                ++fracDigits;
+            } else if (fracDigits == kScale) {
+                roundUp = digit >= 5;
+                ++fracDigits;
+            }
+        }
+    }
+    if (!anyDigit) return std::nullopt;
+    int exponent = 0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) expNegative = text[i++] == u'-';
+        if (i >= n || !text[i].isDigit()) return std::nullopt;
+        while (i < n && text[i].isDigit()) {
+            exponent = exponent * 10 + text[i++].digitValue();
+            if (exponent > 60) return std::nullopt;
+        }
+        if (expNegative) exponent = -exponent;
+    }
+    if (i != n) return std::nullopt;
+    for (int k = fracDigits; k < kScale; ++k) frac *= 10;
+    Raw raw = intPart * unit() + frac + (roundUp ? 1 : 0);
+    if (exponent > 0) {
+        for (int k = 0; k < exponent; ++k) {
+            if (raw > limit / 10) return std::nullopt;
+            raw *= 10;
+        }
+    } else if (exponent < 0) {
+        raw = -exponent > 38 ? 0 : divRoundHalfAway(raw, pow10(-exponent));
+    }
+    return fromRaw(negative ? -raw : raw);
+}
+
+Decimal Decimal::fromDouble(double d)
+{
+    if (!std::isfinite(d) || d == 0.0) return Decimal();
+    const int digitsBefore = int(std::floor(std::log10(std::fabs(d)))) + 1;
+    int decimals = 15 - digitsBefore;
+    if (decimals > kScale) decimals = kScale;
+    if (decimals < 0) decimals = 0;
+    return parse(QString::number(d, 'f', decimals)).value_or(Decimal());
+}
+
+double Decimal::toDouble() const
+{
+    Raw whole = raw_ / unit();
+    Raw frac = raw_ % unit();
+    return double(whole) + double(frac) / 1e10;
+}
+
+long long Decimal::toLongLong() const { return static_cast<long long>(raw_ / unit()); }
+
+QString Decimal::toString(int decimals) const
+{
+    Raw value = raw_;
+    int shown = decimals;
+    if (decimals >= 0 && decimals < kScale) value = divRoundHalfAway(raw_, pow10(kScale - decimals)) * pow10(kScale - decimals);
+    const bool negative = value < 0;
+    unsigned __int128 mag = negative ? static_cast<unsigned __int128>(-value) : static_cast<unsigned __int128>(value);
+    unsigned __int128 whole = mag / static_cast<unsigned __int128>(unit());
+    unsigned __int128 frac = mag % static_cast<unsigned __int128>(unit());
+
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + int(whole % 10)));
+        whole /= 10;
+    } while (whole != 0);
+
+    QString fracText(kScale, u'0');
+    for (int k = kScale - 1; k >= 0; --k) {
+        fracText[k] = QChar(u'0' + int(frac % 10));
+        frac /= 10;
+    }
+    if (shown < 0) {
+        while (fracText.endsWith(u'0')) fracText.chop(1);
+    } else if (shown <= kScale) {
+        fracText.truncate(shown);
+    } else {
+        fracText += QString(shown - kScale, u'0');
+    }
+    QString out = digits;
+    if (!fracText.isEmpty()) out += u'.' + fracText;
+    if (negative) out.prepend(u'-');
+    return out;
+}
+
+Decimal Decimal::truncated(int decimals) const
+{
+    if (decimals >= kScale) return *this;
+    Raw step = pow10(kScale - decimals);
+    return fromRaw((raw_ / step) * step);
+}
+
+Decimal Decimal::rounded(int decimals) const
+{
+    if (decimals >= kScale) return *this;
+    Raw step = pow10(kScale - decimals);
+    return fromRaw(divRoundHalfAway(raw_, step) * step);
+}
+
+Decimal Decimal::roundedHalfEven(int decimals) const
+{
+    if (decimals >= kScale) return *this;
+    Raw step = pow10(kScale - decimals);
+    Raw q = raw_ / step;
+    Raw r = raw_ % step;
+    Raw absR = r < 0 ? -r : r;
+    if (2 * absR > step || (2 * absR == step && (q % 2 != 0))) q += raw_ < 0 ? -1 : 1;
+    return fromRaw(q * step);
+}
+
+Decimal Decimal::operator*(Decimal o) const
+{
+    // Split each factor at the unit so no partial product leaves 128 bits.
+    const Raw u = unit();
+    Raw a1 = raw_ / u, a0 = raw_ % u;
+    Raw b1 = o.raw_ / u, b0 = o.raw_ % u;
+    Raw result = a1 * b1 * u + a1 * b0 + a0 * b1 + divRoundHalfAway(a0 * b0, u);
+    return fromRaw(result);
+}
+
+Decimal Decimal::operator/(Decimal o) const
+{
+    if (o.raw_ == 0) throw std::domain_error("division by zero");
+    const bool negative = (raw_ < 0) != (o.raw_ < 0);
+    Raw num = raw_ < 0 ? -raw_ : raw_;
+    Raw den = o.raw_ < 0 ? -o.raw_ : o.raw_;
+    Raw q = num / den;
+    Raw r = num % den;
+    for (int k = 0; k < kScale; ++k) {
+        r *= 10;
+        q = q * 10 + r / den;
+        r %= den;
+    }
+    if (2 * r >= den) ++q;
+    return fromRaw(negative ? -q : q);
+}
+
+}  // namespace talvero
