@@ -1,14 +1,17 @@
 # One area folder = two static libraries: talvero_<area> (logic: Qt Core and Sql, no widgets)
-# and talvero_<area>_ui (its windows, from the ui/ sub-folder). Sources are picked up from the
+# and talvero_<area>_ui (its windows: every file under a ui/ folder, at any depth, such as
+# core/platform/ui/). Sources are picked up from the
 # folder so adding a file never means touching the build.
 include(GoogleTest)
 
 function(talvero_area area)
   cmake_parse_arguments(A "" "" "DEPENDS;UI_DEPENDS;LIBS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
-  file(GLOB_RECURSE logic_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
+  set(logic_sources ${all_sources})
+  set(ui_sources ${all_sources})
   list(FILTER logic_sources EXCLUDE REGEX "/ui/")
-  file(GLOB_RECURSE ui_sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp ${dir}/ui/*.h ${dir}/ui/*.qrc)
+  list(FILTER ui_sources INCLUDE REGEX "/ui/")
 
   add_library(talvero_${area} STATIC ${logic_sources})
   target_include_directories(talvero_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)

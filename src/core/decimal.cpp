@@ -33,34 +33,37 @@ const bool registered = [] {
 
 std::optional<Decimal> Decimal::parse(QStringView text)
 {
+    // All the digits are gathered into one integer mantissa and the decimal point and exponent
+    // applied together at the end, so "1.23456789012E2" keeps its last decimals.
+    constexpr Raw limit = Raw(1) << 120;
+    constexpr int kMaxSignificant = 36;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     int i = 0;
     const int n = int(text.size());
     bool negative = false;
     if (i < n && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
-    Raw intPart = 0;
-    Raw frac = 0;
-    int fracDigits = 0;
-    bool roundUp = false;
+    Raw mantissa = 0;
+    int significant = 0;
+    int scaleShift = 0;     // power of ten the mantissa stands below the value
     bool anyDigit = false;
-    constexpr Raw limit = Raw(1) << 120;
-    while (i < n && text[i].isDigit()) {
-        intPart = intPart * 10 + text[i++].digitValue();
+    bool dropped = false;   // a digit past the significant ones was 5 or more (first one only)
+    bool droppedSeen = false;
+    auto take = [&](int digit, bool fraction) {
         anyDigit = true;
-        if (intPart > limit / unit()) return std::nullopt;
-    }
+        if (significant < kMaxSignificant) {
+            mantissa = mantissa * 10 + digit;
+            if (mantissa != 0) ++significant;
+            if (fraction) --scaleShift;
+        } else {
+            if (!droppedSeen) dropped = digit >= 5;
+            droppedSeen = true;
+            if (!fraction) ++scaleShift;
+        }
+    };
+    while (i < n && isDigit(text[i])) take(text[i++].digitValue(), false);
     if (i < n && text[i] == u'.') {
         ++i;
-        while (i < n && text[i].isDigit()) {
-            int digit = text[i++].digitValue();
-            anyDigit = true;
-            if (fracDigits < kScale) {
-                frac = frac * 10 + digit;
-                ++fracDigits;
-            } else if (fracDigits == kScale) {
-                roundUp = digit >= 5;
-                ++fracDigits;
-            }
-        }
+        while (i < n && isDigit(text[i])) take(text[i++].digitValue(), true);
     }
     if (!anyDigit) return std::nullopt;
     int exponent = 0;
@@ -68,24 +71,29 @@ std::optional<Decimal> Decimal::parse(QStringView text)
         ++i;
         bool expNegative = false;
         if (i < n && (text[i] == u'+' || text[i] == u'-')) expNegative = text[i++] == u'-';
-        if (i >= n || !text[i].isDigit()) return std::nullopt;
-        while (i < n && text[i].isDigit()) {
+        if (i >= n || !isDigit(text[i])) return std::nullopt;
+        // A long exponent is read in full; a value it pushes beyond the range is refused
+        // below, one it pushes under the last decimal rounds to 0.
+        while (i < n && isDigit(text[i])) {
             exponent = exponent * 10 + text[i++].digitValue();
-            if (exponent > 60) return std::nullopt;
+            if (exponent > 1000) exponent = 1000;
         }
         if (expNegative) exponent = -exponent;
     }
     if (i != n) return std::nullopt;
-    for (int k = fracDigits; k < kScale; ++k) frac *= 10;
-    Raw raw = intPart * unit() + frac + (roundUp ? 1 : 0);
-    if (exponent > 0) {
-        for (int k = 0; k < exponent; ++k) {
+    if (dropped) ++mantissa;
+
+    Raw raw = mantissa;
+    const int shift = scaleShift + exponent + kScale;
+    if (shift > 0 && raw != 0) {
+        for (int k = 0; k < shift; ++k) {
             if (raw > limit / 10) return std::nullopt;
             raw *= 10;
         }
-    } else if (exponent < 0) {
-        raw = -exponent > 38 ? 0 : divRoundHalfAway(raw, pow10(-exponent));
+    } else if (shift < 0) {
+        raw = -shift > 38 ? 0 : divRoundHalfAway(raw, pow10(-shift));
     }
+    if (raw > limit) return std::nullopt;
     return fromRaw(negative ? -raw : raw);
 }
 

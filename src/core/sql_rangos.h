@@ -1,0 +1,26 @@
+// SQL: range conditions from the short lists that report windows let the user type
+// ("1,3,5-9", "010124-150124"). The condition text goes into a report's statement, so the builder
+// writes every value itself: numbers are parsed and written back as numbers, texts are quoted
+// with their apostrophes doubled, dates are read and written as date literals. Nothing the user
+// types can change what the statement does.
+#pragma once
+
+#include <QString>
+
+namespace talvero::SQL {
+
+// Appends to `condicion` a term on `columna` (a column or expression of the program, never user
+// text) per item of the list, joined with " OR " inside parentheses and after " AND " when the
+// condition was not empty:  (LIN_Clave = 1 OR LIN_Clave BETWEEN 5 AND 9).
+// An item is a value or two values joined by "-" (in either order). With entrecomillado false
+// every value is read as a number (the leading-number reading; 0 when none); with it true the
+// values are texts. Returns the list in normalised form for the window to show; an empty list
+// leaves the condition alone and returns the empty text.
+QString CondicionRangos(QString& condicion, const QString& columna, const QString& lista, bool entrecomillado);
+
+// The same for dates typed as ddmmyy, ddmmyyyy or dd/mm/yy(yy). Items whose dates cannot be
+// read are left out. The dates go into the condition as 'YYYY-MM-DD 00:00:00', the literal
+// both database engines compare with a date column; the list comes back as ddmmyy texts.
+QString CondicionRangosFecha(QString& condicion, const QString& columna, const QString& lista);
+
+}  // namespace talvero::SQL

@@ -1,0 +1,153 @@
+// The exact decimal type: reading, writing, the three roundings and exact products and
+// quotients, as tables of cases.
+#include "core/decimal.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using talvero::Decimal;
+
+namespace {
+
+Decimal d(const char* text)
+{
+    auto v = Decimal::parse(QString::fromLatin1(text));
+    EXPECT_TRUE(v.has_value()) << text;
+    return v.value_or(Decimal());
+}
+
+}  // namespace
+
+TEST(DecimalTest, ParsesAndWritesBack)
+{
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"0", "0"},
+        {"-1234.5678", "-1234.5678"},
+        {"+7", "7"},
+        {".5", "0.5"},
+        {"5.", "5"},
+        {"1.5E3", "1500"},
+        {"25e-1", "2.5"},
+        {"1000000000000000", "1000000000000000"},
+        {"1000000000000000.01", "1000000000000000.01"},
+        {"-999999999999999.9999", "-999999999999999.9999"},
+        // Beyond ten decimals: rounded half away from zero.
+        {"12345678901.12345678905", "12345678901.1234567891"},
+        {"-0.00000000005", "-0.0000000001"},
+        {"0.00000000004", "0"},
+        // A tiny value written with a long exponent is still a number (it rounds to 0).
+        {"1E-70", "0"},
+        {"0E99", "0"},
+        // Decimals beyond the tenth still count when an exponent brings them back.
+        {"1.23456789012E2", "123.456789012"},
+        {"12345678901234567890.5E-10", "1234567890.1234567891"},
+        {"0.1234567890123456789012345678901234567890", "0.123456789"},
+        {"00012.500", "12.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(d(c.in).toString(), QString::fromLatin1(c.out));
+    }
+}
+
+TEST(DecimalTest, RejectsWhatIsNotANumber)
+{
+    for (const char* text : {"", " 1", "1 ", "1,000", "abc", "1.2.3", "1E", "--1", "$5", "1E99"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Decimal::parse(QString::fromLatin1(text)).has_value());
+    }
+}
+
+TEST(DecimalTest, WritesAFixedNumberOfDecimals)
+{
+    struct Case { const char* in; int decimals; const char* out; };
+    const Case cases[] = {
+        {"2.675", 2, "2.68"},       {"-2.675", 2, "-2.68"},   {"1.005", 2, "1.01"},
+        {"100", 2, "100.00"},       {"0.5", 0, "1"},          {"-0.5", 0, "-1"},
+        {"-0.004", 2, "0.00"},      {"1.23", 12, "1.230000000000"},
+        {"1000000000000000", 2, "1000000000000000.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(d(c.in).toString(c.decimals), QString::fromLatin1(c.out));
+    }
+}
+
+TEST(DecimalTest, RoundsHalfAwayHalfEvenAndTruncates)
+{
+    struct Case { const char* in; int decimals; const char* away; const char* even; const char* fix; };
+    const Case cases[] = {
+        {"2.5", 0, "3", "2", "2"},          {"3.5", 0, "4", "4", "3"},
+        {"-2.5", 0, "-3", "-2", "-2"},      {"-3.5", 0, "-4", "-4", "-3"},
+        {"2.45", 1, "2.5", "2.4", "2.4"},   {"2.451", 1, "2.5", "2.5", "2.4"},
+        {"-2.7", 0, "-3", "-3", "-2"},      {"16.0016", 2, "16", "16", "16"},
+        {"0.125", 2, "0.13", "0.12", "0.12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        const Decimal v = d(c.in);
+        EXPECT_EQ(v.rounded(c.decimals), d(c.away));
+        EXPECT_EQ(v.roundedHalfEven(c.decimals), d(c.even));
+        EXPECT_EQ(v.truncated(c.decimals), d(c.fix));
+    }
+    EXPECT_EQ(d("-2.7").toLongLong(), -2);
+}
+
+TEST(DecimalTest, MultipliesExactly)
+{
+    struct Case { const char* a; const char* b; const char* product; };
+    const Case cases[] = {
+        {"100.01", "0.16", "16.0016"},
+        {"0.1", "3", "0.3"},
+        {"-1.5", "2.5", "-3.75"},
+        {"-1.5", "-2.5", "3.75"},
+        {"1000000000000000", "1.5", "1500000000000000"},
+        {"999999999999999.99", "0.16", "159999999999999.9984"},
+        {"0.00001", "0.00001", "0.0000000001"},
+        // The eleventh decimal rounds half away from zero.
+        {"0.00001", "0.000005", "0.0000000001"},
+        {"-0.00001", "0.000005", "-0.0000000001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " * " + c.b);
+        EXPECT_EQ((d(c.a) * d(c.b)).toString(), QString::fromLatin1(c.product));
+    }
+    // The worked example of the tax: 100.01 at 16 % is 16.00 to the cent.
+    EXPECT_EQ((d("100.01") * d("0.16")).rounded(2).toString(2), QStringLiteral("16.00"));
+}
+
+TEST(DecimalTest, DividesToTenDecimals)
+{
+    struct Case { const char* a; const char* b; const char* quotient; };
+    const Case cases[] = {
+        {"1", "3", "0.3333333333"},
+        {"2", "3", "0.6666666667"},
+        {"-2", "3", "-0.6666666667"},
+        {"1", "0.02", "50"},
+        {"1000000000000000", "7", "142857142857142.8571428571"},
+        {"116", "1.16", "100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        EXPECT_EQ((d(c.a) / d(c.b)).toString(), QString::fromLatin1(c.quotient));
+    }
+    EXPECT_THROW(d("1") / Decimal(), std::domain_error);
+}
+
+TEST(DecimalTest, ReadsDoublesToFifteenDigitsAndOrders)
+{
+    EXPECT_EQ(Decimal::fromDouble(0.1).toString(), QStringLiteral("0.1"));
+    EXPECT_EQ(Decimal::fromDouble(115.99).toString(), QStringLiteral("115.99"));
+    EXPECT_EQ(Decimal::fromDouble(-2.675).toString(), QStringLiteral("-2.675"));
+    EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2).toString(), QStringLiteral("0.3"));
+    EXPECT_EQ(Decimal::fromDouble(1e15).toString(), QStringLiteral("1000000000000000"));
+    EXPECT_DOUBLE_EQ(d("-1234.5678").toDouble(), -1234.5678);
+
+    EXPECT_LT(d("-2"), d("-1.5"));
+    EXPECT_LT(d("0.0000000001"), d("0.0000000002"));
+    EXPECT_EQ(d("1.50"), d("1.5"));
+    EXPECT_EQ((d("0.1") + d("0.2")), d("0.3"));
+    EXPECT_EQ(d("-0.3").abs(), d("0.3"));
+    EXPECT_EQ(d("-0.3").sign(), -1);
+}
