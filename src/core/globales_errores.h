@@ -1,0 +1,73 @@
+// The one database error handler (GLOBALES::ManejaErrorADO) that every routine calls from
+// its error trap, and the run-time errors of the program itself that it reports too.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+namespace talvero::db {
+class Connection;
+}
+
+namespace talvero::GLOBALES {
+
+// A failure of the program itself being handled (the original's run-time error): its number
+// and description. Number 0 means there is none.
+struct ErrorEjecucion {
+    int numero = 0;
+    QString descripcion;
+};
+
+// Run-time numbers the program knows. The first five are the data layer's own failures: a
+// handler called with them (or with 0) reports the connection's errors and nothing else.
+namespace ejecucion {
+inline constexpr int FalloNoEspecificado = int(0x80004005);
+inline constexpr int ErroresEnComando = int(0x80040E14);
+inline constexpr int ViolacionIntegridad = int(0x80040E2F);
+inline constexpr int TablaNoEncontrada = int(0x80040E37);
+inline constexpr int AutenticacionFallida = int(0x80040E4D);
+inline constexpr int FaltanValores = int(0x80040E10);
+inline constexpr int LlamadaNoValida = 5;
+inline constexpr int SubindiceFueraDeIntervalo = 9;
+inline constexpr int TiposNoCoinciden = 13;
+inline constexpr int ErrorInterno = 51;
+inline constexpr int SinObjeto = 91;
+inline constexpr int ClaveRepetidaEnColeccion = 457;
+inline constexpr int ElementoNoEncontrado = 3265;
+} // namespace ejecucion
+
+// True for the run-time numbers that stand for a failed database operation (0 included).
+bool esErrorDeDatos(int numeroEjecucion);
+
+// The exception that carries a run-time error to the caller's trap.
+class FalloEjecucion : public std::runtime_error {
+public:
+    FalloEjecucion(int numero, const QString& descripcion);
+    const ErrorEjecucion& error() const { return error_; }
+
+private:
+    ErrorEjecucion error_;
+};
+
+// The run-time error that stands for a caught exception: a FalloEjecucion is itself; a
+// database failure is the data layer's number (its errors are in the connection); anything
+// else is an internal error with its text.
+ErrorEjecucion errorDeEjecucion(const std::exception& e);
+
+// The error handler. It reads the errors of the company connection gCnn (whatever
+// connection a caller passes) and answers through the two values the caller set to false and
+// 0: reintentar comes back true when the user asked to reconnect, codigoError 547 when a
+// reference was violated (the caller words that message). A run-time error that is not the
+// data layer's is reported on its own, without the connection's errors, which may be left
+// over from an earlier failure.
+void ManejaErrorADO(bool& reintentar, int& codigoError, const ErrorEjecucion& ejecucion = {});
+void ManejaErrorADO(const db::Connection& conexion, bool& reintentar, int& codigoError,
+                    const ErrorEjecucion& ejecucion = {});
+void ManejaErrorADO(const std::exception& fallo, bool& reintentar, int& codigoError);
+
+// What unloads the main window when the server ends the session (native 50998). The main
+// window sets it while it is loaded; with none set only the connection is closed.
+void setMainWindowUnload(std::function<void()> unload);
+
+} // namespace talvero::GLOBALES

@@ -1,0 +1,193 @@
+#include "core/platform/ui/qtui.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+
+namespace talvero {
+
+namespace {
+
+QWidget* dialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+QString titleOrDefault(const QString& title)
+{
+    return title.isEmpty() ? QString::fromUtf8(kAppTitle) : title;
+}
+
+struct ButtonSpec {
+    int answer;
+    const char* caption;
+    QMessageBox::ButtonRole role;
+};
+
+QList<ButtonSpec> buttonsOf(int style)
+{
+    const ButtonSpec ok{vbOK, "Aceptar", QMessageBox::AcceptRole};
+    const ButtonSpec cancel{vbCancel, "Cancelar", QMessageBox::RejectRole};
+    const ButtonSpec abort{vbAbort, "Anular", QMessageBox::RejectRole};
+    const ButtonSpec retry{vbRetry, "Reintentar", QMessageBox::AcceptRole};
+    const ButtonSpec ignore{vbIgnore, "Omitir", QMessageBox::AcceptRole};
+    const ButtonSpec yes{vbYes, "Sí", QMessageBox::YesRole};
+    const ButtonSpec no{vbNo, "No", QMessageBox::NoRole};
+    switch (style & 7) {
+    case vbOKCancel:
+        return {ok, cancel};
+    case vbAbortRetryIgnore:
+        return {abort, retry, ignore};
+    case vbYesNoCancel:
+        return {yes, no, cancel};
+    case vbYesNo:
+        return {yes, no};
+    case vbRetryCancel:
+        return {retry, cancel};
+    default:
+        return {ok};
+    }
+}
+
+QMessageBox::Icon iconOf(int style)
+{
+    switch (style & 0x70) {
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+QtUi::QtUi() = default;
+
+QtUi::~QtUi()
+{
+    delete progress_.data();
+}
+
+QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString& title, QWidget* parent)
+{
+    auto* box = new QMessageBox(parent);
+    box->setWindowTitle(titleOrDefault(title));
+    box->setText(text);
+    box->setIcon(iconOf(style));
+    const int defaultResult = defaultAnswer(style);
+    for (const ButtonSpec& spec : buttonsOf(style)) {
+        QPushButton* button = box->addButton(QString::fromUtf8(spec.caption), spec.role);
+        button->setProperty("answer", spec.answer);
+        if (spec.answer == defaultResult) box->setDefaultButton(button);
+        // Esc answers Cancelar where the box has it, and Aceptar on a box with only that
+        // button; the other boxes ignore Esc, as the original's do.
+        if (spec.answer == vbCancel || (style & 7) == vbOKOnly) box->setEscapeButton(button);
+    }
+    return box;
+}
+
+int QtUi::msgBox(const QString& text, int style, const QString& title)
+{
+    QMessageBox* box = buildMessageBox(text, style, title, dialogParent());
+    box->exec();
+    int answer = defaultAnswer(style);
+    if (QAbstractButton* clicked = box->clickedButton()) answer = clicked->property("answer").toInt();
+    delete box;
+    return answer;
+}
+
+std::optional<QString> QtUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                      bool password)
+{
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(titleOrDefault(title));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(defaultText);
+    dialog.setTextEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+    dialog.setOkButtonText(QStringLiteral("Aceptar"));
+    dialog.setCancelButtonText(QStringLiteral("Cancelar"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue();
+}
+
+QString QtUi::qtFilter(const QString& filter)
+{
+    if (!filter.contains(QLatin1Char('|'))) return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString caption = parts.at(i).trimmed();
+        const qsizetype open = caption.indexOf(QLatin1Char('('));
+        if (open > 0) caption = caption.left(open).trimmed();
+        QString patterns = parts.at(i + 1).trimmed();
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        entries << QStringLiteral("%1 (%2)").arg(caption, patterns);
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString QtUi::openFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), titleOrDefault(title), folder, qtFilter(filter));
+}
+
+QString QtUi::saveFileName(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(dialogParent(), titleOrDefault(title), folder, qtFilter(filter));
+}
+
+QString QtUi::chooseFolder(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(dialogParent(), titleOrDefault(title), folder);
+}
+
+void QtUi::progressBegin(const QString& text, int maximum, bool cancellable)
+{
+    progressEnd();
+    progress_ = new QProgressDialog(text, cancellable ? QStringLiteral("Cancelar") : QString(), 0,
+                                    qMax(maximum, 0), dialogParent());
+    progress_->setWindowTitle(QString::fromUtf8(kAppTitle));
+    progress_->setWindowModality(Qt::ApplicationModal);
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    if (!cancellable) progress_->setCancelButton(nullptr);
+    progress_->setValue(0);
+    progress_->show();
+    QCoreApplication::processEvents();
+}
+
+bool QtUi::progressStep(int value, const QString& text)
+{
+    if (!progress_) return true;
+    if (!text.isEmpty()) progress_->setLabelText(text);
+    if (value > progress_->maximum()) progress_->setMaximum(value);
+    progress_->setValue(value);
+    QCoreApplication::processEvents();
+    return !progress_->wasCanceled();
+}
+
+void QtUi::progressEnd()
+{
+    delete progress_.data();
+    progress_ = nullptr;
+}
+
+void QtUi::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace talvero

@@ -1,0 +1,97 @@
+// The Qt message box of the Ui port: the original's Spanish buttons, icon, default button and
+// title, and the answer of the button pressed.
+#include "core/platform/ui/qtui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace talvero;
+
+namespace {
+
+QStringList captions(QMessageBox* box)
+{
+    QStringList texts;
+    for (QAbstractButton* button : box->buttons())
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+TEST(QtUiTest, EachStyleGetsItsSpanishButtonsIconAndDefault)
+{
+    struct Caso {
+        int estilo;
+        QStringList botones; // sorted
+        QString porDefecto;
+        QMessageBox::Icon icono;
+    };
+    const QList<Caso> casos = {
+        {vbOKOnly, {QStringLiteral("Aceptar")}, QStringLiteral("Aceptar"), QMessageBox::NoIcon},
+        {vbOKCancel + vbExclamation,
+         {QStringLiteral("Aceptar"), QStringLiteral("Cancelar")},
+         QStringLiteral("Aceptar"),
+         QMessageBox::Warning},
+        {vbAbortRetryIgnore + vbCritical + vbDefaultButton3,
+         {QStringLiteral("Anular"), QStringLiteral("Omitir"), QStringLiteral("Reintentar")},
+         QStringLiteral("Omitir"),
+         QMessageBox::Critical},
+        {vbYesNoCancel + vbQuestion + vbDefaultButton2,
+         {QStringLiteral("Cancelar"), QStringLiteral("No"), QStringLiteral("Sí")},
+         QStringLiteral("No"),
+         QMessageBox::Question},
+        {vbRetryCancel + vbInformation,
+         {QStringLiteral("Cancelar"), QStringLiteral("Reintentar")},
+         QStringLiteral("Reintentar"),
+         QMessageBox::Information},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.estilo);
+        std::unique_ptr<QMessageBox> box(
+            QtUi::buildMessageBox(QStringLiteral("texto"), caso.estilo, {}, nullptr));
+        EXPECT_EQ(captions(box.get()), caso.botones);
+        ASSERT_NE(box->defaultButton(), nullptr);
+        EXPECT_EQ(box->defaultButton()->text(), caso.porDefecto);
+        EXPECT_EQ(box->icon(), caso.icono);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Talvero 2022"));
+    }
+}
+
+TEST(QtUiTest, TheShownBoxAnswersTheButtonPressed)
+{
+    QtUi port;
+    QStringList vistos;
+    QString titulo;
+    QTimer presiona;
+    presiona.setInterval(10);
+    QObject::connect(&presiona, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        presiona.stop();
+        vistos = captions(box);
+        titulo = box->windowTitle();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("No")) button->click();
+    });
+    presiona.start();
+    const int respuesta = port.msgBox(QStringLiteral("¿Desea borrar el registro?"), vbYesNo + vbQuestion,
+                                      QStringLiteral("BORRAR"));
+    EXPECT_EQ(respuesta, vbNo);
+    EXPECT_EQ(vistos, QStringList({QStringLiteral("No"), QStringLiteral("Sí")}));
+    EXPECT_EQ(titulo, QStringLiteral("BORRAR"));
+}
+
+TEST(QtUiTest, ChooserFiltersOfTheOriginalFormBecomeQtFilters)
+{
+    EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Archivos XML (*.xml)|*.xml|Todos los archivos|*.*")),
+              QStringLiteral("Archivos XML (*.xml);;Todos los archivos (*.*)"));
+    EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Imágenes|*.bmp;*.jpg")),
+              QStringLiteral("Imágenes (*.bmp *.jpg)"));
+    EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Texto (*.txt)")), QStringLiteral("Texto (*.txt)"));
+}
+
+} // namespace
