@@ -100,11 +100,9 @@ std::optional<Decimal> Decimal::parse(QStringView text)
 Decimal Decimal::fromDouble(double d)
 {
     if (!std::isfinite(d) || d == 0.0) return Decimal();
-    const int digitsBefore = int(std::floor(std::log10(std::fabs(d)))) + 1;
-    int decimals = 15 - digitsBefore;
-    if (decimals > kScale) decimals = kScale;
-    if (decimals < 0) decimals = 0;
-    return parse(QString::number(d, 'f', decimals)).value_or(Decimal());
+    // Scientific notation with 14 decimals is exactly 15 significant digits, wherever the
+    // value sits against a power of ten.
+    return parse(QString::number(d, 'e', 14)).value_or(Decimal());
 }
 
 double Decimal::toDouble() const

@@ -142,6 +142,9 @@ TEST(DecimalTest, ReadsDoublesToFifteenDigitsAndOrders)
     EXPECT_EQ(Decimal::fromDouble(-2.675).toString(), QStringLiteral("-2.675"));
     EXPECT_EQ(Decimal::fromDouble(0.1 + 0.2).toString(), QStringLiteral("0.3"));
     EXPECT_EQ(Decimal::fromDouble(1e15).toString(), QStringLiteral("1000000000000000"));
+    // Just below a power of ten, where a digit count taken from log10 loses a decimal.
+    EXPECT_EQ(Decimal::fromDouble(99999999999.9999).toString(), QStringLiteral("99999999999.9999"));
+    EXPECT_EQ(Decimal::fromDouble(0.000999999999999).toString(), QStringLiteral("0.001"));
     EXPECT_DOUBLE_EQ(d("-1234.5678").toDouble(), -1234.5678);
 
     EXPECT_LT(d("-2"), d("-1.5"));

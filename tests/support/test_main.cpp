@@ -9,6 +9,8 @@
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without TZ, glibc reads /etc/localtime again at every local-time conversion.
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QApplication app(argc, argv);
     talvero::ScriptedUi scripted;
     talvero::ScopedUi installed(&scripted);

@@ -50,7 +50,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Throws DbError with native 6 when the server cannot be reached or the file cannot be
-    // opened; turns on foreign keys (SQLite) and the high-precision numeric policy.
+    // opened; turns on foreign keys (SQLite) and the high-precision numeric policy. After a
+    // lost link (native 0) the next statement reconnects with the same information.
     void open(const ConnectionInfo& info);
     void close();
     bool isOpen() const;
@@ -66,10 +67,18 @@ public:
     Recordset callProcedure(const QString& name, const QVariantList& args = {});
     // Runs a schema script: batches split at lines that are "GO" alone, statements of a batch
     // split at ";" ends of line, DDL translated by the dialect.
+    // The whole script runs in one transaction: it applies entirely or not at all.
     void executeScript(const QString& script);
+    // The statements of a script, in order, as executeScript runs them (untranslated).
+    static QStringList splitScript(const QString& script);
 
     // Transactions nest as a counter: only the outermost commit or rollback reaches the
-    // engine. Foreign keys are checked at commit while a transaction is open.
+    // engine. Foreign keys are checked at commit while a transaction is open. A statement
+    // that fails inside a transaction undoes only itself (the transaction goes on). A commit
+    // refused by the engine (a foreign key still missing) has already rolled everything back
+    // and left the level at 0; RollbackTrans with nothing open does nothing, so the caller's
+    // error trap may still call it. An inner RollbackTrans makes the outermost CommitTrans
+    // roll back and throw, so no half-undone work is ever committed.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();

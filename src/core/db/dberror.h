@@ -17,9 +17,12 @@ inline constexpr int ReferenceViolated = 547;   // foreign key or check
 inline constexpr int DuplicateKey = 2627;
 inline constexpr int SessionEnded = 50998;      // raised by procedures to end the session
 inline constexpr int Other = 50000;             // any other failure of a statement
+inline constexpr int ProcedureNotFound = 2812;  // EXEC or CALL of a procedure nobody registered
 }  // namespace native
 
-// One entry of a connection's error collection.
+// One entry of a connection's error collection. As on the original server, a duplicate key
+// (2627) or a violated reference (547) is followed by a second entry 3621, "Se terminó la
+// instrucción.", which the error handler passes over.
 struct ErrorInfo {
     int nativeNumber = native::Other;
     QString description;

@@ -1,7 +1,10 @@
 // A recordset: the rows a statement produced, read forward (and, as the original allows,
 // moved back to the first row). Field names compare without regard to case; Null stays Null.
 // Values arrive as: Null -> invalid QVariant; integers -> qlonglong; NUMERIC -> Decimal;
-// dates and times -> QDateTime; texts -> QString; blobs -> QByteArray.
+// dates and times -> QDateTime; texts -> QString; blobs -> QByteArray. Any fractional number
+// from the engine is a Decimal (an SQLite sum of REAL values, to 15 significant digits); a
+// sum over whole numbers may come back as qlonglong on SQLite where PostgreSQL gives a
+// Decimal, so readers of amounts accept both.
 #pragma once
 
 #include <QList>
@@ -16,6 +19,8 @@ class Recordset {
 public:
     Recordset();  // a closed recordset (what a statement that returns no rows gives)
     Recordset(QStringList fieldNames, QList<QVariantList> rows, int recordsAffected = -1);
+    // A closed recordset that reports how many rows a statement changed.
+    static Recordset affected(int recordsAffected);
 
     bool isOpen() const;      // false for statements without a result set
     void close();

@@ -1,0 +1,96 @@
+#include "core/db/recordset.h"
+
+#include "core/db/dberror.h"
+
+#include <QHash>
+
+namespace talvero::db {
+
+struct Recordset::Data {
+    QStringList names;
+    QHash<QString, int> index;   // lower-case name -> column; the first of equal names wins
+    QList<QVariantList> rows;
+    int affected = -1;
+    bool open = false;
+};
+
+Recordset::Recordset() : d_(QSharedPointer<Data>::create()) {}
+
+Recordset::Recordset(QStringList fieldNames, QList<QVariantList> rows, int recordsAffected)
+    : d_(QSharedPointer<Data>::create())
+{
+    d_->names = std::move(fieldNames);
+    d_->rows = std::move(rows);
+    d_->affected = recordsAffected;
+    d_->open = true;
+    d_->index.reserve(d_->names.size());
+    for (int i = 0; i < d_->names.size(); ++i) {
+        const QString key = d_->names.at(i).toLower();
+        if (!d_->index.contains(key)) d_->index.insert(key, i);
+    }
+}
+
+Recordset Recordset::affected(int recordsAffected)
+{
+    Recordset rs;
+    rs.d_->affected = recordsAffected;
+    return rs;
+}
+
+bool Recordset::isOpen() const { return d_->open; }
+
+void Recordset::close()
+{
+    // Other copies keep their rows: each copy reads on its own, as ADO clones do.
+    const int affected = d_->affected;
+    d_ = QSharedPointer<Data>::create();
+    d_->affected = affected;
+    pos_ = 0;
+}
+
+bool Recordset::eof() const { return pos_ >= d_->rows.size(); }
+bool Recordset::bof() const { return pos_ < 0 || d_->rows.isEmpty(); }
+
+void Recordset::moveNext()
+{
+    if (pos_ < d_->rows.size()) ++pos_;
+}
+
+void Recordset::movePrevious()
+{
+    if (pos_ >= 0) --pos_;
+}
+
+void Recordset::moveFirst() { pos_ = 0; }
+void Recordset::moveLast() { pos_ = d_->rows.isEmpty() ? 0 : int(d_->rows.size()) - 1; }
+int Recordset::recordCount() const { return int(d_->rows.size()); }
+int Recordset::position() const { return pos_; }
+void Recordset::setPosition(int row) { pos_ = qBound(-1, row, int(d_->rows.size())); }
+
+int Recordset::fieldCount() const { return int(d_->names.size()); }
+QString Recordset::fieldName(int index) const { return d_->names.value(index); }
+
+int Recordset::fieldIndex(const QString& name) const { return d_->index.value(name.toLower(), -1); }
+
+QVariant Recordset::value(int index) const
+{
+    if (!d_->open) throw DbError(native::Other, QStringLiteral("El recordset está cerrado"));
+    if (index < 0 || index >= d_->names.size())
+        throw DbError(native::Other, QStringLiteral("No existe el campo número %1 en el recordset").arg(index));
+    if (pos_ < 0 || pos_ >= d_->rows.size())
+        throw DbError(native::Other, QStringLiteral("No hay registro actual: el recordset está en BOF o EOF"));
+    return d_->rows.at(pos_).at(index);
+}
+
+QVariant Recordset::value(const QString& name) const
+{
+    const int index = fieldIndex(name);
+    if (index < 0 && d_->open)
+        throw DbError(native::Other, QStringLiteral("No existe el campo '%1' en el recordset").arg(name));
+    return value(index);
+}
+
+int Recordset::recordsAffected() const { return d_->affected; }
+const QList<QVariantList>& Recordset::rows() const { return d_->rows; }
+
+}  // namespace talvero::db

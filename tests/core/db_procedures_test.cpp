@@ -1,0 +1,138 @@
+// Procedures by name: a statement that only names a registered procedure runs the C++
+// function, with its literal arguments read safely.
+#include "core/db/procedures.h"
+#include "core/decimal.h"
+#include "core/session.h"
+#include "support/testdb.h"
+
+using namespace talvero;
+using talvero::test::CompanyDbTest;
+
+namespace {
+
+// Hands its arguments back as one row, so a test sees what the call passed.
+db::Recordset echo(db::Connection&, const QVariantList& args)
+{
+    QStringList names;
+    for (int i = 0; i < args.size(); ++i) names << QStringLiteral("a%1").arg(i);
+    return db::Recordset(names, {args});
+}
+
+class DbProcedures : public CompanyDbTest {
+protected:
+    void SetUp() override
+    {
+        CompanyDbTest::SetUp();
+        db::registerProcedure(QStringLiteral("TV_Eco"), echo);
+    }
+};
+
+TEST_F(DbProcedures, StatementsNamingAProcedureRunIt)
+{
+    struct Case {
+        QString sql;
+        QVariantList params;
+        QVariantList expected;
+    };
+    const QList<Case> cases{
+        {"EXEC TV_Eco 1, 'a''b', NULL, -2.5, SP_Tabla", {},
+         {1LL, "a'b", QVariant(), QVariant::fromValue(*Decimal::parse(u"-2.5")), "SP_Tabla"}},
+        {"exec dbo.[tv_eco]", {}, {}},
+        {"EXECUTE TV_ECO N'Peñasco';", {}, {"Peñasco"}},
+        {"{CALL TV_Eco(?, ?)}", {7, "x"}, {7, "x"}},
+        {"{ call TV_Eco }", {3}, {3}},
+        {"TV_Eco 5", {}, {5LL}},
+        {"TV_Eco", {"solo"}, {"solo"}},
+        {"EXEC TV_Eco ?, 'fijo'", {"'; DROP TABLE GEN_Empresa; --"}, {"'; DROP TABLE GEN_Empresa; --", "fijo"}},
+    };
+    for (const Case& c : cases) {
+        db::Recordset rs = gCnn.execute(c.sql, c.params);
+        ASSERT_EQ(rs.fieldCount(), c.expected.size()) << c.sql.toStdString();
+        for (int i = 0; i < c.expected.size(); ++i)
+            EXPECT_EQ(rs.value(i), c.expected[i]) << c.sql.toStdString() << " argument " << i;
+    }
+    EXPECT_TRUE(gCnn.tableExists(QStringLiteral("GEN_Empresa")));
+    EXPECT_EQ(gCnn.callProcedure(QStringLiteral("tv_eco"), {QStringLiteral("z")}).value(0).toString(), QStringLiteral("z"));
+}
+
+TEST_F(DbProcedures, UnknownOrMalformedCallsFail)
+{
+    for (const QString& sql : {QStringLiteral("EXEC SP_NoRegistrado 1"), QStringLiteral("{CALL SP_NoRegistrado(?)}")}) {
+        try {
+            gCnn.execute(sql, sql.contains(u'?') ? QVariantList{1} : QVariantList{});
+            ADD_FAILURE() << "ran: " << sql.toStdString();
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.nativeNumber(), 2812) << sql.toStdString();
+            EXPECT_TRUE(e.description().contains(QStringLiteral("SP_NoRegistrado")));
+            EXPECT_EQ(gCnn.errors().value(0).nativeNumber, 2812);
+        }
+    }
+    EXPECT_THROW(gCnn.callProcedure(QStringLiteral("SP_NoRegistrado")), db::DbError);
+    // Unterminated text, or more values than marks.
+    EXPECT_THROW(gCnn.execute(QStringLiteral("EXEC TV_Eco 'abierto")), db::DbError);
+    EXPECT_THROW(gCnn.execute(QStringLiteral("{CALL TV_Eco(?)}"), {1, 2}), db::DbError);
+    // A bare word that is no procedure is plain SQL for the engine.
+    try {
+        gCnn.execute(QStringLiteral("SP_NoRegistrado 5"));
+        ADD_FAILURE() << "ran";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.nativeNumber(), 50000);
+    }
+}
+
+TEST_F(DbProcedures, ProcedureErrorsReachTheConnection)
+{
+    db::registerProcedure(QStringLiteral("TV_CierraSesion"), [](db::Connection&, const QVariantList&) -> db::Recordset {
+        throw db::DbError(db::native::SessionEnded, QStringLiteral("Su sesión fue terminada por el administrador"));
+    });
+    EXPECT_THROW(gCnn.execute(QStringLiteral("EXEC TV_CierraSesion 3")), db::DbError);
+    ASSERT_EQ(gCnn.errors().size(), 1);
+    EXPECT_EQ(gCnn.errors()[0].nativeNumber, 50998);
+    EXPECT_EQ(gCnn.errors()[0].description, QStringLiteral("Su sesión fue terminada por el administrador"));
+}
+
+// PostgreSQL only: server code raising the session end, and a link dropped by the server.
+class DbServer : public CompanyDbTest {
+protected:
+    void SetUp() override
+    {
+        if (!test::usingPostgres()) GTEST_SKIP() << "needs TALVERO_TEST_PG";
+        CompanyDbTest::SetUp();
+    }
+};
+
+TEST_F(DbServer, RaiseMarkedForTheSessionEndGives50998)
+{
+    for (const QString& raise : {QStringLiteral("RAISE EXCEPTION 'Sesión terminada' USING ERRCODE = 'TV998'"),
+                                 QStringLiteral("RAISE EXCEPTION '50998: Sesión terminada'")}) {
+        try {
+            gCnn.execute(QStringLiteral("DO $$ BEGIN %1; END $$").arg(raise));
+            ADD_FAILURE() << "no error";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.nativeNumber(), 50998);
+            EXPECT_EQ(e.description(), QStringLiteral("Sesión terminada"));
+        }
+    }
+}
+
+TEST_F(DbServer, LostConnectionGives0AndTheNextStatementReconnects)
+{
+    const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+    gCnn.BeginTrans();   // the loss also ends the open transaction
+    {
+        db::Connection other;
+        other.open(gCnn.info());
+        other.execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
+    }
+    try {
+        gCnn.execute(QStringLiteral("SELECT 1"));
+        ADD_FAILURE() << "no error";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.nativeNumber(), 0) << e.description().toStdString();
+    }
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    // Retrying (what the error handler offers) works, on the same schema.
+    EXPECT_TRUE(gCnn.tableExists(QStringLiteral("GEN_Empresa")));
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// The table catalogue, schema scripts and the dialect's few differences, run on the engine.
+#include "core/decimal.h"
+#include "core/session.h"
+#include "support/testdb.h"
+
+#include <QDateTime>
+
+using namespace talvero;
+using talvero::test::CompanyDbTest;
+
+namespace {
+
+using Type = db::ColumnInfo::Type;
+
+class DbCatalog : public CompanyDbTest {};
+
+TEST_F(DbCatalog, MixedCaseTableReadsTheSameOnBothEngines)
+{
+    gCnn.executeScript(QStringLiteral(
+        "CREATE TABLE COM_SolicMaterialC (\n"
+        "    EMP_Clave INTEGER NOT NULL,\n"
+        "    SOL_Folio INTEGER NOT NULL,\n"
+        "    SOL_Fecha TIMESTAMP,\n"
+        "    SOL_Observaciones VARCHAR(250),\n"
+        "    SOL_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,\n"
+        "    SOL_Urgente SMALLINT,\n"
+        "    PRIMARY KEY (SOL_Folio, EMP_Clave)\n"
+        ");\n"
+        "CREATE TABLE COM_Bitacora (BIT_Id SERIAL PRIMARY KEY, BIT_Texto VARCHAR(20));\n"));
+
+    for (const char* name : {"COM_SolicMaterialC", "com_solicmaterialc", "COM_SOLICMATERIALC"})
+        EXPECT_TRUE(gCnn.tableExists(QString::fromLatin1(name))) << name;
+    EXPECT_FALSE(gCnn.tableExists(QStringLiteral("COM_SolicMaterial")));
+    EXPECT_TRUE(gCnn.tables().contains(QStringLiteral("COM_SolicMaterialC"), Qt::CaseInsensitive));
+    EXPECT_TRUE(gCnn.tables().contains(QStringLiteral("GEN_Empresa"), Qt::CaseInsensitive));
+
+    struct Expected {
+        const char* name;
+        Type type;
+        int size, precision, scale;
+        bool nullable;
+    };
+    const QList<Expected> expected{
+        {"EMP_Clave", Type::Integer, 0, 0, 0, false},          {"SOL_Folio", Type::Integer, 0, 0, 0, false},
+        {"SOL_Fecha", Type::Date, 0, 0, 0, true},              {"SOL_Observaciones", Type::Text, 250, 0, 0, true},
+        {"SOL_Importe", Type::Decimal, 0, 18, 4, false},       {"SOL_Urgente", Type::Integer, 0, 0, 0, true},
+    };
+    const QList<db::ColumnInfo> columns = gCnn.columns(QStringLiteral("Com_SolicMaterialC"));
+    ASSERT_EQ(columns.size(), expected.size());
+    for (int i = 0; i < columns.size(); ++i) {
+        const auto& c = columns[i];
+        const auto& e = expected[i];
+        EXPECT_EQ(c.name.compare(QLatin1String(e.name), Qt::CaseInsensitive), 0) << c.name.toStdString();
+        EXPECT_EQ(c.type, e.type) << e.name;
+        EXPECT_EQ(c.size, e.size) << e.name;
+        EXPECT_EQ(c.precision, e.precision) << e.name;
+        EXPECT_EQ(c.scale, e.scale) << e.name;
+        EXPECT_EQ(c.nullable, e.nullable) << e.name;
+        EXPECT_FALSE(c.autoIncrement) << e.name;
+    }
+    // The key in key order, not in column order.
+    const QStringList key = gCnn.primaryKey(QStringLiteral("COM_SOLICMATERIALC"));
+    ASSERT_EQ(key.size(), 2);
+    EXPECT_EQ(key[0].compare(u"SOL_Folio", Qt::CaseInsensitive), 0);
+    EXPECT_EQ(key[1].compare(u"EMP_Clave", Qt::CaseInsensitive), 0);
+
+    const QList<db::ColumnInfo> log = gCnn.columns(QStringLiteral("COM_Bitacora"));
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_TRUE(log[0].autoIncrement);
+    EXPECT_FALSE(log[1].autoIncrement);
+    EXPECT_TRUE(gCnn.columns(QStringLiteral("NoExiste")).isEmpty());
+}
+
+TEST_F(DbCatalog, SerialKeysNumberThemselves)
+{
+    gCnn.execute(gCnn.dialect().translateDdl(
+        QStringLiteral("CREATE TABLE Prueba_Serie (PS_Id SERIAL PRIMARY KEY, PS_Texto VARCHAR(10))")));
+    for (const char* text : {"uno", "dos"})
+        gCnn.execute(QStringLiteral("INSERT INTO Prueba_Serie (PS_Texto) VALUES (?)"), {QString::fromLatin1(text)});
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PS_Id FROM Prueba_Serie ORDER BY PS_Id"));
+    EXPECT_EQ(rs.value(0).toLongLong(), 1);
+    rs.moveNext();
+    EXPECT_EQ(rs.value(0).toLongLong(), 2);
+}
+
+TEST(DbScript, SplitsAtGoAndAtSemicolonsEndingALine)
+{
+    const QString script = QStringLiteral(
+        "-- cabecera; con punto y coma;\n"
+        "CREATE TABLE A (X INTEGER); -- comentario\n"
+        "INSERT INTO A VALUES (1);INSERT INTO A VALUES (2)\n"
+        "  go  \n"
+        "INSERT INTO B VALUES ('a;\n"
+        "b -- sigue; siendo texto;\n"
+        "GO', 'O''Brien');\n"
+        "UPDATE A\n"
+        "   SET X = 3\n"
+        "GO\n"
+        "Go\n");
+    const QStringList statements = db::Connection::splitScript(script);
+    ASSERT_EQ(statements.size(), 4) << statements.join(" | ").toStdString();
+    EXPECT_EQ(statements[0], QStringLiteral("CREATE TABLE A (X INTEGER)"));
+    EXPECT_EQ(statements[1], QStringLiteral("INSERT INTO A VALUES (1);INSERT INTO A VALUES (2)"));
+    EXPECT_EQ(statements[2], QStringLiteral("INSERT INTO B VALUES ('a;\nb -- sigue; siendo texto;\nGO', 'O''Brien')"));
+    EXPECT_EQ(statements[3], QStringLiteral("UPDATE A\n   SET X = 3"));
+}
+
+TEST_F(DbCatalog, ScriptAppliesWholeOrNotAtAll)
+{
+    gCnn.executeScript(QStringLiteral("CREATE TABLE Prueba_Script (X INTEGER, T VARCHAR(20));\n"
+                                      "INSERT INTO Prueba_Script VALUES (1, 'uno; dos');\nGO\n"
+                                      "INSERT INTO Prueba_Script VALUES (2, 'O''Brien')\ngo\n"));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Script")).value(0).toLongLong(), 2);
+
+    EXPECT_THROW(gCnn.executeScript(QStringLiteral("CREATE TABLE Prueba_Mitad (X INTEGER);\n"
+                                                   "INSERT INTO Prueba_Script VALUES (3, 'tres');\n"
+                                                   "INSERT INTO NoExiste VALUES (1);\n")),
+                 db::DbError);
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    EXPECT_FALSE(gCnn.tableExists(QStringLiteral("Prueba_Mitad")));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Script")).value(0).toLongLong(), 2);
+}
+
+TEST_F(DbCatalog, InstallationScriptBuildsTheCompanyTables)
+{
+    for (const char* table : {"GEN_Empresa", "INV_Almacen", "INV_DestinosPartidas", "INV_TipoEntradaSalida",
+                              "INV_TipoOrigenDestino"})
+        EXPECT_TRUE(gCnn.tableExists(QString::fromLatin1(table))) << table;
+    EXPECT_EQ(gCnn.primaryKey(QStringLiteral("INV_Almacen")).join(u',').toLower(),
+              QStringLiteral("emp_clave,alm_clave"));
+}
+
+TEST_F(DbCatalog, DialectExpressionsAgreeOnBothEngines)
+{
+    const db::Dialect& d = gCnn.dialect();
+    gCnn.execute(QStringLiteral("CREATE TABLE Prueba_Fechas (Id INTEGER PRIMARY KEY, F TIMESTAMP, Txt VARCHAR(10))"));
+    gCnn.execute(QStringLiteral("INSERT INTO Prueba_Fechas (Id, F, Txt) VALUES (?, ?, ?)"),
+                 {1, QDateTime(QDate(2023, 12, 30), QTime(8, 15, 0)), QStringLiteral("42")});
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT %1 AS Anio, %2 AS Mes, %3 AS Dia, %4 AS Hora, %5 AS Despues, %6 AS Numero, %7 AS Texto "
+                       "FROM Prueba_Fechas")
+            .arg(d.datePart("year", "F"), d.datePart("month", "F"), d.datePart("day", "F"), d.datePart("hour", "F"),
+                 d.addDays("F", "3"), d.castToInteger("Txt"), d.castToText("Id")));
+    EXPECT_EQ(rs.value(QStringLiteral("Anio")).toLongLong(), 2023);
+    EXPECT_EQ(rs.value(QStringLiteral("Mes")).toLongLong(), 12);
+    EXPECT_EQ(rs.value(QStringLiteral("Dia")).toLongLong(), 30);
+    EXPECT_EQ(rs.value(QStringLiteral("Hora")).toLongLong(), 8);
+    EXPECT_EQ(rs.value(QStringLiteral("Despues")).toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(8, 15, 0)));
+    EXPECT_EQ(rs.value(QStringLiteral("Numero")).toLongLong(), 42);
+    EXPECT_EQ(rs.value(QStringLiteral("Texto")).toString(), QStringLiteral("1"));
+
+    const QDateTime now = gCnn.execute(QStringLiteral("SELECT ") + d.now()).value(0).toDateTime();
+    EXPECT_LT(qAbs(now.secsTo(QDateTime::currentDateTime())), 24 * 3600);
+
+    // Upsert: the second call updates the row the first inserted.
+    const QString upsert = d.upsert("Prueba_Fechas", {"Id", "Txt"}, {"Id"});
+    gCnn.execute(upsert, {2, QStringLiteral("nuevo")});
+    gCnn.execute(upsert, {2, QStringLiteral("otro")});
+    rs = gCnn.execute(QStringLiteral("SELECT Txt FROM Prueba_Fechas WHERE Id = ?"), {2});
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("otro"));
+}
+
+}  // namespace

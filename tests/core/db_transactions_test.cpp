@@ -1,0 +1,197 @@
+// Transactions and errors: what the error handler and the document saves rely on, the same
+// on both engines.
+#include "core/session.h"
+#include "support/testdb.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace talvero;
+using talvero::test::CompanyDbTest;
+
+namespace {
+
+class DbTransactions : public CompanyDbTest {
+protected:
+    void SetUp() override
+    {
+        CompanyDbTest::SetUp();
+        test::addCompany(gCnn, 1);
+    }
+
+    long long count(const QString& table)
+    {
+        return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM ") + table).value(0).toLongLong();
+    }
+    void addWarehouse(int empresa, int almacen)
+    {
+        gCnn.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)"),
+                     {empresa, almacen, QStringLiteral("ALMACÉN %1").arg(almacen)});
+    }
+    static QList<int> numbers(const QList<db::ErrorInfo>& errors)
+    {
+        QList<int> out;
+        for (const auto& e : errors) out << e.nativeNumber;
+        return out;
+    }
+    // The native numbers the statement fails with, as thrown and as kept by the connection.
+    template <typename F>
+    QList<int> failure(F&& statement)
+    {
+        try {
+            statement();
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(numbers(gCnn.errors()), numbers(e.errors()));
+            return numbers(e.errors());
+        }
+        ADD_FAILURE() << "the statement did not fail";
+        return {};
+    }
+};
+
+TEST_F(DbTransactions, RollbackLeavesNothing)
+{
+    gCnn.BeginTrans();
+    addWarehouse(1, 1);
+    addWarehouse(1, 2);
+    gCnn.RollbackTrans();
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 0);
+}
+
+TEST_F(DbTransactions, NestedTransactionsCountAndOnlyTheOutermostCommits)
+{
+    gCnn.BeginTrans();
+    gCnn.BeginTrans();
+    EXPECT_EQ(gCnn.transactionLevel(), 2);
+    addWarehouse(1, 1);
+    gCnn.CommitTrans();
+    EXPECT_EQ(gCnn.transactionLevel(), 1);
+    gCnn.CommitTrans();
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
+    EXPECT_THROW(gCnn.CommitTrans(), db::DbError);   // nothing open
+}
+
+TEST_F(DbTransactions, InnerRollbackCancelsTheOuterCommit)
+{
+    gCnn.BeginTrans();
+    addWarehouse(1, 1);
+    gCnn.BeginTrans();
+    addWarehouse(1, 2);
+    gCnn.RollbackTrans();
+    EXPECT_THROW(gCnn.CommitTrans(), db::DbError);
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 0);
+}
+
+TEST_F(DbTransactions, DuplicateKeyGives2627Then3621)
+{
+    addWarehouse(1, 1);
+    EXPECT_EQ(failure([&] { addWarehouse(1, 1); }), (QList<int>{2627, 3621}));
+}
+
+TEST_F(DbTransactions, FailedStatementKeepsTheTransactionUsable)
+{
+    // A save that meets a taken folio tries the next one inside the same transaction.
+    gCnn.BeginTrans();
+    addWarehouse(1, 1);
+    EXPECT_EQ(failure([&] { addWarehouse(1, 1); }), (QList<int>{2627, 3621}));
+    addWarehouse(1, 2);
+    gCnn.CommitTrans();
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 2);
+}
+
+TEST_F(DbTransactions, ForeignKeyViolationGives547)
+{
+    EXPECT_EQ(failure([&] { addWarehouse(99, 1); }), (QList<int>{547, 3621}));
+    // A check constraint is reported the same way.
+    EXPECT_EQ(failure([&] {
+                  gCnn.execute(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave) VALUES ('X', 1)"));
+              }),
+              (QList<int>{547, 3621}));
+}
+
+TEST_F(DbTransactions, ForeignKeysAreCheckedAtCommit)
+{
+    // Inside a transaction the order of the statements does not matter...
+    gCnn.BeginTrans();
+    addWarehouse(2, 1);
+    test::addCompany(gCnn, 2, QStringLiteral("SEGUNDA"));
+    gCnn.CommitTrans();
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
+
+    // ...but a reference still missing at commit refuses the whole transaction.
+    gCnn.BeginTrans();
+    addWarehouse(1, 5);
+    addWarehouse(77, 1);
+    EXPECT_EQ(failure([&] { gCnn.CommitTrans(); }), (QList<int>{547, 3621}));
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    gCnn.RollbackTrans();   // the caller's error trap: harmless now
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
+    // The connection goes on working, with foreign keys checked at once again.
+    EXPECT_EQ(failure([&] { addWarehouse(77, 2); }), (QList<int>{547, 3621}));
+}
+
+TEST_F(DbTransactions, OtherFailuresGive50000WithTheEngineText)
+{
+    try {
+        gCnn.execute(QStringLiteral("SELECT * FROM NoExisteEstaTabla"));
+        FAIL() << "no error";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.nativeNumber(), 50000);
+        EXPECT_TRUE(e.description().contains(QStringLiteral("noexisteestatabla"), Qt::CaseInsensitive))
+            << e.description().toStdString();
+    }
+}
+
+TEST(DbOpen, UnreachableServerGives6)
+{
+    db::Connection cnn;
+    db::ConnectionInfo info;
+    QTemporaryDir dir;
+    if (test::usingPostgres()) {
+        info = db::ConnectionInfo::fromDataSource(QStringLiteral("127.0.0.1:1"), QStringLiteral("postgres"),
+                                                  QStringLiteral("postgres"));
+    } else {
+        info = db::ConnectionInfo::fromDataSource(dir.filePath(QStringLiteral("no/existe")), QStringLiteral("EMPRESA"));
+    }
+    try {
+        cnn.open(info);
+        FAIL() << "opened";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.nativeNumber(), 6);
+        EXPECT_EQ(cnn.errors().value(0).nativeNumber, 6);
+    }
+    EXPECT_FALSE(cnn.isOpen());
+    // A statement on a closed connection is a lost connection to the error handler.
+    EXPECT_THROW(cnn.execute(QStringLiteral("SELECT 1")), db::DbError);
+    EXPECT_EQ(cnn.errors().value(0).nativeNumber, 0);
+}
+
+TEST(DbOpen, DataSourceChoosesTheEngine)
+{
+    struct Case {
+        QString dataSource;
+        db::Engine engine;
+        QString path, host;
+        int port;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("C:\\Talvero\\Datos"), db::Engine::SQLite, QStringLiteral("C:/Talvero/Datos/EMPRESA.db"), {}, 5432},
+        {QStringLiteral("/var/lib/talvero/"), db::Engine::SQLite, QStringLiteral("/var/lib/talvero/EMPRESA.db"), {}, 5432},
+        {QStringLiteral("servidor"), db::Engine::PostgreSQL, {}, QStringLiteral("servidor"), 5432},
+        {QStringLiteral(" 10.0.0.5:5433 "), db::Engine::PostgreSQL, {}, QStringLiteral("10.0.0.5"), 5433},
+        {QDir::tempPath(), db::Engine::SQLite, QDir(QDir::tempPath()).filePath("EMPRESA.db"), {}, 5432},
+    };
+    for (const Case& c : cases) {
+        const db::ConnectionInfo info = db::ConnectionInfo::fromDataSource(c.dataSource, QStringLiteral("EMPRESA"));
+        EXPECT_EQ(info.engine, c.engine) << c.dataSource.toStdString();
+        EXPECT_EQ(info.path, c.path) << c.dataSource.toStdString();
+        EXPECT_EQ(info.host, c.host) << c.dataSource.toStdString();
+        EXPECT_EQ(info.port, c.port) << c.dataSource.toStdString();
+        EXPECT_EQ(info.database, QStringLiteral("EMPRESA"));
+    }
+}
+
+}  // namespace

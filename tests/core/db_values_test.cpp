@@ -1,0 +1,144 @@
+// Values through the database layer: what goes in comes back with the same type and value on
+// both engines (texts, exact decimals, dates, Null, yes/no, integers).
+#include "core/decimal.h"
+#include "core/session.h"
+#include "support/testdb.h"
+
+#include <QDateTime>
+
+using namespace talvero;
+using talvero::test::CompanyDbTest;
+
+namespace {
+
+class DbValues : public CompanyDbTest {
+protected:
+    void SetUp() override
+    {
+        CompanyDbTest::SetUp();
+        gCnn.execute(QStringLiteral("CREATE TABLE Prueba_Valores (Id INTEGER NOT NULL PRIMARY KEY, Texto VARCHAR(60), "
+                                    "Importe NUMERIC(18,4), Cantidad NUMERIC(12,2), Fecha TIMESTAMP, Activo SMALLINT)"));
+    }
+
+    QVariant roundTrip(const QString& column, const QVariant& value)
+    {
+        const int id = ++lastId_;
+        gCnn.execute(QStringLiteral("INSERT INTO Prueba_Valores (Id, %1) VALUES (?, ?)").arg(column), {id, value});
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT %1 FROM Prueba_Valores WHERE Id = ?").arg(column), {id});
+        EXPECT_EQ(rs.recordCount(), 1);
+        return rs.value(0);
+    }
+
+    int lastId_ = 0;
+};
+
+Decimal dec(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
+
+TEST_F(DbValues, TextsKeepAccentsAndApostrophes)
+{
+    for (const QString& text : {QStringLiteral("Camión de Peñasco 'Norte'"), QStringLiteral("?"),
+                                QStringLiteral("-- no es comentario"), QStringLiteral("a\\b ''x''"), QString("")}) {
+        const QVariant back = roundTrip(QStringLiteral("Texto"), text);
+        EXPECT_EQ(back.typeId(), QMetaType::QString) << text.toStdString();
+        EXPECT_EQ(back.toString(), text);
+    }
+}
+
+TEST_F(DbValues, DecimalsComeBackExact)
+{
+    for (const char* text : {"115.99", "0.0001", "12345678901.1234", "-0.5", "0", "100.01", "99999999999.9999", "-0.0001"}) {
+        const QVariant back = roundTrip(QStringLiteral("Importe"), QVariant::fromValue(dec(text)));
+        ASSERT_EQ(back.metaType(), QMetaType::fromType<Decimal>()) << text;
+        EXPECT_EQ(back.value<Decimal>(), dec(text)) << text << " came back as " << back.value<Decimal>().toString().toStdString();
+    }
+    // Whole numbers in a NUMERIC column are decimals too.
+    EXPECT_EQ(roundTrip(QStringLiteral("Cantidad"), 7).value<Decimal>(), Decimal(7));
+}
+
+TEST_F(DbValues, SumsOfDecimalsAreDecimals)
+{
+    for (const char* text : {"0.10", "0.20", "115.99"})
+        roundTrip(QStringLiteral("Cantidad"), QVariant::fromValue(dec(text)));
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT SUM(Cantidad) AS Total FROM Prueba_Valores"));
+    ASSERT_EQ(rs.value(QStringLiteral("total")).metaType(), QMetaType::fromType<Decimal>());
+    EXPECT_EQ(rs.value(QStringLiteral("TOTAL")).value<Decimal>().rounded(2), dec("116.29"));
+}
+
+TEST_F(DbValues, DatesComeBackAsDateTimes)
+{
+    const QDateTime when(QDate(2024, 2, 29), QTime(13, 45, 7));
+    QVariant back = roundTrip(QStringLiteral("Fecha"), when);
+    ASSERT_EQ(back.typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(back.toDateTime(), when);
+
+    back = roundTrip(QStringLiteral("Fecha"), QDate(1900, 1, 1));
+    ASSERT_EQ(back.typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(back.toDateTime(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+
+    // An expression over a date column reads the same as the column.
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MAX(Fecha) FROM Prueba_Valores"));
+    EXPECT_EQ(rs.value(0).toDateTime(), when);
+    // Dates compare as dates when bound.
+    rs = gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Valores WHERE Fecha > ?"),
+                      {QDateTime(QDate(2024, 2, 29), QTime(13, 45, 6))});
+    EXPECT_EQ(rs.value(0).toLongLong(), 1);
+}
+
+TEST_F(DbValues, NullStaysNullInEveryType)
+{
+    for (const char* column : {"Texto", "Importe", "Fecha", "Activo"}) {
+        const QVariant back = roundTrip(QString::fromLatin1(column), QVariant());
+        EXPECT_FALSE(back.isValid()) << column;
+    }
+}
+
+TEST_F(DbValues, YesNoAndIntegers)
+{
+    QVariant back = roundTrip(QStringLiteral("Activo"), true);
+    EXPECT_EQ(back.typeId(), QMetaType::LongLong);
+    EXPECT_EQ(back.toLongLong(), 1);
+    EXPECT_EQ(roundTrip(QStringLiteral("Activo"), false).toLongLong(), 0);
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Id, COUNT(*) AS n FROM Prueba_Valores GROUP BY Id ORDER BY Id"));
+    EXPECT_EQ(rs.value(QStringLiteral("Id")).typeId(), QMetaType::LongLong);
+    EXPECT_EQ(rs.value(QStringLiteral("n")).typeId(), QMetaType::LongLong);
+}
+
+TEST_F(DbValues, MarksInsideTextsAndCommentsAreNotValues)
+{
+    // A "?" inside quotes is text; a negative value after a minus sign does not open a comment.
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT '?' AS Marca, 10 - ? AS Resta, ? AS Texto"),
+                                    {-5, QStringLiteral("x' OR '1'='1")});
+    EXPECT_EQ(rs.value(QStringLiteral("Marca")).toString(), QStringLiteral("?"));
+    EXPECT_EQ(rs.value(QStringLiteral("Resta")).toLongLong(), 15);
+    EXPECT_EQ(rs.value(QStringLiteral("Texto")).toString(), QStringLiteral("x' OR '1'='1"));
+    // Values and marks must match in number.
+    EXPECT_THROW(gCnn.execute(QStringLiteral("SELECT ? AS a"), {1, 2}), db::DbError);
+}
+
+TEST_F(DbValues, RecordsetReadsForwardAndBack)
+{
+    for (int i = 0; i < 3; ++i) roundTrip(QStringLiteral("Texto"), QStringLiteral("R%1").arg(i));
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Id, Texto FROM Prueba_Valores ORDER BY Id"));
+    ASSERT_TRUE(rs.isOpen());
+    EXPECT_EQ(rs.recordCount(), 3);
+    QStringList seen;
+    for (; !rs.eof(); rs.moveNext()) seen << rs[QStringLiteral("TEXTO")].toString();
+    EXPECT_EQ(seen, (QStringList{"R0", "R1", "R2"}));
+    EXPECT_THROW(rs.value(0), db::DbError);   // reading at EOF
+    rs.moveFirst();
+    EXPECT_EQ(rs.value(QStringLiteral("texto")).toString(), QStringLiteral("R0"));
+    EXPECT_THROW(rs.value(QStringLiteral("NoExiste")), db::DbError);
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+
+    db::Recordset none = gCnn.execute(QStringLiteral("SELECT Id FROM Prueba_Valores WHERE Id < 0"));
+    EXPECT_TRUE(none.isOpen());
+    EXPECT_TRUE(none.eof() && none.bof());
+
+    db::Recordset changed = gCnn.execute(QStringLiteral("UPDATE Prueba_Valores SET Activo = ? WHERE Id > ?"), {1, 1});
+    EXPECT_FALSE(changed.isOpen());
+    EXPECT_EQ(changed.recordsAffected(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Test databases for every area's tests.
+//
+// The same suite runs on SQLite always and on PostgreSQL when the environment variable
+// TALVERO_TEST_PG names a server as "host:port" (user postgres, trust authentication):
+//
+//     TALVERO_TEST_PG=127.0.0.1:55432 ./build/tests/test_core
+//
+// What a test can use:
+//   - usingPostgres(): true when the run targets the PostgreSQL server.
+//   - freshDatabase(): a new, empty database: an SQLite file in a folder of this process, or a
+//     schema of its own (search_path) in the server's database "postgres". Names carry the
+//     process id, a random part and a counter, so test programs may run in parallel.
+//   - openCompany(cnn): opens `cnn` on a fresh database with sql/Instalacion.SQL applied.
+//   - dropFreshDatabase(info): removes a fresh database (the fixture does it at TearDown; anything
+//     left is dropped when the test program ends).
+//   - addCompany(cnn, clave, nombre): the GEN_Empresa row most tests need.
+//   - CompanyDbTest: a gtest fixture: resetSession(), gCnn opened by openCompany(), a
+//     ScriptedUi `ui` installed for the test (assert on ui.messages()), everything undone in
+//     TearDown. Other connections a test opens on gCnn.info() must be closed by the test.
+#pragma once
+
+#include "core/db/connection.h"
+#include "core/platform/ui.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+namespace talvero::test {
+
+bool usingPostgres();
+db::ConnectionInfo freshDatabase();
+void dropFreshDatabase(const db::ConnectionInfo& info);
+void openCompany(db::Connection& cnn);
+void addCompany(db::Connection& cnn, int clave = 1, const QString& nombre = QStringLiteral("EMPRESA DE PRUEBA"));
+// A file of the source tree (TALVERO_SOURCE_DIR), e.g. sourcePath("sql/Instalacion.SQL").
+QString sourcePath(const QString& relative);
+
+class CompanyDbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ScriptedUi ui;
+
+private:
+    std::unique_ptr<ScopedUi> installed_;
+    db::ConnectionInfo database_;
+};
+
+}  // namespace talvero::test
+
+// Failed assertions on texts print the text, not its bytes.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
