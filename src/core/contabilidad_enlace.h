@@ -1,0 +1,96 @@
+// The link to the accounting product's database (Brelith) and the code structures read from it:
+// opening and closing gCnnContable around each use, the kind of database, and the account and
+// cost-centre masks that give every code of the system its segments.
+//
+// Parametros.EMP_DBaseContableCta holds the link as words separated by single blanks:
+//   "1 <file>"                               a file database (an SQLite file here);
+//   "2 <host[:port]> @user@ @password@ <db>"  a server database (PostgreSQL here), user and
+//                                            password in at-sign form under the link's key.
+// The accounting tables carry blanks in their names ("Configuracion de Empresa", "Centros de
+// Costo"): the statements quote them in double quotes. Values always travel as parameters.
+#pragma once
+
+#include "core/db/connection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace talvero {
+
+namespace ModContabilidad {
+
+// The fixed key of the link's credentials (17 characters): a setting (section "Seguridad", key
+// "LlaveEnlaceContable") with this value by default; the company settings window stores the
+// credentials with it and the login reads them back with it.
+inline constexpr const char* kLlaveEnlaceContableSetting = "LlaveEnlaceContable";
+inline constexpr const char* kLlaveEnlaceContableDefecto = "PolizasBrelithTlv";
+QString LlaveEnlaceContable();
+
+// The words of a link setting, split at single blanks (two blanks in a row give an empty word).
+QStringList PalabrasEnlace(const QString& enlace);
+// The connection a link setting names. Throws db::DbError when a word is missing or word 1 is
+// not a number. `tipo` receives word 1's value.
+db::ConnectionInfo ConexionDeEnlace(const QString& enlace, int* tipo = nullptr);
+// The setting for a server link (for the company settings window and tests): the words with
+// the user and password enciphered under LlaveEnlaceContable().
+QString EnlaceServidor(const QString& servidor, const QString& usuario, const QString& clave,
+                       const QString& baseDatos);
+
+// Opens gCnnContable when it is closed (a no-op when it is open). Sets gConexionContableOK.
+// With fewer than two words it empties Parametros.EMP_DBaseContableCta and opens nothing. A
+// failed opening shows "La conexión con Brelith no esta bien configuarada..." and leaves
+// gConexionContableOK false.
+void AbreConexionContable();
+// Closes gCnnContable unless gConexionContablePermanente is set.
+void CierraConexionContable();
+// 1 file database, 2 server, 0 any other number (word 1 of the setting).
+int TipoBaseContable();
+
+// Loads the account mask (RCTA) into gNivelesCuenta and Parametros.EMP_NivelesCuenta.
+void CargaEstructuraCuenta();
+// Loads the cost-centre mask (RCCTO) into gNivelesCCosto and Parametros.EMP_NivelesCCosto,
+// rewrites GEN_Empresa_NivelesCCosto and reloads gCaracteresNivelCCosto1..4.
+void CargaEstructuraCCosto();
+// Fills gCaracteresNivelCCosto1..4 from GEN_Empresa_NivelesCCosto of gCnn.
+void LeeNivelesCCosto();
+// The characters per level of a mask: segments separated by single blanks ("XXXX XXX XXX"
+// gives 4, 3, 3; two blanks in a row make a level of 0).
+QList<int> NivelesDeMascara(const QString& mascara);
+
+// The login's accounting step, after the company parameters were read. It first clears
+// gBaseContableDisponible (a new login never inherits the last one's link). Without
+// Parametros.EMP_EnlaceContable, or with a setting of fewer than two words (then emptied), there
+// is no link. Otherwise it opens gCnnContable from the setting; when that fails it warns "** NO
+// HABRÁ ENLACE A Brelith **" and switches the link off for the session (EMP_EnlaceContable false,
+// EMP_DBaseContableCta empty), leaving the connection's errors in gCnnContable.errors(). When it
+// opens: loads the cost-centre and account structures, sets gBaseContableDisponible,
+// gNumNivelesCuenta and gNumNivelesCCosto, and (more than one account level) rewrites
+// GEN_Empresa_NivelesCuenta in one transaction. The connection is closed at the end.
+enum class EnlaceSesion { SinEnlace, Disponible, NoDisponible };
+EnlaceSesion AbreEnlaceContableSesion();
+
+enum Tipo : int { tipoCuenta = 1, tipoCCosto = 2 };
+
+// The mask text RCTA (tipo 1) or RCCTO (tipo 2), trimmed; empty without a link, a connection or
+// a row.
+QString MascaraContable(int tipo);
+// The account / cost centre in its text form: segments joined by one blank, cut at the deepest
+// level that exists under the code's first segment; an incomplete last segment is completed
+// with zeros on its right (and so is the caller's `codigo`).
+QString FormateaCuenta(QString& codigo);
+QString FormateaCCosto(QString& codigo);
+// The deepest level present under the code's first segment; 0 for an empty code or none.
+int NivelMaximo(const QString& codigo, int tipo);
+// True when the code exists and is of a postable (last) level.
+bool EsUltimoNivel(const QString& codigo, int tipo);
+// True when the account exists and requires a cost centre (CCCTO = 'S').
+bool CuentaUsaCCosto(const QString& cuenta);
+bool CuentaUsaCCostoEnConexion(const QString& cuenta); // on an open gCnnContable
+// Segment n (from 1) of a code in text form; empty when n is out of range.
+QString ObtieneSegmento(const QString& codigo, int n, int tipo);
+// The start position (from 1) of segment n; 0 when n is out of range.
+int PosicionSegmento(const QString& codigo, int n, int tipo);
+
+} // namespace ModContabilidad
+
+} // namespace talvero

@@ -1,0 +1,74 @@
+#include "core/platform/ui/frmcambiarpass.h"
+
+#include "core/fechaproceso.h"
+#include "core/platform/ui/ventanas.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+QLineEdit* cajaClave(const QString& ayuda)
+{
+    auto* caja = new QLineEdit;
+    caja->setEchoMode(QLineEdit::Password);
+    caja->setMaxLength(50);
+    caja->setStatusTip(ayuda);
+    caja->setToolTip(ayuda);
+    return caja;
+}
+
+} // namespace
+
+frmCambiarPass::frmCambiarPass(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmCambiarPass"));
+    setWindowTitle(QStringLiteral("Cambio de contraseña"));
+    txtAnterior = cajaClave(QStringLiteral("Contraseña del usuario"));
+    txtUsuarioPassword = cajaClave(QStringLiteral("Contraseña del usuario"));
+    txtUsuarioConfirmarPassword = cajaClave(QStringLiteral("Confirmar contraseña del usuario"));
+    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"));
+    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"));
+
+    auto* campos = new QFormLayout;
+    campos->addRow(QStringLiteral("Contraseña anterior:"), txtAnterior);
+    campos->addRow(QStringLiteral("Nueva contraseña:"), txtUsuarioPassword);
+    campos->addRow(QStringLiteral("Confirmar contraseña:"), txtUsuarioConfirmarPassword);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdCancelar);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(campos);
+    raiz->addLayout(botones);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, &frmCambiarPass::acepta);
+    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    GLOBALES::CentraForma(this);
+}
+
+void frmCambiarPass::acepta()
+{
+    switch (CambiaClavePropia(txtAnterior->text(), txtUsuarioPassword->text(),
+                              txtUsuarioConfirmarPassword->text(), windowTitle())) {
+    case CambioClave::Cambiada:
+        accept();
+        break;
+    case CambioClave::AnteriorIncorrecta:
+        txtAnterior->clear();
+        txtAnterior->setFocus();
+        break;
+    case CambioClave::NuevaInvalida:
+        txtUsuarioPassword->setFocus();
+        break;
+    case CambioClave::Fallo:
+        break;
+    }
+}
+
+} // namespace talvero

@@ -1,0 +1,134 @@
+// Passcode files and the passcode dialog's rules.
+#include "core/archivoclave.h"
+#include "core/platform/settings.h"
+#include "core/platform/ui.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace talvero {
+namespace {
+
+QByteArray leeBytes(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escribeBytes(const QString& ruta, const QByteArray& bytes)
+{
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class ArchivoClaveTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
+        ruta = dir.filePath(QLatin1String(kArchivoAutUsuarioCaja));
+    }
+    void TearDown() override { setSettingsFile(QString()); }
+
+    ValidacionClave dialogo()
+    {
+        return ValidacionClave(ruta, ClaveRespaldo(ruta, QLatin1String(kRespaldoAutUsuarioCaja)));
+    }
+
+    QTemporaryDir dir;
+    QString ruta;
+    ScriptedUi ui;
+    ScopedUi instalada{&ui};
+};
+
+TEST_F(ArchivoClaveTest, EachCharacterIsStoredOneHundredCodesHigher)
+{
+    ASSERT_TRUE(GrabaArchivoClave(ruta, QStringLiteral("  Ab1 <z  ")));
+    // "A"=65 -> 165, "b"=98 -> 198, "1"=49 -> 149, " "=32 -> 132, "<"=60 -> 160, "z"=122 -> 222
+    EXPECT_EQ(leeBytes(ruta), QByteArray("\xA5\xC6\x95\x84\xA0\xDE\r\n"));
+    EXPECT_EQ(LeeArchivoClave(ruta), QStringLiteral("Ab1 <z"));
+    // Only codes 32 to 155 fit: an accented letter is refused and the file stays as it was.
+    EXPECT_FALSE(GrabaArchivoClave(ruta, QStringLiteral("año")));
+    EXPECT_EQ(LeeArchivoClave(ruta), QStringLiteral("Ab1 <z"));
+}
+
+TEST_F(ArchivoClaveTest, ReadingTakesTheTrimmedFirstLine)
+{
+    escribeBytes(ruta, QByteArray("\xB4\xB5\xB6  \r\n\xA5\xA5\r\n")); // "PQR", trailing blanks, a second line
+    EXPECT_EQ(LeeArchivoClave(ruta), QStringLiteral("PQR"));
+    EXPECT_EQ(LeeArchivoClave(dir.filePath(QStringLiteral("no.PSW"))), QString());
+}
+
+TEST_F(ArchivoClaveTest, EmptyOrAbsentFileAcceptsOnlyTheFallbackInAnyCase)
+{
+    ValidacionClave d = dialogo();
+    d.Activa();
+    EXPECT_TRUE(QFile::exists(ruta)); // created empty on activation
+    EXPECT_EQ(leeBytes(ruta), QByteArray());
+    EXPECT_EQ(d.Evalua(QStringLiteral("tvn4826rb")), ValidacionClave::Juicio::Aceptada);
+    EXPECT_EQ(d.Evalua(QStringLiteral("  TVN4826RB  ")), ValidacionClave::Juicio::Aceptada);
+    EXPECT_EQ(d.Evalua(QString()), ValidacionClave::Juicio::Reintentar);
+}
+
+TEST_F(ArchivoClaveTest, StoredPasscodeCountsCaseAndThreeFailuresEndTheShowing)
+{
+    ASSERT_TRUE(GrabaArchivoClave(ruta, QStringLiteral("Secreto")));
+    ValidacionClave d = dialogo();
+    d.Activa();
+    EXPECT_EQ(d.Evalua(QStringLiteral("secreto")), ValidacionClave::Juicio::Reintentar);
+    EXPECT_EQ(d.Evalua(QStringLiteral("otra")), ValidacionClave::Juicio::Reintentar);
+    EXPECT_EQ(ui.beeps(), 2);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(d.Evalua(QStringLiteral(" Secreto ")), ValidacionClave::Juicio::Aceptada);
+    EXPECT_EQ(d.Evalua(QStringLiteral("Tvn4826Rb")), ValidacionClave::Juicio::Aceptada);
+    // The count does not reset within one showing.
+    EXPECT_EQ(d.Evalua(QStringLiteral("mal")), ValidacionClave::Juicio::Agotada);
+    EXPECT_EQ(
+        ui.lastMessage().text,
+        QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"));
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CONTRASEÑA"));
+    EXPECT_EQ(ui.lastMessage().style, vbInformation);
+}
+
+TEST_F(ArchivoClaveTest, FallbackIsASettingWithTheBuiltInDefault)
+{
+    SaveSetting(QLatin1String(kSeccionClaves), QStringLiteral("AutUsuarioCaja"), QStringLiteral("OTRA2024"));
+    ValidacionClave d = dialogo();
+    d.Activa();
+    EXPECT_EQ(d.Evalua(QStringLiteral("TVN4826RB")), ValidacionClave::Juicio::Reintentar);
+    EXPECT_EQ(d.Evalua(QStringLiteral("otra2024")), ValidacionClave::Juicio::Aceptada);
+}
+
+TEST_F(ArchivoClaveTest, NewPasscodeAppliesFromTheNextShowing)
+{
+    ValidacionClave d = dialogo();
+    d.Activa();
+    ASSERT_EQ(d.Evalua(QStringLiteral("TVN4826RB")), ValidacionClave::Juicio::Aceptada);
+
+    EXPECT_FALSE(ValidacionClave::ValidaNueva(QStringLiteral("   ")));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Debe de especificar CONTRASEÑA, Verifique..."));
+    EXPECT_EQ(ui.lastMessage().style, vbCritical);
+    EXPECT_FALSE(ValidacionClave::ValidaConfirmacion(QStringLiteral("Nueva1"), QString()));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("Debe de especificar CONTRASEÑA para comprobar, Verifique..."));
+    EXPECT_FALSE(ValidacionClave::ValidaConfirmacion(QStringLiteral("Nueva1"), QStringLiteral("nueva1")));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("La contraseña NO ES IGUAL a la que dió inicialmente, intente de nuevo..."));
+    ASSERT_TRUE(ValidacionClave::ValidaNueva(QStringLiteral(" Nueva1 ")));
+    ASSERT_TRUE(ValidacionClave::ValidaConfirmacion(QStringLiteral(" Nueva1 "), QStringLiteral(" Nueva1 ")));
+    ASSERT_TRUE(d.CambiaClave(QStringLiteral(" Nueva1 ")));
+    EXPECT_EQ(LeeArchivoClave(ruta), QStringLiteral("Nueva1")); // stored without the blanks
+
+    // This showing keeps the passcode it read; the next one needs the new passcode.
+    EXPECT_EQ(d.Evalua(QStringLiteral("Nueva1")), ValidacionClave::Juicio::Reintentar);
+    ValidacionClave siguiente = dialogo();
+    siguiente.Activa();
+    EXPECT_EQ(siguiente.Evalua(QStringLiteral("Nueva1")), ValidacionClave::Juicio::Aceptada);
+    EXPECT_EQ(siguiente.intentosFallidos(), 0);
+}
+
+} // namespace
+} // namespace talvero

@@ -1,0 +1,273 @@
+// The accounting link against a stand-in accounting database made from sql/Contabilidad.SQL: an
+// SQLite file (the file kind of the link) or, in the PostgreSQL run, a database of its own on
+// the server (the server kind).
+#include "core/contabilidad_enlace.h"
+#include "core/db/maintenance.h"
+#include "core/parametros.h"
+#include "core/procedures.h"
+#include "core/session.h"
+#include "support/testdb.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace talvero {
+namespace {
+
+using namespace ModContabilidad;
+
+class EnlaceContableTest : public test::CompanyDbTest {
+protected:
+    void SetUp() override
+    {
+        CompanyDbTest::SetUp();
+        registerCoreProcedures();
+        ASSERT_TRUE(dir.isValid());
+        creaContabilidad();
+        Parametros.EMP_EnlaceContable = true;
+        Parametros.EMP_DBaseContableCta = enlace;
+    }
+    void TearDown() override
+    {
+        gConexionContablePermanente = false;
+        gCnnContable.close();
+        if (test::usingPostgres()) db::dropDatabase(contable);
+        CompanyDbTest::TearDown();
+    }
+
+    void creaContabilidad()
+    {
+        if (test::usingPostgres()) {
+            contable = gCnn.info();
+            contable.schema.clear();
+            contable.database = QStringLiteral("tvconta_%1_%2")
+                                    .arg(QCoreApplication::applicationPid())
+                                    .arg(QRandomGenerator::global()->generate() & 0xffffff);
+            db::createDatabase(contable);
+            enlace = EnlaceServidor(QStringLiteral("%1:%2").arg(contable.host).arg(contable.port),
+                                    contable.user, contable.password, contable.database);
+            ASSERT_FALSE(enlace.isEmpty());
+        } else {
+            contable = gCnn.info();
+            contable.path = dir.filePath(QStringLiteral("conta.db"));
+            enlace = QStringLiteral("1 ") + contable.path;
+        }
+        QFile script(test::sourcePath(QStringLiteral("sql/Contabilidad.SQL")));
+        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+        db::Connection cnn;
+        cnn.open(contable);
+        cnn.executeScript(QString::fromUtf8(script.readAll()));
+        const QString config =
+            QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES (?, ?)");
+        cnn.execute(config, {QStringLiteral("RCTA"), QStringLiteral("XXXX XXX XXX")});
+        cnn.execute(config, {QStringLiteral("RCCTO"), QStringLiteral("99 999")});
+        const QString cuenta =
+            QStringLiteral("INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM) VALUES (?, ?, ?, ?, ?)");
+        cnn.execute(cuenta, {QStringLiteral("1101"), 1, 0, QStringLiteral("N"), QStringLiteral("CAJA")});
+        cnn.execute(cuenta,
+                    {QStringLiteral("1101 001"), 2, 0, QStringLiteral("N"), QStringLiteral("CAJA GENERAL")});
+        cnn.execute(cuenta, {QStringLiteral("1101 001 001"), 3, 1, QStringLiteral("S"),
+                             QStringLiteral("FONDO FIJO")});
+        cnn.execute(cuenta, {QStringLiteral("5101"), 1, 0, QStringLiteral("N"), QStringLiteral("GASTOS")});
+        cnn.execute(cuenta,
+                    {QStringLiteral("5101 002"), 2, 1, QStringLiteral("N"), QStringLiteral("PAPELERÍA")});
+        const QString centro = QStringLiteral(
+            "INSERT INTO \"Centros de Costo\" (CCTO_CVE, NIVEL, NIVELA, CCTO_NOM) VALUES (?, ?, ?, ?)");
+        cnn.execute(centro, {QStringLiteral("01"), 1, 0, QStringLiteral("DIRECCIÓN GENERAL")});
+        cnn.execute(centro, {QStringLiteral("01 002"), 2, 1, QStringLiteral("COMPRAS")});
+    }
+
+    QList<QVariantList> filas(const QString& sql) { return gCnn.execute(sql).rows(); }
+
+    QTemporaryDir dir;
+    db::ConnectionInfo contable;
+    QString enlace;
+};
+
+TEST_F(EnlaceContableTest, LoginLoadsBothStructuresAndRecordsTheLevels)
+{
+    gBaseContableDisponible = true; // a previous session's value must not matter
+    ASSERT_EQ(AbreEnlaceContableSesion(), EnlaceSesion::Disponible) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(gBaseContableDisponible);
+    EXPECT_EQ(gNivelesCuenta, (QList<int>{4, 3, 3}));
+    EXPECT_EQ(gNivelesCCosto, (QList<int>{2, 3}));
+    EXPECT_EQ(Parametros.EMP_NivelesCuenta, 3);
+    EXPECT_EQ(Parametros.EMP_NivelesCCosto, 2);
+    EXPECT_EQ(gNumNivelesCuenta, 3);
+    EXPECT_EQ(gNumNivelesCCosto, 2);
+    EXPECT_EQ(gCaracteresNivelCCosto1, 2);
+    EXPECT_EQ(gCaracteresNivelCCosto2, 3);
+    EXPECT_EQ(gCaracteresNivelCCosto3, 0);
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT EMP_NivelCCosto, EMP_NumCaracteresCCosto FROM GEN_Empresa_NivelesCCosto "
+                             "ORDER BY EMP_NivelCCosto")),
+        (QList<QVariantList>{{1, 2}, {2, 3}}));
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT EMP_NivelCuenta, EMP_NumCaracteresCuenta FROM GEN_Empresa_NivelesCuenta "
+                             "ORDER BY EMP_NivelCuenta")),
+        (QList<QVariantList>{{1, 4}, {2, 3}, {3, 3}}));
+    EXPECT_FALSE(gCnnContable.isOpen());
+    EXPECT_EQ(Parametros.EMP_LongitudCuenta(1), 3);
+    EXPECT_EQ(MascaraContable(tipoCuenta), QStringLiteral("XXXX XXX XXX"));
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(EnlaceContableTest, UnreachableAccountingDatabaseSwitchesTheLinkOffForTheSession)
+{
+    gBaseContableDisponible = true;
+    Parametros.EMP_DBaseContableCta =
+        test::usingPostgres() ? EnlaceServidor(QStringLiteral("127.0.0.1:1"), contable.user,
+                                               contable.password, contable.database)
+                              : QStringLiteral("1 ") + dir.filePath(QStringLiteral("no/existe/conta.db"));
+    EXPECT_EQ(AbreEnlaceContableSesion(), EnlaceSesion::NoDisponible);
+    EXPECT_FALSE(gBaseContableDisponible);
+    EXPECT_FALSE(Parametros.EMP_EnlaceContable);
+    EXPECT_TRUE(Parametros.EMP_DBaseContableCta.isEmpty());
+    EXPECT_FALSE(gCnnContable.errors().isEmpty());
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.lastMessage().text.startsWith(
+        QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \n")));
+    EXPECT_TRUE(ui.lastMessage().text.endsWith(QStringLiteral("\n\n** NO HABRÁ ENLACE A Brelith **")));
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("NO HAY ACCESO A LA BASE DE DATOS DE Brelith"));
+    EXPECT_EQ(ui.lastMessage().style, vbExclamation);
+    EXPECT_TRUE(gNivelesCuenta.isEmpty());
+}
+
+TEST_F(EnlaceContableTest, SettingsWithoutALinkOpenNothing)
+{
+    Parametros.EMP_DBaseContableCta = QStringLiteral("1");
+    EXPECT_EQ(AbreEnlaceContableSesion(), EnlaceSesion::SinEnlace);
+    EXPECT_TRUE(Parametros.EMP_DBaseContableCta.isEmpty());
+
+    Parametros.EMP_DBaseContableCta = QStringLiteral("2");
+    gConexionContableOK = false;
+    AbreConexionContable();
+    EXPECT_TRUE(gConexionContableOK);
+    EXPECT_FALSE(gCnnContable.isOpen());
+    EXPECT_TRUE(Parametros.EMP_DBaseContableCta.isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
+
+    Parametros.EMP_EnlaceContable = false;
+    Parametros.EMP_DBaseContableCta = enlace;
+    gBaseContableDisponible = true;
+    EXPECT_EQ(AbreEnlaceContableSesion(), EnlaceSesion::SinEnlace);
+    EXPECT_FALSE(gBaseContableDisponible);
+}
+
+TEST_F(EnlaceContableTest, ServerLinkWithoutDatabaseNameIsRefused)
+{
+    Parametros.EMP_DBaseContableCta = QStringLiteral("2 127.0.0.1:55432 @a@ @b@");
+    AbreConexionContable();
+    EXPECT_FALSE(gConexionContableOK);
+    EXPECT_EQ(
+        ui.lastMessage().text,
+        QStringLiteral(
+            "La conexión con Brelith no esta bien configuarada, Favor de configurarla en el menú /Datos "
+            "generales/Empresa\n\nNo habrá conexión con Brelith hasta que se configure correctamente,\n"
+            "El sistema no funcionara correctamente sin acceso a Brelith"));
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Conexión con Brelith"));
+}
+
+TEST_F(EnlaceContableTest, KindOfTheLinkAndTheKeepOpenFlag)
+{
+    struct Caso {
+        const char* enlace;
+        int tipo;
+    } casos[] = {{"1 /x/conta.db", 1}, {"2 srv @a@ @b@ conta", 2}, {"3 srv @a@ @b@ conta", 0}, {"", 0}};
+    for (const Caso& c : casos) {
+        Parametros.EMP_DBaseContableCta = QLatin1String(c.enlace);
+        EXPECT_EQ(TipoBaseContable(), c.tipo) << c.enlace;
+    }
+
+    Parametros.EMP_DBaseContableCta = enlace;
+    AbreConexionContable();
+    ASSERT_TRUE(gCnnContable.isOpen());
+    EXPECT_EQ(gTipoBaseContable, test::usingPostgres() ? 2 : 1);
+    gConexionContablePermanente = true;
+    AbreConexionContable(); // already open: the flag stays
+    EXPECT_TRUE(gConexionContablePermanente);
+    EXPECT_TRUE(CuentaUsaCCosto(QStringLiteral("1101 001 001"))); // a lookup's own close leaves it open
+    EXPECT_TRUE(gCnnContable.isOpen());
+    gConexionContablePermanente = false;
+    CierraConexionContable();
+    EXPECT_FALSE(gCnnContable.isOpen());
+}
+
+TEST_F(EnlaceContableTest, CodeLookupsAndFormatting)
+{
+    ASSERT_EQ(AbreEnlaceContableSesion(), EnlaceSesion::Disponible);
+    EXPECT_EQ(NivelMaximo(QStringLiteral("1101"), tipoCuenta), 3);
+    EXPECT_EQ(NivelMaximo(QStringLiteral("5101 002"), tipoCuenta), 2);
+    EXPECT_EQ(NivelMaximo(QStringLiteral("9"), tipoCuenta), 0);
+    EXPECT_EQ(NivelMaximo(QStringLiteral("  "), tipoCuenta), 0);
+    EXPECT_EQ(NivelMaximo(QStringLiteral("01"), tipoCCosto), 2);
+    EXPECT_TRUE(EsUltimoNivel(QStringLiteral(" 1101 001 001 "), tipoCuenta));
+    EXPECT_FALSE(EsUltimoNivel(QStringLiteral("1101 001"), tipoCuenta));
+    EXPECT_FALSE(EsUltimoNivel(QStringLiteral("1101 009"), tipoCuenta));
+    EXPECT_TRUE(EsUltimoNivel(QStringLiteral("01 002"), tipoCCosto));
+    EXPECT_TRUE(CuentaUsaCCosto(QStringLiteral("1101 001 001")));
+    EXPECT_FALSE(CuentaUsaCCosto(QStringLiteral("5101 002")));
+    EXPECT_FALSE(CuentaUsaCCosto(QStringLiteral("x' OR '1'='1")));
+
+    struct Caso {
+        QString codigo, formateado, codigoDespues;
+    } cuentas[] = {
+        {"1101001001", "1101 001 001", "1101001001"},
+        {"11010010", "1101 001 000", "1101001000"}, // the last segment completed with zeros
+        {"51010021", "5101 002 ", "51010021"},      // cut after the deepest level, keeping the blank after it
+        {"", "", ""},
+        {"9999", "", "9999"},
+    };
+    for (Caso c : cuentas) {
+        const QString original = c.codigo;
+        EXPECT_EQ(FormateaCuenta(c.codigo), c.formateado) << original.toStdString();
+        EXPECT_EQ(c.codigo, c.codigoDespues) << original.toStdString();
+    }
+    QString centro = QStringLiteral("010");
+    EXPECT_EQ(FormateaCCosto(centro), QStringLiteral("01 000"));
+    EXPECT_EQ(centro, QStringLiteral("01000"));
+    EXPECT_FALSE(gCnnContable.isOpen());
+}
+
+TEST_F(EnlaceContableTest, SegmentsOfACode)
+{
+    gNivelesCuenta = {4, 3, 3};
+    EXPECT_EQ(PosicionSegmento(QString(), 1, tipoCuenta), 1);
+    EXPECT_EQ(PosicionSegmento(QString(), 2, tipoCuenta), 6);
+    EXPECT_EQ(PosicionSegmento(QString(), 3, tipoCuenta), 10);
+    EXPECT_EQ(PosicionSegmento(QString(), 4, tipoCuenta), 0);
+    EXPECT_EQ(PosicionSegmento(QString(), 0, tipoCuenta), 0);
+    EXPECT_EQ(ObtieneSegmento(QStringLiteral("1101 001 002"), 3, tipoCuenta), QStringLiteral("002"));
+    EXPECT_EQ(ObtieneSegmento(QStringLiteral("1101 001 002"), 1, tipoCuenta), QStringLiteral("1101"));
+    EXPECT_EQ(ObtieneSegmento(QStringLiteral("1101 001 002"), 4, tipoCuenta), QString());
+
+    struct Caso {
+        QString mascara;
+        QList<int> niveles;
+    } mascaras[] = {
+        {"XXXX XXX XXX", {4, 3, 3}}, {"XX  XXX", {2, 0, 3}}, {"XX XXX ", {2, 3}}, {"", {}}, {"9", {1}}};
+    for (const Caso& c : mascaras)
+        EXPECT_EQ(NivelesDeMascara(c.mascara), c.niveles) << c.mascara.toStdString();
+}
+
+TEST_F(EnlaceContableTest, MissingMaskLeavesTheLevelsAsTheyWere)
+{
+    {
+        db::Connection cnn;
+        cnn.open(test::usingPostgres() ? contable : ConexionDeEnlace(enlace));
+        cnn.execute(QStringLiteral("DELETE FROM \"Configuracion de Empresa\" WHERE ID = 'RCTA'"));
+    }
+    gNivelesCuenta = {2, 2};
+    Parametros.EMP_NivelesCuenta = 2;
+    CargaEstructuraCuenta();
+    EXPECT_EQ(gNivelesCuenta, (QList<int>{2, 2}));
+    EXPECT_EQ(Parametros.EMP_NivelesCuenta, 2);
+    EXPECT_EQ(MascaraContable(tipoCuenta), QString());
+    EXPECT_FALSE(gCnnContable.isOpen());
+}
+
+} // namespace
+} // namespace talvero
