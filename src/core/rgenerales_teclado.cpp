@@ -10,9 +10,12 @@ std::atomic<EnviaTeclaTab> envioTab{nullptr};
 constexpr int kEnter = 13;
 constexpr int kEsc = 27;
 
-}  // namespace
+} // namespace
 
-void instalaEnvioTab(EnviaTeclaTab envio) { envioTab.store(envio); }
+void instalaEnvioTab(EnviaTeclaTab envio)
+{
+    envioTab.store(envio);
+}
 
 void EnviaTab()
 {
@@ -39,4 +42,4 @@ MovimientoFoco TeclaComoTab(int& KeyAscii)
     return FocoQuieto;
 }
 
-}  // namespace talvero::rGenerales
+} // namespace talvero::rGenerales

@@ -20,4 +20,4 @@ void EnviaShiftTab();
 using EnviaTeclaTab = void (*)(bool haciaAtras);
 void instalaEnvioTab(EnviaTeclaTab envio);
 
-}  // namespace talvero::rGenerales
+} // namespace talvero::rGenerales

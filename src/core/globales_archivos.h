@@ -1,0 +1,40 @@
+// Folder and file-name helpers of the invoice and workbook archives, and the UTF-8 reading of
+// electronic-invoice files. Paths may use "\" (as the company settings store them) or "/".
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace talvero::GLOBALES {
+
+// Creates every missing folder of the path. A path that starts with two separators is a
+// network path: its first part (the server) is never created. A drive ("C:") is never created.
+// A folder that cannot be created shows "Error: ", the number, a line feed, "Descripción: "
+// and the description (error icon, no title) and ends the work.
+void CreaRuta(const QString& ruta);
+// The folders CreaRuta goes through, in order ("/" between parts).
+QStringList CarpetasDeRuta(const QString& ruta);
+
+// The text up to and including the last separator; empty when the separator does not occur or
+// either argument is empty. RutaDeArchivo("C:\x\y.xml", "\") is "C:\x\".
+QString RutaDeArchivo(const QString& texto, const QString& separador);
+// The text after the last separator; the whole text when it does not occur, except for the
+// separator "." where a name without extension gives the empty text.
+QString NombreDeArchivo(const QString& ruta, const QString& separador);
+
+// Reads the source's bytes as UTF-8 and writes the text to the target as one line ending in
+// carriage return and line feed (an empty source writes an empty line). The target is read
+// back by the XML reader, which takes the document's own UTF-8 declaration: it is written in
+// UTF-8 too. A missing or unreadable source, or a target that cannot be written, shows the
+// error message above and gives false.
+bool ConvierteArchivoTexto(const QString& origen, const QString& destino);
+
+} // namespace talvero::GLOBALES
+
+namespace talvero::uFiles {
+
+// Creates each folder of the path that ends in a separator, ignoring every error; the last
+// part only when the path ends in a separator.
+void CreaCarpeta(const QString& ruta);
+
+} // namespace talvero::uFiles

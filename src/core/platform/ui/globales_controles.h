@@ -1,0 +1,20 @@
+// Small helpers on the windows' own controls: opening and closing a dependent field or box,
+// and the three-picture animation of the login window.
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+namespace talvero::GLOBALES {
+
+// bandera true (-1 or 1) enables the text box; false (0) disables it and empties its text; any
+// other value does nothing.
+void LimpiaControl(QWidget* caja, int bandera);
+// bandera true enables the check box, false disables it; any other value does nothing.
+void MarcaSeleccion(QWidget* casilla, int bandera);
+// Shows picture 0 and hides 1 and 2, repainting; when correr is true it also shows the label
+// and steps through pictures 1 and 2, 200 ms each, repainting after each.
+void AnimaInicio(bool correr, const QList<QWidget*>& imagenes, QWidget* etiqueta);
+
+} // namespace talvero::GLOBALES

@@ -1,0 +1,612 @@
+#include "core/platform/ui/grid.h"
+
+#include "core/db/recordset.h"
+#include "core/decimal.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace talvero {
+
+// The delegate keeps the grid told about its cell editor: the text being typed, its keys, and
+// the validation before the value is stored.
+class FlexGrid::Delegado : public QStyledItemDelegate {
+public:
+    explicit Delegado(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
+            grid_->editor_ = linea;
+            linea->installEventFilter(grid_);
+            connect(linea, &QLineEdit::textEdited, grid_, [g = grid_] { emit g->ChangeEdit(); });
+        }
+        return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const int row = index.row() + grid_->fixedRows_;
+        bool cancel = false;
+        emit grid_->ValidateEdit(row, index.column(), cancel);
+        if (cancel) return;
+        QStyledItemDelegate::setModelData(editor, model, index);
+        emit grid_->AfterEdit(row, index.column());
+    }
+
+private:
+    FlexGrid* grid_;
+};
+
+FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
+{
+    setItemDelegate(new Delegado(this));
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setMouseTracking(true);
+    setWordWrap(false);
+    setAlternatingRowColors(false);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+        if (row >= 0 || previousRow >= 0) emit EnterCell();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FlexGrid::ordenaPorEncabezado);
+}
+
+FlexGrid::~FlexGrid() = default;
+
+// ---- Size ------------------------------------------------------------------------------------
+
+int FlexGrid::Rows() const
+{
+    return rowCount() + fixedRows_;
+}
+void FlexGrid::setRows(int rows)
+{
+    setRowCount(std::max(0, rows - fixedRows_));
+}
+int FlexGrid::Cols() const
+{
+    return columnCount();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    setColumnCount(std::max(0, cols));
+    while (tiposDato_.size() < columnCount())
+        tiposDato_ << flexDTEmpty;
+    while (alineaciones_.size() < columnCount())
+        alineaciones_ << flexAlignGeneral;
+}
+
+void FlexGrid::setFixedRows(int fixedRows)
+{
+    fixedRows = std::clamp(fixedRows, 0, 1);
+    if (fixedRows == fixedRows_) return;
+    if (fixedRows == 1) { // the first row becomes the heading
+        QStringList titulos;
+        for (int c = 0; c < columnCount(); ++c)
+            titulos << (item(0, c) ? item(0, c)->text() : QString());
+        if (rowCount() > 0) removeRow(0);
+        setHorizontalHeaderLabels(titulos);
+        horizontalHeader()->show();
+    } else { // the heading becomes the first row
+        insertRow(0);
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* h = horizontalHeaderItem(c)) setItem(0, c, new QTableWidgetItem(h->text()));
+        horizontalHeader()->hide();
+    }
+    fixedRows_ = fixedRows;
+}
+
+void FlexGrid::setFixedCols(int fixedCols)
+{
+    fixedCols_ = std::max(0, fixedCols);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = item(r, c)) aplicaFormato(it, c);
+}
+
+// ---- Current cell ----------------------------------------------------------------------------
+
+int FlexGrid::Row() const
+{
+    const int r = currentRow();
+    return r < 0 ? 0 : r + fixedRows_;
+}
+
+void FlexGrid::setRow(int row)
+{
+    if (row < fixedRows_ || row >= Rows()) return;
+    setCurrentCell(row - fixedRows_, std::max(0, currentColumn()));
+}
+
+int FlexGrid::Col() const
+{
+    return std::max(0, currentColumn());
+}
+
+void FlexGrid::setCol(int col)
+{
+    if (col < 0 || col >= Cols()) return;
+    setCurrentCell(std::max(0, currentRow()), col);
+}
+
+void FlexGrid::Select(int row, int col)
+{
+    if (row < fixedRows_ || row >= Rows() || col < 0 || col >= Cols()) return;
+    setCurrentCell(row - fixedRows_, col);
+}
+
+int FlexGrid::TopRow() const
+{
+    return rowAt(0) < 0 ? fixedRows_ : rowAt(0) + fixedRows_;
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < fixedRows_ || row >= Rows()) return;
+    scrollToItem(celda(row, 0, true), QAbstractItemView::PositionAtTop);
+}
+
+// ---- Text ------------------------------------------------------------------------------------
+
+QTableWidgetItem* FlexGrid::celda(int row, int col, bool crear)
+{
+    if (col < 0 || col >= columnCount()) return nullptr;
+    if (row < fixedRows_) {
+        QTableWidgetItem* h = horizontalHeaderItem(col);
+        if (!h && crear) {
+            h = new QTableWidgetItem();
+            setHorizontalHeaderItem(col, h);
+        }
+        return h;
+    }
+    const int r = row - fixedRows_;
+    if (r >= rowCount()) return nullptr;
+    QTableWidgetItem* it = item(r, col);
+    if (!it && crear) {
+        it = new QTableWidgetItem();
+        aplicaFormato(it, col);
+        setItem(r, col, it);
+    }
+    return it;
+}
+
+void FlexGrid::aplicaFormato(QTableWidgetItem* it, int col) const
+{
+    Qt::ItemFlags flags = Qt::ItemIsEnabled;
+    if (col >= fixedCols_) {
+        flags |= Qt::ItemIsSelectable;
+        if (editable_) flags |= Qt::ItemIsEditable;
+    } else {
+        it->setBackground(palette().button());
+    }
+    it->setFlags(flags);
+    const int alineacion = col < alineaciones_.size() ? alineaciones_.at(col) : flexAlignGeneral;
+    switch (alineacion) {
+    case flexAlignCenterCenter:
+        it->setTextAlignment(Qt::AlignCenter);
+        break;
+    case flexAlignRightCenter:
+        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        break;
+    default:
+        it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        break;
+    }
+}
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    QTableWidgetItem* it = const_cast<FlexGrid*>(this)->celda(row, col, false);
+    return it ? it->text() : QString();
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    if (QTableWidgetItem* it = celda(row, col, true)) it->setText(text);
+}
+
+QString FlexGrid::Text() const
+{
+    return TextMatrix(Row(), Col());
+}
+void FlexGrid::setText(const QString& text)
+{
+    setTextMatrix(Row(), Col(), text);
+}
+
+bool FlexGrid::editando() const
+{
+    return state() == QAbstractItemView::EditingState && editor_;
+}
+
+QString FlexGrid::EditText() const
+{
+    return editando() ? editor_->text() : Text();
+}
+
+// ---- Columns ---------------------------------------------------------------------------------
+
+int FlexGrid::ColWidth(int col) const
+{
+    return columnWidth(col) * kTwipsPorPixel;
+}
+void FlexGrid::setColWidth(int col, int twips)
+{
+    setColumnWidth(col, std::max(0, twips) / kTwipsPorPixel);
+}
+
+int FlexGrid::ColDataType(int col) const
+{
+    return col >= 0 && col < tiposDato_.size() ? tiposDato_.at(col) : flexDTEmpty;
+}
+
+void FlexGrid::setColDataType(int col, int tipo)
+{
+    if (col < 0 || col >= columnCount()) return;
+    while (tiposDato_.size() < columnCount())
+        tiposDato_ << flexDTEmpty;
+    tiposDato_[col] = tipo;
+}
+
+int FlexGrid::ColAlignment(int col) const
+{
+    return col >= 0 && col < alineaciones_.size() ? alineaciones_.at(col) : flexAlignGeneral;
+}
+
+void FlexGrid::setColAlignment(int col, int alineacion)
+{
+    if (col < 0 || col >= columnCount()) return;
+    while (alineaciones_.size() < columnCount())
+        alineaciones_ << flexAlignGeneral;
+    alineaciones_[col] = alineacion;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* it = item(r, col)) aplicaFormato(it, col);
+}
+
+// ---- Behaviour -------------------------------------------------------------------------------
+
+void FlexGrid::setEditable(bool editable)
+{
+    editable_ = editable;
+    setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed
+                             : QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = item(r, c)) aplicaFormato(it, c);
+}
+
+void FlexGrid::setFlexSelectionMode(int modo)
+{
+    seleccion_ = modo;
+    setSelectionBehavior(modo == flexSelectionByRow      ? QAbstractItemView::SelectRows
+                         : modo == flexSelectionByColumn ? QAbstractItemView::SelectColumns
+                                                         : QAbstractItemView::SelectItems);
+}
+
+void FlexGrid::setExplorerBar(int modo)
+{
+    explorerBar_ = modo;
+    horizontalHeader()->setSectionsClickable(modo != flexExNone);
+    horizontalHeader()->setSortIndicatorShown(false);
+}
+
+QString FlexGrid::ToolTipText() const
+{
+    return viewport()->toolTip();
+}
+void FlexGrid::setToolTipText(const QString& text)
+{
+    viewport()->setToolTip(text);
+}
+
+// ---- Rows of text ----------------------------------------------------------------------------
+
+void FlexGrid::Clear()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+    for (int c = 0; c < columnCount() && fixedRows_ > 0; ++c)
+        if (QTableWidgetItem* h = horizontalHeaderItem(c)) h->setText(QString());
+}
+
+void FlexGrid::AddItem(const QString& text, int row)
+{
+    const int r = row < fixedRows_ || row > Rows() ? rowCount() : row - fixedRows_;
+    insertRow(r);
+    const QStringList partes = text.split(u'\t');
+    for (int c = 0; c < columnCount() && c < partes.size(); ++c)
+        setTextMatrix(r + fixedRows_, c, partes.at(c));
+}
+
+void FlexGrid::RemoveItem(int row)
+{
+    if (row >= fixedRows_ && row < Rows()) removeRow(row - fixedRows_);
+}
+
+namespace {
+
+std::optional<Decimal> comoNumero(const QString& texto)
+{
+    QString limpio = texto.trimmed();
+    limpio.remove(u',');
+    limpio.remove(u'$');
+    if (limpio.isEmpty()) return std::nullopt;
+    return Decimal::parse(limpio);
+}
+
+// Numbers before texts; numbers by value, texts without regard to case.
+bool menor(const QString& a, const QString& b)
+{
+    const auto na = comoNumero(a);
+    const auto nb = comoNumero(b);
+    if (na && nb) return *na < *nb;
+    if (na || nb) return bool(na);
+    return a.toUpper().localeAwareCompare(b.toUpper()) < 0;
+}
+
+} // namespace
+
+void FlexGrid::Sort(int col, bool ascendente)
+{
+    if (col < 0 || col >= columnCount()) return;
+    QList<QStringList> llenos, vacios;
+    for (int r = 0; r < rowCount(); ++r) {
+        QStringList fila;
+        bool vacio = true;
+        for (int c = 0; c < columnCount(); ++c) {
+            fila << (item(r, c) ? item(r, c)->text() : QString());
+            if (!fila.last().trimmed().isEmpty()) vacio = false;
+        }
+        (vacio ? vacios : llenos) << fila;
+    }
+    std::stable_sort(llenos.begin(), llenos.end(), [&](const QStringList& a, const QStringList& b) {
+        return ascendente ? menor(a.at(col), b.at(col)) : menor(b.at(col), a.at(col));
+    });
+    const QList<QStringList> todas = llenos + vacios;
+    for (int r = 0; r < todas.size(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            setTextMatrix(r + fixedRows_, c, todas.at(r).at(c));
+    if (rowCount() > 0) setCurrentCell(0, std::max(0, currentColumn()));
+}
+
+void FlexGrid::ordenaPorEncabezado(int col)
+{
+    if (!(explorerBar_ & flexExSort)) return;
+    ordenAscendente_ = col == columnaOrden_ ? !ordenAscendente_ : true;
+    columnaOrden_ = col;
+    Sort(col, ordenAscendente_);
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSortIndicator(col, ordenAscendente_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+QString FlexGrid::textoDeValor(const QVariant& valor)
+{
+    if (!valor.isValid() || valor.isNull()) return {};
+    if (valor.metaType() == QMetaType::fromType<Decimal>()) return valor.value<Decimal>().toString();
+    if (valor.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime dt = valor.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    if (valor.metaType().id() == QMetaType::QDate)
+        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return valor.toString();
+}
+
+void FlexGrid::CargaRecordset(const db::Recordset& rs)
+{
+    setRows(fixedRows_);
+    setCols(rs.fieldCount());
+    if (fixedRows_ > 0)
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            setTextMatrix(0, c, rs.fieldName(c));
+    const QList<QVariantList>& filas = rs.rows();
+    setRows(int(filas.size()) + fixedRows_);
+    for (int r = 0; r < filas.size(); ++r)
+        for (int c = 0; c < filas.at(r).size() && c < columnCount(); ++c)
+            setTextMatrix(r + fixedRows_, c, textoDeValor(filas.at(r).at(c)));
+}
+
+// ---- Keys and mouse --------------------------------------------------------------------------
+
+int FlexGrid::codigoTecla(const QKeyEvent* event)
+{
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
+    if (key >= 0x20 && key <= 0x7E) return key; // letters come as capitals, digits as digits
+    return 0;
+}
+
+int FlexGrid::codigoAscii(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    default:
+        break;
+    }
+    const QString texto = event->text();
+    if (texto.isEmpty() || texto.at(0).unicode() < 0x20) return 0;
+    return texto.at(0).unicode();
+}
+
+int FlexGrid::estadoShift(const QKeyEvent* event)
+{
+    int shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (event->modifiers() & Qt::AltModifier) shift |= 4;
+    return shift;
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (int codigo = codigoTecla(event)) {
+        emit KeyDown(codigo, estadoShift(event));
+        if (codigo == 0) {
+            event->accept();
+            return;
+        }
+    }
+    if (int ascii = codigoAscii(event)) {
+        emit KeyPress(ascii);
+        if (ascii == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(event);
+        const int row = Row();
+        const int col = Col();
+        if (int codigo = codigoTecla(tecla)) {
+            emit KeyDownEdit(row, col, codigo, estadoShift(tecla));
+            if (codigo == 0) return true;
+        }
+        if (int ascii = codigoAscii(tecla)) {
+            emit KeyPressEdit(row, col, ascii);
+            if (ascii == 0) return true;
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!editable_ || index.column() < fixedCols_) return false;
+    if (trigger != NoEditTriggers && trigger != CurrentChanged) {
+        bool cancel = false;
+        emit BeforeEdit(index.row() + fixedRows_, index.column(), cancel);
+        if (cancel) return false;
+    }
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void FlexGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint punto = event->position().toPoint();
+    const int r = rowAt(punto.y());
+    const int c = columnAt(punto.x());
+    mouseRow_ = r < 0 ? -1 : r + fixedRows_;
+    mouseCol_ = c;
+    emit MouseMove(mouseRow_, mouseCol_);
+    QTableWidget::mouseMoveEvent(event);
+}
+
+void FlexGrid::leaveEvent(QEvent* event)
+{
+    mouseRow_ = -1;
+    mouseCol_ = -1;
+    QTableWidget::leaveEvent(event);
+}
+
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+} // namespace talvero
+
+namespace talvero::GLOBALES {
+
+void MueveCeldaGrid(FlexGrid* grid, int direccion, int limite)
+{
+    if (!grid) return;
+    const int row = grid->Row();
+    const int col = grid->Col();
+    switch (direccion) {
+    case 0:
+        if (col < (limite == -1 ? grid->Cols() - 1 : limite)) grid->setCol(col + 1);
+        break;
+    case 1:
+        if (col > 0) grid->setCol(col - 1);
+        break;
+    case 2:
+        if (row < (limite == -1 ? grid->Rows() - 1 : limite)) grid->setRow(row + 1);
+        break;
+    case 3:
+        if (row > 1) grid->setRow(row - 1);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ExcedeLimiteCelda(FlexGrid* grid, int col)
+{
+    if (!grid) return false;
+    const int largo = int(grid->EditText().size());
+    switch (grid->ColDataType(col)) {
+    case flexDTCurrency:
+        return largo > 13;
+    case flexDTLong:
+        return largo == 9;
+    case flexDTShort:
+        return largo > 3;
+    default:
+        return false;
+    }
+}
+
+} // namespace talvero::GLOBALES

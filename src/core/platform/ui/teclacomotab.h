@@ -1,0 +1,33 @@
+// Enter and Esc as field movement on the capture windows and the lookup dialogs: an event
+// filter that turns Enter into Tab (next field) and Esc into Shift+Tab (previous field) on the
+// fields of a window, through rGenerales::TeclaComoTab. Grids, multi-line texts and open combo
+// lists keep their own Enter and Esc.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace talvero::rGenerales {
+
+class TeclaComoTabFiltro : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TeclaComoTabFiltro(QObject* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Installs the filter on every field of the window (line edits, combo boxes, spin and date
+// boxes, check boxes and option buttons), present now. Returns the filter (a child of ventana).
+TeclaComoTabFiltro* InstalaTeclaComoTab(QWidget* ventana);
+// Installs it on one control of any kind (a button whose keys go through TeclaComoTab).
+void InstalaTeclaComoTabEn(QWidget* control, TeclaComoTabFiltro* filtro);
+
+// Makes EnviaTab and EnviaShiftTab send real keystrokes to the focused control. The filter
+// does it on construction; the program may call it at start.
+void instalaEnvioTabQt();
+
+} // namespace talvero::rGenerales

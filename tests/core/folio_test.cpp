@@ -1,0 +1,125 @@
+// Folio reservation: skipping folios other workstations hold, keeping one already held,
+// releasing a kind, and two workstations reserving at the same moment never holding the same
+// folio (two connections, one per workstation).
+#include "core/globales_folios.h"
+#include "core/session.h"
+#include "support/testdb.h"
+
+#include <QSet>
+#include <thread>
+
+namespace talvero::test {
+namespace {
+
+class FolioTest : public CompanyDbTest {
+protected:
+    void SetUp() override
+    {
+        CompanyDbTest::SetUp();
+        gEmpClave = 1;
+        gNombreComputadora = QStringLiteral("CAJA-01");
+    }
+
+    void reserva(int empresa, const QString& estacion, int clase, int folio)
+    {
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_FolioUtilizado (EMP_Clave, FOU_NombreComputadora, FOU_ForClave, "
+                           "FOU_Folio) VALUES (?, ?, ?, ?)"),
+            {empresa, estacion, clase, folio});
+    }
+
+    QStringList filas()
+    {
+        QStringList out;
+        const db::Recordset rs = gCnn.execute(QStringLiteral(
+            "SELECT EMP_Clave, FOU_NombreComputadora, FOU_ForClave, FOU_Folio FROM GEN_FolioUtilizado "
+            "ORDER BY EMP_Clave, FOU_ForClave, FOU_Folio"));
+        for (const QVariantList& f : rs.rows())
+            out << QStringLiteral("%1/%2/%3/%4")
+                       .arg(f.at(0).toInt())
+                       .arg(f.at(1).toString())
+                       .arg(f.at(2).toInt())
+                       .arg(f.at(3).toInt());
+        return out;
+    }
+};
+
+TEST_F(FolioTest, ReservingSkipsFoliosHeldByOtherWorkstations)
+{
+    reserva(1, QStringLiteral("CAJA-02"), 6, 120);
+    reserva(1, QStringLiteral("CAJA-03"), 6, 121);
+    reserva(2, QStringLiteral("CAJA-02"), 6, 122); // another company
+    reserva(1, QStringLiteral("CAJA-02"), 4, 122); // another kind
+    QString caja;
+    GLOBALES::ReservaFolio(caja, true, 120, 6);
+    EXPECT_EQ(caja, QStringLiteral("122"));
+    EXPECT_TRUE(filas().contains(QStringLiteral("1/CAJA-01/6/122")));
+    EXPECT_EQ(filas().size(), 5);
+
+    // Already held by this workstation: kept, nothing added.
+    bool hecho = false;
+    GLOBALES::ReservaFolio(hecho, caja, true, 122, 6);
+    EXPECT_TRUE(hecho);
+    EXPECT_EQ(caja, QStringLiteral("122"));
+    EXPECT_EQ(filas().size(), 5);
+
+    // Another company's or kind's reservations do not move the folio.
+    GLOBALES::ReservaFolio(caja, true, 123, 6);
+    EXPECT_EQ(caja, QStringLiteral("123"));
+}
+
+TEST_F(FolioTest, ReleasingLetsGoEveryFolioOfTheKindOfThisWorkstation)
+{
+    reserva(1, QStringLiteral("CAJA-01"), 6, 10);
+    reserva(1, QStringLiteral("CAJA-01"), 6, 11);
+    reserva(1, QStringLiteral("CAJA-01"), 4, 12);
+    reserva(1, QStringLiteral("CAJA-02"), 6, 13);
+    QString caja = QStringLiteral("10");
+    GLOBALES::ReservaFolio(caja, false, 999, 6);
+    EXPECT_EQ(caja, QStringLiteral("10"));
+    EXPECT_EQ(filas(), (QStringList{QStringLiteral("1/CAJA-01/4/12"), QStringLiteral("1/CAJA-02/6/13")}));
+}
+
+// Two workstations reserve at the same moment from the same proposed folio, again and again:
+// each folio ends up held by one workstation only, and each reservation got its own folio.
+TEST_F(FolioTest, TwoWorkstationsNeverHoldTheSameFolio)
+{
+    constexpr int kReservas = 40;
+    const db::ConnectionInfo info = gCnn.info();
+    QList<qlonglong> obtenidos[2];
+    std::atomic<int> listos{0};
+    auto estacion = [&](int n) {
+        db::Connection cnn;
+        cnn.open(info);
+        const QString nombre = QStringLiteral("EST-%1").arg(n);
+        ++listos;
+        while (listos.load() < 2)
+            std::this_thread::yield();
+        for (int i = 0; i < kReservas; ++i)
+            obtenidos[n] << GLOBALES::ReservaFolio(cnn, 1, nombre, true, 1 + i / 4, 4);
+        cnn.close();
+    };
+    std::thread a(estacion, 0), b(estacion, 1);
+    a.join();
+    b.join();
+
+    ASSERT_EQ(obtenidos[0].size(), kReservas);
+    ASSERT_EQ(obtenidos[1].size(), kReservas);
+    const QSet<qlonglong> de0(obtenidos[0].begin(), obtenidos[0].end());
+    const QSet<qlonglong> de1(obtenidos[1].begin(), obtenidos[1].end());
+    EXPECT_TRUE(QSet<qlonglong>(de0).intersect(de1).isEmpty());
+    const qlonglong distintos =
+        gCnn.execute(QStringLiteral(
+                         "SELECT COUNT(DISTINCT FOU_Folio) FROM GEN_FolioUtilizado WHERE FOU_ForClave = 4"))
+            .value(0)
+            .toLongLong();
+    const qlonglong total =
+        gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_ForClave = 4"))
+            .value(0)
+            .toLongLong();
+    EXPECT_EQ(distintos, total);
+    EXPECT_EQ(total, de0.size() + de1.size());
+}
+
+} // namespace
+} // namespace talvero::test
