@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql postgresql-client
   xvfb xauth fonts-dejavu-core
+  libreoffice-calc-nogui poppler-utils
 )
 
 missing=()

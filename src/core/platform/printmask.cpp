@@ -1,0 +1,236 @@
+// The print-mask language: number formats, numeric fields and the walk over a mask.
+#include "core/platform/printmask.h"
+
+#include "core/rgenerales.h"
+
+namespace talvero {
+
+PrintValue::PrintValue(const QVariant& field)
+{
+    if (!field.isValid() || field.isNull()) return;
+    if (field.metaType() == QMetaType::fromType<Decimal>()) {
+        value_ = field.value<Decimal>();
+        return;
+    }
+    switch (field.metaType().id()) {
+    case QMetaType::Bool:
+        value_ = Decimal(field.toBool() ? -1 : 0); // the language's True is -1
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        value_ = Decimal(field.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        value_ = Decimal::fromDouble(field.toDouble());
+        break;
+    case QMetaType::QDate:
+        value_ = field.toDate();
+        break;
+    case QMetaType::QDateTime:
+        value_ = field.toDateTime();
+        break;
+    default:
+        value_ = field.toString();
+        break;
+    }
+}
+
+QString PrintValue::text() const
+{
+    if (const auto* s = std::get_if<QString>(&value_)) return *s;
+    if (const auto* d = std::get_if<Decimal>(&value_)) return d->toString();
+    if (const auto* date = std::get_if<QDate>(&value_)) return date->toString(QStringLiteral("dd/MM/yyyy"));
+    if (const auto* moment = std::get_if<QDateTime>(&value_)) {
+        if (moment->time() == QTime(0, 0)) return moment->date().toString(QStringLiteral("dd/MM/yyyy"));
+        return moment->toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    return {};
+}
+
+Decimal PrintValue::number() const
+{
+    if (const auto* s = std::get_if<QString>(&value_)) return rGenerales::ValDecimal(*s);
+    if (const auto* d = std::get_if<Decimal>(&value_)) return *d;
+    // A date printed through a number field shows its serial day, as the language counts it.
+    static const QDate dayZero(1899, 12, 30);
+    if (const auto* date = std::get_if<QDate>(&value_)) return Decimal(dayZero.daysTo(*date));
+    if (const auto* moment = std::get_if<QDateTime>(&value_)) return Decimal(dayZero.daysTo(moment->date()));
+    return {};
+}
+
+namespace printmask {
+namespace {
+
+bool esDigito(QChar c)
+{
+    return c == u'#' || c == u'0';
+}
+
+QString agrupaMiles(const QString& digits)
+{
+    QString out;
+    const int n = int(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += u',';
+        out += digits[i];
+    }
+    return out;
+}
+
+// Less than 0.00000001 away from its integer part.
+bool esEntero(Decimal value)
+{
+    return (value - value.truncated(0)).abs() < Decimal::fromRaw(Decimal::unit() / 100000000);
+}
+
+} // namespace
+
+QString formatoNumero(Decimal value, QStringView formato)
+{
+    const bool porCiento = formato.contains(u'%');
+    if (porCiento) value = value * Decimal(100);
+
+    const qsizetype punto = formato.indexOf(u'.');
+    const QStringView parteEntera = punto < 0 ? formato : formato.left(punto);
+    const QStringView parteDecimal = punto < 0 ? QStringView() : formato.mid(punto + 1);
+
+    QString digitosEnteros, digitosDecimales, prefijo, sufijo;
+    for (QChar c : parteEntera) {
+        if (esDigito(c))
+            digitosEnteros += c;
+        else if (c != u',' && digitosEnteros.isEmpty())
+            prefijo += c;
+        else if (c != u',' && c != u'%')
+            sufijo += c;
+    }
+    for (QChar c : parteDecimal) {
+        if (esDigito(c))
+            digitosDecimales += c;
+        else if (c != u'%')
+            sufijo += c;
+    }
+    if (porCiento) sufijo += u'%';
+
+    const int decimales = int(digitosDecimales.size());
+    const Decimal redondeado = value.rounded(decimales);
+    const QString texto = redondeado.abs().toString(decimales);
+    const qsizetype p = texto.indexOf(u'.');
+    QString entero = p < 0 ? texto : texto.left(p);
+    const QString fraccion = p < 0 ? QString() : texto.mid(p + 1);
+
+    // Digits from the first "0" placeholder on are always printed; the rest only when significant.
+    const qsizetype primerCero = digitosEnteros.indexOf(u'0');
+    const int minimoEnteros = primerCero < 0 ? 0 : int(digitosEnteros.size() - primerCero);
+    if (entero == QLatin1String("0")) entero.clear();
+    while (entero.size() < minimoEnteros)
+        entero.prepend(u'0');
+    if (parteEntera.contains(u',')) entero = agrupaMiles(entero);
+
+    // A decimal digit prints when its placeholder is "0" or a later digit has to print.
+    int ultimo = -1;
+    for (int i = 0; i < decimales; ++i)
+        if (digitosDecimales[i] == u'0' || fraccion[i] != u'0') ultimo = i;
+
+    QString out;
+    if (redondeado.sign() < 0) out += u'-';
+    out += prefijo + entero;
+    if (punto >= 0) out += u'.' + fraccion.left(ultimo + 1);
+    return out + sufijo;
+}
+
+QString campoNumerico(Decimal value, QStringView campo)
+{
+    const qsizetype punto = campo.indexOf(u'.');
+    const int decimales = punto < 0 ? 0 : int(campo.size() - punto - 1);
+    const bool tieneCero = campo.contains(u'0');
+    QString texto = formatoNumero(value, campo);
+
+    if (!value.isZero()) {
+        if (esEntero(value)) {
+            if (decimales > 0 && !tieneCero) texto += QString(decimales, u'0');
+        } else {
+            texto += QString(decimales, u'0');
+            const qsizetype p = texto.indexOf(u'.');
+            if (p >= 0) texto.truncate(p + 1 + decimales);
+        }
+    } else if (!tieneCero) {
+        const qsizetype p = texto.indexOf(u'.');
+        if (p >= 0) texto[p] = u' ';
+    }
+
+    const int ancho = int(campo.size());
+    if (texto.size() > ancho) return u'%' + texto.left(ancho - 1);
+    return texto.rightJustified(ancho, u' ');
+}
+
+QString aplica(QStringView mascara, const PrintValues& valores, bool sinBlancoFinal)
+{
+    enum class Estado { Fuera, Texto, Numero } estado = Estado::Fuera;
+    QString linea;
+    linea.reserve(mascara.size() + 1);
+    QString campo;
+    qsizetype siguiente = 0;
+    auto tomaValor = [&]() { return siguiente < valores.size() ? valores.at(siguiente++) : PrintValue(); };
+    auto campoTexto = [](const QString& valor, qsizetype ancho) {
+        return valor.leftJustified(ancho, u' ', true);
+    };
+
+    const qsizetype n = mascara.size() + 1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = i < mascara.size() ? mascara[i] : QChar(u' ');
+        switch (estado) {
+        case Estado::Fuera:
+            if (c == u'\\' || c == u'#') {
+                campo = c;
+                estado = c == u'\\' ? Estado::Texto : Estado::Numero;
+            } else if (c == u'!') {
+                linea += campoTexto(tomaValor().text(), 1);
+            } else {
+                linea += c;
+            }
+            break;
+        case Estado::Texto:
+            campo += c;
+            if (c == u'\\') {
+                linea += campoTexto(tomaValor().text(), campo.size());
+                estado = Estado::Fuera;
+            }
+            break;
+        case Estado::Numero:
+            if (c != u' ') {
+                campo += c;
+            } else {
+                linea += campoNumerico(tomaValor().number(), campo);
+                linea += c;
+                estado = Estado::Fuera;
+            }
+            break;
+        }
+    }
+    // A text field left open at the end of the mask still prints, as wide as it ran.
+    if (estado == Estado::Texto) {
+        linea += campoTexto(tomaValor().text(), campo.size());
+        return linea;
+    }
+    if (sinBlancoFinal) linea.chop(1);
+    return linea;
+}
+
+PrintValues separaValores(const QString& valores)
+{
+    PrintValues out;
+    const QStringList partes = valores.split(u',');
+    out.reserve(partes.size());
+    for (const QString& parte : partes)
+        out.append(PrintValue(parte));
+    return out;
+}
+
+} // namespace printmask
+} // namespace talvero

@@ -1,0 +1,88 @@
+// A sample report through the printing control, to look at what the user gets: with no
+// argument it opens the print preview window; with "--png FOLDER" it writes each page as a
+// picture instead (and "--pdf FILE" the PDF).
+#include "core/platform/printer.h"
+#include "core/platform/ui/frmvistaprevia.h"
+#include "core/platform/ui/printrender.h"
+
+#include <QApplication>
+#include <QDir>
+
+using namespace talvero;
+
+namespace {
+
+void reporteDeMuestra(PrinterControl& p, int renglones)
+{
+    p.IniciaReporte(QStringLiteral("ORGANISMO OPERADOR DE AGUA DE MUESTRA"), QStringLiteral("OOA010101AB1"));
+    p.EncabezadoEstandar();
+    p.ConfiguraPagina(-1, -1, 2, 1);
+    p.Titulo(QStringLiteral("REPORTE ESTADÍSTICO DE CHEQUES POR ORDEN DE COMPRA, TODAS LAS ETAPAS"), 2);
+    p.AgregaEncabezado(QStringLiteral("LUN - 15/Ene/2024"), 1);
+    p.AgregaEncabezado(QStringLiteral("10:30:00"), 1);
+    p.AgregaEncabezado(QString(212, u'-'));
+    p.AgregaEncabezado(
+        QStringLiteral(
+            " ORDEN  SOLIC.   P R O V E E D O R                           IMPORTE  DIAS   ETAPA      "
+            "ESTADO       FECHA      BANCO      ##  CHEQUE       CUENTA     CONCEPTO                     "
+            " OBSERVACIONES")
+            .leftJustified(212));
+    p.AgregaEncabezado(QString(212, u'-'));
+    const QString mascara = QStringLiteral(" ###### ######   \\                                          "
+                                           "\\#,###,##0.00 ######  \\         \\ \\           "
+                                           "\\ \\         \\ \\         \\ ##0 ############ \\         \\ \\ "
+                                           "                           \\ \\                  \\");
+    Decimal total;
+    for (int i = 1; i <= renglones; ++i) {
+        const Decimal importe = Decimal(i * 1375) / Decimal(7);
+        total += importe.rounded(2);
+        p.ImprimeUsing(mascara, 1000 + i, 500 + i,
+                       QStringLiteral("PROVEEDOR DE MATERIALES NÚMERO %1, S.A. DE C.V.").arg(i), importe,
+                       i % 30, QStringLiteral("PAGADA"), QStringLiteral("ENTREGADO"),
+                       QDate(2024, 1, 1 + i % 28), QStringLiteral("BANORTE"), i % 7, 10000 + i,
+                       QStringLiteral("1120-001"), QStringLiteral("PAGO DE FACTURA %1").arg(i),
+                       QStringLiteral("SIN OBSERVACIONES"));
+        if (i % 20 == 0) {
+            p.Atributo(11);
+            p.ImprimeLinea(QStringLiteral("   SUBTOTAL DEL GRUPO"));
+            p.Atributo(12);
+            p.Atributo(8);
+            p.ImprimeLinea(QStringLiteral("   línea subrayada"));
+            p.Atributo(9);
+        }
+    }
+    p.ImprimeLinea(QString(90, u' ') + QString(14, u'-'));
+    p.Atributo(11);
+    p.ImprimeUsing(QString(43, u' ') + QStringLiteral("TOTAL IMPORTES: ###,###,##0.00"), total);
+    p.Atributo(12);
+    p.Atributo(0);
+    p.Atributo(6);
+    p.ImprimeLinea(QStringLiteral("DOBLE ANCHO"));
+    p.Atributo(7);
+    p.FinReporte();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    PrinterControl& p = sPrinter();
+    const int png = int(args.indexOf(QStringLiteral("--png")));
+    const int pdf = int(args.indexOf(QStringLiteral("--pdf")));
+    if (png > 0 || pdf > 0) {
+        reporteDeMuestra(p, 120);
+        if (png > 0 && png + 1 < args.size()) {
+            QDir().mkpath(args.at(png + 1));
+            for (const PrintPage& page : p.trabajo().pages)
+                printrender::imagenPagina(page, 150).save(
+                    QDir(args.at(png + 1)).filePath(QStringLiteral("pagina%1.png").arg(page.number)));
+        }
+        if (pdf > 0 && pdf + 1 < args.size()) printrender::guardaPdf(p.trabajo(), args.at(pdf + 1));
+        return 0;
+    }
+    instalaSalidasDeImpresion(nullptr);
+    reporteDeMuestra(p, 120);
+    return app.exec();
+}
