@@ -1,0 +1,16 @@
+-- Talvero: changes applied to an existing company database at login.
+--
+-- The login compares the schema the program ships (Instalacion.SQL followed by this script)
+-- with the copy it last applied to each company database. When they differ it offers the
+-- update: a backup of the database, a new database built from Instalacion.SQL, every table's
+-- rows copied into it and counted, then this script run on it, and only then the new database
+-- put in place of the old one.
+--
+-- Instalacion.SQL already holds the whole schema, so a new table or column goes there; this
+-- script holds what only an update does to the company's rows once they are in the new
+-- database (fixes of data, for instance). Same rules as Instalacion.SQL: the common subset of
+-- both engines, statements ended by ";" at the end of a line, "GO" alone on a line closes a
+-- batch.
+--
+-- No changes since the schema was created.
+GO

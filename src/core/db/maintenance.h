@@ -1,0 +1,58 @@
+// Work on whole databases rather than on their rows: whether a company's database can be
+// reached, creating, renaming and dropping a database, taking a backup copy and restoring it,
+// and the other sessions that use a database. The schema update at login and the database
+// administration windows use these; everything that differs between the engines stays here.
+#pragma once
+
+#include "core/db/connection.h"
+
+#include <QString>
+
+namespace talvero::db {
+
+// The same server, credentials and folder, another database (an SQLite file "<name>.db" in the
+// same folder).
+ConnectionInfo withDatabase(const ConnectionInfo& info, const QString& database);
+
+// What stands between the program and a company's database, found without creating anything
+// (opening a missing SQLite file would otherwise create an empty database).
+enum class Reach { Ok, ServerUnreachable, DatabaseMissing, LoginRefused };
+Reach probe(const ConnectionInfo& info, QString* detail = nullptr);
+
+bool databaseExists(const ConnectionInfo& info);
+// Creates an empty database; throws DbError when it exists or cannot be created.
+void createDatabase(const ConnectionInfo& info);
+// Removes a database for good; throws DbError (native 3702 when other sessions still use it).
+void dropDatabase(const ConnectionInfo& info);
+// Gives the database another name on the same server / in the same folder; throws DbError
+// (3702 when other sessions use it) and leaves the database as it was on failure.
+void renameDatabase(const ConnectionInfo& info, const QString& newName);
+
+// Writes a complete copy of the open database to `file`: SQLite VACUUM INTO, PostgreSQL
+// pg_dump (custom format). The copy is written beside the target and renamed when complete,
+// so a failure never leaves a partial file under that name. Throws DbError.
+void backupTo(Connection& connection, const QString& file);
+// Makes a new database `target` (which must not exist) from a file written by backupTo.
+// Throws DbError and leaves no database behind on failure.
+void restoreFrom(const ConnectionInfo& target, const QString& file);
+
+// Sessions other than `connection` that use its database right now (PostgreSQL
+// pg_stat_activity; an SQLite file keeps no register of its readers: 0).
+int otherSessions(Connection& connection);
+
+// The name a workstation's sessions carry on a PostgreSQL server (application_name, set when a
+// connection opens): "talvero:" and the workstation's name, any character other than a letter,
+// a digit, ".", "_" or "-" written as "_".
+QString sessionName(const QString& workstation);
+// Sessions of the server, on any of its databases, opened by the program on that workstation;
+// -1 when the engine keeps no register of sessions (an SQLite file).
+int workstationSessions(Connection& connection, const QString& workstation);
+
+// After rows were copied with their own identity values, makes the next identity value of
+// `table` follow the highest one (SQLite keeps track by itself).
+void syncIdentity(Connection& connection, const QString& table);
+
+// The native number of a database in use by other sessions (the original server's).
+inline constexpr int kDatabaseInUse = 3702;
+
+}  // namespace talvero::db
