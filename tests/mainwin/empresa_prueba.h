@@ -39,7 +39,6 @@ public:
         copia(QStringLiteral("sql/Actualizacion.SQL"), QStringLiteral("Actualizacion.SQL"));
         // The menu definition a company without menu rows imports at its first login.
         copia(QStringLiteral("dist/Menus.xml"), QStringLiteral("Menus.xml"));
-        copia(QStringLiteral("dist/Menus.xml"), QStringLiteral("Menus.xml")); // the menu of a first login
         if (usingPostgres()) {
             dataSource_ = qEnvironmentVariable("TALVERO_TEST_PG");
             nombreBD_ =

@@ -1,0 +1,209 @@
+// The option dispatcher: the decision a click comes to, and the openers that carry it out.
+#include "mainwin/despachador.h"
+
+#include "core/globales_comandos.h"
+#include "core/parametros.h"
+#include "core/platform/ui.h"
+#include "core/session.h"
+
+#include <QHash>
+#include <optional>
+
+namespace talvero::Despachador {
+
+namespace {
+
+QHash<QString, Abridor>& abridores()
+{
+    static QHash<QString, Abridor> lista;
+    return lista;
+}
+
+std::function<void()>& cierrePrincipal()
+{
+    static std::function<void()> cerrar;
+    return cerrar;
+}
+
+const QHash<QString, const Opcion*>& indice()
+{
+    static const QHash<QString, const Opcion*> porClave = [] {
+        QHash<QString, const Opcion*> h;
+        for (const Opcion& o : Tabla())
+            if (!h.contains(o.clave.toUpper())) h.insert(o.clave.toUpper(), &o); // the first row decides
+        return h;
+    }();
+    return porClave;
+}
+
+Decision mensaje(const QString& texto, int estilo, const QString& titulo)
+{
+    Decision d;
+    d.tipo = Decision::Tipo::Mensaje;
+    d.mensaje = texto;
+    d.estilo = estilo;
+    d.titulo = titulo;
+    return d;
+}
+
+// The gate's refusal, or nullopt when the option may go on.
+std::optional<Decision> compuertaCerrada(Compuerta compuerta, const Contexto& c)
+{
+    switch (compuerta) {
+    case Compuerta::A:
+        if (!c.baseContable) return mensaje(MensajeBrelith1(), vbInformation, kTituloBrelith);
+        break;
+    case Compuerta::A2:
+        if (!c.baseContable) return mensaje(MensajeBrelith2(), vbInformation, kTituloBrelith);
+        break;
+    case Compuerta::L:
+        if (!c.baseContable && c.enlaceContable)
+            return mensaje(MensajeBrelith1(), vbInformation, kTituloBrelith);
+        break;
+    case Compuerta::Ninguna:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool contieneAlguno(const QString& nombre, const QStringList& textos)
+{
+    for (const QString& t : textos)
+        if (nombre.contains(t, Qt::CaseSensitive)) return true;
+    return false;
+}
+
+// The window the option opens in this context; empty when it opens none.
+QString ventanaElegida(const Opcion& o, const Contexto& c)
+{
+    switch (o.eleccion) {
+    case Eleccion::Fija:
+    case Eleccion::Lineas:
+        return o.ventana;
+    case Eleccion::NombreEmpresa:
+        return contieneAlguno(c.nombreEmpresa, o.textos) ? o.ventana : o.alterna;
+    case Eleccion::SinContabilidad:
+        return c.baseContable ? o.ventana : o.alterna;
+    case Eleccion::SoloConContabilidad:
+        return c.baseContable ? o.ventana : QString();
+    case Eleccion::Ninguna:
+    case Eleccion::CierraPrincipal:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString MensajeBrelith1()
+{
+    return QStringLiteral("No se ha definido la base de datos de Brelith") + QChar(10) +
+           QStringLiteral(
+               "o se perdio la conexión, favor de verificar los datos en: Datos Generales -Empresa");
+}
+
+QString MensajeBrelith2()
+{
+    return QStringLiteral("No se ha definido la base de datos de Brelith ") + QChar(10) +
+           QStringLiteral(
+               "o se perdio la conexión, favor de verificar los datos en: Datos Generales - Empresa");
+}
+
+QString MensajeLineas()
+{
+    return QStringLiteral(
+               "No se ha registrado el uso de Líneas para ser asigandas a los producto. Para tener acceso a "
+               "esta opción favor de llavar a cabo el registro en la opción del Menú: ") +
+           QStringLiteral("\r\n") + QStringLiteral("Datos Generales-Empresas-Parametros Generales... ");
+}
+
+const Opcion* BuscaOpcion(const QString& clave)
+{
+    return indice().value(clave.trimmed().toUpper(), nullptr);
+}
+
+Contexto Contexto::Sesion()
+{
+    Contexto c;
+    c.baseContable = gBaseContableDisponible;
+    c.enlaceContable = Parametros.EMP_EnlaceContable;
+    c.lineas = Parametros.EMP_Linea;
+    c.nombreEmpresa = GLOBALES::NombreEmpresa();
+    return c;
+}
+
+Decision Decide(const QString& clave, const Contexto& contexto)
+{
+    const Opcion* o = BuscaOpcion(clave);
+    if (!o) return {};
+    if (auto refusal = compuertaCerrada(o->compuerta, contexto)) return *refusal;
+    if (o->eleccion == Eleccion::CierraPrincipal) {
+        Decision d;
+        d.tipo = Decision::Tipo::CierraPrincipal;
+        return d;
+    }
+    if (o->eleccion == Eleccion::Lineas && !contexto.lineas)
+        return mensaje(MensajeLineas(), vbCritical, QStringLiteral("ERROR"));
+    const QString ventana = ventanaElegida(*o, contexto);
+    if (ventana.isEmpty()) return {};
+    Decision d;
+    d.tipo = Decision::Tipo::Abre;
+    d.ventana = ventana;
+    d.valores = o->valores;
+    d.modo = o->modo;
+    d.modoCompras = o->modoCompras;
+    return d;
+}
+
+void RegistraAbridor(const QString& ventana, Abridor abridor)
+{
+    abridores().insert(ventana.toUpper(), std::move(abridor));
+}
+
+bool HayAbridor(const QString& ventana)
+{
+    return abridores().contains(ventana.toUpper());
+}
+
+void QuitaAbridores()
+{
+    abridores().clear();
+}
+
+void FijaCierrePrincipal(std::function<void()> cerrar)
+{
+    cierrePrincipal() = std::move(cerrar);
+}
+
+Decision EjecutaOpcion(const QString& clave)
+{
+    const Decision d = Decide(clave, Contexto::Sesion());
+    switch (d.tipo) {
+    case Decision::Tipo::Nada:
+        break;
+    case Decision::Tipo::Mensaje:
+        MsgBox(d.mensaje, d.estilo, d.titulo);
+        break;
+    case Decision::Tipo::CierraPrincipal:
+        if (cierrePrincipal()) cierrePrincipal()();
+        break;
+    case Decision::Tipo::Abre: {
+        const Abridor abridor = abridores().value(d.ventana.toUpper());
+        if (!abridor) {
+            MsgBox(kNoDisponible, vbInformation);
+            break;
+        }
+        if (d.modoCompras >= 0) gSolicitudModoCompras = d.modoCompras == 1;
+        try {
+            abridor(Apertura{clave, d.ventana, d.valores, d.modo});
+        } catch (const std::exception& e) {
+            // A window that cannot open says why; the main window and the session stay as they are.
+            MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        }
+        break;
+    }
+    }
+    return d;
+}
+
+} // namespace talvero::Despachador

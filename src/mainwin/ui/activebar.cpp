@@ -1,0 +1,226 @@
+// Drawing the menu-bar model with Qt's menu bar, menus and tool bars.
+#include "mainwin/ui/activebar.h"
+
+#include "controls/olecolor.h"
+#include "core/session.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+QPointer<ActiveBar>& principal()
+{
+    static QPointer<ActiveBar> menu;
+    return menu;
+}
+
+QIcon iconoDe(const Herramienta& h)
+{
+    if (h.imagen.isEmpty()) return {};
+    QPixmap pixmap(h.imagen);
+    if (pixmap.isNull()) return {};
+    pixmap.setMask(pixmap.createMaskFromColor(OleColor(h.mascara), Qt::MaskInColor));
+    return QIcon(pixmap);
+}
+
+bool esBandaDeMenu(const Banda& b)
+{
+    return b.tipo == Banda::Acoplada && b.nombre.toInt() > 0;
+}
+
+} // namespace
+
+ActiveBar::ActiveBar(QWidget* parent) : QWidget(parent), modelo_(new BarraMenu(this))
+{
+    setObjectName(QStringLiteral("Menu"));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    connect(modelo_, &BarraMenu::layoutCambiado, this, &ActiveBar::dibuja);
+    connect(modelo_, &BarraMenu::aparienciaCambiada, this, &ActiveBar::aplicaApariencia);
+    connect(modelo_, &BarraMenu::ToolClick, this, &ActiveBar::ToolClick);
+}
+
+ActiveBar::~ActiveBar() = default;
+
+void ActiveBar::limpia()
+{
+    // Later, not now: the click that led here may still be running in one of these bars.
+    acciones_.clear();
+    QList<QWidget*> viejas(toolBars_.begin(), toolBars_.end());
+    if (menuBar_) viejas.append(menuBar_);
+    for (QWidget* w : viejas) {
+        w->hide();
+        layout_->removeWidget(w);
+        w->deleteLater();
+    }
+    menuBar_ = nullptr;
+    toolBars_.clear();
+}
+
+QAction* ActiveBar::creaAccion(const Herramienta& h, QObject* dueno)
+{
+    auto* a = new QAction(iconoDe(h), h.caption, dueno);
+    a->setObjectName(h.nombre);
+    a->setEnabled(h.habilitada);
+    a->setStatusTip(h.descripcion);
+    a->setToolTip(h.caption2);
+    const QString id = h.idTexto();
+    connect(a, &QAction::triggered, modelo_, [this, id] { modelo_->Click(id); });
+    acciones_.insert(id, a);
+    return a;
+}
+
+void ActiveBar::llenaMenu(QMenu* menu, const Banda& banda, int profundidad)
+{
+    for (const Herramienta& h : banda.herramientas) {
+        if (h.inicioGrupo) menu->addSeparator();
+        const Banda* sub = h.subBanda.isEmpty() ? nullptr : modelo_->BuscaBanda(h.subBanda);
+        if (!sub || profundidad > 16) { // a band that names itself again is not followed for ever
+            menu->addAction(creaAccion(h, menu));
+            continue;
+        }
+        QMenu* submenu = menu->addMenu(iconoDe(h), h.caption);
+        submenu->setObjectName(h.nombre.isEmpty() ? h.idTexto() : h.nombre);
+        submenu->setEnabled(h.habilitada);
+        submenu->menuAction()->setStatusTip(h.descripcion);
+        acciones_.insert(h.idTexto(), submenu->menuAction());
+        llenaMenu(submenu, *sub, profundidad + 1);
+    }
+}
+
+QMenuBar* ActiveBar::dibujaMenuBar(const Banda& banda)
+{
+    auto* barra = new QMenuBar(this);
+    barra->setObjectName(QStringLiteral("Banda") + banda.nombre);
+    barra->setNativeMenuBar(false);
+    for (const Herramienta& h : banda.herramientas) {
+        if (h.inicioGrupo) barra->addSeparator();
+        const Banda* sub = h.subBanda.isEmpty() ? nullptr : modelo_->BuscaBanda(h.subBanda);
+        if (!sub) {
+            barra->addAction(creaAccion(h, barra));
+            continue;
+        }
+        QMenu* menu = barra->addMenu(iconoDe(h), h.caption);
+        menu->setObjectName(h.nombre.isEmpty() ? h.idTexto() : h.nombre);
+        menu->setEnabled(h.habilitada);
+        acciones_.insert(h.idTexto(), menu->menuAction());
+        llenaMenu(menu, *sub, 1);
+    }
+    return barra;
+}
+
+QToolBar* ActiveBar::dibujaToolBar(const Banda& banda)
+{
+    auto* barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("Banda") + banda.nombre);
+    barra->setMovable(false);
+    barra->setIconSize(QSize(24, 24));
+    for (const Herramienta& h : banda.herramientas) {
+        if (h.inicioGrupo) barra->addSeparator();
+        QAction* a = creaAccion(h, barra);
+        barra->addAction(a);
+        auto* boton = qobject_cast<QToolButton*>(barra->widgetForAction(a));
+        if (!boton) continue;
+        boton->setToolButtonStyle(a->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextUnderIcon);
+        if (h.ancho > 0 || h.alto > 0) boton->setMinimumSize(h.ancho, h.alto);
+        if (const Banda* sub = h.subBanda.isEmpty() ? nullptr : modelo_->BuscaBanda(h.subBanda)) {
+            auto* menu = new QMenu(boton);
+            llenaMenu(menu, *sub, 1);
+            boton->setMenu(menu);
+            boton->setPopupMode(QToolButton::InstantPopup);
+        }
+    }
+    return barra;
+}
+
+void ActiveBar::dibuja()
+{
+    limpia();
+    for (int i = 0; i < modelo_->CuentaBandas(); ++i) {
+        const Banda& b = modelo_->banda(i);
+        if (b.tipo != Banda::Acoplada || !b.visible) continue;
+        if (!menuBar_ && esBandaDeMenu(b)) {
+            menuBar_ = dibujaMenuBar(b);
+            layout_->insertWidget(0, menuBar_);
+        } else {
+            QToolBar* t = dibujaToolBar(b);
+            toolBars_.append(t);
+            layout_->addWidget(t);
+        }
+    }
+    aplicaApariencia();
+    updateGeometry();
+}
+
+void ActiveBar::aplicaApariencia()
+{
+    const BarraMenu::Apariencia& a = modelo_->apariencia;
+    QFont fuente(a.fuente);
+    fuente.setBold(a.estiloFuente == 1);
+    setFont(fuente);
+    QPalette p = palette();
+    const QColor fondo = OleColor(a.fondo), letras = OleColor(a.letras);
+    for (QPalette::ColorRole r : {QPalette::Window, QPalette::Button})
+        p.setColor(r, fondo);
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(r, letras);
+    p.setColor(QPalette::Light, OleColor(a.resalte));
+    p.setColor(QPalette::Midlight, OleColor(a.resalte));
+    p.setColor(QPalette::Dark, OleColor(a.sombra));
+    p.setColor(QPalette::Shadow, OleColor(a.sombra));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+AvanceBarraProgreso::AvanceBarraProgreso(QProgressBar* barra) : barra_(barra) {}
+
+void AvanceBarraProgreso::inicia(int maximo)
+{
+    if (!barra_) return;
+    barra_->setRange(1, std::max(1, maximo));
+    barra_->setValue(1);
+    barra_->setVisible(true);
+}
+
+void AvanceBarraProgreso::avanza(int valor)
+{
+    if (!barra_) return;
+    barra_->setValue(std::min(valor, barra_->maximum()));
+    if (valor >= barra_->maximum()) barra_->setVisible(false);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void AvanceBarraProgreso::termina()
+{
+    if (barra_) barra_->setVisible(false);
+}
+
+ActiveBar* MenuPrincipal()
+{
+    return principal();
+}
+void FijaMenuPrincipal(ActiveBar* menu)
+{
+    principal() = menu;
+}
+
+void RecargaMenuPrincipal(QProgressBar* progreso)
+{
+    ActiveBar* menu = MenuPrincipal();
+    if (!menu) return;
+    AvanceBarraProgreso avance(progreso);
+    MenuModulo::RecargaMenu(menu->modelo(), QStringLiteral("Talvero"), gUsuarioID, &avance);
+}
+
+} // namespace talvero

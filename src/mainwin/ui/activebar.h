@@ -1,0 +1,79 @@
+// ActiveBar: the menu-bar control of the main window, the menu editor's preview and the small
+// bars of the administration windows. It draws its model (mainwin/menubarra.h) whenever the
+// model is told to recalculate its layout or apply its appearance: the first visible docked
+// band of the menu bar (a positive id) as a menu bar with its pop-up menus, every other visible
+// docked band (the quick-launch bars) as a tool bar below it. A click on an enabled tool comes
+// out as ToolClick with the tool's name, the option key.
+#pragma once
+
+#include "mainwin/menubarra.h"
+#include "mainwin/menumodulo_menus.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QToolBar;
+class QVBoxLayout;
+
+namespace talvero {
+
+class ActiveBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ActiveBar(QWidget* parent = nullptr);
+    ~ActiveBar() override;
+
+    BarraMenu& modelo() { return *modelo_; }
+
+    // What is drawn now (tests): the menu bar (null when no band draws as one), the tool bars,
+    // and the action of a tool by the text of its id.
+    QMenuBar* menuBar() const { return menuBar_; }
+    QList<QToolBar*> toolBars() const { return toolBars_; }
+    QAction* accion(const QString& idTexto) const { return acciones_.value(idTexto); }
+
+signals:
+    void ToolClick(const QString& nombre);
+
+private:
+    void dibuja();
+    void aplicaApariencia();
+    void limpia();
+    void llenaMenu(QMenu* menu, const Banda& banda, int profundidad);
+    QAction* creaAccion(const Herramienta& h, QObject* dueno);
+    QMenuBar* dibujaMenuBar(const Banda& banda);
+    QToolBar* dibujaToolBar(const Banda& banda);
+
+    BarraMenu* modelo_;
+    QVBoxLayout* layout_;
+    QMenuBar* menuBar_ = nullptr;
+    QList<QToolBar*> toolBars_;
+    QHash<QString, QAction*> acciones_;
+};
+
+// The progress of a menu build on a progress bar (the login's): shown while the build runs,
+// hidden when it reaches its end; the window keeps painting meanwhile.
+class AvanceBarraProgreso : public MenuModulo::AvanceMenu {
+public:
+    explicit AvanceBarraProgreso(QProgressBar* barra);
+    void inicia(int maximo) override;
+    void avanza(int valor) override;
+    void termina() override;
+
+private:
+    QPointer<QProgressBar> barra_;
+};
+
+// The main window's menu bar (null while no main window is open): the menu editor, the group
+// editor and the rights window rebuild it after they save.
+ActiveBar* MenuPrincipal();
+void FijaMenuPrincipal(ActiveBar* menu);
+// MenuModulo::RecargaMenu on the main window's bar with the session user, "Talvero" as the
+// images' folder and `progreso` (may be null). Does nothing while no main window is open.
+void RecargaMenuPrincipal(QProgressBar* progreso = nullptr);
+
+} // namespace talvero

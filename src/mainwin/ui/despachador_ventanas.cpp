@@ -1,0 +1,105 @@
+// How the dispatcher's openers show a window: one instance per window name, inside the main
+// window's MDI area or, for a dialog, as a modeless window owned by the main window.
+#include "mainwin/ui/despachador_ventanas.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+namespace talvero::Despachador {
+
+namespace {
+
+struct Lugar {
+    QPointer<QWidget> principal;
+    QPointer<QMdiArea> mdi;
+    QHash<QString, QPointer<QWidget>> abiertas; // by window name in capitals
+};
+
+Lugar& lugar()
+{
+    static Lugar l;
+    return l;
+}
+
+void aplica(QWidget* w, const QList<Valor>& valores, bool despues)
+{
+    for (const Valor& v : valores)
+        if (v.despues == despues) w->setProperty(v.propiedad.toLatin1().constData(), v.valor);
+}
+
+// Places a new window: an MDI child, or a window of its own owned by the main window.
+void coloca(QWidget* w, Modo modo)
+{
+    Lugar& l = lugar();
+    const bool propia = modo == Modo::PropiedadPrincipal || qobject_cast<QDialog*>(w) != nullptr || !l.mdi;
+    if (propia) {
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        if (l.principal) w->setParent(l.principal, qobject_cast<QDialog*>(w) ? Qt::Dialog : Qt::Window);
+        return;
+    }
+    QMdiSubWindow* marco = l.mdi->addSubWindow(w);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->setWindowIcon(w->windowIcon());
+    // A small window still shows its whole caption (and the frame's three buttons).
+    marco->adjustSize();
+    const int ancho = marco->fontMetrics().horizontalAdvance(w->windowTitle()) + 4 * marco->fontMetrics().height() + 40;
+    if (marco->width() < ancho) marco->resize(ancho, marco->height());
+}
+
+void muestra(QWidget* w, Modo modo)
+{
+    Lugar& l = lugar();
+    auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (marco && l.mdi) {
+        marco->show();
+        w->show();
+        l.mdi->setActiveSubWindow(marco);
+    } else {
+        w->show();
+        w->activateWindow();
+    }
+    if (modo == Modo::AlFrente) (marco ? static_cast<QWidget*>(marco) : w)->raise();
+}
+
+void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& a)
+{
+    Lugar& l = lugar();
+    const QString llave = nombre.toUpper();
+    QWidget* w = l.abiertas.value(llave);
+    if (!w) {
+        w = fabrica();
+        if (!w) return;
+        if (w->objectName().isEmpty()) w->setObjectName(nombre);
+        coloca(w, a.modo);
+        l.abiertas.insert(llave, w);
+    }
+    aplica(w, a.valores, false);
+    muestra(w, a.modo);
+    aplica(w, a.valores, true);
+}
+
+} // namespace
+
+void RegistraVentana(const QString& ventana, FabricaVentana fabrica)
+{
+    RegistraAbridor(
+        ventana, [ventana, fabrica = std::move(fabrica)](const Apertura& a) { abre(ventana, fabrica, a); });
+}
+
+void FijaVentanaPrincipal(QWidget* principal, QMdiArea* mdi)
+{
+    Lugar& l = lugar();
+    l.principal = principal;
+    l.mdi = mdi;
+}
+
+QWidget* VentanaAbierta(const QString& ventana)
+{
+    return lugar().abiertas.value(ventana.toUpper());
+}
+
+} // namespace talvero::Despachador
