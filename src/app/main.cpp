@@ -9,6 +9,8 @@
 
 int main(int argc, char* argv[])
 {
+    // Without TZ, glibc reads /etc/localtime again at every local-time conversion of a date.
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvero 2022"));
     QApplication::setOrganizationName(QStringLiteral("Talvero 2022"));

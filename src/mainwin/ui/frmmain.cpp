@@ -3,6 +3,7 @@
 #include "controls/statushint.h"
 #include "core/inicio.h"
 #include "core/platform/printer.h"
+#include "core/platform/ui/frmvistaprevia.h"
 #include "core/platform/ui/ventanas.h"
 #include "core/session.h"
 #include "mainwin/principal.h"
@@ -24,8 +25,10 @@ frmMAIN::frmMAIN(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QString::fromUtf8(kNombreProducto));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // The one printing control of the program.
+    // The one printing control of the program: a finished job opens in the print preview,
+    // a saved workbook in the spreadsheet program.
     printer_ = &sPrinter();
+    instalaSalidasDeImpresion(this);
     Principal::CargaVentanaPrincipal();
     catalogos_ = Principal::CatalogosSAdo();
 
