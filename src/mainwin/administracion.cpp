@@ -1,0 +1,150 @@
+#include "mainwin/administracion.h"
+
+#include "core/db/connection.h"
+#include "core/globales_comandos.h"
+#include "core/globales_errores.h"
+#include "core/menumodulo.h"
+#include "core/platform/ui.h"
+#include "core/session.h"
+#include "core/usuariosesion.h"
+
+#include <stdexcept>
+
+namespace talvero::Administracion {
+
+QString CifraAcceso(const QString& palabra, qint64 menuId, qint64 usuarioId)
+{
+    return MenuModulo::EncriptaClave(palabra, QString::number(menuId) + QString::number(usuarioId));
+}
+
+QString DescifraAcceso(const QString& guardado, qint64 menuId, qint64 usuarioId)
+{
+    try {
+        return MenuModulo::DesencriptaClave(guardado, QString::number(menuId) + QString::number(usuarioId));
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
+void BorraDerechos(qint64 usuario)
+{
+    gCnn.execute(QStringLiteral("DELETE FROM AU_DerechosUsuario WHERE usuario_id = ?"), {usuario});
+}
+
+namespace {
+
+void insertaDerecho(qint64 usuario, qint64 menu, const QString& palabra)
+{
+    gCnn.execute(
+        QStringLiteral("INSERT INTO AU_DerechosUsuario(usuario_id,menu_id,usuario_acceso) VALUES(?,?,?)"),
+        {usuario, menu, CifraAcceso(palabra, menu, usuario)});
+}
+
+} // namespace
+
+void CopiaDerechos(qint64 modelo, qint64 usuario)
+{
+    if (modelo == usuario) return;
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral(
+            "SELECT menu_id,usuario_acceso FROM AU_DerechosUsuario WHERE usuario_id = ? ORDER BY menu_id"),
+        {modelo});
+    BorraDerechos(usuario);
+    for (const QVariantList& fila : rs.rows()) {
+        const qint64 menu = fila.value(0).toLongLong();
+        insertaDerecho(usuario, menu, DescifraAcceso(MenuModulo::NzTexto(fila.value(1)), menu, modelo));
+    }
+}
+
+void ConcedeTodo(qint64 usuario)
+{
+    const db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT menu_id, menu_nivel FROM AU_OpcionesMenu ORDER BY menu_id"));
+    BorraDerechos(usuario);
+    for (const QVariantList& fila : rs.rows())
+        insertaDerecho(usuario, fila.value(0).toLongLong(),
+                       MenuModulo::NzLargo(fila.value(1)) == 0 ? QLatin1String(kBarraVisible)
+                                                               : QLatin1String(kPermitir));
+}
+
+bool TieneDerechos(qint64 usuario)
+{
+    return !gCnn.execute(
+                    QStringLiteral("SELECT usuario_id FROM AU_DerechosUsuario WHERE usuario_id = ? LIMIT 1"),
+                    {usuario})
+                .eof();
+}
+
+db::Connection& ConexionMenu()
+{
+    if (!gConexionMenu || !gConexionMenu->isOpen()) MenuModulo::EstableceConexion(gCnn);
+    return *gConexionMenu;
+}
+
+bool EsSuperUsuario()
+{
+    if (gUsuarioID == 0) return true;
+    ConexionMenu();
+    return MenuModulo::TipoUsuarioActual(0) == 1;
+}
+
+bool TienePermiso(const QStringList& opciones)
+{
+    if (EsSuperUsuario()) return true;
+    QStringList nombres;
+    for (const QString& o : opciones)
+        nombres << o.trimmed().toUpper();
+    db::Recordset rs = ConexionMenu().execute(
+        QStringLiteral("SELECT d.menu_id, d.usuario_acceso, m.menu_nombreinterno FROM AU_DerechosUsuario d "
+                       "INNER JOIN AU_OpcionesMenu m ON m.menu_id = d.menu_id WHERE d.usuario_id = ?"),
+        {gUsuarioID});
+    for (; !rs.eof(); rs.moveNext()) {
+        if (!nombres.contains(MenuModulo::NzTexto(rs.value(2)).toUpper())) continue;
+        const qint64 menu = rs.value(0).toLongLong();
+        if (DescifraAcceso(MenuModulo::NzTexto(rs.value(1)), menu, gUsuarioID) == QLatin1String(kPermitir))
+            return true;
+    }
+    return false;
+}
+
+bool VerificaPermiso(const QStringList& opciones)
+{
+    bool permitido = false;
+    try {
+        permitido = TienePermiso(opciones);
+    } catch (const std::exception& e) {
+        bool reintentar = false;
+        int codigo = 0;
+        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        return false;
+    }
+    if (!permitido) MsgBox(kSinPermiso, vbInformation);
+    return permitido;
+}
+
+bool Transaccion(db::Connection& cnn, const std::function<void()>& trabajo, bool reintentaDuplicados)
+{
+    for (int intento = 1;; ++intento) {
+        try {
+            cnn.BeginTrans();
+            trabajo();
+            cnn.CommitTrans();
+            return true;
+        } catch (const std::exception& e) {
+            // Nothing stays half written; the handler speaks once everything is undone.
+            while (cnn.transactionLevel() > 0)
+                cnn.RollbackTrans();
+            const auto* fallo = dynamic_cast<const db::DbError*>(&e);
+            if (reintentaDuplicados && fallo && fallo->nativeNumber() == db::native::DuplicateKey &&
+                intento < GLOBALES::kIntentosComando)
+                continue;
+            bool reintentar = false;
+            int codigo = 0;
+            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+            if (codigo == db::native::ReferenceViolated) MsgBox(kReferenciaViolada, vbCritical);
+            if (!reintentar || intento >= GLOBALES::kIntentosComando) return false;
+        }
+    }
+}
+
+} // namespace talvero::Administracion

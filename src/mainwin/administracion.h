@@ -1,0 +1,72 @@
+// What the administration windows (users, groups, rights, menu editor, connected users and
+// their launcher) share: who may use them, the cipher of a rights row, and a save run as one
+// transaction whose retries, when the user asks for them, have a bound.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace talvero::db {
+class Connection;
+}
+
+namespace talvero::Administracion {
+
+// The access words of a rights row (AU_DerechosUsuario.usuario_acceso, before enciphering).
+inline constexpr const char* kPermitir = "PERMITIR";
+inline constexpr const char* kNegar = "NEGAR";
+inline constexpr const char* kBarraVisible = "BARRAVISIBLE";
+inline constexpr const char* kBarraOculta = "BARRAOCULTA";
+
+// The access word enciphered for its row: the key is the option number followed directly by
+// the user number, so a row is good only for its own option and user.
+QString CifraAcceso(const QString& palabra, qint64 menuId, qint64 usuarioId);
+// The access word of a stored row; empty for an empty value or one that does not decipher.
+QString DescifraAcceso(const QString& guardado, qint64 menuId, qint64 usuarioId);
+
+// Rights rows of one user, written on the company connection (inside the caller's transaction).
+// Removes every row of the user.
+void BorraDerechos(qint64 usuario);
+// Makes the user's rows a copy of the model user's, each enciphered again for the user.
+void CopiaDerechos(qint64 modelo, qint64 usuario);
+// Gives the user every option (PERMITIR) and every bar shown (BARRAVISIBLE).
+void ConcedeTodo(qint64 usuario);
+// True when the user has at least one rights row.
+bool TieneDerechos(qint64 usuario);
+
+// The text itself, or an empty text (never Null) for a null one: for columns that take no Null.
+inline QString Texto(const QString& texto)
+{
+    return texto.isNull() ? QStringLiteral("") : texto;
+}
+
+// The menu module's connection (the company connection when nobody set it yet).
+db::Connection& ConexionMenu();
+
+// True for the session of the master passcode (user 0), for a company without users and for a
+// member of an administrators' group.
+bool EsSuperUsuario();
+
+// True when the session user may use one of the menu options named (internal names, compared
+// without regard to case): a super user always; anyone else through a rights row of such an
+// option that deciphers to PERMITIR.
+bool TienePermiso(const QStringList& opciones);
+// The same; a refusal is told to the user.
+bool VerificaPermiso(const QStringList& opciones);
+inline const QString kSinPermiso =
+    QStringLiteral("El usuario no tiene permiso para utilizar esta opción, favor de verificarlo con el "
+                   "administrador del sistema");
+
+// Runs `trabajo` inside one transaction of `cnn`. A failure rolls everything back and goes to
+// the error handler; when the user asks to reconnect the whole work is tried again, at most
+// GLOBALES::kIntentosComando times. True when the work was committed.
+// A violated reference (which the handler leaves to its caller) is told with kReferenciaViolada.
+// With `reintentaDuplicados`, a duplicate key (another workstation took a number between the
+// check and the write) tries the work again without a message, within the same bound.
+bool Transaccion(db::Connection& cnn, const std::function<void()>& trabajo, bool reintentaDuplicados = false);
+inline const QString kReferenciaViolada =
+    QStringLiteral("No se llevó a cabo la operación, la información está relacionada con otros registros, "
+                   "favor de verificar");
+
+} // namespace talvero::Administracion
