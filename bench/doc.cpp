@@ -1,8 +1,10 @@
 // The document engine and the folio reservations on an SQLite company database: loading and
 // saving a document of 500 lines (every line naming an article whose description is looked up),
-// and reserving 1,000 folios from ten workstations.
+// and reserving 1,000 folios from ten workstations. The engine is the tests' own document
+// (tests/core/doc_documento.h).
 #include "core/ccuerpodetalle.h"
 #include "core/db/connection.h"
+#include "core/doc_documento.h"
 #include "core/globales_folios.h"
 #include "core/platform/ui.h"
 #include "core/session.h"
@@ -57,20 +59,6 @@ void abreEmpresa()
     gEmpClave = 1;
 }
 
-std::unique_ptr<cCuerpoDetalle> documento()
-{
-    auto d = std::make_unique<cCuerpoDetalle>();
-    d->TablaCuerpo = QStringLiteral("PRU_CuerpoMovimiento");
-    d->TablaDetalle = QStringLiteral("PRU_DetalleMovimiento");
-    d->RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
-                          QStringLiteral("PRU_Articulo"));
-    d->INICIALIZA(gCnn);
-    d->CampoFOLIOCuerpo = QStringLiteral("MOV_Folio");
-    d->CampoORDENDetalle = QStringLiteral("DMV_Consecutivo");
-    d->RelacionaFK(QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), QStringLiteral("PRU_Almacen"));
-    return d;
-}
-
 void captura(cCuerpoDetalle& d, int folio)
 {
     d.Restaura();
@@ -94,7 +82,7 @@ void captura(cCuerpoDetalle& d, int folio)
 void BM_GuardaDocumento500(benchmark::State& state)
 {
     abreEmpresa();
-    auto d = documento();
+    auto d = test::documentoDePrueba();
     captura(*d, 1);
     if (!d->ActualizaDocumento()) state.SkipWithError("the first save failed");
     for (auto _ : state)
@@ -107,10 +95,10 @@ BENCHMARK(BM_GuardaDocumento500)->Unit(benchmark::kMillisecond);
 void BM_CargaDocumento500(benchmark::State& state)
 {
     abreEmpresa();
-    auto d = documento();
+    auto d = test::documentoDePrueba();
     captura(*d, 1);
     if (!d->ActualizaDocumento()) state.SkipWithError("the save failed");
-    auto lector = documento();
+    auto lector = test::documentoDePrueba();
     for (auto _ : state) {
         lector->Buscar(QStringLiteral("EMP_Clave = 1 AND FOR_Clave = 1 AND MOV_Folio = 1"));
         if (lector->CountDetalle() != kLineas) state.SkipWithError("lines missing");
@@ -123,7 +111,7 @@ BENCHMARK(BM_CargaDocumento500)->Unit(benchmark::kMillisecond);
 void BM_CapturaDocumento500(benchmark::State& state)
 {
     abreEmpresa();
-    auto d = documento();
+    auto d = test::documentoDePrueba();
     for (auto _ : state)
         captura(*d, 1);
     state.SetItemsProcessed(state.iterations() * kLineas);

@@ -11,26 +11,6 @@
 namespace talvero::documento {
 namespace {
 
-bool esNumero(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return v.metaType() == QMetaType::fromType<Decimal>();
-    }
-}
-
 Decimal aDecimal(const QVariant& v)
 {
     if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
@@ -87,6 +67,26 @@ QVariant textoNoNulo(const QString& texto)
 }
 
 } // namespace
+
+bool esNumero(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return v.metaType() == QMetaType::fromType<Decimal>();
+    }
+}
 
 bool conReintentos(const std::function<void()>& paso)
 {

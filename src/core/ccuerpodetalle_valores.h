@@ -13,6 +13,9 @@
 
 namespace talvero::documento {
 
+// True for a value that already is a number: whole and floating types, bool, and Decimal.
+bool esNumero(const QVariant& valor);
+
 // A number field's value as the number typed: "1,234.50" is 1234.50 (commas and "$" are
 // dropped, then the leading number is read; a text without one is 0). Null stays Null.
 // entero: rounded to a whole number (integer columns).

@@ -1,5 +1,6 @@
 #include "core/collcolumnas.h"
 
+#include "core/ccuerpodetalle_valores.h"
 #include "core/db/connection.h"
 #include "core/decimal.h"
 #include "core/globales_errores.h"
@@ -16,26 +17,6 @@ namespace ejecucion = GLOBALES::ejecucion;
 
 namespace {
 
-bool esNumero(const QVariant& valor)
-{
-    switch (valor.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return valor.metaType() == QMetaType::fromType<Decimal>();
-    }
-}
-
 [[noreturn]] void noEsNumero(const cColumnas& par)
 {
     throw FalloEjecucion(ejecucion::TiposNoCoinciden,
@@ -49,7 +30,7 @@ QVariant valorNumerico(const cColumnas& par)
 {
     const QVariant& valor = par.ValorColumna;
     if (valor.isNull()) return QVariant();
-    if (esNumero(valor)) return valor;
+    if (documento::esNumero(valor)) return valor;
     if (valor.metaType().id() != QMetaType::QString) noEsNumero(par);
     const std::optional<Decimal> leido = Decimal::parse(valor.toString().trimmed());
     if (!leido) noEsNumero(par);

@@ -1,6 +1,7 @@
 // The accounting link: its connection and the account and cost-centre code structures.
 #include "core/contabilidad_enlace.h"
 
+#include "core/db/maintenance.h"
 #include "core/globales_comandos.h"
 #include "core/globales_errores.h"
 #include "core/menumodulo.h"
@@ -108,25 +109,39 @@ QList<int> cargaMascara(int tipo)
     return cargados;
 }
 
+// A failure writing the company's copy of the levels goes to the one error handler.
+void manejaError(const std::exception& e)
+{
+    bool reintentar = false;
+    int codigo = 0;
+    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+}
+
+// Calls `procedimiento` with the level number and its characters for each level, in one
+// transaction on gCnn (after `borrado` when one is given). Throws after rolling back.
+void grabaNiveles(const QString& procedimiento, const QList<int>& niveles, const QString& borrado = {})
+{
+    gCnn.BeginTrans();
+    try {
+        if (!borrado.isEmpty()) gCnn.execute(borrado);
+        for (int k = 0; k < niveles.size(); ++k)
+            gCnn.callProcedure(procedimiento, {k + 1, niveles.at(k)});
+        gCnn.CommitTrans();
+    } catch (...) {
+        gCnn.RollbackTrans();
+        throw;
+    }
+}
+
 // GEN_Empresa_NivelesCCosto rewritten from the cost-centre levels, in one transaction.
 void grabaNivelesCCosto(const QList<int>& caracteres)
 {
     try {
         gCnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_NivelesCCosto"));
         if (!gCnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_NivelesCCosto")).eof()) return;
-        gCnn.BeginTrans();
-        try {
-            for (int k = 0; k < caracteres.size(); ++k)
-                gCnn.callProcedure(QStringLiteral("GEN_ActualizaNivelesCCosto"), {k + 1, caracteres.at(k)});
-            gCnn.CommitTrans();
-        } catch (...) {
-            gCnn.RollbackTrans();
-            throw;
-        }
+        grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCCosto"), caracteres);
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        manejaError(e);
     }
 }
 
@@ -295,9 +310,7 @@ void LeeNivelesCCosto()
                     MenuModulo::NzEntero(rs.value(QStringLiteral("EMP_NumCaracteresCCosto")));
         }
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        manejaError(e);
     }
 }
 
@@ -375,37 +388,34 @@ QString ObtieneSegmento(const QString& codigo, int n, int tipo)
 
 namespace {
 
-// The link's place for the warning: the kind, the file or server and the database, never the
-// credentials' words.
+// The link's place for the warning: the kind, the file or server and, for a server, the
+// database; never the credentials' words (secrets even enciphered).
 QString lugarDelEnlace(const QString& enlace)
 {
-    QStringList palabras = PalabrasEnlace(enlace.trimmed());
-    if (palabras.size() > 3) {
-        palabras.removeAt(3);
-        palabras.removeAt(2);
-    }
-    return palabras.join(u' ');
+    const QStringList palabras = PalabrasEnlace(enlace.trimmed());
+    QStringList visibles = palabras.mid(0, 2);
+    if (palabras.size() > 4) visibles << palabras.at(4);
+    return visibles.join(u' ');
 }
 
 void grabaNivelesCuenta()
 {
     try {
-        gCnn.BeginTrans();
-        try {
-            gCnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_NivelesCuenta"));
-            for (int i = 0; i < gNivelesCuenta.size(); ++i)
-                gCnn.callProcedure(QStringLiteral("GEN_ActualizaNivelesCuenta"),
-                                   {i + 1, gNivelesCuenta.at(i)});
-            gCnn.CommitTrans();
-        } catch (...) {
-            gCnn.RollbackTrans();
-            throw;
-        }
+        grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCuenta"), gNivelesCuenta,
+                     QStringLiteral("DELETE FROM GEN_Empresa_NivelesCuenta"));
     } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        manejaError(e);
     }
+}
+
+// Opens gCnnContable for the session's link. A database that is not there is reported as
+// unreachable rather than opened: opening a missing database file would create an empty one.
+void abreEnlaceSesion()
+{
+    const db::ConnectionInfo info = ConexionDeEnlace(Parametros.EMP_DBaseContableCta);
+    QString detalle;
+    if (db::probe(info, &detalle) != db::Reach::Ok) throw db::DbError(db::native::ServerUnreachable, detalle);
+    gCnnContable.open(info);
 }
 
 } // namespace
@@ -422,16 +432,16 @@ EnlaceSesion AbreEnlaceContableSesion()
         return EnlaceSesion::SinEnlace;
     }
     try {
-        gCnnContable.open(ConexionDeEnlace(Parametros.EMP_DBaseContableCta));
+        abreEnlaceSesion();
     } catch (const db::DbError& e) {
         gCnnContable.setErrors(e.errors());
-        MsgBox(
-            QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \n") +
-                lugarDelEnlace(Parametros.EMP_DBaseContableCta) +
-                QStringLiteral(
-                    "\n NO SE ENCUENTRA, La RUTA de la base de datos ES INCORRECTA, el EQUIPO donde está "
-                    "instalada está APAGADO o no hay conexión a la RED. \n\n** NO HABRÁ ENLACE A Brelith **"),
-            vbExclamation, QStringLiteral("NO HAY ACCESO A LA BASE DE DATOS DE Brelith"));
+        MsgBox(QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \r\n") +
+                   lugarDelEnlace(Parametros.EMP_DBaseContableCta) +
+                   QStringLiteral(
+                       "\r\n NO SE ENCUENTRA, La RUTA de la base de datos ES INCORRECTA, el EQUIPO donde "
+                       "está instalada está APAGADO o no hay conexión a la RED. \r\n\r\n** NO HABRÁ "
+                       "ENLACE A Brelith **"),
+               vbExclamation, QStringLiteral("NO HAY ACCESO A LA BASE DE DATOS DE Brelith"));
         Parametros.EMP_EnlaceContable = false;
         Parametros.EMP_DBaseContableCta.clear();
         return EnlaceSesion::NoDisponible;

@@ -60,12 +60,14 @@ QList<int> NivelesDeMascara(const QString& mascara);
 // The login's accounting step, after the company parameters were read. It first clears
 // gBaseContableDisponible (a new login never inherits the last one's link). Without
 // Parametros.EMP_EnlaceContable, or with a setting of fewer than two words (then emptied), there
-// is no link. Otherwise it opens gCnnContable from the setting; when that fails it warns "** NO
-// HABRÁ ENLACE A Brelith **" and switches the link off for the session (EMP_EnlaceContable false,
-// EMP_DBaseContableCta empty), leaving the connection's errors in gCnnContable.errors(). When it
-// opens: loads the cost-centre and account structures, sets gBaseContableDisponible,
-// gNumNivelesCuenta and gNumNivelesCCosto, and (more than one account level) rewrites
-// GEN_Empresa_NivelesCuenta in one transaction. The connection is closed at the end.
+// is no link. Otherwise it opens gCnnContable from the setting (a database that is not there
+// counts as unreachable and is never created by the attempt); when that fails it warns "** NO
+// HABRÁ ENLACE A Brelith **" (naming the link's place without its credential words) and switches
+// the link off for the session (EMP_EnlaceContable false, EMP_DBaseContableCta empty), leaving
+// the connection's errors in gCnnContable.errors(). When it opens: loads the cost-centre and
+// account structures, sets gBaseContableDisponible, gNumNivelesCuenta and gNumNivelesCCosto, and
+// (more than one account level) rewrites GEN_Empresa_NivelesCuenta in one transaction. The
+// connection is closed at the end.
 enum class EnlaceSesion { SinEnlace, Disponible, NoDisponible };
 EnlaceSesion AbreEnlaceContableSesion();
 

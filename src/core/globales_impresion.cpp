@@ -150,24 +150,10 @@ QString PatronCodigo39(QChar caracter)
     const char16_t c = caracter.unicode();
     if (c >= u'0' && c <= u'9') return QString::fromLatin1(digitos[c - u'0']);
     if (c >= u'A' && c <= u'Z') return QString::fromLatin1(letras[c - u'A']);
-    switch (c) {
-    case u' ':
-        return QStringLiteral("1 2121");
-    case u'-':
-        return QStringLiteral("1 1122");
-    case u'.':
-        return QStringLiteral("2 1121");
-    case u'$':
-        return QStringLiteral("1 1 1 11");
-    case u'%':
-        return QStringLiteral("11 1 1 1");
-    case u'+':
-        return QStringLiteral("1 11 1 1");
-    case u'/':
-        return QStringLiteral("1 1 11 1");
-    default:
-        return {};
-    }
+    static const char* const signos[] = {"1 2121",   "1 1122",   "2 1121",  "1 1 1 11",
+                                         "11 1 1 1", "1 11 1 1", "1 1 11 1"};
+    const qsizetype signo = QStringView(u" -.$%+/").indexOf(caracter);
+    return signo < 0 ? QString() : QString::fromLatin1(signos[signo]);
 }
 
 QString ModulosCodigo39(const QString& texto)

@@ -31,16 +31,6 @@ QString corto()
     return gEmpresa->NombreCorto.trimmed();
 }
 
-// Where the accounting link points, without its credential words (which are secrets even
-// enciphered): the kind and the location, and the database name of a server link.
-QString UbicacionEnlace(const QString& enlace)
-{
-    const QStringList palabras = ModContabilidad::PalabrasEnlace(enlace.trimmed());
-    QStringList visibles = palabras.mid(0, 2);
-    if (palabras.size() > 4) visibles << palabras.at(4);
-    return visibles.join(u' ');
-}
-
 } // namespace
 
 Login::Login(Vista* vista) : vista_(vista ? vista : &ninguna_) {}
@@ -101,7 +91,7 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
             sesionRegistrada_ = true;
         }
     } catch (const std::exception& e) {
-        if (const Decision d = politica(e, Origen::Empresa); d != Decision::Continua) return termina(d);
+        if (const Decision d = politica(e); d != Decision::Continua) return termina(d);
     }
     CargaFechaProceso();
     titulo_ = QString::fromUtf8(kNombreProducto) + QStringLiteral(" - ") + gEmpresa->Nombre;
@@ -121,7 +111,7 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
         }
         gEmpClave = rs.value(0).toInt();
     } catch (const std::exception& e) {
-        if (const Decision d = politica(e, Origen::Empresa); d != Decision::Continua) return termina(d);
+        if (const Decision d = politica(e); d != Decision::Continua) return termina(d);
     }
 
     if (!Parametros.LeerParametros()) {
@@ -143,7 +133,7 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
         anota({}, error.numero, error.descripcion);
     }
 
-    if (Parametros.EMP_EnlaceContable) enlaceContable();
+    enlaceContable();
 
     if (actualizo_) {
         // The update found no other session: every registration but this one is left over.
@@ -187,7 +177,7 @@ bool Login::pruebaConexion(Decision& decision)
         return true;
     } catch (const std::exception& e) {
         gCnn.close();
-        decision = politica(e, Origen::Empresa);
+        decision = politica(e);
         return decision == Decision::Continua;
     }
 }
@@ -228,48 +218,13 @@ Login::Resultado Login::actualizaSiHaceFalta(bool& continuar)
     return Resultado::SesionAbierta;
 }
 
+// The accounting step is the accounting module's own; its failure to open the link also goes
+// into this attempt's error text.
 void Login::enlaceContable()
 {
-    gCnnContable.close();
-    if (ModContabilidad::PalabrasEnlace(Parametros.EMP_DBaseContableCta).size() < 2) {
-        Parametros.EMP_DBaseContableCta.clear();
-    } else {
-        try {
-            const db::ConnectionInfo info =
-                ModContabilidad::ConexionDeEnlace(Parametros.EMP_DBaseContableCta);
-            QString detalle;
-            // Opening a missing database file would create an empty one.
-            if (db::probe(info, &detalle) != db::Reach::Ok)
-                throw db::DbError(db::native::ServerUnreachable, detalle);
-            gCnnContable.open(info);
-        } catch (const std::exception& e) {
-            politica(e, Origen::Contable);
-        }
-    }
-    if (!Parametros.EMP_DBaseContableCta.isEmpty()) {
-        ModContabilidad::CargaEstructuraCCosto();
-        ModContabilidad::CargaEstructuraCuenta();
-        ModContabilidad::AbreConexionContable();
-        if (gCnnContable.isOpen()) {
-            gBaseContableDisponible = true;
-            if (!gNivelesCuenta.isEmpty()) gNumNivelesCuenta = int(gNivelesCuenta.size());
-            if (!gNivelesCCosto.isEmpty()) gNumNivelesCCosto = int(gNivelesCCosto.size());
-            if (gNivelesCuenta.size() > 1) {
-                try {
-                    gCnn.BeginTrans();
-                    gCnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_NivelesCuenta"));
-                    for (int i = 0; i < gNivelesCuenta.size(); ++i)
-                        gCnn.callProcedure(QStringLiteral("GEN_ActualizaNivelesCuenta"),
-                                           {i + 1, gNivelesCuenta.at(i)});
-                    gCnn.CommitTrans();
-                } catch (const db::DbError& e) {
-                    if (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
-                    anota({}, e.nativeNumber(), e.description());
-                }
-            }
-        }
-    }
-    ModContabilidad::CierraConexionContable();
+    if (ModContabilidad::AbreEnlaceContableSesion() != ModContabilidad::EnlaceSesion::NoDisponible) return;
+    for (const db::ErrorInfo& error : gCnnContable.errors())
+        anota({}, error.nativeNumber, error.description);
 }
 
 void Login::anota(const QString& lote, int numero, const QString& descripcion)
@@ -280,8 +235,8 @@ void Login::anota(const QString& lote, int numero, const QString& descripcion)
 }
 
 // The error policy of the accept button: the company connection's server error decides first,
-// then the accounting link's, then the kind of failure.
-Login::Decision Login::politica(const std::exception& e, Origen origen, const QString& lote)
+// then the kind of failure.
+Login::Decision Login::politica(const std::exception& e, const QString& lote)
 {
     const GLOBALES::ErrorEjecucion ejecucion = GLOBALES::errorDeEjecucion(e);
     const auto* dbError = dynamic_cast<const db::DbError*>(&e);
@@ -289,7 +244,7 @@ Login::Decision Login::politica(const std::exception& e, Origen origen, const QS
           dbError ? dbError->description() : ejecucion.descripcion);
     vista_->cursorEspera(false);
 
-    if (dbError && origen == Origen::Empresa) {
+    if (dbError) {
         const QString conexion = QStringLiteral("ERROR DE CONEXIÓN AL SERVIDOR");
         switch (dbError->nativeNumber()) {
         case db::native::ConnectionLost:
@@ -336,20 +291,6 @@ Login::Decision Login::politica(const std::exception& e, Origen origen, const QS
                    vbInformation, QStringLiteral("ERROR DE ACCESO A LA BASE DE DATOS 1"));
             return Decision::TerminaAbierta;
         }
-    }
-    if (dbError && origen == Origen::Contable) {
-        if (dbError->nativeNumber() == db::native::ServerUnreachable) {
-            MsgBox(QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \r\n") +
-                       UbicacionEnlace(Parametros.EMP_DBaseContableCta) +
-                       QStringLiteral("\r\n NO SE ENCUENTRA, La RUTA de la base de datos ES INCORRECTA, el "
-                                      "EQUIPO donde está "
-                                      "instalada está APAGADO o no hay conexión a la RED. \r\n\r\n** NO "
-                                      "HABRÁ ENLACE A Brelith **"),
-                   vbExclamation, QStringLiteral("NO HAY ACCESO A LA BASE DE DATOS DE Brelith"));
-            Parametros.EMP_EnlaceContable = false;
-            Parametros.EMP_DBaseContableCta.clear();
-        }
-        return Decision::Continua;
     }
     switch (ejecucion.numero) {
     case 0:

@@ -60,13 +60,12 @@ public:
 
 private:
     enum class Decision { Continua, TerminaAbierta, RegresaALista };
-    enum class Origen { Empresa, Contable };
 
     Resultado intento(const QString& usuario, const QString& clave);
     bool pruebaConexion(Decision& decision);
     Resultado actualizaSiHaceFalta(bool& continuar);
     void enlaceContable();
-    Decision politica(const std::exception& e, Origen origen, const QString& lote = {});
+    Decision politica(const std::exception& e, const QString& lote = {});
     void anota(const QString& lote, int numero, const QString& descripcion);
     Resultado termina(Decision decision);
     void abandonaSesion();

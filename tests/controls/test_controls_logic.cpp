@@ -79,7 +79,8 @@ TEST(ChameleonColors, IluminaColorLightensTowardsWhite)
     EXPECT_EQ(IluminaColor(QColor(255, 255, 255), 176), QColor(255, 255, 255));
 }
 
-TEST(ChameleonColors, SchemesDeriveTheirColours)
+// The record toolbar's buttons: soft-bevelled type 3 in colour scheme 2.
+Look schemeLook()
 {
     Look look;
     look.buttonType = 3;
@@ -89,6 +90,12 @@ TEST(ChameleonColors, SchemesDeriveTheirColours)
     look.foreColor = QColor(0, 0, 255);
     look.foreOver = QColor(255, 0, 0);
     look.softBevel = true;
+    return look;
+}
+
+TEST(ChameleonColors, SchemesDeriveTheirColours)
+{
+    Look look = schemeLook();
     const SystemColors system{Qt::gray, Qt::black, Qt::darkGray, Qt::lightGray, Qt::white, Qt::black, Qt::blue};
 
     const Colors up = DeriveColors(look, system, false);
@@ -188,14 +195,7 @@ QImage paint(const Look& look, const Moment& moment, QSize size = QSize(60, 40))
 
 Look toolbarLook()
 {
-    Look look;
-    look.buttonType = 3;
-    look.colorScheme = 2;
-    look.backColor = QColor(192, 204, 237);
-    look.backOver = QColor(255, 224, 192);
-    look.foreColor = QColor(0, 0, 255);
-    look.foreOver = QColor(255, 0, 0);
-    look.softBevel = true;
+    Look look = schemeLook();
     look.caption = "&Sig";
     return look;
 }

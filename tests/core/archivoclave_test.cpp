@@ -1,7 +1,9 @@
 // Passcode files and the passcode dialog's rules.
 #include "core/archivoclave.h"
+#include "core/archivoclave_fixture.h"
 #include "core/platform/settings.h"
 #include "core/platform/ui.h"
+#include "support/archivos.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,36 +12,16 @@
 namespace talvero {
 namespace {
 
-QByteArray leeBytes(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::escribeBytes;
+using test::leeBytes;
 
-void escribeBytes(const QString& ruta, const QByteArray& bytes)
-{
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-class ArchivoClaveTest : public ::testing::Test {
+class ArchivoClaveTest : public test::ArchivoClaveFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
-        ruta = dir.filePath(QLatin1String(kArchivoAutUsuarioCaja));
-    }
-    void TearDown() override { setSettingsFile(QString()); }
-
     ValidacionClave dialogo()
     {
         return ValidacionClave(ruta, ClaveRespaldo(ruta, QLatin1String(kRespaldoAutUsuarioCaja)));
     }
 
-    QTemporaryDir dir;
-    QString ruta;
     ScriptedUi ui;
     ScopedUi instalada{&ui};
 };

@@ -129,8 +129,8 @@ TEST_F(EnlaceContableTest, UnreachableAccountingDatabaseSwitchesTheLinkOffForThe
     EXPECT_FALSE(gCnnContable.errors().isEmpty());
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.lastMessage().text.startsWith(
-        QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \n")));
-    EXPECT_TRUE(ui.lastMessage().text.endsWith(QStringLiteral("\n\n** NO HABRÁ ENLACE A Brelith **")));
+        QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \r\n")));
+    EXPECT_TRUE(ui.lastMessage().text.endsWith(QStringLiteral("\r\n\r\n** NO HABRÁ ENLACE A Brelith **")));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("NO HAY ACCESO A LA BASE DE DATOS DE Brelith"));
     EXPECT_EQ(ui.lastMessage().style, vbExclamation);
     EXPECT_TRUE(gNivelesCuenta.isEmpty());

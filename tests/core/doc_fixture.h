@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ccuerpodetalle.h"
+#include "core/doc_documento.h"
 #include "core/session.h"
 #include "support/testdb.h"
 
@@ -33,16 +34,7 @@ protected:
 
     std::unique_ptr<cCuerpoDetalle> nuevoDocumento()
     {
-        auto d = std::make_unique<cCuerpoDetalle>();
-        d->TablaCuerpo = QStringLiteral("PRU_CuerpoMovimiento");
-        d->TablaDetalle = QStringLiteral("PRU_DetalleMovimiento");
-        d->RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
-                              QStringLiteral("PRU_Articulo"));
-        d->INICIALIZA(gCnn);
-        d->CampoFOLIOCuerpo = QStringLiteral("MOV_Folio");
-        d->CampoORDENDetalle = QStringLiteral("DMV_Consecutivo");
-        d->RelacionaFK(QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"),
-                       QStringLiteral("PRU_Almacen"), QStringLiteral("ALM_Responsable"));
+        auto d = documentoDePrueba();
         QObject::connect(d.get(), &cCuerpoDetalle::DatosNuevos, d.get(), [this](int msg) { avisos << msg; });
         return d;
     }

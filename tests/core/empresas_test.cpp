@@ -5,6 +5,7 @@
 #include "core/platform/ui.h"
 #include "core/session.h"
 #include "core/usuariosesion.h"
+#include "support/archivos.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,18 +15,8 @@
 namespace talvero {
 namespace {
 
-QByteArray leeBytes(const QString& ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void escribeBytes(const QString& ruta, const QByteArray& bytes)
-{
-    QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+using test::escribeBytes;
+using test::leeBytes;
 
 QString cifrado(const QString& texto)
 {

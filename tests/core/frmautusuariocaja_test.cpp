@@ -1,6 +1,7 @@
 // The passcode dialog driven offscreen: accepting with the fallback, changing the passcode, and
 // the third wrong entry closing it.
 #include "core/archivoclave.h"
+#include "core/archivoclave_fixture.h"
 #include "core/platform/settings.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/frmautusuariocaja.h"
@@ -14,16 +15,8 @@
 namespace talvero {
 namespace {
 
-class FrmAutUsuarioCajaTest : public ::testing::Test {
+class FrmAutUsuarioCajaTest : public test::ArchivoClaveFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        setSettingsFile(dir.filePath(QStringLiteral("settings.ini")));
-        ruta = dir.filePath(QLatin1String(kArchivoAutUsuarioCaja));
-    }
-    void TearDown() override { setSettingsFile(QString()); }
-
     static void teclea(QLineEdit* caja, const QString& texto)
     {
         caja->clear();
@@ -31,8 +24,6 @@ protected:
         QTest::keyClick(caja, Qt::Key_Return);
     }
 
-    QTemporaryDir dir;
-    QString ruta;
     ScriptedUi ui;
     ScopedUi instalada{&ui};
 };

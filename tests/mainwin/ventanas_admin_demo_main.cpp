@@ -1,8 +1,8 @@
-// Not a test: shows one administration window on a small company with the shipped menu, so a
-// person can look at it (under a virtual display with /work/shared/tools/shot). Run with
+// Not a test: a program (ventanas_admin_demo) that shows one administration window on a small
+// company with the shipped menu, so a person can look at it. It reuses the tests' company
+// fixture, hence the test form. Run with
 //
-//     TALVERO_VENTANA=frmCatMenu [TALVERO_SEGUNDOS=20] test_mainwin \
-//         --gtest_also_run_disabled_tests --gtest_filter='*DISABLED_MuestraVentana*'
+//     TALVERO_VENTANA=frmCatMenu [TALVERO_SEGUNDOS=20] build/tests/ventanas_admin_demo
 //
 // TALVERO_PESTANA=1 shows the menu editor's second tab. TALVERO_VENTANA names the window (frmCatUsuarios,
 // frmCatGruposUsuarios, frmPermisosMenu, frmCatMenu, frmUsuariosConectados, frmAdminUsuarios).
@@ -26,7 +26,7 @@ namespace {
 
 class MuestraTest : public AdminDbTest {};
 
-TEST_F(MuestraTest, DISABLED_MuestraVentana)
+TEST_F(MuestraTest, MuestraVentana)
 {
     ASSERT_TRUE(MenuModulo::ImportaMenusXML(1, QStringLiteral("Talvero"),
                                             sourcePath(QStringLiteral("dist/Menus.xml"))));

@@ -1,5 +1,7 @@
 #include "core/platform/ui/frmautusuariocaja.h"
 
+#include "core/platform/ui/globales_controles.h"
+
 #include <QDir>
 #include <QFrame>
 #include <QGridLayout>
@@ -12,15 +14,8 @@ namespace talvero {
 
 namespace {
 
-QLineEdit* cajaClave(const QString& ayuda)
-{
-    auto* caja = new QLineEdit;
-    caja->setEchoMode(QLineEdit::Password);
-    caja->setMaxLength(10);
-    caja->setToolTip(ayuda);
-    caja->setStatusTip(ayuda);
-    return caja;
-}
+// The passcode files hold at most ten characters.
+constexpr int kLongitudClave = 10;
 
 } // namespace
 
@@ -30,10 +25,11 @@ FrmAutUsuarioCaja::FrmAutUsuarioCaja(const QString& ruta, const QString& respald
     setObjectName(QStringLiteral("FrmAutUsuarioCaja"));
     setWindowTitle(QStringLiteral("CONTRASEÑA"));
     txtCONTRASENA =
-        cajaClave(QStringLiteral("Teclee la contraseña para establecer o cambiar la persona que atenderá la "
+        CajaClave(kLongitudClave,
+                  QStringLiteral("Teclee la contraseña para establecer o cambiar la persona que atenderá la "
                                  "solicitud, hasta 1o posiciones."));
-    txtCONTRASENA1 = cajaClave(QStringLiteral("Nueva contraseña, hasta 1o posiciones."));
-    txtCONTRASENA2 = cajaClave(QStringLiteral("Confirme la contraseña"));
+    txtCONTRASENA1 = CajaClave(kLongitudClave, QStringLiteral("Nueva contraseña, hasta 1o posiciones."));
+    txtCONTRASENA2 = CajaClave(kLongitudClave, QStringLiteral("Confirme la contraseña"));
     btnACEPTAR = new QPushButton(QStringLiteral("Aceptar"));
     btnCANCELAR = new QPushButton(QStringLiteral("Cancelar"));
     btnCONTRASENA = new QPushButton(QStringLiteral("Cambiar contraseña"));

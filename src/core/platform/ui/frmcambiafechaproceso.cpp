@@ -1,6 +1,7 @@
 #include "core/platform/ui/frmcambiafechaproceso.h"
 
 #include "core/fechaproceso.h"
+#include "core/platform/ui/globales_controles.h"
 #include "core/platform/ui/ventanas.h"
 
 #include <QDateEdit>
@@ -23,9 +24,7 @@ frmCambiaFechaProceso::frmCambiaFechaProceso(QWidget* parent) : QDialog(parent)
     if (const std::optional<QDateTime> actual = ObtenerFechaProceso()) txtFecha->setDate(actual->date());
     txtMotivo = new QLineEdit;
     txtMotivo->setMaxLength(30);
-    txtPass = new QLineEdit;
-    txtPass->setEchoMode(QLineEdit::Password);
-    txtPass->setMaxLength(20);
+    txtPass = CajaClave(20);
     btnAceptar = new QPushButton(QStringLiteral("Aceptar"));
 
     auto* encabezado = new QLabel(QStringLiteral("Fecha de Proceso"));

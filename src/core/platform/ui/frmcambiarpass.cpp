@@ -1,6 +1,7 @@
 #include "core/platform/ui/frmcambiarpass.h"
 
 #include "core/fechaproceso.h"
+#include "core/platform/ui/globales_controles.h"
 #include "core/platform/ui/ventanas.h"
 
 #include <QFormLayout>
@@ -11,27 +12,13 @@
 
 namespace talvero {
 
-namespace {
-
-QLineEdit* cajaClave(const QString& ayuda)
-{
-    auto* caja = new QLineEdit;
-    caja->setEchoMode(QLineEdit::Password);
-    caja->setMaxLength(50);
-    caja->setStatusTip(ayuda);
-    caja->setToolTip(ayuda);
-    return caja;
-}
-
-} // namespace
-
 frmCambiarPass::frmCambiarPass(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmCambiarPass"));
     setWindowTitle(QStringLiteral("Cambio de contraseña"));
-    txtAnterior = cajaClave(QStringLiteral("Contraseña del usuario"));
-    txtUsuarioPassword = cajaClave(QStringLiteral("Contraseña del usuario"));
-    txtUsuarioConfirmarPassword = cajaClave(QStringLiteral("Confirmar contraseña del usuario"));
+    txtAnterior = CajaClave(50, QStringLiteral("Contraseña del usuario"));
+    txtUsuarioPassword = CajaClave(50, QStringLiteral("Contraseña del usuario"));
+    txtUsuarioConfirmarPassword = CajaClave(50, QStringLiteral("Confirmar contraseña del usuario"));
     cmdAceptar = new QPushButton(QStringLiteral("Aceptar"));
     cmdCancelar = new QPushButton(QStringLiteral("Cancelar"));
 

@@ -2,6 +2,7 @@
 
 #include "core/clavesupervisor.h"
 #include "core/platform/ui.h"
+#include "core/platform/ui/globales_controles.h"
 #include "core/platform/ui/ventanas.h"
 
 #include <QFormLayout>
@@ -21,9 +22,7 @@ frmPasswordSupervisor::frmPasswordSupervisor(QWidget* parent) : QDialog(parent)
     auto* campos = new QFormLayout;
     const char* etiquetas[] = {"Actual", "Nueva", "Confirmar Nueva"};
     for (int i = 0; i < 3; ++i) {
-        txtPass[i] = new QLineEdit;
-        txtPass[i]->setEchoMode(QLineEdit::Password);
-        txtPass[i]->setMaxLength(15);
+        txtPass[i] = CajaClave(15);
         campos->addRow(QString::fromUtf8(etiquetas[i]), txtPass[i]);
         connect(txtPass[i], &QLineEdit::editingFinished, this, [this, i] {
             AvisoLongitudClaveSupervisor(txtPass[i]->text());

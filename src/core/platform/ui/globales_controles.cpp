@@ -72,3 +72,19 @@ void AnimaInicio(bool correr, const QList<QWidget*>& imagenes, QWidget* etiqueta
 }
 
 } // namespace talvero::GLOBALES
+
+namespace talvero {
+
+QLineEdit* CajaClave(int longitud, const QString& ayuda)
+{
+    auto* caja = new QLineEdit;
+    caja->setEchoMode(QLineEdit::Password);
+    caja->setMaxLength(longitud);
+    if (!ayuda.isEmpty()) {
+        caja->setToolTip(ayuda);
+        caja->setStatusTip(ayuda);
+    }
+    return caja;
+}
+
+} // namespace talvero

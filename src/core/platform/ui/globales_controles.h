@@ -1,9 +1,12 @@
 // Small helpers on the windows' own controls: opening and closing a dependent field or box,
-// and the three-picture animation of the login window.
+// the three-picture animation of the login window, and the passcode box every passcode
+// dialog uses.
 #pragma once
 
 #include <QList>
+#include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace talvero::GLOBALES {
@@ -18,3 +21,11 @@ void MarcaSeleccion(QWidget* casilla, int bandera);
 void AnimaInicio(bool correr, const QList<QWidget*>& imagenes, QWidget* etiqueta);
 
 } // namespace talvero::GLOBALES
+
+namespace talvero {
+
+// A passcode box: the characters hidden, at most `longitud` of them, and `ayuda` (when given)
+// as its tool tip and status-bar tip.
+QLineEdit* CajaClave(int longitud, const QString& ayuda = {});
+
+} // namespace talvero

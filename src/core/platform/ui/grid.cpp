@@ -13,6 +13,32 @@
 
 namespace talvero {
 
+namespace {
+
+// The per-column settings the grid keeps beside the table (data type, alignment): a column
+// never set reads as `defecto`, and the lists grow with the columns.
+int valorDeColumna(const QList<int>& valores, int col, int defecto)
+{
+    return col >= 0 && col < valores.size() ? valores.at(col) : defecto;
+}
+
+void cubreColumnas(QList<int>& valores, int columnas, int defecto)
+{
+    while (valores.size() < columnas)
+        valores << defecto;
+}
+
+// Sets column `col`'s value; false (nothing set) for a column the grid does not have.
+bool asignaDeColumna(QList<int>& valores, int col, int columnas, int valor, int defecto)
+{
+    if (col < 0 || col >= columnas) return false;
+    cubreColumnas(valores, columnas, defecto);
+    valores[col] = valor;
+    return true;
+}
+
+} // namespace
+
 // The delegate keeps the grid told about its cell editor: the text being typed, its keys, and
 // the validation before the value is stored.
 class FlexGrid::Delegado : public QStyledItemDelegate {
@@ -84,10 +110,8 @@ int FlexGrid::Cols() const
 void FlexGrid::setCols(int cols)
 {
     setColumnCount(std::max(0, cols));
-    while (tiposDato_.size() < columnCount())
-        tiposDato_ << flexDTEmpty;
-    while (alineaciones_.size() < columnCount())
-        alineaciones_ << flexAlignGeneral;
+    cubreColumnas(tiposDato_, columnCount(), flexDTEmpty);
+    cubreColumnas(alineaciones_, columnCount(), flexAlignGeneral);
 }
 
 void FlexGrid::setFixedRows(int fixedRows)
@@ -194,8 +218,7 @@ void FlexGrid::aplicaFormato(QTableWidgetItem* it, int col) const
         it->setBackground(palette().button());
     }
     it->setFlags(flags);
-    const int alineacion = col < alineaciones_.size() ? alineaciones_.at(col) : flexAlignGeneral;
-    switch (alineacion) {
+    switch (ColAlignment(col)) {
     case flexAlignCenterCenter:
         it->setTextAlignment(Qt::AlignCenter);
         break;
@@ -251,28 +274,22 @@ void FlexGrid::setColWidth(int col, int twips)
 
 int FlexGrid::ColDataType(int col) const
 {
-    return col >= 0 && col < tiposDato_.size() ? tiposDato_.at(col) : flexDTEmpty;
+    return valorDeColumna(tiposDato_, col, flexDTEmpty);
 }
 
 void FlexGrid::setColDataType(int col, int tipo)
 {
-    if (col < 0 || col >= columnCount()) return;
-    while (tiposDato_.size() < columnCount())
-        tiposDato_ << flexDTEmpty;
-    tiposDato_[col] = tipo;
+    asignaDeColumna(tiposDato_, col, columnCount(), tipo, flexDTEmpty);
 }
 
 int FlexGrid::ColAlignment(int col) const
 {
-    return col >= 0 && col < alineaciones_.size() ? alineaciones_.at(col) : flexAlignGeneral;
+    return valorDeColumna(alineaciones_, col, flexAlignGeneral);
 }
 
 void FlexGrid::setColAlignment(int col, int alineacion)
 {
-    if (col < 0 || col >= columnCount()) return;
-    while (alineaciones_.size() < columnCount())
-        alineaciones_ << flexAlignGeneral;
-    alineaciones_[col] = alineacion;
+    if (!asignaDeColumna(alineaciones_, col, columnCount(), alineacion, flexAlignGeneral)) return;
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem* it = item(r, col)) aplicaFormato(it, col);
 }
