@@ -227,6 +227,19 @@ QString EnlaceServidor(const QString& servidor, const QString& usuario, const QS
     return palabras.join(u' ');
 }
 
+namespace {
+
+// Opens gCnnContable on a database that is there. One that is not is reported as unreachable
+// rather than opened: opening a missing database file would create an empty one.
+void abreExistente(const db::ConnectionInfo& info)
+{
+    QString detalle;
+    if (db::probe(info, &detalle) != db::Reach::Ok) throw db::DbError(db::native::ServerUnreachable, detalle);
+    gCnnContable.open(info);
+}
+
+} // namespace
+
 void AbreConexionContable()
 {
     if (gCnnContable.isOpen()) {
@@ -243,7 +256,7 @@ void AbreConexionContable()
         const db::ConnectionInfo info = ConexionDeEnlace(Parametros.EMP_DBaseContableCta, &tipo);
         gTipoBaseContable = tipo;
         gConexionContablePermanente = false;
-        gCnnContable.open(info);
+        abreExistente(info);
         gConexionContableOK = true;
     } catch (const db::DbError& e) {
         gCnnContable.setErrors(e.errors());
@@ -408,15 +421,8 @@ void grabaNivelesCuenta()
     }
 }
 
-// Opens gCnnContable for the session's link. A database that is not there is reported as
-// unreachable rather than opened: opening a missing database file would create an empty one.
-void abreEnlaceSesion()
-{
-    const db::ConnectionInfo info = ConexionDeEnlace(Parametros.EMP_DBaseContableCta);
-    QString detalle;
-    if (db::probe(info, &detalle) != db::Reach::Ok) throw db::DbError(db::native::ServerUnreachable, detalle);
-    gCnnContable.open(info);
-}
+// Opens gCnnContable for the session's link.
+void abreEnlaceSesion() { abreExistente(ConexionDeEnlace(Parametros.EMP_DBaseContableCta)); }
 
 } // namespace
 

@@ -136,6 +136,32 @@ TEST_F(EnlaceContableTest, UnreachableAccountingDatabaseSwitchesTheLinkOffForThe
     EXPECT_TRUE(gNivelesCuenta.isEmpty());
 }
 
+TEST_F(EnlaceContableTest, LaterOpeningOfAMissingDatabaseCreatesNoEmptyOne)
+{
+    const QString archivo = dir.filePath(QStringLiteral("falta.db"));
+    Parametros.EMP_DBaseContableCta =
+        test::usingPostgres()
+            ? EnlaceServidor(QStringLiteral("%1:%2").arg(contable.host).arg(contable.port), contable.user,
+                             contable.password, QStringLiteral("tv_conta_que_no_existe"))
+            : QStringLiteral("1 ") + archivo;
+    AbreConexionContable();
+    EXPECT_FALSE(gCnnContable.isOpen());
+    EXPECT_FALSE(QFile::exists(archivo));
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.lastMessage().text.startsWith(
+        QStringLiteral("La conexión con Brelith no esta bien configuarada, Favor de configurarla")));
+    if (test::usingPostgres()) {
+        db::Connection servidor;
+        db::ConnectionInfo info = contable;
+        info.database = QStringLiteral("postgres");
+        info.schema.clear();
+        servidor.open(info);
+        EXPECT_TRUE(servidor.execute(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"),
+                                     {QStringLiteral("tv_conta_que_no_existe")})
+                        .eof());
+    }
+}
+
 TEST_F(EnlaceContableTest, SettingsWithoutALinkOpenNothing)
 {
     Parametros.EMP_DBaseContableCta = QStringLiteral("1");
