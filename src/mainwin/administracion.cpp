@@ -147,4 +147,18 @@ bool Transaccion(db::Connection& cnn, const std::function<void()>& trabajo, bool
     }
 }
 
+bool PreguntaGuardar(bool& cambios, const std::function<bool()>& guarda)
+{
+    if (!cambios) return true;
+    switch (MsgBox(kPreguntaGuardar, vbYesNoCancel + vbQuestion)) {
+    case vbNo:
+        cambios = false;
+        return true;
+    case vbYes:
+        return guarda();
+    default:
+        return false;
+    }
+}
+
 } // namespace talvero::Administracion

@@ -69,4 +69,10 @@ inline const QString kReferenciaViolada =
     QStringLiteral("No se llevó a cabo la operación, la información está relacionada con otros registros, "
                    "favor de verificar");
 
+// "Se realizaron cambios, ¿Desea guardarlos?" while `cambios` is set. Yes runs `guarda` and
+// answers whether it went through; No drops the changes (`cambios` cleared) and lets the action
+// go on; Cancel keeps everything and stops the action. True when the action may go on.
+bool PreguntaGuardar(bool& cambios, const std::function<bool()>& guarda);
+inline const QString kPreguntaGuardar = QStringLiteral("Se realizaron cambios, ¿Desea guardarlos?");
+
 } // namespace talvero::Administracion

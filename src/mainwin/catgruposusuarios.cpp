@@ -239,16 +239,7 @@ BotonesGrupos CatGruposUsuarios::ActualizaBotones(bool listaConEntradas)
 
 bool CatGruposUsuarios::PreguntaGuardar()
 {
-    if (!cambios) return true;
-    switch (MsgBox(QStringLiteral("Se realizaron cambios, ¿Desea guardarlos?"), vbYesNoCancel + vbQuestion)) {
-    case vbNo:
-        cambios = false;
-        return true;
-    case vbYes:
-        return GuardaGrupos();
-    default:
-        return false;
-    }
+    return Administracion::PreguntaGuardar(cambios, [this] { return GuardaGrupos(); });
 }
 
 // ---- Saving -----------------------------------------------------------------------------------------

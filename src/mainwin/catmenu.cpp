@@ -614,15 +614,9 @@ void CatMenu::RestableceApariencia()
 
 bool CatMenu::PreguntaAlCerrar()
 {
-    if (!HayCambios) return true;
-    switch (MsgBox(QStringLiteral("Se realizaron cambios, ¿Desea guardarlos?"), vbYesNoCancel + vbQuestion)) {
-    case vbYes:
-        return Grabar();
-    case vbNo:
-        return true;
-    default:
-        return false;
-    }
+    // No leaves HayCambios set: the window tells a save from a discard by it.
+    bool pendientes = HayCambios;
+    return Administracion::PreguntaGuardar(pendientes, [this] { return Grabar(); });
 }
 
 } // namespace talvero

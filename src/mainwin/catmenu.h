@@ -214,6 +214,9 @@ private:
         int tipoControl = 0, estilo = 0, posicionTexto = 0, alineacion = 0, ancho = 0, alto = 0;
         bool inicioGrupo = false;
         bool conDetalle = false; // an option row (its eight settings were read)
+        // Takes the option's settings as the table holds them (texts cut to the columns).
+        void tomaDetalle(const RegistroOpcion& r);
+        bool mismoDetalle(const FilaCargada& otra) const;
     };
     struct Escritura;
 

@@ -134,17 +134,7 @@ void CatMenu::CargaRegistrosOpciones()
         r.InicioGrupo = MenuModulo::NzBooleano(rs.value(12));
         RegistrosOpciones.append(r);
 
-        f.conDetalle = true;
-        f.descripcion = r.Descripcion.left(kLargoDescripcion);
-        f.nombreInterno = r.NombreInterno.left(kLargoNombreInterno);
-        f.toolTip = r.ToolTip.left(kLargoToolTip);
-        f.tipoControl = r.TipoControl;
-        f.estilo = r.Estilo;
-        f.posicionTexto = r.PosicionTexto;
-        f.alineacion = r.Alineacion;
-        f.ancho = r.Ancho;
-        f.alto = r.Alto;
-        f.inicioGrupo = r.InicioGrupo;
+        f.tomaDetalle(r);
         cargadas_.insert(id, f);
     }
 }
@@ -352,6 +342,28 @@ void CatMenu::BorraOpcionesEliminadas(Escritura& e)
     }
 }
 
+void CatMenu::FilaCargada::tomaDetalle(const RegistroOpcion& r)
+{
+    conDetalle = true;
+    descripcion = r.Descripcion.left(kLargoDescripcion);
+    nombreInterno = r.NombreInterno.left(kLargoNombreInterno);
+    toolTip = r.ToolTip.left(kLargoToolTip);
+    tipoControl = r.TipoControl;
+    estilo = r.Estilo;
+    posicionTexto = r.PosicionTexto;
+    alineacion = r.Alineacion;
+    ancho = r.Ancho;
+    alto = r.Alto;
+    inicioGrupo = r.InicioGrupo;
+}
+
+bool CatMenu::FilaCargada::mismoDetalle(const FilaCargada& o) const
+{
+    return descripcion == o.descripcion && nombreInterno == o.nombreInterno && toolTip == o.toolTip &&
+           tipoControl == o.tipoControl && estilo == o.estilo && posicionTexto == o.posicionTexto &&
+           alineacion == o.alineacion && ancho == o.ancho && alto == o.alto && inicioGrupo == o.inicioGrupo;
+}
+
 void CatMenu::GrabaDetalleOpciones(Escritura& e)
 {
     for (const RegistroOpcion& r : RegistrosOpciones) {
@@ -359,23 +371,8 @@ void CatMenu::GrabaDetalleOpciones(Escritura& e)
         if (id == 0 || !Nodo(r.Clave) || !e.escritas.contains(id)) continue;
         FilaCargada& f = e.escritas[id];
         const FilaCargada antes = f;
-        f.conDetalle = true;
-        f.descripcion = r.Descripcion.left(kLargoDescripcion);
-        f.nombreInterno = r.NombreInterno.left(kLargoNombreInterno);
-        f.toolTip = r.ToolTip.left(kLargoToolTip);
-        f.tipoControl = r.TipoControl;
-        f.estilo = r.Estilo;
-        f.posicionTexto = r.PosicionTexto;
-        f.alineacion = r.Alineacion;
-        f.ancho = r.Ancho;
-        f.alto = r.Alto;
-        f.inicioGrupo = r.InicioGrupo;
-        const bool igual = antes.conDetalle && antes.descripcion == f.descripcion &&
-                           antes.nombreInterno == f.nombreInterno && antes.toolTip == f.toolTip &&
-                           antes.tipoControl == f.tipoControl && antes.estilo == f.estilo &&
-                           antes.posicionTexto == f.posicionTexto && antes.alineacion == f.alineacion &&
-                           antes.ancho == f.ancho && antes.alto == f.alto &&
-                           antes.inicioGrupo == f.inicioGrupo;
+        f.tomaDetalle(r);
+        const bool igual = antes.conDetalle && antes.mismoDetalle(f);
         if (!igual)
             consulta(QStringLiteral(
                          "UPDATE AU_OpcionesMenu SET Menu_Descripcion = ?, Menu_NombreInterno = ?, "

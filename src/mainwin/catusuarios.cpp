@@ -221,16 +221,7 @@ void CatUsuarios::Anterior()
 
 bool CatUsuarios::PreguntaGuardar()
 {
-    if (!cambios) return true;
-    switch (MsgBox(kPreguntaGuardar, vbYesNoCancel + vbQuestion)) {
-    case vbNo:
-        cambios = false;
-        return true;
-    case vbYes:
-        return GuardaUsuario();
-    default:
-        return false;
-    }
+    return Administracion::PreguntaGuardar(cambios, [this] { return GuardaUsuario(); });
 }
 
 // ---- Events of the boxes -------------------------------------------------------------------------

@@ -101,8 +101,6 @@ public:
         QStringLiteral("El número de usuario debe estar entre 1 y 32767");
     static inline const QString kSinUsuarios =
         QStringLiteral("No hay usuarios registrados, favor de agregar el usuario Supervisor");
-    static inline const QString kPreguntaGuardar =
-        QStringLiteral("Se realizaron cambios, ¿Desea guardarlos?");
 
 private:
     void MuestraUsuario(const db::Recordset& rs);

@@ -15,14 +15,6 @@ namespace talvero::MenuModulo {
 
 namespace {
 
-db::Connection& cnn()
-{
-    if (!gConexionMenu)
-        throw db::DbError(db::native::Other,
-                          QStringLiteral("No hay conexión con la base de datos de la empresa"));
-    return *gConexionMenu;
-}
-
 const QString kOrdenMenu = QStringLiteral(" ORDER BY Menu_Nivel, Menu_Posicion, Menu_ID");
 
 QString descripcionDe(const std::exception& e)
@@ -132,7 +124,7 @@ void GuardaOpcionMenu(TablaMenu& tabla, const db::Recordset& rs, const QString& 
 bool EsSuperUsuario(int usuarioId)
 {
     if (usuarioId == 0) return true;
-    db::Connection& c = cnn();
+    db::Connection& c = ConexionMenus();
     if (c.execute(QStringLiteral("SELECT Usuario_ID FROM AU_Usuario LIMIT 1")).eof()) return true;
     db::Recordset rs =
         c.execute(QStringLiteral("SELECT grupo_id, grupo_su FROM AU_GrupoUsuarios WHERE grupo_id IN "
@@ -146,7 +138,7 @@ bool EsSuperUsuario(int usuarioId)
 TablaMenu CargaDerechosMenu(int usuarioId)
 {
     TablaMenu tabla;
-    db::Connection& c = cnn();
+    db::Connection& c = ConexionMenus();
     if (EsSuperUsuario(usuarioId)) {
         for (db::Recordset rs = c.execute(QStringLiteral("SELECT * FROM AU_OpcionesMenu") + kOrdenMenu);
              !rs.eof(); rs.moveNext())
@@ -171,7 +163,7 @@ void CargaOpcionesMenu(BarraMenu& barra)
 {
     BarraMenu::Apariencia a;
     db::Recordset rs =
-        cnn().execute(QStringLiteral("SELECT OpcionesMenu_ColorFondo, OpcionesMenu_ColorLetras, "
+        ConexionMenus().execute(QStringLiteral("SELECT OpcionesMenu_ColorFondo, OpcionesMenu_ColorLetras, "
                                      "OpcionesMenu_ColorResalte, OpcionesMenu_ColorSombra, "
                                      "OpcionesMenu_FontName, OpcionesMenu_XMLAutomatico, "
                                      "OpcionesMenu_FontStyle FROM AU_OpcionesGenerales LIMIT 1"));
@@ -194,7 +186,7 @@ void CargaOpcionesMenu(BarraMenu& barra)
 bool CargaImagenesMenu(const QString& subcarpeta, AvanceMenu* avance, int& contador)
 {
     bool todas = true;
-    db::Recordset rs = cnn().execute(
+    db::Recordset rs = ConexionMenus().execute(
         QStringLiteral("SELECT Menu_ID, Menu_extensionimagen, Menu_Imagen FROM AU_OpcionesMenu") +
         kOrdenMenu);
     for (; !rs.eof(); rs.moveNext()) {

@@ -15,15 +15,15 @@
 
 namespace talvero::MenuModulo {
 
-namespace {
-
-db::Connection& cnn()
+db::Connection& ConexionMenus()
 {
     if (!gConexionMenu)
         throw db::DbError(db::native::Other,
                           QStringLiteral("No hay conexión con la base de datos de la empresa"));
     return *gConexionMenu;
 }
+
+namespace {
 
 // The system colours the appearance row falls back on, as 32-bit OLE values.
 constexpr qint32 kBotonFondo = qint32(0x8000000F);
@@ -34,7 +34,7 @@ constexpr qint32 kBotonSombra = qint32(0x80000010);
 int versionBase()
 {
     db::Recordset rs =
-        cnn().execute(QStringLiteral("SELECT OpcionesMenu_Version FROM AU_OpcionesGenerales LIMIT 1"));
+        ConexionMenus().execute(QStringLiteral("SELECT OpcionesMenu_Version FROM AU_OpcionesGenerales LIMIT 1"));
     return rs.eof() ? 0 : NzEntero(rs.value(0), 0);
 }
 
@@ -68,13 +68,13 @@ void importaGenerales(db::Recordset& archivo, int modo)
     const int version = NzEntero(campo("OpcionesMenu_Version"), 0);
     const int automatico = bandera(campo("OpcionesMenu_XMLAutomatico"));
     const bool hayFila =
-        !cnn().execute(QStringLiteral("SELECT OpcionesMenu_Version FROM AU_OpcionesGenerales LIMIT 1")).eof();
+        !ConexionMenus().execute(QStringLiteral("SELECT OpcionesMenu_Version FROM AU_OpcionesGenerales LIMIT 1")).eof();
     if (modo != 1) {
         if (hayFila)
-            cnn().execute(QStringLiteral("UPDATE AU_OpcionesGenerales SET OpcionesMenu_Version = ?"),
+            ConexionMenus().execute(QStringLiteral("UPDATE AU_OpcionesGenerales SET OpcionesMenu_Version = ?"),
                           {version});
         else
-            cnn().execute(
+            ConexionMenus().execute(
                 QStringLiteral(
                     "INSERT INTO AU_OpcionesGenerales (OpcionesMenu_Version, OpcionesMenu_XMLAutomatico) "
                     "VALUES (?, ?)"),
@@ -99,9 +99,9 @@ void importaGenerales(db::Recordset& archivo, int modo)
     if (hayFila) {
         const QString asignaciones =
             columnas.split(QStringLiteral(", ")).join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?");
-        cnn().execute(QStringLiteral("UPDATE AU_OpcionesGenerales SET ") + asignaciones, valores);
+        ConexionMenus().execute(QStringLiteral("UPDATE AU_OpcionesGenerales SET ") + asignaciones, valores);
     } else {
-        cnn().execute(
+        ConexionMenus().execute(
             QStringLiteral("INSERT INTO AU_OpcionesGenerales (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                 .arg(columnas),
             valores);
@@ -153,8 +153,8 @@ struct EntradasArchivo {
 
 void borraEntrada(int id)
 {
-    cnn().execute(QStringLiteral("DELETE FROM AU_DerechosUsuario WHERE Menu_ID = ?"), {id});
-    cnn().execute(QStringLiteral("DELETE FROM AU_OpcionesMenu WHERE Menu_ID = ?"), {id});
+    ConexionMenus().execute(QStringLiteral("DELETE FROM AU_DerechosUsuario WHERE Menu_ID = ?"), {id});
+    ConexionMenus().execute(QStringLiteral("DELETE FROM AU_OpcionesMenu WHERE Menu_ID = ?"), {id});
 }
 
 void DepuraMenusArchivo(db::Recordset& archivo, int modo)
@@ -163,7 +163,7 @@ void DepuraMenusArchivo(db::Recordset& archivo, int modo)
     QString sql =
         QStringLiteral("SELECT Menu_ID, Menu_Padre, Menu_Nivel, Menu_NombreInterno FROM AU_OpcionesMenu");
     if (modo == 2) sql += QStringLiteral(" WHERE Menu_ID > 0");
-    db::Recordset rs = cnn().execute(sql);
+    db::Recordset rs = ConexionMenus().execute(sql);
     for (; !rs.eof(); rs.moveNext()) {
         const int id = NzLargo(rs.value(0), 0);
         const QString nombre = NzTexto(rs.value(3));
@@ -171,7 +171,7 @@ void DepuraMenusArchivo(db::Recordset& archivo, int modo)
         borraEntrada(id);
         if (id <= 0 || nombre.isEmpty()) continue;
         // The quick-launch buttons that launched the removed option go with it.
-        db::Recordset botones = cnn().execute(
+        db::Recordset botones = ConexionMenus().execute(
             QStringLiteral(
                 "SELECT Menu_ID FROM AU_OpcionesMenu WHERE Menu_NombreInterno = ? AND Menu_ID < 0"),
             {nombre});
@@ -213,7 +213,7 @@ struct FilaMenu {
 
 void insertaEntrada(const FilaMenu& f, int posicion)
 {
-    cnn().execute(
+    ConexionMenus().execute(
         QStringLiteral(
             "INSERT INTO AU_OpcionesMenu (Menu_ID, Menu_Posicion, Menu_Nombre, Menu_Padre, Menu_Nivel, "
             "Menu_extensionimagen, Menu_Descripcion, Menu_NombreInterno, Menu_ToolTip, "
@@ -226,7 +226,7 @@ void insertaEntrada(const FilaMenu& f, int posicion)
 void actualizaEntrada(const FilaMenu& f, int modo)
 {
     if (modo == 1) {
-        cnn().execute(
+        ConexionMenus().execute(
             QStringLiteral(
                 "UPDATE AU_OpcionesMenu SET Menu_Nombre = ?, Menu_Posicion = ?, Menu_extensionimagen = ?, "
                 "Menu_Descripcion = ?, Menu_NombreInterno = ?, Menu_ToolTip = ?, Menu_ControlType = ?, "
@@ -236,7 +236,7 @@ void actualizaEntrada(const FilaMenu& f, int modo)
              f.estilo, f.posicionCaption, f.alineacion, f.ancho, f.alto, f.inicioGrupo, f.id});
         return;
     }
-    cnn().execute(
+    ConexionMenus().execute(
         QStringLiteral(
             "UPDATE AU_OpcionesMenu SET Menu_Nombre = ?, Menu_extensionimagen = ?, Menu_Descripcion = ?, "
             "Menu_NombreInterno = ?, Menu_ToolTip = ? WHERE Menu_ID = ?"),
@@ -249,7 +249,7 @@ void guardaImagenMenu(const FilaMenu& f, const QString& subcarpeta)
 {
     if (f.extension.isEmpty() || f.imagen.isNull() || !f.imagen.isValid()) return;
     const QByteArray bytes = f.imagen.toByteArray();
-    cnn().execute(QStringLiteral("UPDATE AU_OpcionesMenu SET Menu_Imagen = ? WHERE Menu_ID = ?"),
+    ConexionMenus().execute(QStringLiteral("UPDATE AU_OpcionesMenu SET Menu_Imagen = ? WHERE Menu_ID = ?"),
                   {bytes, f.id});
     CreaCarpetaTemporal(subcarpeta);
     QFile archivo(RutaImagenMenu(subcarpeta, f.id, f.extension));
@@ -262,7 +262,7 @@ void importaEntradas(db::Recordset& archivo, int modo, const QString& subcarpeta
         const FilaMenu f(archivo);
         if (modo == 2 && f.id <= 0) continue;
         const bool existe =
-            !cnn()
+            !ConexionMenus()
                  .execute(QStringLiteral("SELECT Menu_ID FROM AU_OpcionesMenu WHERE Menu_ID = ?"), {f.id})
                  .eof();
         if (existe)
@@ -308,7 +308,7 @@ QString MensajeVersionMenus()
 
 int SiguientePosicionMenu(int padre)
 {
-    db::Recordset rs = cnn().execute(
+    db::Recordset rs = ConexionMenus().execute(
         QStringLiteral("SELECT MAX(Menu_Posicion) AS MaxPosicion FROM AU_OpcionesMenu WHERE Menu_Padre = ?"),
         {padre});
     if (rs.eof() || rs.value(0).isNull()) return 1;
@@ -371,7 +371,7 @@ bool ImportaMenusXML(int modo, const QString& subcarpeta, const QString& archivo
         return false;
     }
     if (l.filas.recordCount() == 0) return false;
-    db::Connection& c = cnn();
+    db::Connection& c = ConexionMenus();
     try {
         c.BeginTrans();
         importaGenerales(l.filas, modo);
@@ -393,7 +393,7 @@ ResultadoExportacion ExportaMenusXML(const QString& ruta)
 {
     try {
         db::Recordset rs =
-            cnn().execute(QStringLiteral("SELECT * FROM AU_OpcionesMenu CROSS JOIN AU_OpcionesGenerales "
+            ConexionMenus().execute(QStringLiteral("SELECT * FROM AU_OpcionesMenu CROSS JOIN AU_OpcionesGenerales "
                                          "ORDER BY Menu_Nivel, Menu_Posicion, Menu_ID"));
         if (rs.eof()) return ResultadoExportacion::Vacio;
         const QList<MenusXml::Columna>& columnas = MenusXml::Columnas();

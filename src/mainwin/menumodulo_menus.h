@@ -16,10 +16,14 @@ namespace talvero {
 
 class BarraMenu;
 namespace db {
+class Connection;
 class Recordset;
 }
 
 namespace MenuModulo {
+
+// The menu module's connection (gConexionMenu); a DbError when the login has not set it yet.
+db::Connection& ConexionMenus();
 
 // ---- Menus.xml (menumodulo_importa.cpp) -------------------------------------------------------
 

@@ -379,16 +379,7 @@ bool PermisosMenu::GuardaDerechos()
 
 bool PermisosMenu::PreguntaGuardar()
 {
-    if (!cambios) return true;
-    switch (MsgBox(QStringLiteral("Se realizaron cambios, ¿Desea guardarlos?"), vbYesNoCancel + vbQuestion)) {
-    case vbNo:
-        cambios = false;
-        return true;
-    case vbYes:
-        return GuardaDerechos();
-    default:
-        return false;
-    }
+    return Administracion::PreguntaGuardar(cambios, [this] { return GuardaDerechos(); });
 }
 
 } // namespace talvero

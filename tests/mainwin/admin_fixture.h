@@ -102,6 +102,14 @@ protected:
             QStringLiteral("INSERT INTO AU_OpcionesGenerales (OpcionesMenu_Version, OpcionesMenu_FontName, "
                            "OpcionesMenu_XMLAutomatico) VALUES (3, 'Arial', 0)"));
     }
+    // The small menu and an administrators' group "Supervisores" (1) with its member
+    // "Supervisor" (user 1).
+    static void menuConSupervisor()
+    {
+        menuBasico();
+        grupo(1, QStringLiteral("Supervisores"), true);
+        usuario(1, QStringLiteral("Supervisor"), 1);
+    }
 };
 
 } // namespace talvero::test

@@ -12,9 +12,7 @@ class AdministracionTest : public AdminDbTest {};
 
 TEST_F(AdministracionTest, OnlyASuperUserOrARightToTheOptionOpensAnAdministrationWindow)
 {
-    menuBasico();
-    grupo(1, QStringLiteral("Supervisores"), true);
-    usuario(1, QStringLiteral("Supervisor"), 1);
+    menuConSupervisor();
     usuario(6, QStringLiteral("DANIEL"));
     const QStringList usuarios{QStringLiteral("CATUSUARIOSNEW"), QStringLiteral("CATUSUARIOS")};
 

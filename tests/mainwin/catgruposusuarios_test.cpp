@@ -11,19 +11,22 @@ protected:
     void SetUp() override
     {
         AdminDbTest::SetUp();
-        menuBasico();
-        grupo(1, QStringLiteral("Supervisores"), true);
-        usuario(1, QStringLiteral("Supervisor"), 1);
+        menuConSupervisor();
     }
     static QVariant grupoDe(int u)
     {
         return valor(QStringLiteral("SELECT grupo_id FROM AU_Usuario WHERE Usuario_ID = ?"), {u});
     }
-    static int indiceLibre(const CatGruposUsuarios& g, int usuario)
+    // Reads the groups afresh and adds the user, taken from those without a group, to the group
+    // shown under `clave`.
+    static void agregaAlGrupo(CatGruposUsuarios& g, const QString& clave, int usuario)
     {
-        for (int i = 0; i < g.libres.size(); ++i)
-            if (g.libres.at(i).usuario == usuario) return i;
-        return -1;
+        g.Lee();
+        int indice = -1;
+        for (int i = 0; i < g.libres.size() && indice < 0; ++i)
+            if (g.libres.at(i).usuario == usuario) indice = i;
+        g.resaltado = clave;
+        g.AgregaUsuarios({indice});
     }
 };
 
@@ -106,9 +109,7 @@ TEST_F(GruposTest, OnlyAJoiningUserGetsTheGroupsRightsAndTheMembersKeepTheirOwn)
     derecho(6, 12, QStringLiteral("PERMITIR"));
 
     CatGruposUsuarios g;
-    g.Lee();
-    g.resaltado = QStringLiteral("G3");
-    g.AgregaUsuarios({indiceLibre(g, 6)});
+    agregaAlGrupo(g, QStringLiteral("G3"), 6);
     ASSERT_TRUE(g.GuardaGrupos());
 
     EXPECT_EQ(grupoDe(6).toInt(), 3);
@@ -133,9 +134,7 @@ TEST_F(GruposTest, AUserJoiningAGroupWithoutRightsKeepsItsOwnAndOneTakenOutKeeps
     usuario(6, QStringLiteral("DANIEL"));
     derecho(6, 12, QStringLiteral("PERMITIR"));
     CatGruposUsuarios g;
-    g.Lee();
-    g.resaltado = QStringLiteral("G3");
-    g.AgregaUsuarios({indiceLibre(g, 6)});
+    agregaAlGrupo(g, QStringLiteral("G3"), 6);
     ASSERT_TRUE(g.GuardaGrupos());
     EXPECT_EQ(derechos(6), (QHash<int, QString>{{12, QStringLiteral("PERMITIR")}}));
 

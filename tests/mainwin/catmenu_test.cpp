@@ -217,9 +217,7 @@ TEST_F(CatMenuTest, ARestrictedUserChangesOnlyQuickLaunchBars)
 
 TEST_F(CatMenuTest, AnAdministratorRenamesAndMovesButNeitherAddsMenuOptionsNorRaisesTheVersion)
 {
-    menuBasico();
-    grupo(1, QStringLiteral("Supervisores"), true);
-    usuario(1, QStringLiteral("Supervisor"), 1);
+    menuConSupervisor();
     gUsuarioID = 1;
     CatMenu m;
     EXPECT_EQ(m.sesion, CatMenu::Sesion::Administrador);

@@ -1,6 +1,8 @@
 // Menus.xml and the menu tables on a real company database: the shipped file, the version check
 // at login, the import in both modes with its purge, the export round trip, and the failures
 // that must be said (and must leave the tables as they were).
+#include "menu_fixture.h"
+
 #include "core/menumodulo.h"
 #include "core/session.h"
 #include "core/usuariosesion.h"
@@ -29,22 +31,8 @@ struct Entrada {
     QVariant descripcion = QString();
 };
 
-class MenuArchivoTest : public test::CompanyDbTest {
+class MenuArchivoTest : public test::MenuDbTest {
 protected:
-    void SetUp() override
-    {
-        CompanyDbTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        tempAnterior = qgetenv("temp");
-        qputenv("temp", dir.path().toUtf8());
-        EstableceConexion(gCnn);
-        InicializaTablasMenu();
-    }
-    void TearDown() override
-    {
-        qputenv("temp", tempAnterior);
-        CompanyDbTest::TearDown();
-    }
 
     QString escribe(const QList<Entrada>& entradas, int version, const QString& nombre = "Menus.xml")
     {
@@ -96,9 +84,6 @@ protected:
                 {11, 2, "Proveedores", 2, 2, "MantProv1"},
                 {20, 2, "Salir", 1, 1, "SALIR"}};
     }
-
-    QTemporaryDir dir;
-    QByteArray tempAnterior;
 };
 
 TEST_F(MenuArchivoTest, ShippedFileGivesANewCompanyTheWholeMenu)

@@ -2,6 +2,8 @@
 // a company without users, an administrators' group) see every tool enabled; other users see
 // what their rights rows allow; bars hide only when told so; pictures come from the temporary
 // folder; and a build that cannot finish says so.
+#include "menu_fixture.h"
+
 #include "core/menumodulo.h"
 #include "core/session.h"
 #include "core/usuariosesion.h"
@@ -20,24 +22,15 @@ namespace {
 
 using namespace MenuModulo;
 
-class MenuBarraTest : public test::CompanyDbTest {
+class MenuBarraTest : public test::MenuDbTest {
 protected:
     void SetUp() override
     {
-        CompanyDbTest::SetUp();
-        ASSERT_TRUE(dir.isValid());
-        tempAnterior = qgetenv("temp");
-        qputenv("temp", dir.path().toUtf8());
-        EstableceConexion(gCnn);
-        InicializaTablasMenu();
+        MenuDbTest::SetUp();
+        if (HasFatalFailure()) return;
         CreaCarpetaTemporal("Talvero");
         creaMenu();
         creaUsuarios();
-    }
-    void TearDown() override
-    {
-        qputenv("temp", tempAnterior);
-        CompanyDbTest::TearDown();
     }
 
     void entrada(int id, int pos, const QString& nombre, int padre, int nivel, const QString& interno = {},
@@ -95,8 +88,6 @@ protected:
         return barra.Arbol();
     }
 
-    QTemporaryDir dir;
-    QByteArray tempAnterior;
     BarraMenu barra;
 };
 

@@ -174,18 +174,29 @@ QAction* accionDe(QMenuBar* barra, const QString& clave)
     return nullptr;
 }
 
-TEST(MenuPrincipalTest, LoginBuildsTheMenuAndItsOptionsOpen)
-{
-    resetSession();
-    registerCoreProcedures();
-    Despachador::QuitaAbridores();
-    ScriptedUi ui;
-    ScopedUi instalada(&ui);
-    auto empresa = std::make_unique<test::EmpresaPrueba>();
-    empresa->crea(false); // no users: anyone enters with every option
-    qputenv("TALVERO_DIR", empresa->carpeta().toUtf8());
+// A company without users (anyone enters with every option) in a program folder of its own,
+// started from the company list.
+class MenuPrincipalTest : public ::testing::Test {
+protected:
+    void SetUp() override
     {
-        Arranque arranque;
+        resetSession();
+        registerCoreProcedures();
+        Despachador::QuitaAbridores();
+        empresa->crea(false);
+        qputenv("TALVERO_DIR", empresa->carpeta().toUtf8());
+    }
+    void TearDown() override
+    {
+        Despachador::QuitaAbridores();
+        qunsetenv("TALVERO_DIR");
+        empresa.reset();
+        resetSession();
+    }
+
+    // Picks the company and logs in as "cualquiera" (with `clave` typed when given).
+    static void entra(Arranque& arranque, const char* clave = nullptr)
+    {
         ASSERT_TRUE(arranque.Inicia(false));
         QApplication::processEvents();
         arranque.empresas()->selecciona("PRUEBA");
@@ -193,9 +204,22 @@ TEST(MenuPrincipalTest, LoginBuildsTheMenuAndItsOptionsOpen)
         FrmLogin* login = arranque.login();
         ASSERT_NE(login, nullptr);
         QTest::keyClicks(login->usuario(), "cualquiera");
-        QTest::keyClicks(login->clave(), "x");
+        if (clave) QTest::keyClicks(login->clave(), clave);
         QTest::mouseClick(login->aceptar(), Qt::LeftButton);
         QApplication::processEvents();
+    }
+
+    ScriptedUi ui;
+    ScopedUi instalada{&ui};
+    std::unique_ptr<test::EmpresaPrueba> empresa = std::make_unique<test::EmpresaPrueba>();
+};
+
+TEST_F(MenuPrincipalTest, LoginBuildsTheMenuAndItsOptionsOpen)
+{
+    {
+        Arranque arranque;
+        entra(arranque, "x");
+        if (HasFatalFailure()) return;
         frmMAIN* principal = arranque.principal();
         ASSERT_NE(principal, nullptr) << ui.messages().join('\n').toStdString();
         ASSERT_NE(principal->Menu, nullptr);
@@ -237,32 +261,15 @@ TEST(MenuPrincipalTest, LoginBuildsTheMenuAndItsOptionsOpen)
         EXPECT_EQ(empresa->cuenta("AU_Usuario_Hostname"), 0);
         EXPECT_GT(empresa->cuenta("AU_OpcionesMenu"), 200);
     }
-    Despachador::QuitaAbridores();
-    qunsetenv("TALVERO_DIR");
-    empresa.reset();
-    resetSession();
 }
 
-TEST(MenuPrincipalTest, ACompanyWithoutAnyMenuEndsTheSession)
+TEST_F(MenuPrincipalTest, ACompanyWithoutAnyMenuEndsTheSession)
 {
-    resetSession();
-    registerCoreProcedures();
-    ScriptedUi ui;
-    ScopedUi instalada(&ui);
-    auto empresa = std::make_unique<test::EmpresaPrueba>();
-    empresa->crea(false);
     QFile::remove(QDir(empresa->carpeta()).filePath("Menus.xml"));
-    qputenv("TALVERO_DIR", empresa->carpeta().toUtf8());
     {
         Arranque arranque;
-        ASSERT_TRUE(arranque.Inicia(false));
-        QApplication::processEvents();
-        arranque.empresas()->selecciona("PRUEBA");
-        QTest::keyClick(arranque.empresas()->vistaActiva(), Qt::Key_Return);
-        ASSERT_NE(arranque.login(), nullptr);
-        QTest::keyClicks(arranque.login()->usuario(), "cualquiera");
-        QTest::mouseClick(arranque.login()->aceptar(), Qt::LeftButton);
-        QApplication::processEvents();
+        entra(arranque);
+        if (HasFatalFailure()) return;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(ui.messages(),
                   QStringList{
@@ -272,9 +279,6 @@ TEST(MenuPrincipalTest, ACompanyWithoutAnyMenuEndsTheSession)
         EXPECT_TRUE(arranque.empresas()->isVisible());
         EXPECT_EQ(empresa->cuenta("AU_Usuario_Hostname"), 0);
     }
-    qunsetenv("TALVERO_DIR");
-    empresa.reset();
-    resetSession();
 }
 
 } // namespace

@@ -33,9 +33,7 @@ protected:
     void SetUp() override
     {
         AdminDbTest::SetUp();
-        menuBasico();
-        grupo(1, QStringLiteral("Supervisores"), true);
-        usuario(1, QStringLiteral("Supervisor"), 1);
+        menuConSupervisor();
         usuario(6, QStringLiteral("DANIEL"));
         gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET Usuario_Password = ? WHERE Usuario_ID = 6"),
                      {MenuModulo::HashClaveUsuario(QStringLiteral("secreta"))});

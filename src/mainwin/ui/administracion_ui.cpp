@@ -18,11 +18,13 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -171,6 +173,24 @@ RmFrame* Marco(const QString& caption, QLayout* contenido, QWidget* padre)
     contenido->setContentsMargins(8, 24, 8, 8);
     f->setLayout(contenido);
     return f;
+}
+
+QProgressBar* BarraProgresoMenu(QWidget* padre)
+{
+    auto* progreso = new QProgressBar(padre);
+    progreso->setObjectName(QStringLiteral("PBMenu"));
+    progreso->hide();
+    return progreso;
+}
+
+QHBoxLayout* PieGrabarSalir(QProgressBar* progreso, QWidget* grabar, QWidget* salir)
+{
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(progreso, 1);
+    pie->addStretch();
+    pie->addWidget(grabar);
+    pie->addWidget(salir);
+    return pie;
 }
 
 bool BuscaClave(QWidget* padre, const QString& encabezado, const QString& tabla, const QString& campoClave,

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class QHBoxLayout;
 class QIcon;
 class QLayout;
 class QProgressBar;
@@ -37,6 +38,11 @@ QIcon Icono(const QString& nombre);
 chameleonButton* Boton(const QString& caption, const char* nombre, const QString& ayuda, QWidget* padre);
 // The program's frame holding `contenido`, its caption at the top left.
 RmFrame* Marco(const QString& caption, QLayout* contenido, QWidget* padre);
+// The progress bar "PBMenu" of the windows whose save rebuilds the menu; hidden until it runs.
+QProgressBar* BarraProgresoMenu(QWidget* padre);
+// The foot of those windows: the progress bar taking the spare width, then save and exit at
+// the right.
+QHBoxLayout* PieGrabarSalir(QProgressBar* progreso, QWidget* grabar, QWidget* salir);
 
 // The lookup dialog on a table with a whole-number key (one search level, keys of at most 4
 // characters): true with the key and description chosen.

@@ -70,9 +70,7 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
          {btnAgregarUsuario, btnQuitarUsuario, btnCrearGrupo, btnEliminarGrupo, btnEstablecerPrivilegiosAdmon,
           btnQuitarPrivilegiosAdmon, btnActualizar, Btn_Grabar, Btn_Salir})
         b->setMinimumWidth(100);
-    PBMenu = new QProgressBar(this);
-    PBMenu->setObjectName(QStringLiteral("PBMenu"));
-    PBMenu->setVisible(false);
+    PBMenu = Administracion::BarraProgresoMenu(this);
 
     Mnu = new QMenu(this);
     Mnu->setObjectName(QStringLiteral("Mnu"));
@@ -111,12 +109,8 @@ frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministrac
         Administracion::Marco(QStringLiteral("Privilegios de administrador"), privilegios, this));
     marcos->addStretch();
 
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(btnActualizar);
-    pie->addWidget(PBMenu, 1);
-    pie->addStretch();
-    pie->addWidget(Btn_Grabar);
-    pie->addWidget(Btn_Salir);
+    auto* pie = Administracion::PieGrabarSalir(PBMenu, Btn_Grabar, Btn_Salir);
+    pie->insertWidget(0, btnActualizar);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(listas, 1);

@@ -209,14 +209,8 @@ frmCatMenu::frmCatMenu(QWidget* parent) : VentanaAdministracion(parent)
     Btn_Salir = Administracion::Boton(QStringLiteral("&Salir"), "Btn_Salir", QString(), this);
     for (chameleonButton* b : {Btn_Grabar, Btn_Salir})
         b->setMinimumWidth(90);
-    PBMenu = new QProgressBar(this);
-    PBMenu->setObjectName(QStringLiteral("PBMenu"));
-    PBMenu->hide();
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(PBMenu, 1);
-    pie->addStretch();
-    pie->addWidget(Btn_Grabar);
-    pie->addWidget(Btn_Salir);
+    PBMenu = Administracion::BarraProgresoMenu(this);
+    auto* pie = Administracion::PieGrabarSalir(PBMenu, Btn_Grabar, Btn_Salir);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(Tabs, 1);
     raiz->addLayout(pie);

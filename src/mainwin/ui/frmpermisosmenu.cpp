@@ -110,9 +110,7 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
         Administracion::PonAyuda(b, b->toolTip());
     }
     Btn_Grabar->setMinimumWidth(170);
-    PBMenu = new QProgressBar(this);
-    PBMenu->setObjectName(QStringLiteral("PBMenu"));
-    PBMenu->hide();
+    PBMenu = Administracion::BarraProgresoMenu(this);
     Mnu = new QMenu(this);
     OcultarBarraInicioRapido = Mnu->addAction(QStringLiteral("Ocultar barra de inicio rápido"));
     MostrarBarraInicioRapido = Mnu->addAction(QStringLiteral("&Mostrar barra de inicio rápido"));
@@ -144,11 +142,7 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     niveles->addWidget(lblNivel);
     niveles->addStretch();
     niveles->addWidget(marcoBarra);
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(PBMenu, 1);
-    pie->addStretch();
-    pie->addWidget(Btn_Grabar);
-    pie->addWidget(Btn_Salir);
+    auto* pie = Administracion::PieGrabarSalir(PBMenu, Btn_Grabar, Btn_Salir);
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(seleccion);
     raiz->addWidget(lblSu);
