@@ -6,7 +6,7 @@
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/formof.h"
-#include "controls/vbkeys.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

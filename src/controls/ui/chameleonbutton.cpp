@@ -4,7 +4,7 @@
 #include "controls/olecolor.h"
 #include "controls/propertybag.h"
 #include "controls/ui/formof.h"
-#include "controls/vbkeys.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 #include "controls/ui/rmframe.h"
 
 #include "controls/propertybag.h"
-#include "controls/vbkeys.h"
+#include "core/platform/vbkeys.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,6 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/decimal.h"
+#include "core/platform/vbkeys.h"
 
 #include <QDateTime>
 #include <QHeaderView>
@@ -442,48 +443,6 @@ void FlexGrid::CargaRecordset(const db::Recordset& rs)
 
 // ---- Keys and mouse --------------------------------------------------------------------------
 
-int FlexGrid::codigoTecla(const QKeyEvent* event)
-{
-    const int key = event->key();
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        break;
-    }
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return 112 + (key - Qt::Key_F1);
-    if (key >= 0x20 && key <= 0x7E) return key; // letters come as capitals, digits as digits
-    return 0;
-}
-
 int FlexGrid::codigoAscii(const QKeyEvent* event)
 {
     switch (event->key()) {
@@ -502,14 +461,8 @@ int FlexGrid::codigoAscii(const QKeyEvent* event)
     return texto.at(0).unicode();
 }
 
-int FlexGrid::estadoShift(const QKeyEvent* event)
-{
-    int shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier) shift |= 1;
-    if (event->modifiers() & Qt::ControlModifier) shift |= 2;
-    if (event->modifiers() & Qt::AltModifier) shift |= 4;
-    return shift;
-}
+int FlexGrid::codigoTecla(const QKeyEvent* event) { return VbKeyCodeOf(event->key(), event->modifiers()); }
+int FlexGrid::estadoShift(const QKeyEvent* event) { return VbShiftOf(event->modifiers()); }
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {

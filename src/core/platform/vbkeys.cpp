@@ -1,5 +1,5 @@
 // Qt key events to the key codes the windows test (see vbkeys.h).
-#include "controls/vbkeys.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
