@@ -357,12 +357,14 @@ void Login::SiembraFormasPago()
     if (!gCnn.execute(QStringLiteral("SELECT * FROM COM_FormaPago")).eof()) return;
     const QString insert = QStringLiteral(
         "INSERT INTO COM_FormaPago(PAG_FormaPago, PAG_Descripcion, PAG_Porcentaje, PAG_Plazo, "
-        "PAG_DefineRestante, "
-        "PAG_SinDefinicionDePago, PAG_UnaSolaExibicion, PAG_RedefineImporte, PAG_Indeterminado) VALUES(%1)");
-    for (const char* valores : {"1, 'NO DEFINIDA', 0, 0, 0, 0, 0, 0, 0", "2, 'CREDITO', 0, 1, 0, 0, 0, 0, 0",
-                                "3, 'ESTIMACION', 0, 0, 0, 0, 0, 1, 0", "4, 'CONTADO', 0, 0, 0, 0, 1, 0, 0",
-                                "5, 'ANTICIPO', 1, 0, 1, 0, 0, 0, 0"})
-        gCnn.execute(insert.arg(QLatin1String(valores)));
+        "PAG_DefineRestante, PAG_SinDefinicionDePago, PAG_UnaSolaExibicion, PAG_RedefineImporte, "
+        "PAG_Indeterminado) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QList<QVariantList> formas = {{1, QStringLiteral("NO DEFINIDA"), 0, 0, 0, 0, 0, 0, 0},
+                                        {2, QStringLiteral("CREDITO"), 0, 1, 0, 0, 0, 0, 0},
+                                        {3, QStringLiteral("ESTIMACION"), 0, 0, 0, 0, 0, 1, 0},
+                                        {4, QStringLiteral("CONTADO"), 0, 0, 0, 0, 1, 0, 0},
+                                        {5, QStringLiteral("ANTICIPO"), 1, 0, 1, 0, 0, 0, 0}};
+    for (const QVariantList& valores : formas) gCnn.execute(insert, valores);
 }
 
 // ---------------------------------------------------------------------------------------------
