@@ -2,7 +2,7 @@
 // the schema script, the copy of every row with its count check, and the swap. Rows per second
 // are reported; the update of a real company (tens of thousands of log and kardex lines) must
 // stay within the patience of a person waiting at the login.
-#include "core/actualizacion.h"
+#include "core/sesion/actualizacion.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/platform/ui.h"

@@ -3,7 +3,7 @@
 // converts each value). The program ends with one line giving the layer's time over the raw
 // time (1.0 would mean the layer costs nothing).
 #include "core/db/connection.h"
-#include "core/decimal.h"
+#include "core/servicios/decimal.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -2,12 +2,12 @@
 // saving a document of 500 lines (every line naming an article whose description is looked up),
 // and reserving 1,000 folios from ten workstations. The engine is the tests' own document
 // (tests/core/doc_documento.h).
-#include "core/ccuerpodetalle.h"
+#include "core/documento/ccuerpodetalle.h"
 #include "core/db/connection.h"
 #include "core/doc_documento.h"
-#include "core/globales_folios.h"
+#include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // Speed of the printing path: the mask formatter over a long listing, the printing control
 // laying out a 50-page report, and that report drawn as the print preview shows it.
-#include "core/globales_impresion.h"
+#include "core/servicios/globales_impresion.h"
 #include "core/platform/printer.h"
-#include "core/platform/ui/frmvistaprevia.h"
+#include "core/ui/frmvistaprevia.h"
 #include "core/platform/ui/printrender.h"
 
 #include <QApplication>

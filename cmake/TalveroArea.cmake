@@ -1,6 +1,6 @@
 # One area folder = two static libraries: talvero_<area> (logic: Qt Core and Sql, no widgets)
 # and talvero_<area>_ui (its windows: every file under a ui/ folder, at any depth, such as
-# core/platform/ui/). Sources are picked up from the
+# core/ui/). Sources are picked up from the
 # folder so adding a file never means touching the build.
 include(GoogleTest)
 

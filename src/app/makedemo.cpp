@@ -12,13 +12,13 @@
 //                           server is named, a second line for the same company on it, in the
 //                           database talvero_demo, made anew)
 // The demo user is ADMIN with the password talvero2022.
-#include "core/actualizacion.h"
-#include "core/contabilidad_enlace.h"
+#include "core/sesion/actualizacion.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
-#include "core/empresas.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/empresas.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -8,30 +8,30 @@
 
 // ---- Data access ------------------------------------------------------------------------------
 // The database error handler, run-time errors and the hook that ends the session.
-#include "core/globales_errores.h"
+#include "core/servicios/globales_errores.h"
 // Running commands and procedures, the shared recordset, relations during a save, and the
 // one-value lookups of the company connection (company name, backup folders, warehouse
 // signatures, alternate budget item of a destination).
-#include "core/globales_comandos.h"
+#include "core/servicios/globales_comandos.h"
 
 // ---- Documents ------------------------------------------------------------------------------
 // The activity log and the remembered values of capture fields.
-#include "core/globales_bitacora.h"
+#include "core/documento/globales_bitacora.h"
 // Folio reservation per workstation.
-#include "core/globales_folios.h"
+#include "core/documento/globales_folios.h"
 // Segmented product codes.
-#include "core/globales_codigos.h"
+#include "core/servicios/globales_codigos.h"
 
 // ---- Texts, numbers and dates -------------------------------------------------------------------
 // Typed amounts, zero padding and amounts in words.
-#include "core/globales_numeros.h"
+#include "core/servicios/globales_numeros.h"
 // Date texts of report headings and month lengths.
-#include "core/globales_fechas.h"
+#include "core/servicios/globales_fechas.h"
 // Key filters of the capture fields.
-#include "core/globales_teclado.h"
+#include "core/servicios/globales_teclado.h"
 
 // ---- Printing and files ---------------------------------------------------------------------
 // The print-mask formatter and print helpers.
-#include "core/globales_impresion.h"
+#include "core/servicios/globales_impresion.h"
 // Archive folders and file names, UTF-8 invoice files.
-#include "core/globales_archivos.h"
+#include "core/servicios/globales_archivos.h"

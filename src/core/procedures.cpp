@@ -2,10 +2,10 @@
 
 #include "core/db/procedures.h"
 
-#include "core/globales_bitacora.h"
-#include "core/globales_impresion.h"
-#include "core/login.h"
-#include "core/procedimientos_sesion.h"
+#include "core/documento/globales_bitacora.h"
+#include "core/servicios/globales_impresion.h"
+#include "core/sesion/login.h"
+#include "core/sesion/procedimientos_sesion.h"
 
 namespace talvero {
 

@@ -1,12 +1,12 @@
 #include "mainwin/administracion.h"
 
 #include "core/db/connection.h"
-#include "core/globales_comandos.h"
-#include "core/globales_errores.h"
-#include "core/menumodulo.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_errores.h"
+#include "core/servicios/menumodulo.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 
 #include <stdexcept>
 

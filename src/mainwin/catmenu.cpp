@@ -2,9 +2,9 @@
 // catmenu_guarda.cpp).
 #include "mainwin/catmenu.h"
 
-#include "core/menumodulo.h"
+#include "core/servicios/menumodulo.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "mainwin/administracion.h"
 
 namespace talvero {

@@ -2,7 +2,7 @@
 // reset go through the menu module (mainwin/menumodulo_menus.h).
 #include "mainwin/catmenu.h"
 
-#include "core/menumodulo.h"
+#include "core/servicios/menumodulo.h"
 #include "core/platform/ui.h"
 #include "mainwin/menumodulo_menus.h"
 

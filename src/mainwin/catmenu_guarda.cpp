@@ -2,9 +2,9 @@
 #include "mainwin/catmenu.h"
 
 #include "core/db/connection.h"
-#include "core/menumodulo.h"
+#include "core/servicios/menumodulo.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "mainwin/administracion.h"
 
 #include <QDir>

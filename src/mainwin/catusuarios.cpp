@@ -1,14 +1,14 @@
 #include "mainwin/catusuarios.h"
 
-#include "core/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
-#include "core/globales_bitacora.h"
-#include "core/menumodulo.h"
-#include "core/parametros.h"
+#include "core/documento/globales_bitacora.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "mainwin/administracion.h"
 
 namespace talvero {

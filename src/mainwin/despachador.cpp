@@ -1,10 +1,10 @@
 // The option dispatcher: the decision a click comes to, and the openers that carry it out.
 #include "mainwin/despachador.h"
 
-#include "core/globales_comandos.h"
-#include "core/parametros.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/sesion/parametros.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 
 #include <QHash>
 #include <optional>

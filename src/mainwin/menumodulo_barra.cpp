@@ -3,10 +3,10 @@
 #include "mainwin/menumodulo_menus.h"
 
 #include "core/db/connection.h"
-#include "core/menumodulo.h"
+#include "core/servicios/menumodulo.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "mainwin/menubarra.h"
 
 #include <QFile>

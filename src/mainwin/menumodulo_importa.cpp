@@ -3,9 +3,9 @@
 #include "mainwin/menumodulo_menus.h"
 
 #include "core/db/connection.h"
-#include "core/menumodulo.h"
+#include "core/servicios/menumodulo.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "mainwin/menuxml.h"
 
 #include <QDir>

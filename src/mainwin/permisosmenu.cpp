@@ -1,10 +1,10 @@
 #include "mainwin/permisosmenu.h"
 
 #include "core/db/connection.h"
-#include "core/menumodulo.h"
+#include "core/servicios/menumodulo.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "mainwin/administracion.h"
 
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "mainwin/principal.h"
 
 #include "core/globales.h"
-#include "core/inicio.h"
+#include "core/sesion/inicio.h"
 #include "core/platform/settings.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 
 namespace talvero::Principal {
 

@@ -2,9 +2,9 @@
 
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
-#include "core/menumodulo.h"
+#include "core/servicios/menumodulo.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 
 namespace talvero {
 

@@ -2,7 +2,7 @@
 // kept in that folder too, for the tests of the passcode rules and of their dialog.
 #pragma once
 
-#include "core/archivoclave.h"
+#include "core/sesion/archivoclave.h"
 #include "core/platform/settings.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Passcode files and the passcode dialog's rules.
-#include "core/archivoclave.h"
+#include "core/sesion/archivoclave.h"
 #include "core/archivoclave_fixture.h"
 #include "core/platform/settings.h"
 #include "core/platform/ui.h"

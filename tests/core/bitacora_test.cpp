@@ -1,7 +1,7 @@
 // The activity log and the remembered values.
-#include "core/globales_bitacora.h"
+#include "core/documento/globales_bitacora.h"
 #include "core/procedures.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // The statement builder and the key lookup against a company database.
-#include "core/cbuscaclave.h"
-#include "core/collcolumnas.h"
+#include "core/documento/cbuscaclave.h"
+#include "core/documento/collcolumnas.h"
 #include "core/db/dberror.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The column/value statement builder: statement shapes, values bound, the collection's keys
 // and positions.
-#include "core/collcolumnas.h"
-#include "core/decimal.h"
-#include "core/globales_errores.h"
+#include "core/documento/collcolumnas.h"
+#include "core/servicios/decimal.h"
+#include "core/servicios/globales_errores.h"
 
 #include <QDate>
 #include <gtest/gtest.h>

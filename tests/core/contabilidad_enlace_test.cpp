@@ -1,11 +1,11 @@
 // The accounting link against a stand-in accounting database made from sql/Contabilidad.SQL: an
 // SQLite file (the file kind of the link) or, in the PostgreSQL run, a database of its own on
 // the server (the server kind).
-#include "core/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/maintenance.h"
-#include "core/parametros.h"
+#include "core/sesion/parametros.h"
 #include "core/procedures.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // Procedures by name: a statement that only names a registered procedure runs the C++
 // function, with its literal arguments read safely.
 #include "core/db/procedures.h"
-#include "core/decimal.h"
-#include "core/session.h"
+#include "core/servicios/decimal.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 using namespace talvero;

@@ -1,6 +1,6 @@
 // The table catalogue, schema scripts and the dialect's few differences, run on the engine.
-#include "core/decimal.h"
-#include "core/session.h"
+#include "core/servicios/decimal.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QDateTime>

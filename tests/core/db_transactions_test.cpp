@@ -1,6 +1,6 @@
 // Transactions and errors: what the error handler and the document saves rely on, the same
 // on both engines.
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QDir>

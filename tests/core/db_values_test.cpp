@@ -1,7 +1,7 @@
 // Values through the database layer: what goes in comes back with the same type and value on
 // both engines (texts, exact decimals, dates, Null, yes/no, integers).
-#include "core/decimal.h"
-#include "core/session.h"
+#include "core/servicios/decimal.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QDateTime>

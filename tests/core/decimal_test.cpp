@@ -1,6 +1,6 @@
 // The exact decimal type: reading, writing, the three roundings and exact products and
 // quotients, as tables of cases.
-#include "core/decimal.h"
+#include "core/servicios/decimal.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,11 +1,11 @@
 // The capture windows' small helpers: key filters, Enter and Esc as field movement, grid cell
 // moves and limits, path and file helpers, and enabling dependent controls.
-#include "core/globales_archivos.h"
-#include "core/globales_teclado.h"
-#include "core/platform/ui/globales_controles.h"
+#include "core/servicios/globales_archivos.h"
+#include "core/servicios/globales_teclado.h"
+#include "core/ui/globales_controles.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
-#include "core/rgenerales_teclado.h"
+#include "core/servicios/rgenerales_teclado.h"
 #include "support/testdb.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // PRU_DetalleMovimiento with their article. The tests' fixture and the bench both start here.
 #pragma once
 
-#include "core/ccuerpodetalle.h"
-#include "core/session.h"
+#include "core/documento/ccuerpodetalle.h"
+#include "core/sesion/session.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // folio collisions, typed values and cancelling.
 #include "doc_fixture.h"
 
-#include "core/decimal.h"
-#include "core/globales_errores.h"
+#include "core/servicios/decimal.h"
+#include "core/servicios/globales_errores.h"
 
 #include <QRegularExpression>
 

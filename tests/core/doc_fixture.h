@@ -2,9 +2,9 @@
 // database: warehouses 1 and 2, articles A1..A3, and an engine configured as the windows do.
 #pragma once
 
-#include "core/ccuerpodetalle.h"
+#include "core/documento/ccuerpodetalle.h"
 #include "core/doc_documento.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QDateTime>

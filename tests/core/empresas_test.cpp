@@ -1,10 +1,10 @@
 // The companies file: byte-exact reading and rewriting, the reading's edge cases, the backup
 // copy and the deletion of a company.
-#include "core/empresas.h"
+#include "core/sesion/empresas.h"
 #include "core/platform/cp1252.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "support/archivos.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 // Process date, supervisor passcode and the own-password change against a company database.
-#include "core/clavesupervisor.h"
-#include "core/fechaproceso.h"
+#include "core/sesion/clavesupervisor.h"
+#include "core/sesion/fechaproceso.h"
 #include "core/procedures.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Folio reservation: skipping folios other workstations hold, keeping one already held,
 // releasing a kind, and two workstations reserving at the same moment never holding the same
 // folio (two connections, one per workstation).
-#include "core/globales_folios.h"
-#include "core/session.h"
+#include "core/documento/globales_folios.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QSet>

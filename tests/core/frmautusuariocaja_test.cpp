@@ -1,10 +1,10 @@
 // The passcode dialog driven offscreen: accepting with the fallback, changing the passcode, and
 // the third wrong entry closing it.
-#include "core/archivoclave.h"
+#include "core/sesion/archivoclave.h"
 #include "core/archivoclave_fixture.h"
 #include "core/platform/settings.h"
 #include "core/platform/ui.h"
-#include "core/platform/ui/frmautusuariocaja.h"
+#include "core/ui/frmautusuariocaja.h"
 
 #include <QLineEdit>
 #include <QPushButton>

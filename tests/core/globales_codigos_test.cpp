@@ -1,6 +1,6 @@
 // Segmented product codes: splitting the company mask, fitting and checking codes.
-#include "core/globales_codigos.h"
-#include "core/session.h"
+#include "core/servicios/globales_codigos.h"
+#include "core/sesion/session.h"
 
 #include <gtest/gtest.h>
 

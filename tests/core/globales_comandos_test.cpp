@@ -3,7 +3,7 @@
 #include "core/db/dberror.h"
 #include "core/db/procedures.h"
 #include "core/globales.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>

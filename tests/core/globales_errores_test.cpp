@@ -3,8 +3,8 @@
 #include "core/db/dberror.h"
 #include "core/globales.h"
 #include "core/platform/ui.h"
-#include "core/platform/ui/ventanas.h"
-#include "core/session.h"
+#include "core/ui/ventanas.h"
+#include "core/sesion/session.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

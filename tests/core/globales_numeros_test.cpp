@@ -1,6 +1,6 @@
 // Typed amounts, zero padding, the amount in words and the date texts of report headings.
-#include "core/globales_fechas.h"
-#include "core/globales_numeros.h"
+#include "core/servicios/globales_fechas.h"
+#include "core/servicios/globales_numeros.h"
 #include "core/platform/ui.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // Shows "Catálogo de Géneros de Productos" from a throw-away SQLite database; the key chosen is
 // printed on the standard output.
 #include "core/db/connection.h"
-#include "core/platform/ui/localizar.h"
+#include "core/ui/localizar.h"
 #include "core/platform/ui/qtui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // The lookup dialog: the statements its fields build, typed words reaching SQL as values, and a
 // person driving it with the keyboard (type, Enter, arrows, Enter: the key comes back).
-#include "core/localizar_busqueda.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/ui/grid.h"
-#include "core/platform/ui/localizar.h"
-#include "core/session.h"
+#include "core/ui/localizar.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The login driven as the accept button drives it, on a real company database (SQLite, and
 // PostgreSQL when TALVERO_TEST_PG is set), including the database update at login.
-#include "core/actualizacion.h"
-#include "core/contabilidad_enlace.h"
-#include "core/inicio.h"
-#include "core/login.h"
-#include "core/parametros.h"
-#include "core/session.h"
+#include "core/sesion/actualizacion.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/sesion/inicio.h"
+#include "core/sesion/login.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
 #include "mainwin/empresa_prueba.h"
 
 #include <QDir>

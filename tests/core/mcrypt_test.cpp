@@ -1,7 +1,7 @@
 // The stored-credential cipher. The expected cipher texts are worked out by hand from the
 // alphabet (blank = 1, "!" = 2, ..., "&" = 6, "(" = 7, ..., "~" = 93, "¡" = 94, ..., "ÿ" = 188)
 // and the shift table, so a change of the arithmetic shows here.
-#include "core/mcrypt.h"
+#include "core/servicios/mcrypt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Typed-number conversions, null-safe field readers and the small path and warehouse helpers.
 #include "core/db/dberror.h"
 #include "core/db/recordset.h"
-#include "core/menumodulo.h"
-#include "core/session.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // The focus helper and the tree helpers of the menu editor and the rights window.
-#include "core/platform/ui/menumodulo_ui.h"
+#include "core/ui/menumodulo_ui.h"
 
 #include <QLineEdit>
 #include <QTest>

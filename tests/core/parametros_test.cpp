@@ -1,8 +1,8 @@
 // Company parameters read from a fresh company database, their defaults, the Null that stops
 // the read, and the heading data.
-#include "core/parametros.h"
+#include "core/sesion/parametros.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>

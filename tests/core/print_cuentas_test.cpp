@@ -1,10 +1,10 @@
 // The table of a purchase order's amounts by account and cost centre printed under the order
 // in the purchase-order listings (procedure COM_ImportePorCuenta), on both engines.
-#include "core/globales_impresion.h"
-#include "core/parametros.h"
+#include "core/servicios/globales_impresion.h"
+#include "core/sesion/parametros.h"
 #include "core/platform/printer.h"
 #include "core/procedures.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>

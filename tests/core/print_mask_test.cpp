@@ -1,6 +1,6 @@
 // The print-mask formatter GLOBALES::PrintUSING: text and numeric fields, overflow, the four
 // modes and the masks it refuses; and the Code 39 patterns of the asset labels.
-#include "core/globales_impresion.h"
+#include "core/servicios/globales_impresion.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 

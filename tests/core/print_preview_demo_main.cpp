@@ -2,7 +2,7 @@
 // argument it opens the print preview window; with "--png FOLDER" it writes each page as a
 // picture instead (and "--pdf FILE" the PDF).
 #include "core/platform/printer.h"
-#include "core/platform/ui/frmvistaprevia.h"
+#include "core/ui/frmvistaprevia.h"
 #include "core/platform/ui/printrender.h"
 
 #include <QApplication>

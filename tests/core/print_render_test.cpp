@@ -1,14 +1,14 @@
 // What the user sees of a print job: pages drawn within the paper (the widest reports included),
 // attributes drawn as attributes, the PDF file, the preview window, the printer and layout
 // chooser and the bar-code picture.
-#include "core/globales_impresion.h"
+#include "core/servicios/globales_impresion.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
-#include "core/platform/ui/codigobarras.h"
-#include "core/platform/ui/frmformatoimpresion.h"
-#include "core/platform/ui/frmvistaprevia.h"
+#include "core/ui/codigobarras.h"
+#include "core/ui/frmformatoimpresion.h"
+#include "core/ui/frmvistaprevia.h"
 #include "core/platform/ui/printrender.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The leading-number reading, the roundings and the month and weekday texts.
 #include "core/platform/ui.h"
-#include "core/rgenerales.h"
+#include "core/servicios/rgenerales.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

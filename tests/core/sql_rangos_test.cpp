@@ -1,8 +1,8 @@
 // Range conditions of the report windows: the condition texts, and what they select on a real
 // database — including typed text that tries to change the statement.
 #include "core/db/recordset.h"
-#include "core/session.h"
-#include "core/sql_rangos.h"
+#include "core/sesion/session.h"
+#include "core/servicios/sql_rangos.h"
 #include "support/testdb.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The user check of the login on a real company database, the password hashes that replace
 // the legacy at-sign form, the master passcode setting and the at-sign helpers.
 #include "core/platform/settings.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "support/testdb.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 // Window placement in the main window and the loaded-window check.
-#include "core/platform/ui/ventanas.h"
+#include "core/ui/ventanas.h"
 
 #include <QMainWindow>
 #include <QMdiArea>

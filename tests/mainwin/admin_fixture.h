@@ -3,10 +3,10 @@
 #pragma once
 
 #include "core/db/connection.h"
-#include "core/menumodulo.h"
+#include "core/servicios/menumodulo.h"
 #include "core/procedures.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "mainwin/administracion.h"
 #include "support/testdb.h"
 

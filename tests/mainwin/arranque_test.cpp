@@ -2,7 +2,7 @@
 // company, the main window, and the company list again when the main window closes.
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/settings.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "mainwin/empresa_prueba.h"
 #include "mainwin/principal.h"
 #include "mainwin/ui/arranque.h"

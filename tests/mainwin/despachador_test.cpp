@@ -1,9 +1,9 @@
 // The option dispatcher: its table against the list of option keys of the menu tables
 // (despachador_opciones.txt: key, window, gate), the gates and their messages, the twin
 // windows, and what a click does when a window has, or has not, an opener.
-#include "core/parametros.h"
+#include "core/sesion/parametros.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "mainwin/despachador.h"
 #include "support/testdb.h"
 

@@ -5,14 +5,14 @@
 // (the update creates and renames databases, so a schema of a shared database would not do).
 #pragma once
 
-#include "core/actualizacion.h"
+#include "core/sesion/actualizacion.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
-#include "core/empresas.h"
+#include "core/sesion/empresas.h"
 #include "core/platform/settings.h"
 #include "core/procedures.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "support/testdb.h"
 
 #include <QCoreApplication>

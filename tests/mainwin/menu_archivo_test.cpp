@@ -3,9 +3,9 @@
 // that must be said (and must leave the tables as they were).
 #include "menu_fixture.h"
 
-#include "core/menumodulo.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "mainwin/despachador.h"
 #include "mainwin/menumodulo_menus.h"
 #include "mainwin/menuxml.h"

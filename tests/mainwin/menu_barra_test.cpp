@@ -4,9 +4,9 @@
 // folder; and a build that cannot finish says so.
 #include "menu_fixture.h"
 
-#include "core/menumodulo.h"
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "mainwin/menubarra.h"
 #include "mainwin/menumodulo_menus.h"
 #include "support/testdb.h"

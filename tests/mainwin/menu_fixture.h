@@ -3,8 +3,8 @@
 // there, never in the machine's own temporary folder.
 #pragma once
 
-#include "core/session.h"
-#include "core/usuariosesion.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 #include "support/testdb.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // The menu bar on screen, offscreen: how the control draws its model, how the dispatcher's
 // openers show windows inside the main window, and the whole road of a user: log in, find the
 // menu built from Menus.xml, open an option from the real menu bar, leave with Salir.
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "mainwin/despachador.h"
 #include "mainwin/empresa_prueba.h"
 #include "mainwin/ui/activebar.h"

@@ -1,6 +1,6 @@
 #include "testdb.h"
 
-#include "core/session.h"
+#include "core/sesion/session.h"
 
 #include <QCoreApplication>
 #include <QDir>

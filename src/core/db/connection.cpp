@@ -5,7 +5,7 @@
 #include "core/db/connection_p.h"
 #include "core/db/maintenance.h"
 #include "core/db/procedures.h"
-#include "core/decimal.h"
+#include "core/servicios/decimal.h"
 #include "core/platform/workstation.h"
 
 #include <QCoreApplication>

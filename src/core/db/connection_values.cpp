@@ -2,7 +2,7 @@
 // columns into the program's types (NUMERIC -> Decimal, dates -> QDateTime, integers ->
 // qlonglong, Null -> invalid QVariant), and values written as literals for PostgreSQL.
 #include "core/db/connection_p.h"
-#include "core/decimal.h"
+#include "core/servicios/decimal.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

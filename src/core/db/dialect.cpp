@@ -1,6 +1,6 @@
 #include "core/db/dialect.h"
 
-#include "core/decimal.h"
+#include "core/servicios/decimal.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 
 #include "core/db/connection_p.h"
 #include "core/db/dberror.h"
-#include "core/decimal.h"
+#include "core/servicios/decimal.h"
 
 #include <map>
 

@@ -13,7 +13,7 @@
 // date; "'" forces text.
 #pragma once
 
-#include "core/decimal.h"
+#include "core/servicios/decimal.h"
 
 #include <QList>
 #include <QString>

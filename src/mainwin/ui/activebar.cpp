@@ -2,7 +2,7 @@
 #include "mainwin/ui/activebar.h"
 
 #include "controls/olecolor.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "mainwin/ui/arranque.h"
 
-#include "core/inicio.h"
+#include "core/sesion/inicio.h"
 #include "core/platform/ui.h"
-#include "core/platform/ui/frmautusuariocaja.h"
-#include "core/session.h"
+#include "core/ui/frmautusuariocaja.h"
+#include "core/sesion/session.h"
 #include "mainwin/ui/frmempresas.h"
 #include "mainwin/ui/frminiciosesion.h"
 #include "mainwin/ui/frmlogin.h"

@@ -1,7 +1,7 @@
 #include "mainwin/ui/frmabout.h"
 
 #include "controls/ui/modavictrl.h"
-#include "core/inicio.h"
+#include "core/sesion/inicio.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 // frmActualizacionBD ("Actualizando base de datos..."): the progress of the database update.
 #pragma once
 
-#include "core/actualizacion.h"
+#include "core/sesion/actualizacion.h"
 
 #include <QDialog>
 

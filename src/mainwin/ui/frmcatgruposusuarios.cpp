@@ -2,8 +2,8 @@
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/rmframe.h"
-#include "core/menumodulo.h"
-#include "core/platform/ui/menumodulo_ui.h"
+#include "core/servicios/menumodulo.h"
+#include "core/ui/menumodulo_ui.h"
 #include "mainwin/administracion.h"
 
 #include <QAction>

@@ -1,9 +1,9 @@
 #include "mainwin/ui/frmcatusuarios.h"
 
 #include "controls/ui/chameleonbutton.h"
-#include "core/menumodulo.h"
+#include "core/servicios/menumodulo.h"
 #include "core/platform/printer.h"
-#include "core/platform/ui/menumodulo_ui.h"
+#include "core/ui/menumodulo_ui.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,10 +2,10 @@
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/rmframe.h"
-#include "core/empresas.h"
-#include "core/inicio.h"
+#include "core/sesion/empresas.h"
+#include "core/sesion/inicio.h"
 #include "core/platform/ui.h"
-#include "core/session.h"
+#include "core/sesion/session.h"
 #include "mainwin/ui/frmabout.h"
 #include "mainwin/ui/frminiciosesion.h"
 

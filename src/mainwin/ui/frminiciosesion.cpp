@@ -1,7 +1,7 @@
 #include "mainwin/ui/frminiciosesion.h"
 
-#include "core/inicio.h"
-#include "core/session.h"
+#include "core/sesion/inicio.h"
+#include "core/sesion/session.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "mainwin/ui/frmlogin.h"
 
-#include "core/inicio.h"
-#include "core/session.h"
+#include "core/sesion/inicio.h"
+#include "core/sesion/session.h"
 #include "mainwin/ui/frmactualizacionbd.h"
 
 #include <QApplication>

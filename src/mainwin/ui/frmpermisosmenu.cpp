@@ -3,7 +3,7 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/cpvslider.h"
 #include "controls/ui/rmframe.h"
-#include "core/platform/ui/menumodulo_ui.h"
+#include "core/ui/menumodulo_ui.h"
 #include "mainwin/catmenu.h"
 
 #include <QAction>

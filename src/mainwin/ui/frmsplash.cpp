@@ -1,7 +1,7 @@
 #include "mainwin/ui/frmsplash.h"
 
 #include "controls/ui/modavictrl.h"
-#include "core/inicio.h"
+#include "core/sesion/inicio.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "core/platform/ui/grid.h"
 
 #include "core/db/recordset.h"
-#include "core/decimal.h"
+#include "core/servicios/decimal.h"
 #include "core/platform/vbkeys.h"
 
 #include <QDateTime>

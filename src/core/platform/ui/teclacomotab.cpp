@@ -1,6 +1,6 @@
 #include "core/platform/ui/teclacomotab.h"
 
-#include "core/rgenerales_teclado.h"
+#include "core/servicios/rgenerales_teclado.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,0 +1,468 @@
+// The accounting link: its connection and the account and cost-centre code structures.
+#include "core/contabilidad/contabilidad_enlace.h"
+
+#include "core/db/maintenance.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_errores.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
+#include "core/platform/settings.h"
+#include "core/platform/ui.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace talvero::ModContabilidad {
+
+namespace {
+
+const QString kTituloBrelith = QStringLiteral("Conexión con Brelith");
+
+int valorPalabra(const QString& palabra)
+{
+    const double v = rGenerales::Val(palabra);
+    return std::isfinite(v) && std::fabs(v) < 2147483647.0 ? int(std::nearbyint(v)) : 0;
+}
+
+// A failure on the accounting connection, reported with its own text (the company
+// connection's error list says nothing about it).
+void reportaError(const std::exception& e)
+{
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&e)) {
+        gCnnContable.setErrors(dbError->errors());
+        MsgBox(
+            QStringLiteral("Error número: %1, %2").arg(dbError->nativeNumber()).arg(dbError->description()),
+            vbCritical, QStringLiteral("Error de Acceso a la Base de Datos"));
+        return;
+    }
+    MsgBox(QStringLiteral("Error número: %1, %2").arg(51).arg(QString::fromUtf8(e.what())), vbOKOnly,
+           QStringLiteral("Error de ejecución del Programa"));
+}
+
+// Runs a lookup on the accounting connection opened for it (and closed after it, unless a
+// batch keeps it open). Failures are reported and give `defecto`.
+template <typename T, typename F> T enConexion(F&& consulta, T defecto)
+{
+    AbreConexionContable();
+    if (!gCnnContable.isOpen()) return defecto;
+    T resultado = defecto;
+    try {
+        resultado = consulta();
+    } catch (const std::exception& e) {
+        reportaError(e);
+    }
+    CierraConexionContable();
+    return resultado;
+}
+
+const QList<int>& niveles(int tipo)
+{
+    return tipo == tipoCCosto ? gNivelesCCosto : gNivelesCuenta;
+}
+
+QString tablaCodigos(int tipo)
+{
+    return tipo == tipoCCosto ? QStringLiteral("\"Centros de Costo\"") : QStringLiteral("CUENTAS");
+}
+QString columnaCodigo(int tipo)
+{
+    return tipo == tipoCCosto ? QStringLiteral("CCTO_CVE") : QStringLiteral("CCTAS");
+}
+QString idMascara(int tipo)
+{
+    return tipo == tipoCCosto ? QStringLiteral("RCCTO") : QStringLiteral("RCTA");
+}
+
+QString leeMascara(int tipo)
+{
+    db::Recordset rs = gCnnContable.execute(
+        QStringLiteral("SELECT ID, VALOR FROM \"Configuracion de Empresa\" WHERE ID = ?"), {idMascara(tipo)});
+    if (rs.eof()) return {};
+    const QVariant v = rs.value(QStringLiteral("VALOR"));
+    return v.isNull() ? QString() : v.toString();
+}
+
+// Loads one mask into its level array; answers the levels (empty when there is no mask).
+QList<int> cargaMascara(int tipo)
+{
+    GLOBALES::LiberaRecordset();
+    QList<int> cargados;
+    AbreConexionContable();
+    if (!gCnnContable.isOpen()) return cargados;
+    try {
+        cargados = NivelesDeMascara(leeMascara(tipo));
+        if (!cargados.isEmpty()) {
+            if (tipo == tipoCCosto) {
+                gNivelesCCosto = cargados;
+                Parametros.EMP_NivelesCCosto = int(cargados.size());
+            } else {
+                gNivelesCuenta = cargados;
+                Parametros.EMP_NivelesCuenta = int(cargados.size());
+            }
+        }
+    } catch (const std::exception& e) {
+        reportaError(e);
+    }
+    return cargados;
+}
+
+// A failure writing the company's copy of the levels goes to the one error handler.
+void manejaError(const std::exception& e)
+{
+    bool reintentar = false;
+    int codigo = 0;
+    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+}
+
+// Calls `procedimiento` with the level number and its characters for each level, in one
+// transaction on gCnn (after `borrado` when one is given). Throws after rolling back.
+void grabaNiveles(const QString& procedimiento, const QList<int>& niveles, const QString& borrado = {})
+{
+    gCnn.BeginTrans();
+    try {
+        if (!borrado.isEmpty()) gCnn.execute(borrado);
+        for (int k = 0; k < niveles.size(); ++k)
+            gCnn.callProcedure(procedimiento, {k + 1, niveles.at(k)});
+        gCnn.CommitTrans();
+    } catch (...) {
+        gCnn.RollbackTrans();
+        throw;
+    }
+}
+
+// GEN_Empresa_NivelesCCosto rewritten from the cost-centre levels, in one transaction.
+void grabaNivelesCCosto(const QList<int>& caracteres)
+{
+    try {
+        gCnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_NivelesCCosto"));
+        if (!gCnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_NivelesCCosto")).eof()) return;
+        grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCCosto"), caracteres);
+    } catch (const std::exception& e) {
+        manejaError(e);
+    }
+}
+
+// The text form of a code over `profundidad` levels (see FormateaCuenta).
+QString formatea(QString& codigo, const QList<int>& niv, int profundidad)
+{
+    for (;;) {
+        QString resultado;
+        int consumidos = 0;
+        bool completado = false;
+        for (int i = 0; i < niv.size() && consumidos < codigo.size() && i < profundidad; ++i) {
+            const QString pieza = codigo.mid(consumidos, niv.at(i));
+            resultado += pieza;
+            if (pieza.size() < niv.at(i)) {
+                // The code ends inside this level: complete it with a zero and start again.
+                codigo += u'0';
+                completado = true;
+                break;
+            }
+            consumidos += niv.at(i);
+            if (i + 1 < niv.size() && consumidos < codigo.size()) resultado += u' ';
+        }
+        if (!completado) return resultado;
+    }
+}
+
+} // namespace
+
+QString LlaveEnlaceContable()
+{
+    return GetSetting(QLatin1String(MenuModulo::kSeccionSeguridad),
+                      QLatin1String(kLlaveEnlaceContableSetting), QLatin1String(kLlaveEnlaceContableDefecto));
+}
+
+QStringList PalabrasEnlace(const QString& enlace)
+{
+    if (enlace.isEmpty()) return {};
+    return enlace.split(u' ');
+}
+
+db::ConnectionInfo ConexionDeEnlace(const QString& enlace, int* tipo)
+{
+    const QStringList palabras = PalabrasEnlace(enlace);
+    auto falla = [](const QString& texto) { return db::DbError(db::native::ServerUnreachable, texto); };
+    if (palabras.size() < 2) throw falla(QStringLiteral("El enlace contable no tiene ruta ni servidor"));
+    const QString primera = palabras.at(0).trimmed();
+    if (primera.isEmpty() || !(primera.at(0).isDigit() || primera.at(0) == u'-' || primera.at(0) == u'+'))
+        throw falla(QStringLiteral("El tipo del enlace contable no es un número: %1").arg(primera));
+    const int valor = valorPalabra(primera);
+    if (tipo) *tipo = valor;
+    if (valor == 1) {
+        // The file form names the database file itself.
+        const QFileInfo archivo(palabras.at(1));
+        db::ConnectionInfo info =
+            db::ConnectionInfo::fromDataSource(archivo.absolutePath(), archivo.completeBaseName());
+        info.path = archivo.absoluteFilePath();
+        return info;
+    }
+    if (palabras.size() < 5 || palabras.at(4).isEmpty())
+        throw falla(QStringLiteral("El enlace contable no indica la base de datos"));
+    const QString llave = LlaveEnlaceContable();
+    QString usuario, clave;
+    try {
+        usuario = MenuModulo::DesencriptaClave(palabras.at(2), llave);
+        clave = MenuModulo::DesencriptaClave(palabras.at(3), llave);
+    } catch (const std::exception&) {
+        throw falla(QStringLiteral("Las credenciales del enlace contable no se pueden leer"));
+    }
+    return db::ConnectionInfo::fromDataSource(palabras.at(1), palabras.at(4), usuario, clave);
+}
+
+QString EnlaceServidor(const QString& servidor, const QString& usuario, const QString& clave,
+                       const QString& baseDatos)
+{
+    const QString llave = LlaveEnlaceContable();
+    const QStringList palabras{QStringLiteral("2"), servidor.trimmed(),
+                               MenuModulo::EncriptaClave(usuario, llave),
+                               MenuModulo::EncriptaClave(clave, llave), baseDatos.trimmed()};
+    // The words are separated by blanks: a credential whose cipher text holds a blank could
+    // not be read back, so it is refused here rather than stored broken.
+    for (const QString& p : palabras)
+        if (p.contains(u' ')) return {};
+    return palabras.join(u' ');
+}
+
+namespace {
+
+// Opens gCnnContable on a database that is there. One that is not is reported as unreachable
+// rather than opened: opening a missing database file would create an empty one.
+void abreExistente(const db::ConnectionInfo& info)
+{
+    QString detalle;
+    if (db::probe(info, &detalle) != db::Reach::Ok) throw db::DbError(db::native::ServerUnreachable, detalle);
+    gCnnContable.open(info);
+}
+
+} // namespace
+
+void AbreConexionContable()
+{
+    if (gCnnContable.isOpen()) {
+        gConexionContableOK = true;
+        return;
+    }
+    if (PalabrasEnlace(Parametros.EMP_DBaseContableCta).size() < 2) {
+        Parametros.EMP_DBaseContableCta.clear();
+        gConexionContableOK = true;
+        return;
+    }
+    try {
+        int tipo = 0;
+        const db::ConnectionInfo info = ConexionDeEnlace(Parametros.EMP_DBaseContableCta, &tipo);
+        gTipoBaseContable = tipo;
+        gConexionContablePermanente = false;
+        abreExistente(info);
+        gConexionContableOK = true;
+    } catch (const db::DbError& e) {
+        gCnnContable.setErrors(e.errors());
+        gConexionContableOK = false;
+        MsgBox(QStringLiteral(
+                   "La conexión con Brelith no esta bien configuarada, Favor de configurarla en el menú "
+                   "/Datos generales/Empresa\n\nNo habrá conexión con Brelith hasta que se configure "
+                   "correctamente,\nEl sistema no funcionara correctamente sin acceso a Brelith"),
+               vbInformation, kTituloBrelith);
+    }
+}
+
+void CierraConexionContable()
+{
+    if (!gConexionContablePermanente && gCnnContable.isOpen()) gCnnContable.close();
+}
+
+int TipoBaseContable()
+{
+    const QStringList palabras = PalabrasEnlace(Parametros.EMP_DBaseContableCta);
+    const int valor = palabras.isEmpty() ? 0 : valorPalabra(palabras.at(0));
+    return valor == 1 || valor == 2 ? valor : 0;
+}
+
+QList<int> NivelesDeMascara(const QString& mascara)
+{
+    QList<int> niv;
+    const QString conBlanco = mascara + u' ';
+    qsizetype posicion = 0;
+    while (posicion < mascara.size()) {
+        const qsizetype blanco = conBlanco.indexOf(u' ', posicion);
+        niv.append(int(blanco - posicion));
+        posicion = blanco + 1;
+    }
+    return niv;
+}
+
+void CargaEstructuraCuenta()
+{
+    cargaMascara(tipoCuenta);
+    CierraConexionContable();
+    GLOBALES::LiberaRecordset();
+}
+
+void CargaEstructuraCCosto()
+{
+    const QList<int> cargados = cargaMascara(tipoCCosto);
+    if (!cargados.isEmpty()) grabaNivelesCCosto(cargados);
+    CierraConexionContable();
+    LeeNivelesCCosto();
+    GLOBALES::LiberaRecordset();
+}
+
+void LeeNivelesCCosto()
+{
+    int* destinos[] = {&gCaracteresNivelCCosto1, &gCaracteresNivelCCosto2, &gCaracteresNivelCCosto3,
+                       &gCaracteresNivelCCosto4};
+    try {
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_NivelesCCosto"));
+        for (; !rs.eof(); rs.moveNext()) {
+            const int nivel = MenuModulo::NzEntero(rs.value(QStringLiteral("EMP_NivelCCosto")));
+            if (nivel >= 1 && nivel <= 4)
+                *destinos[nivel - 1] =
+                    MenuModulo::NzEntero(rs.value(QStringLiteral("EMP_NumCaracteresCCosto")));
+        }
+    } catch (const std::exception& e) {
+        manejaError(e);
+    }
+}
+
+QString MascaraContable(int tipo)
+{
+    if (Parametros.EMP_DBaseContableCta.isEmpty()) return {};
+    return enConexion<QString>([&] { return leeMascara(tipo).trimmed(); }, QString());
+}
+
+int NivelMaximo(const QString& codigo, int tipo)
+{
+    if (codigo.trimmed().isEmpty() || niveles(tipo).isEmpty()) return 0;
+    const QString prefijo = codigo.left(niveles(tipo).at(0));
+    const QString sql = QStringLiteral("SELECT MAX(NIVEL) AS MaxNivel FROM %1 WHERE SUBSTR(%2, 1, %3) = ?")
+                            .arg(tablaCodigos(tipo), columnaCodigo(tipo))
+                            .arg(prefijo.size());
+    return enConexion<int>(
+        [&] {
+            db::Recordset rs = gCnnContable.execute(sql, {prefijo});
+            return rs.eof() ? 0 : MenuModulo::NzEntero(rs.value(QStringLiteral("MaxNivel")), 0);
+        },
+        0);
+}
+
+bool EsUltimoNivel(const QString& codigo, int tipo)
+{
+    const QString sql = QStringLiteral("SELECT NIVELA AS UltimoNivel FROM %1 WHERE %2 = ?")
+                            .arg(tablaCodigos(tipo), columnaCodigo(tipo));
+    return enConexion<bool>(
+        [&] {
+            db::Recordset rs = gCnnContable.execute(sql, {codigo.trimmed()});
+            return !rs.eof() && MenuModulo::NzBooleano(rs.value(QStringLiteral("UltimoNivel")));
+        },
+        false);
+}
+
+bool CuentaUsaCCostoEnConexion(const QString& cuenta)
+{
+    db::Recordset rs =
+        gCnnContable.execute(QStringLiteral("SELECT CCCTO FROM CUENTAS WHERE CCTAS = ?"), {cuenta.trimmed()});
+    return !rs.eof() && MenuModulo::NzTexto(rs.value(QStringLiteral("CCCTO"))) == QLatin1String("S");
+}
+
+bool CuentaUsaCCosto(const QString& cuenta)
+{
+    return enConexion<bool>([&] { return CuentaUsaCCostoEnConexion(cuenta); }, false);
+}
+
+QString FormateaCuenta(QString& codigo)
+{
+    return formatea(codigo, gNivelesCuenta, NivelMaximo(codigo.trimmed(), tipoCuenta));
+}
+
+QString FormateaCCosto(QString& codigo)
+{
+    return formatea(codigo, gNivelesCCosto, NivelMaximo(codigo, tipoCCosto));
+}
+
+int PosicionSegmento(const QString& /*codigo*/, int n, int tipo)
+{
+    const QList<int>& niv = niveles(tipo);
+    if (n < 1 || n > niv.size()) return 0;
+    int posicion = 1;
+    for (int i = 0; i < n - 1; ++i)
+        posicion += niv.at(i) + 1;
+    return posicion;
+}
+
+QString ObtieneSegmento(const QString& codigo, int n, int tipo)
+{
+    const int posicion = PosicionSegmento(codigo, n, tipo);
+    if (posicion == 0) return {};
+    return codigo.mid(posicion - 1, niveles(tipo).at(n - 1));
+}
+
+namespace {
+
+// The link's place for the warning: the kind, the file or server and, for a server, the
+// database; never the credentials' words (secrets even enciphered).
+QString lugarDelEnlace(const QString& enlace)
+{
+    const QStringList palabras = PalabrasEnlace(enlace.trimmed());
+    QStringList visibles = palabras.mid(0, 2);
+    if (palabras.size() > 4) visibles << palabras.at(4);
+    return visibles.join(u' ');
+}
+
+void grabaNivelesCuenta()
+{
+    try {
+        grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCuenta"), gNivelesCuenta,
+                     QStringLiteral("DELETE FROM GEN_Empresa_NivelesCuenta"));
+    } catch (const std::exception& e) {
+        manejaError(e);
+    }
+}
+
+// Opens gCnnContable for the session's link.
+void abreEnlaceSesion() { abreExistente(ConexionDeEnlace(Parametros.EMP_DBaseContableCta)); }
+
+} // namespace
+
+EnlaceSesion AbreEnlaceContableSesion()
+{
+    gBaseContableDisponible = false;
+    if (!Parametros.EMP_EnlaceContable) return EnlaceSesion::SinEnlace;
+    gCnnContable.close();
+    gCnnContable.clearErrors();
+    if (PalabrasEnlace(Parametros.EMP_DBaseContableCta).size() < 2) {
+        Parametros.EMP_DBaseContableCta.clear();
+        CierraConexionContable();
+        return EnlaceSesion::SinEnlace;
+    }
+    try {
+        abreEnlaceSesion();
+    } catch (const db::DbError& e) {
+        gCnnContable.setErrors(e.errors());
+        MsgBox(QStringLiteral("La BASE DE DATOS de Brelith que debe de estar ubicada en \r\n") +
+                   lugarDelEnlace(Parametros.EMP_DBaseContableCta) +
+                   QStringLiteral(
+                       "\r\n NO SE ENCUENTRA, La RUTA de la base de datos ES INCORRECTA, el EQUIPO donde "
+                       "está instalada está APAGADO o no hay conexión a la RED. \r\n\r\n** NO HABRÁ "
+                       "ENLACE A Brelith **"),
+               vbExclamation, QStringLiteral("NO HAY ACCESO A LA BASE DE DATOS DE Brelith"));
+        Parametros.EMP_EnlaceContable = false;
+        Parametros.EMP_DBaseContableCta.clear();
+        return EnlaceSesion::NoDisponible;
+    }
+    CargaEstructuraCCosto();
+    CargaEstructuraCuenta();
+    AbreConexionContable();
+    if (gCnnContable.isOpen()) {
+        gBaseContableDisponible = true;
+        if (!gNivelesCuenta.isEmpty()) gNumNivelesCuenta = int(gNivelesCuenta.size());
+        if (!gNivelesCCosto.isEmpty()) gNumNivelesCCosto = int(gNivelesCCosto.size());
+        if (gNivelesCuenta.size() > 1) grabaNivelesCuenta();
+    }
+    CierraConexionContable();
+    return gBaseContableDisponible ? EnlaceSesion::Disponible : EnlaceSesion::NoDisponible;
+}
+
+} // namespace talvero::ModContabilidad

@@ -1,0 +1,49 @@
+#include "core/documento/cbuscaclave.h"
+
+#include "core/db/connection.h"
+#include "core/servicios/decimal.h"
+
+#include <optional>
+
+namespace talvero {
+
+namespace {
+
+// The key as it is bound: a number key must read whole as a number.
+std::optional<QVariant> claveLeida(const QVariant& valor, bool numerico)
+{
+    if (valor.isNull()) return std::nullopt;
+    if (!numerico) return QVariant(valor.toString());
+    if (valor.metaType() == QMetaType::fromType<Decimal>()) return valor;
+    const std::optional<Decimal> numero = Decimal::parse(valor.toString().trimmed());
+    if (!numero) return std::nullopt;
+    if (numero->truncated() == *numero) return QVariant::fromValue(qlonglong(numero->toLongLong()));
+    return QVariant::fromValue(*numero);
+}
+
+} // namespace
+
+bool cBuscaCLAVE::BuscaClave(db::Connection& Conexion, const QString& Tabla, const QString& CampoClave,
+                             const QString& CampoDescripcion, const QString& SqlRestrict,
+                             const QVariant& ValorClave, QString& valorDescripcion, bool Numerico) const
+{
+    const std::optional<QVariant> clave = claveLeida(ValorClave, Numerico);
+    if (!clave) return false;
+    QString sql =
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(CampoClave, CampoDescripcion, Tabla);
+    if (!SqlRestrict.trimmed().isEmpty()) sql += QStringLiteral(" AND ") + SqlRestrict;
+    try {
+        const db::Recordset rs = Conexion.execute(sql, {*clave});
+        if (rs.eof()) {
+            valorDescripcion.clear();
+            return false;
+        }
+        const QVariant descripcion = rs.value(1);
+        valorDescripcion = descripcion.isNull() ? QString() : descripcion.toString();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace talvero

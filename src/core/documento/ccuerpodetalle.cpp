@@ -1,0 +1,388 @@
+// The document engine's schema side (the catalogue, the fields, the save statements) and its
+// rows in memory. Loading is in ccuerpodetalle_carga.cpp, saving in ccuerpodetalle_guarda.cpp.
+#include "core/documento/ccuerpodetalle.h"
+
+#include "core/documento/ccuerpodetalle_valores.h"
+#include "core/db/dberror.h"
+#include "core/servicios/globales_errores.h"
+
+#include <QRegularExpression>
+
+namespace talvero {
+namespace {
+
+QString minusculas(const QString& nombre)
+{
+    return nombre.trimmed().toLower();
+}
+
+// Row keys compare without regard to case; "3Row" (the number first, as some windows write
+// it) names the same row as "ROW3".
+QString normalizaClave(const QString& clave)
+{
+    static const QRegularExpression numeroPrimero(QStringLiteral("^(-?\\d+)row$"));
+    const QString k = minusculas(clave);
+    if (const auto m = numeroPrimero.match(k); m.hasMatch()) return QStringLiteral("row") + m.captured(1);
+    return k;
+}
+
+// The number of a key "Row<n>" (any case); nullopt for any other key.
+std::optional<int> numeroDeClave(const QString& clave)
+{
+    static const QRegularExpression forma(QStringLiteral("^row(-?\\d+)$"));
+    const auto m = forma.match(normalizaClave(clave));
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(1).toInt();
+}
+
+[[noreturn]] void faltaTabla(db::Connection& cnn, const QString& tabla)
+{
+    // The server's own number for an unknown object, kept in the connection like any other
+    // error of a statement so the handler reports it.
+    const QList<db::ErrorInfo> errores{
+        {208, QStringLiteral("El nombre de objeto '%1' no es válido.").arg(tabla), QString()}};
+    cnn.setErrors(errores);
+    throw db::DbError(errores);
+}
+
+} // namespace
+
+// ---- Collections ----------------------------------------------------------------------------
+
+cCampo* cCuerpoDetalle::Campos::busca(const QString& nombre) const
+{
+    const auto it = indice.constFind(minusculas(nombre));
+    return it == indice.constEnd() ? nullptr : lista[size_t(*it)].get();
+}
+
+void cCuerpoDetalle::Campos::agrega(std::unique_ptr<cCampo> campo)
+{
+    indice.insert(minusculas(campo->Nombre), int(lista.size()));
+    lista.push_back(std::move(campo));
+}
+
+// ---- Life ----------------------------------------------------------------------------------
+
+cCuerpoDetalle::cCuerpoDetalle(QObject* parent)
+    : QObject(parent), campoInexistente_(std::make_unique<cCampo>())
+{
+    TextoFolioCambiado = [](qlonglong anterior, qlonglong nuevo) {
+        return QStringLiteral(
+                   "Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior [ %2 ] "
+                   "ya fue utilizado por otro usuario")
+            .arg(nuevo)
+            .arg(anterior);
+    };
+}
+
+cCuerpoDetalle::~cCuerpoDetalle() = default;
+
+// ---- Schema ----------------------------------------------------------------------------------
+
+void cCuerpoDetalle::INICIALIZA(db::Connection& conexion)
+{
+    cnn_ = &conexion;
+    documento::conReintentos([this] { leeEsquema(); });
+}
+
+bool cCuerpoDetalle::esLlaveCuerpo(const QString& columna) const
+{
+    return llaveCuerpo_.contains(columna, Qt::CaseInsensitive);
+}
+
+void cCuerpoDetalle::leeEsquema()
+{
+    if (!cnn_->tableExists(TablaCuerpo)) faltaTabla(*cnn_, TablaCuerpo);
+    if (!cnn_->tableExists(TablaDetalle)) faltaTabla(*cnn_, TablaDetalle);
+    const QList<db::ColumnInfo> columnasCuerpo = cnn_->columns(TablaCuerpo);
+    const QList<db::ColumnInfo> columnasDetalle = cnn_->columns(TablaDetalle);
+    const QStringList llavePrimaria = cnn_->primaryKey(TablaCuerpo);
+
+    columnasCuerpo_ = columnasCuerpo;
+    columnasDetalle_ = columnasDetalle;
+    llaveCuerpo_.clear();
+    // A table without a primary key makes every column a key column.
+    for (const db::ColumnInfo& c : columnasCuerpo_)
+        if (llavePrimaria.isEmpty() || llavePrimaria.contains(c.name, Qt::CaseInsensitive))
+            llaveCuerpo_ << c.name;
+    llaveEnDetalle_.clear();
+    for (const QString& llave : llaveCuerpo_)
+        for (const db::ColumnInfo& c : columnasDetalle_)
+            if (c.name.compare(llave, Qt::CaseInsensitive) == 0) llaveEnDetalle_ << c.name;
+
+    // The header: its fields and its UPDATE and INSERT, one parameter per column in column
+    // order, then (UPDATE) one per key column. The shape of the text is the original's.
+    cuerpo_ = Campos();
+    QStringList asignaciones, llaves, columnas, marcas;
+    for (const db::ColumnInfo& c : columnasCuerpo_) {
+        auto campo = std::make_unique<cCampo>();
+        campo->Nombre = c.name;
+        campo->tipo = documento::tipoDeColumna(c.type);
+        if (esLlaveCuerpo(c.name)) llaves << c.name + QStringLiteral(" = ? ");
+        asignaciones << c.name + QStringLiteral(" = ? ");
+        columnas << c.name;
+        marcas << QStringLiteral("?");
+        cuerpo_.agrega(std::move(campo));
+    }
+    sqlActualiza_ = QStringLiteral("UPDATE ") + TablaCuerpo + QStringLiteral(" SET ") +
+                    asignaciones.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                    llaves.join(QStringLiteral(" AND "));
+    sqlInsertaCuerpo_ = QStringLiteral("INSERT INTO ") + TablaCuerpo + QStringLiteral(" (") +
+                        columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                        marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+
+    // The lines: the row template and the line INSERT.
+    plantilla_ = Campos();
+    columnas.clear();
+    marcas.clear();
+    for (const db::ColumnInfo& c : columnasDetalle_) {
+        auto campo = std::make_unique<cCampo>();
+        campo->Nombre = c.name;
+        campo->tipo = documento::tipoDeColumna(c.type);
+        if (!relacionDetalle_.campoClave.isEmpty() &&
+            c.name.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0) {
+            campo->FK = true;
+            campo->TablaRef = relacionDetalle_.tabla;
+        }
+        columnas << c.name;
+        marcas << QStringLiteral("?");
+        plantilla_.agrega(std::move(campo));
+    }
+    sqlInsertaDetalle_ = QStringLiteral("INSERT INTO ") + TablaDetalle + QStringLiteral(" (") +
+                         columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                         marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+QString cCuerpoDetalle::SentenciaActualizaCuerpo() const
+{
+    return sqlActualiza_;
+}
+QString cCuerpoDetalle::SentenciaInsertaCuerpo() const
+{
+    return sqlInsertaCuerpo_;
+}
+QString cCuerpoDetalle::SentenciaInsertaDetalle() const
+{
+    return sqlInsertaDetalle_;
+}
+
+void cCuerpoDetalle::RelacionaFK(const QString& CampoClave, const QString& CampoDescripcion,
+                                 const QString& TablaReferencia, const QString& CampoDescripcion2)
+{
+    cCampo* campo = cuerpo_.busca(CampoClave);
+    if (!campo) return;
+    campo->FK = true;
+    campo->TablaRef = TablaReferencia;
+    campo->CampoRef = CampoDescripcion;
+    campo->CampoRef2 = CampoDescripcion2;
+}
+
+void cCuerpoDetalle::RelacionaFKDetalle(const QString& CampoClave, const QString& CampoDescripcion,
+                                        const QString& TablaReferencia, const QString& CampoDescripcion2)
+{
+    relacionDetalle_ = {CampoClave, CampoDescripcion, TablaReferencia, CampoDescripcion2};
+}
+
+// ---- Fields ----------------------------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void campoDesconocido(const QString& nombre, const QString& tabla)
+{
+    throw GLOBALES::FalloEjecucion(GLOBALES::ejecucion::LlamadaNoValida,
+                                   QStringLiteral("El campo %1 no existe en la tabla %2").arg(nombre, tabla));
+}
+
+[[noreturn]] void posicionDesconocida()
+{
+    throw GLOBALES::FalloEjecucion(GLOBALES::ejecucion::SubindiceFueraDeIntervalo,
+                                   QStringLiteral("Subíndice fuera del intervalo"));
+}
+
+} // namespace
+
+cCampo& cCuerpoDetalle::Campo(const QString& nombre)
+{
+    cCampo* campo = cuerpo_.busca(nombre);
+    if (!campo) campoDesconocido(nombre, TablaCuerpo);
+    return *campo;
+}
+
+cCampo& cCuerpoDetalle::Campo(int posicion)
+{
+    if (posicion < 1 || posicion > int(cuerpo_.lista.size())) posicionDesconocida();
+    return *cuerpo_.lista[size_t(posicion - 1)];
+}
+
+cCampo& cCuerpoDetalle::Registro(const QString& nombre)
+{
+    cCampo* campo = plantilla_.busca(nombre);
+    if (!campo) campoDesconocido(nombre, TablaDetalle);
+    return *campo;
+}
+
+cCampo& cCuerpoDetalle::Registro(int posicion)
+{
+    if (posicion < 1 || posicion > int(plantilla_.lista.size())) posicionDesconocida();
+    return *plantilla_.lista[size_t(posicion - 1)];
+}
+
+cCampo& cCuerpoDetalle::GetCampoDetalle(const QString& RegKey, const QString& FieldName)
+{
+    if (Renglon* r = renglon(RegKey))
+        if (cCampo* campo = r->campos.busca(FieldName)) return *campo;
+    *campoInexistente_ = cCampo();
+    campoInexistente_->INICIALIZA();
+    campoInexistente_->CampoNoExiste = true;
+    return *campoInexistente_;
+}
+
+void cCuerpoDetalle::SetCampoDetalle(const QString& RegKey, const QString& FieldName, const QVariant& valor)
+{
+    Renglon* r = renglon(RegKey);
+    cCampo* campo = r ? r->campos.busca(FieldName) : nullptr;
+    if (!campo) return;
+    campo->ValorActual = valor;
+    if (!campo->FK) return;
+    try {
+        buscaDescripcion(*campo, r->campos);
+    } catch (const std::exception&) {
+        // A description that cannot be read leaves the previous one; the value stays set.
+    }
+}
+
+int cCuerpoDetalle::CountDetalle()
+{
+    countDetalle_ = int(renglones_.size());
+    return countDetalle_;
+}
+
+QStringList cCuerpoDetalle::ClavesDetalle() const
+{
+    QStringList claves;
+    for (const auto& r : renglones_)
+        claves << r->clave;
+    return claves;
+}
+
+// ---- Rows ------------------------------------------------------------------------------------
+
+cCuerpoDetalle::Renglon* cCuerpoDetalle::renglon(const QString& clave) const
+{
+    return indiceRenglones_.value(normalizaClave(clave), nullptr);
+}
+
+std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QString& clave) const
+{
+    auto r = std::make_unique<Renglon>();
+    r->clave = clave;
+    for (const auto& molde : plantilla_.lista) {
+        auto campo = std::make_unique<cCampo>();
+        campo->Nombre = molde->Nombre;
+        campo->tipo = molde->tipo;
+        campo->ValorActual = molde->ValorActual;
+        campo->CampoNoExiste = molde->CampoNoExiste;
+        campo->FK = molde->FK;
+        campo->Descripcion = molde->Descripcion;
+        campo->Descripcion2 = molde->Descripcion2;
+        campo->TablaRef = molde->TablaRef;
+        if (!relacionDetalle_.campoClave.isEmpty() &&
+            campo->Nombre.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0) {
+            campo->CampoRef = relacionDetalle_.campoDescripcion;
+            campo->TablaRef = relacionDetalle_.tabla;
+            if (!relacionDetalle_.campoDescripcion2.isEmpty())
+                campo->CampoRef2 = relacionDetalle_.campoDescripcion2;
+        }
+        r->campos.agrega(std::move(campo));
+    }
+    return r;
+}
+
+void cCuerpoDetalle::agregaRenglon(std::unique_ptr<Renglon> r)
+{
+    indiceRenglones_.insert(normalizaClave(r->clave), r.get());
+    renglones_.push_back(std::move(r));
+}
+
+std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::quitaRenglon(const QString& clave)
+{
+    const QString k = normalizaClave(clave);
+    for (auto it = renglones_.begin(); it != renglones_.end(); ++it) {
+        if (normalizaClave((*it)->clave) != k) continue;
+        std::unique_ptr<Renglon> r = std::move(*it);
+        renglones_.erase(it);
+        indiceRenglones_.remove(k);
+        return r;
+    }
+    return nullptr;
+}
+
+void cCuerpoDetalle::quitaTodosLosRenglones()
+{
+    renglones_.clear();
+    indiceRenglones_.clear();
+}
+
+void cCuerpoDetalle::AgregaDetalle(const QString& R)
+{
+    if (renglon(R)) return; // a key in use keeps its row
+    agregaRenglon(nuevoRenglon(R));
+}
+
+// A row keyed "Row<desde>" becomes "Row<hacia>": it leaves its place and goes to the end, and
+// its order column takes the new number.
+void cCuerpoDetalle::recorreClave(int desde, int hacia)
+{
+    const QString nueva = QStringLiteral("Row%1").arg(hacia);
+    if (renglon(nueva)) return;
+    std::unique_ptr<Renglon> r = quitaRenglon(QStringLiteral("Row%1").arg(desde));
+    if (!r) return;
+    r->clave = nueva;
+    agregaRenglon(std::move(r));
+    if (!CampoORDENDetalle.isEmpty()) SetCampoDetalle(nueva, CampoORDENDetalle, hacia);
+}
+
+void cCuerpoDetalle::InsertaDetalle(const QString& R, int Row)
+{
+    // The numbered rows at Row and above move up by one, the highest first.
+    QList<int> numeros;
+    for (const auto& r : renglones_)
+        if (const auto n = numeroDeClave(r->clave); n && *n >= Row) numeros << *n;
+    std::sort(numeros.begin(), numeros.end(), std::greater<int>());
+    for (int n : numeros)
+        recorreClave(n, n + 1);
+    AgregaDetalle(R);
+}
+
+void cCuerpoDetalle::EliminaDetalle(const QString& R, int Row)
+{
+    if (!quitaRenglon(R)) return;
+    // The numbered rows above Row close the gap, the lowest first.
+    QList<int> numeros;
+    for (const auto& r : renglones_)
+        if (const auto n = numeroDeClave(r->clave); n && *n > Row) numeros << *n;
+    std::sort(numeros.begin(), numeros.end());
+    for (int n : numeros)
+        recorreClave(n, n - 1);
+}
+
+void cCuerpoDetalle::Restaura()
+{
+    quitaTodosLosRenglones();
+    for (const auto& campo : cuerpo_.lista)
+        campo->ValorActual = campo->tipo == cCampo::Numero ? QVariant(qlonglong(0)) : QVariant(QString());
+    guardado_ = false;
+    llaveGuardada_.clear();
+}
+
+bool cCuerpoDetalle::DocumentoGuardado() const
+{
+    if (!guardado_) return false;
+    try {
+        return llaveGuardada_ == valoresLlave();
+    } catch (const std::exception&) {
+        return false; // a key that no longer reads (a date typed wrong) is not the stored one
+    }
+}
+
+} // namespace talvero

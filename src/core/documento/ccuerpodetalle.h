@@ -1,0 +1,196 @@
+// cCuerpoDetalle: the header/detail document engine behind every document window (requests,
+// orders, receipts, requisitions, returns, other movements, physical inventories). It learns
+// both tables from the database catalogue, holds one document in memory (the header as cCampo
+// fields, the lines as rows of cCampo keyed "ROW" + the order column's value), loads and
+// navigates by folio, saves header and lines in one transaction and cancels by status 'B'.
+// Every load is reported through the signal DatosNuevos, inside the call that loads:
+//   1 loaded, 0 not found, 2 no previous, 3 no last document, 4 no next (or, from Fin, none).
+//
+// Conditions (FiltroSQL) are program text of the calling window; values that come from the
+// user travel in `valores`, one per "?" of the condition. Values the engine puts into its own
+// statements (keys, folios, dates) are always bound.
+#pragma once
+
+#include "core/documento/ccampo.h"
+#include "core/db/connection.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace talvero {
+
+class cCuerpoDetalle : public QObject {
+    Q_OBJECT
+
+public:
+    explicit cCuerpoDetalle(QObject* parent = nullptr);
+    ~cCuerpoDetalle() override;
+
+    // Configured by the window: the two tables before INICIALIZA, the folio and order columns
+    // before the first load.
+    QString TablaCuerpo;
+    QString TablaDetalle;
+    QString CampoFOLIOCuerpo;
+    QString CampoORDENDetalle;
+
+    // ---- Schema ------------------------------------------------------------------------------
+    // Reads both tables' columns and primary keys from the catalogue of the connection (the
+    // windows pass gCnn) and builds the save statements. Called once per object, after
+    // TablaCuerpo, TablaDetalle and RelacionaFKDetalle. A failure goes to the error handler.
+    void INICIALIZA(db::Connection& conexion);
+
+    // Ties a header column to a catalogue (after INICIALIZA); a column the header lacks is
+    // passed over. CampoDescripcion2 names the catalogue's second description (may be empty).
+    void RelacionaFK(const QString& CampoClave, const QString& CampoDescripcion,
+                     const QString& TablaReferencia, const QString& CampoDescripcion2 = {});
+    // The relation of the lines (one): marks the template field at INICIALIZA; every row
+    // added later takes the description columns current at the time it is added.
+    void RelacionaFKDetalle(const QString& CampoClave, const QString& CampoDescripcion,
+                            const QString& TablaReferencia, const QString& CampoDescripcion2 = {});
+
+    // ---- Fields ------------------------------------------------------------------------------
+    // The header field of a column (any letter case) or a position from 1; the object itself.
+    // An unknown name or position throws GLOBALES::FalloEjecucion.
+    cCampo& Campo(const QString& nombre);
+    cCampo& Campo(int posicion);
+    // The same on the row template: a value written here starts every row added afterwards.
+    cCampo& Registro(const QString& nombre);
+    cCampo& Registro(int posicion);
+
+    // A field of a row. A missing row or column gives a blank field (value 0, CampoNoExiste
+    // true) that belongs to no row.
+    cCampo& GetCampoDetalle(const QString& RegKey, const QString& FieldName);
+    // Sets a row field and, when it names a catalogue row, looks its descriptions up. A missing
+    // row or column changes nothing.
+    void SetCampoDetalle(const QString& RegKey, const QString& FieldName, const QVariant& valor);
+    // The number of rows held.
+    int CountDetalle();
+    // Row keys in collection order (the order the rows are saved in).
+    QStringList ClavesDetalle() const;
+
+    // ---- Rows --------------------------------------------------------------------------------
+    // Appends a row built from the template under the key; a key in use keeps its row.
+    void AgregaDetalle(const QString& R);
+    // Makes room at number Row (the rows keyed "Row" + number move up by one, their order
+    // column renumbered) and adds the new row under R.
+    void InsertaDetalle(const QString& R, int Row);
+    // Removes the row R (number Row) and closes the gap the same way.
+    void EliminaDetalle(const QString& R, int Row);
+    // Blanks the document for a new one: no rows, numbers 0, everything else empty.
+    void Restaura();
+
+    // ---- Loading and navigation --------------------------------------------------------------
+    // The document the condition selects (the first header it returns, with that header's lines).
+    void Buscar(const QString& FiltroSQL, const QVariantList& valores = {});
+    // Lowest, highest, next higher and next lower folio under the condition (may be empty).
+    void Inicio(const QString& FiltroSQL = {}, const QVariantList& valores = {});
+    void Fin(const QString& FiltroSQL = {}, const QVariantList& valores = {});
+    void Siguiente(const QString& FiltroSQL = {}, const QVariantList& valores = {});
+    void Anterior(const QString& FiltroSQL = {}, const QVariantList& valores = {});
+    // The document with the latest date in CampoFecha under the condition; CampoFormato names
+    // the header's format column (kept for the callers' form; the date and then the folio decide).
+    void UltimoDocumento(const QString& FiltroSQL, const QString& CampoFecha, const QString& CampoFormato,
+                         const QVariantList& valores = {});
+
+    // ---- Saving and cancelling ---------------------------------------------------------------
+    // Saves header and every row in one transaction: all of it or nothing. A document loaded
+    // (or saved) and still under the same key is updated; any other is inserted as a new
+    // document, and when its folio was taken meanwhile it takes the next free folio and the
+    // user is told (TextoFolioCambiado). True when committed.
+    bool ActualizaDocumento();
+    // Cancels the document held: 'B' into the status column. True when a stored document was
+    // marked; the rows stay.
+    bool Eliminar(const QString& CampoEstatus);
+
+    // True while the engine holds a stored document under the key it was loaded or saved with.
+    bool DocumentoGuardado() const;
+
+    // The message shown when a new document's folio was taken by another workstation before
+    // it was saved; the window of each document kind may word its own. Empty text: no message.
+    std::function<QString(qlonglong anterior, qlonglong nuevo)> TextoFolioCambiado;
+
+    // The save statements as built (UPDATE, header INSERT, line INSERT).
+    QString SentenciaActualizaCuerpo() const;
+    QString SentenciaInsertaCuerpo() const;
+    QString SentenciaInsertaDetalle() const;
+
+signals:
+    void DatosNuevos(int msg);
+    // A new document moved to another folio at save: the window shows the new one.
+    void FolioCambiado(qlonglong anterior, qlonglong nuevo);
+
+private:
+    struct Relacion {
+        QString campoClave, campoDescripcion, tabla, campoDescripcion2;
+    };
+
+    // Collections of fields keyed without regard to case.
+    struct Campos {
+        std::vector<std::unique_ptr<cCampo>> lista;
+        QHash<QString, int> indice; // lower-case name -> position
+        cCampo* busca(const QString& nombre) const;
+        void agrega(std::unique_ptr<cCampo> campo);
+    };
+    struct Renglon {
+        QString clave; // as the window or the load gave it
+        Campos campos;
+    };
+
+    // Schema.
+    void leeEsquema();
+    bool esLlaveCuerpo(const QString& columna) const;
+
+    // Loading.
+    void cargaDocumento(const QString& sql, const QVariantList& valores, int siNoHay);
+    void cargaRenglones();
+    void cargaCampos(Campos& campos, const db::Recordset& rs);
+    void buscaDescripciones(Campos& campos);
+    void buscaDescripcion(cCampo& campo, const Campos& coleccion);
+    void avisa(int msg);
+    QString dondeFiltro(const QString& FiltroSQL, const QString& condicionPropia = {}) const;
+
+    // Rows.
+    Renglon* renglon(const QString& clave) const;
+    std::unique_ptr<Renglon> nuevoRenglon(const QString& clave) const;
+    std::unique_ptr<Renglon> quitaRenglon(const QString& clave);
+    void agregaRenglon(std::unique_ptr<Renglon> r);
+    void recorreClave(int desde, int hacia);
+    void quitaTodosLosRenglones();
+
+    // Saving.
+    enum class Resultado { Guardado, FolioOcupado };
+    Resultado guardaUnaVez();
+    void preparaValores();
+    QVariantList valoresDe(const Campos& campos, const QList<db::ColumnInfo>& columnas) const;
+    QVariantList valoresLlave() const;
+    QVariantList valoresLlaveEnDetalle() const;
+    QString condicionLlave(const QStringList& columnas) const;
+    bool cambiaAFolioLibre();
+    void muestraFalloDeGuardado(const std::exception& e, bool& reintentar, bool& terminar);
+
+    db::Connection* cnn_ = nullptr;
+    QList<db::ColumnInfo> columnasCuerpo_;
+    QList<db::ColumnInfo> columnasDetalle_;
+    QStringList llaveCuerpo_;    // the header's key columns, in column order
+    QStringList llaveEnDetalle_; // those the lines repeat
+    QString sqlActualiza_, sqlInsertaCuerpo_, sqlInsertaDetalle_;
+    Relacion relacionDetalle_;
+    Campos cuerpo_;
+    Campos plantilla_;
+    std::vector<std::unique_ptr<Renglon>> renglones_;
+    QHash<QString, Renglon*> indiceRenglones_;
+    std::unique_ptr<cCampo> campoInexistente_;
+    QHash<QString, QStringList> llavesCatalogo_;
+    QHash<QString, QPair<QString, QString>> descripcionesCargadas_; // during one load
+    bool cargando_ = false;
+    bool guardado_ = false;
+    QVariantList llaveGuardada_;
+    int countDetalle_ = 0;
+};
+
+} // namespace talvero

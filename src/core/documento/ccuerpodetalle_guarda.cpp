@@ -1,0 +1,217 @@
+// The document engine's save and cancel. A save is one transaction that writes the whole
+// document (header, then its lines deleted and inserted again) or nothing; a retry after an
+// error starts it again from the beginning. A new document is always inserted, never written
+// over a stored one: when its folio was taken meanwhile it moves to the next free folio.
+#include "core/documento/ccuerpodetalle.h"
+
+#include "core/documento/ccuerpodetalle_valores.h"
+#include "core/db/dberror.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_errores.h"
+#include "core/platform/ui.h"
+#include "core/sesion/session.h"
+
+namespace talvero {
+namespace {
+
+// How many times a new document may move to another folio in one save before it gives up
+// (only a burst of other workstations saving the same kind would need more than one).
+constexpr int kCambiosDeFolio = 20;
+
+const QString kTituloAcceso = QStringLiteral("Error de Acceso a la Base de Datos");
+
+} // namespace
+
+// Numbers, dates and texts of every field become what the columns take; the fields keep the
+// converted values (a number typed "1,234.50" is the number 1234.50 from here on).
+void cCuerpoDetalle::preparaValores()
+{
+    auto prepara = [](Campos& campos, const QList<db::ColumnInfo>& columnas) {
+        for (const db::ColumnInfo& c : columnas)
+            if (cCampo* campo = campos.busca(c.name))
+                campo->ValorActual = documento::valorParaGuardar(*campo, c.type);
+    };
+    prepara(cuerpo_, columnasCuerpo_);
+    // The lines belong to the header: its key columns are theirs.
+    const QVariantList llave = valoresLlaveEnDetalle();
+    for (const auto& r : renglones_) {
+        for (int i = 0; i < llaveEnDetalle_.size(); ++i)
+            if (cCampo* campo = r->campos.busca(llaveEnDetalle_.at(i))) campo->ValorActual = llave.at(i);
+        prepara(r->campos, columnasDetalle_);
+    }
+}
+
+QVariantList cCuerpoDetalle::valoresDe(const Campos& campos, const QList<db::ColumnInfo>& columnas) const
+{
+    QVariantList valores;
+    for (const db::ColumnInfo& c : columnas) {
+        const cCampo* campo = campos.busca(c.name);
+        valores << (campo ? campo->ValorActual : QVariant());
+    }
+    return valores;
+}
+
+cCuerpoDetalle::Resultado cCuerpoDetalle::guardaUnaVez()
+{
+    const QVariantList llave = valoresLlave();
+    const QVariantList valoresCuerpo = valoresDe(cuerpo_, columnasCuerpo_);
+    bool nuevo = !(guardado_ && llave == llaveGuardada_);
+    if (!nuevo) {
+        const db::Recordset rs = cnn_->execute(sqlActualiza_, valoresCuerpo + llave);
+        nuevo = rs.recordsAffected() == 0; // the stored document is gone: it goes in again
+    }
+    if (nuevo) {
+        try {
+            cnn_->execute(sqlInsertaCuerpo_, valoresCuerpo);
+        } catch (const db::DbError& e) {
+            if (e.nativeNumber() == db::native::DuplicateKey && esLlaveCuerpo(CampoFOLIOCuerpo))
+                return Resultado::FolioOcupado;
+            throw;
+        }
+    }
+    cnn_->execute(QStringLiteral("DELETE FROM ") + TablaDetalle + QStringLiteral(" WHERE ") +
+                      condicionLlave(llaveEnDetalle_),
+                  valoresLlaveEnDetalle());
+    for (const auto& r : renglones_)
+        cnn_->execute(sqlInsertaDetalle_, valoresDe(r->campos, columnasDetalle_));
+    return Resultado::Guardado;
+}
+
+// The next free folio for a new document whose folio another workstation stored first: the
+// highest folio under the document's other key columns, plus one. The user is told.
+bool cCuerpoDetalle::cambiaAFolioLibre()
+{
+    cCampo* folio = cuerpo_.busca(CampoFOLIOCuerpo);
+    if (!folio) return false;
+    QStringList otras;
+    QVariantList valores;
+    const QVariantList llave = valoresLlave();
+    for (int i = 0; i < llaveCuerpo_.size(); ++i) {
+        if (llaveCuerpo_.at(i).compare(CampoFOLIOCuerpo, Qt::CaseInsensitive) == 0) continue;
+        otras << llaveCuerpo_.at(i);
+        valores << llave.at(i);
+    }
+    QString sql =
+        QStringLiteral("SELECT MAX(") + CampoFOLIOCuerpo + QStringLiteral(") AS FOLIO FROM ") + TablaCuerpo;
+    if (!otras.isEmpty()) sql += QStringLiteral(" WHERE ") + condicionLlave(otras);
+    const db::Recordset rs = cnn_->execute(sql, valores);
+    const qlonglong anterior = documento::comoNumero(folio->ValorActual, true).toLongLong();
+    qlonglong nuevo = rs.eof() ? 0 : documento::comoNumero(rs.value(0), true).toLongLong() + 1;
+    if (nuevo <= anterior) nuevo = anterior + 1;
+    folio->ValorActual = nuevo;
+    emit FolioCambiado(anterior, nuevo);
+    if (TextoFolioCambiado) {
+        const QString texto = TextoFolioCambiado(anterior, nuevo);
+        if (!texto.isEmpty()) MsgBox(texto);
+    }
+    return true;
+}
+
+// The messages of a failed save, in the original's order: the failure itself, then each error
+// the server gave; a refused reference ends there. terminar: do not go on to the handler.
+void cCuerpoDetalle::muestraFalloDeGuardado(const std::exception& e, bool& reintentar, bool& terminar)
+{
+    const GLOBALES::ErrorEjecucion ejecucion = GLOBALES::errorDeEjecucion(e);
+    MsgBox(QStringLiteral("Error número: %1, %2").arg(ejecucion.numero).arg(ejecucion.descripcion), vbOKOnly,
+           kTituloAcceso);
+    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+    if (dbError) {
+        for (const db::ErrorInfo& error : dbError->errors()) {
+            if (error.nativeNumber == db::native::ReferenceViolated) {
+                MsgBox(QStringLiteral(
+                           "La clave del Formato seleccionado no puede ser eliminado/cambiado ya que tiene "
+                           "movimientos registrados (Facturas, Pedidos, Cotizaciones y/o Documentos de "
+                           "Crédito.)"),
+                       vbOKOnly, QStringLiteral("BORRAR / CAMBIAR"));
+                terminar = true;
+                return;
+            }
+            if (error.nativeNumber == db::native::StatementTerminated)
+                MsgBox(QStringLiteral("Operacion cancelada, el registro no sera actualizado"), vbOKOnly,
+                       kTituloAcceso);
+            else
+                MsgBox(QStringLiteral("Error número: %1, %2").arg(error.nativeNumber).arg(error.description),
+                       vbOKOnly, kTituloAcceso);
+        }
+        // The handler reads the connection's errors: those of this failure.
+        cnn_->setErrors(dbError->errors());
+    }
+    int codigo = 0;
+    GLOBALES::ManejaErrorADO(reintentar, codigo, ejecucion);
+}
+
+bool cCuerpoDetalle::ActualizaDocumento()
+{
+    if (!cnn_) return false;
+    int cambiosDeFolio = 0;
+    for (int intento = 1;;) {
+        bool enTransaccion = false;
+        try {
+            try {
+                preparaValores();
+            } catch (const GLOBALES::FalloEjecucion& e) {
+                // A value typed that the column cannot take: nothing was written, nothing is lost.
+                MsgBox(e.error().descripcion, vbExclamation, QStringLiteral("GUARDAR"));
+                return false;
+            }
+            cnn_->BeginTrans();
+            enTransaccion = true;
+            const Resultado resultado = guardaUnaVez();
+            if (resultado == Resultado::FolioOcupado) {
+                cnn_->RollbackTrans();
+                enTransaccion = false;
+                if (++cambiosDeFolio > kCambiosDeFolio || !cambiaAFolioLibre()) {
+                    MsgBox(QStringLiteral("No se llevó a cabo la inserción, favor de verificar"), vbOKOnly,
+                           kTituloAcceso);
+                    return false;
+                }
+                continue;
+            }
+            cnn_->CommitTrans();
+            guardado_ = true;
+            llaveGuardada_ = valoresLlave();
+            return true;
+        } catch (const std::exception& e) {
+            if (enTransaccion) {
+                try {
+                    cnn_->RollbackTrans();
+                } catch (const std::exception&) {
+                    // A lost connection has already undone the transaction on the server.
+                }
+            }
+            bool reintentar = false;
+            bool terminar = false;
+            muestraFalloDeGuardado(e, reintentar, terminar);
+            if (terminar || !reintentar || intento >= GLOBALES::kIntentosComando) return false;
+            ++intento; // the whole save again, from its first step
+        }
+    }
+}
+
+bool cCuerpoDetalle::Eliminar(const QString& CampoEstatus)
+{
+    if (!cnn_ || !DocumentoGuardado()) return false;
+    bool marcado = false;
+    const bool ejecutado = documento::conReintentos([&] {
+        cCampo& estatus = Campo(CampoEstatus);
+        cnn_->BeginTrans();
+        try {
+            const db::Recordset rs = cnn_->execute(
+                QStringLiteral("UPDATE ") + TablaCuerpo + QStringLiteral(" SET ") + estatus.Nombre +
+                    QStringLiteral(" = 'B' WHERE ") + condicionLlave(llaveCuerpo_),
+                llaveGuardada_);
+            cnn_->CommitTrans();
+            marcado = rs.recordsAffected() > 0;
+        } catch (...) {
+            try {
+                cnn_->RollbackTrans();
+            } catch (const std::exception&) {
+            }
+            throw;
+        }
+        if (marcado) estatus.ValorActual = QStringLiteral("B");
+    });
+    return ejecutado && marcado;
+}
+
+} // namespace talvero

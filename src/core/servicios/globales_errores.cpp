@@ -1,0 +1,141 @@
+#include "core/servicios/globales_errores.h"
+
+#include "core/db/dberror.h"
+#include "core/platform/ui.h"
+#include "core/sesion/session.h"
+
+namespace talvero::GLOBALES {
+
+namespace {
+
+std::function<void()>& mainWindowUnload()
+{
+    static std::function<void()> unload;
+    return unload;
+}
+
+const QString kTituloAcceso = QStringLiteral("Error de Acceso a la Base de Datos");
+
+QString numeroYDescripcion(int numero, const QString& descripcion)
+{
+    return QStringLiteral("Error número: %1, %2").arg(numero).arg(descripcion);
+}
+
+// The server ended the session: show its words, drop the company connection and let the
+// main window unload, which brings the companies list back.
+void terminaSesion(const QString& descripcion)
+{
+    MsgBox(descripcion);
+    if (gCnn.isOpen()) gCnn.close();
+    if (const auto& unload = mainWindowUnload()) unload();
+}
+
+void reportaErrorDeDatos(const db::ErrorInfo& error, bool& reintentar, int& codigoError)
+{
+    switch (error.nativeNumber) {
+    case db::native::ConnectionLost:
+        reintentar = MsgBox(QStringLiteral("Se perdio la conexión con la base de datos.  "
+                                           "¿Desea intentar conectarse de nuevo...? "),
+                            vbYesNo, QStringLiteral("ERROR DE CONEXION")) == vbYes;
+        break;
+    case db::native::ServerUnreachable:
+        MsgBox(QStringLiteral("No se pudo establecer la conexión con el servidor de SQL especificado, "
+                              "favor de verificar  "),
+               vbCritical, QStringLiteral("Error de conexión al servidor"));
+        break;
+    // Server not found, unknown database, statement terminated (it follows a violated
+    // constraint, already reported), object to drop not found, database not opened.
+    case 17:
+    case 911:
+    case db::native::StatementTerminated:
+    case 3701:
+    case 4060:
+        break;
+    case db::native::ReferenceViolated:
+        codigoError = db::native::ReferenceViolated;
+        break;
+    case db::native::DuplicateKey:
+        MsgBox(QStringLiteral(
+                   "La clave/código que intenta registrar ya existe, imposible duplicar el registro.  "
+                   "Favor de verificar su captura"),
+               vbCritical, kTituloAcceso);
+        break;
+    case db::native::SessionEnded:
+        terminaSesion(error.description);
+        break;
+    default:
+        MsgBox(numeroYDescripcion(error.nativeNumber, error.description), vbCritical, kTituloAcceso);
+        break;
+    }
+}
+
+} // namespace
+
+bool esErrorDeDatos(int numeroEjecucion)
+{
+    switch (numeroEjecucion) {
+    case 0:
+    case ejecucion::FalloNoEspecificado:
+    case ejecucion::ErroresEnComando:
+    case ejecucion::ViolacionIntegridad:
+    case ejecucion::TablaNoEncontrada:
+    case ejecucion::AutenticacionFallida:
+        return true;
+    default:
+        return false;
+    }
+}
+
+FalloEjecucion::FalloEjecucion(int numero, const QString& descripcion)
+    : std::runtime_error(descripcion.toStdString()), error_{numero, descripcion}
+{
+}
+
+ErrorEjecucion errorDeEjecucion(const std::exception& e)
+{
+    if (const auto* fallo = dynamic_cast<const FalloEjecucion*>(&e)) return fallo->error();
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&e)) {
+        switch (dbError->nativeNumber()) {
+        case db::native::ConnectionLost:
+        case db::native::ServerUnreachable:
+            return {ejecucion::FalloNoEspecificado, dbError->description()};
+        case db::native::DuplicateKey:
+        case db::native::ReferenceViolated:
+            return {ejecucion::ViolacionIntegridad, dbError->description()};
+        default:
+            return {ejecucion::ErroresEnComando, dbError->description()};
+        }
+    }
+    return {ejecucion::ErrorInterno, QString::fromUtf8(e.what())};
+}
+
+void ManejaErrorADO(bool& reintentar, int& codigoError, const ErrorEjecucion& ejecucion)
+{
+    if (esErrorDeDatos(ejecucion.numero)) {
+        // A copy: the session-end case closes gCnn, which may clear its collection.
+        const QList<db::ErrorInfo> errores = gCnn.errors();
+        for (const db::ErrorInfo& error : errores)
+            reportaErrorDeDatos(error, reintentar, codigoError);
+        return;
+    }
+    MsgBox(numeroYDescripcion(ejecucion.numero, ejecucion.descripcion), vbOKOnly,
+           QStringLiteral("Error de ejecución del Programa"));
+}
+
+void ManejaErrorADO(const db::Connection& /*conexion*/, bool& reintentar, int& codigoError,
+                    const ErrorEjecucion& ejecucion)
+{
+    ManejaErrorADO(reintentar, codigoError, ejecucion);
+}
+
+void ManejaErrorADO(const std::exception& fallo, bool& reintentar, int& codigoError)
+{
+    ManejaErrorADO(reintentar, codigoError, errorDeEjecucion(fallo));
+}
+
+void setMainWindowUnload(std::function<void()> unload)
+{
+    mainWindowUnload() = std::move(unload);
+}
+
+} // namespace talvero::GLOBALES

@@ -1,0 +1,80 @@
+#include "core/sesion/session.h"
+
+#include "core/sesion/parametros.h"
+
+namespace talvero {
+
+db::Connection gCnn;
+db::Connection gCnnContable;
+int gEmpClave = 0;
+int gUsuarioID = 0;
+int gUsuarioSesion = 0;
+QDateTime gFechaProceso;
+QString gNombreComputadora;
+bool gBaseContableDisponible = false;
+QString gDirectorioPrograma;
+QStringList gSegmentosProducto;
+DatosInstitucion DBINSGRAL;
+db::Recordset gRs;
+QString gRutaApp;
+CollEmpresas gEmpresas;
+EmpresaPtr gEmpresa = std::make_shared<CEmpresa>();
+int gAlmacenUsuario = 0;
+QStringList gCCostosUsuario;
+int gUsuarioConta = 0;
+bool gUsuarioVigente = false;
+bool gRecordarUltimaCaptura = false;
+db::Connection* gConexionMenu = &gCnn;
+QStringList gTablasMenu;
+QList<int> gNivelesCuenta;
+QList<int> gNivelesCCosto{0};   // one level of 0 until the accounting link loads the mask
+int gNumNivelesCuenta = 0, gNumNivelesCCosto = 0;
+int gCaracteresNivelCCosto1 = 0, gCaracteresNivelCCosto2 = 0, gCaracteresNivelCCosto3 = 0, gCaracteresNivelCCosto4 = 0;
+int gTipoBaseContable = 0;
+bool gConexionContablePermanente = false;
+bool gConexionContableOK = false;
+QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
+QString gImpresora, gFormato;
+bool gSolicitudModoCompras = false;
+
+QDateTime noDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
+
+void resetSession()
+{
+    gCnn.close();
+    gCnnContable.close();
+    gEmpClave = 0;
+    gUsuarioID = 0;
+    gUsuarioSesion = 0;
+    gFechaProceso = noDate();
+    gNombreComputadora.clear();
+    gBaseContableDisponible = false;
+    gDirectorioPrograma.clear();
+    gSegmentosProducto.clear();
+    DBINSGRAL = {};
+    gRs = db::Recordset();
+    gRutaApp.clear();
+    gEmpresas.Clear();
+    gEmpresa = std::make_shared<CEmpresa>();
+    gAlmacenUsuario = 0;
+    gCCostosUsuario.clear();
+    gUsuarioConta = 0;
+    gUsuarioVigente = false;
+    gRecordarUltimaCaptura = false;
+    gConexionMenu = &gCnn;
+    gTablasMenu.clear();
+    gNivelesCuenta.clear();
+    gNivelesCCosto = {0};
+    gNumNivelesCuenta = gNumNivelesCCosto = 0;
+    gCaracteresNivelCCosto1 = gCaracteresNivelCCosto2 = gCaracteresNivelCCosto3 = gCaracteresNivelCCosto4 = 0;
+    gTipoBaseContable = 0;
+    gConexionContablePermanente = false;
+    gConexionContableOK = false;
+    gNombreLinea.clear(); gNombreSLinea.clear(); gNombreSSLinea.clear(); gNombreSSSLinea.clear();
+    gImpresora.clear();
+    gFormato.clear();
+    gSolicitudModoCompras = false;
+    Parametros = CParametros();
+}
+
+}  // namespace talvero

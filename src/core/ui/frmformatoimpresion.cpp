@@ -1,0 +1,119 @@
+#include "core/ui/frmformatoimpresion.h"
+
+#include "core/ui/ventanas.h"
+#include "core/sesion/session.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QPushButton>
+
+namespace talvero {
+
+FrmFormatoImpresion::FrmFormatoImpresion(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmFormatoImpresion"));
+    setWindowTitle(QStringLiteral("Formato de impresión"));
+    setModal(true);
+
+    Encabezado = new QLabel(this);
+    Encabezado->setObjectName(QStringLiteral("Encabezado"));
+    QFont grande = Encabezado->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.25);
+    Encabezado->setFont(grande);
+    Encabezado->setContentsMargins(4, 4, 4, 8);
+
+    cmbImpresora = new QComboBox(this);
+    cmbImpresora->setObjectName(QStringLiteral("cmbImpresora"));
+    cmbImpresora->setMinimumWidth(280);
+    cmbFormato = new QComboBox(this);
+    cmbFormato->setObjectName(QStringLiteral("cmbFormato"));
+    auto* lblImpresora = new QLabel(QStringLiteral("Impresora:"), this);
+    auto* lblFormato = new QLabel(QStringLiteral("Formato:"), this);
+    lblImpresora->setBuddy(cmbImpresora);
+    lblFormato->setBuddy(cmbFormato);
+
+    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdAceptar->setDefault(true);
+    cmdCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    connect(cmdAceptar, &QPushButton::clicked, this, &FrmFormatoImpresion::Aceptar);
+    connect(cmdCancelar, &QPushButton::clicked, this, &FrmFormatoImpresion::Cancelar);
+
+    auto* rejilla = new QGridLayout;
+    rejilla->addWidget(lblImpresora, 0, 0);
+    rejilla->addWidget(cmbImpresora, 0, 1);
+    rejilla->addWidget(lblFormato, 1, 0);
+    rejilla->addWidget(cmbFormato, 1, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdCancelar);
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(Encabezado);
+    principal->addLayout(rejilla);
+    principal->addSpacing(8);
+    principal->addLayout(botones);
+}
+
+QStringList FrmFormatoImpresion::formatos(const QString& carpeta, const QString& extensionConPunto)
+{
+    QStringList out;
+    if (extensionConPunto.isEmpty()) return out;
+    const QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
+    for (const QString& archivo : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!archivo.endsWith(extensionConPunto, Qt::CaseInsensitive)) continue;
+        out.append(archivo.left(archivo.indexOf(u'.')));
+    }
+    return out;
+}
+
+void FrmFormatoImpresion::Form_Load()
+{
+    GLOBALES::CentraForma(this);
+    gImpresora.clear();
+    gFormato.clear();
+    cmbImpresora->clear();
+    cmbImpresora->addItems(QPrinterInfo::availablePrinterNames());
+    if (cmbImpresora->count() > 0) cmbImpresora->setCurrentIndex(0);
+    cmbFormato->clear();
+    // Each layout is selected as it is added, so the last one found stays selected.
+    for (const QString& nombre : formatos(gDirectorioPrograma, ExtensionConPunto)) {
+        cmbFormato->addItem(nombre);
+        cmbFormato->setCurrentIndex(cmbFormato->count() - 1);
+    }
+    if (cmbFormato->count() > 0 && cmbFormato->currentIndex() < 0) cmbFormato->setCurrentIndex(0);
+}
+
+void FrmFormatoImpresion::showEvent(QShowEvent* event)
+{
+    if (!cargado_) {
+        cargado_ = true;
+        Form_Load();
+    }
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    QDialog::showEvent(event);
+}
+
+void FrmFormatoImpresion::Aceptar()
+{
+    if (!cmbImpresora->currentText().trimmed().isEmpty()) gImpresora = cmbImpresora->currentText();
+    if (!cmbFormato->currentText().trimmed().isEmpty()) gFormato = cmbFormato->currentText();
+    accept();
+}
+
+void FrmFormatoImpresion::Cancelar()
+{
+    gImpresora.clear();
+    gFormato.clear();
+    reject();
+}
+
+} // namespace talvero

@@ -1,0 +1,28 @@
+// The supervisor's passcode change: the current passcode, the new one and its confirmation
+// (the rules are CambiaClaveSupervisor of core/sesion/clavesupervisor.h).
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+namespace talvero {
+
+class frmPasswordSupervisor : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPasswordSupervisor(QWidget* parent = nullptr);
+
+    QLineEdit* txtPass[3] = {}; // Actual, Nueva, Confirmar Nueva
+    QPushButton* btnAceptar = nullptr;
+
+protected:
+    void reject() override; // Esc asks before leaving without a change
+
+private:
+    void actualizaAceptar();
+    void acepta();
+};
+
+} // namespace talvero

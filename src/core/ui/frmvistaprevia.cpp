@@ -1,0 +1,150 @@
+#include "core/ui/frmvistaprevia.h"
+
+#include "core/platform/excel.h"
+#include "core/platform/ui.h"
+#include "core/platform/ui/printrender.h"
+#include "core/sesion/session.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+FrmVistaPrevia::FrmVistaPrevia(PrintJob job, QWidget* parent)
+    : QDialog(parent), job_(std::move(job)), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    setObjectName(QStringLiteral("frmVistaPrevia"));
+    setWindowTitle(job_.title.trimmed().isEmpty()
+                       ? QStringLiteral("Vista previa")
+                       : QStringLiteral("Vista previa - %1").arg(job_.title.trimmed()));
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    if (!gImpresora.isEmpty() && QPrinterInfo::printerInfo(gImpresora).isNull() == false)
+        printer_->setPrinterName(gImpresora);
+
+    vista_ = new QPrintPreviewWidget(printer_.get(), this);
+    connect(vista_, &QPrintPreviewWidget::paintRequested, this,
+            [this](QPrinter* p) { printrender::imprime(job_, *p); });
+    connect(vista_, &QPrintPreviewWidget::previewChanged, this, &FrmVistaPrevia::actualizaIndicador);
+
+    auto* barra = new QToolBar(this);
+    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    barra->addAction(QStringLiteral("Imprimir..."), this, &FrmVistaPrevia::Imprimir)
+        ->setShortcut(QKeySequence::Print);
+    barra->addAction(QStringLiteral("Guardar PDF..."), this, [this] { GuardarPdf(); });
+    barra->addSeparator();
+    barra->addAction(QStringLiteral("|<"), this, [this] { IrAPagina(1); })
+        ->setToolTip(QStringLiteral("Primera página"));
+    barra->addAction(QStringLiteral("<"), this, [this] { IrAPagina(paginaActual() - 1); })
+        ->setToolTip(QStringLiteral("Página anterior"));
+    indicador_ = new QLabel(barra);
+    indicador_->setContentsMargins(8, 0, 8, 0);
+    barra->addWidget(indicador_);
+    barra->addAction(QStringLiteral(">"), this, [this] { IrAPagina(paginaActual() + 1); })
+        ->setToolTip(QStringLiteral("Página siguiente"));
+    barra->addAction(QStringLiteral(">|"), this, [this] { IrAPagina(int(job_.pages.size())); })
+        ->setToolTip(QStringLiteral("Última página"));
+    barra->addSeparator();
+    barra->addAction(QStringLiteral("Acercar"), vista_, [this] { vista_->zoomIn(); });
+    barra->addAction(QStringLiteral("Alejar"), vista_, [this] { vista_->zoomOut(); });
+    barra->addAction(QStringLiteral("Ancho de página"), vista_, &QPrintPreviewWidget::fitToWidth);
+    barra->addAction(QStringLiteral("Página completa"), vista_, &QPrintPreviewWidget::fitInView);
+    barra->addSeparator();
+    barra->addAction(QStringLiteral("Cerrar"), this, &QDialog::close);
+    new QShortcut(QKeySequence(Qt::Key_PageDown), this, [this] { IrAPagina(paginaActual() + 1); });
+    new QShortcut(QKeySequence(Qt::Key_PageUp), this, [this] { IrAPagina(paginaActual() - 1); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(barra);
+    layout->addWidget(vista_, 1);
+    resize(1000, 760);
+    vista_->fitToWidth();
+    vista_->updatePreview();
+    actualizaIndicador();
+}
+
+FrmVistaPrevia::~FrmVistaPrevia() = default;
+
+int FrmVistaPrevia::paginaActual() const
+{
+    return vista_->currentPage();
+}
+
+void FrmVistaPrevia::IrAPagina(int pagina)
+{
+    vista_->setCurrentPage(std::clamp(pagina, 1, std::max(1, int(job_.pages.size()))));
+    actualizaIndicador();
+}
+
+void FrmVistaPrevia::actualizaIndicador()
+{
+    indicador_->setText(QStringLiteral("Página %1 de %2").arg(paginaActual()).arg(job_.pages.size()));
+}
+
+void FrmVistaPrevia::Imprimir()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(printer_->printerName());
+    printer.setDocName(job_.title);
+    printer.setPageOrientation(job_.pages.isEmpty() || !job_.pages.first().landscape
+                                   ? QPageLayout::Portrait
+                                   : QPageLayout::Landscape);
+    QPrintDialog dialogo(&printer, this);
+    dialogo.setWindowTitle(QStringLiteral("Imprimir"));
+    if (dialogo.exec() != QDialog::Accepted) return;
+    if (!printrender::imprime(job_, printer))
+        MsgBox(QStringLiteral(
+                   "No se pudo imprimir en la impresora seleccionada, verifique que esté disponible."),
+               vbCritical, QStringLiteral("IMPRIMIR"));
+}
+
+bool FrmVistaPrevia::GuardarPdf()
+{
+    QString nombre = job_.title.trimmed().isEmpty() ? QStringLiteral("Reporte") : job_.title.trimmed();
+    nombre.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|])")), QStringLiteral("_"));
+    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString archivo =
+        ui().saveFileName(QStringLiteral("Guardar como PDF"), QDir(carpeta).filePath(nombre + ".pdf"),
+                          QStringLiteral("Documento PDF (*.pdf)"));
+    if (archivo.isEmpty()) return false;
+    if (!archivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) archivo += QLatin1String(".pdf");
+    QString motivo;
+    if (!printrender::guardaPdf(job_, archivo, &motivo)) {
+        MsgBox(QStringLiteral(
+                   "No se pudo guardar el archivo PDF en:\n%1\n\n%2\n\nVerifique que la carpeta exista, que "
+                   "tenga permiso de escritura y que el archivo no esté abierto en otro programa.")
+                   .arg(QDir::toNativeSeparators(archivo), motivo),
+               vbCritical, QStringLiteral("ERROR"));
+        return false;
+    }
+    return true;
+}
+
+void instalaSalidasDeImpresion(QWidget* ventanaPrincipal)
+{
+    QPointer<QWidget> principal(ventanaPrincipal);
+    sPrinter().setSalida([principal](const PrintJob& job) {
+        auto* vista = new FrmVistaPrevia(job, principal);
+        vista->setAttribute(Qt::WA_DeleteOnClose);
+        vista->show();
+        vista->raise();
+        vista->activateWindow();
+    });
+    ExcelApp::setAbridor(
+        [](const QString& archivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(archivo)); });
+}
+
+} // namespace talvero

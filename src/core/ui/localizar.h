@@ -1,0 +1,101 @@
+// The lookup dialogs: a person types words, the list shows the catalogue rows whose description
+// holds every word (key first, description second), and Enter or a double click on a row hands
+// its key (CodigoSalida) and description back to the window that asked.
+//
+// Calling protocol (every caller): set the public fields, set CodigoSalida to 0, exec() the
+// dialog, Unload() it, set FldFind back to 0, and take CodigoSalida (and Descripcion) when it
+// reads above 0. An instance kept by a window keeps its fields from one use to the next.
+//
+// Keys: typing goes to the search box; Enter or Down there searches and moves to the list;
+// in the list the arrows move, Enter chooses and Esc goes back to the search box.
+#pragma once
+
+#include "core/documento/localizar_busqueda.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace talvero {
+
+class FlexGrid;
+
+// The part both dialogs share: the search box, the list and its keys, the count.
+class LocalizarBase : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit LocalizarBase(QWidget* parent = nullptr);
+
+    QVariant CodigoSalida;
+    QString Descripcion;
+    QString FldTxtBUS;
+
+    // The cell's index in row-major order: Fila times the list's columns plus Col.
+    int faIndice(int Fila, int Col) const;
+
+    // What the original's Unload does: the dialog hides and forgets the one-use fields.
+    virtual void Unload();
+
+    // The dialog's controls, named as in the original.
+    QLineEdit* rtxtbox1 = nullptr;
+    FlexGrid* Fg = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Cantidad = nullptr;
+
+public slots:
+    // Runs the search for the text in the search box.
+    virtual void Busca() = 0;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // Shows the rows found; the list keeps at least a heading and ten rows.
+    void muestraFilas(const QStringList& titulos, const QList<QStringList>& filas);
+    void eligeRenglon();
+    QLabel* encabezado_ = nullptr;
+
+private:
+    void alEntrarALista();
+    bool buscaHecha_ = false;
+};
+
+class Localizar : public LocalizarBase, public LocalizarCampos {
+    Q_OBJECT
+
+public:
+    explicit Localizar(QWidget* parent = nullptr);
+
+    void Unload() override;
+    void Busca() override;
+
+    // The statement of the last search and its values (what reached the database).
+    const ConsultaLocalizar& UltimaConsulta() const { return ultimaConsulta_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ajustaColumnas(int margen);
+    QString ultimaBusqueda_;
+    ConsultaLocalizar ultimaConsulta_;
+};
+
+class LocalizarProd : public LocalizarBase {
+    Q_OBJECT
+
+public:
+    explicit LocalizarProd(QWidget* parent = nullptr);
+
+    int FldFind = 0; // set to 0 by the callers after closing; not read
+
+    void Busca() override;
+};
+
+} // namespace talvero
