@@ -3,15 +3,31 @@
 -- Written once in the subset both engines speak: INTEGER, SMALLINT (yes/no as 0/1),
 -- NUMERIC(p,s) for every amount, VARCHAR(n), TIMESTAMP, "SERIAL PRIMARY KEY" for numbered
 -- keys (turned into each engine's form when the script runs). Foreign keys are declared
--- DEFERRABLE INITIALLY IMMEDIATE: a save checks them at its commit.
+-- DEFERRABLE INITIALLY IMMEDIATE: a save checks them at its commit. None cascades: a row that
+-- others still name cannot be deleted or re-keyed by itself (native error 547).
 --
 -- Statements end with ";" at the end of a line; "GO" alone on a line closes a batch. The whole
--- script runs in one transaction. Each area keeps its tables in its own section below.
+-- script runs in one transaction. Each area keeps its tables in its own section below, in the
+-- order the areas build on each other; a table comes after every table it names.
+--
+-- Conventions every area relies on:
+--   - Key 0 of a code table means "none". The tables that documents name with 0 for "none"
+--     (product genres, groupers, units, lines, currencies, taxes, suppliers, origins and
+--     destinations) are created with their key-0 row, which no window lists or counts.
+--   - The classification levels 2 to 4 of a product (SLI_Clave, SSL_Clave, SSS_Clave) hold
+--     NULL where the product does not use the level: a lower level is keyed under its parents,
+--     so no "none" row can stand for every parent. Readers take NULL as 0.
+--   - Money and quantities: NUMERIC(18,2) for amounts kept in cents, NUMERIC(18,4) for prices,
+--     quantities, costs and the amounts that are kept with four decimals.
+--   - Dates and moments are TIMESTAMP; "no date" is 1900-01-01 where a column says so.
+--   - A department key (DYD_ClaveDepa) is the number formed by the digits of its cost-centre
+--     code (up to ten digits), so it is BIGINT wherever it is stored.
 
 -- =============================================================================================
 -- General: the company
 -- =============================================================================================
 
+-- One row per company (legal body) kept in this database.
 CREATE TABLE GEN_Empresa (
     EMP_Clave INTEGER NOT NULL PRIMARY KEY,
     EMP_Nombre VARCHAR(150) NOT NULL DEFAULT '',
@@ -60,45 +76,349 @@ CREATE TABLE GEN_Empresa (
     EMP_UsaMetas SMALLINT,
     EMP_UsaPptoEgresosXIngresos SMALLINT
 );
+GO
 
 -- =============================================================================================
--- Inventory catalogues
+-- Catalogs: warehouses, movement types, origins and destinations, destinations with an
+-- alternate budget item, currencies, taxes, states, suppliers and the organisational units
 -- =============================================================================================
 
+-- One row per warehouse of a company; ALM_CuentaContab is the ledger account into which its
+-- entries and exits are posted.
 CREATE TABLE INV_Almacen (
     EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     ALM_Clave INTEGER NOT NULL,
     ALM_Nombre VARCHAR(50) NOT NULL DEFAULT '',
-    ALM_Ubicacion VARCHAR(100),
-    ALM_NombreControlInventarios VARCHAR(100),
-    ALM_NombreAlmacenista VARCHAR(100),
+    ALM_Ubicacion VARCHAR(50),
+    ALM_NombreControlInventarios VARCHAR(50),
+    ALM_NombreAlmacenista VARCHAR(50),
+    ALM_CuentaContab VARCHAR(30) NOT NULL DEFAULT '',
     ALM_Activo SMALLINT NOT NULL DEFAULT 1,
+    ALM_Prioridad INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, ALM_Clave)
 );
 
--- Destinations whose lines carry an alternate budget item.
+-- One row per destination of a company whose document lines carry an alternate budget item.
 CREATE TABLE INV_DestinosPartidas (
     EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     INV_DestinoClave INTEGER NOT NULL,
-    INV_DestinoPartidaAlterna VARCHAR(30),
+    INV_DestinoNombre VARCHAR(50) NOT NULL DEFAULT '',
+    INV_DestinoCuentaMayor VARCHAR(50) NOT NULL DEFAULT ' ',
+    INV_DestinoPartidaAlterna VARCHAR(50),
+    INV_DestinoTipo VARCHAR(50) NOT NULL DEFAULT 'A',
     PRIMARY KEY (EMP_Clave, INV_DestinoClave)
 );
 
--- Other-entry ('E') and other-exit ('S') movement types.
+-- One row per movement type of other entries ('E') and other exits ('S'); an entry type and an
+-- exit type may share a key. The cost flags say whether documents of the type capture the line
+-- cost and whether processing them recalculates the average cost.
 CREATE TABLE INV_TipoEntradaSalida (
     TES_Tipo VARCHAR(1) NOT NULL CHECK (TES_Tipo IN ('E', 'S')),
     TES_Clave INTEGER NOT NULL,
     TES_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
     TES_CapturaCosto SMALLINT NOT NULL DEFAULT 0,
     TES_ActualizaCosto SMALLINT NOT NULL DEFAULT 0,
+    TES_Activo SMALLINT NOT NULL DEFAULT 1,
+    FOR_Clave INTEGER NOT NULL DEFAULT 1,
     PRIMARY KEY (TES_Tipo, TES_Clave)
 );
 
--- Origins and destinations of stock movements.
+-- One row per origin or destination of stock movements and requests. TOD_Direccion ties it to
+-- one directorate (0: any). Key 0 is "none".
 CREATE TABLE INV_TipoOrigenDestino (
     TOD_Clave INTEGER NOT NULL PRIMARY KEY,
     TOD_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
-    TOD_Ubicacion VARCHAR(50)
+    TOD_Ubicacion VARCHAR(30),
+    TOD_Direccion INTEGER NOT NULL DEFAULT 0,
+    TOD_Activo SMALLINT NOT NULL DEFAULT 1
+);
+INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, TOD_Direccion, TOD_Activo)
+VALUES (0, '', '', 0, 0);
+
+-- One row per currency with its exchange rate; TIM_Activo marks the base currency, which at
+-- most one row carries. Key 0 is "none".
+CREATE TABLE GEN_TipoMoneda (
+    TIM_Clave INTEGER NOT NULL PRIMARY KEY,
+    TIM_Descripcion VARCHAR(30) NOT NULL DEFAULT '',
+    TIM_Paridad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    TIM_Activo SMALLINT NOT NULL DEFAULT 0
+);
+CREATE UNIQUE INDEX UX_GEN_TipoMoneda_Base ON GEN_TipoMoneda (TIM_Activo) WHERE TIM_Activo = 1;
+INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (0, '', 0, 0);
+
+-- One row per tax type with its percentage; TII_Activo: the tax is in force. Key 0 is "none".
+CREATE TABLE GEN_TipoImpuesto (
+    TII_Clave INTEGER NOT NULL PRIMARY KEY,
+    TII_Descripcion VARCHAR(30) NOT NULL DEFAULT '',
+    TII_Porcentaje NUMERIC(18,4) NOT NULL DEFAULT 0,
+    TII_Activo SMALLINT NOT NULL DEFAULT 1
+);
+INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje, TII_Activo) VALUES (0, '', 0, 0);
+
+-- One row per Mexican state, numbered as the supplier window lists them.
+CREATE TABLE GEN_Estado (
+    ESA_Clave INTEGER NOT NULL PRIMARY KEY,
+    ESA_Descripcion VARCHAR(30) NOT NULL DEFAULT ''
+);
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (1, 'AGUASCALIENTES');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (2, 'BAJA CALIFORNIA');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (3, 'BAJA CALIFORNIA SUR');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (4, 'CAMPECHE');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (5, 'COAHUILA');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (6, 'COLIMA');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (7, 'CHIAPAS');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (8, 'CHIHUAHUA');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (9, 'CIUDAD DE MÉXICO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (10, 'DURANGO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (11, 'GUANAJUATO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (12, 'GUERRERO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (13, 'HIDALGO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (14, 'JALISCO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (15, 'MÉXICO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (16, 'MICHOACÁN');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (17, 'MORELOS');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (18, 'NAYARIT');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (19, 'NUEVO LEÓN');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (20, 'OAXACA');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (21, 'PUEBLA');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (22, 'QUERÉTARO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (23, 'QUINTANA ROO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (24, 'SAN LUIS POTOSÍ');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (25, 'SINALOA');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (26, 'SONORA');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (27, 'TABASCO');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (28, 'TAMAULIPAS');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (29, 'TLAXCALA');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (30, 'VERACRUZ');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (31, 'YUCATÁN');
+INSERT INTO GEN_Estado (ESA_Clave, ESA_Descripcion) VALUES (32, 'ZACATECAS');
+
+-- One row per supplier, keyed 1 to 99999 (key 0 is "none"). PRO_TipoProveedor: 1 local,
+-- 2 national, 3 foreign; PRO_Tipo: 1 person, 2 company; PRO_Grupo: 1 goods, 2 services,
+-- 3 both; PRO_EntidadFed: the state's ESA_Clave; PRO_TipoPago: 0 cash, any other value credit
+-- (the window writes -1); PRO_Retencion: a withholding tax type (0 or less: none).
+-- PRO_Referencia is written only by the fixed-width catalog import.
+CREATE TABLE GEN_Proveedor (
+    PRO_Clave INTEGER NOT NULL PRIMARY KEY,
+    PRO_TipoProveedor SMALLINT NOT NULL DEFAULT 1,
+    PRO_Nombre VARCHAR(100) NOT NULL DEFAULT '',
+    PRO_Domicilio VARCHAR(50) NOT NULL DEFAULT '',
+    PRO_NumExterior VARCHAR(10) NOT NULL DEFAULT '',
+    PRO_NumInterior VARCHAR(10) NOT NULL DEFAULT '',
+    PRO_Colonia VARCHAR(30) NOT NULL DEFAULT '',
+    PRO_Ciudad VARCHAR(30) NOT NULL DEFAULT '',
+    PRO_Municipio VARCHAR(20) NOT NULL DEFAULT '',
+    PRO_Estado VARCHAR(30) NOT NULL DEFAULT '',
+    PRO_EntidadFed INTEGER NOT NULL DEFAULT 0,
+    PRO_Pais VARCHAR(20) NOT NULL DEFAULT '',
+    PRO_CodigoPostal VARCHAR(10) NOT NULL DEFAULT '',
+    PRO_Telefono VARCHAR(70) NOT NULL DEFAULT '',
+    PRO_Fax VARCHAR(70) NOT NULL DEFAULT '',
+    PRO_Correo VARCHAR(50) NOT NULL DEFAULT '',
+    PRO_WEB VARCHAR(50) NOT NULL DEFAULT '',
+    PRO_RFC VARCHAR(15) NOT NULL DEFAULT '',
+    PRO_CURP VARCHAR(18) NOT NULL DEFAULT '',
+    PRO_Tipo SMALLINT NOT NULL DEFAULT 0,
+    PRO_Grupo SMALLINT NOT NULL DEFAULT 0,
+    PRO_DiasCredito INTEGER NOT NULL DEFAULT 0,
+    PRO_TiempoEntrega INTEGER NOT NULL DEFAULT 0,
+    PRO_Descuento1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRO_Descuento2 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRO_Descuento3 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRO_Descuento4 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRO_Descuento5 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRO_Descuento6 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRO_TipoPago SMALLINT NOT NULL DEFAULT 0,
+    PRO_FechaAlta TIMESTAMP,
+    PRO_ContactoNombre VARCHAR(60) NOT NULL DEFAULT '',
+    PRO_ContactoDomicilio VARCHAR(50) NOT NULL DEFAULT '',
+    PRO_ContactoColonia VARCHAR(30) NOT NULL DEFAULT '',
+    PRO_ContactoCiudad VARCHAR(30) NOT NULL DEFAULT '',
+    PRO_ContactoMunicipio VARCHAR(20) NOT NULL DEFAULT '',
+    PRO_ContactoEstado VARCHAR(30) NOT NULL DEFAULT '',
+    PRO_ContactoPais VARCHAR(20) NOT NULL DEFAULT '',
+    PRO_ContactoCodigoP VARCHAR(10) NOT NULL DEFAULT '',
+    PRO_ContactoTel VARCHAR(70) NOT NULL DEFAULT '',
+    PRO_ContactoFax VARCHAR(70) NOT NULL DEFAULT '',
+    PRO_ContactoCorreo VARCHAR(50) NOT NULL DEFAULT '',
+    PRO_ContactoRFC VARCHAR(15) NOT NULL DEFAULT '',
+    PRO_TipoMoneda INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_TipoMoneda (TIM_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRO_ClabeBancaria VARCHAR(50) NOT NULL DEFAULT '',
+    PRO_Banco VARCHAR(50) NOT NULL DEFAULT '',
+    PRO_Sucursal VARCHAR(50) NOT NULL DEFAULT '',
+    PRO_CuentaContab VARCHAR(50) NOT NULL DEFAULT '',
+    PRO_Retencion INTEGER NOT NULL DEFAULT 0,
+    PRO_Referencia VARCHAR(50) NOT NULL DEFAULT ''
+);
+INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (0, '');
+
+-- The organisational tree: per directorate one row with DYD_ClaveDepa 0 (the directorate
+-- itself, with its ledger account) and one row per department, whose key is the number formed
+-- by the digits of its cost-centre code (with its function code). A directorate exists while
+-- its row 0 exists.
+CREATE TABLE GEN_DirecDepa (
+    DYD_ClaveDire INTEGER NOT NULL,
+    DYD_ClaveDepa BIGINT NOT NULL,
+    DYD_NombreDD VARCHAR(40) NOT NULL DEFAULT '',
+    DYD_TitularDD VARCHAR(60) NOT NULL DEFAULT '',
+    DYD_CuentaMayor INTEGER NOT NULL DEFAULT 0,
+    DYD_Funcion INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (DYD_ClaveDire, DYD_ClaveDepa)
+);
+
+-- One row per sub-directorate of a directorate.
+CREATE TABLE GEN_SubDirecDepa (
+    SDD_ClaveDire INTEGER NOT NULL,
+    SDD_ClaveSubDire INTEGER NOT NULL,
+    SDD_NombreSD VARCHAR(40) NOT NULL DEFAULT '',
+    SDD_TitularSD VARCHAR(60) NOT NULL DEFAULT '',
+    PRIMARY KEY (SDD_ClaveDire, SDD_ClaveSubDire)
+);
+GO
+
+-- =============================================================================================
+-- Catalogs (products): genres, groupers, units, the four classification levels, the products
+-- and their suppliers
+-- =============================================================================================
+
+-- One row per product genre (key 1 to 99; 0 is "none").
+CREATE TABLE GEN_TipoProducto (
+    TIP_Clave INTEGER NOT NULL PRIMARY KEY,
+    TIP_Descripcion VARCHAR(30) NOT NULL DEFAULT '',
+    TIP_Activo SMALLINT NOT NULL DEFAULT 1
+);
+INSERT INTO GEN_TipoProducto (TIP_Clave, TIP_Descripcion, TIP_Activo) VALUES (0, '', 0);
+
+-- One row per product grouper (key 1 to 9999; 0 is "none").
+CREATE TABLE GEN_AgrupadorProducto (
+    AGP_Clave INTEGER NOT NULL PRIMARY KEY,
+    AGP_Descripcion VARCHAR(30) NOT NULL DEFAULT '',
+    AGP_Activo SMALLINT NOT NULL DEFAULT 1
+);
+INSERT INTO GEN_AgrupadorProducto (AGP_Clave, AGP_Descripcion, AGP_Activo) VALUES (0, '', 0);
+
+-- One row per unit of measure (key 1 to 999; 0 is "none", the unit of a service).
+CREATE TABLE GEN_Unidad (
+    UNI_Clave INTEGER NOT NULL PRIMARY KEY,
+    UNI_Descripcion VARCHAR(20) NOT NULL DEFAULT '',
+    UNI_Activo SMALLINT NOT NULL DEFAULT 1
+);
+INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion, UNI_Activo) VALUES (0, '', 0);
+
+-- Classification level 1: one row per line (key 1 to 9999; 0 is "none").
+CREATE TABLE GEN_Linea (
+    LIN_Clave INTEGER NOT NULL PRIMARY KEY,
+    LIN_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
+    LIN_Activo SMALLINT NOT NULL DEFAULT 1
+);
+INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion, LIN_Activo) VALUES (0, '', 0);
+
+-- Level 2: one row per sub-line of a line (key 1 to 99999 under its line).
+CREATE TABLE GEN_SubLinea (
+    LIN_Clave INTEGER NOT NULL REFERENCES GEN_Linea (LIN_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    SLI_Clave INTEGER NOT NULL,
+    SLI_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
+    SLI_Activo SMALLINT NOT NULL DEFAULT 1,
+    PRIMARY KEY (LIN_Clave, SLI_Clave)
+);
+
+-- Level 3: one row per sub-sub-line of a sub-line.
+CREATE TABLE GEN_SubSubLinea (
+    LIN_Clave INTEGER NOT NULL,
+    SLI_Clave INTEGER NOT NULL,
+    SSL_Clave INTEGER NOT NULL,
+    SSL_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
+    SSL_Activo SMALLINT NOT NULL DEFAULT 1,
+    PRIMARY KEY (LIN_Clave, SLI_Clave, SSL_Clave),
+    FOREIGN KEY (LIN_Clave, SLI_Clave) REFERENCES GEN_SubLinea (LIN_Clave, SLI_Clave)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- Level 4: one row per sub-sub-sub-line of a sub-sub-line.
+CREATE TABLE GEN_SubSubSubLinea (
+    LIN_Clave INTEGER NOT NULL,
+    SLI_Clave INTEGER NOT NULL,
+    SSL_Clave INTEGER NOT NULL,
+    SSS_Clave INTEGER NOT NULL,
+    SSS_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
+    SSS_Activo SMALLINT NOT NULL DEFAULT 1,
+    PRIMARY KEY (LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave),
+    FOREIGN KEY (LIN_Clave, SLI_Clave, SSL_Clave) REFERENCES GEN_SubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- One row per product or service. Users know it by its code PRD_Codigo (the segments of the
+-- company's code mask joined by one blank); PRD_Clave is the internal number. Every document
+-- line names a product by its code. LIN_Clave 0 means unclassified; SLI_Clave, SSL_Clave and
+-- SSS_Clave are NULL for the levels the product does not use. PRD_Operacion: 1 divides by the
+-- factor, 2 multiplies, 3 nothing, 0 no choice; PRD_TipoCosteo: 1 weighted average.
+CREATE TABLE GEN_Producto (
+    PRD_Clave INTEGER NOT NULL PRIMARY KEY,
+    PRD_Codigo VARCHAR(24) NOT NULL UNIQUE,
+    PRD_Descripcion VARCHAR(100) NOT NULL DEFAULT '',
+    PRD_Observaciones VARCHAR(250) NOT NULL DEFAULT '',
+    PRD_EsProducto SMALLINT NOT NULL DEFAULT 1,
+    PRD_Activo SMALLINT NOT NULL DEFAULT 1,
+    PRD_FechaAlta TIMESTAMP,
+    PRD_UsaTipo SMALLINT NOT NULL DEFAULT 0,
+    TIP_Clave INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_TipoProducto (TIP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRD_UsaLinea SMALLINT NOT NULL DEFAULT 0,
+    PRD_UsaSLinea SMALLINT NOT NULL DEFAULT 0,
+    PRD_UsaSSLinea SMALLINT NOT NULL DEFAULT 0,
+    PRD_UsaSSSLinea SMALLINT NOT NULL DEFAULT 0,
+    LIN_Clave INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_Linea (LIN_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    SLI_Clave INTEGER,
+    SSL_Clave INTEGER,
+    SSS_Clave INTEGER,
+    TII_Clave INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_TipoImpuesto (TII_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    TII_Clave2 INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_TipoImpuesto (TII_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    TIM_Clave INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_TipoMoneda (TIM_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRD_UnidadCompra INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_Unidad (UNI_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRD_UnidadVenta INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_Unidad (UNI_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRD_UnidadEXC NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRD_Factor NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRD_Operacion SMALLINT NOT NULL DEFAULT 0,
+    PRD_TipoCosteo SMALLINT NOT NULL DEFAULT 1,
+    AGP_Clave INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_AgrupadorProducto (AGP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRO_Clave INTEGER NOT NULL DEFAULT 0
+        REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRD_CodigoProveedor VARCHAR(30) NOT NULL DEFAULT '',
+    PRD_CodigoAlterno VARCHAR(50) NOT NULL DEFAULT '',
+    PRD_Ubicacion VARCHAR(10) NOT NULL DEFAULT '',
+    PRD_Maximo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRD_Reorden NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRD_Minimo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRD_CuentaContab VARCHAR(30) NOT NULL DEFAULT '',
+    PRD_Atributo SMALLINT NOT NULL DEFAULT 0,
+    PRD_UsaSerie SMALLINT NOT NULL DEFAULT 0,
+    PRD_UsaLote SMALLINT NOT NULL DEFAULT 0,
+    PRD_KIT SMALLINT NOT NULL DEFAULT 0,
+    PRD_Sustituto SMALLINT NOT NULL DEFAULT 0,
+    PRD_UsaFechaCad SMALLINT NOT NULL DEFAULT 0,
+    FOREIGN KEY (LIN_Clave, SLI_Clave) REFERENCES GEN_SubLinea (LIN_Clave, SLI_Clave)
+        DEFERRABLE INITIALLY IMMEDIATE,
+    FOREIGN KEY (LIN_Clave, SLI_Clave, SSL_Clave) REFERENCES GEN_SubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave)
+        DEFERRABLE INITIALLY IMMEDIATE,
+    FOREIGN KEY (LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave)
+        REFERENCES GEN_SubSubSubLinea (LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave) DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- One row per supplier of a product (a product may have none, one or several); the fixed-width
+-- product import writes supplier 0.
+CREATE TABLE INV_ProveedorProducto (
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    PRO_Clave INTEGER NOT NULL REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRP_Observacion VARCHAR(100) NOT NULL DEFAULT '',
+    PRIMARY KEY (PRD_Codigo, PRO_Clave)
 );
 GO
 
@@ -316,6 +636,18 @@ CREATE TABLE GEN_FechaProceso (
     FPR_Usuario INTEGER NOT NULL DEFAULT 0,
     FPR_Computadora VARCHAR(30) NOT NULL DEFAULT ''
 );
+
+-- One row per ledger account (text as typed) whose budget is held with a cost centre of a
+-- fourth level: the coupled accounts of the budget checks and of the cost centre combined with
+-- the sub-line.
+CREATE TABLE GEN_Empresa_CuentasAcopladasConCCosto (
+    EMP_Cuenta VARCHAR(50) NOT NULL PRIMARY KEY
+);
+
+-- One row per ledger account (text as typed) whose warehouse exits need no budget row.
+CREATE TABLE GEN_Empresa_CuentaNoValidar (
+    EMP_Cuenta VARCHAR(50) NOT NULL PRIMARY KEY
+);
 GO
 
 -- =============================================================================================
@@ -403,22 +735,324 @@ CREATE TABLE AU_DerechosUsuario (
 GO
 
 -- =============================================================================================
--- Purchase-order lines (read by the amounts-by-account table under the order listings)
+-- Accounting: committed budget and the paid mark of purchase orders
 -- =============================================================================================
 
--- One row per line of a purchase order with a quantity above 0, numbered 1, 2, 3 ... within
--- the order. The order header COM_OrdenCOMPRA comes with purchasing, which then makes
--- SMSC_FolioORC reference it. Dates of the last receipt, return and cancellation are NULL
+-- The budget committed by purchase orders: one row per account, cost centre ('' when the
+-- account takes none) and month (year * 100 + month).
+CREATE TABLE COM_PresupuestoComprometido (
+    PRE_Cuenta VARCHAR(50) NOT NULL,
+    PRE_CCosto VARCHAR(50) NOT NULL DEFAULT '',
+    PRE_AAAAMM INTEGER NOT NULL,
+    PRE_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM)
+);
+
+-- The same commitment per account and cost centre, without month (the budget checks count all
+-- of it).
+CREATE TABLE COM_CorviPresupuestoComprometido (
+    PRE_Cuenta VARCHAR(50) NOT NULL,
+    PRE_CCosto VARCHAR(50) NOT NULL DEFAULT '',
+    PRE_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (PRE_Cuenta, PRE_CCosto)
+);
+
+-- One row per purchase order that has been paid: PAG_Estatus 'T' paid in total, 'P' in part,
+-- with the amounts and the journal entry of the payment (written by COM_DefineOCPagada).
+-- It names its order by folio only: this section comes before the orders' tables.
+CREATE TABLE COM_OrdenCompraPagada (
+    PAG_FolioOC INTEGER NOT NULL PRIMARY KEY,
+    PAG_Estatus VARCHAR(1) NOT NULL DEFAULT 'T' CHECK (PAG_Estatus IN ('T', 'P')),
+    PAG_ImporteOC NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PAG_ImportePagado NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PAG_ImportePago NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PAG_NoPoliza INTEGER NOT NULL DEFAULT 0,
+    PAG_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
+    PAG_FechaPoliza TIMESTAMP
+);
+GO
+
+-- =============================================================================================
+-- Requests: material and service requests, their goals and direct assignment, purchasing staff
+-- =============================================================================================
+
+-- One row per material and service request, keyed by its folio. SMSC_Situacion: 1 in
+-- valuation, 5 authorised by the sub-directorate, 2 by the directorate, 3 rejected,
+-- 4 cancelled. SMSC_Tipo1SolMA: 1 ordinary, 2 urgent, 3 contract, 4 assigned ordinary,
+-- 5 assigned urgent; SMSC_Tipo2SolMA: 1 quote, 2 buy, 3 fixed asset. SMSC_ConsecCOM is the
+-- purchasing number given at intake (0 or NULL before it; unique once given).
+-- SMSC_FolioORC: the purchase order, or the marks 9999999 (petty cash) and 8888888 (quote only).
+-- SMSC_ParaUsoEn: a warehouse key, negative for a direct charge. SDD_ClaveSubDire: -1 none.
+-- SMSC_ValidaPresupuesto: 1 validate, 0 bought for stock. SMSC_GSR: generated from reorder
+-- points (ALM_Clave then is its warehouse). SMSC_Concentrado, SMSC_FolioConcentra: merged into
+-- the consolidated request of that folio.
+CREATE TABLE COM_SolicMaterialC (
+    SMSC_Consecutivo INTEGER NOT NULL PRIMARY KEY,
+    Usuario_ID INTEGER,
+    SMSC_FechaSolMA TIMESTAMP,
+    SMSC_HoraSolMA TIMESTAMP,
+    SMSC_Tipo1SolMA SMALLINT NOT NULL DEFAULT 1,
+    SMSC_Tipo2SolMA SMALLINT NOT NULL DEFAULT 0,
+    PRO_Clave INTEGER NOT NULL DEFAULT 0 REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    SMSC_FechaElab TIMESTAMP,
+    SMSC_HoraElab TIMESTAMP,
+    DYD_ClaveDire INTEGER NOT NULL DEFAULT 0,
+    SMSC_TitularDire VARCHAR(60) NOT NULL DEFAULT '',
+    DYD_ClaveDepa BIGINT NOT NULL DEFAULT 0,
+    SMSC_TitularDepa VARCHAR(60) NOT NULL DEFAULT '',
+    SDD_ClaveSubDire INTEGER NOT NULL DEFAULT -1,
+    SMSC_NombreSD VARCHAR(40) NOT NULL DEFAULT '',
+    SMSC_TitularSD VARCHAR(60) NOT NULL DEFAULT '',
+    TOD_Clave INTEGER NOT NULL DEFAULT 0 REFERENCES INV_TipoOrigenDestino (TOD_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    SMSC_ObsDirector VARCHAR(255) NOT NULL DEFAULT '',
+    SMSC_ParaUsoEn INTEGER NOT NULL DEFAULT 0,
+    SMSC_Observaciones VARCHAR(255) NOT NULL DEFAULT '',
+    SMSC_CuentaMayor VARCHAR(20) NOT NULL DEFAULT '',
+    SMSC_CentroCosto VARCHAR(50) NOT NULL DEFAULT '',
+    SMSC_Situacion SMALLINT NOT NULL DEFAULT 1,
+    SMSC_FechaSituac TIMESTAMP,
+    SMSC_HoraSituac TIMESTAMP,
+    SMSC_ConsecCOM INTEGER,
+    SMSC_FechaREC TIMESTAMP,
+    SMSC_HoraREC TIMESTAMP,
+    SMSC_Recibio VARCHAR(40) NOT NULL DEFAULT '',
+    SMSC_FolioORC INTEGER NOT NULL DEFAULT 0,
+    SMSC_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    SMSC_ValidaPresupuesto SMALLINT NOT NULL DEFAULT 1,
+    SMSC_GSR SMALLINT NOT NULL DEFAULT 0,
+    ALM_Clave INTEGER NOT NULL DEFAULT 0,
+    AGP_Clave INTEGER NOT NULL DEFAULT 0 REFERENCES GEN_AgrupadorProducto (AGP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    SMSC_Concentrado SMALLINT NOT NULL DEFAULT 0,
+    SMSC_FolioConcentra INTEGER NOT NULL DEFAULT 0
+);
+-- Two workstations never give one purchasing number twice.
+CREATE UNIQUE INDEX UX_COM_SolicMaterialC_ConsecCOM ON COM_SolicMaterialC (SMSC_ConsecCOM) WHERE SMSC_ConsecCOM > 0;
+CREATE INDEX IX_COM_SolicMaterialC_FolioORC ON COM_SolicMaterialC (SMSC_FolioORC);
+
+-- One row per line of a request, numbered by its grid row. SMSD_Estatus: 'X' pending, '*' sent
+-- to quotation. SMSD_Cuenta and SMSD_CCostos are "SC" without the accounting link.
+CREATE TABLE COM_SolicMaterialD (
+    SMSC_Consecutivo INTEGER NOT NULL,
+    SMSD_Renglon INTEGER NOT NULL,
+    SMSC_FechaSolMA TIMESTAMP,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    SMSD_Descripcion VARCHAR(500) NOT NULL DEFAULT '',
+    SMSD_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    SMSD_CCostos VARCHAR(50) NOT NULL DEFAULT '',
+    SMSD_Partida VARCHAR(20) NOT NULL DEFAULT '',
+    SMSD_SubCta INTEGER DEFAULT 0,
+    SMSD_SSubCta INTEGER DEFAULT 0,
+    SMSD_SSSubCta INTEGER DEFAULT 0,
+    SMSD_UnidadM VARCHAR(20) NOT NULL DEFAULT '',
+    SMSD_Marca VARCHAR(50) NOT NULL DEFAULT '',
+    SMSD_TiempoENT NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SMSD_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SMSD_PrecioUNITARIO NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SMSD_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SMSD_Impuesto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SMSD_Total NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SMSD_Estatus VARCHAR(1) NOT NULL DEFAULT 'X',
+    PRIMARY KEY (SMSC_Consecutivo, SMSD_Renglon),
+    FOREIGN KEY (SMSC_Consecutivo) REFERENCES COM_SolicMaterialC (SMSC_Consecutivo) DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- One row per request line with the goal and activity it is charged to (SMSD_Meta,
+-- SMSD_Actividad of the cost centre's goals), numbered as the line.
+CREATE TABLE COM_SolicMaterialDxMetas (
+    SMSC_Consecutivo INTEGER NOT NULL,
+    SMSD_Renglon INTEGER NOT NULL,
+    PRD_Codigo VARCHAR(24) NOT NULL DEFAULT '',
+    SMSD_Descripcion VARCHAR(500) NOT NULL DEFAULT '',
+    SMSD_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    SMSD_CCostos VARCHAR(50) NOT NULL DEFAULT '',
+    SMSD_UnidadM VARCHAR(20) NOT NULL DEFAULT '',
+    SMSD_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SMSD_Meta INTEGER NOT NULL DEFAULT 0,
+    SMSD_Actividad INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (SMSC_Consecutivo, SMSD_Renglon),
+    FOREIGN KEY (SMSC_Consecutivo) REFERENCES COM_SolicMaterialC (SMSC_Consecutivo) DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- The direct assignment of an assigned request (one row per request): motive, supplier and
+-- amount without taxes; its payment terms are in COM_FormaPagoCuadroAsignacion.
+CREATE TABLE COM_CuadroASIG (
+    SMSC_Consecutivo INTEGER NOT NULL PRIMARY KEY
+        REFERENCES COM_SolicMaterialC (SMSC_Consecutivo) DEFERRABLE INITIALLY IMMEDIATE,
+    CUAA_Motivo VARCHAR(255) NOT NULL DEFAULT '',
+    PRO_Clave INTEGER NOT NULL DEFAULT 0 REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    CUAA_Monto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CUAA_FormaPago INTEGER NOT NULL DEFAULT 0,
+    CUAA_TipoMoneda INTEGER NOT NULL DEFAULT 0,
+    CUAA_DiasCredito INTEGER NOT NULL DEFAULT 0,
+    CUAA_PorcAnticipo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CUAA_ImpoAnticipo NUMERIC(18,4) NOT NULL DEFAULT 0
+);
+
+-- The payment terms of a direct assignment: one row per part (PAG_Consecutivo 1 the first
+-- payment, 2 the remaining balance), written by COM_GuardaFormaPago. A column left empty by the
+-- dialog is NULL. PAG_ImportePago is the amount of each period; PAG_ImporteTotal the request's
+-- total; PAG_FechaEstimada the save date plus the part's days of credit.
+CREATE TABLE COM_FormaPagoCuadroAsignacion (
+    SMSC_Consecutivo INTEGER NOT NULL
+        REFERENCES COM_SolicMaterialC (SMSC_Consecutivo) DEFERRABLE INITIALLY IMMEDIATE,
+    PAG_Consecutivo SMALLINT NOT NULL,
+    PAG_FormaPago INTEGER NOT NULL REFERENCES COM_FormaPago (PAG_FormaPago) DEFERRABLE INITIALLY IMMEDIATE,
+    PAG_PorcAnticipo NUMERIC(18,4),
+    PAG_ImporteAnticipo NUMERIC(18,4),
+    PAG_DiasCredito INTEGER,
+    PAG_Periodos INTEGER,
+    PAG_ImportePago NUMERIC(18,4),
+    PAG_Detalle VARCHAR(255) NOT NULL DEFAULT '',
+    TIM_Clave INTEGER NOT NULL DEFAULT 0 REFERENCES GEN_TipoMoneda (TIM_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PAG_ImporteTotal NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PAG_FechaEstimada TIMESTAMP,
+    PRIMARY KEY (SMSC_Consecutivo, PAG_Consecutivo)
+);
+
+-- One row per member of the purchasing staff: PCO_Tipo 1 receives requests and prepares
+-- comparison tables, 2 authorises comparison tables.
+CREATE TABLE COM_PersonalCOMPRAS (
+    PCO_Tipo SMALLINT NOT NULL,
+    PCO_Clave INTEGER NOT NULL,
+    PCO_Nombre VARCHAR(40) NOT NULL DEFAULT '',
+    PRIMARY KEY (PCO_Tipo, PCO_Clave)
+);
+GO
+
+-- =============================================================================================
+-- Purchasing: quotations, purchase orders, their payment schedule, instalments and payment
+-- requests of receipts
+-- =============================================================================================
+
+-- One row per quotation request to a supplier: purchasing number of the request, group (one per
+-- generation run) and number within the group (1 to 6). SCOC_SenCuadro: takes part in the
+-- comparison table; SCOC_Estatus '' in force, 'D' freed (its order was cancelled);
+-- SMSC_FolioORC: the order issued from it, 0 none. A date before 2000 is "no date".
+CREATE TABLE COM_SolicCOTC (
+    SMSC_ConsecCOM INTEGER NOT NULL,
+    SCOC_Grupo INTEGER NOT NULL,
+    SCOC_Numero INTEGER NOT NULL,
+    SCOC_FechaELAB TIMESTAMP,
+    SCOC_HoraELAB TIMESTAMP,
+    PRO_Clave INTEGER NOT NULL REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    SMSC_Consecutivo INTEGER NOT NULL
+        REFERENCES COM_SolicMaterialC (SMSC_Consecutivo) DEFERRABLE INITIALLY IMMEDIATE,
+    SCOC_Cotizo VARCHAR(60) NOT NULL DEFAULT '',
+    TIM_Clave INTEGER NOT NULL DEFAULT 1 REFERENCES GEN_TipoMoneda (TIM_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    SCOC_FormaPAGO VARCHAR(255) NOT NULL DEFAULT '',
+    SCOC_Observaciones VARCHAR(255) NOT NULL DEFAULT '',
+    SCOC_FechaCOT TIMESTAMP,
+    SCOC_HoraCOT TIMESTAMP,
+    SMSC_FolioORC INTEGER NOT NULL DEFAULT 0,
+    SCOC_SenCuadro SMALLINT NOT NULL DEFAULT 0,
+    SCOC_FechaCuadro TIMESTAMP,
+    SCOC_HoraCuadro TIMESTAMP,
+    SCOC_ElabCuadro VARCHAR(60) NOT NULL DEFAULT '',
+    SCOC_ObseCuadro VARCHAR(255) NOT NULL DEFAULT '',
+    SCOC_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    PRIMARY KEY (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero)
+);
+CREATE INDEX IX_COM_SolicCOTC_Solicitud ON COM_SolicCOTC (SMSC_Consecutivo);
+
+-- One row per line of a quotation request, numbered 1, 2, 3 ... the same in every quotation of
+-- a group; the answer fills brand, delivery days, price, amount, tax and total.
+CREATE TABLE COM_SolicCOTD (
+    SMSC_ConsecCOM INTEGER NOT NULL,
+    SCOC_Grupo INTEGER NOT NULL,
+    SCOC_Numero INTEGER NOT NULL,
+    SCOC_Renglon INTEGER NOT NULL,
+    SCOC_FechaELAB TIMESTAMP,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    SMSD_Descripcion VARCHAR(500) NOT NULL DEFAULT '',
+    SMSD_SubCta INTEGER DEFAULT 0,
+    SMSD_SSubCta INTEGER DEFAULT 0,
+    SMSD_SSSubCta INTEGER DEFAULT 0,
+    SCOC_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SCOC_UnidadM VARCHAR(20) NOT NULL DEFAULT '',
+    SCOC_Marca VARCHAR(50) NOT NULL DEFAULT '',
+    SCOC_TiempoENT INTEGER NOT NULL DEFAULT 0,
+    SCOC_PrecioUNITARIO NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SCOC_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SCOC_Impuesto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SCOC_Total NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SCOC_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    SMSD_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    SMSD_CCostos VARCHAR(50) NOT NULL DEFAULT '',
+    SMSD_Partida VARCHAR(20) NOT NULL DEFAULT '',
+    PRIMARY KEY (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_Renglon),
+    FOREIGN KEY (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero) REFERENCES COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- The payment terms a supplier offers in a quotation: one row per part (PAG_Consecutivo 1 the
+-- first payment, 2 the remaining balance), written by COM_GuardaFormaPago; columns as in
+-- COM_FormaPagoCuadroAsignacion.
+CREATE TABLE COM_FormaPagoCotizacion (
+    SMSC_ConsecCOM INTEGER NOT NULL,
+    SCOC_Grupo INTEGER NOT NULL,
+    SCOC_Numero INTEGER NOT NULL,
+    PAG_Consecutivo SMALLINT NOT NULL,
+    PAG_FormaPago INTEGER NOT NULL REFERENCES COM_FormaPago (PAG_FormaPago) DEFERRABLE INITIALLY IMMEDIATE,
+    PAG_PorcAnticipo NUMERIC(18,4),
+    PAG_ImporteAnticipo NUMERIC(18,4),
+    PAG_DiasCredito INTEGER,
+    PAG_Periodos INTEGER,
+    PAG_ImportePago NUMERIC(18,4),
+    PAG_Detalle VARCHAR(255) NOT NULL DEFAULT '',
+    TIM_Clave INTEGER NOT NULL DEFAULT 0 REFERENCES GEN_TipoMoneda (TIM_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PAG_ImporteTotal NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PAG_FechaEstimada TIMESTAMP,
+    PRIMARY KEY (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PAG_Consecutivo),
+    FOREIGN KEY (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero) REFERENCES COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- One row per purchase order, keyed by its folio (1 to 9,999,999, unique over all orders,
+-- cancelled ones included). A direct order has group and number 0, currency 0 and its request
+-- number in SMSC_ConsecCOM. ORDC_TipoORDEN: 1 purchase, 2 work, 0 neither. ORDC_EntregarEN: the
+-- delivery warehouse (negative: direct charge). ORDC_EstatusC: '' issued, 'P' partly received,
+-- 'T' received, 'C' cancelled. ORDC_FechaLib 1900-01-01: not released.
+CREATE TABLE COM_OrdenCOMPRA (
+    SMSC_FolioORC INTEGER NOT NULL PRIMARY KEY,
+    ORDC_FechaELAB TIMESTAMP,
+    ORDC_HoraELAB TIMESTAMP,
+    DYD_ClaveDire INTEGER NOT NULL DEFAULT 0,
+    DYD_ClaveDepa BIGINT NOT NULL DEFAULT 0,
+    SDD_ClaveSubDire INTEGER NOT NULL DEFAULT 0,
+    SMSC_Tipo1SolMA SMALLINT NOT NULL DEFAULT 0,
+    SMSC_Tipo2SolMA SMALLINT NOT NULL DEFAULT 0,
+    ORDC_TipoORDEN SMALLINT NOT NULL DEFAULT 0,
+    ORDC_EntregarEN INTEGER NOT NULL DEFAULT 0,
+    SMSC_ConsecCOM INTEGER NOT NULL DEFAULT 0,
+    SCOC_Grupo INTEGER NOT NULL DEFAULT 0,
+    SCOC_Numero INTEGER NOT NULL DEFAULT 0,
+    SMSC_Consecutivo INTEGER NOT NULL DEFAULT 0,
+    PRO_Clave INTEGER NOT NULL DEFAULT 0 REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    ORDC_FormaPago VARCHAR(500) NOT NULL DEFAULT '',
+    TIM_Clave INTEGER NOT NULL DEFAULT 0 REFERENCES GEN_TipoMoneda (TIM_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    ORDC_EstatusC VARCHAR(1) NOT NULL DEFAULT '',
+    ORDC_SinValidarPpto SMALLINT NOT NULL DEFAULT 0,
+    ORDC_FechaLib TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    ORDC_HoraLib TIMESTAMP,
+    ORDC_Liberada SMALLINT NOT NULL DEFAULT 0,
+    ORDC_FechaCan TIMESTAMP,
+    ORDC_MotivoCan VARCHAR(255) NOT NULL DEFAULT '',
+    ORDC_MulSolic SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_COM_OrdenCOMPRA_Solicitud ON COM_OrdenCOMPRA (SMSC_Consecutivo);
+
+-- One row per line of a purchase order with a quantity above 0, numbered 1, 2, 3 ... within the
+-- order. The DOC_ columns follow its receipts, returns and cancellations; their dates are NULL
 -- until the first one.
 CREATE TABLE COM_OrdenCOMPRAD (
     SMSC_FolioORC INTEGER NOT NULL,
     ORDC_Renglon INTEGER NOT NULL,
     ORDC_FechaELAB TIMESTAMP,
-    PRD_Codigo VARCHAR(30) NOT NULL DEFAULT '',
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
     SMSD_Descripcion VARCHAR(500) NOT NULL DEFAULT '',
     SMSD_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
     SMSD_CCostos VARCHAR(50) NOT NULL DEFAULT '',
-    SMSD_Partida VARCHAR(30) NOT NULL DEFAULT '',
+    SMSD_Partida VARCHAR(20) NOT NULL DEFAULT '',
     SMSD_SubCta INTEGER NOT NULL DEFAULT 0,
     SMSD_SSubCta INTEGER NOT NULL DEFAULT 0,
     SMSD_SSSubCta INTEGER NOT NULL DEFAULT 0,
@@ -444,6 +1078,821 @@ CREATE TABLE COM_OrdenCOMPRAD (
     DOC_FolioUltDevolDef INTEGER NOT NULL DEFAULT 0,
     DOC_FechaUltDevolDef TIMESTAMP,
     DOC_CantSaldo NUMERIC(18,4) NOT NULL DEFAULT 0,
-    PRIMARY KEY (SMSC_FolioORC, ORDC_Renglon)
+    PRIMARY KEY (SMSC_FolioORC, ORDC_Renglon),
+    FOREIGN KEY (SMSC_FolioORC) REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- The additional data of an order (one row per order), captured at its issue. NombreProg,
+-- NombreSprog and NombreObra hold the KEYS of the program, sub-program and work (joined to
+-- GEN_Programa, GEN_SubPrograma and GEN_Obra); 0 none.
+CREATE TABLE COM_OrdenCompra_Datos (
+    SMSC_FolioORC INTEGER NOT NULL PRIMARY KEY
+        REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    NombreProg INTEGER NOT NULL DEFAULT 0,
+    NombreSprog INTEGER NOT NULL DEFAULT 0,
+    NombreObra INTEGER NOT NULL DEFAULT 0,
+    Solicito VARCHAR(100) NOT NULL DEFAULT '',
+    Dependencia VARCHAR(100) NOT NULL DEFAULT '',
+    Unidad VARCHAR(100) NOT NULL DEFAULT '',
+    NumReq VARCHAR(30) NOT NULL DEFAULT '',
+    Unidad1 VARCHAR(100) NOT NULL DEFAULT '',
+    NumReq1 VARCHAR(30) NOT NULL DEFAULT '',
+    FechaCompromiso TIMESTAMP,
+    TipoMaterial VARCHAR(100) NOT NULL DEFAULT '',
+    Laboratorio SMALLINT NOT NULL DEFAULT 0,
+    ChequeUrgente SMALLINT NOT NULL DEFAULT 0
+);
+
+-- The payment schedule of an order: one row per expected payment, numbered by PAG_Consecutivo
+-- (an order from a quotation gets one row; a direct order the rows of its assignment terms).
+CREATE TABLE COM_FormaPagoOC (
+    SMSC_FolioORC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    PAG_Consecutivo INTEGER NOT NULL,
+    SMSC_Consecutivo INTEGER NOT NULL DEFAULT 0,
+    SMSC_ConsecCOM INTEGER NOT NULL DEFAULT 0,
+    SCOC_Grupo INTEGER NOT NULL DEFAULT 0,
+    SCOC_Numero INTEGER NOT NULL DEFAULT 0,
+    PAG_FormaPago INTEGER NOT NULL REFERENCES COM_FormaPago (PAG_FormaPago) DEFERRABLE INITIALLY IMMEDIATE,
+    PAG_ImportePago NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PAG_ImporteDcto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PAG_FechaEstimada TIMESTAMP,
+    PAG_Generada SMALLINT NOT NULL DEFAULT 0,
+    PAG_ImportePagado NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PAG_PermiteActualizarPago SMALLINT NOT NULL DEFAULT 0,
+    SCH_Folio INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (SMSC_FolioORC, PAG_Consecutivo)
+);
+
+-- One row per instalment of an order delivered by a purchase receipt (OCP_Entrada), numbered
+-- within the order; the amounts are the receipt's products without expenses.
+CREATE TABLE COM_OrdenCompraParcialidades (
+    OCP_Folio INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    OCP_Parcialidad INTEGER NOT NULL,
+    OCP_Entrada INTEGER NOT NULL,
+    OCP_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OCP_Impuesto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OCP_Total NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (OCP_Folio, OCP_Parcialidad)
+);
+
+-- One row per purchase receipt marked with a payment request; the row's existence is the mark.
+-- SPE_Factura: the invoice reference typed, empty when the receipt's invoices are captured.
+CREATE TABLE COM_EntradaSolPago (
+    SPE_FolioEnt INTEGER NOT NULL PRIMARY KEY,
+    SPE_FolioOC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    SPE_FechaSol TIMESTAMP,
+    SPE_Factura VARCHAR(50) NOT NULL DEFAULT ''
+);
+GO
+
+-- =============================================================================================
+-- Inventory: purchase receipts, stock and kardex, physical inventory, requisitions, warehouse
+-- requests, other entries and exits, requisition returns, and the views of their reports
+-- =============================================================================================
+
+-- One row per purchase receipt, keyed by company, kind (CEC_ForClave, 1 for every receipt) and
+-- folio. COC_Folio is the purchase order (NULL for a receipt carried in by the data exchange
+-- without its order); the two freight pairs are exclusive. CEC_Estatus: '' captured, 'A'
+-- posted (CEC_FechaProcesada), 'B' cancelled. CEC_PolizaGenerada: its day's journal entry was
+-- written.
+CREATE TABLE INV_CuerpoEntradaCompra (
+    EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    CEC_ForClave INTEGER NOT NULL DEFAULT 1,
+    CEC_Folio INTEGER NOT NULL,
+    CEC_Fecha TIMESTAMP NOT NULL,
+    CEC_Referencia VARCHAR(50) NOT NULL DEFAULT '',
+    CEC_ObservacionesAdic VARCHAR(255) NOT NULL DEFAULT '',
+    COC_Folio INTEGER,
+    PRO_Clave INTEGER NOT NULL DEFAULT 0,
+    CEC_Descuento1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CEC_Descuento2 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CEC_Descuento3 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CEC_Descuento4 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CEC_Descuento5 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CEC_Descuento6 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CEC_FleteFacturado NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_IVAFleteFacturado NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_FleteXPagar NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_IVAFleteXPagar NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_Maniobras NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_IVAManiobras NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_OtrosGastos NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_IVAOtrosGastos NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_GastosdeImportacion NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_IVAGastosdeImportacion NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_AgenciaAduanal NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_IVAAgenciaAduanal NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_ImporteProductos NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_Impuesto1Productos NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_Impuesto2Productos NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CEC_PorcentajeVenta NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CEC_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    CEC_FechaProcesada TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    CEC_PolizaGenerada SMALLINT NOT NULL DEFAULT 0,
+    COC_FORClave INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_Clave, CEC_ForClave, CEC_Folio)
+);
+CREATE INDEX IX_INV_CuerpoEntradaCompra_Orden ON INV_CuerpoEntradaCompra (COC_Folio);
+
+-- One row per received product line of a receipt, numbered from 0 in grid order
+-- (DEC_Consecutivo); each line names the warehouse that receives it. DEC_CostoUnitario is the
+-- unit cost before discounts and expenses (three decimals); DEC_Subtotal, DEC_Impuesto1 and
+-- DEC_Total are in cents.
+CREATE TABLE INV_DetalleEntradaCompra (
+    EMP_Clave INTEGER NOT NULL,
+    CEC_ForClave INTEGER NOT NULL DEFAULT 1,
+    CEC_Folio INTEGER NOT NULL,
+    CEC_Fecha TIMESTAMP NOT NULL,
+    DEC_Consecutivo INTEGER NOT NULL,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    DEC_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DEC_CostoUnitario NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DEC_Subtotal NUMERIC(18,2) NOT NULL DEFAULT 0,
+    DEC_Impuesto1 NUMERIC(18,2) NOT NULL DEFAULT 0,
+    DEC_Impuesto2 NUMERIC(18,2) NOT NULL DEFAULT 0,
+    DEC_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    DEC_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    ALM_Clave INTEGER NOT NULL,
+    DEC_PorImpuesto1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DEC_PorImpuesto2 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DEC_ClaveImpuesto1 INTEGER NOT NULL DEFAULT 0,
+    DEC_ClaveImpuesto2 INTEGER NOT NULL DEFAULT 0,
+    DEC_CantEntrada NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DEC_CantSaldo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DEC_PorDesc NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DEC_PrecioVenta NUMERIC(18,2) NOT NULL DEFAULT 0,
+    DEC_CantidadVendida NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_Clave, CEC_ForClave, CEC_Folio, DEC_Consecutivo),
+    FOREIGN KEY (EMP_Clave, CEC_ForClave, CEC_Folio) REFERENCES INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio)
+        DEFERRABLE INITIALLY IMMEDIATE,
+    FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_INV_DetalleEntradaCompra_Folio ON INV_DetalleEntradaCompra (CEC_Folio, CEC_Fecha);
+
+-- Serial and batch numbers: one row per product, serial and document that brought the unit in
+-- or took it out. Kept for sites that carry them; no document of this system writes it.
+CREATE TABLE INV_SerieLote (
+    PRD_Codigo VARCHAR(24) NOT NULL,
+    SEL_Serie VARCHAR(50) NOT NULL,
+    FOR_ClaveEntrada INTEGER NOT NULL DEFAULT 0,
+    SEL_FolioEntrada INTEGER NOT NULL DEFAULT 0,
+    SEL_FechaEntrada TIMESTAMP,
+    FOR_ClaveSalida INTEGER NOT NULL DEFAULT 0,
+    SEL_FolioSalida INTEGER NOT NULL DEFAULT 0,
+    SEL_FechaSalida TIMESTAMP,
+    PRIMARY KEY (PRD_Codigo, SEL_Serie, FOR_ClaveEntrada, SEL_FolioEntrada, FOR_ClaveSalida, SEL_FolioSalida)
+);
+
+-- The stock position: one row per company, product, period and warehouse. Period 999999 with
+-- warehouse 0 is the company's present position, YYYY00 with warehouse 0 the company's year,
+-- 999999 with a warehouse the warehouse's present position (EXI_UltimoMovKardex: number of its
+-- last kardex line), YYYYMM with a warehouse the warehouse's month. The receipt columns keep
+-- the last three purchases (slot 1 the latest); the physical-inventory columns the last
+-- adjustment.
+CREATE TABLE INV_Existencias (
+    EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    EXI_AAAAMMProceso INTEGER NOT NULL,
+    ALM_Clave INTEGER NOT NULL,
+    EXI_ExistenciaActual NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_CostoActual NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteActual NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_UltimoMovKardex INTEGER NOT NULL DEFAULT 0,
+    EXI_CantidadEntrada NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteEntrada NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_CantidadSalida NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteSalida NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ENS_FechaEntrada TIMESTAMP,
+    ENS_FolioEntrada INTEGER NOT NULL DEFAULT 0,
+    ENS_ForClaveEntrada INTEGER NOT NULL DEFAULT 0,
+    EXI_CostoUltimaEntrada NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ENS_FechaSalida TIMESTAMP,
+    ENS_FolioSalida INTEGER NOT NULL DEFAULT 0,
+    ENS_ForClaveSalida INTEGER NOT NULL DEFAULT 0,
+    EXI_CostoUltimaSalida NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_CantidadRecibida NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteOriginal NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_Descuentos NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_FletesyGastos NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_FechaCompra1 TIMESTAMP,
+    EXI_Folio1 INTEGER NOT NULL DEFAULT 0,
+    FOR_Clave1 INTEGER NOT NULL DEFAULT 0,
+    PRO_Clave1 INTEGER NOT NULL DEFAULT 0,
+    EXI_CantidadCompra1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteOriginal1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_Descuentos1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_FletesyGastos1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteNeto1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_FechaCompra2 TIMESTAMP,
+    EXI_Folio2 INTEGER NOT NULL DEFAULT 0,
+    FOR_Clave2 INTEGER NOT NULL DEFAULT 0,
+    PRO_Clave2 INTEGER NOT NULL DEFAULT 0,
+    EXI_CantidadCompra2 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteOriginal2 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_Descuentos2 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_FletesyGastos2 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteNeto2 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_FechaCompra3 TIMESTAMP,
+    EXI_Folio3 INTEGER NOT NULL DEFAULT 0,
+    FOR_Clave3 INTEGER NOT NULL DEFAULT 0,
+    PRO_Clave3 INTEGER NOT NULL DEFAULT 0,
+    EXI_CantidadCompra3 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteOriginal3 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_Descuentos3 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_FletesyGastos3 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteNeto3 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_FechaInvFisico TIMESTAMP,
+    EXI_FolioInvFisico INTEGER NOT NULL DEFAULT 0,
+    EXI_ForClaveInvFisico INTEGER NOT NULL DEFAULT 0,
+    EXI_CantidadAjustada NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteAjustado NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_CantidadDevuelta NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteDevuelto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_CantidadDevuelta1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteDevuelto1 NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_CantidadTraspasoE NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_CantidadTraspasoR NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_CantidadVendidaAcum NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave)
+);
+
+-- A second copy of the stock position (same key and meaning), kept beside INV_Existencias.
+CREATE TABLE INV_ExiGlobal (
+    EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    EXI_AAAAMMProceso INTEGER NOT NULL,
+    ALM_Clave INTEGER NOT NULL,
+    EXI_ExistenciaActual NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_CostoActual NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_ImporteActual NUMERIC(18,4) NOT NULL DEFAULT 0,
+    EXI_UltimoMovKardex INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave)
+);
+
+-- The kardex: one row per posted document line, numbered 1, 2, 3 ... per company, product and
+-- warehouse in posting order (KAR_Consecutivo). KAR_Tipo: 1 purchase receipt, 2 entry, 12 exit,
+-- 99 physical-inventory adjustment. KAR_Costo and KAR_Existencia are the warehouse's position
+-- after the line. The source line: KAR_TipoDocumento (1 purchase receipt, 2 other entry or
+-- exit, 3 requisition, 4 requisition return, 5 physical count), KAR_ForClave, KAR_Folio and
+-- KAR_Renglon (the line's consecutive in its document). KAR_FechaMinPosterior: the least
+-- KAR_Fecha of the later lines of the same product and warehouse (NULL on the last line), kept
+-- by posting and replay so that the stock at a date is one seek.
+CREATE TABLE INV_Kardex (
+    EMP_Clave INTEGER NOT NULL,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    ALM_Clave INTEGER NOT NULL,
+    KAR_Consecutivo INTEGER NOT NULL,
+    KAR_Fecha TIMESTAMP NOT NULL,
+    KAR_ForClave INTEGER NOT NULL DEFAULT 0,
+    KAR_Folio INTEGER NOT NULL DEFAULT 0,
+    KAR_Tipo SMALLINT NOT NULL,
+    KAR_TipoDocumento SMALLINT NOT NULL DEFAULT 0,
+    KAR_Renglon INTEGER NOT NULL DEFAULT 0,
+    TES_Clave INTEGER NOT NULL DEFAULT 0,
+    TOD_Clave INTEGER NOT NULL DEFAULT 0,
+    KAR_Observacion VARCHAR(120) NOT NULL DEFAULT '',
+    KAR_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    KAR_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    KAR_Costo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    KAR_Existencia NUMERIC(18,4) NOT NULL DEFAULT 0,
+    KAR_VendidoOCompradoA VARCHAR(120) NOT NULL DEFAULT '',
+    KAR_FechaProcesada TIMESTAMP,
+    KAR_FechaMinPosterior TIMESTAMP,
+    PRIMARY KEY (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo),
+    FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_INV_Kardex_Fecha ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Fecha, KAR_Consecutivo);
+CREATE INDEX IX_INV_Kardex_Documento ON INV_Kardex (KAR_TipoDocumento, KAR_Folio);
+
+-- One row per physical count of a warehouse, keyed by company, format (0 for every count) and a
+-- typed folio. CIF_Estatus: '' captured, 'A' applied to stock, 'B' cancelled.
+CREATE TABLE INV_CuerpoInventarioFisico (
+    EMP_Clave INTEGER NOT NULL,
+    CIF_ForClave INTEGER NOT NULL DEFAULT 0,
+    CIF_Folio INTEGER NOT NULL,
+    CIF_Fecha TIMESTAMP NOT NULL,
+    ALM_Clave INTEGER NOT NULL,
+    CIF_Observaciones VARCHAR(100) NOT NULL DEFAULT '',
+    CIF_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    CIF_FechaProcesada TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    PRIMARY KEY (EMP_Clave, CIF_ForClave, CIF_Folio),
+    FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- One row per counted product of a count (a product at most once per count), numbered 1 to n:
+-- the theoretical stock and unit cost at the count date, and the physical count.
+CREATE TABLE INV_DetalleInventarioFisico (
+    EMP_Clave INTEGER NOT NULL,
+    CIF_ForClave INTEGER NOT NULL DEFAULT 0,
+    CIF_Folio INTEGER NOT NULL,
+    CIF_Fecha TIMESTAMP,
+    DIF_Consecutivo INTEGER NOT NULL,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    DIF_ExiTeorica NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DIF_ExiFisica NUMERIC(18,4) NOT NULL DEFAULT 0 CHECK (DIF_ExiFisica >= 0),
+    DIF_Costo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_Clave, CIF_ForClave, CIF_Folio, DIF_Consecutivo),
+    UNIQUE (EMP_Clave, CIF_ForClave, CIF_Folio, PRD_Codigo),
+    FOREIGN KEY (EMP_Clave, CIF_ForClave, CIF_Folio) REFERENCES INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- The differences of the latest physical-inventory run: one row per company, warehouse and
+-- product, with the first count that named it (none for a product nobody counted).
+CREATE TABLE INV_InventarioFisico (
+    EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    ALM_Clave INTEGER NOT NULL,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    INF_Fecha TIMESTAMP,
+    CIF_ForClave INTEGER,
+    CIF_Folio INTEGER,
+    INF_ExiTeorica NUMERIC(18,4) NOT NULL DEFAULT 0,
+    INF_ExiFisica NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_Clave, ALM_Clave, PRD_Codigo)
+);
+
+-- Purchases of a product from a supplier in a period (YYYYMM, or 999999 for the running
+-- total), with the latest receipt's figures; written by the posting of receipts.
+CREATE TABLE INV_AcumComprasProveedor (
+    EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    PRO_Clave INTEGER NOT NULL REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    ACP_AnoMesProceso INTEGER NOT NULL,
+    ACP_CantidadComprada NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ACP_ImporteOriginal NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ACP_Descuentos NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ACP_FletesyGastos NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ACP_FechaUltimaCompra TIMESTAMP,
+    ACP_FORClave INTEGER NOT NULL DEFAULT 1,
+    ACP_FolioCOmpra INTEGER NOT NULL DEFAULT 0,
+    ACP_CantidadUltimaCompra NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ACP_ImporteUltimaCompra NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ACP_DescuentosUltimaCompra NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ACP_FletesyGastosUltimaCompra NUMERIC(18,4) NOT NULL DEFAULT 0,
+    ACP_ImporteDevuelto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso)
+);
+
+-- The criteria of the sale-price list (the posting of receipts writes criterion 1, "Precio
+-- Unico").
+CREATE TABLE FAC_TablaPrecioCriterio (
+    TPC_Clave INTEGER NOT NULL PRIMARY KEY,
+    TPC_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
+    TPC_Limite NUMERIC(18,4) NOT NULL DEFAULT 0,
+    TPC_EsUnico SMALLINT NOT NULL DEFAULT 0
+);
+
+-- The products of the sale-price list, one row each.
+CREATE TABLE FAC_DetalleListaPrecio (
+    PRD_Codigo VARCHAR(24) NOT NULL PRIMARY KEY
+        REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- The sale price of a product under a criterion, first set by the posting of its first receipt
+-- and never changed by it afterwards.
+CREATE TABLE FAC_TablaPrecio (
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    TPC_Clave INTEGER NOT NULL REFERENCES FAC_TablaPrecioCriterio (TPC_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRD_Clave INTEGER NOT NULL DEFAULT 0,
+    TAP_Precio NUMERIC(18,4) NOT NULL DEFAULT 0,
+    TAP_FechaUltimoCambio TIMESTAMP,
+    TAP_StatusCambio VARCHAR(1) NOT NULL DEFAULT '0',
+    PRIMARY KEY (PRD_Codigo, TPC_Clave)
+);
+
+-- One row per warehouse request of a department: the goods bought for it that it asks the
+-- warehouse to issue. SOL_Estatus: '' in process, 'C' cancelled; the date and hour of its last
+-- change of status.
+CREATE TABLE INV_SolicitudAlmacen (
+    SOL_Folio INTEGER NOT NULL PRIMARY KEY,
+    SOL_Destino INTEGER NOT NULL DEFAULT 0,
+    SOL_Almacen INTEGER NOT NULL DEFAULT 0,
+    SOL_Direccion INTEGER NOT NULL DEFAULT 0,
+    SOL_Departamento BIGINT NOT NULL DEFAULT 0,
+    SOL_Recibe VARCHAR(100) NOT NULL DEFAULT '',
+    SOL_OrdenCompra INTEGER NOT NULL DEFAULT 0,
+    SOL_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    SOL_FechaSituacion TIMESTAMP,
+    SOL_HoraSituacion TIMESTAMP
+);
+
+-- One row per line of a warehouse request, numbered within it (a product may stand on two
+-- lines, for instance under two accounts).
+CREATE TABLE INV_SolicitudAlmacenDet (
+    SAD_Folio INTEGER NOT NULL REFERENCES INV_SolicitudAlmacen (SOL_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    SAD_Renglon INTEGER NOT NULL,
+    SAD_Producto VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    SAD_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    SAD_Unidad VARCHAR(20) NOT NULL DEFAULT '',
+    SAD_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    SAD_CCostos VARCHAR(50) NOT NULL DEFAULT '',
+    PRIMARY KEY (SAD_Folio, SAD_Renglon)
+);
+
+-- One row per warehouse requisition, keyed by company, format (1 for every requisition) and
+-- folio. TES_Tipo 'S' issues goods to a department, 'E' takes goods in. CRQ_Estatus: ''
+-- captured, 'A' processed (CRQ_FechaProcesada, 1900-01-01 before), 'B' cancelled.
+-- CRQ_Observaciones: the receiver. CRQ_CuentaMayor: first level of the account.
+-- CRQ_Referencia: the area's requisition number. CRQ_OrdenCompra: the order the goods came
+-- from (NULL as 0). CRQ_SolAlmacen: the warehouse request it was made from (0 none).
+-- CRQ_PolizaGenerada: its exit's journal entry was written.
+CREATE TABLE INV_CuerpoRequisicion (
+    EMP_Clave INTEGER NOT NULL,
+    FOR_Clave INTEGER NOT NULL DEFAULT 1,
+    CRQ_Folio INTEGER NOT NULL,
+    CRQ_Fecha TIMESTAMP NOT NULL,
+    TES_Tipo VARCHAR(1) NOT NULL DEFAULT 'S',
+    TES_Clave INTEGER NOT NULL,
+    TOD_Clave INTEGER NOT NULL REFERENCES INV_TipoOrigenDestino (TOD_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    CRQ_Observaciones VARCHAR(100) NOT NULL DEFAULT '',
+    CRQ_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    ALM_Clave INTEGER NOT NULL,
+    DYD_ClaveDire INTEGER NOT NULL DEFAULT 0,
+    DYD_ClaveDepa BIGINT NOT NULL DEFAULT 0,
+    CRQ_CuentaMayor INTEGER NOT NULL DEFAULT 0,
+    CRQ_Referencia BIGINT NOT NULL DEFAULT 0,
+    CRQ_OrdenCompra INTEGER,
+    CRQ_FechaProcesada TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    CRQ_SolAlmacen INTEGER NOT NULL DEFAULT 0,
+    CRQ_PolizaGenerada SMALLINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_Clave, FOR_Clave, CRQ_Folio),
+    FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    FOREIGN KEY (TES_Tipo, TES_Clave) REFERENCES INV_TipoEntradaSalida (TES_Tipo, TES_Clave) DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_INV_CuerpoRequisicion_Fecha ON INV_CuerpoRequisicion (EMP_Clave, CRQ_Fecha);
+
+-- One row per line of a requisition, numbered from 0 in grid order. DRQ_Cuenta and DRQ_CCosto
+-- are "SC" without the accounting link; the sub-account columns hold segments 2 to 4 of it.
+CREATE TABLE INV_DetalleRequisicion (
+    EMP_Clave INTEGER NOT NULL,
+    FOR_Clave INTEGER NOT NULL DEFAULT 1,
+    CRQ_Folio INTEGER NOT NULL,
+    DRQ_Consecutivo INTEGER NOT NULL,
+    CRQ_Fecha TIMESTAMP,
+    ALM_Clave INTEGER NOT NULL,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    DRQ_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_Costo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    DRQ_TieneLote SMALLINT NOT NULL DEFAULT 0,
+    DRQ_TieneCaducidad SMALLINT NOT NULL DEFAULT 0,
+    DRQ_TieneSerie SMALLINT NOT NULL DEFAULT 0,
+    DRQ_SubCta NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_SSubCta NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_SSSubCta NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    DRQ_CCosto VARCHAR(50) NOT NULL DEFAULT '',
+    PRIMARY KEY (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo),
+    FOREIGN KEY (EMP_Clave, FOR_Clave, CRQ_Folio) REFERENCES INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_INV_DetalleRequisicion_Producto ON INV_DetalleRequisicion (PRD_Codigo, ALM_Clave);
+
+-- One row per other entry ('E') or other exit ('S'); entries and exits share one folio
+-- sequence per company, key (company, format 1, folio). CES_Estatus: '' captured, 'A'
+-- processed (CES_FechaProcesada, 1900-01-01 before), 'B' cancelled.
+CREATE TABLE INV_CuerpoEntradaSalida (
+    EMP_Clave INTEGER NOT NULL,
+    FOR_Clave INTEGER NOT NULL DEFAULT 1,
+    CES_Folio INTEGER NOT NULL CHECK (CES_Folio > 0),
+    CES_Fecha TIMESTAMP NOT NULL,
+    TES_Tipo VARCHAR(1) NOT NULL,
+    TES_Clave INTEGER NOT NULL,
+    TOD_Clave INTEGER NOT NULL REFERENCES INV_TipoOrigenDestino (TOD_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    ALM_Clave INTEGER NOT NULL,
+    CES_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    CES_Observaciones VARCHAR(100) NOT NULL DEFAULT '',
+    CES_FechaProcesada TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    PRIMARY KEY (EMP_Clave, FOR_Clave, CES_Folio),
+    FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    FOREIGN KEY (TES_Tipo, TES_Clave) REFERENCES INV_TipoEntradaSalida (TES_Tipo, TES_Clave) DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- One row per line of an other entry or exit, numbered from 0 in grid order.
+CREATE TABLE INV_DetalleEntradaSalida (
+    EMP_Clave INTEGER NOT NULL,
+    FOR_Clave INTEGER NOT NULL DEFAULT 1,
+    CES_Folio INTEGER NOT NULL,
+    DES_Consecutivo INTEGER NOT NULL,
+    CES_Fecha TIMESTAMP,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    DES_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DES_Costo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DES_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DES_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    DES_TieneLote SMALLINT NOT NULL DEFAULT 0,
+    DES_TieneCaducidad SMALLINT NOT NULL DEFAULT 0,
+    DES_TieneSerie SMALLINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo),
+    FOREIGN KEY (EMP_Clave, FOR_Clave, CES_Folio) REFERENCES INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- One row per return of goods that a processed requisition (CRQ_FolioREQ, same company and
+-- format) issued; key (company, format 1, folio). Statuses as requisitions.
+CREATE TABLE INV_CuerpoDEVREQUISICION (
+    EMP_Clave INTEGER NOT NULL,
+    FOR_Clave INTEGER NOT NULL DEFAULT 1,
+    CRQ_Folio INTEGER NOT NULL,
+    CRQ_Fecha TIMESTAMP NOT NULL,
+    TES_Tipo VARCHAR(1) NOT NULL DEFAULT 'E',
+    TES_Clave INTEGER NOT NULL,
+    TOD_Clave INTEGER NOT NULL REFERENCES INV_TipoOrigenDestino (TOD_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    CRQ_Observaciones VARCHAR(100) NOT NULL DEFAULT '',
+    ALM_Clave INTEGER NOT NULL,
+    CRQ_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    DYD_ClaveDire INTEGER NOT NULL DEFAULT 0,
+    DYD_ClaveDepa BIGINT NOT NULL DEFAULT 0,
+    CRQ_CuentaMayor INTEGER NOT NULL DEFAULT 0,
+    CRQ_FolioREQ INTEGER NOT NULL,
+    CRQ_FechaProcesada TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    PRIMARY KEY (EMP_Clave, FOR_Clave, CRQ_Folio),
+    FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    FOREIGN KEY (TES_Tipo, TES_Clave) REFERENCES INV_TipoEntradaSalida (TES_Tipo, TES_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    FOREIGN KEY (EMP_Clave, FOR_Clave, CRQ_FolioREQ) REFERENCES INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_INV_CuerpoDEVREQUISICION_Req ON INV_CuerpoDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_FolioREQ);
+
+-- One row per line of a requisition return, numbered from 0 in grid order.
+CREATE TABLE INV_DetalleDEVREQUISICION (
+    EMP_Clave INTEGER NOT NULL,
+    FOR_Clave INTEGER NOT NULL DEFAULT 1,
+    CRQ_Folio INTEGER NOT NULL,
+    DRQ_Consecutivo INTEGER NOT NULL,
+    CRQ_Fecha TIMESTAMP,
+    ALM_Clave INTEGER NOT NULL,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    DRQ_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_Costo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    DRQ_TieneLote SMALLINT NOT NULL DEFAULT 0,
+    DRQ_TieneCaducidad SMALLINT NOT NULL DEFAULT 0,
+    DRQ_TieneSerie SMALLINT NOT NULL DEFAULT 0,
+    DRQ_SubCta NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_SSubCta NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_SSSubCta NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DRQ_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    DRQ_CCosto VARCHAR(50) NOT NULL DEFAULT '',
+    PRIMARY KEY (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo),
+    FOREIGN KEY (EMP_Clave, FOR_Clave, CRQ_Folio) REFERENCES INV_CuerpoDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- The purchase-receipts report: one row per line of a receipt with the supplier's name and the
+-- product's description, line and grouper.
+CREATE VIEW INV_VW_DetalleEntradaCompra AS
+SELECT C.EMP_Clave, C.CEC_ForClave, C.CEC_Folio, C.CEC_Fecha, C.CEC_Estatus, C.COC_Folio, C.CEC_Referencia,
+       C.CEC_ObservacionesAdic, C.PRO_Clave, COALESCE(PR.PRO_Nombre, '') AS PRO_Nombre, D.DEC_Consecutivo,
+       D.PRD_Codigo, COALESCE(P.PRD_Descripcion, '') AS PRD_Descripcion, COALESCE(P.LIN_Clave, 0) AS LIN_Clave,
+       COALESCE(P.AGP_Clave, 0) AS AGP_Clave, D.ALM_Clave, D.DEC_Cantidad, D.DEC_CostoUnitario, D.DEC_Subtotal,
+       D.DEC_Impuesto1, D.DEC_Total
+FROM INV_CuerpoEntradaCompra C
+INNER JOIN INV_DetalleEntradaCompra D
+    ON D.EMP_Clave = C.EMP_Clave AND D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio
+LEFT JOIN GEN_Proveedor PR ON PR.PRO_Clave = C.PRO_Clave
+LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo;
+
+-- The stock summary: per product and warehouse, each month row of the stock position joined with
+-- every kardex line of that product and warehouse (NULL kardex columns when it has none), with
+-- the descriptions of the product's classification levels (unused levels as 0).
+CREATE VIEW INV_VW_ResumenExistencias AS
+SELECT E.EMP_Clave, E.PRD_Codigo, P.PRD_Descripcion, E.ALM_Clave, P.LIN_Clave,
+       COALESCE(P.SLI_Clave, 0) AS SLI_Clave, COALESCE(P.SSL_Clave, 0) AS SSL_Clave,
+       COALESCE(P.SSS_Clave, 0) AS SSS_Clave, COALESCE(L.LIN_Descripcion, '') AS LIN_Descripcion,
+       COALESCE(S1.SLI_Descripcion, '') AS SLI_Descripcion, COALESCE(S2.SSL_Descripcion, '') AS SSL_Descripcion,
+       COALESCE(S3.SSS_Descripcion, '') AS SSS_Descripcion, E.EXI_AAAAMMProceso, E.EXI_ExistenciaActual,
+       E.EXI_CostoActual, K.KAR_Fecha, K.KAR_Tipo, K.KAR_Cantidad, K.KAR_Importe, K.KAR_Costo, K.TES_Clave
+FROM INV_Existencias E
+INNER JOIN GEN_Producto P ON P.PRD_Codigo = E.PRD_Codigo
+LEFT JOIN INV_Kardex K ON K.EMP_Clave = E.EMP_Clave AND K.PRD_Codigo = E.PRD_Codigo AND K.ALM_Clave = E.ALM_Clave
+LEFT JOIN GEN_Linea L ON L.LIN_Clave = P.LIN_Clave
+LEFT JOIN GEN_SubLinea S1 ON S1.LIN_Clave = P.LIN_Clave AND S1.SLI_Clave = P.SLI_Clave
+LEFT JOIN GEN_SubSubLinea S2 ON S2.LIN_Clave = P.LIN_Clave AND S2.SLI_Clave = P.SLI_Clave AND S2.SSL_Clave = P.SSL_Clave
+LEFT JOIN GEN_SubSubSubLinea S3
+    ON S3.LIN_Clave = P.LIN_Clave AND S3.SLI_Clave = P.SLI_Clave AND S3.SSL_Clave = P.SSL_Clave AND S3.SSS_Clave = P.SSS_Clave
+WHERE E.ALM_Clave > 0 AND E.EXI_AAAAMMProceso < 999999 AND E.EXI_AAAAMMProceso % 100 <> 0;
+
+-- The other entries and exits listing: one row per line with its header, movement type,
+-- origin or destination, warehouse and product (line and grouper with their names).
+CREATE VIEW INV_VW_ImprimeEntradasSalidas AS
+SELECT C.EMP_Clave, C.CES_Fecha, C.FOR_Clave, C.CES_Folio, C.CES_Estatus, C.CES_Observaciones, C.TES_Tipo,
+       C.TES_Clave, COALESCE(T.TES_Descripcion, '') AS TES_Descripcion, C.TOD_Clave,
+       COALESCE(O.TOD_Descripcion, '') AS TOD_Descripcion, C.ALM_Clave, COALESCE(A.ALM_Nombre, '') AS ALM_Nombre,
+       D.DES_Consecutivo, D.PRD_Codigo, COALESCE(P.PRD_Descripcion, '') AS PRD_Descripcion,
+       COALESCE(P.LIN_Clave, 0) AS LIN_Clave, COALESCE(L.LIN_Descripcion, '') AS LIN_Descripcion,
+       COALESCE(P.AGP_Clave, 0) AS AGP_Clave, COALESCE(G.AGP_Descripcion, '') AS AGP_Descripcion,
+       D.DES_Cantidad, D.DES_Costo, D.DES_Importe
+FROM INV_CuerpoEntradaSalida C
+INNER JOIN INV_DetalleEntradaSalida D
+    ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND D.CES_Folio = C.CES_Folio
+LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave
+LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave
+LEFT JOIN INV_Almacen A ON A.EMP_Clave = C.EMP_Clave AND A.ALM_Clave = C.ALM_Clave
+LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo
+LEFT JOIN GEN_Linea L ON L.LIN_Clave = P.LIN_Clave
+LEFT JOIN GEN_AgrupadorProducto G ON G.AGP_Clave = P.AGP_Clave;
+GO
+
+-- =============================================================================================
+-- Payables: invoices of payable documents, payment requests of direct orders, official
+-- receipts and the paying cash office's payments
+-- =============================================================================================
+
+-- One row per invoice of a payable document: CXP_Tipo 1 purchase receipt, 2 official receipt,
+-- 3 purchase order with a payment request, and that document's folio (CXP_Folio). CXP_Estatus:
+-- '' live, 'B' cancelled with its document, 'P' paid (then the payment's journal entry and
+-- cheque folio, 99999 for the cash office). CXP_FechaPoliza 1900-01-01: not paid.
+-- CXP_RutaXML and CXP_RutaPDF are relative to the company's invoice folder.
+CREATE TABLE CXP_DetalleFacturas (
+    CXP_Id SERIAL PRIMARY KEY,
+    CXP_Tipo SMALLINT NOT NULL CHECK (CXP_Tipo IN (1, 2, 3)),
+    CXP_Folio INTEGER NOT NULL,
+    CXP_Factura VARCHAR(40) NOT NULL DEFAULT '',
+    CXP_FechaFac TIMESTAMP,
+    CXP_FechaVen TIMESTAMP,
+    CXP_PorcIVA VARCHAR(10) NOT NULL DEFAULT '',
+    CXP_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CXP_ClaveDirectorio INTEGER NOT NULL DEFAULT 0,
+    CXP_Pagado SMALLINT NOT NULL DEFAULT 0,
+    CXP_NoPoliza INTEGER NOT NULL DEFAULT 0,
+    CXP_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
+    CXP_FechaPoliza TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    CXP_UUID VARCHAR(36) NOT NULL DEFAULT '',
+    CXP_RetISR NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CXP_RutaXML VARCHAR(255) NOT NULL DEFAULT '',
+    CXP_RutaPDF VARCHAR(255) NOT NULL DEFAULT '',
+    CXP_Moneda VARCHAR(10) NOT NULL DEFAULT 'MXN',
+    CXP_TipoCambio NUMERIC(18,4) NOT NULL DEFAULT 1,
+    CXP_RFC VARCHAR(15) NOT NULL DEFAULT '',
+    CXP_TotalCFDI NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CXP_FolioCheque INTEGER NOT NULL DEFAULT 0,
+    CXP_Estatus VARCHAR(1) NOT NULL DEFAULT ''
+);
+CREATE INDEX IX_CXP_DetalleFacturas_Documento ON CXP_DetalleFacturas (CXP_Tipo, CXP_Folio);
+CREATE INDEX IX_CXP_DetalleFacturas_UUID ON CXP_DetalleFacturas (CXP_UUID);
+
+-- The payment request of a purchase order delivered straight to a department (one row per
+-- order; the row's existence is the mark). SPA_Factura: the invoice typed in simple mode.
+CREATE TABLE COM_OrdenCompraSolPago (
+    SPA_FolioOC INTEGER NOT NULL PRIMARY KEY
+        REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    SPA_Fecha TIMESTAMP NOT NULL,
+    SPA_Factura VARCHAR(20) NOT NULL DEFAULT ''
+);
+
+-- One row per official receipt (an expense without purchase order). SPA_Estatus: ''
+-- committed, 'A' exercised (journal entry SPA_TipoPol / SPA_Poliza of SPA_FechaEjercido), 'B'
+-- cancelled. SPA_Tipo: the receipt type, 1 to 9.
+CREATE TABLE COM_CorviReciboSolicPago (
+    SPA_Folio INTEGER NOT NULL PRIMARY KEY,
+    SPA_ReferenciaAlt VARCHAR(20) NOT NULL DEFAULT '',
+    SPA_Referencia INTEGER NOT NULL DEFAULT 0,
+    SPA_UnidadResp VARCHAR(100) NOT NULL DEFAULT '',
+    SPA_Concepto VARCHAR(255) NOT NULL DEFAULT '',
+    SPA_Nombre VARCHAR(100) NOT NULL DEFAULT '',
+    SPA_Beneficiario VARCHAR(100) NOT NULL DEFAULT '',
+    SPA_FechaComprometido TIMESTAMP,
+    SPA_Tipo SMALLINT NOT NULL DEFAULT 1,
+    SPA_CuentaProv VARCHAR(50) NOT NULL DEFAULT '',
+    SPA_CuentaXComprobar VARCHAR(50) NOT NULL DEFAULT '',
+    SPA_CuentaIVA VARCHAR(50) NOT NULL DEFAULT '',
+    SPA_ImporteIVA NUMERIC(18,2) NOT NULL DEFAULT 0,
+    SPA_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    SPA_Poliza VARCHAR(10) NOT NULL DEFAULT '',
+    SPA_TipoPol VARCHAR(5) NOT NULL DEFAULT '',
+    SPA_FechaEjercido TIMESTAMP,
+    SPA_Cuenta VARCHAR(50) NOT NULL DEFAULT ''
+);
+
+-- One row per budget line of an official receipt, in capture order (SPD_Id): account, cost
+-- centre, budget item, goal and activity, the budget figures shown at capture and the line's
+-- amount.
+CREATE TABLE COM_CorviReciboSolicPagoD (
+    SPD_Id SERIAL PRIMARY KEY,
+    SPA_Folio INTEGER NOT NULL REFERENCES COM_CorviReciboSolicPago (SPA_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    SPD_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    SPD_CCosto VARCHAR(50) NOT NULL DEFAULT '',
+    SPD_Partida VARCHAR(20) NOT NULL DEFAULT '',
+    SPD_Meta INTEGER NOT NULL DEFAULT 0,
+    SPD_Actividad INTEGER NOT NULL DEFAULT 0,
+    SPD_AsignadoAnual NUMERIC(18,2) NOT NULL DEFAULT 0,
+    SPD_Ejercido NUMERIC(18,2) NOT NULL DEFAULT 0,
+    SPD_Comprometido NUMERIC(18,2) NOT NULL DEFAULT 0,
+    SPD_ImporteActual NUMERIC(18,2) NOT NULL DEFAULT 0,
+    SPD_Saldo NUMERIC(18,2) NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_COM_CorviReciboSolicPagoD_Folio ON COM_CorviReciboSolicPagoD (SPA_Folio);
+
+-- One row per document paid by the paying cash office on a day: CPD_TipoDoc 1 purchase order,
+-- 2 official receipt, 3 and 4 the same of an earlier year (CPD_Anio; 0 otherwise).
+-- CPD_Estatus: '' paid, 'C' cancelled.
+CREATE TABLE CXP_CajaPagadoraPagoDet (
+    CPD_Fecha TIMESTAMP NOT NULL,
+    CPD_TipoDoc SMALLINT NOT NULL,
+    CPD_Anio INTEGER NOT NULL DEFAULT 0,
+    CPD_FolioDoc INTEGER NOT NULL,
+    CPD_Beneficiario VARCHAR(100) NOT NULL DEFAULT '',
+    CPD_CtaProveedor VARCHAR(50) NOT NULL DEFAULT '',
+    CPD_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CPD_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    CPD_Referencia VARCHAR(20) NOT NULL DEFAULT '',
+    PRIMARY KEY (CPD_Fecha, CPD_TipoDoc, CPD_Anio, CPD_FolioDoc)
+);
+GO
+
+-- =============================================================================================
+-- Budget: goals and activities per cost centre, programs, sub-programs and works
+-- =============================================================================================
+
+-- One row per goal of a cost centre (its first segment), with the progress captured for each
+-- quarter (0: not captured).
+CREATE TABLE PPT_Metas (
+    MET_CCostos VARCHAR(20) NOT NULL,
+    MET_Clave INTEGER NOT NULL,
+    MET_Descripcion VARCHAR(255) NOT NULL DEFAULT '',
+    MET_AvanceTrim1 NUMERIC(18,2) NOT NULL DEFAULT 0,
+    MET_AvanceTrim2 NUMERIC(18,2) NOT NULL DEFAULT 0,
+    MET_AvanceTrim3 NUMERIC(18,2) NOT NULL DEFAULT 0,
+    MET_AvanceTrim4 NUMERIC(18,2) NOT NULL DEFAULT 0,
+    PRIMARY KEY (MET_CCostos, MET_Clave)
+);
+
+-- One row per activity of a goal.
+CREATE TABLE PPT_Actividades (
+    ACT_CCostos VARCHAR(20) NOT NULL,
+    ACT_Meta INTEGER NOT NULL,
+    ACT_Clave INTEGER NOT NULL,
+    ACT_Descripcion VARCHAR(255) NOT NULL DEFAULT '',
+    ACT_Unidad VARCHAR(30) NOT NULL DEFAULT '',
+    PRIMARY KEY (ACT_CCostos, ACT_Meta, ACT_Clave),
+    FOREIGN KEY (ACT_CCostos, ACT_Meta) REFERENCES PPT_Metas (MET_CCostos, MET_Clave) DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- One row per budget program.
+CREATE TABLE GEN_Programa (
+    PRG_Clave INTEGER NOT NULL PRIMARY KEY,
+    PRG_Descripcion VARCHAR(100) NOT NULL DEFAULT ''
+);
+
+-- One row per sub-program of a program; SPRG_CCosto is the two-digit cost-centre code that
+-- ties departments to it.
+CREATE TABLE GEN_SubPrograma (
+    PRG_Clave INTEGER NOT NULL REFERENCES GEN_Programa (PRG_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    SPRG_Clave INTEGER NOT NULL,
+    SPRG_Descripcion VARCHAR(100) NOT NULL DEFAULT '',
+    SPRG_CCosto VARCHAR(10) NOT NULL DEFAULT '',
+    PRIMARY KEY (PRG_Clave, SPRG_Clave)
+);
+
+-- One row per work of a sub-program; its rows come with the company database.
+CREATE TABLE GEN_Obra (
+    PRG_Clave INTEGER NOT NULL,
+    SPRG_Clave INTEGER NOT NULL,
+    OBR_Clave INTEGER NOT NULL,
+    OBR_Descripcion VARCHAR(100) NOT NULL DEFAULT '',
+    PRIMARY KEY (PRG_Clave, SPRG_Clave, OBR_Clave),
+    FOREIGN KEY (PRG_Clave, SPRG_Clave) REFERENCES GEN_SubPrograma (PRG_Clave, SPRG_Clave) DEFERRABLE INITIALLY IMMEDIATE
+);
+GO
+
+-- =============================================================================================
+-- Contracts: supplier contracts with the requests they cover, their amounts per cost centre and
+-- their products
+-- =============================================================================================
+
+-- One row per supplier contract: CON_Tipo 0 by amount (per cost centre), 1 by product.
+CREATE TABLE COM_Contratos (
+    CON_Folio INTEGER NOT NULL PRIMARY KEY,
+    CON_Tipo SMALLINT NOT NULL DEFAULT 0,
+    CON_Proveedor INTEGER NOT NULL REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- One row per material and service request a contract covers.
+CREATE TABLE COM_ContratosDet (
+    COD_Folio INTEGER NOT NULL REFERENCES COM_Contratos (CON_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    COD_FolioSMS INTEGER NOT NULL REFERENCES COM_SolicMaterialC (SMSC_Consecutivo) DEFERRABLE INITIALLY IMMEDIATE,
+    PRIMARY KEY (COD_Folio, COD_FolioSMS)
+);
+CREATE INDEX IX_COM_ContratosDet_Solicitud ON COM_ContratosDet (COD_FolioSMS);
+
+-- The amount a contract assigns to a cost centre.
+CREATE TABLE COM_ContratosCC (
+    CCC_Folio INTEGER NOT NULL REFERENCES COM_Contratos (CON_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    CCC_CentroCostos VARCHAR(50) NOT NULL,
+    CCC_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    PRIMARY KEY (CCC_Folio, CCC_CentroCostos)
+);
+
+-- The products of a contract with their agreed brand, delivery time and unit price.
+CREATE TABLE COM_ContratosProd (
+    COP_Folio INTEGER NOT NULL REFERENCES COM_Contratos (CON_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    COP_Producto VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    COP_Marca VARCHAR(50) NOT NULL DEFAULT '',
+    COP_TiempoENT INTEGER NOT NULL DEFAULT 0,
+    COP_PrecioUnitario NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (COP_Folio, COP_Producto)
 );
 GO

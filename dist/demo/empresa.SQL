@@ -30,5 +30,5 @@ VALUES ('S', 3, 'TRASPASO ENTRE ALMACENES (SALIDA)', 0, 0);
 
 INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion) VALUES (1, 'PLANTA POTABILIZADORA EL BATÁN', 'Carr. Querétaro–Celaya km 12');
 INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion) VALUES (2, 'POZO 14 LA LOMA', 'Col. La Loma');
-INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion) VALUES (3, 'CUADRILLA DE FUGAS ZONA SUR', 'Base Sur, Av. Constituyentes 900');
+INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion) VALUES (3, 'CUADRILLA DE FUGAS ZONA SUR', 'Base Sur, Av. Constituyentes');
 GO

@@ -17,7 +17,7 @@ class DbCatalog : public CompanyDbTest {};
 TEST_F(DbCatalog, MixedCaseTableReadsTheSameOnBothEngines)
 {
     gCnn.executeScript(QStringLiteral(
-        "CREATE TABLE COM_SolicMaterialC (\n"
+        "CREATE TABLE PRU_SolicPruebaC (\n"
         "    EMP_Clave INTEGER NOT NULL,\n"
         "    SOL_Folio INTEGER NOT NULL,\n"
         "    SOL_Fecha TIMESTAMP,\n"
@@ -28,10 +28,10 @@ TEST_F(DbCatalog, MixedCaseTableReadsTheSameOnBothEngines)
         ");\n"
         "CREATE TABLE COM_Bitacora (BIT_Id SERIAL PRIMARY KEY, BIT_Texto VARCHAR(20));\n"));
 
-    for (const char* name : {"COM_SolicMaterialC", "com_solicmaterialc", "COM_SOLICMATERIALC"})
+    for (const char* name : {"PRU_SolicPruebaC", "pru_solicpruebac", "PRU_SOLICPRUEBAC"})
         EXPECT_TRUE(gCnn.tableExists(QString::fromLatin1(name))) << name;
-    EXPECT_FALSE(gCnn.tableExists(QStringLiteral("COM_SolicMaterial")));
-    EXPECT_TRUE(gCnn.tables().contains(QStringLiteral("COM_SolicMaterialC"), Qt::CaseInsensitive));
+    EXPECT_FALSE(gCnn.tableExists(QStringLiteral("PRU_SolicPrueba")));
+    EXPECT_TRUE(gCnn.tables().contains(QStringLiteral("PRU_SolicPruebaC"), Qt::CaseInsensitive));
     EXPECT_TRUE(gCnn.tables().contains(QStringLiteral("GEN_Empresa"), Qt::CaseInsensitive));
 
     struct Expected {
@@ -45,7 +45,7 @@ TEST_F(DbCatalog, MixedCaseTableReadsTheSameOnBothEngines)
         {"SOL_Fecha", Type::Date, 0, 0, 0, true},              {"SOL_Observaciones", Type::Text, 250, 0, 0, true},
         {"SOL_Importe", Type::Decimal, 0, 18, 4, false},       {"SOL_Urgente", Type::Integer, 0, 0, 0, true},
     };
-    const QList<db::ColumnInfo> columns = gCnn.columns(QStringLiteral("Com_SolicMaterialC"));
+    const QList<db::ColumnInfo> columns = gCnn.columns(QStringLiteral("Pru_SolicPruebaC"));
     ASSERT_EQ(columns.size(), expected.size());
     for (int i = 0; i < columns.size(); ++i) {
         const auto& c = columns[i];
@@ -59,7 +59,7 @@ TEST_F(DbCatalog, MixedCaseTableReadsTheSameOnBothEngines)
         EXPECT_FALSE(c.autoIncrement) << e.name;
     }
     // The key in key order, not in column order.
-    const QStringList key = gCnn.primaryKey(QStringLiteral("COM_SOLICMATERIALC"));
+    const QStringList key = gCnn.primaryKey(QStringLiteral("PRU_SOLICPRUEBAC"));
     ASSERT_EQ(key.size(), 2);
     EXPECT_EQ(key[0].compare(u"SOL_Folio", Qt::CaseInsensitive), 0);
     EXPECT_EQ(key[1].compare(u"EMP_Clave", Qt::CaseInsensitive), 0);

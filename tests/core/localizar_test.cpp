@@ -239,16 +239,12 @@ TEST_F(LocalizarTest, ABlankRowClosesWithoutChoosingAndUnloadForgetsTheOneUseFie
 
 TEST_F(LocalizarTest, TheProductDialogSearchesByCodeOrByTheWholeText)
 {
-    if (gCnn.tableExists(QStringLiteral("GEN_Producto")) || gCnn.tableExists(QStringLiteral("GEN_Unidad")))
-        GTEST_SKIP() << "the catalogue's own tables are in the schema; their test covers them";
+    // The schema's own catalogue: unit 0 is its "none" row, the unit of a service.
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZA'), (2, 'CAJA')"));
     gCnn.execute(QStringLiteral(
-        "CREATE TABLE GEN_Unidad (UNI_Clave INTEGER PRIMARY KEY, UNI_Descripcion VARCHAR(30))"));
-    gCnn.execute(QStringLiteral("CREATE TABLE GEN_Producto (PRD_Codigo VARCHAR(20) PRIMARY KEY, "
-                                "PRD_Descripcion VARCHAR(60), PRD_UnidadCompra INTEGER)"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Unidad VALUES (1, 'PIEZA'), (2, 'CAJA')"));
-    gCnn.execute(QStringLiteral(
-        "INSERT INTO GEN_Producto VALUES ('123', 'TORNILLO 3/8 X 2', 1), ('1234', 'TORNILLO 3/8 X 3', 2), "
-        "('200', 'TORNILLO 3 8', 1), ('300', 'SIN UNIDAD', 9)"));
+        "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_UnidadCompra) VALUES "
+        "(1, '123', 'TORNILLO 3/8 X 2', 1), (2, '1234', 'TORNILLO 3/8 X 3', 2), (3, '200', 'TORNILLO 3 8', 1), "
+        "(4, '300', 'SERVICIO DE FLETE', 0)"));
     LocalizarProd prod;
     auto codigos = [&] {
         QStringList out;
@@ -265,8 +261,8 @@ TEST_F(LocalizarTest, TheProductDialogSearchesByCodeOrByTheWholeText)
     EXPECT_EQ(codigos(), (QStringList{QStringLiteral("123"), QStringLiteral("1234")}));
     prod.rtxtbox1->clear();
     prod.Busca();
-    EXPECT_EQ(codigos().size(), 3); // the product without a unit is neither listed nor counted
-    EXPECT_EQ(prod.Cantidad->text(), QStringLiteral("3"));
+    EXPECT_EQ(codigos().size(), 4); // a service is listed with the blank unit of its "none" row
+    EXPECT_EQ(prod.Cantidad->text(), QStringLiteral("4"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
 }
 

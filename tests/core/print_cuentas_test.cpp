@@ -19,6 +19,12 @@ protected:
     {
         CompanyDbTest::SetUp();
         registerCoreProcedures();
+        // The lines name their order and their products.
+        for (int clave : {1, 2, 3})
+            gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo) VALUES (?, ?)"),
+                         {clave, QStringLiteral("P%1").arg(clave)});
+        for (int folio : {501, 502})
+            gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC) VALUES (?)"), {folio});
         agregaRenglon(501, 1, "5 1 01", "01 02", "100", "116");
         agregaRenglon(501, 2, "5 1 01", "01 02", "50", "58");
         agregaRenglon(501, 3, "5 1 02", "01 02", "10.25", "11.89");
