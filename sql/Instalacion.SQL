@@ -1,8 +1,10 @@
 -- Talvero: schema of a new company database.
 --
--- Written once in the subset both engines speak: INTEGER, SMALLINT (yes/no as 0/1),
+-- Written once in the subset both engines speak: INTEGER, BIGINT, SMALLINT (yes/no as 0/1),
 -- NUMERIC(p,s) for every amount, VARCHAR(n), TIMESTAMP, "SERIAL PRIMARY KEY" for numbered
--- keys (turned into each engine's form when the script runs). Foreign keys are declared
+-- keys (turned into each engine's form when the script runs), CHECK constraints, views in plain
+-- SELECT form, and partial unique indexes (CREATE UNIQUE INDEX ... WHERE ...) for a value that
+-- must be unique only once it is set. Foreign keys are declared
 -- DEFERRABLE INITIALLY IMMEDIATE: a save checks them at its commit. None cascades: a row that
 -- others still name cannot be deleted or re-keyed by itself (native error 547).
 --
