@@ -3,6 +3,7 @@
 // start-up window with the company list) until the company list ends it.
 #include "core/platform/ui/qtui.h"
 #include "core/procedures.h"
+#include "core/ui/aplicacion.h"
 #include "mainwin/ui/arranque.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@ int main(int argc, char* argv[])
 {
     // Without TZ, glibc reads /etc/localtime again at every local-time conversion of a date.
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
+    talvero::Aplicacion app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvero 2022"));
     QApplication::setOrganizationName(QStringLiteral("Talvero 2022"));
     QApplication::setApplicationVersion(QStringLiteral(TALVERO_VERSION));

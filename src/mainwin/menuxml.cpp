@@ -90,6 +90,15 @@ QVariantList leeFila(const QXmlStreamReader& r, const QList<ColumnaLeida>& colum
     return fila;
 }
 
+// A row read before every column is known would be cut short: no rowset writer makes such a
+// file, and the whole file is refused.
+Lectura filaAntesDeColumnas(Lectura& l)
+{
+    l.estado = Lectura::Estado::NoAbre;
+    l.detalle = QStringLiteral("hay registros antes de la declaración de sus columnas");
+    return l;
+}
+
 QString escapa(const QString& texto)
 {
     QString s;
@@ -226,14 +235,19 @@ Lectura LeeTexto(const QByteArray& xml)
     QXmlStreamReader r(xml);
     QList<ColumnaLeida> columnas;
     QList<QVariantList> filas;
-    bool esquema = false;
+    bool esquema = false, esquemaCerrado = false;
     while (!r.atEnd()) {
-        if (r.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamReader::TokenType token = r.readNext();
+        if (token == QXmlStreamReader::EndElement && r.name() == u"Schema" && r.namespaceUri() == kNsSchema)
+            esquemaCerrado = true;
+        if (token != QXmlStreamReader::StartElement) continue;
         if (r.name() == u"Schema" && r.namespaceUri() == kNsSchema) {
             esquema = true;
         } else if (r.name() == u"AttributeType" && r.namespaceUri() == kNsSchema) {
+            if (!filas.isEmpty()) return filaAntesDeColumnas(l);
             leeColumna(r, columnas);
         } else if (r.name() == u"row" && r.namespaceUri() == kNsFila) {
+            if (!esquemaCerrado) return filaAntesDeColumnas(l);
             filas.append(leeFila(r, columnas));
         }
     }

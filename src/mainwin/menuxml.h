@@ -31,7 +31,8 @@ const QList<Columna>& Columnas();
 struct Lectura {
     enum class Estado {
         Leido,  // `filas` holds the file's rows (maybe none)
-        NoAbre, // the file is missing, unreadable or not an XML rowset
+        NoAbre, // the file is missing, unreadable, not an XML rowset, or has a row before the
+                // end of its column declarations (its rows would be cut short)
     };
     Estado estado = Estado::NoAbre;
     // Fields as the file's schema names them (looked up without regard to case). Values by the

@@ -141,4 +141,20 @@ TEST_F(DbValues, RecordsetReadsForwardAndBack)
     EXPECT_EQ(changed.recordsAffected(), 2);
 }
 
+TEST(Recordset, RowsShorterThanTheColumnsReadNull)
+{
+    // Rows built by a reader of files, not by the engine: row n holds only n values.
+    db::Recordset rs({QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")},
+                     {{}, {1}, {1, 2}, {1, 2, 3}});
+    for (int fila = 0; fila < 4; ++fila, rs.moveNext()) {
+        SCOPED_TRACE(fila);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(rs.value(c).isNull(), c >= fila) << c;
+        EXPECT_EQ(rs.value(QStringLiteral("tres")).isNull(), fila < 3);
+        EXPECT_EQ(rs.rows().at(fila).size(), 3);
+    }
+    rs.moveFirst();
+    EXPECT_THROW(rs.value(3), db::DbError);
+}
+
 }  // namespace

@@ -154,3 +154,102 @@ TEST(DecimalTest, ReadsDoublesToFifteenDigitsAndOrders)
     EXPECT_EQ(d("-0.3").abs(), d("0.3"));
     EXPECT_EQ(d("-0.3").sign(), -1);
 }
+
+namespace {
+
+// "max" and "-max" stand for the ends of the range, which no text reads as.
+Decimal operando(const char* text)
+{
+    const Decimal max = Decimal::fromRaw(Decimal::kMaxRaw);
+    if (std::string_view(text) == "max") return max;
+    if (std::string_view(text) == "-max") return -max;
+    return d(text);
+}
+
+Decimal opera(const char* a, char op, const char* b)
+{
+    const Decimal x = operando(a), y = operando(b);
+    switch (op) {
+    case '*': return x * y;
+    case '/': return x / y;
+    case '+': return x + y;
+    default: return x - y;
+    }
+}
+
+}  // namespace
+
+TEST(DecimalTest, ProductsAndQuotientsAtTheEdgeOfTheRangeStayExact)
+{
+    struct Case { const char* a; char op; const char* b; const char* result; };
+    const Case cases[] = {
+        {"max", '*', "1", "17014118346046923173168730371.5884105727"},
+        {"max", '*', "-1", "-17014118346046923173168730371.5884105727"},
+        {"-max", '*', "-1", "17014118346046923173168730371.5884105727"},
+        {"max", '*', "0.5", "8507059173023461586584365185.7942052864"},
+        {"max", '*', "0.9999999999", "17014118344345511338564038054.2715375355"},
+        {"0.0000000001", '*', "max", "1701411834604692317.3168730372"},
+        {"130438000000000", '*', "130438000000000", "17014071844000000000000000000"},
+        // The largest factor whose square still fits.
+        {"130438178253327.8221234957", '*', "130438178253327.8221234957",
+         "17014118346046923173168725659.50267743"},
+        {"-130438178253327.8221234957", '*', "130438178253327.8221234957",
+         "-17014118346046923173168725659.50267743"},
+        {"max", '/', "1", "17014118346046923173168730371.5884105727"},
+        {"max", '/', "2", "8507059173023461586584365185.7942052864"},
+        {"max", '/', "3", "5671372782015641057722910123.8628035242"},
+        {"-max", '/', "7", "-2430588335149560453309818624.5126300818"},
+        {"max", '/', "1.0000000001", "17014118344345511338734179237.7149926489"},
+        // Divisors near the end of the range.
+        {"max", '/', "max", "1"},
+        {"-max", '/', "max", "-1"},
+        {"1", '/', "max", "0"},
+        {"1700000000000000000", '/', "0.0000000001", "17000000000000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + ' ' + c.op + ' ' + c.b);
+        EXPECT_EQ(opera(c.a, c.op, c.b).toString(), QString::fromLatin1(c.result));
+    }
+    const Decimal max = operando("max");
+    EXPECT_EQ((max / (max - d("1"))).toString(), QStringLiteral("1"));
+    EXPECT_EQ(max.toString(0), QStringLiteral("17014118346046923173168730372"));
+    EXPECT_EQ((-max).toString(2), QStringLiteral("-17014118346046923173168730371.59"));
+    EXPECT_EQ(max.rounded(4).toString(), QStringLiteral("17014118346046923173168730371.5884"));
+}
+
+TEST(DecimalTest, ResultsOutOfRangeAreRefusedNotWrapped)
+{
+    struct Case { const char* a; char op; const char* b; };
+    const Case cases[] = {
+        {"922337203685477", '*', "922337203685477"},
+        {"-922337203685477", '*', "922337203685477"},
+        {"130438178253327.8221234958", '*', "130438178253327.8221234958"},
+        {"max", '*', "1.0000000001"},
+        {"max", '*', "-2"},
+        {"1E20", '/', "1E-10"},
+        {"-1E20", '/', "1E-10"},
+        {"1800000000000000000", '/', "0.0000000001"},
+        {"max", '/', "0.9999999999"},
+        {"-max", '/', "0.5"},
+        {"max", '+', "0.0000000001"},
+        {"-max", '-', "0.0000000001"},
+        {"max", '-', "-max"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + ' ' + c.op + ' ' + c.b);
+        try {
+            const Decimal r = opera(c.a, c.op, c.b);
+            ADD_FAILURE() << "gave " << r.toString().toStdString();
+        } catch (const talvero::ImporteFueraDeRango& e) {
+            EXPECT_STREQ(e.what(), "importe fuera de rango");
+        }
+    }
+    // Compound assignments and rounding up at the very edge are checked the same way.
+    Decimal total = operando("max");
+    EXPECT_THROW(total += d("1"), talvero::ImporteFueraDeRango);
+    EXPECT_EQ(total, operando("max"));
+    EXPECT_THROW(total *= d("2"), talvero::ImporteFueraDeRango);
+    EXPECT_THROW(total.rounded(0), talvero::ImporteFueraDeRango);
+    EXPECT_THROW(total.roundedHalfEven(2), talvero::ImporteFueraDeRango);
+    EXPECT_THROW(d("1") / Decimal(), std::domain_error);
+}

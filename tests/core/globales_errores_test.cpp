@@ -3,6 +3,9 @@
 #include "core/db/dberror.h"
 #include "core/globales.h"
 #include "core/platform/ui.h"
+#include "core/servicios/decimal.h"
+#include "core/servicios/rgenerales.h"
+#include "core/ui/aplicacion.h"
 #include "core/ui/ventanas.h"
 #include "core/sesion/session.h"
 
@@ -152,6 +155,29 @@ TEST_F(ManejaErrorADOTest, ACaughtDatabaseErrorIsReportedFromTheConnection)
     GLOBALES::ManejaErrorADO(fallo, reintentar, codigo);
     EXPECT_TRUE(port.messages().isEmpty());
     EXPECT_EQ(codigo, 547);
+}
+
+TEST_F(ManejaErrorADOTest, AnAmountOutOfRangeIsReportedAndTheEventLoopGoesOn)
+{
+    // What a window's handler does with two figures the user typed.
+    const auto producto = [](const char* cantidad, const char* precio) {
+        return [=] {
+            const Decimal importe = rGenerales::ValDecimal(QString::fromLatin1(cantidad)) *
+                                    rGenerales::ValDecimal(QString::fromLatin1(precio));
+            return !importe.isZero();
+        };
+    };
+    EXPECT_TRUE(entregaProtegida(producto("12.5", "3")));
+    EXPECT_TRUE(port.messages().isEmpty());
+
+    EXPECT_FALSE(entregaProtegida(producto("922337203685477", "922337203685477")));
+    EXPECT_EQ(port.messages(), QStringList{QStringLiteral("Error número: 6, importe fuera de rango")});
+    EXPECT_EQ(port.lastMessage().title, QStringLiteral("Error de ejecución del Programa"));
+
+    port.clear();
+    GLOBALES::ManejaErrorADO(ImporteFueraDeRango(), reintentar, codigo);
+    EXPECT_EQ(port.messages(), QStringList{QStringLiteral("Error número: 6, importe fuera de rango")});
+    EXPECT_EQ(codigo, 0);
 }
 
 class SessionEndTest : public ManejaErrorADOTest {

@@ -1,12 +1,19 @@
 // A sample report through the printing control, to look at what the user gets: with no
 // argument it opens the print preview window; with "--png FOLDER" it writes each page as a
-// picture instead (and "--pdf FILE" the PDF).
+// picture instead (and "--pdf FILE" the PDF). With "--formato FOLDER" it is a purchase order
+// printed through a layout of that folder: the printer and layout chooser first, then the
+// preview when a printer and a layout were chosen and the layout is there.
 #include "core/platform/printer.h"
-#include "core/ui/frmvistaprevia.h"
 #include "core/platform/ui/printrender.h"
+#include "core/platform/ui/qtui.h"
+#include "core/servicios/globales_impresion.h"
+#include "core/sesion/session.h"
+#include "core/ui/frmformatoimpresion.h"
+#include "core/ui/frmvistaprevia.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 
 using namespace talvero;
 
@@ -62,6 +69,25 @@ void reporteDeMuestra(PrinterControl& p, int renglones)
     p.FinReporte();
 }
 
+// A stand-in for a document's print routine: the layout's constants at their columns, page after page.
+void ordenDeMuestra(PrinterControl& p, const QString& archivo)
+{
+    p.IniciaReporte(QStringLiteral("ORGANISMO OPERADOR DE AGUA DE MUESTRA"), QStringLiteral("OOA010101AB1"));
+    p.EncabezadoEstandar(false, false, false);
+    p.ModoForma(true);
+    for (int pagina = 1; pagina <= 2; ++pagina) {
+        if (pagina > 1) p.SaltoPagina();
+        p.Atributo(11);
+        p.Columna(20);
+        p.ImprimeLinea(QStringLiteral("ORDEN DE COMPRA 1%1").arg(pagina, 4, 10, QLatin1Char('0')));
+        p.Atributo(12);
+        p.Salta(2);
+        p.Columna(5);
+        p.ImprimeLinea(QStringLiteral("Formato: %1").arg(archivo));
+    }
+    p.FinReporte();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -83,6 +109,20 @@ int main(int argc, char* argv[])
         return 0;
     }
     instalaSalidasDeImpresion(nullptr);
+    const int formato = int(args.indexOf(QStringLiteral("--formato")));
+    if (formato > 0 && formato + 1 < args.size()) {
+        QtUi qtUi;
+        ScopedUi instalado(&qtUi);
+        gDirectorioPrograma = args.at(formato + 1);
+        FrmFormatoImpresion elegir;
+        elegir.ExtensionConPunto = QStringLiteral(".ORD");
+        elegir.Encabezado->setText(QStringLiteral("Impresión de ordenes de compra"));
+        elegir.exec();
+        const QString archivo = GLOBALES::ArchivoFormatoElegido(elegir.ExtensionConPunto);
+        if (archivo.isEmpty()) return 0;
+        ordenDeMuestra(p, archivo);
+        return app.exec();
+    }
     reporteDeMuestra(p, 120);
     return app.exec();
 }

@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QPrinterInfo>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPrintPreviewWidget>
@@ -200,6 +202,146 @@ TEST(PrintRenderTest, LayoutChooserListsTheLayoutsAndCancelLeavesNothing)
     gDirectorioPrograma.clear();
     gFormato.clear();
     gImpresora.clear();
+}
+
+TEST(PrintRenderTest, ThePreviewIsAlwaysAPrinterAndTheDefaultPrinterIsChosen)
+{
+    struct Caso {
+        QStringList instaladas;
+        QString predeterminada;
+        QStringList nombres;
+        int elegida;
+    };
+    const QString vista = QString::fromLatin1(kVistaPrevia);
+    const Caso casos[] = {
+        {{}, {}, {vista}, 0},
+        {{"Laser", "Matriz"}, "Matriz", {"Laser", "Matriz", vista}, 1},
+        {{"Laser", "Matriz"}, {}, {"Laser", "Matriz", vista}, 0},
+        {{"Laser"}, "Desconectada", {"Laser", vista}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.instaladas.join(u',').toStdString());
+        const auto lista = FrmFormatoImpresion::impresoras(c.instaladas, c.predeterminada);
+        EXPECT_EQ(lista.nombres, c.nombres);
+        EXPECT_EQ(lista.elegida, c.elegida);
+    }
+    EXPECT_TRUE(esVistaPrevia(vista));
+    EXPECT_TRUE(esVistaPrevia(QString()));
+    EXPECT_FALSE(esVistaPrevia(QStringLiteral("Laser")));
+}
+
+// A document printed through a layout from the chooser's choice to the preview window, on a
+// workstation without printers; a layout gone when the print starts prints nothing.
+class ImpresionConFormatoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("programa")));
+        gDirectorioPrograma = dir.filePath(QStringLiteral("programa/"));
+        escribe(QStringLiteral("ORDEN1.ORD"));
+        escribe(QStringLiteral("orden2.ord"));
+        instalaSalidasDeImpresion(&principal);
+    }
+    void TearDown() override
+    {
+        sPrinter().setSalida({});
+        gDirectorioPrograma.clear();
+        gFormato.clear();
+        gImpresora.clear();
+    }
+    void escribe(const QString& nombre)
+    {
+        QFile f(QDir(gDirectorioPrograma).filePath(nombre));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("LASER\r\n99,  5, ,\"ORDEN DE COMPRA\"\r\n@\r\n/*\r\n");
+    }
+    // The chooser as the user leaves it: the printer it offers first, the layout named.
+    int elige(const QString& formato, bool acepta = true)
+    {
+        FrmFormatoImpresion elegir;
+        elegir.ExtensionConPunto = QStringLiteral(".ORD");
+        elegir.Encabezado->setText(QStringLiteral("Impresión de ordenes de compra"));
+        QTimer::singleShot(0, &elegir, [&] {
+            if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+                EXPECT_EQ(elegir.cmbImpresora->count(), 1);
+                EXPECT_EQ(elegir.cmbImpresora->currentText(), QString::fromLatin1(kVistaPrevia));
+            }
+            elegir.cmbImpresora->setCurrentText(QString::fromLatin1(kVistaPrevia));
+            elegir.cmbFormato->setCurrentText(formato);
+            (acepta ? elegir.cmdAceptar : elegir.cmdCancelar)->click();
+        });
+        return elegir.exec();
+    }
+    // What a document's print routine does with the layout's file: one page per copy, each
+    // with the layout's constant at its column, in form mode on the program's printing control.
+    void imprimeConFormato(const QString& archivo, int paginas)
+    {
+        PrinterControl& p = sPrinter();
+        p.IniciaReporte(QStringLiteral("EMPRESA DE PRUEBA SA DE CV"), QStringLiteral("EPR010101AB1"));
+        p.EncabezadoEstandar(false, false, false);
+        p.ModoForma(true);
+        for (int pagina = 1; pagina <= paginas; ++pagina) {
+            if (pagina > 1) p.SaltoPagina();
+            p.Columna(5);
+            p.ImprimeLinea(QStringLiteral("ORDEN DE COMPRA %1 (%2)").arg(pagina).arg(QFileInfo(archivo).fileName()));
+        }
+        p.FinReporte();
+    }
+    QList<FrmVistaPrevia*> vistas() const { return principal.findChildren<FrmVistaPrevia*>(); }
+
+    QTemporaryDir dir;
+    QWidget principal;
+    ScriptedUi ui;
+    ScopedUi instalado{&ui};
+};
+
+TEST_F(ImpresionConFormatoTest, ThePreviewChoicePrintsTheDocumentInThePreview)
+{
+    ASSERT_EQ(elige(QStringLiteral("ORDEN1")), QDialog::Accepted);
+    EXPECT_EQ(gImpresora, QString::fromLatin1(kVistaPrevia));
+    EXPECT_EQ(gFormato, QStringLiteral("ORDEN1"));
+
+    const QString archivo = GLOBALES::ArchivoFormatoElegido(QStringLiteral(".ORD"));
+    EXPECT_EQ(archivo, dir.filePath(QStringLiteral("programa/ORDEN1.ORD")));
+    imprimeConFormato(archivo, 2);
+    ASSERT_EQ(vistas().size(), 1);
+    FrmVistaPrevia* vista = vistas().first();
+    EXPECT_TRUE(vista->isVisible());
+    EXPECT_EQ(vista->vista()->pageCount(), 2);
+    EXPECT_EQ(vista->trabajo().pageText(2), QStringLiteral("    ORDEN DE COMPRA 2 (ORDEN1.ORD)"));
+    EXPECT_TRUE(ui.messages().isEmpty());
+    vista->close();
+
+    // The layout of a site written in small letters is found as the chooser listed it.
+    ASSERT_EQ(elige(QStringLiteral("orden2")), QDialog::Accepted);
+    EXPECT_EQ(GLOBALES::ArchivoFormatoElegido(QStringLiteral(".ORD")),
+              dir.filePath(QStringLiteral("programa/orden2.ord")));
+}
+
+TEST_F(ImpresionConFormatoTest, CancelOrALayoutGoneSincePrintsNothing)
+{
+    ASSERT_EQ(elige(QStringLiteral("ORDEN1"), false), QDialog::Rejected);
+    EXPECT_TRUE(gImpresora.isEmpty());
+    EXPECT_TRUE(gFormato.isEmpty());
+    EXPECT_TRUE(GLOBALES::ArchivoFormatoElegido(QStringLiteral(".ORD")).isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
+
+    ASSERT_EQ(elige(QStringLiteral("ORDEN1")), QDialog::Accepted);
+    ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("programa/ORDEN1.ORD"))));
+    EXPECT_TRUE(GLOBALES::ArchivoFormatoElegido(QStringLiteral(".ORD")).isEmpty());
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().startsWith(
+        QStringLiteral("No se encontró el formato de impresión ORDEN1.ORD en la carpeta del programa:")))
+        << ui.messages().first().toStdString();
+    EXPECT_EQ(ui.lastMessage().style, vbCritical);
+    EXPECT_TRUE(vistas().isEmpty());
+
+    // A name that is no file of the folder never reaches another folder.
+    gFormato = QStringLiteral("../ORDEN1");
+    escribe(QStringLiteral("../ORDEN1.ORD"));
+    EXPECT_TRUE(GLOBALES::ArchivoFormatoElegido(QStringLiteral(".ORD")).isEmpty());
+    EXPECT_EQ(ui.messages().size(), 2);
 }
 
 TEST(PrintRenderTest, BarCodePictureHasTheBarsAndTheText)

@@ -324,6 +324,44 @@ TEST_F(MenuArchivoTest, FailingImportSaysSoAndChangesNothing)
     EXPECT_TRUE(ids().contains(11));
 }
 
+TEST_F(MenuArchivoTest, ARowBeforeItsColumnsIsRefusedAndChangesNothing)
+{
+    // The smallest such file, and one whose row comes before the general options' columns.
+    const QByteArray minimo =
+        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' xmlns:z='#RowsetSchema'><s:Schema/><z:row/>"
+        "<s:AttributeType name='OpcionesMenu_Version'/></xml>";
+    QByteArray adelantado = MenusXml::Escribe(MenusXml::Columnas(), {});
+    adelantado.replace("<s:AttributeType name='OpcionesMenu_Version'",
+                       "<z:row Menu_ID='99' Menu_Nombre='Intrusa'/><s:AttributeType name='OpcionesMenu_Version'");
+    ASSERT_TRUE(adelantado.contains("Intrusa"));
+
+    ASSERT_TRUE(ImportaMenusXML(1, "Talvero", escribe(base(), 1)));
+    for (const QByteArray& contenido : {minimo, adelantado}) {
+        const MenusXml::Lectura l = MenusXml::LeeTexto(contenido);
+        EXPECT_EQ(l.estado, MenusXml::Lectura::Estado::NoAbre);
+        EXPECT_EQ(l.detalle, "hay registros antes de la declaración de sus columnas");
+
+        const QString ruta = dir.filePath("Menus.xml");
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenido);
+        f.close();
+        ui.clear();
+        // At login the menu at hand serves; the restore button says why the file is refused.
+        EXPECT_EQ(VerificaVersionMenus("Talvero", ruta), EstadoMenus::Listo);
+        EXPECT_TRUE(ui.shown().isEmpty());
+        EXPECT_FALSE(ImportaMenusXML(1, "Talvero", ruta));
+        EXPECT_EQ(ui.messages(), QStringList{"No se pudo leer el archivo " + ruta +
+                                             ":\nhay registros antes de la declaración de sus columnas"});
+        EXPECT_EQ(version(), 1);
+        EXPECT_EQ(ids(), (QSet<int>{1, 2, 10, 11, 20}));
+    }
+    // Columns declared again after the rows are refused too.
+    QByteArray tardio = MenusXml::Escribe(MenusXml::Columnas(), {{1, 1, "Principal", 0, 0}});
+    tardio.replace("</rs:data>", "</rs:data><s:Schema><s:AttributeType name='Otra'/></s:Schema>");
+    EXPECT_EQ(MenusXml::LeeTexto(tardio).estado, MenusXml::Lectura::Estado::NoAbre);
+}
+
 TEST_F(MenuArchivoTest, NextPositionUnderAParent)
 {
     EXPECT_EQ(SiguientePosicionMenu(2), 1);

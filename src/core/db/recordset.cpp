@@ -23,6 +23,11 @@ Recordset::Recordset(QStringList fieldNames, QList<QVariantList> rows, int recor
     d_->rows = std::move(rows);
     d_->affected = recordsAffected;
     d_->open = true;
+    // A row shorter than the columns (a reader that met a row before all its columns were
+    // declared) reads Null in the columns it lacks, never past its end.
+    const qsizetype columnas = d_->names.size();
+    for (QVariantList& fila : d_->rows)
+        if (fila.size() < columnas) fila.resize(columnas);
     d_->index.reserve(d_->names.size());
     for (int i = 0; i < d_->names.size(); ++i) {
         const QString key = d_->names.at(i).toLower();
@@ -79,7 +84,7 @@ QVariant Recordset::value(int index) const
         throw DbError(native::Other, QStringLiteral("No existe el campo número %1 en el recordset").arg(index));
     if (pos_ < 0 || pos_ >= d_->rows.size())
         throw DbError(native::Other, QStringLiteral("No hay registro actual: el recordset está en BOF o EOF"));
-    return d_->rows.at(pos_).at(index);
+    return d_->rows.at(pos_).value(index);
 }
 
 QVariant Recordset::value(const QString& name) const

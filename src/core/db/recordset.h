@@ -18,6 +18,7 @@ namespace talvero::db {
 class Recordset {
 public:
     Recordset();  // a closed recordset (what a statement that returns no rows gives)
+    // A row shorter than fieldNames reads Null in the columns it lacks.
     Recordset(QStringList fieldNames, QList<QVariantList> rows, int recordsAffected = -1);
     // A closed recordset that reports how many rows a statement changed.
     static Recordset affected(int recordsAffected);

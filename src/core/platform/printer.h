@@ -33,6 +33,16 @@ namespace talvero {
 
 inline constexpr char kImpresionCancelada[] = "** IMPRESION CANCELADA POR EL USUARIO **";
 
+// The printer the printer and layout chooser offers on every workstation, the first when no
+// printer is installed: the print preview, from which the person prints or saves a PDF. Every
+// ended job shows in the preview; a job for this choice (or for no printer) is treated exactly
+// as a report, and one for an installed printer comes with that printer chosen for Imprimir.
+inline constexpr char kVistaPrevia[] = "Vista previa";
+inline bool esVistaPrevia(const QString& impresora)
+{
+    return impresora.isEmpty() || impresora == QLatin1String(kVistaPrevia);
+}
+
 // The print attributes of one character.
 struct PrintFormat {
     enum Pitch : quint8 { Normal = 0, SemiCondensed = 1, Condensed = 2 };

@@ -8,16 +8,27 @@ namespace talvero {
 namespace {
 
 using Raw = Decimal::Raw;
+using URaw = unsigned __int128;
 
-// Divides and rounds half away from zero.
+// The magnitude of a raw value, the most negative one included.
+constexpr URaw magnitud(Raw v) { return v < 0 ? URaw(0) - URaw(v) : URaw(v); }
+
+// Divides and rounds half away from zero (den > 0, as every caller passes a power of ten).
 Raw divRoundHalfAway(Raw num, Raw den)
 {
     Raw q = num / den;
     Raw r = num % den;
     if (r < 0) r = -r;
-    Raw d = den < 0 ? -den : den;
-    if (2 * r >= d) q += ((num < 0) != (den < 0)) ? -1 : 1;
+    if (r >= den - r) q += num < 0 ? -1 : 1;
     return q;
+}
+
+// q * step back at the scale, or ImporteFueraDeRango when rounding up left the range.
+Decimal escalado(Raw q, Raw step)
+{
+    Raw r = 0;
+    if (__builtin_mul_overflow(q, step, &r) || r < -Decimal::kMaxRaw) throw ImporteFueraDeRango();
+    return Decimal::fromRaw(r);
 }
 
 // Registers the conversions QVariant needs, so a Decimal in a field reads as text or number.
@@ -116,13 +127,17 @@ long long Decimal::toLongLong() const { return static_cast<long long>(raw_ / uni
 
 QString Decimal::toString(int decimals) const
 {
-    Raw value = raw_;
-    int shown = decimals;
-    if (decimals >= 0 && decimals < kScale) value = divRoundHalfAway(raw_, pow10(kScale - decimals)) * pow10(kScale - decimals);
-    const bool negative = value < 0;
-    unsigned __int128 mag = negative ? static_cast<unsigned __int128>(-value) : static_cast<unsigned __int128>(value);
-    unsigned __int128 whole = mag / static_cast<unsigned __int128>(unit());
-    unsigned __int128 frac = mag % static_cast<unsigned __int128>(unit());
+    // On the magnitude, unsigned: rounding up at the edge of the range still has room.
+    URaw mag = magnitud(raw_);
+    const int shown = decimals;
+    if (decimals >= 0 && decimals < kScale) {
+        const URaw step = URaw(pow10(kScale - decimals));
+        const URaw r = mag % step;
+        mag = (mag / step + (r >= step - r ? 1 : 0)) * step;
+    }
+    const bool negative = raw_ < 0 && mag != 0;
+    URaw whole = mag / URaw(unit());
+    URaw frac = mag % URaw(unit());
 
     QString digits;
     do {
@@ -159,7 +174,7 @@ Decimal Decimal::rounded(int decimals) const
 {
     if (decimals >= kScale) return *this;
     Raw step = pow10(kScale - decimals);
-    return fromRaw(divRoundHalfAway(raw_, step) * step);
+    return escalado(divRoundHalfAway(raw_, step), step);
 }
 
 Decimal Decimal::roundedHalfEven(int decimals) const
@@ -169,35 +184,58 @@ Decimal Decimal::roundedHalfEven(int decimals) const
     Raw q = raw_ / step;
     Raw r = raw_ % step;
     Raw absR = r < 0 ? -r : r;
-    if (2 * absR > step || (2 * absR == step && (q % 2 != 0))) q += raw_ < 0 ? -1 : 1;
-    return fromRaw(q * step);
+    if (absR > step - absR || (absR == step - absR && (q % 2 != 0))) q += raw_ < 0 ? -1 : 1;
+    return escalado(q, step);
 }
 
 Decimal Decimal::operator*(Decimal o) const
 {
-    // Split each factor at the unit so no partial product leaves 128 bits.
+    // Split each factor at the unit so that the product of the fractions fits. The four
+    // partial products all carry the product's sign, so each partial sum lies between 0 and
+    // the product: a step overflows exactly when the product does not fit.
     const Raw u = unit();
-    Raw a1 = raw_ / u, a0 = raw_ % u;
-    Raw b1 = o.raw_ / u, b0 = o.raw_ % u;
-    Raw result = a1 * b1 * u + a1 * b0 + a0 * b1 + divRoundHalfAway(a0 * b0, u);
-    return fromRaw(result);
+    const Raw a1 = raw_ / u, a0 = raw_ % u;
+    const Raw b1 = o.raw_ / u, b0 = o.raw_ % u;
+    Raw enteros = 0, cruzado1 = 0, cruzado2 = 0, suma = 0;
+    bool desbordo = __builtin_mul_overflow(a1, b1, &enteros);
+    desbordo = desbordo || __builtin_mul_overflow(enteros, u, &enteros);
+    desbordo = desbordo || __builtin_mul_overflow(a1, b0, &cruzado1);
+    desbordo = desbordo || __builtin_mul_overflow(a0, b1, &cruzado2);
+    desbordo = desbordo || __builtin_add_overflow(enteros, cruzado1, &suma);
+    desbordo = desbordo || __builtin_add_overflow(suma, cruzado2, &suma);
+    desbordo = desbordo || __builtin_add_overflow(suma, divRoundHalfAway(a0 * b0, u), &suma);
+    return enRango(suma, desbordo);
 }
 
 Decimal Decimal::operator/(Decimal o) const
 {
     if (o.raw_ == 0) throw std::domain_error("division by zero");
     const bool negative = (raw_ < 0) != (o.raw_ < 0);
-    Raw num = raw_ < 0 ? -raw_ : raw_;
-    Raw den = o.raw_ < 0 ? -o.raw_ : o.raw_;
-    Raw q = num / den;
-    Raw r = num % den;
+    const URaw num = magnitud(raw_);
+    const URaw den = magnitud(o.raw_);
+    const URaw limite = URaw(kMaxRaw);
+    URaw q = num / den;
+    URaw r = num % den;
     for (int k = 0; k < kScale; ++k) {
-        r *= 10;
-        q = q * 10 + r / den;
-        r %= den;
+        // The next digit is 10r / den. The divisor may be close to 2^127, so 10r is built by
+        // ten additions reduced modulo den as they go (each sum stays under 2 den <= 2^128).
+        URaw digito = 0, resto = 0;
+        for (int i = 0; i < 10; ++i) {
+            resto += r;
+            if (resto >= den) {
+                resto -= den;
+                ++digito;
+            }
+        }
+        if (q > (limite - digito) / 10) throw ImporteFueraDeRango();
+        q = q * 10 + digito;
+        r = resto;
     }
-    if (2 * r >= den) ++q;
-    return fromRaw(negative ? -q : q);
+    if (r >= den - r) {
+        if (q == limite) throw ImporteFueraDeRango();
+        ++q;
+    }
+    return fromRaw(negative ? -Raw(q) : Raw(q));
 }
 
 }  // namespace talvero

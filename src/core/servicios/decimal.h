@@ -1,14 +1,27 @@
 // The exact decimal type of every amount, price, quantity and percentage in the system.
 // A signed 128-bit count of units of 10^-10: sums and products of money never pick up the
 // binary fractions that a double carries (100.01 at 16 % must give 16.00 cents-exact).
+// Arithmetic whose result does not fit (about 1.7E28) throws ImporteFueraDeRango rather than
+// hand back a wrapped figure; every result that fits is exact.
 #pragma once
 
 #include <QMetaType>
 #include <QString>
 #include <compare>
 #include <optional>
+#include <stdexcept>
 
 namespace talvero {
+
+// The text every caller shows for an amount out of range.
+inline constexpr char kImporteFueraDeRango[] = "importe fuera de rango";
+
+// An amount too large for the type: a sum, difference, product, quotient or rounding whose
+// result leaves the range. Traps that show an exception's text show kImporteFueraDeRango.
+class ImporteFueraDeRango : public std::overflow_error {
+public:
+    ImporteFueraDeRango() : std::overflow_error(kImporteFueraDeRango) {}
+};
 
 class Decimal {
 public:
@@ -36,19 +49,37 @@ public:
     QString toString(int decimals = -1) const;
 
     Decimal truncated(int decimals = 0) const;       // the language's Fix at that scale
-    Decimal rounded(int decimals) const;             // halves away from zero
-    Decimal roundedHalfEven(int decimals) const;     // halves to the even neighbour
+    // Halves away from zero / to the even neighbour; ImporteFueraDeRango only when rounding up
+    // the very edge of the range leaves it.
+    Decimal rounded(int decimals) const;
+    Decimal roundedHalfEven(int decimals) const;
     constexpr int sign() const { return raw_ > 0 ? 1 : (raw_ < 0 ? -1 : 0); }
     constexpr bool isZero() const { return raw_ == 0; }
-    constexpr Decimal abs() const { return fromRaw(raw_ < 0 ? -raw_ : raw_); }
+    constexpr Decimal abs() const { return raw_ < 0 ? -*this : *this; }
 
-    constexpr Decimal operator-() const { return fromRaw(-raw_); }
-    constexpr Decimal operator+(Decimal o) const { return fromRaw(raw_ + o.raw_); }
-    constexpr Decimal operator-(Decimal o) const { return fromRaw(raw_ - o.raw_); }
-    Decimal operator*(Decimal o) const;  // exact product rounded half away to ten decimals
-    Decimal operator/(Decimal o) const;  // throws std::domain_error on division by zero
-    Decimal& operator+=(Decimal o) { raw_ += o.raw_; return *this; }
-    Decimal& operator-=(Decimal o) { raw_ -= o.raw_; return *this; }
+    // The sign's change, sum and difference: exact, or ImporteFueraDeRango.
+    constexpr Decimal operator-() const
+    {
+        Raw r = 0;
+        return enRango(r, __builtin_sub_overflow(Raw(0), raw_, &r));
+    }
+    constexpr Decimal operator+(Decimal o) const
+    {
+        Raw r = 0;
+        return enRango(r, __builtin_add_overflow(raw_, o.raw_, &r));
+    }
+    constexpr Decimal operator-(Decimal o) const
+    {
+        Raw r = 0;
+        return enRango(r, __builtin_sub_overflow(raw_, o.raw_, &r));
+    }
+    // Exact product rounded half away to ten decimals; ImporteFueraDeRango when it does not fit.
+    Decimal operator*(Decimal o) const;
+    // Quotient to ten decimals, rounded half away; std::domain_error on division by zero,
+    // ImporteFueraDeRango when it does not fit.
+    Decimal operator/(Decimal o) const;
+    Decimal& operator+=(Decimal o) { return *this = *this + o; }
+    Decimal& operator-=(Decimal o) { return *this = *this - o; }
     Decimal& operator*=(Decimal o) { return *this = *this * o; }
     Decimal& operator/=(Decimal o) { return *this = *this / o; }
 
@@ -57,8 +88,17 @@ public:
 
     static constexpr Raw unit() { return Raw(10000000000LL); }
     static constexpr Raw pow10(int n) { Raw r = 1; while (n-- > 0) r *= 10; return r; }
+    // The range is symmetric, so a value's sign can always change: -kMaxRaw to kMaxRaw.
+    static constexpr Raw kMaxRaw = Raw(~static_cast<unsigned __int128>(0) >> 1);
 
 private:
+    // The result of a checked step: itself when in range, ImporteFueraDeRango otherwise.
+    static constexpr Decimal enRango(Raw r, bool desbordo)
+    {
+        if (desbordo || r < -kMaxRaw) throw ImporteFueraDeRango();
+        return fromRaw(r);
+    }
+
     Raw raw_ = 0;
 };
 

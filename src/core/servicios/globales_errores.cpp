@@ -2,6 +2,7 @@
 
 #include "core/db/dberror.h"
 #include "core/platform/ui.h"
+#include "core/servicios/decimal.h"
 #include "core/sesion/session.h"
 
 namespace talvero::GLOBALES {
@@ -106,6 +107,8 @@ ErrorEjecucion errorDeEjecucion(const std::exception& e)
             return {ejecucion::ErroresEnComando, dbError->description()};
         }
     }
+    if (dynamic_cast<const ImporteFueraDeRango*>(&e))
+        return {ejecucion::Desbordamiento, QString::fromUtf8(kImporteFueraDeRango)};
     return {ejecucion::ErrorInterno, QString::fromUtf8(e.what())};
 }
 

@@ -29,6 +29,7 @@ inline constexpr int TablaNoEncontrada = int(0x80040E37);
 inline constexpr int AutenticacionFallida = int(0x80040E4D);
 inline constexpr int FaltanValores = int(0x80040E10);
 inline constexpr int LlamadaNoValida = 5;
+inline constexpr int Desbordamiento = 6; // an amount out of range (ImporteFueraDeRango)
 inline constexpr int SubindiceFueraDeIntervalo = 9;
 inline constexpr int TiposNoCoinciden = 13;
 inline constexpr int ErrorInterno = 51;
@@ -51,8 +52,9 @@ private:
 };
 
 // The run-time error that stands for a caught exception: a FalloEjecucion is itself; a
-// database failure is the data layer's number (its errors are in the connection); anything
-// else is an internal error with its text.
+// database failure is the data layer's number (its errors are in the connection); an amount
+// out of range is an overflow, "importe fuera de rango"; anything else is an internal error
+// with its text.
 ErrorEjecucion errorDeEjecucion(const std::exception& e);
 
 // The error handler. It reads the errors of the company connection gCnn (whatever

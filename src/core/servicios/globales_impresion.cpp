@@ -10,6 +10,8 @@
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
 
+#include <QDir>
+
 namespace talvero::GLOBALES {
 
 namespace {
@@ -102,6 +104,20 @@ QString PrintUSING(const QString& mascara, const PrintValues& valores, int modo)
 QString PrintUSING(const QString& mascara, const QString& valores, int modo)
 {
     return PrintUSING(mascara, printmask::separaValores(valores), modo);
+}
+
+QString ArchivoFormatoElegido(const QString& extensionConPunto)
+{
+    if (gImpresora.trimmed().isEmpty() || gFormato.trimmed().isEmpty()) return {};
+    const QString archivo = gFormato + extensionConPunto;
+    const QDir carpeta(gDirectorioPrograma.isEmpty() ? QStringLiteral(".") : gDirectorioPrograma);
+    for (const QString& existente : carpeta.entryList(QDir::Files))
+        if (existente.compare(archivo, Qt::CaseInsensitive) == 0) return carpeta.filePath(existente);
+    MsgBox(QStringLiteral("No se encontró el formato de impresión %1 en la carpeta del programa:\n%2\n\n"
+                          "Verifique que no se haya borrado o cambiado de nombre; el documento no se imprimió.")
+               .arg(archivo, QDir::toNativeSeparators(carpeta.absolutePath())),
+           vbCritical, QStringLiteral("ERROR"));
+    return {};
 }
 
 void ImprimeImportesPorCuenta(int folio, bool imprimir)

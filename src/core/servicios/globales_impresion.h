@@ -1,5 +1,6 @@
 // GLOBALES: the print helpers — the print-mask formatter of listings built as text or printed,
-// the table of a purchase order's amounts by account and cost centre, and the Code 39 bar
+// the layout file chosen for a document, the table of a purchase order's amounts by account
+// and cost centre, and the Code 39 bar
 // code of asset labels (its drawing on a picture lives with the windows, in
 // core/ui/codigobarras.h).
 #pragma once
@@ -26,6 +27,13 @@ void PrintUSING(const QString& mascara, const PrintValues& valores, int& modo, Q
 // The same returning the result (empty when the mask was refused).
 QString PrintUSING(const QString& mascara, const QString& valores, int modo = 0);
 QString PrintUSING(const QString& mascara, const PrintValues& valores, int modo = 0);
+
+// The file of the layout chosen in frmFormatoImpresion, looked for when the print starts:
+// gFormato with that extension in the program folder, its letters in any case. Empty when the
+// chooser was cancelled (gImpresora or gFormato empty: nothing is printed, nothing said) and
+// when the file is gone since it was chosen, which is said naming it. Only a file the folder
+// holds is ever returned, whatever gFormato holds.
+QString ArchivoFormatoElegido(const QString& extensionConPunto);
 
 // Prints, under a purchase order of a listing, its amounts by account and cost centre (the
 // procedure COM_ImportePorCuenta): the column titles and the rule, one line per account and

@@ -1,7 +1,8 @@
 #include "core/ui/frmformatoimpresion.h"
 
-#include "core/ui/ventanas.h"
+#include "core/platform/printer.h"
 #include "core/sesion/session.h"
+#include "core/ui/ventanas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <algorithm>
 
 namespace talvero {
 
@@ -74,14 +76,30 @@ QStringList FrmFormatoImpresion::formatos(const QString& carpeta, const QString&
     return out;
 }
 
+FrmFormatoImpresion::Impresoras FrmFormatoImpresion::impresoras(const QStringList& instaladas,
+                                                                const QString& predeterminada)
+{
+    Impresoras out;
+    out.nombres = instaladas;
+    out.nombres.append(QString::fromLatin1(kVistaPrevia));
+    out.elegida = std::max(0, int(instaladas.indexOf(predeterminada)));
+    return out;
+}
+
 void FrmFormatoImpresion::Form_Load()
 {
     GLOBALES::CentraForma(this);
     gImpresora.clear();
     gFormato.clear();
     cmbImpresora->clear();
-    cmbImpresora->addItems(QPrinterInfo::availablePrinterNames());
-    if (cmbImpresora->count() > 0) cmbImpresora->setCurrentIndex(0);
+    const Impresoras lista =
+        impresoras(QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
+    cmbImpresora->addItems(lista.nombres);
+    cmbImpresora->setItemData(int(lista.nombres.size()) - 1,
+                              QStringLiteral("Muestra el documento en pantalla; desde ahí se imprime o se "
+                                             "guarda como PDF"),
+                              Qt::ToolTipRole);
+    cmbImpresora->setCurrentIndex(lista.elegida);
     cmbFormato->clear();
     // Each layout is selected as it is added, so the last one found stays selected.
     for (const QString& nombre : formatos(gDirectorioPrograma, ExtensionConPunto)) {

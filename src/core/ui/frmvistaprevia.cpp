@@ -30,7 +30,9 @@ FrmVistaPrevia::FrmVistaPrevia(PrintJob job, QWidget* parent)
                        ? QStringLiteral("Vista previa")
                        : QStringLiteral("Vista previa - %1").arg(job_.title.trimmed()));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-    if (!gImpresora.isEmpty() && QPrinterInfo::printerInfo(gImpresora).isNull() == false)
+    // The printer chosen for the document, when it is one that is installed; the preview
+    // choice keeps the workstation's default printer, as every report does.
+    if (!esVistaPrevia(gImpresora) && !QPrinterInfo::printerInfo(gImpresora).isNull())
         printer_->setPrinterName(gImpresora);
 
     vista_ = new QPrintPreviewWidget(printer_.get(), this);
