@@ -188,7 +188,10 @@ void CatalogoRejilla::AntesDeCambiarRenglon(int destino, bool& cancelar)
     const int actual = rejilla_.Renglon();
     if (!llenando_) {
         const bool completo = ClaveDe(actual) > 0 && !descripcion(actual).isEmpty();
-        if (!completo && !(registros_ == 0 && rejilla_.Renglones() == 0)) {
+        // A blank row has nothing to lose: the cursor may always leave it (it waits on the
+        // blank new-row position after the load, and a click on a record must reach it).
+        const bool enBlanco = ClaveDe(actual) == 0 && descripcion(actual).isEmpty();
+        if (!completo && !enBlanco && !(registros_ == 0 && rejilla_.Renglones() == 0)) {
             cancelar = true;
             return;
         }
@@ -364,6 +367,12 @@ void CatalogoRejilla::TeclaEnRejilla(int& tecla)
         tecla = 0;
         MueveComoUsuario(registros_, colClave_);
         ventana_.FocoARejilla();
+        return;
+    }
+    // Up or Down leave the new-row position: a row that holds only a key goes, with no call.
+    if ((tecla == kArriba || tecla == kAbajo) && r == registros_ && descripcion(r).isEmpty() && ClaveDe(r) != 0) {
+        quitaRenglonIncompleto(r);
+        AjustaRenglones();
         return;
     }
     if (!rejilla_.TextoEdicion().isEmpty() || tecla == kSupr) return;
