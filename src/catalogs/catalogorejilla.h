@@ -39,6 +39,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <utility>
 
 namespace talvero {
 
@@ -201,6 +202,7 @@ struct DefinicionCatalogo {
         "Cuando esté seleccionado un renglón puede utilizar las teclas <Ins>para insertar  ó  <Supr>para borrarlo.");
     bool leeAlActivar = false;  // re-read at every activation (units) instead of once at load
     QString ventanaImpresion;   // the printout window its print button opens
+    QString opcionImpresion;    // the menu key that opens it ("GENEROS2")
     int minRenglones = 20;
     // Colour of the active cell of a row the cursor is not on.
     quint32 colorActivo = colores::kCianClaro;
@@ -264,6 +266,9 @@ public:
     // committed, the row change checked, the cursor placed and the left handlers run. False
     // when the row change was refused.
     bool MueveComoUsuario(int r, int c);
+    // True (once) when the commit just made was refused: the window's grid then keeps the
+    // cursor in the cell instead of the move the user started.
+    bool ConsumeRehusada() { return std::exchange(rehusada_, false); }
 
     // ---- State, for the window and tests -----------------------------------------------------------
     int Registros() const { return registros_; }

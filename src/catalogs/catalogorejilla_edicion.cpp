@@ -82,6 +82,7 @@ void CatalogoRejilla::celdaAnterior()
 void CatalogoRejilla::AlIniciarEdicion(int r, int c)
 {
     enEdicion_ = true;
+    rehusada_ = false;
     if (c == colClave_ && colGuardada_ >= 0) rejilla_.FijaTexto(r, colGuardada_, QString::number(ClaveDe(r)));
 }
 

@@ -64,6 +64,7 @@ DefinicionCatalogo TipoProducto()
     d.pistasFoco = {QStringLiteral("Clave de 1 a 99."), QStringLiteral("Descripción: de 1 a 30 caracteres"),
                     QStringLiteral("Indique si es el Género de Producto se encuentra vigente en el sistema")};
     d.ventanaImpresion = QStringLiteral("frmCatTipoProducto");
+    d.opcionImpresion = QStringLiteral("GENEROS2");
     return d;
 }
 
