@@ -44,7 +44,7 @@ ImpresionCatalogo::Resultado ImpresionCatalogo::Imprime(const QString& lista, bo
     const QString margen(def_.margen, u' ');
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
-    impresora.Titulo(def_.tituloReporte + FechaTitulo(hoy));
+    impresora.Titulo(def_.tituloReporte + FechaTitulo(hoy), 2);
     impresora.AgregaEncabezado(margen + def_.encabezado);
     impresora.AgregaEncabezado(margen + def_.raya);
     for (; !rs.eof(); rs.moveNext()) {

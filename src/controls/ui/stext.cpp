@@ -145,6 +145,17 @@ void sText::abreBusqueda()
     BuscaClave();
 }
 
+// Tab and Shift+Tab move the focus before keyPressEvent sees them: they are the last key too.
+bool sText::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
+            ultimaTecla_ = VbKeyCodeOf(Qt::Key_Tab, tecla->modifiers());
+    }
+    return QLineEdit::event(event);
+}
+
 void sText::keyPressEvent(QKeyEvent* event)
 {
     int codigo = VbKeyCodeOf(event->key(), event->modifiers());
