@@ -90,6 +90,7 @@ VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QW
         if (col.ancho == 0) continue;
         auto* boton = new QPushButton(col.encabezado, this);
         boton->setFocusPolicy(Qt::TabFocus);
+        boton->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
         boton->setProperty("columna", c);
         encabezados << boton;
     }
@@ -115,7 +116,9 @@ VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QW
     const int anchoVentana = dtb->width() + 2 * kMargen;
     const int alturaRejilla = 21 * dtb->verticalHeader()->defaultSectionSize() + 2 * dtb->frameWidth();
     dtb->setFixedHeight(alturaRejilla);
-    resize(std::max(anchoVentana, 700), alturaRejilla + 140);
+    tamano_ = QSize(std::max(anchoVentana, 760), alturaRejilla + 26 + 40 + BtnBarra1->sizeHint().height() + 2 * kMargen);
+    setMinimumSize(tamano_);
+    resize(tamano_);
 }
 
 VentanaCatalogoRejilla::~VentanaCatalogoRejilla() = default;
@@ -136,6 +139,11 @@ void VentanaCatalogoRejilla::colocaEncabezados()
     for (QPushButton* b : encabezados) {
         const int c = b->property("columna").toInt();
         b->setGeometry(x0 + dtb->frameWidth() + dtb->columnViewportPosition(c), y, dtb->columnWidth(c), alto);
+        // A narrow column's caption still shows whole, in a smaller letter.
+        QFont letra = font();
+        while (letra.pointSize() > 6 && QFontMetrics(letra).horizontalAdvance(b->text()) + 4 > b->width())
+            letra.setPointSize(letra.pointSize() - 1);
+        b->setFont(letra);
     }
     y += alto;
     dtb->move(x0, y);

@@ -54,6 +54,8 @@ public:
     void Cierra() override;
     int Localiza(const LocalizarCampos& campos, const QString& texto) override;
 
+    QSize sizeHint() const override { return tamano_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -68,6 +70,7 @@ private:
 
     std::unique_ptr<Rejilla> rejilla_;
     std::unique_ptr<CatalogoRejilla> catalogo_;
+    QSize tamano_;
     bool cargada_ = false;
     bool pulsacionEditando_ = false;
 };

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -109,6 +110,14 @@ ImpresionCatalogo::Resultado VentanaImpresionCatalogo::ImprimeCatalogo()
     if (reloj) QApplication::restoreOverrideCursor();
     RtxtClaves->setText(resultado.lista);
     return resultado;
+}
+
+void VentanaImpresionCatalogo::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    GLOBALES::CentraForma(this);
+    RtxtClaves->setFocus(Qt::OtherFocusReason);
 }
 
 // The order options: green while focused, light grey otherwise; Enter and Esc move as Tab and

@@ -49,6 +49,7 @@ public:
     ImpresionCatalogo::Resultado ImprimeCatalogo();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

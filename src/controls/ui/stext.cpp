@@ -183,7 +183,8 @@ void sText::keyPressEvent(QKeyEvent* event)
         }
     }
     const QString texto = event->text();
-    if (!texto.isEmpty() && texto.at(0).unicode() >= 0x20) {
+    const bool conModificador = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (!texto.isEmpty() && texto.at(0).unicode() >= 0x20 && !conModificador) {
         int ascii = texto.at(0).unicode();
         emit KeyPress(ascii);
         if (ascii == 0 || !aceptaCaracter(QChar(ascii))) return;
