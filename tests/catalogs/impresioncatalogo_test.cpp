@@ -34,7 +34,7 @@ protected:
         genero(1, QStringLiteral("ABARROTES"));
         genero(2, QStringLiteral("PAPELERIA"), false);
         genero(3, QStringLiteral("LIMPIEZA"));
-        genero(4, QStringLiteral("COMPUTO Y ACCESORIOS DE OFICINA")); // 31 characters: cut by its field
+        genero(4, QStringLiteral("COMPUTO Y ACCESORIOS DE OFICIN")); // 30 characters: cut by its field
         genero(7, QStringLiteral("BLANCOS"));
     }
     ImpresionCatalogo impresion{Catalogos::CatTipoProducto()};
