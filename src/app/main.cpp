@@ -1,6 +1,8 @@
-// Talvero: the program's entry point. It installs the Qt Ui port and the core's procedures and
-// runs the start-up sequence (the program's number formatting and the regional check, splash,
+// Talvero: the program's entry point. It installs the Qt Ui port, each area's procedures and
+// windows, and runs the start-up sequence (the program's number formatting and the regional check, splash,
 // start-up window with the company list) until the company list ends it.
+#include "catalogs/procedures.h"
+#include "catalogs/ui/registro_catalogos.h"
 #include "core/platform/ui/qtui.h"
 #include "core/procedures.h"
 #include "core/ui/aplicacion.h"
@@ -20,6 +22,8 @@ int main(int argc, char* argv[])
     talvero::QtUi qtUi;
     talvero::setUi(&qtUi);
     talvero::registerCoreProcedures();
+    talvero::registerCatalogsProcedures();
+    talvero::Despachador::RegistraVentanasCatalogos();
 
     // The windows come and go (list, login, main window); only the list's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);

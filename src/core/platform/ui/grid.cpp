@@ -3,8 +3,11 @@
 #include "core/db/recordset.h"
 #include "core/servicios/decimal.h"
 #include "core/platform/vbkeys.h"
+#include "core/servicios/rgenerales.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,6 +16,13 @@
 #include <algorithm>
 
 namespace talvero {
+
+// Marks a move made from code: it raises none of the user's move events.
+struct FlexGrid::Silencio {
+    explicit Silencio(FlexGrid* g) : grid(g) { ++grid->silencio_; }
+    ~Silencio() { --grid->silencio_; }
+    FlexGrid* grid;
+};
 
 namespace {
 
@@ -41,7 +51,7 @@ bool asignaDeColumna(QList<int>& valores, int col, int columnas, int valor, int 
 } // namespace
 
 // The delegate keeps the grid told about its cell editor: the text being typed, its keys, and
-// the validation before the value is stored.
+// the validation before the value is stored. It also draws the check cells.
 class FlexGrid::Delegado : public QStyledItemDelegate {
 public:
     explicit Delegado(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
@@ -52,7 +62,9 @@ public:
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
             grid_->editor_ = linea;
-            linea->installEventFilter(grid_);
+            grid_->editorRow_ = index.row() + grid_->fixedRows_;
+            grid_->editorCol_ = index.column();
+            if (const int largo = grid_->ColMaxLength(index.column()); largo > 0) linea->setMaxLength(largo);
             connect(linea, &QLineEdit::textEdited, grid_, [g = grid_] { emit g->ChangeEdit(); });
         }
         return editor;
@@ -60,12 +72,47 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
+        // A message box shown by the handler takes the focus from the editor, which commits
+        // the same edit again: that second commit is not the user's.
+        if (grid_->validando_) return;
         const int row = index.row() + grid_->fixedRows_;
         bool cancel = false;
+        grid_->validando_ = true;
         emit grid_->ValidateEdit(row, index.column(), cancel);
+        grid_->validando_ = false;
         if (cancel) return;
         QStyledItemDelegate::setModelData(editor, model, index);
         emit grid_->AfterEdit(row, index.column());
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        const bool delGrid = editor == grid_->editor_;
+        QStyledItemDelegate::destroyEditor(editor, index);
+        if (!delGrid) return;
+        const int row = grid_->editorRow_;
+        const int col = grid_->editorCol_;
+        grid_->editorRow_ = grid_->editorCol_ = -1;
+        emit grid_->EndEdit(row, col);
+    }
+
+    // The editor's keys reach the window before the delegate acts on them (Enter, Esc, Tab).
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == grid_->editor_ && event->type() == QEvent::KeyPress &&
+            grid_->teclaEnEditor(static_cast<QKeyEvent*>(event)))
+            return true;
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!grid_->esCasilla(index.column())) return;
+        option->features |= QStyleOptionViewItem::HasCheckIndicator;
+        option->checkState = rGenerales::Val(option->text) != 0 ? Qt::Checked : Qt::Unchecked;
+        option->text.clear();
     }
 
 private:
@@ -85,8 +132,16 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     setMouseTracking(true);
     setWordWrap(false);
     setAlternatingRowColors(false);
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int previousRow, int previousCol) {
         if (row >= 0 || previousRow >= 0) emit EnterCell();
+        if (accionUsuario_ > 0 && silencio_ == 0 && row >= 0 && previousRow >= 0)
+            emit AfterRowColChange(previousRow + fixedRows_, previousCol, row + fixedRows_, col);
+    });
+    // GotFocus/LostFocus: the grid and its editor count as one.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
+        if (dentro(antes) && !dentro(ahora)) emit LostFocus();
+        if (!dentro(antes) && dentro(ahora)) emit GotFocus();
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FlexGrid::ordenaPorEncabezado);
 }
@@ -101,6 +156,7 @@ int FlexGrid::Rows() const
 }
 void FlexGrid::setRows(int rows)
 {
+    const Silencio silencio(this);
     setRowCount(std::max(0, rows - fixedRows_));
 }
 int FlexGrid::Cols() const
@@ -113,6 +169,7 @@ void FlexGrid::setCols(int cols)
     setColumnCount(std::max(0, cols));
     cubreColumnas(tiposDato_, columnCount(), flexDTEmpty);
     cubreColumnas(alineaciones_, columnCount(), flexAlignGeneral);
+    cubreColumnas(largos_, columnCount(), 0);
 }
 
 void FlexGrid::setFixedRows(int fixedRows)
@@ -153,6 +210,7 @@ int FlexGrid::Row() const
 
 void FlexGrid::setRow(int row)
 {
+    const Silencio silencio(this);
     if (row < fixedRows_ || row >= Rows()) return;
     setCurrentCell(row - fixedRows_, std::max(0, currentColumn()));
 }
@@ -164,12 +222,14 @@ int FlexGrid::Col() const
 
 void FlexGrid::setCol(int col)
 {
+    const Silencio silencio(this);
     if (col < 0 || col >= Cols()) return;
     setCurrentCell(std::max(0, currentRow()), col);
 }
 
 void FlexGrid::Select(int row, int col)
 {
+    const Silencio silencio(this);
     if (row < fixedRows_ || row >= Rows() || col < 0 || col >= Cols()) return;
     setCurrentCell(row - fixedRows_, col);
 }
@@ -259,7 +319,107 @@ bool FlexGrid::editando() const
 
 QString FlexGrid::EditText() const
 {
+    if (valorCasilla_) return *valorCasilla_;
     return editando() ? editor_->text() : Text();
+}
+
+void FlexGrid::setEditText(const QString& text)
+{
+    if (editando()) editor_->setText(text);
+}
+
+void FlexGrid::TerminaEdicion()
+{
+    if (!editando()) return;
+    QWidget* editor = editor_;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void FlexGrid::CancelaEdicion()
+{
+    if (editando()) closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
+}
+
+void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Tab and Shift+Tab in the editor move the cursor: that move is the user's.
+    const bool mueve = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    if (mueve) ++accionUsuario_;
+    QTableWidget::closeEditor(editor, hint);
+    if (mueve) --accionUsuario_;
+}
+
+void FlexGrid::conmutaCasilla(int row, int col)
+{
+    if (!editable_ || col < fixedCols_) return;
+    bool cancel = false;
+    emit BeforeEdit(row, col, cancel);
+    if (cancel) return;
+    valorCasilla_ = rGenerales::Val(TextMatrix(row, col)) != 0 ? QStringLiteral("0") : QStringLiteral("1");
+    validando_ = true;
+    emit ValidateEdit(row, col, cancel);
+    validando_ = false;
+    const QString valor = *valorCasilla_;
+    valorCasilla_.reset();
+    if (!cancel) {
+        setTextMatrix(row, col, valor);
+        emit AfterEdit(row, col);
+    }
+    emit EndEdit(row, col);
+}
+
+bool FlexGrid::permiteMovimiento(int row, int col)
+{
+    bool cancel = false;
+    emit BeforeRowColChange(Row(), Col(), row, col, cancel);
+    return !cancel;
+}
+
+QModelIndex FlexGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex destino = QTableWidget::moveCursor(cursorAction, modifiers);
+    const QModelIndex actual = currentIndex();
+    if (accionUsuario_ == 0 || silencio_ > 0 || !destino.isValid() || destino == actual) return destino;
+    return permiteMovimiento(destino.row() + fixedRows_, destino.column()) ? destino : actual;
+}
+
+// ---- Colours ---------------------------------------------------------------------------------
+
+void FlexGrid::setCellBackColor(int row, int col, const QColor& color)
+{
+    if (QTableWidgetItem* it = celda(row, col, true)) it->setBackground(color);
+}
+
+void FlexGrid::setCellForeColor(int row, int col, const QColor& color)
+{
+    if (QTableWidgetItem* it = celda(row, col, true)) it->setForeground(color);
+}
+
+QColor FlexGrid::CellBackColor(int row, int col) const
+{
+    QTableWidgetItem* it = const_cast<FlexGrid*>(this)->celda(row, col, false);
+    return it && it->background().style() != Qt::NoBrush ? it->background().color() : palette().base().color();
+}
+
+QColor FlexGrid::CellForeColor(int row, int col) const
+{
+    QTableWidgetItem* it = const_cast<FlexGrid*>(this)->celda(row, col, false);
+    return it && it->foreground().style() != Qt::NoBrush ? it->foreground().color() : palette().text().color();
+}
+
+void FlexGrid::setBackColorSel(const QColor& color)
+{
+    colorCursor_ = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Highlight, color);
+    p.setColor(QPalette::HighlightedText, palette().text().color());
+    setPalette(p);
+}
+
+QColor FlexGrid::BackColorSel() const
+{
+    return colorCursor_.isValid() ? colorCursor_ : palette().highlight().color();
 }
 
 // ---- Columns ---------------------------------------------------------------------------------
@@ -281,6 +441,16 @@ int FlexGrid::ColDataType(int col) const
 void FlexGrid::setColDataType(int col, int tipo)
 {
     asignaDeColumna(tiposDato_, col, columnCount(), tipo, flexDTEmpty);
+}
+
+int FlexGrid::ColMaxLength(int col) const
+{
+    return valorDeColumna(largos_, col, 0);
+}
+
+void FlexGrid::setColMaxLength(int col, int largo)
+{
+    asignaDeColumna(largos_, col, columnCount(), largo, 0);
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -345,6 +515,7 @@ void FlexGrid::Clear()
 
 void FlexGrid::AddItem(const QString& text, int row)
 {
+    const Silencio silencio(this);
     const int r = row < fixedRows_ || row > Rows() ? rowCount() : row - fixedRows_;
     insertRow(r);
     const QStringList partes = text.split(u'\t');
@@ -354,6 +525,7 @@ void FlexGrid::AddItem(const QString& text, int row)
 
 void FlexGrid::RemoveItem(int row)
 {
+    const Silencio silencio(this);
     if (row >= fixedRows_ && row < Rows()) removeRow(row - fixedRows_);
 }
 
@@ -382,6 +554,7 @@ bool menor(const QString& a, const QString& b)
 
 void FlexGrid::Sort(int col, bool ascendente)
 {
+    const Silencio silencio(this);
     if (col < 0 || col >= columnCount()) return;
     QList<QStringList> llenos, vacios;
     for (int r = 0; r < rowCount(); ++r) {
@@ -466,7 +639,10 @@ int FlexGrid::estadoShift(const QKeyEvent* event) { return VbShiftOf(event->modi
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
-    if (int codigo = codigoTecla(event)) {
+    ++accionUsuario_;
+    const auto fin = qScopeGuard([this] { --accionUsuario_; });
+    int codigo = codigoTecla(event);
+    if (codigo) {
         emit KeyDown(codigo, estadoShift(event));
         if (codigo == 0) {
             event->accept();
@@ -480,30 +656,70 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if (!editando() && currentRow() >= 0) {
+        if (codigo == 46 && borraConSupr_) { // Supr
+            bool cancel = false;
+            emit BeforeDeleteRow(Row(), cancel);
+            if (!cancel) RemoveItem(Row());
+            event->accept();
+            return;
+        }
+        if (event->key() == Qt::Key_Space && esCasilla(Col())) {
+            conmutaCasilla(Row(), Col());
+            event->accept();
+            return;
+        }
+    }
     QTableWidget::keyPressEvent(event);
 }
 
-bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+void FlexGrid::mousePressEvent(QMouseEvent* event)
 {
-    if (watched == editor_ && event->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(event);
-        const int row = Row();
-        const int col = Col();
-        if (int codigo = codigoTecla(tecla)) {
-            emit KeyDownEdit(row, col, codigo, estadoShift(tecla));
-            if (codigo == 0) return true;
-        }
-        if (int ascii = codigoAscii(tecla)) {
-            emit KeyPressEdit(row, col, ascii);
-            if (ascii == 0) return true;
+    const QModelIndex indice = indexAt(event->position().toPoint());
+    if (!indice.isValid()) {
+        QTableWidget::mousePressEvent(event);
+        return;
+    }
+    const int row = indice.row() + fixedRows_;
+    const int col = indice.column();
+    bool cancel = false;
+    emit BeforeMouseDown(row, col, cancel);
+    if (cancel) {
+        event->accept();
+        return;
+    }
+    if (indice != currentIndex()) {
+        // The edit of the cell being left ends while that cell is still the current one.
+        TerminaEdicion();
+        if (currentRow() >= 0 && !permiteMovimiento(row, col)) {
+            event->accept();
+            return;
         }
     }
-    return QTableWidget::eventFilter(watched, event);
+    ++accionUsuario_;
+    QTableWidget::mousePressEvent(event);
+    --accionUsuario_;
+    if (event->button() == Qt::LeftButton && esCasilla(col) && currentIndex() == indice) conmutaCasilla(row, col);
+}
+
+bool FlexGrid::teclaEnEditor(QKeyEvent* tecla)
+{
+    const int row = Row();
+    const int col = Col();
+    if (int codigo = codigoTecla(tecla)) {
+        emit KeyDownEdit(row, col, codigo, estadoShift(tecla));
+        if (codigo == 0) return true;
+    }
+    if (int ascii = codigoAscii(tecla)) {
+        emit KeyPressEdit(row, col, ascii);
+        if (ascii == 0) return true;
+    }
+    return false;
 }
 
 bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (!editable_ || index.column() < fixedCols_) return false;
+    if (!editable_ || index.column() < fixedCols_ || esCasilla(index.column())) return false;
     if (trigger != NoEditTriggers && trigger != CurrentChanged) {
         bool cancel = false;
         emit BeforeEdit(index.row() + fixedRows_, index.column(), cancel);

@@ -5,10 +5,22 @@
 //
 // Rows: row 0 is the heading when FixedRows is 1 (it stays in view as the table's header);
 // Rows counts it. FixedCols columns are drawn as headings and are never edited.
+//
+// Events and who causes them: the row/column change, click, delete and focus events below are
+// raised only for what the user does (mouse, the grid's own keys, Tab in the editor). A move
+// the window makes from code (setRow, setCol, Select, RemoveItem, setRows) raises none of them,
+// so a handler never runs inside a window's own move; a window that wants its handlers after a
+// move of its own calls them itself. The edit events (BeforeEdit, ValidateEdit, AfterEdit,
+// EndEdit) follow every edit, also one that TerminaEdicion ends from code.
+//
+// Check cells: a column of type flexDTBoolean shows a check box and holds "1" or "0"; a click
+// or Space on it is an edit of its own: BeforeEdit, then ValidateEdit with EditText() the new
+// value (the cell still holds the old one), then the value is stored unless cancelled.
 #pragma once
 
 #include <QPointer>
 #include <QTableWidget>
+#include <optional>
 
 class QLineEdit;
 
@@ -80,7 +92,23 @@ public:
     void setText(const QString& text);
     // The text in the cell editor while a cell is being edited; the current cell's otherwise.
     QString EditText() const;
+    // Replaces the text in the open editor (nothing without one).
+    void setEditText(const QString& text);
     bool editando() const;
+    // Ends the open edit as leaving the cell would: ValidateEdit, the value stored unless
+    // cancelled, AfterEdit, EndEdit. Nothing without an open editor.
+    void TerminaEdicion();
+    // Closes the open editor without storing its text (the cell keeps its value); EndEdit follows.
+    void CancelaEdicion();
+
+    // ---- Colours ----
+    void setCellBackColor(int row, int col, const QColor& color);
+    void setCellForeColor(int row, int col, const QColor& color);
+    QColor CellBackColor(int row, int col) const;
+    QColor CellForeColor(int row, int col) const;
+    // The colour of the current cell (the cursor).
+    void setBackColorSel(const QColor& color);
+    QColor BackColorSel() const;
 
     // ---- Columns ----
     int ColWidth(int col) const;
@@ -89,6 +117,9 @@ public:
     void setColDataType(int col, int tipo);
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alineacion);
+    // Characters the editor takes in a column (0: no limit).
+    int ColMaxLength(int col) const;
+    void setColMaxLength(int col, int largo);
 
     // ---- Behaviour ----
     bool Editable() const { return editable_; }
@@ -97,6 +128,10 @@ public:
     void setFlexSelectionMode(int modo);
     int ExplorerBar() const { return explorerBar_; }
     void setExplorerBar(int modo);
+    // Supr (Delete) outside an edit asks to delete the current row (BeforeDeleteRow); the row
+    // goes unless the handler cancels. Off by default: Supr then does nothing of its own.
+    bool AllowUserDelete() const { return borraConSupr_; }
+    void setAllowUserDelete(bool permitir) { borraConSupr_ = permitir; }
 
     // ---- Mouse ----
     int MouseRow() const { return mouseRow_; } // -1 outside the cells
@@ -134,18 +169,37 @@ signals:
     void ValidateEdit(int row, int col, bool& Cancel);
     void AfterEdit(int row, int col);
     void ChangeEdit();
+    // The editor closed, stored or not.
+    void EndEdit(int row, int col);
+    // The user is about to move the cursor (keys, mouse, Tab); Cancel keeps it where it is.
+    void BeforeRowColChange(int OldRow, int OldCol, int NewRow, int NewCol, bool& Cancel);
+    // The user moved the cursor; the current cell is already the new one.
+    void AfterRowColChange(int OldRow, int OldCol, int NewRow, int NewCol);
+    // A mouse press on a cell, before anything else happens; Cancel drops the press.
+    void BeforeMouseDown(int row, int col, bool& Cancel);
+    // Supr with AllowUserDelete: the current row is about to go; Cancel keeps it.
+    void BeforeDeleteRow(int row, bool& Cancel);
+    // The grid (not its own editor) gained or lost the keyboard focus.
+    void GotFocus();
+    void LostFocus();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Delegado;
     friend class Delegado;
+    struct Silencio;
+    friend struct Silencio;
+    // A key in the cell editor: KeyDownEdit and KeyPressEdit; true when a handler consumed it.
+    bool teclaEnEditor(QKeyEvent* tecla);
 
     QTableWidgetItem* celda(int row, int col, bool crear);
     void aplicaFormato(QTableWidgetItem* item, int col) const;
@@ -153,6 +207,11 @@ private:
     static int codigoTecla(const QKeyEvent* event);
     static int codigoAscii(const QKeyEvent* event);
     static int estadoShift(const QKeyEvent* event);
+    bool esCasilla(int col) const { return ColDataType(col) == flexDTBoolean; }
+    // A check cell's edit: the value toggled through BeforeEdit/ValidateEdit/AfterEdit.
+    void conmutaCasilla(int row, int col);
+    // Asks BeforeRowColChange for a user move to (row, col); true when it may go on.
+    bool permiteMovimiento(int row, int col);
 
     int fixedRows_ = 1;
     int fixedCols_ = 0;
@@ -163,7 +222,16 @@ private:
     int mouseCol_ = -1;
     QList<int> tiposDato_;
     QList<int> alineaciones_;
+    QList<int> largos_;
     QPointer<QLineEdit> editor_;
+    int editorRow_ = -1;
+    int editorCol_ = -1;
+    bool validando_ = false;      // inside ValidateEdit: a second commit of the same edit is ignored
+    int accionUsuario_ = 0;
+    int silencio_ = 0;            // >0 inside a move made from code       // >0 while a key, a click or Tab of the user is being handled
+    bool borraConSupr_ = false;
+    std::optional<QString> valorCasilla_; // a check cell's new value while it is validated
+    QColor colorCursor_;
     int columnaOrden_ = -1;
     bool ordenAscendente_ = true;
 };

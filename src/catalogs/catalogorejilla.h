@@ -1,0 +1,335 @@
+// The grid catalog: the maintenance window of one small code table (numeric key, description,
+// active flag, sometimes a few more columns) held whole in an editable grid and written row by
+// row through the table's stored procedure, with no save button. Sixteen windows are made this
+// way; each is a DefinicionCatalogo (a table of its names, limits, texts and hooks) given to the
+// one engine below, never a copy of it.
+//
+// How to add a grid catalog window:
+//   1. Write its DefinicionCatalogo (catalogos_definiciones.cpp keeps them all): caption, help
+//      topic, table, procedure and its parameters in call order, the columns in grid order,
+//      key limit, the message texts, the search fields, the hints. Start from the genres one.
+//   2. Register the procedure's C++ body in catalogs/procedures.cpp (EXEC-able by name).
+//   3. The window is VentanaCatalogoRejilla (catalogs/ui/ventanacatalogorejilla.h) built with
+//      that definition: one class of a few lines, registered under its menu key.
+//   4. Behaviour that no field of the definition covers (the warehouse's account check, F3 on a
+//      column, the single base currency) goes into the hooks of ColumnaCatalogo /
+//      DefinicionCatalogo; add a hook here when a window needs a new kind, never a branch on
+//      the window's name.
+//
+// The engine touches no widget. It works on a RejillaCatalogo (the grid, by role: cells,
+// current cell, edit text, rows, colours) and tells its window what to do through a
+// VentanaCatalogo (focus, toolbar state, status-bar hint, unload, lookup dialog). The window
+// base forwards the grid's and the toolbar's events to the handlers below, named after them.
+//
+// Moves: the grid raises its events only for what the user does. The engine's own steps
+// "next cell" and "previous cell" (Enter, the arrow wraps, the toolbar's moves) act as the
+// user's key would: the open edit is committed, the row change is checked, and the column-left
+// and row-left handling runs. A direct placement (Coloca) is silent.
+//
+// Errors of the procedure are reported here in the window's own words (no retry, no shared
+// error handler), the transaction of a save or delete rolled back, and the failure left in
+// ErrorGuardar() for the step that reads it.
+#pragma once
+
+#include "core/db/recordset.h"
+#include "core/documento/localizar_busqueda.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <utility>
+
+namespace talvero {
+
+class CatalogoRejilla;
+
+// Colours the engine paints, as 0xRRGGBB; kColorCaraBoton stands for the system's button face.
+namespace colores {
+inline constexpr quint32 kCianClaro = 0xC0FFFF;
+inline constexpr quint32 kBlanco = 0xFFFFFF;
+inline constexpr quint32 kAzul = 0x0000FF;
+inline constexpr quint32 kCian = 0x00FFFF;
+inline constexpr quint32 kCaraBoton = 0xFF000000;
+} // namespace colores
+
+// The grid as the engine uses it. Rows and columns count from 0; no heading row.
+class RejillaCatalogo {
+public:
+    virtual ~RejillaCatalogo() = default;
+    virtual int Renglones() const = 0;
+    virtual void FijaRenglones(int n) = 0;   // blank rows added or rows dropped at the end
+    virtual void AgregaRenglon() = 0;        // a blank row at the end
+    virtual void QuitaRenglon(int r) = 0;    // the row only; nothing is asked
+    virtual int Renglon() const = 0;
+    virtual int Columna() const = 0;
+    virtual void Coloca(int r, int c) = 0;   // silent: raises nothing
+    virtual QString Texto(int r, int c) const = 0;
+    virtual void FijaTexto(int r, int c, const QString& texto) = 0;
+    // The text in the open editor, or a check cell's new value while it is committed, or the
+    // current cell's text.
+    virtual QString TextoEdicion() const = 0;
+    virtual bool Editando() const = 0;
+    // Ends the open edit as leaving the cell does: the commit runs (CatalogoRejilla::
+    // AlConfirmarCelda through the window), then the editor closes.
+    virtual void TerminaEdicion() = 0;
+    virtual void CancelaEdicion() = 0;       // closes the editor; the cell keeps its value
+    virtual void FijaColorFondo(int r, int c, quint32 rgb) = 0;
+    virtual void FijaColorTexto(int r, int c, quint32 rgb) = 0;
+    virtual void FijaColorCursor(quint32 rgb) = 0;
+    virtual void Redibuja() = 0;
+};
+
+// What the engine asks of its window.
+class VentanaCatalogo {
+public:
+    virtual ~VentanaCatalogo() = default;
+    virtual void FocoARejilla() = 0;
+    virtual void FocoABarra() = 0;
+    // The record toolbar's eleven up... flags, all together (browse true, editing false).
+    virtual void HabilitaBarra(bool habilitada) = 0;
+    virtual bool BarraHabilitada() const = 0; // upALTA
+    virtual void Pista(const QString& texto) = 0; // panel 1 of the main window's status bar
+    virtual void MuestraTotal(int registros) = 0; // the label TotalREG
+    virtual void Cierra() = 0;                     // unload (its question runs in PuedeCerrar)
+    // Shows the window's own lookup dialog set up with these fields and gives back CodigoSalida
+    // (0 when nothing was chosen).
+    virtual int Localiza(const LocalizarCampos& campos, const QString& texto) = 0;
+};
+
+// A message of the window: text, icon and buttons (MsgStyle), title.
+struct MensajeCatalogo {
+    QString texto;
+    int estilo = 16; // vbCritical
+    QString titulo = QStringLiteral("ERROR");
+};
+
+enum class TipoColumna {
+    Clave,         // the numeric key
+    Texto,         // a text (the first required one is the description/name)
+    Numero,        // a number typed as text (exchange rate, percentage, directorate)
+    Activo,        // a check cell holding 1 or 0
+    ClaveGuardada, // hidden: the key the row had when read or last written; 0 or empty if never
+};
+
+struct ColumnaCatalogo {
+    TipoColumna tipo = TipoColumna::Texto;
+    QString campo;      // field read from the list ("TIP_Descripcion"); empty for ClaveGuardada
+    QString encabezado; // caption of the heading button over the column
+    int ancho = 0;      // twips; 0 hides the column
+    int largo = 0;      // characters the cell takes
+    bool requerida = false; // a row is written only once every required column holds a value
+    bool soloLectura = false;
+    // Status-bar hints on reaching the cell: plain, and when the cell holds a value.
+    QString pista;
+    QString pistaConValor;
+    // Optional check of a committed value before it is written, after the engine's own checks:
+    // false refuses the commit (the hook shows its message). It may change the value.
+    std::function<bool(CatalogoRejilla&, int renglon, QString& valor)> valida;
+    // Optional check run only when the committed value is about to be written (the row is
+    // complete): false keeps the cell as it was and writes nothing (the warehouse's account).
+    std::function<bool(CatalogoRejilla&, int renglon, QString& valor)> confirma;
+    // Optional text a written value shows afterwards (a number's format).
+    std::function<QString(const QString& valor)> formato;
+};
+
+// Where a procedure parameter takes its value.
+enum class FuenteParametro {
+    Accion,        // the action code (tinyint)
+    Clave,         // the key cell as a number
+    ClaveAnterior, // the stored key, or the key when that is 0 or empty
+    Columna,       // a text or number column (by index)
+    Activo,        // the active cell; inverted while CambiaVigente is set
+    Empresa,       // gEmpClave
+    Orden,         // 0 by key, 1 by description
+};
+
+struct ParametroCatalogo {
+    QString nombre;
+    FuenteParametro fuente = FuenteParametro::Columna;
+    int columna = -1; // FuenteParametro::Columna
+    int largo = 0;    // a text's declared size: longer texts are cut to it
+};
+
+// Shorthands for the definition tables.
+ColumnaCatalogo Columna(TipoColumna tipo, const QString& campo, const QString& encabezado, int ancho, int largo,
+                        bool requerida = false);
+inline ParametroCatalogo Parametro(const QString& nombre, FuenteParametro fuente, int columna = -1, int largo = 0)
+{
+    ParametroCatalogo p;
+    p.nombre = nombre;
+    p.fuente = fuente;
+    p.columna = columna;
+    p.largo = largo;
+    return p;
+}
+inline MensajeCatalogo Mensaje(const QString& texto, int estilo = 16, const QString& titulo = QStringLiteral("ERROR"))
+{
+    MensajeCatalogo m;
+    m.texto = texto;
+    m.estilo = estilo;
+    m.titulo = titulo;
+    return m;
+}
+
+struct DefinicionCatalogo {
+    QString ventana;        // "frmTipoProducto"
+    QString titulo;         // caption
+    int temaAyuda = 0;
+    QString tabla;          // as the count query and the search name it
+    QString procedimiento;  // "GEN_SP_TipoProducto"
+    QList<ParametroCatalogo> parametros; // in call order
+    QList<ColumnaCatalogo> columnas;     // in grid order
+    // Keys: proposals stop at the limit; above it a typed key is refused with textoLimite
+    // unless refusaSobreLimite is false.
+    int limiteClave = 99;
+    bool refusaSobreLimite = true;
+    QString textoLimite;
+    // Duplicate key: texto + key + " anteriormente, Verifique...".
+    MensajeCatalogo duplicado;
+    // AvisaFaltaDescripcion: the message for an empty description.
+    MensajeCatalogo faltaDescripcion;
+    // A delete or key change that other rows refer to (547); the lines joined by CR LF.
+    MensajeCatalogo referencia;
+    QString preguntaBaja;       // text before the key: "¿Desea ELIMINAR el Género de Producto "
+    QString preguntaSalirVacio; // closing an empty catalog
+    LocalizarCampos busqueda;   // FldEnca, DabaseName, FldName, FldCve, FldCveMaxLen
+    QStringList pistasFoco;     // when the grid gains the focus, by column
+    QString pistaOrdenClave = QStringLiteral("Click para ordenar por clave");
+    QString pistaOrdenDescripcion = QStringLiteral("Click para ordenar por descripción");
+    QString textoAyudaRejilla = QStringLiteral(
+        "Cuando esté seleccionado un renglón puede utilizar las teclas <Ins>para insertar  ó  <Supr>para borrarlo.");
+    bool leeAlActivar = false;  // re-read at every activation (units) instead of once at load
+    QString ventanaImpresion;   // the printout window its print button opens
+    QString opcionImpresion;    // the menu key that opens it ("GENEROS2")
+    int minRenglones = 20;
+    // Colour of the active cell of a row the cursor is not on.
+    quint32 colorActivo = colores::kCianClaro;
+    // The count query; empty: built from the table and the key column.
+    QString consultaConteo;
+
+    int columnaDe(TipoColumna tipo) const; // the first column of that type, -1 when none
+    int columnaDescripcion() const;        // the first required text column
+    QString consultaConteoEfectiva() const;
+};
+
+class CatalogoRejilla {
+public:
+    CatalogoRejilla(DefinicionCatalogo definicion, RejillaCatalogo& rejilla, VentanaCatalogo& ventana);
+
+    const DefinicionCatalogo& definicion() const { return def_; }
+
+    // ---- Window life ----------------------------------------------------------------------------
+    void Inicializa();             // flags cleared
+    void Carga();                  // load (or activation of a window that re-reads): list and fill
+    void Activa();                 // activation: re-reads when the definition says so
+    bool PuedeCerrar();            // unload: false keeps the window open (empty-catalog question)
+
+    // ---- Data -------------------------------------------------------------------------------------
+    void GuardaCatalogo(int renglon, int accion, int orden);
+    void LlenaRejilla();
+    int LocalizaClave(const QString& texto);
+    void AjustaRenglones();
+    void AvisaFaltaDescripcion();
+
+    // ---- Grid events ------------------------------------------------------------------------------
+    void AlIniciarEdicion(int r, int c);
+    void AlTerminarEdicion();
+    void AlConfirmarCelda(int r, int c, bool& cancelar);
+    void AntesDeCambiarRenglon(int destino, bool& cancelar);
+    void AlPulsarCelda(int r, int c, bool& cancelar);
+    void AlDejarColumna(int columnaDejada);
+    void AlDejarRenglon(int renglonDejado);
+    void AntesDeBorrarRenglon(int r, bool& cancelar);
+    void TeclaEnEdicion(int& tecla);     // key down while a cell is edited
+    void CaracterEnEdicion(int& caracter); // typing filter; 0 discards the character
+    void TeclaEnRejilla(int& tecla);     // key down outside an edit; 0 when handled
+    void CaracterEnRejilla(int& caracter);
+    void AlRecibirFoco();
+    void AlPerderFoco();
+
+    // ---- Toolbar and buttons ----------------------------------------------------------------------
+    void Alta();        // Alta, Otro, and Esc on the toolbar
+    void Baja();
+    void Cambio();
+    void Inicio();
+    void Fin();
+    void Anterior();
+    void Siguiente();
+    void Localizar();
+    void OrdenaPorClave();
+    void OrdenaPorDescripcion();
+    void BarraPierdeFoco();
+
+    // The user's move to a cell (what the grid's own keys and the mouse do): the open edit is
+    // committed, the row change checked, the cursor placed and the left handlers run. False
+    // when the row change was refused.
+    bool MueveComoUsuario(int r, int c);
+    // True (once) when the commit just made was refused: the window's grid then keeps the
+    // cursor in the cell instead of the move the user started.
+    bool ConsumeRehusada() { return std::exchange(rehusada_, false); }
+
+    // ---- State, for the window and tests -----------------------------------------------------------
+    int Registros() const { return registros_; }
+    int UltimaClave() const { return ultimaClave_; }
+    bool ErrorGuardar() const { return errorGuardar_; }
+    bool EnEdicion() const { return enEdicion_; }
+    bool Tecleo() const { return tecleo_; }
+    int UltimaTecla() const { return ultimaTecla_; }
+    // Statements of procedure calls, with their values, in order (what reached the database).
+    struct Llamada {
+        int accion = 0;
+        QVariantList valores;
+    };
+    const QList<Llamada>& Llamadas() const { return llamadas_; }
+    void OlvidaLlamadas() { llamadas_.clear(); }
+
+    // Cell helpers for hooks.
+    RejillaCatalogo& rejilla() { return rejilla_; }
+    VentanaCatalogo& ventana() { return ventana_; }
+    int ClaveDe(int r) const;       // the key cell read as a number
+    bool RenglonCompleto(int r, int columnaNueva = -1, const QString& valorNuevo = {}) const;
+
+private:
+    // Next and previous cell as the user's keys move (see the header's note on moves).
+    void celdaSiguiente();
+    void celdaAnterior();
+    void pistaDeColumna(bool porRenglon);
+    void quitaRenglonIncompleto(int r);
+    void navega(int r);
+    QString texto(int r, int c) const { return rejilla_.Texto(r, c); }
+    QString descripcion(int r) const;
+    bool barraNavegando() const { return ventana_.BarraHabilitada(); }
+    bool rehusa(bool& cancelar);
+    void cargaFinal();
+    int columnaVisible(int desde, int paso) const;
+    QVariant valorParametro(const ParametroCatalogo& p, int renglon, int accion, int orden, bool cambiaVigente) const;
+    void reportaError(const std::exception& fallo);
+    void leeConteo();
+
+    DefinicionCatalogo def_;
+    RejillaCatalogo& rejilla_;
+    VentanaCatalogo& ventana_;
+    int colClave_ = 0, colDesc_ = 1, colActivo_ = -1, colGuardada_ = -1;
+
+    // Window state.
+    bool enEdicion_ = false;
+    bool llenando_ = false;
+    bool errorGuardar_ = false;
+    bool cambiaVigente_ = false;
+    bool cambioRenglon_ = false;
+    bool borrando_ = false;
+    bool enAlta_ = false;
+    int ultimaTecla_ = 48;
+    bool tecleo_ = false;
+    bool omiteAviso_ = false;
+    int minRenglones_ = 20;
+    int ultimaClave_ = 0;
+    int registros_ = 0;
+    bool rehusada_ = false;    // the last commit was refused: the cursor stays in the cell
+    db::Recordset lista_;      // rows of the last list call, for LlenaRejilla
+    QList<Llamada> llamadas_;
+};
+
+} // namespace talvero

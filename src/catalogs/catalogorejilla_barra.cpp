@@ -1,0 +1,123 @@
+// The grid catalog's toolbar: new row, delete, the moves, the search and the cursor colour.
+#include "catalogs/catalogorejilla.h"
+
+#include "core/platform/ui.h"
+
+namespace talvero {
+
+void CatalogoRejilla::Alta()
+{
+    enAlta_ = true;
+    if (rejilla_.Renglones() == 0 || rejilla_.Renglones() == registros_) {
+        rejilla_.AgregaRenglon();
+        rejilla_.Coloca(rejilla_.Renglones() - 1, rejilla_.Columna());
+    }
+    while (rejilla_.Renglones() <= registros_) rejilla_.AgregaRenglon();
+    rejilla_.Coloca(registros_, colClave_);
+    // A key is proposed only below the limit; at the limit the user types a free one.
+    if (ultimaClave_ < def_.limiteClave) rejilla_.FijaTexto(registros_, colClave_, QString::number(ultimaClave_ + 1));
+    rejilla_.FijaColorCursor(colores::kBlanco);
+    rejilla_.Redibuja();
+    ventana_.FocoARejilla();
+    enAlta_ = false;
+}
+
+void CatalogoRejilla::Baja()
+{
+    const int r = rejilla_.Renglon();
+    if (r == rejilla_.Renglones() && ClaveDe(r) == 0) {
+        MsgBox(QString(41, u' ') + QStringLiteral("\r\nEl renglón que trata de ELIMINAR NO TIENE DATOS..."), vbInformation,
+               QStringLiteral("BORRAR"));
+        return;
+    }
+    borrando_ = false;
+    if (registros_ == 0) return;
+    borrando_ = true;
+    // A row without key or description leaves the grid with no question and no call.
+    if (ClaveDe(r) > 0 && !descripcion(r).isEmpty()) {
+        const QString pregunta = def_.preguntaBaja + QString::number(ClaveDe(r)) + QStringLiteral(" ?\r\n    \r\n") +
+                                 QStringLiteral("Una vez eliminado el registro no se podrá recuperar ");
+        if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("BORRAR")) == vbNo) {
+            ventana_.FocoARejilla();
+            borrando_ = false;
+            return;
+        }
+        GuardaCatalogo(r, 4, 0);
+    }
+    if (errorGuardar_) {
+        errorGuardar_ = false;
+        borrando_ = false;
+        return;
+    }
+    rejilla_.QuitaRenglon(r);
+    cambioRenglon_ = false;
+    tecleo_ = false;
+    AjustaRenglones();
+    borrando_ = false;
+    rejilla_.Coloca(rejilla_.Renglon(), colClave_);
+    ventana_.FocoARejilla();
+}
+
+void CatalogoRejilla::navega(int r)
+{
+    if (r < 0 || r >= rejilla_.Renglones()) return;
+    rejilla_.Coloca(r, colDesc_);
+    celdaAnterior(); // leaves the cursor on the row's key
+    ventana_.FocoARejilla();
+}
+
+void CatalogoRejilla::Inicio()
+{
+    navega(0);
+}
+
+void CatalogoRejilla::Fin()
+{
+    if (registros_ > 0) navega(registros_ - 1);
+}
+
+void CatalogoRejilla::Anterior()
+{
+    const int columna = rejilla_.Columna();
+    rejilla_.Coloca(rejilla_.Renglon(), colClave_);
+    celdaAnterior();
+    rejilla_.Coloca(rejilla_.Renglon(), columna);
+    ventana_.FocoARejilla();
+}
+
+void CatalogoRejilla::Siguiente()
+{
+    if (ClaveDe(rejilla_.Renglon()) == 0) return;
+    const int columna = rejilla_.Columna();
+    rejilla_.Coloca(rejilla_.Renglon(), columnaVisible(def_.columnas.size(), -1));
+    celdaSiguiente();
+    rejilla_.Coloca(rejilla_.Renglon(), columna);
+    ventana_.FocoARejilla();
+}
+
+void CatalogoRejilla::Cambio()
+{
+    omiteAviso_ = true;
+    if (registros_ > 0) rejilla_.Coloca(registros_ - 1, colClave_);
+    rejilla_.FijaColorCursor(colores::kBlanco);
+    rejilla_.Redibuja();
+    omiteAviso_ = false;
+}
+
+void CatalogoRejilla::Localizar()
+{
+    const int codigo = LocalizaClave(QString());
+    if (codigo <= 0) return;
+    for (int i = 0; i < registros_ && i < rejilla_.Renglones(); ++i) {
+        if (ClaveDe(i) != codigo) continue;
+        navega(i);
+        return;
+    }
+}
+
+void CatalogoRejilla::BarraPierdeFoco()
+{
+    rejilla_.FijaColorCursor(colores::kBlanco);
+}
+
+} // namespace talvero

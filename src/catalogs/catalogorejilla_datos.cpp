@@ -1,0 +1,334 @@
+// The grid catalog's data side: the procedure call of one row (list, save, delete), the count
+// that follows every call, filling the grid, and the window's life (load, activation, unload).
+#include "catalogs/catalogorejilla.h"
+
+#include "core/db/dberror.h"
+#include "core/globales.h"
+#include "core/platform/ui.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/session.h"
+
+#include <utility>
+
+namespace talvero {
+
+namespace {
+
+const QString kSalto = QStringLiteral("\r\n");
+const QString kTituloAcceso = QStringLiteral("Error de Acceso a la Base de Datos");
+
+int comoEntero(const QString& texto) { return int(rGenerales::Val(texto)); }
+
+} // namespace
+
+int DefinicionCatalogo::columnaDe(TipoColumna tipo) const
+{
+    for (int c = 0; c < columnas.size(); ++c)
+        if (columnas.at(c).tipo == tipo) return c;
+    return -1;
+}
+
+ColumnaCatalogo Columna(TipoColumna tipo, const QString& campo, const QString& encabezado, int ancho, int largo,
+                        bool requerida)
+{
+    ColumnaCatalogo c;
+    c.tipo = tipo;
+    c.campo = campo;
+    c.encabezado = encabezado;
+    c.ancho = ancho;
+    c.largo = largo;
+    c.requerida = requerida;
+    return c;
+}
+
+int DefinicionCatalogo::columnaDescripcion() const
+{
+    for (int c = 0; c < columnas.size(); ++c)
+        if (columnas.at(c).tipo == TipoColumna::Texto && columnas.at(c).requerida) return c;
+    return -1;
+}
+
+QString DefinicionCatalogo::consultaConteoEfectiva() const
+{
+    if (!consultaConteo.isEmpty()) return consultaConteo;
+    const QString clave = columnas.value(columnaDe(TipoColumna::Clave)).campo.toUpper();
+    return QStringLiteral("SELECT COUNT(%1) AS REGISTROS, MAX(%1) as ULTCLAVE FROM %2 WHERE %1 <> 0").arg(clave, tabla);
+}
+
+CatalogoRejilla::CatalogoRejilla(DefinicionCatalogo definicion, RejillaCatalogo& rejilla, VentanaCatalogo& ventana)
+    : def_(std::move(definicion)), rejilla_(rejilla), ventana_(ventana)
+{
+    colClave_ = def_.columnaDe(TipoColumna::Clave);
+    colDesc_ = def_.columnaDescripcion();
+    colActivo_ = def_.columnaDe(TipoColumna::Activo);
+    colGuardada_ = def_.columnaDe(TipoColumna::ClaveGuardada);
+    minRenglones_ = def_.minRenglones;
+    Inicializa();
+}
+
+int CatalogoRejilla::ClaveDe(int r) const
+{
+    return comoEntero(texto(r, colClave_));
+}
+
+QString CatalogoRejilla::descripcion(int r) const
+{
+    return colDesc_ < 0 ? QString() : texto(r, colDesc_).trimmed();
+}
+
+bool CatalogoRejilla::RenglonCompleto(int r, int columnaNueva, const QString& valorNuevo) const
+{
+    const auto valor = [&](int c) { return c == columnaNueva ? valorNuevo : texto(r, c); };
+    if (comoEntero(valor(colClave_)) <= 0) return false;
+    for (int c = 0; c < def_.columnas.size(); ++c)
+        if (def_.columnas.at(c).requerida && valor(c).trimmed().isEmpty()) return false;
+    return true;
+}
+
+// ---- The procedure ---------------------------------------------------------------------------
+
+QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int accion, int orden,
+                                         bool cambiaVigente) const
+{
+    switch (p.fuente) {
+    case FuenteParametro::Accion:
+        return accion;
+    case FuenteParametro::Clave:
+        return ClaveDe(r);
+    case FuenteParametro::ClaveAnterior: {
+        const int guardada = colGuardada_ < 0 ? 0 : comoEntero(texto(r, colGuardada_));
+        return guardada == 0 ? ClaveDe(r) : guardada;
+    }
+    case FuenteParametro::Columna: {
+        const QString valor = texto(r, p.columna);
+        if (def_.columnas.value(p.columna).tipo == TipoColumna::Numero)
+            return QVariant::fromValue(rGenerales::QuitaComas(valor));
+        return p.largo > 0 ? valor.left(p.largo) : valor;
+    }
+    case FuenteParametro::Activo: {
+        const bool activo = colActivo_ >= 0 && comoEntero(texto(r, colActivo_)) != 0;
+        return cambiaVigente ? !activo : activo;
+    }
+    case FuenteParametro::Empresa:
+        return gEmpClave;
+    case FuenteParametro::Orden:
+        return orden;
+    }
+    return {};
+}
+
+void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
+{
+    GLOBALES::LiberaRecordset();
+    const bool escritura = accion == 3 || accion == 4;
+    // A failure belongs to the call that had it: a later save that succeeds never reads an
+    // earlier one's (which would put a stale key back into the grid).
+    if (escritura) errorGuardar_ = false;
+    const bool invierte = std::exchange(cambiaVigente_, false);
+    QVariantList valores;
+    for (const ParametroCatalogo& p : def_.parametros)
+        valores << valorParametro(p, renglon, accion, orden, invierte);
+    llamadas_ << Llamada{accion, valores};
+
+    bool enTransaccion = false;
+    try {
+        if (escritura) {
+            gCnn.BeginTrans();
+            enTransaccion = true;
+            gCnn.callProcedure(def_.procedimiento, valores);
+            gCnn.CommitTrans();
+            enTransaccion = false;
+            if (colGuardada_ >= 0) rejilla_.FijaTexto(renglon, colGuardada_, QString::number(ClaveDe(renglon)));
+        } else {
+            lista_ = gCnn.callProcedure(def_.procedimiento, valores);
+        }
+        leeConteo();
+    } catch (const std::exception& fallo) {
+        if (enTransaccion) gCnn.RollbackTrans();
+        if (escritura) errorGuardar_ = true;
+        reportaError(fallo);
+    }
+}
+
+void CatalogoRejilla::leeConteo()
+{
+    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva());
+    if (rs.eof()) return;
+    registros_ = MenuModulo::NzLargo(rs.value(QStringLiteral("Registros")));
+    ventana_.MuestraTotal(registros_);
+    ultimaClave_ = MenuModulo::NzLargo(rs.value(QStringLiteral("ULTCLAVE")));
+    // Rows are never taken away here.
+    if (registros_ < minRenglones_) {
+        if (rejilla_.Renglones() < minRenglones_) rejilla_.FijaRenglones(minRenglones_);
+    } else if (rejilla_.Renglones() < registros_) {
+        rejilla_.FijaRenglones(registros_);
+    }
+    rs.close();
+}
+
+// The window's own report of a failed call: each error of the statement by its number (a
+// reference ends the report), then a failure that is not the data layer's. A data-layer error
+// is reported once, from its own list, not a second time as a run-time error.
+void CatalogoRejilla::reportaError(const std::exception& fallo)
+{
+    const auto* errorDb = dynamic_cast<const db::DbError*>(&fallo);
+    const QList<db::ErrorInfo> errores = errorDb ? errorDb->errors() : QList<db::ErrorInfo>{};
+    for (const db::ErrorInfo& error : errores) {
+        if (error.nativeNumber == db::native::ReferenceViolated) {
+            tecleo_ = false;
+            MsgBox(def_.referencia.texto, def_.referencia.estilo, def_.referencia.titulo);
+            return;
+        }
+        if (error.nativeNumber == db::native::StatementTerminated)
+            MsgBox(QStringLiteral("Operación cancelada, el registro NO SERA ACTUALIZADO..."), vbCritical, kTituloAcceso);
+        else
+            MsgBox(QStringLiteral("Error número: ") + QString::number(error.nativeNumber) + QStringLiteral(", ") +
+                       error.description,
+                   vbCritical, kTituloAcceso);
+    }
+    const GLOBALES::ErrorEjecucion ejecucion = GLOBALES::errorDeEjecucion(fallo);
+    if (GLOBALES::esErrorDeDatos(ejecucion.numero)) return;
+    MsgBox(QStringLiteral("Error número: ") + QString::number(ejecucion.numero) + QStringLiteral(", ") +
+               ejecucion.descripcion,
+           vbCritical, QStringLiteral("ERROR"));
+}
+
+void CatalogoRejilla::LlenaRejilla()
+{
+    llenando_ = true;
+    int i = 0;
+    for (lista_.moveFirst(); lista_.isOpen() && !lista_.eof(); lista_.moveNext()) {
+        const int clave = MenuModulo::NzLargo(lista_.value(def_.columnas.at(colClave_).campo));
+        if (clave == 0) continue;
+        while (rejilla_.Renglones() <= i) rejilla_.AgregaRenglon();
+        for (int c = 0; c < def_.columnas.size(); ++c) {
+            const ColumnaCatalogo& col = def_.columnas.at(c);
+            QString valor;
+            switch (col.tipo) {
+            case TipoColumna::Clave:
+            case TipoColumna::ClaveGuardada:
+                valor = QString::number(clave);
+                break;
+            case TipoColumna::Activo:
+                valor = MenuModulo::NzBooleano(lista_.value(col.campo)) ? QStringLiteral("1") : QStringLiteral("0");
+                break;
+            case TipoColumna::Texto:
+            case TipoColumna::Numero:
+                valor = MenuModulo::NzTexto(lista_.value(col.campo));
+                if (col.formato) valor = col.formato(valor);
+                break;
+            }
+            rejilla_.FijaTexto(i, c, valor);
+        }
+        ++i;
+    }
+    GLOBALES::LiberaRecordset();
+    lista_ = db::Recordset();
+    rejilla_.Coloca(i > 0 ? i - 1 : 0, rejilla_.Columna());
+    llenando_ = false;
+}
+
+void CatalogoRejilla::AjustaRenglones()
+{
+    if (rejilla_.Renglones() < minRenglones_)
+        rejilla_.FijaRenglones(minRenglones_);
+    else if (registros_ > rejilla_.Renglones())
+        rejilla_.FijaRenglones(registros_);
+    if (colActivo_ < 0) return;
+    for (int r = 0; r <= 20 && r < rejilla_.Renglones(); ++r) rejilla_.FijaColorFondo(r, colActivo_, def_.colorActivo);
+}
+
+void CatalogoRejilla::AvisaFaltaDescripcion()
+{
+    tecleo_ = false;
+    omiteAviso_ = true;
+    MsgBox(def_.faltaDescripcion.texto, def_.faltaDescripcion.estilo, def_.faltaDescripcion.titulo);
+}
+
+int CatalogoRejilla::LocalizaClave(const QString& texto)
+{
+    ventana_.FocoARejilla();
+    LocalizarCampos campos = def_.busqueda;
+    campos.FldSCve.clear();
+    campos.FldFind = 1;
+    const int codigo = ventana_.Localiza(campos, texto);
+    GLOBALES::LiberaRecordset();
+    return codigo;
+}
+
+// ---- The window's life -------------------------------------------------------------------------
+
+void CatalogoRejilla::Inicializa()
+{
+    errorGuardar_ = false;
+    borrando_ = false;
+    enAlta_ = false;
+}
+
+void CatalogoRejilla::Carga()
+{
+    minRenglones_ = def_.minRenglones;
+    AjustaRenglones();
+    rejilla_.Coloca(0, 0);
+    GuardaCatalogo(0, 0, 0);
+    cambioRenglon_ = true;
+    LlenaRejilla();
+    cargaFinal();
+}
+
+void CatalogoRejilla::Activa()
+{
+    if (!def_.leeAlActivar) return;
+    Inicializa();
+    Carga();
+}
+
+// With records the cursor waits on the new-row position and the focus on the toolbar, whose
+// default button Otro starts a new row on Enter; without records the grid takes the focus.
+void CatalogoRejilla::cargaFinal()
+{
+    if (registros_ > 0) {
+        while (rejilla_.Renglones() <= registros_) rejilla_.AgregaRenglon();
+        rejilla_.Coloca(registros_, colClave_);
+        rejilla_.FijaColorCursor(colores::kCianClaro);
+        rejilla_.Redibuja();
+        rejilla_.CancelaEdicion();
+        cambioRenglon_ = false;
+        ventana_.FocoABarra();
+    } else {
+        cambioRenglon_ = false;
+        ventana_.FocoARejilla();
+    }
+}
+
+bool CatalogoRejilla::PuedeCerrar()
+{
+    ventana_.Pista(QString());
+    if (registros_ == 0) {
+        ventana_.FocoARejilla();
+        if (MsgBox(def_.preguntaSalirVacio, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR")) == vbNo) {
+            rejilla_.Coloca(0, 0);
+            ventana_.FocoARejilla();
+            return false;
+        }
+    }
+    GLOBALES::LiberaRecordset();
+    return true;
+}
+
+void CatalogoRejilla::OrdenaPorClave()
+{
+    GuardaCatalogo(0, 10, 0);
+    LlenaRejilla();
+    ventana_.FocoARejilla();
+}
+
+void CatalogoRejilla::OrdenaPorDescripcion()
+{
+    GuardaCatalogo(0, 10, 1);
+    LlenaRejilla();
+    ventana_.FocoARejilla();
+}
+
+} // namespace talvero

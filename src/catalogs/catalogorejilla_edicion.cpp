@@ -1,0 +1,439 @@
+// The grid catalog's editing: what each grid event does — the commit of a cell with its checks
+// and the write of a complete row, the row-change check, leaving a column or a row, and the keys.
+#include "catalogs/catalogorejilla.h"
+
+#include "core/platform/ui.h"
+#include "core/servicios/rgenerales.h"
+
+namespace talvero {
+
+namespace {
+
+constexpr int kEnter = 13, kEsc = 27, kIzquierda = 37, kArriba = 38, kDerecha = 39, kAbajo = 40, kSupr = 46;
+constexpr int kRetroceso = 8;
+constexpr int kSinTecla = 48; // UltimaTecla when no arrow was handled
+
+} // namespace
+
+// ---- Moves -----------------------------------------------------------------------------------
+
+// The next visible column after `desde` going `paso` (+1 or -1); -1 when there is none.
+int CatalogoRejilla::columnaVisible(int desde, int paso) const
+{
+    for (int c = desde + paso; c >= 0 && c < def_.columnas.size(); c += paso)
+        if (def_.columnas.at(c).ancho > 0) return c;
+    return -1;
+}
+
+bool CatalogoRejilla::MueveComoUsuario(int r, int c)
+{
+    rehusada_ = false;
+    rejilla_.TerminaEdicion();
+    if (std::exchange(rehusada_, false)) return false; // a refused commit keeps the user in the cell
+    const int r0 = rejilla_.Renglon();
+    const int c0 = rejilla_.Columna();
+    if (r != r0) {
+        bool cancelar = false;
+        AntesDeCambiarRenglon(r, cancelar);
+        if (cancelar) return false;
+    }
+    rejilla_.Coloca(r, c);
+    if (c != c0) AlDejarColumna(c0);
+    if (r != r0) AlDejarRenglon(r0);
+    return true;
+}
+
+// Past the last column: the first column of the next row.
+void CatalogoRejilla::celdaSiguiente()
+{
+    const int r = rejilla_.Renglon();
+    int c = columnaVisible(rejilla_.Columna(), +1);
+    int destino = r;
+    if (c < 0) {
+        c = columnaVisible(-1, +1);
+        destino = r + 1;
+        if (destino >= rejilla_.Renglones()) {
+            rejilla_.TerminaEdicion();
+            return;
+        }
+    }
+    MueveComoUsuario(destino, c);
+}
+
+// Before the first column: the last column of the previous row.
+void CatalogoRejilla::celdaAnterior()
+{
+    const int r = rejilla_.Renglon();
+    int c = columnaVisible(rejilla_.Columna(), -1);
+    int destino = r;
+    if (c < 0) {
+        c = columnaVisible(def_.columnas.size(), -1);
+        destino = r - 1;
+        if (destino < 0) {
+            rejilla_.TerminaEdicion();
+            return;
+        }
+    }
+    MueveComoUsuario(destino, c);
+}
+
+// ---- Edit start and end ------------------------------------------------------------------------
+
+void CatalogoRejilla::AlIniciarEdicion(int r, int c)
+{
+    enEdicion_ = true;
+    rehusada_ = false;
+    if (c == colClave_ && colGuardada_ >= 0) rejilla_.FijaTexto(r, colGuardada_, QString::number(ClaveDe(r)));
+}
+
+void CatalogoRejilla::AlTerminarEdicion()
+{
+    enEdicion_ = false;
+}
+
+// ---- Commit of a cell ---------------------------------------------------------------------------
+
+bool CatalogoRejilla::rehusa(bool& cancelar)
+{
+    cancelar = true;
+    rehusada_ = true;
+    tecleo_ = false;
+    ventana_.FocoARejilla();
+    return true;
+}
+
+void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
+{
+    const ColumnaCatalogo& col = def_.columnas.at(c);
+    const int actual = rejilla_.Renglon();
+    QString valor = rejilla_.TextoEdicion();
+
+    if (c == colClave_) {
+        const int k = int(rGenerales::Val(valor));
+        if (k > def_.limiteClave && def_.refusaSobreLimite) {
+            MsgBox(def_.textoLimite, vbCritical, QStringLiteral("ERROR"));
+            rehusa(cancelar);
+            return;
+        }
+        if (k < 1) {
+            // A described row keeps its key without a word; the column change that follows
+            // brings the cursor back to the key (UltimaTecla 39).
+            if (!descripcion(actual).isEmpty()) {
+                tecleo_ = false;
+                ultimaTecla_ = kDerecha;
+                cancelar = true;
+                rejilla_.Redibuja();
+                ventana_.FocoARejilla();
+            }
+            return;
+        }
+        for (int i = 0; i <= registros_ && i < rejilla_.Renglones(); ++i) {
+            if (i == actual || ClaveDe(i) != k) continue;
+            MsgBox(def_.duplicado.texto + QString::number(k) + QStringLiteral(" anteriormente, Verifique..."),
+                   def_.duplicado.estilo, def_.duplicado.titulo);
+            rehusa(cancelar);
+            return;
+        }
+    } else if (c == colDesc_) {
+        valor = valor.trimmed();
+        if (valor.isEmpty()) {
+            if (omiteAviso_) {
+                omiteAviso_ = false;
+            } else {
+                AvisaFaltaDescripcion();
+                omiteAviso_ = false;
+                rehusa(cancelar);
+                return;
+            }
+        }
+    }
+    if (col.valida && !col.valida(*this, r, valor)) {
+        rehusa(cancelar);
+        return;
+    }
+
+    if (!enEdicion_) return;
+    enEdicion_ = false;
+    // A row is written by whichever commit completes it, and again by every later commit.
+    if (!RenglonCompleto(r, c, valor)) return;
+    if (col.confirma && !col.confirma(*this, r, valor)) {
+        cancelar = true;
+        return;
+    }
+    if (col.tipo == TipoColumna::Activo) {
+        // The cell still shows the value before the click: the save sends its inverse.
+        cambiaVigente_ = true;
+        GuardaCatalogo(r, 3, 0);
+        return;
+    }
+    if (col.tipo == TipoColumna::Texto) valor = valor.trimmed();
+    rejilla_.FijaTexto(r, c, valor);
+    cancelar = true; // the cell holds what was written
+    GuardaCatalogo(r, 3, 0);
+    if (c == colClave_) {
+        if (errorGuardar_) {
+            errorGuardar_ = false;
+            if (colGuardada_ >= 0) rejilla_.FijaTexto(r, c, texto(r, colGuardada_));
+            ventana_.FocoARejilla();
+        }
+    } else if (col.formato && !errorGuardar_) {
+        rejilla_.FijaTexto(r, c, col.formato(valor));
+    }
+}
+
+// ---- Moving between rows -------------------------------------------------------------------------
+
+void CatalogoRejilla::AntesDeCambiarRenglon(int destino, bool& cancelar)
+{
+    if (ClaveDe(destino) == 0 && descripcion(destino).isEmpty()) return;
+    const int actual = rejilla_.Renglon();
+    if (!llenando_) {
+        const bool completo = ClaveDe(actual) > 0 && !descripcion(actual).isEmpty();
+        // A blank row has nothing to lose: the cursor may always leave it (it waits on the
+        // blank new-row position after the load, and a click on a record must reach it).
+        const bool enBlanco = ClaveDe(actual) == 0 && descripcion(actual).isEmpty();
+        if (!completo && !enBlanco && !(registros_ == 0 && rejilla_.Renglones() == 0)) {
+            cancelar = true;
+            return;
+        }
+    }
+    cambioRenglon_ = true;
+    if (barraNavegando()) ventana_.HabilitaBarra(false);
+}
+
+void CatalogoRejilla::AlPulsarCelda(int r, int, bool& cancelar)
+{
+    if (r < registros_) return;
+    cancelar = true;
+    MueveComoUsuario(registros_, colClave_);
+}
+
+// The hint of the current column; on the key column of a row without key (outside a row change)
+// a new row starts. On the active column its cell turns white: the text after a column change,
+// the background after a row change.
+void CatalogoRejilla::pistaDeColumna(bool porRenglon)
+{
+    const int r = rejilla_.Renglon();
+    const int c = rejilla_.Columna();
+    if (c < 0 || c >= def_.columnas.size()) return;
+    const ColumnaCatalogo& col = def_.columnas.at(c);
+    switch (col.tipo) {
+    case TipoColumna::Clave:
+        if (ClaveDe(r) > 0) {
+            ventana_.Pista(col.pistaConValor);
+        } else {
+            ventana_.Pista(col.pista);
+            if (!cambioRenglon_) Alta();
+        }
+        break;
+    case TipoColumna::Activo:
+        ventana_.Pista(col.pista);
+        if (porRenglon)
+            rejilla_.FijaColorFondo(r, c, colores::kBlanco);
+        else
+            rejilla_.FijaColorTexto(r, c, colores::kBlanco);
+        break;
+    default:
+        ventana_.Pista(texto(r, c).trimmed().isEmpty() || col.pistaConValor.isEmpty() ? col.pista : col.pistaConValor);
+        break;
+    }
+}
+
+void CatalogoRejilla::quitaRenglonIncompleto(int r)
+{
+    borrando_ = true;
+    rejilla_.QuitaRenglon(r);
+    borrando_ = false;
+    cambioRenglon_ = false;
+    tecleo_ = false;
+}
+
+void CatalogoRejilla::AlDejarColumna(int dejada)
+{
+    AjustaRenglones();
+    const int r = rejilla_.Renglon();
+    if (colActivo_ >= 0) rejilla_.FijaColorFondo(r, colActivo_, def_.colorActivo);
+    pistaDeColumna(false);
+    if (tecleo_) {
+        tecleo_ = false;
+        rejilla_.FijaColorTexto(r, dejada, colores::kAzul);
+        rejilla_.FijaColorFondo(r, dejada, colores::kCian);
+    }
+    const int actual = rejilla_.Renglon();
+    if (rejilla_.Columna() == colDesc_ && ultimaTecla_ == kDerecha) {
+        ultimaTecla_ = kSinTecla;
+        rejilla_.Coloca(actual, colClave_);
+        return;
+    }
+    if (!enAlta_ && dejada == colClave_ && ClaveDe(actual) == 0 && registros_ > 0) {
+        if (actual == registros_) {
+            rejilla_.Coloca(actual, colClave_);
+            rejilla_.FijaColorCursor(colores::kCianClaro);
+            rejilla_.Redibuja();
+            ventana_.FocoABarra();
+        } else {
+            quitaRenglonIncompleto(actual);
+            AjustaRenglones();
+        }
+        return;
+    }
+    if (!barraNavegando() && !descripcion(actual).isEmpty()) ventana_.HabilitaBarra(true);
+}
+
+void CatalogoRejilla::AlDejarRenglon(int dejado)
+{
+    if (colActivo_ >= 0) rejilla_.FijaColorFondo(dejado, colActivo_, def_.colorActivo);
+    pistaDeColumna(true);
+    if (rejilla_.Renglon() >= registros_) {
+        rejilla_.Coloca(registros_, colClave_);
+        ventana_.FocoARejilla();
+        return;
+    }
+    AjustaRenglones();
+    if (tecleo_) {
+        tecleo_ = false;
+        rejilla_.FijaColorTexto(dejado, rejilla_.Columna(), colores::kAzul);
+        rejilla_.FijaColorFondo(dejado, rejilla_.Columna(), colores::kCian);
+    }
+    if (descripcion(dejado).isEmpty() || ClaveDe(dejado) == 0) {
+        quitaRenglonIncompleto(dejado);
+        if (dejado == rejilla_.Renglones()) rejilla_.AgregaRenglon();
+        AjustaRenglones();
+    }
+    if (!barraNavegando() && !descripcion(rejilla_.Renglon()).isEmpty()) ventana_.HabilitaBarra(true);
+}
+
+void CatalogoRejilla::AntesDeBorrarRenglon(int, bool& cancelar)
+{
+    if (borrando_) return;
+    cancelar = true;
+    Baja();
+}
+
+// ---- Keys ------------------------------------------------------------------------------------
+
+void CatalogoRejilla::TeclaEnEdicion(int& tecla)
+{
+    if (tecla != kEnter) return;
+    tecla = 0;
+    celdaSiguiente();
+}
+
+void CatalogoRejilla::CaracterEnEdicion(int& caracter)
+{
+    const int c = rejilla_.Columna();
+    const TipoColumna tipo = def_.columnas.value(c).tipo;
+    if (caracter == kEnter) {
+        caracter = 0; // Enter was handled as the key went down
+        return;
+    }
+    if (tipo == TipoColumna::Clave) {
+        if (caracter == kRetroceso || (caracter >= '0' && caracter <= '9')) {
+            tecleo_ = true;
+        } else {
+            tecleo_ = false;
+            caracter = 0;
+        }
+    } else if (tipo == TipoColumna::Numero) {
+        if (caracter == kRetroceso || (caracter >= '0' && caracter <= '9') || caracter == '.' || caracter == ',') {
+            tecleo_ = true;
+        } else {
+            caracter = 0;
+        }
+    } else {
+        tecleo_ = true;
+    }
+    if (tecleo_ && barraNavegando()) ventana_.HabilitaBarra(false);
+}
+
+void CatalogoRejilla::TeclaEnRejilla(int& tecla)
+{
+    ultimaTecla_ = kSinTecla;
+    const int r = rejilla_.Renglon();
+    const int c = rejilla_.Columna();
+    // The arrows wrap between rows: Right on the last column to the key of the next row, Left
+    // on the key to the last column of the previous one. The key is consumed, so the grid
+    // makes no move of its own after the wrap.
+    if (tecla == kDerecha && c == columnaVisible(def_.columnas.size(), -1)) {
+        tecla = 0;
+        celdaSiguiente();
+        return;
+    }
+    if (tecla == kIzquierda && c == colClave_) {
+        tecla = 0;
+        celdaAnterior();
+        return;
+    }
+    if (tecla == kAbajo && r != registros_ && ClaveDe(r + 1) == 0) {
+        tecla = 0;
+        MueveComoUsuario(registros_, colClave_);
+        ventana_.FocoARejilla();
+        return;
+    }
+    // Up or Down leave the new-row position: a row that holds only a key goes, with no call.
+    if ((tecla == kArriba || tecla == kAbajo) && r == registros_ && descripcion(r).isEmpty() && ClaveDe(r) != 0) {
+        quitaRenglonIncompleto(r);
+        AjustaRenglones();
+        return;
+    }
+    if (!rejilla_.TextoEdicion().isEmpty() || tecla == kSupr) return;
+    if ((tecla == kEnter || tecla == kDerecha) && c == colDesc_ && descripcion(r).isEmpty()) {
+        // The cursor stays on the description.
+        tecla = 0;
+        AvisaFaltaDescripcion();
+        ventana_.FocoARejilla();
+        return;
+    }
+    if ((tecla == kEsc || tecla == kIzquierda || tecla == kArriba || tecla == kAbajo) &&
+        (descripcion(r).isEmpty() || ClaveDe(r) == 0)) {
+        ventana_.FocoARejilla();
+        quitaRenglonIncompleto(r);
+        AjustaRenglones();
+    }
+}
+
+void CatalogoRejilla::CaracterEnRejilla(int& caracter)
+{
+    const int r = rejilla_.Renglon();
+    const int c = rejilla_.Columna();
+    if (caracter == kEnter) {
+        caracter = 0;
+        if (!(registros_ == 0 && ClaveDe(r) == 0)) celdaSiguiente();
+        return;
+    }
+    if (caracter != kEsc) return;
+    caracter = 0;
+    if (r == 0 && c == 0) {
+        if (registros_ == 0) {
+            ventana_.Cierra();
+            return;
+        }
+        if (MsgBox(QString(26, u' ') + QStringLiteral("\r\nDesea SALIR del programa ?"),
+                   vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR")) == vbYes)
+            ventana_.Cierra();
+        else
+            ventana_.FocoARejilla();
+        return;
+    }
+    if (!cambioRenglon_) celdaAnterior();
+    cambioRenglon_ = false;
+    if (barraNavegando()) return;
+    if (!descripcion(rejilla_.Renglon()).isEmpty()) {
+        ventana_.HabilitaBarra(true);
+    } else {
+        celdaAnterior();
+        ventana_.FocoARejilla();
+    }
+}
+
+void CatalogoRejilla::AlRecibirFoco()
+{
+    ventana_.Pista(def_.pistasFoco.value(rejilla_.Columna()));
+}
+
+void CatalogoRejilla::AlPerderFoco()
+{
+    ventana_.Pista(QString());
+}
+
+} // namespace talvero

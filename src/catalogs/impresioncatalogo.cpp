@@ -1,0 +1,77 @@
+#include "catalogs/impresioncatalogo.h"
+
+#include "core/platform/printer.h"
+#include "core/platform/ui.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/servicios/sql_rangos.h"
+#include "core/sesion/session.h"
+
+#include <utility>
+
+namespace talvero {
+
+ImpresionCatalogo::ImpresionCatalogo(DefinicionImpresion definicion) : def_(std::move(definicion)) {}
+
+QString ImpresionCatalogo::FechaTitulo(const QDate& fecha)
+{
+    return fecha.toString(QStringLiteral("dd")) + u'/' + rGenerales::Mes2Letra(fecha.month(), 1) + u'/' +
+           fecha.toString(QStringLiteral("yyyy"));
+}
+
+QString ImpresionCatalogo::Consulta(const QString& lista, bool numerico, QString* listaLimpia) const
+{
+    QString condicion = def_.condicionInicial;
+    const QString limpia = SQL::CondicionRangos(condicion, def_.columnaClave, lista, false);
+    if (listaLimpia) *listaLimpia = limpia;
+    const QString orden = QStringLiteral(" ORDER BY ") + (numerico ? def_.columnaClave : def_.columnaDescripcion);
+    return QStringLiteral("SELECT * FROM ") + def_.tabla + QStringLiteral(" ") + QStringLiteral(" WHERE ") + condicion + orden;
+}
+
+ImpresionCatalogo::Resultado ImpresionCatalogo::Imprime(const QString& lista, bool numerico, PrinterControl& impresora,
+                                                        const QDate& hoy) const
+{
+    Resultado resultado;
+    resultado.sql = Consulta(lista, numerico, &resultado.lista);
+    // The rows are read before the job starts, so a printout that finds none never leaves a
+    // job open behind it.
+    db::Recordset rs = gCnn.execute(resultado.sql);
+    if (rs.recordCount() == 0 && def_.sinRenglones == SinRenglones::Aviso) {
+        MsgBox(QStringLiteral("Aviso: no se encontraron registros por mostrar"), vbInformation, def_.titulo);
+        return resultado;
+    }
+
+    const QString margen(def_.margen, u' ');
+    impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
+    impresora.EncabezadoEstandar();
+    impresora.Titulo(def_.tituloReporte + FechaTitulo(hoy), 2);
+    impresora.AgregaEncabezado(margen + def_.encabezado);
+    impresora.AgregaEncabezado(margen + def_.raya);
+    for (; !rs.eof(); rs.moveNext()) {
+        if (impresora.Cancelado()) {
+            resultado.cancelado = true;
+            impresora.ImprimeCancelacion();
+            break;
+        }
+        PrintValues valores;
+        if (def_.valores) {
+            valores = def_.valores(rs);
+        } else {
+            const bool activo = MenuModulo::NzBooleano(rs.value(def_.columnaActivo));
+            valores = {PrintValue(rs.value(def_.columnaClave)), PrintValue(rs.value(def_.columnaDescripcion)),
+                       PrintValue(activo ? QStringLiteral("SI") : QStringLiteral("NO"))};
+        }
+        impresora.ImprimeUsingValores(margen + def_.mascara, valores);
+        ++resultado.registros;
+    }
+    if (!resultado.cancelado) {
+        impresora.ImprimeLinea(QStringLiteral(" "));
+        impresora.ImprimeLinea(margen + QStringLiteral("TOTAL DE REGISTROS: ") + QString::number(resultado.registros));
+        impresora.SaltoPagina();
+    }
+    impresora.FinReporte();
+    resultado.impreso = true;
+    return resultado;
+}
+
+} // namespace talvero

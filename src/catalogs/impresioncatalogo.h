@@ -1,0 +1,94 @@
+// The catalog printout: every catalog has a small window where the user types which keys to
+// print ("1,3,5-12") and chooses numeric or alphabetic order, and the catalog prints as
+// fixed-width lines through the printing control, ending with "TOTAL DE REGISTROS: " and the
+// count. Each printout is a DefinicionImpresion (names, texts, page layout) given to the one
+// engine below; its window is VentanaImpresionCatalogo (catalogs/ui/) built with the same table.
+//
+// How to add a catalog printout:
+//   1. Write its DefinicionImpresion (catalogos_definiciones.cpp): caption, help context, the
+//      key box's name and label, table, starting condition, key / description / in-use columns,
+//      title before the date, and the page layout (heading, mask, rule, the values of a row) when
+//      it differs from the three-column layout of the genres.
+//   2. Choose what a printout without rows does (sinRenglones).
+//   3. The window is VentanaImpresionCatalogo with that definition, registered under its menu
+//      key; a printout with more choices adds its controls to the frame's extra area and gives
+//      the engine its extra condition and values through the hooks.
+//
+// The typed list never becomes SQL text as typed: the core's range conditions parse each item
+// and write the numbers (or quoted texts) back themselves. The query runs before the job starts.
+#pragma once
+
+#include "core/db/recordset.h"
+#include "core/platform/printmask.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace talvero {
+
+class PrinterControl;
+
+// What a printout does when its query finds no rows.
+enum class SinRenglones {
+    ImprimeTotal, // headings and "TOTAL DE REGISTROS: 0" (genres, units)
+    Aviso,        // "Aviso: no se encontraron registros por mostrar"; no job is begun
+};
+
+struct DefinicionImpresion {
+    QString ventana;            // "frmCatTipoProducto"
+    QString titulo;             // caption
+    int temaAyuda = 0;
+    QString cajaClaves;         // name of the key box: "RtxtTIP"
+    QString etiquetaClaves;     // "Género:"
+    QString ayudaClaves = QStringLiteral(
+        "Escriba los rangos separados por guión       o los  intervalos separados por coma.     Ejemplo 1,3,5-12,14,20-23");
+    QString tabla;              // "GEN_TipoProducto"
+    QString condicionInicial;   // "TIP_clave <> 0"
+    QString columnaClave;       // "TIP_Clave": the list and the numeric order
+    QString columnaDescripcion; // the alphabetic order and the second value
+    QString columnaActivo;      // "SI" / "NO"
+    QString tituloReporte;      // "CATALOGO DE GENEROS DE PRODUCTOS al "
+    bool relojDeArena = false;  // hourglass pointer while printing
+    SinRenglones sinRenglones = SinRenglones::ImprimeTotal;
+    // Page layout: each text after `margen` blanks.
+    int margen = 43;
+    QString encabezado = QStringLiteral("Clave       D e s c r i p c i ó n        Vigente");
+    QString mascara = QStringLiteral("####        \\                     \\       \\   \\ ");
+    QString raya = QString(48, u'-');
+    // The values of one row for the mask; empty: key, description and "SI"/"NO".
+    std::function<PrintValues(const db::Recordset& renglon)> valores;
+};
+
+class ImpresionCatalogo {
+public:
+    explicit ImpresionCatalogo(DefinicionImpresion definicion);
+
+    const DefinicionImpresion& definicion() const { return def_; }
+
+    struct Resultado {
+        QString lista;       // the cleaned list, for the key box
+        QString sql;         // the statement that ran
+        int registros = 0;   // rows printed
+        bool impreso = false;   // a job went to its output
+        bool cancelado = false; // the user cancelled while it printed
+    };
+
+    // The statement of a key list and order (numeric: by key; else by description), and the
+    // cleaned list.
+    QString Consulta(const QString& lista, bool numerico, QString* listaLimpia = nullptr) const;
+
+    // Prints on the control: query, then (when there are rows, or the definition prints an
+    // empty catalog) the job with its headings, one masked line a row, the total, and its end.
+    Resultado Imprime(const QString& lista, bool numerico, PrinterControl& impresora,
+                      const QDate& hoy = QDate::currentDate()) const;
+
+    // The title's date, "DD/MMM/YYYY" with the month's three letters: "05/Mar/2024".
+    static QString FechaTitulo(const QDate& fecha);
+
+private:
+    DefinicionImpresion def_;
+};
+
+} // namespace talvero

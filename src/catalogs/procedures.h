@@ -1,0 +1,36 @@
+// The catalogs' procedures of the company database (C++ bodies registered by name, see
+// core/db/procedures.h). The program and the area's tests call registerCatalogsProcedures() once.
+//
+// The grid catalogs' procedures share one shape (ProcedimientoCatalogo): Accion 0 lists the rows
+// (key other than 0) by key, 10 lists them by key (orden 0) or description (orden 1), 3 writes one
+// row — the row whose key is the old key takes the new key and values, or a row is added when no
+// row has the old key — and 4 deletes the row of the key. A write that other tables refer to
+// fails with 547 (no cascades). A new grid catalog registers its table's shape in one line.
+#pragma once
+
+#include "core/db/procedures.h"
+
+#include <QList>
+#include <QString>
+
+namespace talvero {
+
+// A grid catalog's table and where each value arrives among the procedure's arguments.
+struct TablaProcedimiento {
+    QString tabla;       // "GEN_TipoProducto"
+    QString clave;       // "TIP_Clave"
+    QString descripcion; // the column of orden 1
+    int argAccion = 0, argClave = 1, argClaveAnterior = 2, argOrden = 5;
+    struct Valor {
+        QString columna;
+        int argumento = 0;
+        bool sinoNo = false; // a yes/no column: stored 1 / 0
+    };
+    QList<Valor> valores; // the columns a save writes besides the key
+};
+
+db::Procedure ProcedimientoCatalogo(TablaProcedimiento tabla);
+
+void registerCatalogsProcedures();
+
+} // namespace talvero

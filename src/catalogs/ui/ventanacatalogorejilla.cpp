@@ -1,0 +1,299 @@
+#include "catalogs/ui/ventanacatalogorejilla.h"
+
+#include "controls/statushint.h"
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/chameleonbutton.h"
+#include "core/platform/ui/grid.h"
+#include "core/ui/localizar.h"
+#include "core/ui/ventanas.h"
+#include "mainwin/despachador.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace talvero {
+
+namespace {
+
+QColor colorDe(quint32 rgb, const QWidget* w)
+{
+    if (rgb == colores::kCaraBoton) return w->palette().button().color();
+    return QColor::fromRgb(QRgb(rgb));
+}
+
+constexpr int kMargen = 8;
+
+} // namespace
+
+// The engine's grid over the window's FlexGrid.
+class VentanaCatalogoRejilla::Rejilla : public RejillaCatalogo {
+public:
+    explicit Rejilla(FlexGrid* g) : g_(g) {}
+    int Renglones() const override { return g_->Rows(); }
+    void FijaRenglones(int n) override { g_->setRows(n); }
+    void AgregaRenglon() override { g_->setRows(g_->Rows() + 1); }
+    void QuitaRenglon(int r) override { g_->RemoveItem(r); }
+    int Renglon() const override { return g_->Row(); }
+    int Columna() const override { return g_->Col(); }
+    void Coloca(int r, int c) override
+    {
+        if (r >= 0 && r < g_->Rows() && c >= 0 && c < g_->Cols()) g_->Select(r, c);
+    }
+    QString Texto(int r, int c) const override { return r < g_->Rows() ? g_->TextMatrix(r, c) : QString(); }
+    void FijaTexto(int r, int c, const QString& texto) override { g_->setTextMatrix(r, c, texto); }
+    QString TextoEdicion() const override { return g_->EditText(); }
+    bool Editando() const override { return g_->editando(); }
+    void TerminaEdicion() override { g_->TerminaEdicion(); }
+    void CancelaEdicion() override { g_->CancelaEdicion(); }
+    void FijaColorFondo(int r, int c, quint32 rgb) override
+    {
+        if (r < g_->Rows()) g_->setCellBackColor(r, c, colorDe(rgb, g_));
+    }
+    void FijaColorTexto(int r, int c, quint32 rgb) override
+    {
+        if (r < g_->Rows()) g_->setCellForeColor(r, c, colorDe(rgb, g_));
+    }
+    void FijaColorCursor(quint32 rgb) override { g_->setBackColorSel(colorDe(rgb, g_)); }
+    void Redibuja() override { g_->viewport()->update(); }
+
+private:
+    FlexGrid* g_;
+};
+
+VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(definicion.ventana);
+    setWindowTitle(definicion.titulo);
+    setProperty("HelpContextID", definicion.temaAyuda);
+
+    dtb = new FlexGrid(this);
+    dtb->setObjectName(QStringLiteral("dtb"));
+    dtb->setFixedRows(0);
+    dtb->setCols(int(definicion.columnas.size()));
+    dtb->horizontalHeader()->hide();
+    dtb->setEditable(true);
+    dtb->setAllowUserDelete(true);
+    dtb->setToolTipText(definicion.textoAyudaRejilla);
+    int ancho = 0;
+    for (int c = 0; c < definicion.columnas.size(); ++c) {
+        const ColumnaCatalogo& col = definicion.columnas.at(c);
+        dtb->setColWidth(c, col.ancho);
+        dtb->setColumnHidden(c, col.ancho == 0);
+        dtb->setColMaxLength(c, col.largo);
+        if (col.tipo == TipoColumna::Activo) dtb->setColDataType(c, flexDTBoolean);
+        if (col.tipo == TipoColumna::Clave || col.tipo == TipoColumna::Numero) dtb->setColAlignment(c, flexAlignRightCenter);
+        ancho += dtb->columnWidth(c);
+        if (col.ancho == 0) continue;
+        auto* boton = new QPushButton(col.encabezado, this);
+        boton->setFocusPolicy(Qt::TabFocus);
+        boton->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+        boton->setProperty("columna", c);
+        encabezados << boton;
+    }
+    if (encabezados.size() > 0) encabezados.at(0)->setObjectName(QStringLiteral("btnCLAVE"));
+    if (encabezados.size() > 1) encabezados.at(1)->setObjectName(QStringLiteral("btnDESCRIPCION"));
+    if (encabezados.size() > 2) encabezados.at(2)->setObjectName(QStringLiteral("btnActivo"));
+    dtb->setFixedWidth(ancho + dtb->verticalScrollBar()->sizeHint().width() + 2 * dtb->frameWidth());
+
+    sLabel1 = new QLabel(QStringLiteral("Registros:"), this);
+    TotalREG = new QLabel(QStringLiteral("0"), this);
+    TotalREG->setObjectName(QStringLiteral("TotalREG"));
+    btnIMPRIMIR = new chameleonButton(this);
+    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
+    btnIMPRIMIR->setCaption(QStringLiteral("&Imprimir"));
+    BtnBarra1 = new BtnBarra(this);
+    BtnBarra1->setObjectName(QStringLiteral("BtnBarra1"));
+
+    rejilla_ = std::make_unique<Rejilla>(dtb);
+    catalogo_ = std::make_unique<CatalogoRejilla>(std::move(definicion), *rejilla_, *this);
+    conectaRejilla();
+    conectaBarra();
+
+    const int anchoVentana = dtb->width() + 2 * kMargen;
+    const int alturaRejilla = 21 * dtb->verticalHeader()->defaultSectionSize() + 2 * dtb->frameWidth();
+    dtb->setFixedHeight(alturaRejilla);
+    tamano_ = QSize(std::max(anchoVentana, 760), alturaRejilla + 26 + 40 + BtnBarra1->sizeHint().height() + 2 * kMargen);
+    setMinimumSize(tamano_);
+    resize(tamano_);
+}
+
+VentanaCatalogoRejilla::~VentanaCatalogoRejilla() = default;
+
+void VentanaCatalogoRejilla::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    colocaEncabezados();
+}
+
+// Heading buttons in one row directly above the grid, each over its column; the count and the
+// print button under the grid; the toolbar along the bottom.
+void VentanaCatalogoRejilla::colocaEncabezados()
+{
+    const int alto = 26;
+    const int x0 = (width() - dtb->width()) / 2;
+    int y = kMargen;
+    for (QPushButton* b : encabezados) {
+        const int c = b->property("columna").toInt();
+        b->setGeometry(x0 + dtb->frameWidth() + dtb->columnViewportPosition(c), y, dtb->columnWidth(c), alto);
+        // A narrow column's caption still shows whole, in a smaller letter.
+        QFont letra = font();
+        while (letra.pointSize() > 6 && QFontMetrics(letra).horizontalAdvance(b->text()) + 4 > b->width())
+            letra.setPointSize(letra.pointSize() - 1);
+        b->setFont(letra);
+    }
+    y += alto;
+    dtb->move(x0, y);
+    y += dtb->height() + 6;
+    sLabel1->setGeometry(x0, y, 70, 24);
+    TotalREG->setGeometry(x0 + 72, y, 80, 24);
+    btnIMPRIMIR->setGeometry(x0 + dtb->width() - 110, y, 110, 26);
+    const int altoBarra = BtnBarra1->sizeHint().height();
+    BtnBarra1->setGeometry(0, height() - altoBarra, width(), altoBarra);
+}
+
+void VentanaCatalogoRejilla::conectaRejilla()
+{
+    CatalogoRejilla& cat = *catalogo_;
+    connect(dtb, &FlexGrid::BeforeEdit, this, [&cat](int r, int c, bool&) { cat.AlIniciarEdicion(r, c); });
+    connect(dtb, &FlexGrid::EndEdit, this, [&cat](int, int) { cat.AlTerminarEdicion(); });
+    connect(dtb, &FlexGrid::ValidateEdit, this, [&cat](int r, int c, bool& cancelar) { cat.AlConfirmarCelda(r, c, cancelar); });
+    connect(dtb, &FlexGrid::BeforeMouseDown, this, [this, &cat](int r, int c, bool& cancelar) {
+        pulsacionEditando_ = dtb->editando();
+        cat.AlPulsarCelda(r, c, cancelar);
+    });
+    connect(dtb, &FlexGrid::BeforeRowColChange, this, [this, &cat](int r0, int, int r, int, bool& cancelar) {
+        // A click that ended a refused edit stays in the cell.
+        if (std::exchange(pulsacionEditando_, false) && cat.ConsumeRehusada()) {
+            cancelar = true;
+            return;
+        }
+        if (r != r0) cat.AntesDeCambiarRenglon(r, cancelar);
+    });
+    connect(dtb, &FlexGrid::AfterRowColChange, this, [&cat](int r0, int c0, int r, int c) {
+        if (c != c0) cat.AlDejarColumna(c0);
+        if (r != r0) cat.AlDejarRenglon(r0);
+    });
+    connect(dtb, &FlexGrid::BeforeDeleteRow, this, [&cat](int r, bool& cancelar) { cat.AntesDeBorrarRenglon(r, cancelar); });
+    connect(dtb, &FlexGrid::KeyDownEdit, this, [&cat](int, int, int& tecla, int) { cat.TeclaEnEdicion(tecla); });
+    connect(dtb, &FlexGrid::KeyPressEdit, this, [&cat](int, int, int& caracter) { cat.CaracterEnEdicion(caracter); });
+    connect(dtb, &FlexGrid::KeyDown, this, [&cat](int& tecla, int) { cat.TeclaEnRejilla(tecla); });
+    connect(dtb, &FlexGrid::KeyPress, this, [&cat](int& caracter) {
+        if (caracter == 13 || caracter == 27) cat.CaracterEnRejilla(caracter);
+    });
+    connect(dtb, &FlexGrid::GotFocus, this, [&cat] { cat.AlRecibirFoco(); });
+    connect(dtb, &FlexGrid::LostFocus, this, [&cat] { cat.AlPerderFoco(); });
+    for (QPushButton* b : encabezados) {
+        const int c = b->property("columna").toInt();
+        const DefinicionCatalogo& d = cat.definicion();
+        if (c == d.columnaDe(TipoColumna::Clave)) {
+            connect(b, &QPushButton::clicked, this, [&cat] { cat.OrdenaPorClave(); });
+            b->setToolTip(d.pistaOrdenClave);
+        } else if (c == d.columnaDescripcion()) {
+            connect(b, &QPushButton::clicked, this, [&cat] { cat.OrdenaPorDescripcion(); });
+            b->setToolTip(d.pistaOrdenDescripcion);
+        }
+    }
+}
+
+void VentanaCatalogoRejilla::conectaBarra()
+{
+    CatalogoRejilla& cat = *catalogo_;
+    connect(BtnBarra1, &BtnBarra::btnALTAClick, this, [&cat] { cat.Alta(); });
+    connect(BtnBarra1, &BtnBarra::btnOTROClick, this, [&cat] { cat.Alta(); });
+    connect(BtnBarra1, &BtnBarra::KeyDown, this, [&cat](int& tecla, int&) {
+        if (tecla != 27) return;
+        tecla = 0;
+        cat.Alta();
+    });
+    connect(BtnBarra1, &BtnBarra::btnANTERIORClick, this, [&cat] { cat.Anterior(); });
+    connect(BtnBarra1, &BtnBarra::btnBAJAClick, this, [&cat] { cat.Baja(); });
+    connect(BtnBarra1, &BtnBarra::btnCambioClick, this, [&cat] { cat.Cambio(); });
+    connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] { close(); });
+    connect(BtnBarra1, &BtnBarra::btnFINClick, this, [&cat] { cat.Fin(); });
+    connect(BtnBarra1, &BtnBarra::btnINICIOClick, this, [&cat] { cat.Inicio(); });
+    connect(BtnBarra1, &BtnBarra::btnLOCALIZARClick, this, [&cat] { cat.Localizar(); });
+    connect(BtnBarra1, &BtnBarra::btnSIGUIENTEClick, this, [&cat] { cat.Siguiente(); });
+    connect(BtnBarra1, &BtnBarra::LostFocus, this, [&cat] { cat.BarraPierdeFoco(); });
+    connect(btnIMPRIMIR, &chameleonButton::Click, this, [&cat] {
+        if (!cat.definicion().opcionImpresion.isEmpty()) Despachador::EjecutaOpcion(cat.definicion().opcionImpresion);
+    });
+}
+
+void VentanaCatalogoRejilla::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    colocaEncabezados();
+    if (cargada_) return;
+    cargada_ = true;
+    GLOBALES::CentraForma(this);
+    if (catalogo_->definicion().leeAlActivar)
+        catalogo_->Activa();
+    else
+        catalogo_->Carga();
+}
+
+void VentanaCatalogoRejilla::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && cargada_ && catalogo_->definicion().leeAlActivar)
+        catalogo_->Activa();
+}
+
+void VentanaCatalogoRejilla::closeEvent(QCloseEvent* event)
+{
+    if (!catalogo_->PuedeCerrar()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void VentanaCatalogoRejilla::FocoARejilla() { dtb->setFocus(Qt::OtherFocusReason); }
+void VentanaCatalogoRejilla::FocoABarra() { BtnBarra1->SetFocus(); }
+
+void VentanaCatalogoRejilla::HabilitaBarra(bool h)
+{
+    BtnBarra1->setUpALTA(h);
+    BtnBarra1->setUpANTERIOR(h);
+    BtnBarra1->setUpBAJA(h);
+    BtnBarra1->setUpBUSCAR(h);
+    BtnBarra1->setUpCAMBIO(h);
+    BtnBarra1->setUpFIN(h);
+    BtnBarra1->setUpGUARDAR(h);
+    BtnBarra1->setUpINICIO(h);
+    BtnBarra1->setUpOTRO(h);
+    BtnBarra1->setUpSIGUIENTE(h);
+    BtnBarra1->setUpCERRAR(h);
+}
+
+bool VentanaCatalogoRejilla::BarraHabilitada() const { return BtnBarra1->upALTA(); }
+void VentanaCatalogoRejilla::Pista(const QString& texto) { StatusHint::instance().setText(texto); }
+void VentanaCatalogoRejilla::MuestraTotal(int registros) { TotalREG->setText(QString::number(registros)); }
+
+void VentanaCatalogoRejilla::Cierra()
+{
+    // After the handler that asked for it has returned.
+    QTimer::singleShot(0, this, [this] {
+        if (QWidget* marco = parentWidget(); marco && marco->inherits("QMdiSubWindow"))
+            marco->close();
+        else
+            close();
+    });
+}
+
+int VentanaCatalogoRejilla::Localiza(const LocalizarCampos& campos, const QString& texto)
+{
+    Localizar dialogo(this);
+    static_cast<LocalizarCampos&>(dialogo) = campos;
+    if (!texto.isEmpty()) dialogo.FldTxtBUS = texto;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    return dialogo.CodigoSalida.toInt();
+}
+
+} // namespace talvero

@@ -1,0 +1,144 @@
+#include "catalogs/ui/ventanaimpresioncatalogo.h"
+
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/printer.h"
+#include "core/ui/ventanas.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+// Back colours of an order option with and without the focus.
+const QColor kConFoco(0, 255, 0);
+const QColor kSinFoco(0xF5, 0xF5, 0xF5);
+
+void pinta(QWidget* w, const QColor& color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+}
+
+} // namespace
+
+VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicion, QWidget* parent)
+    : QWidget(parent), impresion_(std::move(definicion))
+{
+    const DefinicionImpresion& d = impresion_.definicion();
+    setObjectName(d.ventana);
+    setWindowTitle(d.titulo);
+    setProperty("HelpContextID", d.temaAyuda);
+
+    auto* marcoOrden = new QGroupBox(QStringLiteral("Orden "), this);
+    OptionNumerico = new QRadioButton(QStringLiteral("Numérico"), marcoOrden);
+    OptionNumerico->setObjectName(QStringLiteral("Option1_1"));
+    OptionNumerico->setToolTip(
+        QStringLiteral("Active esta opción si requiere que el catálogo se imprima en orden numérico"));
+    OptionNumerico->setChecked(true);
+    OptionAlfabetico = new QRadioButton(QStringLiteral("Alfabético"), marcoOrden);
+    OptionAlfabetico->setObjectName(QStringLiteral("Option1_2"));
+    OptionAlfabetico->setToolTip(
+        QStringLiteral("Active esta opción si requiere que el catálogo se imprima en orden alfabético."));
+    auto* filaOrden = new QHBoxLayout(marcoOrden);
+    filaOrden->addWidget(OptionNumerico);
+    filaOrden->addWidget(OptionAlfabetico);
+    for (QRadioButton* opcion : {OptionNumerico, OptionAlfabetico}) {
+        opcion->setAutoFillBackground(true);
+        pinta(opcion, kSinFoco);
+        opcion->installEventFilter(this);
+    }
+
+    Label1 = new QLabel(d.etiquetaClaves, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    RtxtClaves = new sText(this);
+    RtxtClaves->setObjectName(d.cajaClaves);
+    Label1->setBuddy(RtxtClaves);
+    Label5 = new QLabel(d.ayudaClaves, this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setWordWrap(true);
+
+    Imprimir = new chameleonButton(this);
+    Imprimir->setObjectName(QStringLiteral("Imprimir"));
+    Imprimir->setCaption(QStringLiteral("&Imprimir"));
+    Salir = new chameleonButton(this);
+    Salir->setObjectName(QStringLiteral("Salir"));
+    Salir->setCaption(QStringLiteral("&Salir"));
+    for (chameleonButton* b : {Imprimir, Salir}) b->setMinimumSize(100, 30);
+    connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeCatalogo(); });
+    connect(Salir, &chameleonButton::Click, this, [this] { close(); });
+
+    auto* claves = new QGridLayout;
+    claves->addWidget(Label1, 0, 0);
+    claves->addWidget(RtxtClaves, 0, 1);
+    claves->addWidget(Label5, 1, 1);
+    zonaExtra = new QVBoxLayout;
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(Imprimir);
+    botones->addWidget(Salir);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(marcoOrden);
+    todo->addLayout(claves);
+    todo->addLayout(zonaExtra);
+    todo->addStretch();
+    todo->addLayout(botones);
+    resize(460, 230);
+}
+
+ImpresionCatalogo::Resultado VentanaImpresionCatalogo::ImprimeCatalogo()
+{
+    const bool reloj = impresion_.definicion().relojDeArena;
+    if (reloj) QApplication::setOverrideCursor(Qt::WaitCursor);
+    ImpresionCatalogo::Resultado resultado;
+    try {
+        resultado = impresion_.Imprime(RtxtClaves->text(), OptionNumerico->isChecked(), sPrinter());
+    } catch (...) {
+        if (reloj) QApplication::restoreOverrideCursor();
+        throw;
+    }
+    if (reloj) QApplication::restoreOverrideCursor();
+    RtxtClaves->setText(resultado.lista);
+    return resultado;
+}
+
+void VentanaImpresionCatalogo::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    GLOBALES::CentraForma(this);
+    RtxtClaves->setFocus(Qt::OtherFocusReason);
+}
+
+// The order options: green while focused, light grey otherwise; Enter and Esc move as Tab and
+// Shift+Tab.
+bool VentanaImpresionCatalogo::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* opcion = qobject_cast<QRadioButton*>(watched);
+    if (opcion && event->type() == QEvent::FocusIn) pinta(opcion, kConFoco);
+    if (opcion && event->type() == QEvent::FocusOut) pinta(opcion, kSinFoco);
+    if (opcion && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        if (tecla == Qt::Key_Escape) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace talvero

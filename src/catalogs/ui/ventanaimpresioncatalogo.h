@@ -1,0 +1,59 @@
+// The window of every catalog printout (the report-window frame of the catalogs): the order
+// options "Numérico" / "Alfabético" in the frame "Orden ", the key box with its label and help,
+// an area for the extra choices of a larger printout, and the buttons Imprimir and Salir. It is
+// laid out from a DefinicionImpresion and prints through ImpresionCatalogo
+// (catalogs/impresioncatalogo.h) on the program's printing control, whose finished job opens
+// in the print preview (print or PDF there). A concrete printout is a subclass of a few lines:
+//
+//     class frmCatTipoProducto : public VentanaImpresionCatalogo {
+//     public:
+//         explicit frmCatTipoProducto(QWidget* parent = nullptr)
+//             : VentanaImpresionCatalogo(Catalogos::CatTipoProducto(), parent) {}
+//     };
+#pragma once
+
+#include "catalogs/impresioncatalogo.h"
+
+#include <QWidget>
+
+class QLabel;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace talvero {
+
+class RmFrame;
+class chameleonButton;
+class sText;
+
+class VentanaImpresionCatalogo : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VentanaImpresionCatalogo(DefinicionImpresion definicion, QWidget* parent = nullptr);
+
+    const ImpresionCatalogo& impresion() const { return impresion_; }
+
+    // The controls, named as the windows name them (Option1(1), Option1(2), the key box ...).
+    QRadioButton* OptionNumerico = nullptr;
+    QRadioButton* OptionAlfabetico = nullptr;
+    sText* RtxtClaves = nullptr; // object name from the definition ("RtxtTIP")
+    QLabel* Label1 = nullptr;
+    QLabel* Label5 = nullptr;
+    chameleonButton* Imprimir = nullptr;
+    chameleonButton* Salir = nullptr;
+    // Extra choices of a larger printout go here, above the buttons.
+    QVBoxLayout* zonaExtra = nullptr;
+
+    // The Click of Imprimir: prints with the window's choices; the result of the last print.
+    ImpresionCatalogo::Resultado ImprimeCatalogo();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ImpresionCatalogo impresion_;
+};
+
+} // namespace talvero

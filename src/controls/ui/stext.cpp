@@ -1,0 +1,239 @@
+#include "controls/ui/stext.h"
+
+#include "controls/statushint.h"
+#include "core/platform/ui.h"
+#include "core/platform/vbkeys.h"
+#include "core/sesion/session.h"
+#include "core/ui/localizar.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+namespace talvero {
+
+namespace {
+
+// The filter as the lookup dialog takes it (a condition text): each "?" becomes its value,
+// numbers as numbers and texts as quoted literals with their apostrophes doubled.
+QString filtroConValores(const QString& filtro, const QVariantList& valores)
+{
+    QString salida;
+    int siguiente = 0;
+    for (QChar c : filtro) {
+        if (c != u'?' || siguiente >= valores.size()) {
+            salida += c;
+            continue;
+        }
+        const QVariant& v = valores.at(siguiente++);
+        bool numero = false;
+        const qlonglong n = v.toLongLong(&numero);
+        if (numero && v.typeId() != QMetaType::QString)
+            salida += QString::number(n);
+        else
+            salida += u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+    }
+    return salida;
+}
+
+} // namespace
+
+sText::sText(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { emit Modificado(); });
+}
+
+void sText::setCatalogo(const stext::CatalogoCaja& catalogo, QLabel* etiqueta, const QString& encabezadoBusqueda)
+{
+    catalogo_ = catalogo;
+    etiqueta_ = etiqueta;
+    encabezadoBusqueda_ = encabezadoBusqueda;
+}
+
+void sText::setFiltro(const QString& filtro, const QVariantList& valores)
+{
+    filtro_ = filtro;
+    valoresFiltro_ = valores;
+}
+
+bool sText::BuscaClave()
+{
+    encontrado_ = false;
+    descripcion_.clear();
+    if (catalogo_) {
+        db::Connection& cnn = conexion_ ? *conexion_ : gCnn;
+        if (const auto descripcion = stext::BuscaClave(cnn, *catalogo_, text(), filtro_, valoresFiltro_)) {
+            encontrado_ = true;
+            descripcion_ = *descripcion;
+        }
+    }
+    if (etiqueta_) etiqueta_->setText(descripcion_);
+    return encontrado_;
+}
+
+int sText::AddItem(const QString& texto, int numero)
+{
+    const int n = lista_.Agrega(texto, numero);
+    setReadOnly(true);
+    return n;
+}
+
+void sText::ClearItems()
+{
+    lista_.Limpia();
+    clear();
+}
+
+bool sText::setValor(int numero)
+{
+    const bool hay = lista_.FijaValor(numero);
+    muestraElegido();
+    return hay;
+}
+
+void sText::muestraElegido()
+{
+    setText(lista_.TextoElegido());
+}
+
+void sText::eligeMenu()
+{
+    QMenu menu(this);
+    for (int i = 0; i < lista_.Cuenta(); ++i) {
+        QAction* a = menu.addAction(lista_.Texto(i));
+        a->setData(i);
+    }
+    if (QAction* elegida = menu.exec(mapToGlobal(QPoint(0, height())))) {
+        lista_.Elige(elegida->data().toInt());
+        muestraElegido();
+        emit Modificado();
+    }
+}
+
+bool sText::aceptaCaracter(QChar c) const
+{
+    switch (edit_) {
+    case 1:
+        return c.isDigit();
+    case 2:
+        return c.isDigit() || c == u'.' || c == u'-';
+    default:
+        return true;
+    }
+}
+
+void sText::abreBusqueda()
+{
+    Localizar dialogo(this);
+    dialogo.FldEnca = encabezadoBusqueda_.isEmpty() ? catalogo_->tabla : encabezadoBusqueda_;
+    dialogo.DabaseName = catalogo_->tabla;
+    dialogo.FldCve = catalogo_->clave;
+    dialogo.FldName = catalogo_->descripcion;
+    dialogo.FldCveMaxLen = catalogo_->largoClave;
+    dialogo.FldFind = 1;
+    dialogo.TipoFldCve = catalogo_->claveNumerica ? 1 : 0;
+    dialogo.FldFiltro = filtroConValores(filtro_, valoresFiltro_);
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
+    setText(codigo);
+    emit Modificado();
+    BuscaClave();
+}
+
+// Tab and Shift+Tab move the focus before keyPressEvent sees them: they are the last key too.
+bool sText::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
+            ultimaTecla_ = VbKeyCodeOf(Qt::Key_Tab, tecla->modifiers());
+    }
+    return QLineEdit::event(event);
+}
+
+void sText::keyPressEvent(QKeyEvent* event)
+{
+    int codigo = VbKeyCodeOf(event->key(), event->modifiers());
+    if (codigo) {
+        ultimaTecla_ = codigo;
+        emit KeyDown(codigo, VbShiftOf(event->modifiers()));
+        if (codigo == 0) return;
+        if (lista_.Cuenta() > 0 && (codigo == 38 || codigo == 40 || codigo == 115)) { // Up, Down, F4
+            if (codigo == 115) {
+                eligeMenu();
+            } else {
+                const int paso = codigo == 40 ? 1 : -1;
+                const int destino = std::clamp(lista_.Elegido() + paso, 0, lista_.Cuenta() - 1);
+                if (destino != lista_.Elegido()) {
+                    lista_.Elige(destino);
+                    muestraElegido();
+                    emit Modificado();
+                }
+            }
+            return;
+        }
+        if (catalogo_ && (codigo == 113 || codigo == 114)) { // F2, F3
+            abreBusqueda();
+            return;
+        }
+    }
+    const QString texto = event->text();
+    const bool conModificador = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (!texto.isEmpty() && texto.at(0).unicode() >= 0x20 && !conModificador) {
+        int ascii = texto.at(0).unicode();
+        emit KeyPress(ascii);
+        if (ascii == 0 || !aceptaCaracter(QChar(ascii))) return;
+        if (ascii != texto.at(0).unicode()) {
+            insert(QString(QChar(ascii)));
+            emit Modificado();
+            return;
+        }
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape ||
+               event->key() == Qt::Key_Backspace) {
+        int ascii = event->key() == Qt::Key_Escape ? 27 : event->key() == Qt::Key_Backspace ? 8 : 13;
+        emit KeyPress(ascii);
+        if (ascii == 0) return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void sText::keyReleaseEvent(QKeyEvent* event)
+{
+    if (const int codigo = VbKeyCodeOf(event->key(), event->modifiers()))
+        emit KeyUp(codigo, VbShiftOf(event->modifiers()));
+    QLineEdit::keyReleaseEvent(event);
+}
+
+void sText::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!pista_.isEmpty()) StatusHint::instance().setText(pista_);
+    emit GotFocus();
+}
+
+void sText::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A dialog or menu of the program taking the focus for a moment is no leaving.
+    const bool saleDeVerdad = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    if (saleDeVerdad && !validando_) {
+        validando_ = true;
+        if (catalogo_ && !text().trimmed().isEmpty()) BuscaClave();
+        bool cancelar = false;
+        emit Validar(index_, cancelar);
+        validando_ = false;
+        if (cancelar) {
+            QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+            return;
+        }
+    }
+    if (!pista_.isEmpty()) StatusHint::instance().clear();
+    emit LostFocus();
+}
+
+} // namespace talvero
