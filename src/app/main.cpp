@@ -1,6 +1,7 @@
-// Talvero: the program's entry point. It installs the Qt Ui port and the core's procedures and
+// Talvero: the program's entry point. It installs the Qt Ui port and the procedures of the areas and
 // runs the start-up sequence (the program's number formatting and the regional check, splash,
 // start-up window with the company list) until the company list ends it.
+#include "accounting/procedures.h"
 #include "core/platform/ui/qtui.h"
 #include "core/procedures.h"
 #include "mainwin/ui/arranque.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     talvero::QtUi qtUi;
     talvero::setUi(&qtUi);
     talvero::registerCoreProcedures();
+    talvero::registerAccountingProcedures();
 
     // The windows come and go (list, login, main window); only the list's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
