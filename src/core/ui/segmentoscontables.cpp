@@ -6,6 +6,7 @@
 #include "core/platform/ui/grid.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,18 +122,41 @@ template <typename W> void quitaCreados(QList<W*>& lista)
     }
 }
 
+// Completes the box's number to its segment when the box is left (focus moving on) or Enter
+// ends the typing.
+class CompletaAlSalir : public QObject {
+public:
+    explicit CompletaAlSalir(QLineEdit* caja) : QObject(caja), caja_(caja)
+    {
+        caja->installEventFilter(this);
+        connect(caja, &QLineEdit::editingFinished, this, &CompletaAlSalir::completa);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == caja_ && evento->type() == QEvent::FocusOut) completa();
+        return false;
+    }
+
+private:
+    void completa()
+    {
+        const QVariant longitud = caja_->property(kPropLongitud);
+        if (!longitud.isValid()) return;
+        const QString completo = CompletaSegmento(caja_->text(), longitud.toInt());
+        if (completo != caja_->text()) caja_->setText(completo);
+    }
+
+    QLineEdit* caja_;
+};
+
 // Side-by-side boxes complete a typed number with zeros on its left when they are left.
 void completaAlSalir(QLineEdit* caja, int longitud)
 {
     caja->setProperty(kPropLongitud, longitud);
     if (caja->property(kPropConectado).toBool()) return;
     caja->setProperty(kPropConectado, true);
-    QObject::connect(caja, &QLineEdit::editingFinished, caja, [caja] {
-        const QVariant longitud = caja->property(kPropLongitud);
-        if (!longitud.isValid()) return;
-        const QString completo = CompletaSegmento(caja->text(), longitud.toInt());
-        if (completo != caja->text()) caja->setText(completo);
-    });
+    new CompletaAlSalir(caja);
 }
 
 // Sizes a box for its segment: the width of the table, widened where the screen's type needs

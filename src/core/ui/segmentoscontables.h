@@ -11,6 +11,8 @@
 // tipo 1 is an account, 2 a cost centre (core/contabilidad/contabilidad_enlace.h).
 #pragma once
 
+#include "core/contabilidad/contabilidad_segmentos.h" // the layouts and the reading rules
+
 #include <QList>
 #include <QString>
 
