@@ -22,6 +22,25 @@ namespace talvero::test {
 inline Decimal dec(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
 inline QVariant v(const char* texto) { return QVariant::fromValue(dec(texto)); }
 
+// Company tables of other areas that the accounting link reads, made when the company schema
+// does not have them yet, with the columns the link reads.
+inline void creaTablasEmpresa()
+{
+    const QList<std::pair<QString, QString>> tablas = {
+        {QStringLiteral("COM_CorviPresupuestoComprometido"),
+         QStringLiteral("CREATE TABLE COM_CorviPresupuestoComprometido (PRE_Cuenta VARCHAR(50) NOT NULL, "
+                        "PRE_CCosto VARCHAR(50) NOT NULL DEFAULT '', PRE_Importe NUMERIC(19,4) NOT NULL DEFAULT 0)")},
+        {QStringLiteral("COM_PresupuestoComprometido"),
+         QStringLiteral("CREATE TABLE COM_PresupuestoComprometido (PRE_Cuenta VARCHAR(50) NOT NULL, "
+                        "PRE_CCosto VARCHAR(50) NOT NULL DEFAULT '', PRE_AAAAMM INTEGER NOT NULL, "
+                        "PRE_Importe NUMERIC(19,4) NOT NULL DEFAULT 0)")},
+        {QStringLiteral("GEN_Empresa_CuentasAcopladasConCCosto"),
+         QStringLiteral("CREATE TABLE GEN_Empresa_CuentasAcopladasConCCosto (EMP_Cuenta VARCHAR(50) NOT NULL)")},
+    };
+    for (const auto& [tabla, ddl] : tablas)
+        if (!gCnn.tableExists(tabla)) gCnn.execute(ddl);
+}
+
 class CuentasTest : public EnlaceContableTest {
 protected:
     void SetUp() override
@@ -39,24 +58,6 @@ protected:
         gNivelesCCosto = {2, 3};
         Parametros.EMP_NivelesCuenta = 3;
         Parametros.EMP_NivelesCCosto = 2;
-    }
-
-    // Company tables of other areas, made when the schema does not have them yet.
-    static void creaTablasEmpresa()
-    {
-        const QList<std::pair<QString, QString>> tablas = {
-            {QStringLiteral("COM_CorviPresupuestoComprometido"),
-             QStringLiteral("CREATE TABLE COM_CorviPresupuestoComprometido (PRE_Cuenta VARCHAR(50) NOT NULL, "
-                            "PRE_CCosto VARCHAR(50) NOT NULL DEFAULT '', PRE_Importe NUMERIC(19,4) NOT NULL DEFAULT 0)")},
-            {QStringLiteral("COM_PresupuestoComprometido"),
-             QStringLiteral("CREATE TABLE COM_PresupuestoComprometido (PRE_Cuenta VARCHAR(50) NOT NULL, "
-                            "PRE_CCosto VARCHAR(50) NOT NULL DEFAULT '', PRE_AAAAMM INTEGER NOT NULL, "
-                            "PRE_Importe NUMERIC(19,4) NOT NULL DEFAULT 0)")},
-            {QStringLiteral("GEN_Empresa_CuentasAcopladasConCCosto"),
-             QStringLiteral("CREATE TABLE GEN_Empresa_CuentasAcopladasConCCosto (EMP_Cuenta VARCHAR(50) NOT NULL)")},
-        };
-        for (const auto& [tabla, ddl] : tablas)
-            if (!gCnn.tableExists(tabla)) gCnn.execute(ddl);
     }
 
     // A budget row: twelve monthly amounts as texts ("" counts 0). Per account and cost centre

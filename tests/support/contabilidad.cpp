@@ -27,8 +27,13 @@ ContabilidadPrueba::ContabilidadPrueba()
         info_.path = carpeta_.filePath(QStringLiteral("conta.db"));
         enlace_ = QStringLiteral("1 ") + info_.path;
     }
-    QFile guion(sourcePath(QStringLiteral("sql/Contabilidad.SQL")));
-    if (!guion.open(QIODevice::ReadOnly)) throw std::runtime_error("sql/Contabilidad.SQL cannot be read");
+    ejecutaGuion(QStringLiteral("sql/Contabilidad.SQL"));
+}
+
+void ContabilidadPrueba::ejecutaGuion(const QString& ruta)
+{
+    QFile guion(sourcePath(ruta));
+    if (!guion.open(QIODevice::ReadOnly)) throw std::runtime_error(ruta.toStdString() + " cannot be read");
     db::Connection cnn;
     cnn.open(info_);
     cnn.executeScript(QString::fromUtf8(guion.readAll()));

@@ -30,6 +30,8 @@ public:
     const db::ConnectionInfo& info() const { return info_; }
     // Runs a statement on a connection of its own (closed after it).
     db::Recordset ejecuta(const QString& sql, const QVariantList& valores = {});
+    // Runs a script of the source tree on it ("dist/demo/contabilidad.SQL").
+    void ejecutaGuion(const QString& ruta);
     // The masks RCTA and RCCTO.
     void mascaras(const QString& cuentas, const QString& ccostos);
     // An account of the chart (level = its segments), and a cost centre.
