@@ -1,7 +1,7 @@
 -- Talvero: schema of the stand-in accounting database (the accounting product Brelith's own
 -- database is not part of this system). It holds what the program reads and writes there, so
--- the demo company and the tests have an accounting link to open: an SQLite file for the file
--- kind of the link, a PostgreSQL database for the server kind.
+-- the demo company and the tests have an accounting link to open: a database file for the file
+-- kind of the link, a database on the server for the server kind.
 --
 -- The same common subset as Instalacion.SQL. The product's table names carry blanks
 -- ("Configuracion de Empresa", "Polizas Diario"): they are written in double quotes, always

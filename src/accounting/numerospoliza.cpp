@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace talvero::ModContabilidad {
 
 namespace {

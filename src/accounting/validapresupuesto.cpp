@@ -161,7 +161,6 @@ bool concluye(const QList<CuentaSinPresupuesto>& cortas, AvisoPresupuesto aviso,
 void falloDeValidacion(const std::exception& e)
 {
     muestraError(e, QStringLiteral("VALIDAR PRESUPUESTO"));
-    gConexionContablePermanente = false;
     CierraConexionContable();
 }
 

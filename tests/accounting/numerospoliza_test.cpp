@@ -1,5 +1,5 @@
 // Journal-entry numbers and bank folios against the stand-in accounting database, on both
-// engines; the race for an entry number between two connections on the PostgreSQL run.
+// engines; the race for an entry number between two connections on the server run.
 #include "accounting/numerospoliza.h"
 #include "contabilidad_fixture.h"
 
