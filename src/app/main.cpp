@@ -1,6 +1,7 @@
 // Talvero: the program's entry point. It installs the Qt Ui port, each area's procedures and
 // windows, and runs the start-up sequence (the program's number formatting and the regional check, splash,
 // start-up window with the company list) until the company list ends it.
+#include "accounting/procedures.h"
 #include "catalogs/procedures.h"
 #include "catalogs/ui/registro_catalogos.h"
 #include "core/platform/ui/qtui.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     talvero::registerCoreProcedures();
     talvero::registerCatalogsProcedures();
     talvero::Despachador::RegistraVentanasCatalogos();
+    talvero::registerAccountingProcedures();
 
     // The windows come and go (list, login, main window); only the list's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,11 +6,9 @@
 #include "core/sesion/parametros.h"
 #include "core/procedures.h"
 #include "core/sesion/session.h"
-#include "support/testdb.h"
+#include "support/contabilidad.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,65 +17,23 @@ namespace {
 
 using namespace ModContabilidad;
 
-class EnlaceContableTest : public test::CompanyDbTest {
+class EnlaceContableTest : public test::EnlaceContableTest {
 protected:
     void SetUp() override
     {
-        CompanyDbTest::SetUp();
+        test::EnlaceContableTest::SetUp();
         registerCoreProcedures();
         ASSERT_TRUE(dir.isValid());
-        creaContabilidad();
-        Parametros.EMP_EnlaceContable = true;
-        Parametros.EMP_DBaseContableCta = enlace;
-    }
-    void TearDown() override
-    {
-        gConexionContablePermanente = false;
-        gCnnContable.close();
-        if (test::usingPostgres()) db::dropDatabase(contable);
-        CompanyDbTest::TearDown();
-    }
-
-    void creaContabilidad()
-    {
-        if (test::usingPostgres()) {
-            contable = gCnn.info();
-            contable.schema.clear();
-            contable.database = QStringLiteral("tvconta_%1_%2")
-                                    .arg(QCoreApplication::applicationPid())
-                                    .arg(QRandomGenerator::global()->generate() & 0xffffff);
-            db::createDatabase(contable);
-            enlace = EnlaceServidor(QStringLiteral("%1:%2").arg(contable.host).arg(contable.port),
-                                    contable.user, contable.password, contable.database);
-            ASSERT_FALSE(enlace.isEmpty());
-        } else {
-            contable = gCnn.info();
-            contable.path = dir.filePath(QStringLiteral("conta.db"));
-            enlace = QStringLiteral("1 ") + contable.path;
-        }
-        QFile script(test::sourcePath(QStringLiteral("sql/Contabilidad.SQL")));
-        ASSERT_TRUE(script.open(QIODevice::ReadOnly));
-        db::Connection cnn;
-        cnn.open(contable);
-        cnn.executeScript(QString::fromUtf8(script.readAll()));
-        const QString config =
-            QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES (?, ?)");
-        cnn.execute(config, {QStringLiteral("RCTA"), QStringLiteral("XXXX XXX XXX")});
-        cnn.execute(config, {QStringLiteral("RCCTO"), QStringLiteral("99 999")});
-        const QString cuenta =
-            QStringLiteral("INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM) VALUES (?, ?, ?, ?, ?)");
-        cnn.execute(cuenta, {QStringLiteral("1101"), 1, 0, QStringLiteral("N"), QStringLiteral("CAJA")});
-        cnn.execute(cuenta,
-                    {QStringLiteral("1101 001"), 2, 0, QStringLiteral("N"), QStringLiteral("CAJA GENERAL")});
-        cnn.execute(cuenta, {QStringLiteral("1101 001 001"), 3, 1, QStringLiteral("S"),
-                             QStringLiteral("FONDO FIJO")});
-        cnn.execute(cuenta, {QStringLiteral("5101"), 1, 0, QStringLiteral("N"), QStringLiteral("GASTOS")});
-        cnn.execute(cuenta,
-                    {QStringLiteral("5101 002"), 2, 1, QStringLiteral("N"), QStringLiteral("PAPELERÍA")});
-        const QString centro = QStringLiteral(
-            "INSERT INTO \"Centros de Costo\" (CCTO_CVE, NIVEL, NIVELA, CCTO_NOM) VALUES (?, ?, ?, ?)");
-        cnn.execute(centro, {QStringLiteral("01"), 1, 0, QStringLiteral("DIRECCIÓN GENERAL")});
-        cnn.execute(centro, {QStringLiteral("01 002"), 2, 1, QStringLiteral("COMPRAS")});
+        contable = conta->info();
+        enlace = conta->enlace();
+        conta->mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("99 999"));
+        conta->cuenta(QStringLiteral("1101"), QStringLiteral("CAJA"), false);
+        conta->cuenta(QStringLiteral("1101 001"), QStringLiteral("CAJA GENERAL"), false);
+        conta->cuenta(QStringLiteral("1101 001 001"), QStringLiteral("FONDO FIJO"), true, QStringLiteral("D"), true);
+        conta->cuenta(QStringLiteral("5101"), QStringLiteral("GASTOS"), false);
+        conta->cuenta(QStringLiteral("5101 002"), QStringLiteral("PAPELERÍA"));
+        conta->ccosto(QStringLiteral("01"), QStringLiteral("DIRECCIÓN GENERAL"), false);
+        conta->ccosto(QStringLiteral("01 002"), QStringLiteral("COMPRAS"));
     }
 
     QList<QVariantList> filas(const QString& sql) { return gCnn.execute(sql).rows(); }
@@ -281,11 +237,7 @@ TEST_F(EnlaceContableTest, SegmentsOfACode)
 
 TEST_F(EnlaceContableTest, MissingMaskLeavesTheLevelsAsTheyWere)
 {
-    {
-        db::Connection cnn;
-        cnn.open(test::usingPostgres() ? contable : ConexionDeEnlace(enlace));
-        cnn.execute(QStringLiteral("DELETE FROM \"Configuracion de Empresa\" WHERE ID = 'RCTA'"));
-    }
+    conta->ejecuta(QStringLiteral("DELETE FROM \"Configuracion de Empresa\" WHERE ID = 'RCTA'"));
     gNivelesCuenta = {2, 2};
     Parametros.EMP_NivelesCuenta = 2;
     CargaEstructuraCuenta();

@@ -27,37 +27,6 @@ int valorPalabra(const QString& palabra)
     return std::isfinite(v) && std::fabs(v) < 2147483647.0 ? int(std::nearbyint(v)) : 0;
 }
 
-// A failure on the accounting connection, reported with its own text (the company
-// connection's error list says nothing about it).
-void reportaError(const std::exception& e)
-{
-    if (const auto* dbError = dynamic_cast<const db::DbError*>(&e)) {
-        gCnnContable.setErrors(dbError->errors());
-        MsgBox(
-            QStringLiteral("Error número: %1, %2").arg(dbError->nativeNumber()).arg(dbError->description()),
-            vbCritical, QStringLiteral("Error de Acceso a la Base de Datos"));
-        return;
-    }
-    MsgBox(QStringLiteral("Error número: %1, %2").arg(51).arg(QString::fromUtf8(e.what())), vbOKOnly,
-           QStringLiteral("Error de ejecución del Programa"));
-}
-
-// Runs a lookup on the accounting connection opened for it (and closed after it, unless a
-// batch keeps it open). Failures are reported and give `defecto`.
-template <typename T, typename F> T enConexion(F&& consulta, T defecto)
-{
-    AbreConexionContable();
-    if (!gCnnContable.isOpen()) return defecto;
-    T resultado = defecto;
-    try {
-        resultado = consulta();
-    } catch (const std::exception& e) {
-        reportaError(e);
-    }
-    CierraConexionContable();
-    return resultado;
-}
-
 const QList<int>& niveles(int tipo)
 {
     return tipo == tipoCCosto ? gNivelesCCosto : gNivelesCuenta;
@@ -104,7 +73,7 @@ QList<int> cargaMascara(int tipo)
             }
         }
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaErrorContable(e);
     }
     return cargados;
 }
@@ -169,6 +138,19 @@ QString formatea(QString& codigo, const QList<int>& niv, int profundidad)
 }
 
 } // namespace
+
+void ReportaErrorContable(const std::exception& e)
+{
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&e)) {
+        gCnnContable.setErrors(dbError->errors());
+        MsgBox(
+            QStringLiteral("Error número: %1, %2").arg(dbError->nativeNumber()).arg(dbError->description()),
+            vbCritical, QStringLiteral("Error de Acceso a la Base de Datos"));
+        return;
+    }
+    MsgBox(QStringLiteral("Error número: %1, %2").arg(51).arg(QString::fromUtf8(e.what())), vbOKOnly,
+           QStringLiteral("Error de ejecución del Programa"));
+}
 
 QString LlaveEnlaceContable()
 {
@@ -330,7 +312,7 @@ void LeeNivelesCCosto()
 QString MascaraContable(int tipo)
 {
     if (Parametros.EMP_DBaseContableCta.isEmpty()) return {};
-    return enConexion<QString>([&] { return leeMascara(tipo).trimmed(); }, QString());
+    return EnConexionContable<QString>([&] { return leeMascara(tipo).trimmed(); }, QString());
 }
 
 int NivelMaximo(const QString& codigo, int tipo)
@@ -340,7 +322,7 @@ int NivelMaximo(const QString& codigo, int tipo)
     const QString sql = QStringLiteral("SELECT MAX(NIVEL) AS MaxNivel FROM %1 WHERE SUBSTR(%2, 1, %3) = ?")
                             .arg(tablaCodigos(tipo), columnaCodigo(tipo))
                             .arg(prefijo.size());
-    return enConexion<int>(
+    return EnConexionContable<int>(
         [&] {
             db::Recordset rs = gCnnContable.execute(sql, {prefijo});
             return rs.eof() ? 0 : MenuModulo::NzEntero(rs.value(QStringLiteral("MaxNivel")), 0);
@@ -352,7 +334,7 @@ bool EsUltimoNivel(const QString& codigo, int tipo)
 {
     const QString sql = QStringLiteral("SELECT NIVELA AS UltimoNivel FROM %1 WHERE %2 = ?")
                             .arg(tablaCodigos(tipo), columnaCodigo(tipo));
-    return enConexion<bool>(
+    return EnConexionContable<bool>(
         [&] {
             db::Recordset rs = gCnnContable.execute(sql, {codigo.trimmed()});
             return !rs.eof() && MenuModulo::NzBooleano(rs.value(QStringLiteral("UltimoNivel")));
@@ -369,7 +351,7 @@ bool CuentaUsaCCostoEnConexion(const QString& cuenta)
 
 bool CuentaUsaCCosto(const QString& cuenta)
 {
-    return enConexion<bool>([&] { return CuentaUsaCCostoEnConexion(cuenta); }, false);
+    return EnConexionContable<bool>([&] { return CuentaUsaCCostoEnConexion(cuenta); }, false);
 }
 
 QString FormateaCuenta(QString& codigo)
@@ -380,6 +362,32 @@ QString FormateaCuenta(QString& codigo)
 QString FormateaCCosto(QString& codigo)
 {
     return formatea(codigo, gNivelesCCosto, NivelMaximo(codigo, tipoCCosto));
+}
+
+bool EsCuentaAcoplada(const QString& cuenta)
+{
+    try {
+        db::Recordset rs = gCnn.callProcedure(QStringLiteral("GEN_CuentaAcoplada"), {cuenta});
+        return !rs.eof() && MenuModulo::NzBooleano(rs.value(QStringLiteral("EsCuentaAcoplada")));
+    } catch (const std::exception& e) {
+        manejaError(e);
+    }
+    return false;
+}
+
+QString FormateaCCostoSubLinea(const QString& cuenta, QString& codigo, int subLinea)
+{
+    QString resultado = formatea(codigo, gNivelesCCosto, int(gNivelesCCosto.size()));
+    if (!Parametros.EMP_CombinaCCostoSLI || subLinea <= 0) return resultado;
+    bool acopladaConCCosto = false;
+    try {
+        acopladaConCCosto =
+            !gCnn.callProcedure(QStringLiteral("GEN_CuentaAcopladaConCCosto"), {cuenta}).eof();
+    } catch (const std::exception& e) {
+        manejaError(e);
+    }
+    if (acopladaConCCosto && EsCuentaAcoplada(cuenta)) resultado += u' ' + QString::number(subLinea);
+    return resultado;
 }
 
 int PosicionSegmento(const QString& /*codigo*/, int n, int tipo)

@@ -11,9 +11,11 @@
 #pragma once
 
 #include "core/db/connection.h"
+#include "core/sesion/session.h"
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 
 namespace talvero {
 
@@ -45,6 +47,30 @@ void AbreConexionContable();
 void CierraConexionContable();
 // 1 file database, 2 server, 0 any other number (word 1 of the setting).
 int TipoBaseContable();
+
+// Reports a failure on the accounting connection with its own text ("Error número: ..." under
+// "Error de Acceso a la Base de Datos"), leaving its errors in gCnnContable.errors().
+void ReportaErrorContable(const std::exception& e);
+
+// The shape of every lookup on the accounting database: opens gCnnContable (a no-op when it is
+// open), runs `consulta`, closes it again (a no-op while a batch keeps it open). When the
+// connection does not open, or the lookup throws (reported by ReportaErrorContable), the answer
+// is `defecto`. Lookups whose name ends in EnConexion run `consulta` alone on a connection the
+// caller holds open.
+template <typename T, typename F> T EnConexionContable(F&& consulta, T defecto)
+{
+    AbreConexionContable();
+    if (!gCnnContable.isOpen()) return defecto;
+    T resultado = defecto;
+    try {
+        resultado = consulta();
+    } catch (const std::exception& e) {
+        ReportaErrorContable(e);
+        resultado = defecto;
+    }
+    CierraConexionContable();
+    return resultado;
+}
 
 // Loads the account mask (RCTA) into gNivelesCuenta and Parametros.EMP_NivelesCuenta.
 void CargaEstructuraCuenta();
@@ -81,6 +107,18 @@ QString MascaraContable(int tipo);
 // with zeros on its right (and so is the caller's `codigo`).
 QString FormateaCuenta(QString& codigo);
 QString FormateaCCosto(QString& codigo);
+// The cost centre in its text form over all its levels (no lookup of the deepest level, so no
+// accounting connection); the caller's `codigo` may come back completed with zeros like
+// FormateaCCosto's. When the company combines cost centre and product sub-line
+// (Parametros.EMP_CombinaCCostoSLI), subLinea is above 0 and the account is coupled with a
+// cost centre (GEN_CuentaAcopladaConCCosto answers a row and EsCuentaAcoplada is true), one
+// blank and the sub-line number follow ("01 002 5"). Windows that only need a cost centre
+// formatted pass an empty account and 0.
+QString FormateaCCostoSubLinea(const QString& cuenta, QString& codigo, int subLinea);
+// True when the account is coupled: its budget is held per cost centre (column
+// EsCuentaAcoplada of GEN_CuentaAcoplada on gCnn); false when the procedure answers no row or
+// fails (the failure reported by the error handler).
+bool EsCuentaAcoplada(const QString& cuenta);
 // The deepest level present under the code's first segment; 0 for an empty code or none.
 int NivelMaximo(const QString& codigo, int tipo);
 // True when the code exists and is of a postable (last) level.

@@ -1,0 +1,110 @@
+// Journal-entry numbers and bank folios.
+#include "accounting/numerospoliza.h"
+
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/servicios/menumodulo.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace talvero::ModContabilidad {
+
+namespace {
+
+qint32 ultimoNumero(const QString& tabla, const QString& tipo, int mes)
+{
+    const QString sql = QStringLiteral("SELECT MAX(PNPOL) AS Ultimo FROM %1 WHERE PTPOL = ? AND %2 = ?")
+                            .arg(tabla, gCnnContable.dialect().datePart(QStringLiteral("month"), QStringLiteral("PFEC")));
+    db::Recordset rs = gCnnContable.execute(sql, {tipo, mes});
+    return rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(QStringLiteral("Ultimo")));
+}
+
+QString columnaFolio(bool transferencia) { return transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO"); }
+
+} // namespace
+
+qint32 SiguienteNumeroPoliza(const QString& tipo, const QDate& fecha)
+{
+    return EnConexionContable<qint32>(
+        [&] {
+            const qint32 diario = ultimoNumero(QStringLiteral("\"Polizas Diario\""), tipo, fecha.month());
+            const qint32 ejercicio = ultimoNumero(QStringLiteral("\"Polizas Ejercicio\""), tipo, fecha.month());
+            return std::max(diario, ejercicio) + 1;
+        },
+        0);
+}
+
+bool ExistePoliza(qint32 numero, const QString& tipo, const QDate& fecha, double /*importe*/)
+{
+    return EnConexionContable<bool>(
+        [&] {
+            const QDateTime dia(fecha, QTime(0, 0));
+            return !gCnnContable
+                        .execute(QStringLiteral("SELECT 1 FROM \"Polizas Ejercicio\" WHERE PNPOL = ? AND PTPOL = ? "
+                                                "AND PFEC >= ? AND PFEC < ?"),
+                                 {numero, tipo, dia, dia.addDays(1)})
+                        .eof();
+        },
+        false);
+}
+
+qint32 FolioBanco(const QString& cuenta, bool transferencia)
+{
+    return EnConexionContable<qint32>(
+        [&] {
+            db::Recordset rs =
+                gCnnContable.execute(QStringLiteral("SELECT FOLIO, FOLIOT FROM BANCOS WHERE CUENTA = ?"), {cuenta});
+            return rs.eof() ? 1 : MenuModulo::NzLargo(rs.value(columnaFolio(transferencia)));
+        },
+        0);
+}
+
+void ActualizaFolioBanco(const QString& cuenta, qint32& folio, bool transferencia)
+{
+    const qint32 siguiente = folio + 1;
+    const bool cambiado = EnConexionContable<bool>(
+        [&] {
+            return gCnnContable
+                       .execute(QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columnaFolio(transferencia)),
+                                {siguiente, cuenta})
+                       .recordsAffected() > 0;
+        },
+        false);
+    if (cambiado) folio = siguiente;
+}
+
+qint32 NumeroPolizaLibreEnConexion(const QString& tipo, qint32 desde, qint32 usuario)
+{
+    qint32 numero = desde;
+    while (!gCnnContable
+                .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND PMUSUARIO = ?"),
+                         {tipo, numero, usuario})
+                .eof())
+        ++numero;
+    return numero;
+}
+
+qint32 EscribePolizaConNumero(const QString& tipo, qint32 desde, qint32 usuario,
+                              const std::function<void(qint32 numero)>& escribe)
+{
+    qint32 numero = desde;
+    for (int intento = 1;; ++intento) {
+        gCnnContable.BeginTrans();
+        try {
+            numero = NumeroPolizaLibreEnConexion(tipo, numero, usuario);
+            escribe(numero);
+            gCnnContable.CommitTrans();
+            return numero;
+        } catch (const db::DbError& e) {
+            gCnnContable.RollbackTrans();
+            if (e.nativeNumber() != db::native::DuplicateKey || intento >= kIntentosNumeroPoliza) throw;
+            ++numero; // another workstation wrote this number meanwhile
+        } catch (...) {
+            gCnnContable.RollbackTrans();
+            throw;
+        }
+    }
+}
+
+} // namespace talvero::ModContabilidad

@@ -1,0 +1,47 @@
+// ModContabilidad: journal-entry numbers and bank folios of the accounting database.
+//
+// Entries ("pólizas") are numbered per entry type; the payment windows show the next number and
+// the bank account's next cheque or transfer number, and write the bank counter back after
+// generating. The posting run takes its numbers with EscribePolizaConNumero: the entry's lines
+// go in under the journal's unique key (type, number, user, month, line counters), so two
+// workstations never write one number; the one that finds its number taken meanwhile takes the
+// next free one.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace talvero::ModContabilidad {
+
+// The next entry number of a type in the month of fecha: 1 + the highest number of that type and
+// month in "Polizas Diario" or "Polizas Ejercicio", whichever is higher (entries of the same
+// month of other years count too). 0 after a failure (reported).
+qint32 SiguienteNumeroPoliza(const QString& tipo, const QDate& fecha);
+// True when "Polizas Ejercicio" holds the entry of that number and type on that day (any time
+// of the day). The amount the callers pass is not read. False after a failure (reported).
+bool ExistePoliza(qint32 numero, const QString& tipo, const QDate& fecha, double importe = 0);
+// The bank account's next transfer number (FOLIOT) or cheque number (FOLIO); 1 when the account
+// is not in BANCOS; 0 after a failure (reported).
+qint32 FolioBanco(const QString& cuenta, bool transferencia);
+// Stores folio + 1 as the account's next transfer or cheque number and moves the caller's folio
+// to it, only when the account's row was changed: an account not in BANCOS, or a failure
+// (reported), leaves both as they were.
+void ActualizaFolioBanco(const QString& cuenta, qint32& folio, bool transferencia);
+
+// The first number from `desde` that no entry of that type and accounting user holds in
+// "Polizas Diario", in any month. On an open gCnnContable; failures reach the caller.
+qint32 NumeroPolizaLibreEnConexion(const QString& tipo, qint32 desde, qint32 usuario);
+
+// How many numbers a posting tries when other workstations keep taking them first.
+inline constexpr int kIntentosNumeroPoliza = 20;
+// Writes one entry on an open gCnnContable, in one transaction: takes the first free number
+// from `desde` (NumeroPolizaLibreEnConexion) and calls escribe(numero), which inserts the
+// entry's lines. When the journal's unique key refuses a line because another workstation took
+// that number meanwhile, the transaction is rolled back and the next free number tried, at most
+// kIntentosNumeroPoliza times. Commits and answers the number written. Any other failure (and
+// the last refusal) rolls back and reaches the caller (db::DbError).
+qint32 EscribePolizaConNumero(const QString& tipo, qint32 desde, qint32 usuario,
+                              const std::function<void(qint32 numero)>& escribe);
+
+} // namespace talvero::ModContabilidad

@@ -1,0 +1,56 @@
+// Segment widths and the reading and spreading of codes over their segments.
+#include "core/contabilidad/contabilidad_segmentos.h"
+
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/servicios/rgenerales.h"
+
+namespace talvero::ModContabilidad {
+
+double AnchoSegmento(int disposicion, int caracteres)
+{
+    if (disposicion == segmentosApilados) return 2800;
+    if (caracteres <= 1 && caracteres >= 0) return 200;
+    if (caracteres == 2) return 400;
+    if (caracteres == 3) return 600;
+    if (caracteres == 4) return 800;
+    if (caracteres >= 5 && caracteres <= 8) return 1000;
+    if (caracteres >= 9 && caracteres <= 12) return 1500;
+    if (caracteres >= 13 && caracteres <= 16) return 1900;
+    if (caracteres >= 17 && caracteres <= 20) return 2200;
+    if (caracteres >= 21 && caracteres <= 24) return 3000;
+    return 0;
+}
+
+QString CompletaSegmento(const QString& texto, int caracteres)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() >= caracteres) return t;
+    for (QChar c : t)
+        if (!c.isDigit()) return t;
+    return t.rightJustified(caracteres, u'0');
+}
+
+QString CodigoDeSegmentos(const QStringList& segmentos, int tipo, bool hastaCero)
+{
+    const QList<int>& niveles = tipo == tipoCCosto ? gNivelesCCosto : gNivelesCuenta;
+    QString unido;
+    for (int i = 0; i < niveles.size() && i < segmentos.size(); ++i) {
+        const QString segmento = segmentos.at(i).trimmed();
+        if (segmento.isEmpty()) break;
+        if (hastaCero && rGenerales::Val(segmento) == 0) break;
+        unido += CompletaSegmento(segmento, niveles.at(i));
+    }
+    if (unido.trimmed().isEmpty()) return {};
+    return tipo == tipoCCosto ? FormateaCCosto(unido) : FormateaCuenta(unido);
+}
+
+QStringList SegmentosDeCodigo(const QString& codigo, int tipo)
+{
+    const QList<int>& niveles = tipo == tipoCCosto ? gNivelesCCosto : gNivelesCuenta;
+    QStringList segmentos;
+    for (int n = 1; n <= niveles.size(); ++n)
+        segmentos << ObtieneSegmento(codigo, n, tipo);
+    return segmentos;
+}
+
+} // namespace talvero::ModContabilidad

@@ -1,0 +1,38 @@
+// Account and cost-centre codes typed segment by segment: the widths of the segment boxes and
+// the reading and spreading of a code over its segments, without widgets. The boxes and grid
+// columns themselves are built and read by core/ui/segmentoscontables.h on top of these.
+//
+// A code's segments follow the level arrays gNivelesCuenta / gNivelesCCosto (tipo 1 account,
+// 2 cost centre; core/contabilidad/contabilidad_enlace.h).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace talvero::ModContabilidad {
+
+// The layouts of a segment-box set: boxes side by side, or stacked under "Nivel n" labels.
+enum DisposicionSegmentos : int { segmentosEnLinea = 1, segmentosApilados = 2 };
+
+// The width of a segment box in twips, by the segment's characters: side by side (1) 200 for
+// 0 or 1 character, 400, 600, 800 for 2 to 4, 1000 for 5 to 8, 1500 to 12, 1900 to 16, 2200 to
+// 20, 3000 to 24, 0 beyond; stacked (2) always 2800.
+double AnchoSegmento(int disposicion, int caracteres);
+
+// A typed segment as the code stores it: a number typed shorter than its level is completed
+// with zeros on its left ("5" in a level of 3 is "005"); anything else stays as typed, trimmed.
+QString CompletaSegmento(const QString& texto, int caracteres);
+
+// The code of the typed segments, level 1 first, in its text form (FormateaCuenta for tipo 1,
+// FormateaCCosto for tipo 2: segments joined by one blank, cut at the deepest level that
+// exists). Each segment is completed by CompletaSegmento. Reading stops at the first empty
+// segment, and, with hastaCero, also at the first one whose number is 0 (the grid columns'
+// rule: a segment of zeros ends the code there). Empty when nothing was read, or when the code
+// has no account or cost centre under its first segment.
+QString CodigoDeSegmentos(const QStringList& segmentos, int tipo, bool hastaCero = false);
+
+// The segments of a code in text form, one per level of its kind: segment i from its position
+// of the code, as many characters as level i has; empty for the levels the code does not reach.
+QStringList SegmentosDeCodigo(const QString& codigo, int tipo);
+
+} // namespace talvero::ModContabilidad
