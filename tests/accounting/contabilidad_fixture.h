@@ -1,9 +1,6 @@
 // The accounting area's test fixture: a company linked to a stand-in accounting database whose
 // masks are "XXXX XXX XXX" (accounts) and "XX XXX" (cost centres), with the procedures of the
 // core and of this area registered, and helpers that write budgets, balances and commitments.
-//
-// Company tables that the purchasing and inventory areas own and that are not in the company
-// schema yet are made here, with the columns the accounting link reads.
 #pragma once
 
 #include "accounting/procedures.h"
@@ -22,25 +19,6 @@ namespace talvero::test {
 inline Decimal dec(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
 inline QVariant v(const char* texto) { return QVariant::fromValue(dec(texto)); }
 
-// Company tables of other areas that the accounting link reads, made when the company schema
-// does not have them yet, with the columns the link reads.
-inline void creaTablasEmpresa()
-{
-    const QList<std::pair<QString, QString>> tablas = {
-        {QStringLiteral("COM_CorviPresupuestoComprometido"),
-         QStringLiteral("CREATE TABLE COM_CorviPresupuestoComprometido (PRE_Cuenta VARCHAR(50) NOT NULL, "
-                        "PRE_CCosto VARCHAR(50) NOT NULL DEFAULT '', PRE_Importe NUMERIC(19,4) NOT NULL DEFAULT 0)")},
-        {QStringLiteral("COM_PresupuestoComprometido"),
-         QStringLiteral("CREATE TABLE COM_PresupuestoComprometido (PRE_Cuenta VARCHAR(50) NOT NULL, "
-                        "PRE_CCosto VARCHAR(50) NOT NULL DEFAULT '', PRE_AAAAMM INTEGER NOT NULL, "
-                        "PRE_Importe NUMERIC(19,4) NOT NULL DEFAULT 0)")},
-        {QStringLiteral("GEN_Empresa_CuentasAcopladasConCCosto"),
-         QStringLiteral("CREATE TABLE GEN_Empresa_CuentasAcopladasConCCosto (EMP_Cuenta VARCHAR(50) NOT NULL)")},
-    };
-    for (const auto& [tabla, ddl] : tablas)
-        if (!gCnn.tableExists(tabla)) gCnn.execute(ddl);
-}
-
 class CuentasTest : public EnlaceContableTest {
 protected:
     void SetUp() override
@@ -52,7 +30,6 @@ protected:
         gEmpClave = 1;
         DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO DE PRUEBA");
         DBINSGRAL.ERFC1 = QStringLiteral("OPR010101AB1");
-        creaTablasEmpresa();
         conta->mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XXX"));
         gNivelesCuenta = {4, 3, 3};
         gNivelesCCosto = {2, 3};

@@ -20,7 +20,6 @@ protected:
         EnlaceContableTest::SetUp();
         registerCoreProcedures();
         registerAccountingProcedures();
-        test::creaTablasEmpresa();
         conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
         CargaEstructuraCuenta();
         gNivelesCCosto = NivelesDeMascara(MascaraContable(tipoCCosto));

@@ -74,7 +74,7 @@ TEST_F(ValidaPresupuestoTest, BudgetEqualToRequestedExercisedAndCommittedAnswers
     presupuesto(kPapeleria, {}, QStringLiteral("R"), meses({"", "", "0.05"}));
     saldos(kPapeleria, {}, meses({"999", "", "300.03"}), meses({"", "", "0.01"}));
     comprometido(kPapeleria, QString(), "150.005");
-    comprometido(kPapeleria, QString(), "50.005");
+    comprometido(kPapeleria, QStringLiteral("01 003"), "50.005"); // every cost centre of the account counts
 
     struct Caso {
         const char* importe;

@@ -38,13 +38,6 @@ protected:
         gEmpClave = 1;
         DBINSGRAL.CIANOM = QStringLiteral("MUNICIPIO DE PRUEBA");
         DBINSGRAL.ERFC1 = QStringLiteral("MPR010101AB1");
-        if (!gCnn.tableExists(QStringLiteral("GEN_TipoProducto")))
-            gCnn.executeScript(QStringLiteral(
-                "CREATE TABLE GEN_TipoProducto (\n"
-                "    TIP_Clave SMALLINT NOT NULL PRIMARY KEY,\n"
-                "    TIP_Descripcion VARCHAR(30) NOT NULL DEFAULT '',\n"
-                "    TIP_Activo SMALLINT NOT NULL DEFAULT 1\n"
-                ");\n"));
         gCnn.executeScript(QStringLiteral(
             "CREATE TABLE PRB_ProductoGenero (\n"
             "    PRB_Clave INTEGER NOT NULL PRIMARY KEY,\n"
