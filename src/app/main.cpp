@@ -4,6 +4,8 @@
 #include "core/platform/ui/qtui.h"
 #include "core/procedures.h"
 #include "mainwin/ui/arranque.h"
+#include "purchasing/ui/registro_compras.h"
+#include "requests/ui/registro_solicitudes.h"
 
 #include <QApplication>
 
@@ -19,6 +21,9 @@ int main(int argc, char* argv[])
     talvero::QtUi qtUi;
     talvero::setUi(&qtUi);
     talvero::registerCoreProcedures();
+    // The windows of each area that the menu options open.
+    talvero::Despachador::RegistraVentanasSolicitudes();
+    talvero::Despachador::RegistraVentanasCompras();
 
     // The windows come and go (list, login, main window); only the list's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);
