@@ -200,6 +200,7 @@ FrmDisenadorFormato::FrmDisenadorFormato(TablaCampos tabla, QWidget* parent)
         if (w != fgDetalles && !fgDetalles->isAncestorOf(w)) w->installEventFilter(this);
     fgDetalles->installEventFilter(this);
 
+    LimpiaDetalle();
     try {
         IniciaForma();
     } catch (const std::exception& e) {
@@ -561,24 +562,29 @@ void FrmDisenadorFormato::EligeCampo(bool conEnter)
     fgDetalles->setTextMatrix(fila, ColNombre, item->text().left(30).trimmed());
     fgDetalles->setTextMatrix(fila, ColMascara, tabla_.campo(codigo).mascara);
     fgDetalles->setTextMatrix(fila, ColCodigo, QString::number(codigo));
+    if (conEnter && CompletoPorSi(codigo)) {
+        fgDetalles->setTextMatrix(fila, ColPosicion, QString());
+        fgDetalles->setTextMatrix(fila, ColFecha, QString());
+        fgDetalles->setTextMatrix(fila, ColMascara, QString());
+    }
+    // A chosen field is an edit of its row: a row complete by itself is a change to save.
+    if (RenglonCompleto(fila)) {
+        puedeAgregar_ = true;
+        MarcaCambios(true);
+    }
     if (conEnter) {
         lstCampos->hide();
         if (CompletoPorSi(codigo)) {
-            fgDetalles->setTextMatrix(fila, ColPosicion, QString());
-            fgDetalles->setTextMatrix(fila, ColFecha, QString());
-            fgDetalles->setTextMatrix(fila, ColMascara, QString());
-            if (fila == fgDetalles->Rows() - 1) AgregaRenglon();
+            if (fila == fgDetalles->Rows() - 1) {
+                AgregaRenglon();
+                puedeAgregar_ = false; // the new last row is still empty
+            }
             fgDetalles->Select(fila + 1, ColNombre);
         } else {
             fgDetalles->Select(fila, ColNombre);
             GLOBALES::MueveCeldaGrid(fgDetalles, 0);
         }
         fgDetalles->setFocus();
-    }
-    // A chosen field is an edit of its row: a row complete by itself is a change to save.
-    if (RenglonCompleto(fila)) {
-        puedeAgregar_ = true;
-        MarcaCambios(true);
     }
     Resalta();
 }
