@@ -154,6 +154,7 @@ FrmDisenadorFormato::FrmDisenadorFormato(TablaCampos tabla, QWidget* parent)
     fgDetalles->setColumnHidden(ColCodigo, true);
     fgDetalles->setEditable(true);
     fgDetalles->horizontalHeader()->setStretchLastSection(false);
+    fgDetalles->horizontalHeader()->setSectionResizeMode(ColMascara, QHeaderView::Stretch);
 
     lstCampos = new QListWidget(this);
     lstCampos->setObjectName(QStringLiteral("lstCampos"));
@@ -173,7 +174,6 @@ FrmDisenadorFormato::FrmDisenadorFormato(TablaCampos tabla, QWidget* parent)
     raiz->addWidget(lblEncabezado);
     raiz->addLayout(fila);
     raiz->addWidget(fgDetalles, 1);
-    resize(720, 520);
 
     connect(fgDetalles, &FlexGrid::EnterCell, this, &FrmDisenadorFormato::fgDetalles_EnterCell);
     connect(fgDetalles, &FlexGrid::KeyDown, this, &FrmDisenadorFormato::fgDetalles_KeyDown);
@@ -376,6 +376,7 @@ RenglonFormato FrmDisenadorFormato::Renglon(int fila) const
 
 void FrmDisenadorFormato::PonRenglon(int fila, const RenglonFormato& r)
 {
+    fgDetalles->setTextMatrix(fila, 0, QString()); // the narrow fixed column, drawn as a heading
     fgDetalles->setTextMatrix(fila, ColNombre, r.descripcion);
     fgDetalles->setTextMatrix(fila, ColPosicion, r.posicion);
     fgDetalles->setTextMatrix(fila, ColFecha, r.fecha);
@@ -447,7 +448,8 @@ void FrmDisenadorFormato::Resalta()
     pinta(filaResaltada_, QBrush());
     filaResaltada_ = -1;
     const int fila = fgDetalles->Row();
-    if (fila < 1 || !fgDetalles->hasFocus()) return;
+    // The grid's focus counts while the window waits to be activated too.
+    if (fila < 1 || (!fgDetalles->hasFocus() && focusWidget() != fgDetalles)) return;
     pinta(fila, kFilaActual);
     filaResaltada_ = fila;
     QPalette p = palette();
@@ -614,6 +616,8 @@ void FrmDisenadorFormato::showEvent(QShowEvent* event)
     if (!mostrada_) {
         mostrada_ = true;
         GLOBALES::CentraForma(this);
+        fgDetalles->setFocus(); // ready for F2 on the first row
+        if (fgDetalles->currentRow() < 0 && fgDetalles->Rows() > 1) fgDetalles->Select(1, ColNombre);
     }
     QWidget::showEvent(event);
 }

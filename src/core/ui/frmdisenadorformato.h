@@ -38,6 +38,8 @@ public:
     FlexGrid* fgDetalles = nullptr;
     QListWidget* lstCampos = nullptr;
 
+    QSize sizeHint() const override { return {800, 580}; }
+
     const Formato::TablaCampos& tabla() const { return tabla_; }
     // A tool of the bar: "Nuevo", "Guardar", "Eliminar", "Salir".
     QAction* Herramienta(const QString& nombre) const;
