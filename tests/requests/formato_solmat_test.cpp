@@ -223,7 +223,7 @@ TEST_F(FormatoSolMatTest, DeletingARowOrTheLayoutAsksFirst)
     EXPECT_FALSE(w->isVisible());
 }
 
-TEST_F(FormatoSolMatTest, PickingAnotherLayoutFirstOffersToSaveTheShownOne)
+TEST_F(FormatoSolMatTest, PickingALayoutFirstOffersToSaveTheShownOne)
 {
     ScriptedUi guion;
     ScopedUi instalado(&guion);
@@ -240,4 +240,14 @@ TEST_F(FormatoSolMatTest, PickingAnotherLayoutFirstOffersToSaveTheShownOne)
     EXPECT_EQ(w->FormatoMostrado(), QStringLiteral("A"));
     EXPECT_EQ(w->Renglon(1).codigo, int(FinRenglon));
     EXPECT_FALSE(w->Cambios());
+
+    // Picking the shown layout again asks too; Cancel keeps the rows.
+    QTest::keyClick(w->fgDetalles, Qt::Key_Insert);
+    eligeCampo(w, 1, LetraNormal);
+    EXPECT_EQ(w->Renglon(2).codigo, int(FinRenglon));
+    guion.answer(vbCancel);
+    emit w->cboFormato->activated(0);
+    EXPECT_EQ(w->Renglon(1).codigo, int(LetraNormal));
+    EXPECT_TRUE(w->Cambios());
+    EXPECT_EQ(w->cboFormato->currentText(), QStringLiteral("A"));
 }

@@ -24,15 +24,14 @@ QString carpetaDe(const QString& carpeta)
     return carpeta.isEmpty() ? gDirectorioPrograma : carpeta;
 }
 
-// The leading number of a text as a whole number, as the layouts' numbers are read.
-int entero(QStringView texto)
+} // namespace
+
+int Numero(QStringView texto)
 {
     const double v = rGenerales::Val(texto);
     if (!std::isfinite(v)) return 0;
     return int(std::clamp(std::trunc(v), -1e9, 1e9));
 }
-
-} // namespace
 
 QString Extension(Clase clase)
 {
@@ -137,7 +136,7 @@ QStringList Lista(Clase clase, const QString& carpeta)
 std::optional<int> AnchoTexto(const QString& mascara)
 {
     if (!mascara.startsWith(u'X')) return std::nullopt;
-    return entero(QStringView(mascara).mid(1));
+    return Numero(QStringView(mascara).mid(1));
 }
 
 QString MascaraGuardada(int ancho)
@@ -211,7 +210,7 @@ int CodigoDeLinea(const QString& linea)
 {
     if (linea.startsWith(u'@')) return FinRenglon;
     if (linea.startsWith(u'\'')) return Comentario;
-    return entero(QStringView(linea).left(2));
+    return Numero(QStringView(linea).left(2));
 }
 
 // ---- Writing -------------------------------------------------------------------------------------
@@ -308,7 +307,7 @@ ContenidoFormato LeeTexto(const QByteArray& bytes, const TablaCampos& tabla)
             if (r.codigo != FinRenglon) {
                 const PartesLinea p = Separa(linea);
                 r.posicion = p.posicion.trimmed();
-                const int fecha = entero(p.fecha);
+                const int fecha = Numero(p.fecha);
                 if (fecha != 0) r.fecha = QString::number(fecha);
                 r.mascara = r.codigo == Constante ? p.mascara : MascaraMostrada(p.mascara);
             }

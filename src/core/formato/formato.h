@@ -61,8 +61,8 @@ inline bool EsAtributo(int codigo) { return codigo >= LetraNormal && codigo <= O
 
 // One code of a kind's field table.
 struct CampoFormato {
-    QString nombre;      // as the designer lists it; empty: the kind has no such code
-    QString mascara;     // the mask a row takes when the field is chosen
+    QString nombre{};    // as the designer lists it; empty: the kind has no such code
+    QString mascara{};   // the mask a row takes when the field is chosen
     bool fecha = false;  // takes a date format
     bool detalle = false; // printed once per document line, inside the detail block only
 };
@@ -121,10 +121,10 @@ QString MascaraMostrada(const QString& guardada);
 // One row of a designer: one line of the file.
 struct RenglonFormato {
     int codigo = 0;
-    QString descripcion; // the field's name (the whole line for a comment)
-    QString posicion;    // column; for 77 the lines per page
-    QString fecha;       // date format 1 to 9, or empty
-    QString mascara;     // as shown: "X20", "###,###.##", or a constant's text
+    QString descripcion{}; // the field's name (the whole line for a comment)
+    QString posicion{};    // column; for 77 the lines per page
+    QString fecha{};       // date format 1 to 9, or empty
+    QString mascara{};     // as shown: "X20", "###,###.##", or a constant's text
 
     bool operator==(const RenglonFormato&) const = default;
 };
@@ -169,6 +169,10 @@ PartesLinea Separa(const QString& linea);
 // The code of a line: 0 for "@", 98 for "'", otherwise the number its first two characters
 // read as (a blank line is 0, a line end).
 int CodigoDeLinea(const QString& linea);
+
+// The leading number of a text as a whole number ("  5" 5, " 10, ,\"\"" 10, "" 0), as every
+// number of a layout is read.
+int Numero(QStringView texto);
 
 // The lines of a layout's bytes: Windows-1252, lines ended by CR LF, LF or CR.
 QStringList Lineas(const QByteArray& bytes);

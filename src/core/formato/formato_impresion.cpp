@@ -8,7 +8,6 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
 
-#include <cmath>
 #include <stdexcept>
 
 namespace talvero::Formato {
@@ -17,17 +16,10 @@ namespace {
 
 const QString kTituloError = QStringLiteral("ERROR");
 
-int entero(QStringView texto)
-{
-    const double v = rGenerales::Val(texto);
-    if (!std::isfinite(v)) return 0;
-    return int(std::clamp(std::trunc(v), -1e9, 1e9));
-}
-
 // The width after the "X" of a text mask.
 int anchoTrasX(const QString& mascara)
 {
-    return entero(QStringView(mascara).mid(mascara.indexOf(u'X') + 1));
+    return Numero(QStringView(mascara).mid(mascara.indexOf(u'X') + 1));
 }
 
 // The print mask of an entry outside the detail block: a numeric mask as it is, a text mask n
@@ -329,7 +321,7 @@ TablaImpresion LeeTablaTexto(const QByteArray& bytes, Clase clase)
         e.codigo = CodigoDeLinea(linea);
         if (linea.startsWith(QLatin1String("77"))) {
             const qsizetype coma = linea.indexOf(u',');
-            e.posicion = coma < 0 ? 0 : entero(QStringView(linea).mid(coma + 1));
+            e.posicion = coma < 0 ? 0 : Numero(QStringView(linea).mid(coma + 1));
             t.entradas.append(e);
             continue;
         }
@@ -346,8 +338,8 @@ TablaImpresion LeeTablaTexto(const QByteArray& bytes, Clase clase)
             t.error = mensajeComas(e.linea, linea, partes.comas);
             return t;
         }
-        e.posicion = entero(partes.posicion);
-        e.fecha = entero(partes.fecha);
+        e.posicion = Numero(partes.posicion);
+        e.fecha = Numero(partes.fecha);
         if (e.codigo == Constante) {
             // A constant made of printer control characters sets the attributes they stand for.
             QList<int> atributos;

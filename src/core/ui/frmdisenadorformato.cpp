@@ -596,10 +596,9 @@ void FrmDisenadorFormato::EligeCampo(bool conEnter)
 void FrmDisenadorFormato::cboFormato_Elegido(int indice)
 {
     const QString nombre = cboFormato->itemText(indice);
-    if (cambios_ && nombre != mostrado_) {
+    if (cambios_) {
         // The rows on screen are the shown layout's: they are saved under its name, not the
-        // one just picked.
-        const QString elegido = nombre;
+        // one just picked (picking the shown one again would read it back over the changes).
         {
             const QSignalBlocker bloqueo(cboFormato);
             cboFormato->setEditText(mostrado_);
