@@ -1,15 +1,16 @@
 // Talvero: the program's entry point. It installs the Qt Ui port, each area's procedures and
 // windows, and runs the start-up sequence (the program's number formatting and the regional check, splash,
 // start-up window with the company list) until the company list ends it.
-#include "accounting/procedures.h"
-#include "catalogs/procedures.h"
-#include "catalogs/ui/registro_catalogos.h"
 #include "core/platform/ui/qtui.h"
 #include "core/procedures.h"
 #include "core/ui/aplicacion.h"
 #include "mainwin/ui/arranque.h"
 
 #include <QApplication>
+
+namespace talvero {
+void RegistraAreas();
+}
 
 int main(int argc, char* argv[])
 {
@@ -23,9 +24,8 @@ int main(int argc, char* argv[])
     talvero::QtUi qtUi;
     talvero::setUi(&qtUi);
     talvero::registerCoreProcedures();
-    talvero::registerCatalogsProcedures();
-    talvero::Despachador::RegistraVentanasCatalogos();
-    talvero::registerAccountingProcedures();
+    // Each area's procedures and the windows its menu options open (areas.cpp, generated).
+    talvero::RegistraAreas();
 
     // The windows come and go (list, login, main window); only the list's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/ui/codigobarras.h"
+#include "core/formato/formato.h"
 #include "core/ui/frmformatoimpresion.h"
 #include "core/ui/frmvistaprevia.h"
 #include "core/platform/ui/printrender.h"
@@ -173,7 +174,7 @@ TEST(PrintRenderTest, LayoutChooserListsTheLayoutsAndCancelLeavesNothing)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     gDirectorioPrograma = dir.path() + u'/';
-    EXPECT_EQ(FrmFormatoImpresion::formatos(gDirectorioPrograma, QStringLiteral(".ORD")),
+    EXPECT_EQ(Formato::Lista(QStringLiteral(".ORD")),
               (QStringList{QStringLiteral("ORDEN1"), QStringLiteral("ORDEN2")}));
 
     gImpresora = QStringLiteral("anterior");

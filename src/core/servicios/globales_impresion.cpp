@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
+#include "core/formato/formato.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
 #include "core/sesion/parametros.h"
@@ -110,14 +111,9 @@ QString ArchivoFormatoElegido(const QString& extensionConPunto)
 {
     if (gImpresora.trimmed().isEmpty() || gFormato.trimmed().isEmpty()) return {};
     const QString archivo = gFormato + extensionConPunto;
-    const QDir carpeta(gDirectorioPrograma.isEmpty() ? QStringLiteral(".") : gDirectorioPrograma);
-    for (const QString& existente : carpeta.entryList(QDir::Files))
-        if (existente.compare(archivo, Qt::CaseInsensitive) == 0) return carpeta.filePath(existente);
-    MsgBox(QStringLiteral("No se encontró el formato de impresión %1 en la carpeta del programa:\n%2\n\n"
-                          "Verifique que no se haya borrado o cambiado de nombre; el documento no se imprimió.")
-               .arg(archivo, QDir::toNativeSeparators(carpeta.absolutePath())),
-           vbCritical, QStringLiteral("ERROR"));
-    return {};
+    const QString ruta = Formato::ArchivoExistente(archivo);
+    if (ruta.isEmpty()) Formato::AvisaFormatoFaltante(archivo);
+    return ruta;
 }
 
 void ImprimeImportesPorCuenta(int folio, bool imprimir)

@@ -1,5 +1,6 @@
 #include "core/ui/frmformatoimpresion.h"
 
+#include "core/formato/formato.h"
 #include "core/platform/printer.h"
 #include "core/sesion/session.h"
 #include "core/ui/ventanas.h"
@@ -64,18 +65,6 @@ FrmFormatoImpresion::FrmFormatoImpresion(QWidget* parent) : QDialog(parent)
     principal->addLayout(botones);
 }
 
-QStringList FrmFormatoImpresion::formatos(const QString& carpeta, const QString& extensionConPunto)
-{
-    QStringList out;
-    if (extensionConPunto.isEmpty()) return out;
-    const QDir dir(carpeta.isEmpty() ? QStringLiteral(".") : carpeta);
-    for (const QString& archivo : dir.entryList(QDir::Files, QDir::Name)) {
-        if (!archivo.endsWith(extensionConPunto, Qt::CaseInsensitive)) continue;
-        out.append(archivo.left(archivo.indexOf(u'.')));
-    }
-    return out;
-}
-
 FrmFormatoImpresion::Impresoras FrmFormatoImpresion::impresoras(const QStringList& instaladas,
                                                                 const QString& predeterminada)
 {
@@ -102,7 +91,7 @@ void FrmFormatoImpresion::Form_Load()
     cmbImpresora->setCurrentIndex(lista.elegida);
     cmbFormato->clear();
     // Each layout is selected as it is added, so the last one found stays selected.
-    for (const QString& nombre : formatos(gDirectorioPrograma, ExtensionConPunto)) {
+    for (const QString& nombre : Formato::Lista(ExtensionConPunto)) {
         cmbFormato->addItem(nombre);
         cmbFormato->setCurrentIndex(cmbFormato->count() - 1);
     }

@@ -1,0 +1,14 @@
+#include "requests/ui/formato_solmat.h"
+
+#include "controls/statushint.h"
+#include "requests/formato_solicitud.h"
+
+namespace talvero {
+
+Formato_SolMat::Formato_SolMat(QWidget* parent) : FrmDisenadorFormato(SolicitudMaterial::TablaFormato(), parent)
+{
+    setObjectName(QStringLiteral("Formato_SolMat"));
+    connect(this, &FrmDisenadorFormato::Ayuda, &StatusHint::instance(), &StatusHint::setText);
+}
+
+} // namespace talvero
