@@ -133,13 +133,13 @@ void grabaNiveles(const QString& procedimiento, const QList<int>& niveles, const
     }
 }
 
-// GEN_Empresa_NivelesCCosto rewritten from the cost-centre levels, in one transaction.
+// GEN_Empresa_NivelesCCosto rewritten from the cost-centre levels, the old rows' delete
+// included, in one transaction: a failure leaves the levels the company had.
 void grabaNivelesCCosto(const QList<int>& caracteres)
 {
     try {
-        gCnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_NivelesCCosto"));
-        if (!gCnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_NivelesCCosto")).eof()) return;
-        grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCCosto"), caracteres);
+        grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCCosto"), caracteres,
+                     QStringLiteral("DELETE FROM GEN_Empresa_NivelesCCosto"));
     } catch (const std::exception& e) {
         manejaError(e);
     }
