@@ -227,18 +227,12 @@ QString EnlaceServidor(const QString& servidor, const QString& usuario, const QS
     return palabras.join(u' ');
 }
 
-namespace {
-
-// Opens gCnnContable on a database that is there. One that is not is reported as unreachable
-// rather than opened: opening a missing database file would create an empty one.
-void abreExistente(const db::ConnectionInfo& info)
+void AbreExistente(db::Connection& cnn, const db::ConnectionInfo& info)
 {
     QString detalle;
     if (db::probe(info, &detalle) != db::Reach::Ok) throw db::DbError(db::native::ServerUnreachable, detalle);
-    gCnnContable.open(info);
+    cnn.open(info);
 }
-
-} // namespace
 
 void AbreConexionContable()
 {
@@ -256,7 +250,7 @@ void AbreConexionContable()
         const db::ConnectionInfo info = ConexionDeEnlace(Parametros.EMP_DBaseContableCta, &tipo);
         gTipoBaseContable = tipo;
         gConexionContablePermanente = false;
-        abreExistente(info);
+        AbreExistente(gCnnContable, info);
         gConexionContableOK = true;
     } catch (const db::DbError& e) {
         gCnnContable.setErrors(e.errors());
@@ -422,7 +416,7 @@ void grabaNivelesCuenta()
 }
 
 // Opens gCnnContable for the session's link.
-void abreEnlaceSesion() { abreExistente(ConexionDeEnlace(Parametros.EMP_DBaseContableCta)); }
+void abreEnlaceSesion() { AbreExistente(gCnnContable, ConexionDeEnlace(Parametros.EMP_DBaseContableCta)); }
 
 } // namespace
 
