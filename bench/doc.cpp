@@ -4,12 +4,12 @@
 // (tests/core/doc_documento.h). The save is measured against the same rows written straight
 // through the sqlite3 C interface in the same run; the program ends with one line giving the
 // engine's time over that (goal: at most 2).
-#include "core/documento/ccuerpodetalle.h"
 #include "core/db/connection.h"
 #include "core/doc_documento.h"
+#include "core/documento/ccuerpodetalle.h"
 #include "core/documento/globales_folios.h"
-#include "core/servicios/decimal.h"
 #include "core/platform/ui.h"
+#include "core/servicios/decimal.h"
 #include "core/sesion/session.h"
 
 #include <QCoreApplication>
@@ -18,14 +18,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
-#include <algorithm>
+#include <ctime>
 #include <map>
-#include <vector>
 #include <sqlite3.h>
+#include <vector>
 
 using namespace talvero;
 
@@ -112,10 +112,11 @@ public:
         const QByteArray ruta = archivo.toUtf8();
         sqlite3_open(ruta.constData(), &db_);
         sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(db_,
-                           "UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, MOV_Referencia = ?, "
-                           "MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? AND FOR_Clave = ? AND MOV_Folio = ?",
-                           -1, &actualiza_, nullptr);
+        sqlite3_prepare_v2(
+            db_,
+            "UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, MOV_Referencia = ?, "
+            "MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? AND FOR_Clave = ? AND MOV_Folio = ?",
+            -1, &actualiza_, nullptr);
         sqlite3_prepare_v2(db_,
                            "DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? AND "
                            "MOV_Folio = ?",
@@ -125,7 +126,8 @@ public:
                            "DMV_Consecutivo, PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) "
                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
                            -1, &inserta_, nullptr);
-        for (int i = 0; i < kArticulos; ++i) codigos_ << QStringLiteral("A%1").arg(i).toUtf8();
+        for (int i = 0; i < kArticulos; ++i)
+            codigos_ << QStringLiteral("A%1").arg(i).toUtf8();
     }
     ~GuardadoCrudo()
     {
@@ -202,17 +204,20 @@ public:
     {
         try {
             cnn_.BeginTrans();
-            cnn_.execute(QStringLiteral("UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, "
-                                        "MOV_Referencia = ?, MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? "
-                                        "AND FOR_Clave = ? AND MOV_Folio = ?"),
-                         {QDateTime(QDate(2024, 6, 15), QTime(0, 0)), 1, QVariant(), QVariant::fromValue(Decimal()),
-                          QStringLiteral(""), 1, 1, 1});
-            cnn_.execute(QStringLiteral("DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? "
-                                        "AND MOV_Folio = ?"),
-                         {1, 1, 1});
-            const QString inserta = QStringLiteral(
-                "INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, DMV_Consecutivo, PRD_Codigo, "
-                "DMV_Cantidad, DMV_Costo, DMV_Caducidad) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+            cnn_.execute(
+                QStringLiteral("UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, "
+                               "MOV_Referencia = ?, MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? "
+                               "AND FOR_Clave = ? AND MOV_Folio = ?"),
+                {QDateTime(QDate(2024, 6, 15), QTime(0, 0)), 1, QVariant(), QVariant::fromValue(Decimal()),
+                 QStringLiteral(""), 1, 1, 1});
+            cnn_.execute(
+                QStringLiteral("DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? "
+                               "AND MOV_Folio = ?"),
+                {1, 1, 1});
+            const QString inserta =
+                QStringLiteral("INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, "
+                               "DMV_Consecutivo, PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
             for (const QVariantList& valores : renglones_)
                 cnn_.execute(inserta, valores);
             cnn_.CommitTrans();
@@ -281,12 +286,21 @@ void BM_GuardaDocumento500(benchmark::State& state)
     auto d = test::documentoDePrueba();
     captura(*d, 1);
     if (!d->ActualizaDocumento()) state.SkipWithError("the first save failed");
+    auto guardaMotor = [&] {
+        if (!d->ActualizaDocumento()) state.SkipWithError("a save failed");
+    };
+    auto guardaCrudo = [&] {
+        if (!crudo.guarda()) state.SkipWithError("a raw save failed");
+    };
+    auto guardaCapa = [&] {
+        if (!capa.guarda()) state.SkipWithError("a layer save failed");
+    };
     std::vector<double> motor, motorCpu, directo, directoCpu, enCapa, enCapaCpu;
     for (auto _ : state) {
-        mide([&] { if (!d->ActualizaDocumento()) state.SkipWithError("a save failed"); }, motor, motorCpu);
+        mide(guardaMotor, motor, motorCpu);
         state.PauseTiming();
-        mide([&] { if (!crudo.guarda()) state.SkipWithError("a raw save failed"); }, directo, directoCpu);
-        mide([&] { if (!capa.guarda()) state.SkipWithError("a layer save failed"); }, enCapa, enCapaCpu);
+        mide(guardaCrudo, directo, directoCpu);
+        mide(guardaCapa, enCapa, enCapaCpu);
         state.ResumeTiming();
     }
     cnnCapa.close();
@@ -366,11 +380,12 @@ int main(int argc, char** argv)
     gCnn.close();
     const auto& t = tiempos();
     if (t.count("sqlite3") && t.count("motor"))
-        std::printf("500-line save, medians: raw sqlite3 %.2f ms (%.2f ms processor), document engine %.2f ms "
-                    "(%.2f ms processor); ratio %.2f on the wall clock, %.2f in processor time (goal <= 2)\n",
-                    t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("motor") * 1000,
-                    t.at("motor_cpu") * 1000, t.at("motor") / t.at("sqlite3"),
-                    t.at("motor_cpu") / t.at("sqlite3_cpu"));
+        std::printf(
+            "500-line save, medians: raw sqlite3 %.2f ms (%.2f ms processor), document engine %.2f ms "
+            "(%.2f ms processor); ratio %.2f on the wall clock, %.2f in processor time (goal <= 2)\n",
+            t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("motor") * 1000,
+            t.at("motor_cpu") * 1000, t.at("motor") / t.at("sqlite3"),
+            t.at("motor_cpu") / t.at("sqlite3_cpu"));
     if (t.count("capa"))
         std::printf("  of which the database layer alone, the same statements: %.2f ms (%.2f ms processor), "
                     "ratio %.2f on the wall clock, %.2f in processor time\n",

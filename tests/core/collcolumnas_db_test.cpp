@@ -125,7 +125,12 @@ TEST_F(BuscaClaveTest, AKeyThatIsNoNumberIsNotThereAndLeavesTheDescriptionAlone)
 
 TEST_F(BuscaClaveTest, ADatabaseFailureIsReportedNotTakenForAMissingKey)
 {
-    struct Caso { const char* tabla; const char* clave; const char* descripcion; const char* restriccion; };
+    struct Caso {
+        const char* tabla;
+        const char* clave;
+        const char* descripcion;
+        const char* restriccion;
+    };
     const Caso casos[] = {
         {"INV_NoExiste", "X_Clave", "X_Nombre", ""},
         {"INV_Almacen", "ALM_Clave", "ALM_Nombre", "ALM_Nombre = "},
@@ -134,8 +139,8 @@ TEST_F(BuscaClaveTest, ADatabaseFailureIsReportedNotTakenForAMissingKey)
         SCOPED_TRACE(c.tabla);
         ui.clear();
         EXPECT_EQ(cBuscaCLAVE().Busca(gCnn, QString::fromLatin1(c.tabla), QString::fromLatin1(c.clave),
-                                      QString::fromLatin1(c.descripcion), QString::fromLatin1(c.restriccion), 1,
-                                      encontrada),
+                                      QString::fromLatin1(c.descripcion), QString::fromLatin1(c.restriccion),
+                                      1, encontrada),
                   cBuscaCLAVE::Resultado::Error);
         EXPECT_EQ(encontrada, QStringLiteral("sin tocar"));
         // The error handler showed the database's error.

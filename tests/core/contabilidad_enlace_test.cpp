@@ -3,10 +3,10 @@
 // the server (the server kind).
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/maintenance.h"
-#include "core/sesion/parametros.h"
-#include "core/procedures.h"
-#include "core/sesion/session.h"
 #include "core/platform/ui/grid.h"
+#include "core/procedures.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
 #include "core/ui/localizar.h"
 #include "support/testdb.h"
 
@@ -368,18 +368,20 @@ TEST_F(EnlaceContableTest, CostCentreLevelsAreRewrittenWholeOrNotAtAll)
     {
         db::Connection cnn;
         cnn.open(test::usingPostgres() ? contable : ConexionDeEnlace(enlace));
-        cnn.execute(QStringLiteral("UPDATE \"Configuracion de Empresa\" SET VALOR = '99 99' WHERE ID = 'RCCTO'"));
+        cnn.execute(
+            QStringLiteral("UPDATE \"Configuracion de Empresa\" SET VALOR = '99 99' WHERE ID = 'RCCTO'"));
     }
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_NivelesCCosto (EMP_NivelCCosto, EMP_NumCaracteresCCosto) "
-                                "VALUES (1, 5), (2, 7)"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_Empresa_NivelesCCosto (EMP_NivelCCosto, EMP_NumCaracteresCCosto) "
+                       "VALUES (1, 5), (2, 7)"));
     // A rule of the site's database that the second level breaks (two levels of 2 characters).
     gCnn.execute(QStringLiteral(
         "CREATE UNIQUE INDEX NivelesCCosto_Unico ON GEN_Empresa_NivelesCCosto (EMP_NumCaracteresCCosto)"));
     CargaEstructuraCCosto();
     EXPECT_FALSE(ui.messages().isEmpty()); // the failure is reported
     EXPECT_EQ(gCnn.transactionLevel(), 0);
-    const QString niveles = QStringLiteral(
-        "SELECT EMP_NivelCCosto, EMP_NumCaracteresCCosto FROM GEN_Empresa_NivelesCCosto ORDER BY EMP_NivelCCosto");
+    const QString niveles = QStringLiteral("SELECT EMP_NivelCCosto, EMP_NumCaracteresCCosto FROM "
+                                           "GEN_Empresa_NivelesCCosto ORDER BY EMP_NivelCCosto");
     EXPECT_EQ(filas(niveles), (QList<QVariantList>{{1, 5}, {2, 7}}));
     EXPECT_EQ(gCaracteresNivelCCosto1, 5);
     EXPECT_EQ(gCaracteresNivelCCosto2, 7);

@@ -340,9 +340,10 @@ TEST_F(DocTest, SavingAgainWritesTheSameRowsAndTakesNewlyTypedValues)
                      {{QStringLiteral("A1"), QStringLiteral("1,234.50"), QStringLiteral("17.3456")},
                       {QStringLiteral("A2"), 2, 0}});
     const QString todo = QStringLiteral(
-        "SELECT C.MOV_Fecha, C.MOV_Estatus, C.MOV_Referencia, D.DMV_Consecutivo, D.PRD_Codigo, D.DMV_Cantidad, "
-        "D.DMV_Costo, D.DMV_Caducidad FROM PRU_CuerpoMovimiento C, PRU_DetalleMovimiento D WHERE "
-        "C.MOV_Folio = 30 AND D.MOV_Folio = C.MOV_Folio AND D.FOR_Clave = C.FOR_Clave ORDER BY D.DMV_Consecutivo");
+        "SELECT C.MOV_Fecha, C.MOV_Estatus, C.MOV_Referencia, D.DMV_Consecutivo, D.PRD_Codigo, "
+        "D.DMV_Cantidad, D.DMV_Costo, D.DMV_Caducidad FROM PRU_CuerpoMovimiento C, PRU_DetalleMovimiento D "
+        "WHERE C.MOV_Folio = 30 AND D.MOV_Folio = C.MOV_Folio AND D.FOR_Clave = C.FOR_Clave "
+        "ORDER BY D.DMV_Consecutivo");
     ASSERT_TRUE(doc->ActualizaDocumento()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
     const QList<QVariantList> primera = gCnn.execute(todo).rows();
     ASSERT_EQ(primera.size(), 2);
@@ -355,7 +356,8 @@ TEST_F(DocTest, SavingAgainWritesTheSameRowsAndTakesNewlyTypedValues)
 
     // A value typed after a save is converted like the first time.
     doc->SetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("DMV_Cantidad"), QStringLiteral("2,000.25"));
-    doc->SetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Caducidad"), QStringLiteral("31/12/2025"));
+    doc->SetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Caducidad"),
+                         QStringLiteral("31/12/2025"));
     doc->Campo(QStringLiteral("MOV_Estatus")).ValorActual = QString();
     ASSERT_TRUE(doc->ActualizaDocumento());
     const QList<QVariantList> tercera = gCnn.execute(todo).rows();

@@ -1,7 +1,7 @@
 // Process date, supervisor passcode and the own-password change against a company database.
+#include "core/procedures.h"
 #include "core/sesion/clavesupervisor.h"
 #include "core/sesion/fechaproceso.h"
-#include "core/procedures.h"
 #include "core/sesion/session.h"
 #include "core/sesion/usuariosesion.h"
 #include "core/ui/frmpasswordsupervisor.h"
@@ -105,7 +105,8 @@ TEST_F(FechaProcesoTest, SupervisorPasscodeChange)
 
     // A new passcode has 5 to 15 characters; the hint on leaving a box says so, and the change
     // refuses any other length.
-    const QString kLongitud = QStringLiteral("La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15");
+    const QString kLongitud =
+        QStringLiteral("La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15");
     for (const QString& corta : {QStringLiteral("abc"), QStringLiteral("abcd"), QString(16, u'x')}) {
         SCOPED_TRACE(corta.toStdString());
         ui.clear();
@@ -120,8 +121,9 @@ TEST_F(FechaProcesoTest, SupervisorPasscodeChange)
     AvisoLongitudClaveSupervisor(QStringLiteral("abcde"));
     AvisoLongitudClaveSupervisor(QString(15, u'x'));
     EXPECT_TRUE(ui.messages().isEmpty());
-    EXPECT_EQ(CambiaClaveSupervisor(QStringLiteral("Bodega1"), QStringLiteral("abcde"), QStringLiteral("abcde")),
-              CambioClaveSupervisor::Cambiada);
+    EXPECT_EQ(
+        CambiaClaveSupervisor(QStringLiteral("Bodega1"), QStringLiteral("abcde"), QStringLiteral("abcde")),
+        CambioClaveSupervisor::Cambiada);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La contraseña ha sido modificada exitosamente"));
     EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("abcde")));
     EXPECT_FALSE(ComparaClaveSupervisor(QStringLiteral("Bodega1")));

@@ -1,6 +1,6 @@
 // The payment forms every company starts with, seeded at login into an empty COM_FormaPago.
-#include "core/sesion/login.h"
 #include "core/db/dberror.h"
+#include "core/sesion/login.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
 
@@ -25,7 +25,8 @@ protected:
 TEST_F(FormasPagoTest, AllFiveOrNone)
 {
     // A rule of the site's database that the third form breaks: the first two must not stay.
-    gCnn.execute(QStringLiteral("CREATE UNIQUE INDEX FormaPago_Unica ON COM_FormaPago (PAG_Porcentaje, PAG_Plazo)"));
+    gCnn.execute(
+        QStringLiteral("CREATE UNIQUE INDEX FormaPago_Unica ON COM_FormaPago (PAG_Porcentaje, PAG_Plazo)"));
     EXPECT_THROW(Login::SiembraFormasPago(), db::DbError);
     EXPECT_TRUE(formas().isEmpty());
     EXPECT_EQ(gCnn.transactionLevel(), 0);

@@ -19,7 +19,11 @@ TEST(GlobalesNumerosTest, ReadsAmountsAndPadsWithZeros)
     EXPECT_EQ(GLOBALES::ValorMoneda(u"$-1,000"), d("-1000"));
     EXPECT_EQ(GLOBALES::ValorMoneda(u"MXN 5"), Decimal());
 
-    struct Case { QVariant value; int width; const char* padded; };
+    struct Case {
+        QVariant value;
+        int width;
+        const char* padded;
+    };
     const Case cases[] = {
         {7, 4, "0007"},
         {12345, 3, "12345"},

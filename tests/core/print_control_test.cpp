@@ -90,10 +90,10 @@ TEST(PrinterControlTest, AHeadingLineWithASizePrintsInATypeOfItsOwn)
     p.IniciaReporte(kEmpresa, kRfc);
     p.EncabezadoEstandar(false, false, true);
     p.AgregaEncabezado(QString(70, u'-'));
-    p.AgregaEncabezado(QStringLiteral("10:30:00"), 1, 0, 20);   // narrow type, at the right
-    p.AgregaEncabezado(QString(120, u'='), 0, 0, 20);           // 6 inches: the page stays portrait
-    p.AgregaEncabezado(QStringLiteral("GRANDE"), 2, 0, 5);      // wide type, centred
-    p.AgregaEncabezado(QStringLiteral("propio"), 0, 0, 0);      // no size: the job's type
+    p.AgregaEncabezado(QStringLiteral("10:30:00"), 1, 0, 20); // narrow type, at the right
+    p.AgregaEncabezado(QString(120, u'='), 0, 0, 20);         // 6 inches: the page stays portrait
+    p.AgregaEncabezado(QStringLiteral("GRANDE"), 2, 0, 5);    // wide type, centred
+    p.AgregaEncabezado(QStringLiteral("propio"), 0, 0, 0);    // no size: the job's type
     p.ImprimeLinea(QStringLiteral("x"));
     p.FinReporte();
     const PrintPage& pagina = p.trabajo().pages.at(0);

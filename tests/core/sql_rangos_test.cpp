@@ -88,14 +88,17 @@ TEST(SqlRangosTest, DateLists)
 {
     struct Case { const char* list; const char* condition; const char* normalised; };
     const Case cases[] = {
-        {"010124-150124", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')", "010124-150124"},
-        {"150124-01/01/2024", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')", "010124-150124"},
+        {"010124-150124", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')",
+         "010124-150124"},
+        {"150124-01/01/2024", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')",
+         "010124-150124"},
         {"31/01/2024", "(PRO_FechaAlta = '2024-01-31 00:00:00')", "310124"},
         {"01012024 - 010124", "(PRO_FechaAlta = '2024-01-01 00:00:00')", "010124"},
-        {"310224", "(PRO_FechaAlta = '2024-03-02 00:00:00')", "020324"},        // 31 February rolls over
-        {"310124, xx", "(PRO_FechaAlta = '2024-01-31 00:00:00')", "310124"},     // the unreadable item is left out
-        {"xx, 010130 ,311229", "(PRO_FechaAlta = '1930-01-01 00:00:00' OR PRO_FechaAlta = '2029-12-31 00:00:00')",
-         "010130,311229"},
+        {"310224", "(PRO_FechaAlta = '2024-03-02 00:00:00')", "020324"}, // 31 February rolls over
+        {"310124, xx", "(PRO_FechaAlta = '2024-01-31 00:00:00')",
+         "310124"}, // the unreadable item is left out
+        {"xx, 010130 ,311229",
+         "(PRO_FechaAlta = '1930-01-01 00:00:00' OR PRO_FechaAlta = '2029-12-31 00:00:00')", "010130,311229"},
         {"xx-010124", "", ""},
         {"1/1/24", "", ""},
         {"010124-x' OR '1'='1", "", ""},

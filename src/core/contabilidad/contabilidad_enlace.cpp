@@ -416,7 +416,10 @@ void grabaNivelesCuenta()
 }
 
 // Opens gCnnContable for the session's link.
-void abreEnlaceSesion() { AbreExistente(gCnnContable, ConexionDeEnlace(Parametros.EMP_DBaseContableCta)); }
+void abreEnlaceSesion()
+{
+    AbreExistente(gCnnContable, ConexionDeEnlace(Parametros.EMP_DBaseContableCta));
+}
 
 } // namespace
 

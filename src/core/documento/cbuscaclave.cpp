@@ -1,8 +1,8 @@
 #include "core/documento/cbuscaclave.h"
 
 #include "core/db/connection.h"
-#include "core/servicios/globales_comandos.h"
 #include "core/servicios/decimal.h"
+#include "core/servicios/globales_comandos.h"
 
 #include <optional>
 

@@ -43,7 +43,8 @@ void cCuerpoDetalle::preparaValores()
     QList<qsizetype> posiciones; // of the key columns among the line's columns
     for (const QString& columna : llaveEnDetalle_) {
         qsizetype j = columnasDetalle_.size() - 1;
-        while (j >= 0 && columnasDetalle_.at(j).name != columna) --j;
+        while (j >= 0 && columnasDetalle_.at(j).name != columna)
+            --j;
         posiciones << j;
     }
     valoresRenglones_.clear();

@@ -12,7 +12,7 @@ namespace talvero {
 
 namespace {
 
-constexpr int kRenglonPica = 20;  // the height of a line of normal type (10 per inch): 1/6 inch
+constexpr int kRenglonPica = 20; // the height of a line of normal type (10 per inch): 1/6 inch
 
 QString alinea(const QString& texto, int alineacion, int ancho)
 {
@@ -312,7 +312,8 @@ int PrinterControl::RenglonesRestantes() const
     if (necesitaPagina()) {
         const bool landscape =
             job_.pages.isEmpty() ? decideHorizontal() : horizontal_ || setup_.orientation == 1;
-        const int cap = printgeom::printableHeightUnits(landscape) - (pie_.isEmpty() ? 0 : printgeom::kAdditionalText);
+        const int cap =
+            printgeom::printableHeightUnits(landscape) - (pie_.isEmpty() ? 0 : printgeom::kAdditionalText);
         return std::max(0, (cap - alturaEncabezado(Pagina())) / h);
     }
     return std::max(0, (capacidad(job_.pages.last()) - usado_) / h);

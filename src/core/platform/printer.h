@@ -108,7 +108,7 @@ inline constexpr double kMargin = 0.4;
 inline constexpr int kUnitsPerInch = 120;     // line heights
 inline constexpr double kSemiCondensed = 1.2; // pitch factors over normal type
 inline constexpr double kCondensed = 2.1;
-inline constexpr int kAdditionalText = 30;    // 1/120 inch kept for the additional text (1/4 inch)
+inline constexpr int kAdditionalText = 30; // 1/120 inch kept for the additional text (1/4 inch)
 double pitchFactor(PrintFormat format);   // characters per inch over normal type
 double printableWidth(bool landscape);    // inches
 int printableHeightUnits(bool landscape); // 1/120 inch
@@ -270,7 +270,7 @@ private:
     bool horizontal_ = false; // the job's orientation, fixed at its first page
     QList<Encabezado> encabezados_;
     int alineacionTitulo_ = 0;
-    QString pie_;               // the additional text
+    QString pie_;                  // the additional text
     bool adicionalArriba_ = false; // ... at the head of the page rather than at its foot
     PrintLine linea_; // the open line
     int cursor_ = 0;  // position in the open line (0-based)

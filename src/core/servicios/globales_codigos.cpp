@@ -129,7 +129,8 @@ QString AplicaMascaraCodigo(const QString& mascara, const QString& codigo)
     QString out;
     qsizetype next = 0;
     for (const QChar c : rGenerales::Trim(mascara)) {
-        if (c == u' ') out.append(u' ');
+        if (c == u' ')
+            out.append(u' ');
         else if (next < codigo.size()) out.append(codigo.at(next++));
     }
     return out;

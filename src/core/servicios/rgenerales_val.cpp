@@ -151,8 +151,10 @@ Decimal ValDecimal(const QVariant& value)
 QString Trim(QStringView text)
 {
     qsizetype inicio = 0, fin = text.size();
-    while (inicio < fin && text[inicio] == u' ') ++inicio;
-    while (fin > inicio && text[fin - 1] == u' ') --fin;
+    while (inicio < fin && text[inicio] == u' ')
+        ++inicio;
+    while (fin > inicio && text[fin - 1] == u' ')
+        --fin;
     return text.mid(inicio, fin - inicio).toString();
 }
 

@@ -1,10 +1,10 @@
 // Checking and changing the warehouse supervisor's passcode.
 #include "core/sesion/clavesupervisor.h"
 
-#include "core/sesion/archivoclave.h"
+#include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/menumodulo.h"
-#include "core/platform/ui.h"
+#include "core/sesion/archivoclave.h"
 #include "core/sesion/session.h"
 
 namespace talvero {

@@ -368,7 +368,8 @@ void Login::SiembraFormasPago()
     // login finds rows in it.
     gCnn.BeginTrans();
     try {
-        for (const QVariantList& valores : formas) gCnn.execute(insert, valores);
+        for (const QVariantList& valores : formas)
+            gCnn.execute(insert, valores);
         gCnn.CommitTrans();
     } catch (...) {
         gCnn.RollbackTrans();

@@ -142,7 +142,8 @@ void dibujaPagina(QPainter& p, const PrintPage& page, double dpi)
     const bool arriba = !page.header.trimmed().isEmpty();
     if (arriba) dibujaAdicional(page.header, margen);
 
-    const double inicio = margen + (arriba ? double(printgeom::kAdditionalText) / printgeom::kUnitsPerInch * dpi : 0);
+    const double inicio =
+        margen + (arriba ? double(printgeom::kAdditionalText) / printgeom::kUnitsPerInch * dpi : 0);
     double y = inicio;
     for (int i = 0; i < page.lines.size(); ++i) {
         const PrintLine& line = page.lines.at(i);
