@@ -19,10 +19,10 @@ using namespace talvero;
 
 namespace {
 
-// A file of the source tree (bench/ is one level below it).
+// A file of the source tree, wherever the program is run from.
 QString fuente(const QString& relativo)
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral("../") + relativo);
+    return QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo);
 }
 
 QString lee(const QString& ruta)

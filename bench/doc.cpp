@@ -1,12 +1,15 @@
 // The document engine and the folio reservations on an SQLite company database: loading and
 // saving a document of 500 lines (every line naming an article whose description is looked up),
 // and reserving 1,000 folios from ten workstations. The engine is the tests' own document
-// (tests/core/doc_documento.h).
-#include "core/documento/ccuerpodetalle.h"
+// (tests/core/doc_documento.h). The save is measured against the same rows written straight
+// through the sqlite3 C interface in the same run; the program ends with one line giving the
+// engine's time over that (goal: at most 2).
 #include "core/db/connection.h"
 #include "core/doc_documento.h"
+#include "core/documento/ccuerpodetalle.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
+#include "core/servicios/decimal.h"
 #include "core/sesion/session.h"
 
 #include <QCoreApplication>
@@ -15,7 +18,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <sqlite3.h>
+#include <vector>
 
 using namespace talvero;
 
@@ -25,25 +35,37 @@ constexpr int kLineas = 500;
 constexpr int kArticulos = 200;
 constexpr int kFolios = 1000;
 
+using Reloj = std::chrono::steady_clock;
+
+// Median seconds per save: the engine's and the raw one's.
+std::map<std::string, double>& tiempos()
+{
+    static std::map<std::string, double> segundos;
+    return segundos;
+}
+
 QString fuente(const QString& relativo)
 {
-    // bench/doc.cpp -> the source tree
-    const QDir raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral(".."));
-    QFile archivo(raiz.absoluteFilePath(relativo));
+    QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
     if (!archivo.open(QIODevice::ReadOnly))
         throw std::runtime_error("no se pudo leer " + relativo.toStdString());
     return QString::fromUtf8(archivo.readAll());
 }
 
-// A fresh company database with the test document tables and the articles.
-void abreEmpresa()
+QString archivoNuevo()
 {
     static QTemporaryDir carpeta;
     static int numero = 0;
+    return carpeta.filePath(QStringLiteral("doc%1.db").arg(++numero));
+}
+
+// A fresh company database with the test document tables and the articles.
+void abreEmpresa()
+{
     gCnn.close();
     db::ConnectionInfo info;
     info.engine = db::Engine::SQLite;
-    info.path = carpeta.filePath(QStringLiteral("doc%1.db").arg(++numero));
+    info.path = archivoNuevo();
     gCnn.open(info);
     gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     gCnn.executeScript(fuente(QStringLiteral("tests/support/docschema.sql")));
@@ -78,15 +100,220 @@ void captura(cCuerpoDetalle& d, int folio)
     }
 }
 
-// Saving a stored document of 500 lines again: header update, lines deleted and inserted.
+// The same save written straight with sqlite3, as little as it can cost: on a company database
+// made the same way, one transaction (foreign keys on and checked at commit, as the database
+// layer does) that updates the header by its key, deletes its lines and inserts the 500 lines
+// again through one prepared statement, with the values the engine writes (a blank line date
+// is 01/01/1900).
+class GuardadoCrudo {
+public:
+    explicit GuardadoCrudo(const QString& archivo)
+    {
+        const QByteArray ruta = archivo.toUtf8();
+        sqlite3_open(ruta.constData(), &db_);
+        sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(
+            db_,
+            "UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, MOV_Referencia = ?, "
+            "MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? AND FOR_Clave = ? AND MOV_Folio = ?",
+            -1, &actualiza_, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? AND "
+                           "MOV_Folio = ?",
+                           -1, &borra_, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, "
+                           "DMV_Consecutivo, PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &inserta_, nullptr);
+        for (int i = 0; i < kArticulos; ++i)
+            codigos_ << QStringLiteral("A%1").arg(i).toUtf8();
+    }
+    ~GuardadoCrudo()
+    {
+        sqlite3_finalize(actualiza_);
+        sqlite3_finalize(borra_);
+        sqlite3_finalize(inserta_);
+        sqlite3_close(db_);
+    }
+
+    bool guarda()
+    {
+        bool bien = exec("BEGIN IMMEDIATE") && exec("PRAGMA defer_foreign_keys = ON");
+        static const QByteArray fecha("2024-06-15 00:00:00");
+        static const QByteArray sinFecha("1900-01-01 00:00:00");
+        sqlite3_bind_text(actualiza_, 1, fecha.constData(), int(fecha.size()), SQLITE_STATIC);
+        sqlite3_bind_int(actualiza_, 2, 1);
+        sqlite3_bind_null(actualiza_, 3);
+        sqlite3_bind_double(actualiza_, 4, 0);
+        sqlite3_bind_text(actualiza_, 5, "", 0, SQLITE_STATIC);
+        llave(actualiza_, 6);
+        bien = paso(actualiza_) && bien;
+        llave(borra_, 1);
+        bien = paso(borra_) && bien;
+        for (int i = 0; i < kLineas; ++i) {
+            llave(inserta_, 1);
+            const QByteArray& codigo = codigos_.at(i % kArticulos);
+            sqlite3_bind_int(inserta_, 4, i);
+            sqlite3_bind_text(inserta_, 5, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
+            sqlite3_bind_double(inserta_, 6, 1234.5);
+            sqlite3_bind_double(inserta_, 7, 17.3456);
+            // A line's blank date is 01/01/1900, the engine's "no date".
+            sqlite3_bind_text(inserta_, 8, sinFecha.constData(), int(sinFecha.size()), SQLITE_STATIC);
+            bien = paso(inserta_) && bien;
+        }
+        return exec("COMMIT") && bien;
+    }
+
+private:
+    bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    static void llave(sqlite3_stmt* stmt, int desde)
+    {
+        sqlite3_bind_int(stmt, desde, 1);     // EMP_Clave
+        sqlite3_bind_int(stmt, desde + 1, 1); // FOR_Clave
+        sqlite3_bind_int(stmt, desde + 2, 1); // MOV_Folio
+    }
+    static bool paso(sqlite3_stmt* stmt)
+    {
+        const bool hecho = sqlite3_step(stmt) == SQLITE_DONE;
+        sqlite3_reset(stmt);
+        return hecho;
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* actualiza_ = nullptr;
+    sqlite3_stmt* borra_ = nullptr;
+    sqlite3_stmt* inserta_ = nullptr;
+    QList<QByteArray> codigos_;
+};
+
+// The same statements as the raw save, through the database layer (gCnn's execute with the
+// values bound): what the layer costs apart from the document engine's own work.
+class GuardadoCapa {
+public:
+    explicit GuardadoCapa(db::Connection& cnn) : cnn_(cnn)
+    {
+        for (int i = 0; i < kLineas; ++i)
+            renglones_.append(QVariantList{1, 1, 1, i, QStringLiteral("A%1").arg(i % kArticulos),
+                                           QVariant::fromValue(*Decimal::parse(u"1234.5")),
+                                           QVariant::fromValue(*Decimal::parse(u"17.3456")),
+                                           QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+    }
+
+    bool guarda()
+    {
+        try {
+            cnn_.BeginTrans();
+            cnn_.execute(
+                QStringLiteral("UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, "
+                               "MOV_Referencia = ?, MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? "
+                               "AND FOR_Clave = ? AND MOV_Folio = ?"),
+                {QDateTime(QDate(2024, 6, 15), QTime(0, 0)), 1, QVariant(), QVariant::fromValue(Decimal()),
+                 QStringLiteral(""), 1, 1, 1});
+            cnn_.execute(
+                QStringLiteral("DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? "
+                               "AND MOV_Folio = ?"),
+                {1, 1, 1});
+            const QString inserta =
+                QStringLiteral("INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, "
+                               "DMV_Consecutivo, PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+            for (const QVariantList& valores : renglones_)
+                cnn_.execute(inserta, valores);
+            cnn_.CommitTrans();
+            return true;
+        } catch (const std::exception&) {
+            if (cnn_.transactionLevel() > 0) cnn_.RollbackTrans();
+            return false;
+        }
+    }
+
+private:
+    db::Connection& cnn_;
+    QList<QVariantList> renglones_;
+};
+
+// Seconds of processor time this thread has used: unlike the clock on the wall, it does not
+// count the waits for the disk or for the other programs of a busy machine.
+double cpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Times one save: wall and processor seconds.
+template <typename F> void mide(F&& guarda, std::vector<double>& pared, std::vector<double>& proceso)
+{
+    const auto t0 = Reloj::now();
+    const double c0 = cpu();
+    guarda();
+    proceso.push_back(cpu() - c0);
+    pared.push_back(std::chrono::duration<double>(Reloj::now() - t0).count());
+}
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// Saving a stored document of 500 lines again: header update, lines deleted and inserted. Each
+// save is followed (untimed) by the raw sqlite3 save of the same rows into a database made the
+// same way, so both see the same machine; the ratios are those of their median times, on the
+// wall clock (what a person waits, the disk's writes included) and in processor time.
 void BM_GuardaDocumento500(benchmark::State& state)
 {
+    abreEmpresa();
+    auto crudoInicial = test::documentoDePrueba();
+    captura(*crudoInicial, 1);
+    if (!crudoInicial->ActualizaDocumento()) state.SkipWithError("the first save failed");
+    const QString archivoCrudo = gCnn.info().path;
+    crudoInicial.reset();
+    GuardadoCrudo crudo(archivoCrudo);
+
+    abreEmpresa();
+    auto capaInicial = test::documentoDePrueba();
+    captura(*capaInicial, 1);
+    if (!capaInicial->ActualizaDocumento()) state.SkipWithError("the first save failed");
+    capaInicial.reset();
+    db::Connection cnnCapa;
+    cnnCapa.open(gCnn.info());
+    GuardadoCapa capa(cnnCapa);
+
     abreEmpresa();
     auto d = test::documentoDePrueba();
     captura(*d, 1);
     if (!d->ActualizaDocumento()) state.SkipWithError("the first save failed");
-    for (auto _ : state)
+    auto guardaMotor = [&] {
         if (!d->ActualizaDocumento()) state.SkipWithError("a save failed");
+    };
+    auto guardaCrudo = [&] {
+        if (!crudo.guarda()) state.SkipWithError("a raw save failed");
+    };
+    auto guardaCapa = [&] {
+        if (!capa.guarda()) state.SkipWithError("a layer save failed");
+    };
+    std::vector<double> motor, motorCpu, directo, directoCpu, enCapa, enCapaCpu;
+    for (auto _ : state) {
+        mide(guardaMotor, motor, motorCpu);
+        state.PauseTiming();
+        mide(guardaCrudo, directo, directoCpu);
+        mide(guardaCapa, enCapa, enCapaCpu);
+        state.ResumeTiming();
+    }
+    cnnCapa.close();
+    auto& t = tiempos();
+    t["motor"] = mediana(motor);
+    t["sqlite3"] = mediana(directo);
+    t["capa"] = mediana(enCapa);
+    t["motor_cpu"] = mediana(motorCpu);
+    t["sqlite3_cpu"] = mediana(directoCpu);
+    t["capa_cpu"] = mediana(enCapaCpu);
+    state.counters["sqlite3_ms"] = t["sqlite3"] * 1000;
+    state.counters["ratio"] = t["sqlite3"] > 0 ? t["motor"] / t["sqlite3"] : 0;
+    state.counters["ratio_cpu"] = t["sqlite3_cpu"] > 0 ? t["motor_cpu"] / t["sqlite3_cpu"] : 0;
     state.SetItemsProcessed(state.iterations() * kLineas);
 }
 BENCHMARK(BM_GuardaDocumento500)->Unit(benchmark::kMillisecond);
@@ -141,6 +368,9 @@ BENCHMARK(BM_ReservaFolios1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // As the program starts (src/app/main.cpp): without TZ, glibc reads /etc/localtime again at
+    // every local-time conversion, and each date written would pay for it.
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     ScriptedUi silencioso; // a failure shows no window here; the benchmark reports it
     ScopedUi instalado(&silencioso);
@@ -148,5 +378,18 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     gCnn.close();
+    const auto& t = tiempos();
+    if (t.count("sqlite3") && t.count("motor"))
+        std::printf(
+            "500-line save, medians: raw sqlite3 %.2f ms (%.2f ms processor), document engine %.2f ms "
+            "(%.2f ms processor); ratio %.2f on the wall clock, %.2f in processor time (goal <= 2)\n",
+            t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("motor") * 1000,
+            t.at("motor_cpu") * 1000, t.at("motor") / t.at("sqlite3"),
+            t.at("motor_cpu") / t.at("sqlite3_cpu"));
+    if (t.count("capa"))
+        std::printf("  of which the database layer alone, the same statements: %.2f ms (%.2f ms processor), "
+                    "ratio %.2f on the wall clock, %.2f in processor time\n",
+                    t.at("capa") * 1000, t.at("capa_cpu") * 1000, t.at("capa") / t.at("sqlite3"),
+                    t.at("capa_cpu") / t.at("sqlite3_cpu"));
     return 0;
 }

@@ -75,6 +75,22 @@ TEST_F(ArchivoClaveTest, StoredPasscodeCountsCaseAndThreeFailuresEndTheShowing)
     EXPECT_EQ(ui.lastMessage().style, vbInformation);
 }
 
+TEST_F(ArchivoClaveTest, OnlyBlanksAroundAPasscodeAreDropped)
+{
+    ASSERT_TRUE(GrabaArchivoClave(ruta, QStringLiteral("Secreto")));
+    ValidacionClave d = dialogo();
+    d.Activa();
+    // A tab is part of what was typed: it is not the passcode.
+    EXPECT_EQ(d.Evalua(QStringLiteral("Secreto\t")), ValidacionClave::Juicio::Reintentar);
+    EXPECT_EQ(d.Evalua(QStringLiteral("\tSecreto")), ValidacionClave::Juicio::Reintentar);
+    EXPECT_EQ(d.Evalua(QStringLiteral("  Secreto ")), ValidacionClave::Juicio::Aceptada);
+
+    // A new passcode keeps its tab, which the file cannot hold: it is refused, nothing changes.
+    EXPECT_TRUE(ValidacionClave::ValidaNueva(QStringLiteral("\t")));
+    EXPECT_FALSE(GrabaArchivoClave(ruta, QStringLiteral(" Otra\t ")));
+    EXPECT_EQ(LeeArchivoClave(ruta), QStringLiteral("Secreto"));
+}
+
 TEST_F(ArchivoClaveTest, FallbackIsASettingWithTheBuiltInDefault)
 {
     SaveSetting(QLatin1String(kSeccionClaves), QStringLiteral("AutUsuarioCaja"), QStringLiteral("OTRA2024"));

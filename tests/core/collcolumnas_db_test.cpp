@@ -111,20 +111,48 @@ TEST_F(BuscaClaveTest, AMissingKeyOrAnExcludingRestrictionEmptiesTheDescription)
     EXPECT_EQ(encontrada, QString());
 }
 
-TEST_F(BuscaClaveTest, AFailureOrAKeyThatIsNoNumberLeavesTheDescriptionAlone)
+TEST_F(BuscaClaveTest, AKeyThatIsNoNumberIsNotThereAndLeavesTheDescriptionAlone)
 {
     for (const QVariant& valor :
          {QVariant(QStringLiteral("1 OR 1=1")), QVariant(QStringLiteral("")), QVariant()}) {
-        EXPECT_FALSE(busca(QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
-                           QStringLiteral("ALM_Nombre"), {}, valor));
+        EXPECT_EQ(cBuscaCLAVE().Busca(gCnn, QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
+                                      QStringLiteral("ALM_Nombre"), {}, valor, encontrada),
+                  cBuscaCLAVE::Resultado::NoExiste);
         EXPECT_EQ(encontrada, QStringLiteral("sin tocar"));
     }
-    EXPECT_FALSE(
-        busca(QStringLiteral("INV_NoExiste"), QStringLiteral("X_Clave"), QStringLiteral("X_Nombre"), {}, 1));
-    EXPECT_FALSE(busca(QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
-                       QStringLiteral("ALM_Nombre"), QStringLiteral("ALM_Nombre = "), 1));
-    EXPECT_EQ(encontrada, QStringLiteral("sin tocar"));
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(BuscaClaveTest, ADatabaseFailureIsReportedNotTakenForAMissingKey)
+{
+    struct Caso {
+        const char* tabla;
+        const char* clave;
+        const char* descripcion;
+        const char* restriccion;
+    };
+    const Caso casos[] = {
+        {"INV_NoExiste", "X_Clave", "X_Nombre", ""},
+        {"INV_Almacen", "ALM_Clave", "ALM_Nombre", "ALM_Nombre = "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabla);
+        ui.clear();
+        EXPECT_EQ(cBuscaCLAVE().Busca(gCnn, QString::fromLatin1(c.tabla), QString::fromLatin1(c.clave),
+                                      QString::fromLatin1(c.descripcion), QString::fromLatin1(c.restriccion),
+                                      1, encontrada),
+                  cBuscaCLAVE::Resultado::Error);
+        EXPECT_EQ(encontrada, QStringLiteral("sin tocar"));
+        // The error handler showed the database's error.
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("Error número: ")));
+        EXPECT_FALSE(busca(QString::fromLatin1(c.tabla), QString::fromLatin1(c.clave),
+                           QString::fromLatin1(c.descripcion), QString::fromLatin1(c.restriccion), 1));
+    }
+    EXPECT_EQ(cBuscaCLAVE().Busca(gCnn, QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"),
+                                  QStringLiteral("ALM_Nombre"), {}, 1, encontrada),
+              cBuscaCLAVE::Resultado::Existe);
+    EXPECT_EQ(encontrada, QStringLiteral("GENERAL"));
 }
 
 } // namespace

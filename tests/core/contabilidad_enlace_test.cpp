@@ -3,13 +3,20 @@
 // the server (the server kind).
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/maintenance.h"
-#include "core/sesion/parametros.h"
+#include "core/platform/ui/grid.h"
 #include "core/procedures.h"
+#include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "core/ui/localizar.h"
 #include "support/contabilidad.h"
+#include "support/testdb.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace talvero {
@@ -245,6 +252,97 @@ TEST_F(EnlaceContableTest, MissingMaskLeavesTheLevelsAsTheyWere)
     EXPECT_EQ(Parametros.EMP_NivelesCuenta, 2);
     EXPECT_EQ(MascaraContable(tipoCuenta), QString());
     EXPECT_FALSE(gCnnContable.isOpen());
+}
+
+// The account lookup as the windows set it up: the accounting database's CUENTAS.
+std::unique_ptr<Localizar> buscaCuentas()
+{
+    auto dialogo = std::make_unique<Localizar>();
+    dialogo->FldEnca = QStringLiteral("Catálogo de CUENTAS");
+    dialogo->DabaseName = QStringLiteral("CUENTAS");
+    dialogo->FldName = QStringLiteral("CNOM");
+    dialogo->FldCve = QStringLiteral("CCTAS");
+    dialogo->FldCveMaxLen = 15;
+    dialogo->FldFind = 1;
+    dialogo->BDConta = 1;
+    dialogo->TipoFldCve = 1;
+    dialogo->TipoBD = test::usingPostgres() ? 0 : 1;
+    dialogo->CodigoSalida = 0;
+    return dialogo;
+}
+
+TEST_F(EnlaceContableTest, LookupOverAMissingAccountingDatabaseCreatesNoEmptyOne)
+{
+    ASSERT_EQ(AbreEnlaceContableSesion(), EnlaceSesion::Disponible);
+    auto dialogo = buscaCuentas();
+    dialogo->rtxtbox1->setText(QStringLiteral("caja"));
+    dialogo->Busca();
+    EXPECT_EQ(dialogo->Cantidad->text(), QStringLiteral("2"));
+    EXPECT_EQ(dialogo->Fg->TextMatrix(1, 1), QStringLiteral("CAJA"));
+    EXPECT_FALSE(gCnnContable.isOpen()); // opened for the search only
+    ASSERT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // The accounting database goes away while the session lasts (the server may list the
+    // search's session for a moment after it closed).
+    if (test::usingPostgres()) {
+        for (int intento = 1;; ++intento) {
+            try {
+                db::dropDatabase(contable);
+                break;
+            } catch (const db::DbError& e) {
+                if (e.nativeNumber() != db::kDatabaseInUse || intento == 50) throw;
+                QThread::msleep(100);
+            }
+        }
+    } else
+        ASSERT_TRUE(QFile::remove(contable.path));
+    for (const bool enlaceEnSesion : {true, false}) {
+        SCOPED_TRACE(enlaceEnSesion);
+        Parametros.EMP_EnlaceContable = enlaceEnSesion;
+        ui.clear();
+        dialogo->rtxtbox1->setText(enlaceEnSesion ? QStringLiteral("fondo") : QStringLiteral("gastos"));
+        dialogo->Busca();
+        EXPECT_FALSE(gCnnContable.isOpen());
+        EXPECT_FALSE(db::databaseExists(contable));
+        if (!test::usingPostgres()) EXPECT_FALSE(QFile::exists(contable.path));
+        // The list keeps what it showed; with the link on, the link has said what is wrong (without
+        // it the error handler speaks).
+        EXPECT_EQ(dialogo->Fg->TextMatrix(1, 1), QStringLiteral("CAJA"));
+        if (enlaceEnSesion) {
+            ASSERT_EQ(ui.messages().size(), 1);
+            EXPECT_TRUE(ui.lastMessage().text.startsWith(
+                QStringLiteral("La conexión con Brelith no esta bien configuarada")));
+        }
+    }
+    if (test::usingPostgres()) db::createDatabase(contable); // for the fixture to drop
+}
+
+TEST_F(EnlaceContableTest, CostCentreLevelsAreRewrittenWholeOrNotAtAll)
+{
+    {
+        db::Connection cnn;
+        cnn.open(test::usingPostgres() ? contable : ConexionDeEnlace(enlace));
+        cnn.execute(
+            QStringLiteral("UPDATE \"Configuracion de Empresa\" SET VALOR = '99 99' WHERE ID = 'RCCTO'"));
+    }
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_Empresa_NivelesCCosto (EMP_NivelCCosto, EMP_NumCaracteresCCosto) "
+                       "VALUES (1, 5), (2, 7)"));
+    // A rule of the site's database that the second level breaks (two levels of 2 characters).
+    gCnn.execute(QStringLiteral(
+        "CREATE UNIQUE INDEX NivelesCCosto_Unico ON GEN_Empresa_NivelesCCosto (EMP_NumCaracteresCCosto)"));
+    CargaEstructuraCCosto();
+    EXPECT_FALSE(ui.messages().isEmpty()); // the failure is reported
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    const QString niveles = QStringLiteral("SELECT EMP_NivelCCosto, EMP_NumCaracteresCCosto FROM "
+                                           "GEN_Empresa_NivelesCCosto ORDER BY EMP_NivelCCosto");
+    EXPECT_EQ(filas(niveles), (QList<QVariantList>{{1, 5}, {2, 7}}));
+    EXPECT_EQ(gCaracteresNivelCCosto1, 5);
+    EXPECT_EQ(gCaracteresNivelCCosto2, 7);
+
+    gCnn.execute(QStringLiteral("DROP INDEX NivelesCCosto_Unico"));
+    CargaEstructuraCCosto();
+    EXPECT_EQ(filas(niveles), (QList<QVariantList>{{1, 2}, {2, 2}}));
 }
 
 } // namespace

@@ -334,6 +334,38 @@ TEST_F(DocTest, TypedDatesAndAmountsAreSavedAsTyped)
     }
 }
 
+TEST_F(DocTest, SavingAgainWritesTheSameRowsAndTakesNewlyTypedValues)
+{
+    capturaDocumento(*doc, 1, 30, QStringLiteral("02/01/2024"),
+                     {{QStringLiteral("A1"), QStringLiteral("1,234.50"), QStringLiteral("17.3456")},
+                      {QStringLiteral("A2"), 2, 0}});
+    const QString todo = QStringLiteral(
+        "SELECT C.MOV_Fecha, C.MOV_Estatus, C.MOV_Referencia, D.DMV_Consecutivo, D.PRD_Codigo, "
+        "D.DMV_Cantidad, D.DMV_Costo, D.DMV_Caducidad FROM PRU_CuerpoMovimiento C, PRU_DetalleMovimiento D "
+        "WHERE C.MOV_Folio = 30 AND D.MOV_Folio = C.MOV_Folio AND D.FOR_Clave = C.FOR_Clave "
+        "ORDER BY D.DMV_Consecutivo");
+    ASSERT_TRUE(doc->ActualizaDocumento()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
+    const QList<QVariantList> primera = gCnn.execute(todo).rows();
+    ASSERT_EQ(primera.size(), 2);
+    EXPECT_EQ(primera.at(0).at(1).toString(), QString()); // a blank text is stored as a text
+    EXPECT_FALSE(primera.at(0).at(1).isNull());
+    EXPECT_EQ(primera.at(0).at(7).toDateTime(), dia(1900, 1, 1)); // a blank date: no date
+
+    ASSERT_TRUE(doc->ActualizaDocumento());
+    EXPECT_EQ(gCnn.execute(todo).rows(), primera);
+
+    // A value typed after a save is converted like the first time.
+    doc->SetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("DMV_Cantidad"), QStringLiteral("2,000.25"));
+    doc->SetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Caducidad"),
+                         QStringLiteral("31/12/2025"));
+    doc->Campo(QStringLiteral("MOV_Estatus")).ValorActual = QString();
+    ASSERT_TRUE(doc->ActualizaDocumento());
+    const QList<QVariantList> tercera = gCnn.execute(todo).rows();
+    EXPECT_EQ(tercera.at(0).at(5).value<Decimal>(), dec("2000.25"));
+    EXPECT_EQ(tercera.at(1).at(7).toDateTime(), dia(2025, 12, 31));
+    EXPECT_FALSE(tercera.at(0).at(1).isNull());
+}
+
 TEST_F(DocTest, CancellingMarksTheStatusAndKeepsTheLines)
 {
     guardaDocumento(1, 50, dia(2023, 8, 1), 3);

@@ -1,11 +1,15 @@
 // Process date, supervisor passcode and the own-password change against a company database.
+#include "core/procedures.h"
 #include "core/sesion/clavesupervisor.h"
 #include "core/sesion/fechaproceso.h"
-#include "core/procedures.h"
 #include "core/sesion/session.h"
 #include "core/sesion/usuariosesion.h"
+#include "core/ui/frmpasswordsupervisor.h"
 #include "support/testdb.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace talvero {
@@ -99,15 +103,73 @@ TEST_F(FechaProcesoTest, SupervisorPasscodeChange)
         CambioClaveSupervisor::NoCoinciden);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La nueva contraseña y la confirmación no coinciden"));
 
-    AvisoLongitudClaveSupervisor(QStringLiteral("abc"));
-    EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15"));
-    EXPECT_EQ(CambiaClaveSupervisor(QStringLiteral("Bodega1"), QStringLiteral("abc"), QStringLiteral("abc")),
-              CambioClaveSupervisor::Cambiada);
+    // A new passcode has 5 to 15 characters; the hint on leaving a box says so, and the change
+    // refuses any other length.
+    const QString kLongitud =
+        QStringLiteral("La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15");
+    for (const QString& corta : {QStringLiteral("abc"), QStringLiteral("abcd"), QString(16, u'x')}) {
+        SCOPED_TRACE(corta.toStdString());
+        ui.clear();
+        AvisoLongitudClaveSupervisor(corta);
+        EXPECT_EQ(ui.lastMessage().text, kLongitud);
+        EXPECT_EQ(CambiaClaveSupervisor(QStringLiteral("Bodega1"), corta, corta),
+                  CambioClaveSupervisor::LongitudInvalida);
+        EXPECT_EQ(ui.lastMessage().text, kLongitud);
+        EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("Bodega1")));
+    }
+    ui.clear();
+    AvisoLongitudClaveSupervisor(QStringLiteral("abcde"));
+    AvisoLongitudClaveSupervisor(QString(15, u'x'));
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(
+        CambiaClaveSupervisor(QStringLiteral("Bodega1"), QStringLiteral("abcde"), QStringLiteral("abcde")),
+        CambioClaveSupervisor::Cambiada);
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La contraseña ha sido modificada exitosamente"));
-    EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("abc")));
+    EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("abcde")));
     EXPECT_FALSE(ComparaClaveSupervisor(QStringLiteral("Bodega1")));
-    EXPECT_FALSE(claveGuardada().contains(QStringLiteral("abc")));
+    EXPECT_FALSE(claveGuardada().contains(QStringLiteral("abcde")));
+}
+
+TEST_F(FechaProcesoTest, ThirdWrongSupervisorPasscodeClosesTheChangeWindow)
+{
+    frmPasswordSupervisor ventana;
+    ventana.show();
+    auto intenta = [&](const QString& actual) {
+        ventana.txtPass[0]->setText(actual);
+        ventana.txtPass[1]->setText(QStringLiteral("Nueva12"));
+        ventana.txtPass[2]->setText(QStringLiteral("Nueva12"));
+        ASSERT_TRUE(ventana.btnAceptar->isEnabled());
+        QTest::mouseClick(ventana.btnAceptar, Qt::LeftButton);
+    };
+    intenta(QStringLiteral("mala1"));
+    intenta(QStringLiteral("mala2"));
+    EXPECT_TRUE(ventana.isVisible());
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La contraseña especificada es incorrecta"));
+    EXPECT_TRUE(ventana.txtPass[0]->text().isEmpty());
+    intenta(QStringLiteral("mala3"));
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_EQ(ventana.result(), QDialog::Rejected);
+    EXPECT_EQ(
+        ui.lastMessage().text,
+        QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"));
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CONTRASEÑA"));
+    EXPECT_EQ(ui.beeps(), 3);
+    EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("Bodega1")));
+
+    // A new showing starts its own count, and the right passcode still changes it.
+    frmPasswordSupervisor otra;
+    otra.show();
+    otra.txtPass[0]->setText(QStringLiteral("mala4"));
+    otra.txtPass[1]->setText(QStringLiteral("Nueva12"));
+    otra.txtPass[2]->setText(QStringLiteral("Nueva12"));
+    QTest::mouseClick(otra.btnAceptar, Qt::LeftButton);
+    EXPECT_TRUE(otra.isVisible());
+    otra.txtPass[0]->setText(QStringLiteral("Bodega1"));
+    otra.txtPass[1]->setText(QStringLiteral("Nueva12"));
+    otra.txtPass[2]->setText(QStringLiteral("Nueva12"));
+    QTest::mouseClick(otra.btnAceptar, Qt::LeftButton);
+    EXPECT_EQ(otra.result(), QDialog::Accepted);
+    EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("Nueva12")));
 }
 
 TEST_F(FechaProcesoTest, OwnPasswordChange)

@@ -16,6 +16,9 @@ TEST(GlobalesCodigosTest, SplitsTheMaskIntoLevels)
         {"ZZZ", {"ZZZ"}},
         {"", {}},
         {"   ", {}},
+        // Blanks before the first level open no level and cost the last one nothing.
+        {" 999 99", {"999", "99"}},
+        {"  ZZZ 9 ", {"ZZZ", "9"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mask);
@@ -81,6 +84,8 @@ TEST(GlobalesCodigosTest, LaysCodesIntoTheMaskAndPadsRangeLists)
     EXPECT_EQ(GLOBALES::AplicaMascaraCodigo(QStringLiteral("999 99"), QStringLiteral("12345")), QStringLiteral("123 45"));
     EXPECT_EQ(GLOBALES::AplicaMascaraCodigo(QStringLiteral("999 99 "), QStringLiteral("1234567")), QStringLiteral("123 45"));
     EXPECT_EQ(GLOBALES::AplicaMascaraCodigo(QStringLiteral("999 99"), QStringLiteral("12")), QStringLiteral("12 "));
+    EXPECT_EQ(GLOBALES::AplicaMascaraCodigo(QStringLiteral(" 999 99"), QStringLiteral("12345")),
+              QStringLiteral("123 45"));
 
     EXPECT_EQ(GLOBALES::FormateaSegmentos(QStringLiteral("999999"), QStringLiteral("12, 5-7"), true),
               QStringLiteral("    12,     5-     7"));

@@ -19,13 +19,30 @@ TEST(GlobalesNumerosTest, ReadsAmountsAndPadsWithZeros)
     EXPECT_EQ(GLOBALES::ValorMoneda(u"$-1,000"), d("-1000"));
     EXPECT_EQ(GLOBALES::ValorMoneda(u"MXN 5"), Decimal());
 
-    EXPECT_EQ(GLOBALES::RellenaCeros(7, 4), QStringLiteral("0007"));
-    EXPECT_EQ(GLOBALES::RellenaCeros(12345, 3), QStringLiteral("12345"));
-    EXPECT_EQ(GLOBALES::RellenaCeros(7, 0), QString());
-    EXPECT_EQ(GLOBALES::RellenaCeros(7, -2), QString());
-    EXPECT_EQ(GLOBALES::RellenaCeros(QStringLiteral(" 12abc"), 5), QStringLiteral("00012"));
-    EXPECT_EQ(GLOBALES::RellenaCeros(QStringLiteral("3.50"), 5), QStringLiteral("003.5"));
-    EXPECT_EQ(GLOBALES::RellenaCeros(QVariant::fromValue(Decimal(42)), 6), QStringLiteral("000042"));
+    struct Case {
+        QVariant value;
+        int width;
+        const char* padded;
+    };
+    const Case cases[] = {
+        {7, 4, "0007"},
+        {12345, 3, "12345"},
+        {7, 0, ""},
+        {7, -2, ""},
+        {QStringLiteral(" 12abc"), 5, "00012"},
+        {QStringLiteral("3.50"), 5, "003.5"},
+        {QVariant::fromValue(Decimal(42)), 6, "000042"},
+        // A negative number keeps its sign in front: the zeros go between sign and digits.
+        {-7, 4, "-007"},
+        {QStringLiteral("-3.5"), 6, "-003.5"},
+        {-7, 2, "-7"},
+        {-7, 1, "-7"},
+        {-12345, 3, "-12345"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString() + " / " + std::to_string(c.width));
+        EXPECT_EQ(GLOBALES::RellenaCeros(c.value, c.width), QString::fromLatin1(c.padded));
+    }
 }
 
 TEST(GlobalesNumerosTest, AmountInWords)
@@ -51,6 +68,12 @@ TEST(GlobalesNumerosTest, AmountInWords)
         {"45.678", "(CUARENTA Y CINCO PESOS 68/100 M.N.)"},
         {"5000000000", "(CINCO MIL MILLONES PESOS 00/100 M.N.)"},
         {"2001000000000", "(DOS BILLONES UN MIL MILLONES PESOS 00/100 M.N.)"},
+        // One million after some thousands of millions is counted in millions, not "MILLON".
+        {"1001000000", "(UN MIL UN MILLONES PESOS 00/100 M.N.)"},
+        {"21001000000", "(VEINTIUN MIL UN MILLONES PESOS 00/100 M.N.)"},
+        {"1001001001", "(UN MIL UN MILLONES UN MIL UN PESOS 00/100 M.N.)"},
+        {"2001001000000", "(DOS BILLONES UN MIL UN MILLONES PESOS 00/100 M.N.)"},
+        {"1000001000000", "(UN BILLON UN MILLON PESOS 00/100 M.N.)"},
         {"1001000", "(UN MILLON UN MIL PESOS 00/100 M.N.)"},
         {"1100100", "(UN MILLON CIEN MIL CIEN PESOS 00/100 M.N.)"},
         {"2000001", "(DOS MILLONES UN PESOS 00/100 M.N.)"},

@@ -7,6 +7,7 @@
 #include "support/testdb.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -70,7 +71,7 @@ TEST(LocalizarConsulta, BuildsOneStatementWithTheTypedWordsAsValues)
              QStringLiteral(
                  " WHERE TIP_Clave <> ? AND LIN_Clave = ? AND (TIP_Clave <> 9 OR TIP_Clave = 8) AND ") +
              palabra + QStringLiteral(" ORDER BY TIP_Clave ASC"),
-         {0, QStringLiteral("O'05"), QStringLiteral("%50\\%\\_X%")}},
+         {QStringLiteral("0"), QStringLiteral("O'05"), QStringLiteral("%50\\%\\_X%")}},
         // A third column is listed and searched instead of the description.
         {[](LocalizarCampos& c) {
              c.FldName1 = QStringLiteral("TIP_Nota");
@@ -235,6 +236,25 @@ TEST_F(LocalizarTest, ABlankRowClosesWithoutChoosingAndUnloadForgetsTheOneUseFie
     EXPECT_EQ(dialogo->FldEnca, QStringLiteral("Catálogo de Géneros de Productos"));
     EXPECT_EQ(dialogo->FldCve, QStringLiteral("TIP_Clave"));
     EXPECT_EQ(dialogo->faIndice(2, 1), 5);
+}
+
+TEST_F(LocalizarTest, AClosedCompanyConnectionReopensOnlyOnADatabaseThatIsThere)
+{
+    if (usingPostgres()) GTEST_SKIP() << "a server never makes a database by connecting to it";
+    busca(QStringLiteral("tinta"));
+    ASSERT_EQ(claves(), QStringList{QStringLiteral("06")});
+    const db::ConnectionInfo empresa = gCnn.info();
+    gCnn.close();
+    ASSERT_TRUE(QFile::rename(empresa.path, empresa.path + QStringLiteral(".aparte")));
+    busca(QStringLiteral("papel"));
+    EXPECT_FALSE(QFile::exists(empresa.path));
+    EXPECT_FALSE(gCnn.isOpen());
+    EXPECT_EQ(claves(), QStringList{QStringLiteral("06")}); // the list keeps what it showed
+
+    // Back in its place, the next search opens it again.
+    ASSERT_TRUE(QFile::rename(empresa.path + QStringLiteral(".aparte"), empresa.path));
+    busca(QStringLiteral("papel"));
+    EXPECT_EQ(claves().size(), 3);
 }
 
 TEST_F(LocalizarTest, TheProductDialogSearchesByCodeOrByTheWholeText)

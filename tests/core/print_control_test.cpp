@@ -84,6 +84,63 @@ TEST(PrinterControlTest, PageAndLinesLeftTellWhereTheNextLineGoes)
     EXPECT_EQ(p.trabajo().pages.at(1).lines.last().text, QStringLiteral("primero de la 2"));
 }
 
+TEST(PrinterControlTest, AHeadingLineWithASizePrintsInATypeOfItsOwn)
+{
+    PrinterControl p;
+    p.IniciaReporte(kEmpresa, kRfc);
+    p.EncabezadoEstandar(false, false, true);
+    p.AgregaEncabezado(QString(70, u'-'));
+    p.AgregaEncabezado(QStringLiteral("10:30:00"), 1, 0, 20); // narrow type, at the right
+    p.AgregaEncabezado(QString(120, u'='), 0, 0, 20);         // 6 inches: the page stays portrait
+    p.AgregaEncabezado(QStringLiteral("GRANDE"), 2, 0, 5);    // wide type, centred
+    p.AgregaEncabezado(QStringLiteral("propio"), 0, 0, 0);    // no size: the job's type
+    p.ImprimeLinea(QStringLiteral("x"));
+    p.FinReporte();
+    const PrintPage& pagina = p.trabajo().pages.at(0);
+    EXPECT_FALSE(pagina.landscape);
+    ASSERT_EQ(pagina.lines.size(), 6);
+    const PrintLine& hora = pagina.lines.at(1);
+    EXPECT_EQ(hora.charsPerInch, 20);
+    // The headings are 70 columns of the job's type wide: 140 of a type twice as narrow.
+    EXPECT_EQ(hora.text, QStringLiteral("10:30:00").rightJustified(140));
+    EXPECT_EQ(hora.height, 20);
+    const PrintLine& grande = pagina.lines.at(3);
+    EXPECT_EQ(grande.text, QString(14, u' ') + QStringLiteral("GRANDE")); // centred over 35 columns
+    EXPECT_EQ(grande.charsPerInch, 5);
+    EXPECT_EQ(grande.height, 40); // twice as wide, twice as tall
+    EXPECT_EQ(pagina.lines.at(4).charsPerInch, 0);
+    EXPECT_EQ(pagina.lines.at(4).height, 20);
+
+    // The narrow heading counts as 60 columns of the job's type when the page is laid out;
+    // the same 120 characters in the job's type would turn it landscape.
+    p.IniciaReporte(kEmpresa, kRfc);
+    p.AgregaEncabezado(QString(120, u'='));
+    p.ImprimeLinea(QStringLiteral("x"));
+    p.FinReporte();
+    EXPECT_TRUE(p.trabajo().pages.at(0).landscape);
+}
+
+TEST(PrinterControlTest, TheAdditionalTextGoesAtTheFootOrTheHeadOfEveryPage)
+{
+    for (const int posicion : {1, 0, 7}) {
+        SCOPED_TRACE(posicion);
+        PrinterControl p;
+        p.IniciaReporte(kEmpresa, kRfc);
+        p.TextoAdicional(QStringLiteral("SOL-01"), posicion);
+        for (int i = 0; i < 120; ++i)
+            p.ImprimeLinea(QStringLiteral("renglón"));
+        p.FinReporte();
+        const PrintJob& job = p.trabajo();
+        ASSERT_EQ(job.pages.size(), 3);
+        for (const PrintPage& pagina : job.pages) {
+            EXPECT_EQ(pagina.header, posicion == 0 ? QStringLiteral("SOL-01") : QString());
+            EXPECT_EQ(pagina.footer, posicion == 0 ? QString() : QStringLiteral("SOL-01"));
+        }
+        // Its quarter inch is kept at either end: 59 lines of the 61 of a page.
+        EXPECT_EQ(job.pages.at(0).lines.size(), 59);
+    }
+}
+
 TEST(PrinterControlTest, PageBreakTakesTheHeadingsDeclaredAfterIt)
 {
     PrinterControl p;

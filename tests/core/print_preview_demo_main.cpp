@@ -27,6 +27,9 @@ void reporteDeMuestra(PrinterControl& p, int renglones)
     p.Titulo(QStringLiteral("REPORTE ESTADÍSTICO DE CHEQUES POR ORDEN DE COMPRA, TODAS LAS ETAPAS"), 2);
     p.AgregaEncabezado(QStringLiteral("LUN - 15/Ene/2024"), 1);
     p.AgregaEncabezado(QStringLiteral("10:30:00"), 1);
+    p.AgregaEncabezado(QStringLiteral("TODAS LAS ETAPAS Y ESTADOS"), 2, 0, 10); // normal type
+    p.TextoAdicional(QStringLiteral("REPORTE DE MUESTRA - CHEQUES POR ORDEN DE COMPRA").leftJustified(180),
+                     1);
     p.AgregaEncabezado(QString(212, u'-'));
     p.AgregaEncabezado(
         QStringLiteral(

@@ -116,6 +116,30 @@ TEST(PrintRenderTest, AttributesShowOnThePaper)
     EXPECT_NEAR(rayita.derecha - rayita.izquierda, 3.0 * kDpi, 3);
 }
 
+TEST(PrintRenderTest, HeadingsInTheirOwnTypeAndTheAdditionalTextAtTheHead)
+{
+    PrinterControl p;
+    p.IniciaReporte(QString(), QString());
+    p.EncabezadoEstandar(false, false, true);
+    p.TextoAdicional(QStringLiteral("SOL-01 ") + QString(40, u'H'), 0);
+    p.AgregaEncabezado(QString(120, u'H'), 0, 0, 20); // 6 inches in its own type
+    p.AgregaEncabezado(QString(10, u'H'), 0, 0, 5);   // 2 inches, a line 1/3 inch tall
+    p.ImprimeLinea(QString(30, u'H'));                // 3 inches in the job's type
+    p.FinReporte();
+    const QImage imagen = printrender::imagenPagina(p.trabajo().pages.at(0), kDpi);
+    const double y0 = printgeom::kMargin * kDpi;
+    const double reservado = kDpi / 4; // the additional text's quarter inch
+    const Tinta adicional = tinta(imagen, qRound(y0), qRound(y0 + reservado));
+    const Tinta estrecho = tinta(imagen, qRound(y0 + reservado), qRound(y0 + reservado + kDpi / 6));
+    const Tinta ancho = tinta(imagen, qRound(y0 + reservado + kDpi / 6), qRound(y0 + reservado + kDpi / 2));
+    const Tinta normal =
+        tinta(imagen, qRound(y0 + reservado + kDpi / 2), qRound(y0 + reservado + 4 * kDpi / 6));
+    EXPECT_GT(adicional.pixeles, 0);
+    EXPECT_NEAR(estrecho.derecha - estrecho.izquierda, 6.0 * kDpi, 6); // not shrunk to the page
+    EXPECT_NEAR(ancho.derecha - ancho.izquierda, 2.0 * kDpi, 6);
+    EXPECT_NEAR(normal.derecha - normal.izquierda, 3.0 * kDpi, 6);
+}
+
 TEST(PrintRenderTest, PdfHasEveryPageAndAFailureLeavesNoFile)
 {
     const PrintJob job = trabajo([](PrinterControl& p) {

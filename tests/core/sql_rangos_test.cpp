@@ -88,17 +88,27 @@ TEST(SqlRangosTest, DateLists)
 {
     struct Case { const char* list; const char* condition; const char* normalised; };
     const Case cases[] = {
-        {"010124-150124", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')", "010124-150124"},
-        {"150124-01/01/2024", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')", "010124-150124"},
+        {"010124-150124", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')",
+         "010124-150124"},
+        {"150124-01/01/2024", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2024-01-15 00:00:00')",
+         "010124-150124"},
         {"31/01/2024", "(PRO_FechaAlta = '2024-01-31 00:00:00')", "310124"},
         {"01012024 - 010124", "(PRO_FechaAlta = '2024-01-01 00:00:00')", "010124"},
-        {"310224", "(PRO_FechaAlta = '2024-03-02 00:00:00')", "020324"},        // 31 February rolls over
-        {"310124, xx", "(PRO_FechaAlta = '2024-01-31 00:00:00')", "310124"},     // the unreadable item is left out
-        {"xx, 010130 ,311229", "(PRO_FechaAlta = '1930-01-01 00:00:00' OR PRO_FechaAlta = '2029-12-31 00:00:00')",
-         "010130,311229"},
+        {"310224", "(PRO_FechaAlta = '2024-03-02 00:00:00')", "020324"}, // 31 February rolls over
+        {"310124, xx", "(PRO_FechaAlta = '2024-01-31 00:00:00')",
+         "310124"}, // the unreadable item is left out
+        {"xx, 010130 ,311229",
+         "(PRO_FechaAlta = '1930-01-01 00:00:00' OR PRO_FechaAlta = '2029-12-31 00:00:00')", "010130,311229"},
         {"xx-010124", "", ""},
         {"1/1/24", "", ""},
         {"010124-x' OR '1'='1", "", ""},
+        // Dates a century apart share their ddmmyy text: the range stays a range, and a year
+        // the two-digit form would read in another century comes back with its four digits.
+        {"010124-01012124", "(PRO_FechaAlta BETWEEN '2024-01-01 00:00:00' AND '2124-01-01 00:00:00')",
+         "010124-01012124"},
+        {"01011924-010124", "(PRO_FechaAlta BETWEEN '1924-01-01 00:00:00' AND '2024-01-01 00:00:00')",
+         "01011924-010124"},
+        {"15062130", "(PRO_FechaAlta = '2130-06-15 00:00:00')", "15062130"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
@@ -152,4 +162,5 @@ TEST_F(SqlRangosDbTest, DateConditionsSelectTheDays)
     EXPECT_EQ(selected(fechas("010124-150124").condition), (QList<int>{1, 2}));
     EXPECT_EQ(selected(fechas("31/01/2024").condition), QList<int>{3});
     EXPECT_EQ(selected(fechas("010224,010124").condition), (QList<int>{1, 4}));
+    EXPECT_EQ(selected(fechas("150124-15012124").condition), (QList<int>{2, 3, 4}));
 }

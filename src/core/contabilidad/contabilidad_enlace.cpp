@@ -102,13 +102,13 @@ void grabaNiveles(const QString& procedimiento, const QList<int>& niveles, const
     }
 }
 
-// GEN_Empresa_NivelesCCosto rewritten from the cost-centre levels, in one transaction.
+// GEN_Empresa_NivelesCCosto rewritten from the cost-centre levels, the old rows' delete
+// included, in one transaction: a failure leaves the levels the company had.
 void grabaNivelesCCosto(const QList<int>& caracteres)
 {
     try {
-        gCnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_NivelesCCosto"));
-        if (!gCnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa_NivelesCCosto")).eof()) return;
-        grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCCosto"), caracteres);
+        grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCCosto"), caracteres,
+                     QStringLiteral("DELETE FROM GEN_Empresa_NivelesCCosto"));
     } catch (const std::exception& e) {
         manejaError(e);
     }
@@ -209,18 +209,12 @@ QString EnlaceServidor(const QString& servidor, const QString& usuario, const QS
     return palabras.join(u' ');
 }
 
-namespace {
-
-// Opens gCnnContable on a database that is there. One that is not is reported as unreachable
-// rather than opened: opening a missing database file would create an empty one.
-void abreExistente(const db::ConnectionInfo& info)
+void AbreExistente(db::Connection& cnn, const db::ConnectionInfo& info)
 {
     QString detalle;
     if (db::probe(info, &detalle) != db::Reach::Ok) throw db::DbError(db::native::ServerUnreachable, detalle);
-    gCnnContable.open(info);
+    cnn.open(info);
 }
-
-} // namespace
 
 void AbreConexionContable()
 {
@@ -238,7 +232,7 @@ void AbreConexionContable()
         const db::ConnectionInfo info = ConexionDeEnlace(Parametros.EMP_DBaseContableCta, &tipo);
         gTipoBaseContable = tipo;
         gConexionContablePermanente = false;
-        abreExistente(info);
+        AbreExistente(gCnnContable, info);
         gConexionContableOK = true;
     } catch (const db::DbError& e) {
         gCnnContable.setErrors(e.errors());
@@ -430,7 +424,10 @@ void grabaNivelesCuenta()
 }
 
 // Opens gCnnContable for the session's link.
-void abreEnlaceSesion() { abreExistente(ConexionDeEnlace(Parametros.EMP_DBaseContableCta)); }
+void abreEnlaceSesion()
+{
+    AbreExistente(gCnnContable, ConexionDeEnlace(Parametros.EMP_DBaseContableCta));
+}
 
 } // namespace
 

@@ -38,6 +38,13 @@ db::ConnectionInfo ConexionDeEnlace(const QString& enlace, int* tipo = nullptr);
 QString EnlaceServidor(const QString& servidor, const QString& usuario, const QString& clave,
                        const QString& baseDatos);
 
+// Opens `cnn` on the database `info` names only when that database is there; throws
+// db::DbError (server unreachable, with the reason) when it is not, or the server cannot be
+// reached. The login and every later opening of the accounting database go through it (and
+// so does a window that opens a closed connection again): opening a missing database file by
+// its path would create an empty one.
+void AbreExistente(db::Connection& cnn, const db::ConnectionInfo& info);
+
 // Opens gCnnContable when it is closed (a no-op when it is open). Sets gConexionContableOK.
 // With fewer than two words it empties Parametros.EMP_DBaseContableCta and opens nothing. A
 // failed opening shows "La conexión con Brelith no esta bien configuarada..." and leaves

@@ -2,6 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/servicios/decimal.h"
+#include "core/servicios/globales_comandos.h"
 
 #include <optional>
 
@@ -23,27 +24,26 @@ std::optional<QVariant> claveLeida(const QVariant& valor, bool numerico)
 
 } // namespace
 
-bool cBuscaCLAVE::BuscaClave(db::Connection& Conexion, const QString& Tabla, const QString& CampoClave,
-                             const QString& CampoDescripcion, const QString& SqlRestrict,
-                             const QVariant& ValorClave, QString& valorDescripcion, bool Numerico) const
+cBuscaCLAVE::Resultado cBuscaCLAVE::Busca(db::Connection& Conexion, const QString& Tabla,
+                                          const QString& CampoClave, const QString& CampoDescripcion,
+                                          const QString& SqlRestrict, const QVariant& ValorClave,
+                                          QString& valorDescripcion, bool Numerico) const
 {
     const std::optional<QVariant> clave = claveLeida(ValorClave, Numerico);
-    if (!clave) return false;
+    if (!clave) return Resultado::NoExiste;
     QString sql =
         QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 = ?").arg(CampoClave, CampoDescripcion, Tabla);
     if (!SqlRestrict.trimmed().isEmpty()) sql += QStringLiteral(" AND ") + SqlRestrict;
-    try {
-        const db::Recordset rs = Conexion.execute(sql, {*clave});
-        if (rs.eof()) {
-            valorDescripcion.clear();
-            return false;
-        }
-        const QVariant descripcion = rs.value(1);
-        valorDescripcion = descripcion.isNull() ? QString() : descripcion.toString();
-        return true;
-    } catch (const std::exception&) {
-        return false;
+    // The command runner reports a failure through the error handler (with its reconnect offer).
+    const std::optional<db::Recordset> rs = GLOBALES::EjecutaComando(Conexion, false, sql, {*clave});
+    if (!rs) return Resultado::Error;
+    if (rs->eof()) {
+        valorDescripcion.clear();
+        return Resultado::NoExiste;
     }
+    const QVariant descripcion = rs->value(1);
+    valorDescripcion = descripcion.isNull() ? QString() : descripcion.toString();
+    return Resultado::Existe;
 }
 
 } // namespace talvero

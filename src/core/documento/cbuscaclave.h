@@ -13,14 +13,28 @@ namespace talvero {
 
 class cBuscaCLAVE {
 public:
-    // True, with valorDescripcion set to the row's description, when Tabla has a row whose
+    enum class Resultado { Existe, NoExiste, Error };
+
+    // Existe, with valorDescripcion set to the row's description, when Tabla has a row whose
     // CampoClave equals ValorClave and that meets SqlRestrict (program text, may be empty);
-    // false with valorDescripcion emptied when it has none. The key is bound, read as a number
-    // when Numerico: a key that is not a number, like any failure of the query, answers false
-    // and leaves valorDescripcion as the caller passed it.
-    bool BuscaClave(db::Connection& Conexion, const QString& Tabla, const QString& CampoClave,
+    // NoExiste with valorDescripcion emptied when it has none. The key is bound, read as a
+    // number when Numerico: a key that is not a number cannot be there (NoExiste, the
+    // description left as the caller passed it). A failure of the query (a table or column
+    // that is not there, a lost connection) is no answer about the key: the error handler
+    // reports it (and offers to reconnect) and Busca answers Error, the description untouched.
+    Resultado Busca(db::Connection& Conexion, const QString& Tabla, const QString& CampoClave,
                     const QString& CampoDescripcion, const QString& SqlRestrict, const QVariant& ValorClave,
                     QString& valorDescripcion, bool Numerico = true) const;
+    // The callers' form: true only when the key is there. After a failure the person has
+    // already seen the error, so a window that says "does not exist" on false says it after
+    // the real reason; a caller that must tell them apart calls Busca.
+    bool BuscaClave(db::Connection& Conexion, const QString& Tabla, const QString& CampoClave,
+                    const QString& CampoDescripcion, const QString& SqlRestrict, const QVariant& ValorClave,
+                    QString& valorDescripcion, bool Numerico = true) const
+    {
+        return Busca(Conexion, Tabla, CampoClave, CampoDescripcion, SqlRestrict, ValorClave, valorDescripcion,
+                     Numerico) == Resultado::Existe;
+    }
 };
 
 } // namespace talvero

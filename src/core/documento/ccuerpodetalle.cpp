@@ -55,6 +55,13 @@ cCampo* cCuerpoDetalle::Campos::busca(const QString& nombre) const
     return it == indice.constEnd() ? nullptr : lista[size_t(*it)].get();
 }
 
+cCampo* cCuerpoDetalle::Campos::buscaEn(qsizetype posicion, const QString& nombre) const
+{
+    if (posicion >= 0 && size_t(posicion) < lista.size() && lista[size_t(posicion)]->Nombre == nombre)
+        return lista[size_t(posicion)].get();
+    return busca(nombre);
+}
+
 void cCuerpoDetalle::Campos::agrega(std::unique_ptr<cCampo> campo)
 {
     indice.insert(minusculas(campo->Nombre), int(lista.size()));

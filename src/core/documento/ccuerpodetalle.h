@@ -134,6 +134,10 @@ private:
         std::vector<std::unique_ptr<cCampo>> lista;
         QHash<QString, int> indice; // lower-case name -> position
         cCampo* busca(const QString& nombre) const;
+        // The field of the table's column at `posicion` (from 0): the engine builds a
+        // document's fields in column order, so the field standing there, when it has that
+        // name, is the one; otherwise the search by name. The save's per-line loop uses it.
+        cCampo* buscaEn(qsizetype posicion, const QString& nombre) const;
         void agrega(std::unique_ptr<cCampo> campo);
     };
     struct Renglon {
@@ -165,6 +169,8 @@ private:
     // Saving.
     enum class Resultado { Guardado, FolioOcupado };
     Resultado guardaUnaVez();
+    // Converts every field to what its column takes and gathers each line's values for the
+    // save (one pass over the lines' fields).
     void preparaValores();
     QVariantList valoresDe(const Campos& campos, const QList<db::ColumnInfo>& columnas) const;
     QVariantList valoresLlave() const;
@@ -190,6 +196,7 @@ private:
     bool cargando_ = false;
     bool guardado_ = false;
     QVariantList llaveGuardada_;
+    std::vector<QVariantList> valoresRenglones_; // each line's values as the save writes them
     int countDetalle_ = 0;
 };
 

@@ -27,25 +27,42 @@ const QString kTituloAcceso = QStringLiteral("Error de Acceso a la Base de Datos
 void cCuerpoDetalle::preparaValores()
 {
     auto prepara = [](Campos& campos, const QList<db::ColumnInfo>& columnas) {
-        for (const db::ColumnInfo& c : columnas)
-            if (cCampo* campo = campos.busca(c.name))
-                campo->ValorActual = documento::valorParaGuardar(*campo, c.type);
+        QVariantList valores;
+        valores.reserve(columnas.size());
+        for (qsizetype j = 0; j < columnas.size(); ++j) {
+            cCampo* campo = campos.buscaEn(j, columnas.at(j).name);
+            if (campo && !documento::listoParaGuardar(*campo, columnas.at(j).type))
+                campo->ValorActual = documento::valorParaGuardar(*campo, columnas.at(j).type);
+            valores << (campo ? campo->ValorActual : QVariant());
+        }
+        return valores;
     };
     prepara(cuerpo_, columnasCuerpo_);
     // The lines belong to the header: its key columns are theirs.
     const QVariantList llave = valoresLlaveEnDetalle();
+    QList<qsizetype> posiciones; // of the key columns among the line's columns
+    for (const QString& columna : llaveEnDetalle_) {
+        qsizetype j = columnasDetalle_.size() - 1;
+        while (j >= 0 && columnasDetalle_.at(j).name != columna)
+            --j;
+        posiciones << j;
+    }
+    valoresRenglones_.clear();
+    valoresRenglones_.reserve(renglones_.size());
     for (const auto& r : renglones_) {
         for (int i = 0; i < llaveEnDetalle_.size(); ++i)
-            if (cCampo* campo = r->campos.busca(llaveEnDetalle_.at(i))) campo->ValorActual = llave.at(i);
-        prepara(r->campos, columnasDetalle_);
+            if (cCampo* campo = r->campos.buscaEn(posiciones.at(i), llaveEnDetalle_.at(i)))
+                campo->ValorActual = llave.at(i);
+        valoresRenglones_.push_back(prepara(r->campos, columnasDetalle_));
     }
 }
 
 QVariantList cCuerpoDetalle::valoresDe(const Campos& campos, const QList<db::ColumnInfo>& columnas) const
 {
     QVariantList valores;
-    for (const db::ColumnInfo& c : columnas) {
-        const cCampo* campo = campos.busca(c.name);
+    valores.reserve(columnas.size());
+    for (qsizetype j = 0; j < columnas.size(); ++j) {
+        const cCampo* campo = campos.buscaEn(j, columnas.at(j).name);
         valores << (campo ? campo->ValorActual : QVariant());
     }
     return valores;
@@ -72,8 +89,8 @@ cCuerpoDetalle::Resultado cCuerpoDetalle::guardaUnaVez()
     cnn_->execute(QStringLiteral("DELETE FROM ") + TablaDetalle + QStringLiteral(" WHERE ") +
                       condicionLlave(llaveEnDetalle_),
                   valoresLlaveEnDetalle());
-    for (const auto& r : renglones_)
-        cnn_->execute(sqlInsertaDetalle_, valoresDe(r->campos, columnasDetalle_));
+    for (const QVariantList& valores : valoresRenglones_)
+        cnn_->execute(sqlInsertaDetalle_, valores);
     return Resultado::Guardado;
 }
 

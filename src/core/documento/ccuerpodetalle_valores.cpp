@@ -171,6 +171,26 @@ QVariant valorParaGuardar(const cCampo& campo, db::ColumnInfo::Type tipoColumna)
     }
 }
 
+bool listoParaGuardar(const cCampo& campo, db::ColumnInfo::Type tipoColumna)
+{
+    const int tipoValor = campo.ValorActual.metaType().id();
+    switch (campo.tipo) {
+    case cCampo::Numero:
+        if (tipoColumna == db::ColumnInfo::Type::Binary) return true;
+        if (tipoColumna == db::ColumnInfo::Type::Decimal)
+            return campo.ValorActual.metaType() == QMetaType::fromType<Decimal>();
+        return tipoValor == QMetaType::LongLong;
+    case cCampo::Fecha:
+        return tipoValor == QMetaType::QDateTime;
+    case cCampo::Texto:
+        // A null text would reach the database as Null: it still needs its conversion.
+        return tipoValor == QMetaType::QString &&
+               !static_cast<const QString*>(campo.ValorActual.constData())->isNull();
+    default:
+        return true;
+    }
+}
+
 std::optional<QVariant> valorDeLlave(const cCampo& campo)
 {
     switch (campo.tipo) {

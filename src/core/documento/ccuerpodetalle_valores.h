@@ -29,6 +29,9 @@ QVariant comoFecha(const QVariant& valor, const QString& columna);
 
 // The value of a field ready for a statement, by its tipo and the column's type.
 QVariant valorParaGuardar(const cCampo& campo, db::ColumnInfo::Type tipoColumna);
+// True when the field's value already is what valorParaGuardar would give (a document saved
+// again: its values were converted by the last save), so it needs no conversion.
+bool listoParaGuardar(const cCampo& campo, db::ColumnInfo::Type tipoColumna);
 
 // The value of a field as a key of a condition: by tipo (0 leaves the column out: nullopt).
 std::optional<QVariant> valorDeLlave(const cCampo& campo);

@@ -39,15 +39,16 @@ QVariant ValorDeNivel(const QVariant& valor)
 
 namespace {
 
-// The key test: rows whose key is 0 ('0' for text keys) are not listed.
+// The key test: rows whose key is 0 ('0' for text keys) are not listed. The 0 goes as the text
+// "0", which both engines compare with a text key as a text and with a numeric key as the
+// number: the key column's own type decides, not TipoBD / TipoFldCve, which in the original
+// only chose how to write it. (A number 0 against a text key fails on a strict engine: the
+// account lookup on a server accounting database found nothing.)
 void agregaPruebaDeLlave(const LocalizarCampos& c, QStringList& terminos, QVariantList& valores)
 {
     if (c.TipoFldCve != 0 && c.TipoFldCve != 1) return;
     terminos << c.FldCve + QStringLiteral(" <> ?");
-    // A text key compares with the text '0'; a numeric key with the number 0. (The file
-    // database's form of the original differs in syntax only.)
-    const bool claveTexto = c.TipoBD == 1 ? c.TipoFldCve == 1 : c.TipoFldCve == 0;
-    valores << (claveTexto ? QVariant(QStringLiteral("0")) : QVariant(0));
+    valores << QVariant(QStringLiteral("0"));
 }
 
 void agregaNiveles(const LocalizarCampos& c, QStringList& terminos, QVariantList& valores)

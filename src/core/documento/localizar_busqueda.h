@@ -31,8 +31,8 @@ struct LocalizarCampos {
     QString FldSQlstr;      // text put right after DabaseName; cleared on unload
     bool FldAgrupa = false; // only grouping rows (CLI_Esagrupador = 1)
     QString OrderBy;        // ORDER BY clause; empty: by FldName
-    int TipoBD = 0;         // 1: the accounting database is a file database
-    int TipoFldCve = 0;     // 0 text key ('0' left out), 1 numeric key (0 left out), other: no key test
+    int TipoBD = 0;         // 1: the accounting database is a file database (kept; the key test needs it not)
+    int TipoFldCve = 0;     // 0 or 1: rows whose key is 0 ('0') are left out; other: no key test
     int BDConta = 0;        // 1: search the accounting database (gCnnContable)
     // Accepted and kept; the dialog never reads them.
     int FldTipoDB = 0;

@@ -12,7 +12,7 @@ namespace talvero {
 
 namespace {
 
-constexpr int kPieReservado = 30; // height kept at the foot for the additional text (1/4 inch)
+constexpr int kRenglonPica = 20; // the height of a line of normal type (10 per inch): 1/6 inch
 
 QString alinea(const QString& texto, int alineacion, int ancho)
 {
@@ -117,6 +117,7 @@ void PrinterControl::IniciaReporte(const QString& empresa, const QString& rfc)
     encabezados_.clear();
     alineacionTitulo_ = 0;
     pie_.clear();
+    adicionalArriba_ = false;
     linea_ = PrintLine();
     cursor_ = 0;
     hayPagina_ = false;
@@ -210,9 +211,9 @@ void PrinterControl::Titulo(const QString& texto, int alineacion)
     alineacionTitulo_ = alineacion;
 }
 
-void PrinterControl::AgregaEncabezado(const QString& texto, int alineacion, int, int)
+void PrinterControl::AgregaEncabezado(const QString& texto, int alineacion, int, int tamano)
 {
-    encabezados_.append({limpia(texto), alineacion});
+    encabezados_.append({limpia(texto), alineacion, tamano > 0 ? std::clamp(tamano, 4, 40) : 0});
 }
 
 void PrinterControl::LimpiaCabeceras()
@@ -227,10 +228,14 @@ void PrinterControl::AnchoColumnas(const QString& anchos)
         job_.columnWidths.append(parte.trimmed().toInt());
 }
 
-void PrinterControl::TextoAdicional(const QString& texto, int)
+void PrinterControl::TextoAdicional(const QString& texto, int posicion)
 {
     pie_ = limpia(texto);
-    if (hayPagina_) job_.pages.last().footer = pie_;
+    adicionalArriba_ = posicion == 0;
+    if (hayPagina_) {
+        job_.pages.last().footer = adicionalArriba_ ? QString() : pie_;
+        job_.pages.last().header = adicionalArriba_ ? pie_ : QString();
+    }
 }
 
 void PrinterControl::ImprimeUsingValores(const QString& mascara, const PrintValues& valores)
@@ -307,7 +312,8 @@ int PrinterControl::RenglonesRestantes() const
     if (necesitaPagina()) {
         const bool landscape =
             job_.pages.isEmpty() ? decideHorizontal() : horizontal_ || setup_.orientation == 1;
-        const int cap = printgeom::printableHeightUnits(landscape) - (pie_.isEmpty() ? 0 : kPieReservado);
+        const int cap =
+            printgeom::printableHeightUnits(landscape) - (pie_.isEmpty() ? 0 : printgeom::kAdditionalText);
         return std::max(0, (cap - alturaEncabezado(Pagina())) / h);
     }
     return std::max(0, (capacidad(job_.pages.last()) - usado_) / h);
@@ -369,7 +375,8 @@ void PrinterControl::aseguraPagina()
 
 int PrinterControl::capacidad(const PrintPage& page) const
 {
-    return printgeom::printableHeightUnits(page.landscape) - (page.footer.isEmpty() ? 0 : kPieReservado);
+    const bool adicional = !page.footer.isEmpty() || !page.header.isEmpty();
+    return printgeom::printableHeightUnits(page.landscape) - (adicional ? printgeom::kAdditionalText : 0);
 }
 
 void PrinterControl::iniciaPagina()
@@ -383,7 +390,7 @@ void PrinterControl::iniciaPagina()
     page.number = int(job_.pages.size()) + 1;
     page.landscape = horizontal_;
     page.charsPerInch = setup_.charsPerInch;
-    page.footer = pie_;
+    (adicionalArriba_ ? page.header : page.footer) = pie_;
     page.lines = lineasEncabezado(page.number);
     usado_ = 0;
     cuerpo_ = 0;
@@ -409,11 +416,26 @@ int PrinterControl::alturaEncabezado(int numero) const
     return total;
 }
 
+// Characters per inch of the job's type (the heading lines' pitch).
+double PrinterControl::letrasPorPulgadaTrabajo() const
+{
+    PrintFormat f;
+    f.pitch = setup_.format.pitch;
+    return setup_.charsPerInch * printgeom::pitchFactor(f);
+}
+
+// How many columns of the job's type a heading line takes across the page.
+int PrinterControl::columnasDeTrabajo(const Encabezado& e) const
+{
+    if (e.tamano <= 0) return int(e.texto.size());
+    return int(std::ceil(e.texto.size() * letrasPorPulgadaTrabajo() / e.tamano - 1e-9));
+}
+
 int PrinterControl::anchoEncabezados(bool landscape) const
 {
     int ancho = 0;
     for (const Encabezado& e : encabezados_)
-        if (e.alineacion != 1 && e.alineacion != 2) ancho = std::max(ancho, int(e.texto.size()));
+        if (e.alineacion != 1 && e.alineacion != 2) ancho = std::max(ancho, columnasDeTrabajo(e));
     if (ancho > 0) return ancho;
     return printgeom::columnsAcross(landscape, setup_.charsPerInch, setup_.format.pitch);
 }
@@ -424,7 +446,7 @@ bool PrinterControl::decideHorizontal() const
     int ancho = 0;
     if (muestraTitulos_ && !modoForma_)
         for (const Encabezado& e : encabezados_)
-            ancho = std::max(ancho, int(e.texto.size()));
+            ancho = std::max(ancho, columnasDeTrabajo(e));
     return ancho > printgeom::columnsAcross(false, setup_.charsPerInch, setup_.format.pitch);
 }
 
@@ -476,8 +498,19 @@ QList<PrintLine> PrinterControl::lineasEncabezado(int numero) const
     if (!segunda.isEmpty()) agrega(segunda, normal);
     if (muestraTitulos_) {
         if (!job_.title.isEmpty()) agrega(alinea(job_.title, alineacionTitulo_, ancho), negrita);
-        for (const Encabezado& e : encabezados_)
-            agrega(alinea(e.texto, e.alineacion, ancho), normal);
+        for (const Encabezado& e : encabezados_) {
+            if (e.tamano <= 0) {
+                agrega(alinea(e.texto, e.alineacion, ancho), normal);
+                continue;
+            }
+            // A type of its own: aligned over the same width in its own columns, and a type
+            // wider than the normal one takes a taller line.
+            const int propio = int(std::floor(ancho * e.tamano / letrasPorPulgadaTrabajo() + 1e-9));
+            agrega(alinea(e.texto, e.alineacion, propio), PrintFormat());
+            PrintLine& line = out.last();
+            line.charsPerInch = e.tamano;
+            line.height = std::max(setup_.lineHeight, qRound(double(kRenglonPica) * 10 / e.tamano));
+        }
     }
     return out;
 }

@@ -69,8 +69,9 @@ struct PrintSpan {
 
 struct PrintLine {
     QString text;
-    QByteArray attributes; // one PrintFormat code per character of text
-    int height = 20;       // in 1/120 inch: 20 at six lines per inch, 15 at eight
+    QByteArray attributes;   // one PrintFormat code per character of text
+    int height = 20;         // in 1/120 inch: 20 at six lines per inch, 15 at eight
+    double charsPerInch = 0; // a heading line's own type (AgregaEncabezado's size); 0: the page's
 
     QList<PrintSpan> spans() const;
     PrintFormat formatAt(int index) const { return PrintFormat::decode(attributes.at(index)); }
@@ -91,7 +92,8 @@ struct PrintPage {
     double charsPerInch = 10; // of normal type
     QList<PrintLine> lines;
     QList<PrintPicture> pictures;
-    QString footer; // the job's additional text, printed at the foot of the page
+    QString footer; // the job's additional text, printed at the foot of the page...
+    QString header; // ...or at its head, above the first line (TextoAdicional's number)
 
     QStringList text() const; // each line's characters
 };
@@ -116,6 +118,7 @@ inline constexpr double kMargin = 0.4;
 inline constexpr int kUnitsPerInch = 120;     // line heights
 inline constexpr double kSemiCondensed = 1.2; // pitch factors over normal type
 inline constexpr double kCondensed = 2.1;
+inline constexpr int kAdditionalText = 30; // 1/120 inch kept for the additional text (1/4 inch)
 double pitchFactor(PrintFormat format);   // characters per inch over normal type
 double printableWidth(bool landscape);    // inches
 int printableHeightUnits(bool landscape); // 1/120 inch
@@ -155,8 +158,10 @@ public:
     // ---- Headings repeated on every page --------------------------------------------------------
     // Alignment: 0 left, 1 right, 2 centred (over the width of the column headings).
     void Titulo(const QString& texto, int alineacion = 0);
-    // One more heading line, under the title, in the order of the calls. The size is kept
-    // for the caller's sake; heading lines print in the job's type.
+    // One more heading line, under the title, in the order of the calls. Without a size it
+    // prints in the job's type; with one, in a type of its own of that many characters per
+    // inch (the unit of ConfiguraPagina's first number: 10 the normal type, 12, 20 narrower,
+    // 5 twice as wide and as tall), aligned over the same width as the other headings.
     void AgregaEncabezado(const QString& texto, int alineacion = 0, int reservado = 0, int tamano = 0);
     void LineaCabecera(const QString& texto, int alineacion = 0, int reservado = 0, int tamano = 0)
     {
@@ -167,7 +172,9 @@ public:
     // Column widths of the column-title heading line ("10,100,75,20,20,15"), kept with the job.
     void AnchoColumnas(const QString& anchos);
     void AnchosColumnas(const QString& anchos) { AnchoColumnas(anchos); }
-    // A text printed at the foot of every page from the current one on (document identification).
+    // A text printed on every page from the current one on (document identification): at the
+    // foot of the page with posicion 1 (what the program passes), at its head, above the
+    // standard heading, with 0; any other number is taken as 1. An empty text drops it.
     void TextoAdicional(const QString& texto, int posicion = 1);
 
     // ---- Lines ------------------------------------------------------------------------------------
@@ -241,6 +248,7 @@ private:
     struct Encabezado {
         QString texto;
         int alineacion = 0;
+        int tamano = 0; // characters per inch of its own type; 0: the job's
     };
     struct Setup {
         double charsPerInch = 10;
@@ -257,6 +265,8 @@ private:
     void iniciaPagina();
     QList<PrintLine> lineasEncabezado(int numero) const;
     int anchoEncabezados(bool landscape) const;
+    double letrasPorPulgadaTrabajo() const;
+    int columnasDeTrabajo(const Encabezado& e) const;
     bool decideHorizontal() const;
     int capacidad(const PrintPage& page) const;
     int alturaEncabezado(int numero) const;
@@ -270,7 +280,8 @@ private:
     bool horizontal_ = false; // the job's orientation, fixed at its first page
     QList<Encabezado> encabezados_;
     int alineacionTitulo_ = 0;
-    QString pie_;
+    QString pie_;                  // the additional text
+    bool adicionalArriba_ = false; // ... at the head of the page rather than at its foot
     PrintLine linea_; // the open line
     int cursor_ = 0;  // position in the open line (0-based)
     bool hayPagina_ = false;

@@ -86,15 +86,16 @@ bool nivelValido(const QString& texto, const QString& mascara, bool& sinValor)
 int SeparaSegmentos(const QString& mascara, QStringList& niveles)
 {
     niveles.clear();
-    const qsizetype length = mascara.trimmed().size();
-    if (length == 0) return 0;
+    // A blank before the first level opens no level.
+    const QString limpia = rGenerales::Trim(mascara);
+    if (limpia.isEmpty()) return 0;
     QString actual;
-    for (qsizetype i = 0; i < length; ++i) {
-        if (mascara.at(i) == u' ') {
+    for (const QChar c : limpia) {
+        if (c == u' ') {
             niveles << actual;
             actual.clear();
         } else {
-            actual.append(mascara.at(i));
+            actual.append(c);
         }
     }
     niveles << actual;
@@ -125,11 +126,11 @@ bool ValidaCodigoNiveles(QString& codigo, int& modo) { return ValidaCodigoNivele
 
 QString AplicaMascaraCodigo(const QString& mascara, const QString& codigo)
 {
-    const qsizetype length = mascara.trimmed().size();
     QString out;
     qsizetype next = 0;
-    for (qsizetype i = 0; i < length; ++i) {
-        if (mascara.at(i) == u' ') out.append(u' ');
+    for (const QChar c : rGenerales::Trim(mascara)) {
+        if (c == u' ')
+            out.append(u' ');
         else if (next < codigo.size()) out.append(codigo.at(next++));
     }
     return out;

@@ -13,9 +13,9 @@
 
 namespace talvero::GLOBALES {
 
-// Splits the mask into its level masks (level 1 first) over the first Len(trimmed mask)
-// characters: each blank closes a level, two blanks in a row give an empty level. Returns the
-// number of levels (0 for an empty mask). The login fills gSegmentosProducto with it.
+// Splits the mask, without the blanks around it, into its level masks (level 1 first): each
+// blank closes a level, two blanks in a row give an empty level. Returns the number of levels
+// (0 for an empty mask). The login fills gSegmentosProducto with it.
 int SeparaSegmentos(const QString& mascara, QStringList& niveles);
 
 // Fits a typed or stored code to the levels, in place (upper case, each level padded or cut to
@@ -26,7 +26,8 @@ bool ValidaCodigoNiveles(QString& codigo, int& modo, const QStringList& niveles)
 // The same with the session's levels, gSegmentosProducto.
 bool ValidaCodigoNiveles(QString& codigo, int& modo);
 
-// Lays a bare code into the mask's shape: "999 99" and "12345" give "123 45".
+// Lays a bare code into the mask's shape (the mask without the blanks around it): "999 99" and
+// "12345" give "123 45".
 QString AplicaMascaraCodigo(const QString& mascara, const QString& codigo);
 
 // Pads each item of a range list ("12,5-7") to the number of non-blank characters of the mask,

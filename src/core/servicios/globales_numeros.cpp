@@ -20,7 +20,10 @@ QString RellenaCeros(const QVariant& value, int width)
 {
     if (width < 1) return QString();
     const QString text = rGenerales::ValDecimal(value).toString();
-    return text.size() >= width ? text : QString(width - text.size(), u'0') + text;
+    if (text.size() >= width) return text;
+    // The zeros go after a minus sign: -7 in four places is "-007".
+    const qsizetype sign = text.startsWith(u'-') ? 1 : 0;
+    return text.left(sign) + QString(width - text.size(), u'0') + text.mid(sign);
 }
 
 namespace {
@@ -68,7 +71,10 @@ QString palabrasDeEntero(long long whole)
             if (g == 2 && digits.mid(3, 3) != u"000") words += suffix;
             continue;
         }
-        if (grupo == u"001" && (g == 0 || g == 2)) suffix = suffix.left(6) + u' ';  // BILLON, MILLON
+        // One billion, one million: BILLON, MILLON; but after some thousands of millions the
+        // million is one more of them, "UN MIL UN MILLONES".
+        const bool milesDeMillones = g == 2 && digits.mid(3, 3) != u"000";
+        if (grupo == u"001" && (g == 0 || g == 2) && !milesDeMillones) suffix = suffix.left(6) + u' ';
         words += palabrasDeGrupo(grupo) + suffix;
     }
     return words;

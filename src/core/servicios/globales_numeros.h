@@ -14,7 +14,8 @@ namespace talvero::GLOBALES {
 Decimal ValorMoneda(QStringView text);
 
 // The value read as a number and written back without blanks, left-padded with zeros to the
-// width; a longer text comes back as it is, a width below 1 gives the empty text.
+// width (after the sign of a negative number: "-007"); a longer text comes back as it is, a
+// width below 1 gives the empty text.
 QString RellenaCeros(const QVariant& value, int width);
 
 // The amount in words: "(CIENTO VEINTITRES PESOS 45/100 M.N.)" for an empty currency text.

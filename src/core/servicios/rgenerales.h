@@ -31,6 +31,10 @@ inline Decimal ValDecimal(const QString& text) { return ValDecimal(QStringView(t
 // A field or variant value read as a number: numbers as they are, anything else through its text.
 Decimal ValDecimal(const QVariant& value);
 
+// The language's Trim: the text without the blanks (U+0020) around it. Only the blank goes: a
+// tab or a line feed at either end stays part of the text, as in the files of an existing site.
+QString Trim(QStringView text);
+
 // ---- Rounding (rgenerales_redondeo.cpp) -----------------------------------------------------
 // To 2, 3 and 4 decimals, halves away from zero. The original adds 0.005003 (2), 0.0005003 (3)
 // and 0.0000503 (4) in the direction of the sign before it truncates; the results stand on

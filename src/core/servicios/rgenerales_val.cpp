@@ -148,4 +148,14 @@ Decimal ValDecimal(const QVariant& value)
     return ValDecimal(value.toString());
 }
 
+QString Trim(QStringView text)
+{
+    qsizetype inicio = 0, fin = text.size();
+    while (inicio < fin && text[inicio] == u' ')
+        ++inicio;
+    while (fin > inicio && text[fin - 1] == u' ')
+        --fin;
+    return text.mid(inicio, fin - inicio).toString();
+}
+
 }  // namespace talvero::rGenerales

@@ -77,7 +77,13 @@ std::optional<QDate> leeFecha(const QString& typed)
     return date;
 }
 
-QString ddmmyy(const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); }
+// The date as the list shows it: ddmmyy, or ddmmyyyy for a year the two-digit form would read
+// back in another century, so the list means the same dates when it is read again.
+QString ddmmyy(const QDate& d)
+{
+    const bool dosCifras = d.year() >= 1930 && d.year() <= 2029;
+    return d.toString(dosCifras ? QStringLiteral("ddMMyy") : QStringLiteral("ddMMyyyy"));
+}
 QString fechaSql(const QDate& d) { return u'\'' + d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00'"); }
 
 }  // namespace
@@ -134,7 +140,8 @@ QString CondicionRangosFecha(QString& condicion, const QString& columna, const Q
         auto last = leeFecha(item.mid(dash + 1));
         if (!first || !last) continue;
         rGenerales::OrdenaPar(*first, *last);
-        if (ddmmyy(*first) == ddmmyy(*last)) {
+        // The dates themselves decide: 01/01/2024 and 01/01/2124 are a century, not one day.
+        if (*first == *last) {
             terminos << columna + QStringLiteral(" = ") + fechaSql(*first);
             normalizada << ddmmyy(*first);
         } else {

@@ -20,7 +20,8 @@ QString CondicionRangos(QString& condicion, const QString& columna, const QStrin
 
 // The same for dates typed as ddmmyy, ddmmyyyy or dd/mm/yy(yy). Items whose dates cannot be
 // read are left out. The dates go into the condition as 'YYYY-MM-DD 00:00:00', the literal
-// both database engines compare with a date column; the list comes back as ddmmyy texts.
+// both database engines compare with a date column; the list comes back as ddmmyy texts
+// (ddmmyyyy for a year outside 1930-2029, which ddmmyy would read in another century).
 QString CondicionRangosFecha(QString& condicion, const QString& columna, const QString& lista);
 
 }  // namespace talvero::SQL

@@ -4,6 +4,7 @@
 #include "core/platform/cp1252.h"
 #include "core/platform/settings.h"
 #include "core/platform/ui.h"
+#include "core/servicios/rgenerales.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ QString LeeArchivoClave(const QString& ruta)
 
 bool GrabaArchivoClave(const QString& ruta, const QString& clave)
 {
-    const QString limpia = clave.trimmed();
+    const QString limpia = rGenerales::Trim(clave);
     const QByteArray linea = CodificaClave(limpia);
     if (linea.isEmpty() && !limpia.isEmpty()) return false;
     QSaveFile archivo(ruta);
@@ -77,6 +78,16 @@ QString ClaveRespaldo(const QString& archivo, const QString& defecto)
     return GetSetting(QLatin1String(kSeccionClaves), QFileInfo(archivo).completeBaseName(), defecto);
 }
 
+bool IntentosClave::Falla()
+{
+    ++fallidos_;
+    ui().beep();
+    if (fallidos_ < kMaximo) return false;
+    MsgBox(QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"),
+           vbInformation, kTitulo);
+    return true;
+}
+
 ValidacionClave::ValidacionClave(QString ruta, QString respaldo)
     : ruta_(std::move(ruta)), respaldo_(std::move(respaldo))
 {
@@ -91,27 +102,22 @@ void ValidacionClave::Activa()
 
 ValidacionClave::Juicio ValidacionClave::Evalua(const QString& entrada)
 {
-    const bool aceptada = (!actual_.isEmpty() && entrada.trimmed() == actual_) ||
+    const bool aceptada = (!actual_.isEmpty() && rGenerales::Trim(entrada) == actual_) ||
                           (!respaldo_.isEmpty() && entrada.toUpper() == respaldo_);
     if (aceptada) return Juicio::Aceptada;
-    ++fallidos_;
-    ui().beep();
-    if (fallidos_ < 3) return Juicio::Reintentar;
-    MsgBox(QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"),
-           vbInformation, kTitulo);
-    return Juicio::Agotada;
+    return intentos_.Falla() ? Juicio::Agotada : Juicio::Reintentar;
 }
 
 bool ValidacionClave::ValidaNueva(const QString& nueva)
 {
-    if (!nueva.trimmed().isEmpty()) return true;
+    if (!rGenerales::Trim(nueva).isEmpty()) return true;
     MsgBox(QStringLiteral("Debe de especificar CONTRASEÑA, Verifique..."), vbCritical, kTitulo);
     return false;
 }
 
 bool ValidacionClave::ValidaConfirmacion(const QString& nueva, const QString& confirmacion)
 {
-    if (confirmacion.trimmed().isEmpty()) {
+    if (rGenerales::Trim(confirmacion).isEmpty()) {
         MsgBox(QStringLiteral("Debe de especificar CONTRASEÑA para comprobar, Verifique..."), vbCritical,
                kTitulo);
         return false;

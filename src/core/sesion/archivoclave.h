@@ -30,9 +30,24 @@ inline constexpr const char* kSeccionClaves = "Claves";
 // The fallback of a passcode file: the setting named after the file's base name, or `defecto`.
 QString ClaveRespaldo(const QString& archivo, const QString& defecto);
 
+// The wrong passcodes of one showing of a passcode dialog. Each one beeps; the third shows "Solo
+// se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS" and tells the
+// dialog to close. A new showing starts a new count.
+class IntentosClave {
+public:
+    static constexpr int kMaximo = 3;
+    // Counts one wrong passcode; true when it was the last one allowed.
+    bool Falla();
+    int fallidos() const { return fallidos_; }
+
+private:
+    int fallidos_ = 0;
+};
+
 // The logic of one showing of a passcode dialog (FrmAutUsuarioCaja and its kin): reads the file
 // on activation, judges entries, counts failures, changes the passcode. The window only shows
-// what this answers.
+// what this answers. "Trimmed" here and above means without the blanks (U+0020) around a text:
+// a tab or another character at either end is part of the passcode.
 class ValidacionClave {
 public:
     // `ruta`: the passcode file; `respaldo`: the built-in fallback (compared in capitals).
@@ -46,7 +61,7 @@ public:
     // capitals equal the fallback. The third failure shows "Solo se aceptan 3 intentos, LO
     // SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS" and answers Agotada; a failure beeps.
     Juicio Evalua(const QString& entrada);
-    int intentosFallidos() const { return fallidos_; }
+    int intentosFallidos() const { return intentos_.fallidos(); }
 
     // Validation of the new passcode boxes, with the dialog's messages; true when acceptable.
     static bool ValidaNueva(const QString& nueva);
@@ -61,7 +76,7 @@ private:
     QString ruta_;
     QString respaldo_;
     QString actual_;
-    int fallidos_ = 0;
+    IntentosClave intentos_;
 };
 
 } // namespace talvero

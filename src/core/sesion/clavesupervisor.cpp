@@ -1,9 +1,10 @@
 // Checking and changing the warehouse supervisor's passcode.
 #include "core/sesion/clavesupervisor.h"
 
+#include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/menumodulo.h"
-#include "core/platform/ui.h"
+#include "core/sesion/archivoclave.h"
 #include "core/sesion/session.h"
 
 namespace talvero {
@@ -44,14 +45,17 @@ bool GLOBALES::ClaveSupervisorOK()
 }
 
 CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString& nueva,
-                                            const QString& confirmacion)
+                                            const QString& confirmacion, IntentosClave* intentos)
 {
     const std::optional<bool> correcta = preguntaClave(actual);
     if (!correcta) return CambioClaveSupervisor::Fallo;
     if (!*correcta) {
+        // The third wrong passcode of a showing gives the count's own message and closes it.
+        if (intentos && intentos->Falla()) return CambioClaveSupervisor::Agotada;
         MsgBox(QStringLiteral("La contraseña especificada es incorrecta"), vbInformation, kTitulo);
         return CambioClaveSupervisor::ActualIncorrecta;
     }
+    if (!AvisoLongitudClaveSupervisor(nueva)) return CambioClaveSupervisor::LongitudInvalida;
     if (nueva != confirmacion) {
         MsgBox(QStringLiteral("La nueva contraseña y la confirmación no coinciden"), vbInformation, kTitulo);
         return CambioClaveSupervisor::NoCoinciden;
@@ -63,10 +67,11 @@ CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString
     return CambioClaveSupervisor::Cambiada;
 }
 
-void AvisoLongitudClaveSupervisor(const QString& texto)
+bool AvisoLongitudClaveSupervisor(const QString& texto)
 {
-    if (texto.size() < 5)
-        MsgBox(QStringLiteral("La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15"));
+    if (texto.size() >= kMinimoClaveSupervisor && texto.size() <= kMaximoClaveSupervisor) return true;
+    MsgBox(QStringLiteral("La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15"));
+    return false;
 }
 
 } // namespace talvero

@@ -24,13 +24,28 @@ bool ClaveSupervisorOK();
 // The answer of the last check (gClaveSupervisorOK), reset by ClaveSupervisorOK after reading.
 extern bool gClaveSupervisorOK;
 
-// frmPasswordSupervisor's accept: checks the current passcode, the new one against its
-// confirmation, and stores the new one. Shows the window's messages; the answer says which
-// boxes the window empties.
-enum class CambioClaveSupervisor { Cambiada, ActualIncorrecta, NoCoinciden, Fallo };
+// A supervisor passcode has 5 to 15 characters.
+inline constexpr int kMinimoClaveSupervisor = 5;
+inline constexpr int kMaximoClaveSupervisor = 15;
+
+class IntentosClave;
+
+// frmPasswordSupervisor's accept: checks the current passcode, the length of the new one and
+// the new one against its confirmation, and stores the new one. Shows the window's messages;
+// the answer says which boxes the window empties. With `intentos` (the window's count) a wrong
+// current passcode is counted, and the third answers Agotada: the window closes.
+enum class CambioClaveSupervisor {
+    Cambiada,
+    ActualIncorrecta,
+    LongitudInvalida,
+    NoCoinciden,
+    Agotada,
+    Fallo
+};
 CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString& nueva,
-                                            const QString& confirmacion);
-// The window's length hint when a box is left with fewer than 5 characters (does not stop).
-void AvisoLongitudClaveSupervisor(const QString& texto);
+                                            const QString& confirmacion, IntentosClave* intentos = nullptr);
+// "La contraseña debe tener un mínimo de 5 caracteres y un máximo de 15" for a text of another
+// length; false then. The window shows it as a hint when a box is left.
+bool AvisoLongitudClaveSupervisor(const QString& texto);
 
 } // namespace talvero

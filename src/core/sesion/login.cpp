@@ -364,7 +364,17 @@ void Login::SiembraFormasPago()
                                         {3, QStringLiteral("ESTIMACION"), 0, 0, 0, 0, 0, 1, 0},
                                         {4, QStringLiteral("CONTADO"), 0, 0, 0, 0, 1, 0, 0},
                                         {5, QStringLiteral("ANTICIPO"), 1, 0, 1, 0, 0, 0, 0}};
-    for (const QVariantList& valores : formas) gCnn.execute(insert, valores);
+    // All five or none: a catalogue left half seeded would never be completed, since the next
+    // login finds rows in it.
+    gCnn.BeginTrans();
+    try {
+        for (const QVariantList& valores : formas)
+            gCnn.execute(insert, valores);
+        gCnn.CommitTrans();
+    } catch (...) {
+        gCnn.RollbackTrans();
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -55,7 +55,8 @@ public:
     // in INV_Activo_Clasificacion are copied into INV_Activo.CLS_Clave and the old table
     // emptied.
     static void CorrigeActivo();
-    // The payment forms every company starts with, written only into an empty COM_FormaPago.
+    // The payment forms every company starts with, written only into an empty COM_FormaPago, all
+    // five in one transaction (a failure writes none and reaches the caller).
     static void SiembraFormasPago();
 
 private:

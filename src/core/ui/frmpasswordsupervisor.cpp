@@ -49,15 +49,19 @@ void frmPasswordSupervisor::actualizaAceptar()
 
 void frmPasswordSupervisor::acepta()
 {
-    switch (CambiaClaveSupervisor(txtPass[0]->text(), txtPass[1]->text(), txtPass[2]->text())) {
+    switch (CambiaClaveSupervisor(txtPass[0]->text(), txtPass[1]->text(), txtPass[2]->text(), &intentos_)) {
     case CambioClaveSupervisor::Cambiada:
         accept();
+        return;
+    case CambioClaveSupervisor::Agotada:
+        QDialog::reject(); // no question: the count has spoken
         return;
     case CambioClaveSupervisor::ActualIncorrecta:
         for (QLineEdit* caja : txtPass)
             caja->clear();
         txtPass[0]->setFocus();
         break;
+    case CambioClaveSupervisor::LongitudInvalida:
     case CambioClaveSupervisor::NoCoinciden:
         txtPass[1]->clear();
         txtPass[2]->clear();

@@ -1,6 +1,9 @@
-// The supervisor's passcode change: the current passcode, the new one and its confirmation
-// (the rules are CambiaClaveSupervisor of core/sesion/clavesupervisor.h).
+// The supervisor's passcode change: the current passcode, the new one (5 to 15 characters) and
+// its confirmation (the rules are CambiaClaveSupervisor of core/sesion/clavesupervisor.h). The
+// third wrong current passcode closes the window.
 #pragma once
+
+#include "core/sesion/archivoclave.h"
 
 #include <QDialog>
 
@@ -23,6 +26,8 @@ protected:
 private:
     void actualizaAceptar();
     void acepta();
+
+    IntentosClave intentos_; // wrong current passcodes of this showing
 };
 
 } // namespace talvero

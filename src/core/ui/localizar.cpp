@@ -42,12 +42,14 @@ public:
 };
 
 // Runs a search's statement with the error handler's protocol: the failed step runs again
-// while the person asks to reconnect (a few times at most); nullopt when it gave up.
+// while the person asks to reconnect (a few times at most); nullopt when it gave up. A closed
+// connection is opened again only on a database that is there, as the login opens it: opening
+// a missing database file by its path would leave an empty one in its place.
 std::optional<db::Recordset> ejecutaBusqueda(db::Connection& cnn, const ConsultaLocalizar& consulta)
 {
     for (int intento = 1;; ++intento) {
         try {
-            if (!cnn.isOpen()) cnn.open(cnn.info());
+            if (!cnn.isOpen()) ModContabilidad::AbreExistente(cnn, cnn.info());
             return cnn.execute(consulta.sql, consulta.valores);
         } catch (const std::exception& e) {
             bool reintentar = false;
@@ -289,7 +291,11 @@ void Localizar::Busca()
     const QString texto = rtxtbox1->text().trimmed();
     // The list already shows this search.
     const bool mostrada = !Fg->TextMatrix(1, 0).trimmed().isEmpty() && texto == ultimaBusqueda_;
-    if (!mostrada) {
+    // The link could not open the accounting database: it has said so, and the list keeps
+    // what it showed.
+    const bool sinContabilidad = BDConta == 1 && enlace && !gCnnContable.isOpen();
+    if (!mostrada && sinContabilidad) ultimaBusqueda_.clear();
+    if (!mostrada && !sinContabilidad) {
         ultimaBusqueda_ = texto;
         if (!PalabrasDeBusqueda(texto).isEmpty() && FldCveMaxLen == 0) FldCveMaxLen = 2;
         ultimaConsulta_ = ConsultaLocalizarLista(*this, texto);

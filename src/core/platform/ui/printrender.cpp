@@ -55,9 +55,16 @@ private:
     QHash<int, Tipo> cache_;
 };
 
-// Width of a line in inches: each character advances by the inverse of its pitch.
-double anchoLinea(const PrintLine& line, double cpi)
+// Characters per inch of a line's normal type: its own (a heading with a size) or the page's.
+double letrasPorPulgada(const PrintLine& line, double cpiPagina)
 {
+    return line.charsPerInch > 0 ? line.charsPerInch : cpiPagina;
+}
+
+// Width of a line in inches: each character advances by the inverse of its pitch.
+double anchoLinea(const PrintLine& line, double cpiPagina)
+{
+    const double cpi = letrasPorPulgada(line, cpiPagina);
     double ancho = 0;
     for (const PrintSpan& span : line.spans())
         ancho += span.length / (cpi * printgeom::pitchFactor(span.format));
@@ -123,13 +130,28 @@ void dibujaPagina(QPainter& p, const PrintPage& page, double dpi)
         masAncha = std::max(masAncha, anchoLinea(line, cpi));
     const double ajuste = masAncha > ancho ? ancho / masAncha : 1.0;
 
-    double y = margen;
+    // The additional text in small type across the top or the foot, in the quarter inch the
+    // control kept for it.
+    PrintFormat condensada;
+    condensada.pitch = PrintFormat::Condensed;
+    const double altoAdicional = dpi / 8;
+    auto dibujaAdicional = [&](const QString& texto, double yTexto) {
+        const double avance = std::min(dpi / (cpi * printgeom::kCondensed), ancho * dpi / texto.size());
+        dibujaTramo(p, tipos, texto, condensada, margen, yTexto, altoAdicional, avance);
+    };
+    const bool arriba = !page.header.trimmed().isEmpty();
+    if (arriba) dibujaAdicional(page.header, margen);
+
+    const double inicio =
+        margen + (arriba ? double(printgeom::kAdditionalText) / printgeom::kUnitsPerInch * dpi : 0);
+    double y = inicio;
     for (int i = 0; i < page.lines.size(); ++i) {
         const PrintLine& line = page.lines.at(i);
         const double alto = double(line.height) / printgeom::kUnitsPerInch * dpi;
+        const double cpiLinea = letrasPorPulgada(line, cpi);
         double x = margen;
         for (const PrintSpan& span : line.spans()) {
-            const double avance = dpi / (cpi * printgeom::pitchFactor(span.format)) * ajuste;
+            const double avance = dpi / (cpiLinea * printgeom::pitchFactor(span.format)) * ajuste;
             const QString texto = line.text.mid(span.start, span.length);
             if (!texto.trimmed().isEmpty() || span.format.underline)
                 dibujaTramo(p, tipos, texto, span.format, x, y, alto, avance);
@@ -139,19 +161,13 @@ void dibujaPagina(QPainter& p, const PrintPage& page, double dpi)
     }
     // Pictures go over the text, at the line they were placed on.
     for (const PrintPicture& imagen : page.pictures) {
-        double yLinea = margen;
+        double yLinea = inicio;
         for (int i = 0; i < imagen.line && i < page.lines.size(); ++i)
             yLinea += double(page.lines.at(i).height) / printgeom::kUnitsPerInch * dpi;
         dibujaImagen(p, imagen, margen, yLinea, dpi);
     }
-    if (!page.footer.trimmed().isEmpty()) {
-        const double alto = dpi / 8;
-        const double yPie = papel(page).height() * dpi - margen - alto;
-        PrintFormat condensada;
-        condensada.pitch = PrintFormat::Condensed;
-        const double avance = std::min(dpi / (cpi * printgeom::kCondensed), ancho * dpi / page.footer.size());
-        dibujaTramo(p, tipos, page.footer, condensada, margen, yPie, alto, avance);
-    }
+    if (!page.footer.trimmed().isEmpty())
+        dibujaAdicional(page.footer, papel(page).height() * dpi - margen - altoAdicional);
     p.restore();
 }
 
