@@ -126,6 +126,8 @@ void Arranque::AbreLogin()
         if (const QScreen* pantalla = QGuiApplication::primaryScreen())
             principal_->setGeometry(pantalla->availableGeometry());
         principal_->showMaximized();
+        // The keyboard goes to the main window even where no window manager hands it over.
+        principal_->activateWindow();
     };
     login_->show();
     login_->activateWindow();

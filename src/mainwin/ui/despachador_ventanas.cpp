@@ -2,6 +2,8 @@
 // window's MDI area or, for a dialog, as a modeless window owned by the main window.
 #include "mainwin/ui/despachador_ventanas.h"
 
+#include "core/ui/ventanas.h"
+
 #include <QDialog>
 #include <QHash>
 #include <QMdiArea>
@@ -39,6 +41,9 @@ void coloca(QWidget* w, Modo modo)
     if (propia) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         if (l.principal) w->setParent(l.principal, qobject_cast<QDialog*>(w) ? Qt::Dialog : Qt::Window);
+        // Centred in the main window at its own size (its load centred it before it had one).
+        w->adjustSize();
+        GLOBALES::CentraForma(w);
         return;
     }
     QMdiSubWindow* marco = l.mdi->addSubWindow(w);
