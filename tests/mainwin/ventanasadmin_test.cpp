@@ -14,6 +14,7 @@
 #include "mainwin/ui/frmusuariosconectados.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QMdiArea>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace talvero::test {
@@ -88,6 +90,59 @@ TEST_F(VentanasAdminTest, TheUsersWindowShowsAUserWithoutItsPasswordAndSavesANew
         valor(QStringLiteral("SELECT Usuario_Password FROM AU_Usuario WHERE Usuario_ID = 7")).toString(),
         QStringLiteral("clave7"), 7));
     EXPECT_TRUE(w->txtUsuarioPassword->text().isEmpty());
+}
+
+TEST_F(VentanasAdminTest, TheUsersWindowFromTheKeyboard)
+{
+    auto* w = abre<frmCatUsuarios>(QStringLiteral("CATUSUARIOSNEW"), QStringLiteral("frmCatUsuarios"));
+    ASSERT_NE(w, nullptr);
+    principal_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal_.get()));
+
+    // The whole tool bar shows at the window's own size; the tools keep no key of their own, so
+    // an overflow menu would not repeat the keys their captions name.
+    for (QAction* a : w->Barra->actions()) {
+        if (a->isSeparator()) continue;
+        EXPECT_TRUE(w->Barra->widgetForAction(a)->isVisible()) << a->text().toStdString();
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    }
+
+    // A user that has a passcode: the blank boxes say they keep it; a new user's do not.
+    w->Herramienta(QStringLiteral("Ultimo"))->trigger();
+    EXPECT_EQ(w->txtUsuarioPassword->placeholderText(), QStringLiteral("En blanco se conserva la contraseña guardada"));
+    EXPECT_EQ(w->txtUsuarioConfirmarPassword->placeholderText(), w->txtUsuarioPassword->placeholderText());
+
+    // Tab goes down the window as it reads.
+    w->txtUsuarioID->setFocus();
+    QStringList orden{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        orden << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(orden, (QStringList{"txtUsuarioID", "btnUsuario", "txtUsuarioNombre", "txtUsuarioPassword",
+                                  "txtUsuarioConfirmarPassword", "opcUsuarioVigente", "Cmb_Almacen",
+                                  "txtNoUsuarioConta"}));
+
+    // The tools' keys work from any field: Ctrl+N prepares the next user.
+    w->txtUsuarioNombre->setFocus();
+    QTest::keyClick(w->txtUsuarioNombre, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w->txtUsuarioID->text(), QStringLiteral("7"));
+    EXPECT_TRUE(w->txtUsuarioPassword->placeholderText().isEmpty());
+
+    // The number box takes 1 to 32767 only.
+    for (const auto& [tecleado, queda] : {std::pair{"0", ""}, std::pair{"40000", "4000"},
+                                         std::pair{"32767", "32767"}, std::pair{"12a", "12"}}) {
+        w->txtUsuarioID->clear();
+        QTest::keyClicks(w->txtUsuarioID, QString::fromLatin1(tecleado));
+        EXPECT_EQ(w->txtUsuarioID->text(), QString::fromLatin1(queda)) << tecleado;
+    }
+    w->txtUsuarioID->setText(QStringLiteral("7"));
+
+    // Ctrl+S from a field closes the window.
+    w->txtUsuarioNombre->setFocus();
+    QTest::keyClick(w->txtUsuarioNombre, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmCatUsuarios")), nullptr);
 }
 
 TEST_F(VentanasAdminTest, TheGroupsWindowShowsGroupsMembersAndTheUsersWithoutGroup)
