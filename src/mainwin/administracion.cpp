@@ -150,7 +150,8 @@ QList<qint64> AdministradoresVigentes()
     for (; !rs.eof(); rs.moveNext()) {
         if (!MenuModulo::NzBooleano(rs.value(1))) continue;
         const qint64 usuario = rs.value(0).toLongLong();
-        const bool enGrupo = !rs.value(2).isNull() && gruposAdministradores.contains(rs.value(2).toLongLong());
+        const bool enGrupo =
+            !rs.value(2).isNull() && gruposAdministradores.contains(rs.value(2).toLongLong());
         if (enGrupo || conPermiso.contains(usuario)) administradores << usuario;
     }
     return administradores;

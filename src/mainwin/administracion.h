@@ -61,7 +61,8 @@ inline const QString kSinPermiso =
 
 // The options that open the users window: its menu key and the user-administration launcher's
 // tool.
-inline const QStringList kOpcionesUsuarios = {QStringLiteral("CATUSUARIOSNEW"), QStringLiteral("CATUSUARIOS")};
+inline const QStringList kOpcionesUsuarios = {QStringLiteral("CATUSUARIOSNEW"),
+                                              QStringLiteral("CATUSUARIOS")};
 // The current users (usuario_vigente) who can open the users window: the members of an
 // administrators' group and the users whose rights allow one of its options. Nobody among them
 // may be left out: whoever is, has no way back into the administration.

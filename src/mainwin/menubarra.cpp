@@ -48,7 +48,8 @@ QStringList ConTeclasDeAcceso(const QStringList& captions)
             for (qsizetype j = 0; j < texto.size(); ++j) {
                 const QChar c = texto.at(j);
                 const bool iniciaPalabra = j == 0 || texto.at(j - 1).isSpace();
-                if ((pasada == 0 && !iniciaPalabra) || !teclaSimple(c) || usadas.contains(c.toLower())) continue;
+                if ((pasada == 0 && !iniciaPalabra) || !teclaSimple(c) || usadas.contains(c.toLower()))
+                    continue;
                 lugar = int(j);
                 break;
             }

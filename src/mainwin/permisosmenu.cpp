@@ -320,7 +320,8 @@ void PermisosMenu::GuardaDerechosUsuario(qint64 usuario) const
 bool PermisosMenu::ConcedeUsuarios() const
 {
     for (const NodoPermiso& n : nodos)
-        if (!n.esBarra() && n.marcado && Administracion::kOpcionesUsuarios.contains(n.nombreInterno.toUpper()))
+        if (!n.esBarra() && n.marcado &&
+            Administracion::kOpcionesUsuarios.contains(n.nombreInterno.toUpper()))
             return true;
     return false;
 }

@@ -242,13 +242,15 @@ TEST_F(CatUsuariosTest, TheOnlyCurrentAdministratorCannotBeLeftOutOfTheAdministr
     c.cambios = true;
     EXPECT_FALSE(c.GuardaUsuario());
     EXPECT_EQ(ui.lastMessage().text, Administracion::kUltimoAdministrador);
-    EXPECT_TRUE(MenuModulo::NzBooleano(valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
+    EXPECT_TRUE(MenuModulo::NzBooleano(
+        valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
     EXPECT_TRUE(c.cambios); // what was typed stays
 
     // With ANA able to open the users window, the supervisor may stop being current...
     derecho(5, 11, QStringLiteral("PERMITIR"));
     ASSERT_TRUE(c.GuardaUsuario()) << ui.lastMessage().text.toStdString();
-    EXPECT_FALSE(MenuModulo::NzBooleano(valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
+    EXPECT_FALSE(MenuModulo::NzBooleano(
+        valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
 
     // ...and then ANA can neither stop being current nor be deleted.
     c.Ultimo();

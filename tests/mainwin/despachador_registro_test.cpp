@@ -96,9 +96,10 @@ TEST_F(VentanasSesionTest, TheOwnPasscodeProcessDateAndSupervisorPasscodeOpenFro
         EXPECT_EQ(w->parentWidget(), &principal_) << c.clave;
         if (c.titulo) EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo));
         // Centred in the main window at its own size.
-        EXPECT_LE(qAbs(w->geometry().center().x() - principal_.centralWidget()->mapToGlobal(
-                                                        principal_.centralWidget()->rect().center()).x()),
-                  2)
+        EXPECT_LE(
+            qAbs(w->geometry().center().x() -
+                 principal_.centralWidget()->mapToGlobal(principal_.centralWidget()->rect().center()).x()),
+            2)
             << c.clave;
     }
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();

@@ -109,7 +109,8 @@ TEST_F(VentanasAdminTest, TheUsersWindowFromTheKeyboard)
 
     // A user that has a passcode: the blank boxes say they keep it; a new user's do not.
     w->Herramienta(QStringLiteral("Ultimo"))->trigger();
-    EXPECT_EQ(w->txtUsuarioPassword->placeholderText(), QStringLiteral("En blanco se conserva la contraseña guardada"));
+    EXPECT_EQ(w->txtUsuarioPassword->placeholderText(),
+              QStringLiteral("En blanco se conserva la contraseña guardada"));
     EXPECT_EQ(w->txtUsuarioConfirmarPassword->placeholderText(), w->txtUsuarioPassword->placeholderText());
 
     // Tab goes down the window as it reads.
@@ -131,7 +132,7 @@ TEST_F(VentanasAdminTest, TheUsersWindowFromTheKeyboard)
 
     // The number box takes 1 to 32767 only.
     for (const auto& [tecleado, queda] : {std::pair{"0", ""}, std::pair{"40000", "4000"},
-                                         std::pair{"32767", "32767"}, std::pair{"12a", "12"}}) {
+                                          std::pair{"32767", "32767"}, std::pair{"12a", "12"}}) {
         w->txtUsuarioID->clear();
         QTest::keyClicks(w->txtUsuarioID, QString::fromLatin1(tecleado));
         EXPECT_EQ(w->txtUsuarioID->text(), QString::fromLatin1(queda)) << tecleado;

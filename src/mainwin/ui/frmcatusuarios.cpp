@@ -2,8 +2,8 @@
 
 #include "controls/ui/atajos.h"
 #include "controls/ui/chameleonbutton.h"
-#include "core/servicios/menumodulo.h"
 #include "core/platform/printer.h"
+#include "core/servicios/menumodulo.h"
 #include "core/ui/menumodulo_ui.h"
 
 #include <QAction>
@@ -14,7 +14,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
-#include <QValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +22,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace talvero {
 
@@ -192,12 +192,12 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
 
     // Tab goes down the window as it reads: number, name, passcodes, status, warehouse,
     // accounting number, then the cost centres.
-    QWidget* orden[] = {txtUsuarioID,      btnUsuario,          txtUsuarioNombre,        txtUsuarioPassword,
-                        txtUsuarioConfirmarPassword, chSinPassword, opcUsuarioVigente, opcUsuarioNoVigente,
-                        Cmb_Almacen,       txtNoUsuarioConta,   chkRememberLastCaptured, ListaCCostos,
-                        cmdSeleccionaTodos};
-    for (size_t i = 1; i < std::size(orden); ++i)
-        setTabOrder(orden[i - 1], orden[i]);
+    const QList<QWidget*> orden = {txtUsuarioID, btnUsuario, txtUsuarioNombre, txtUsuarioPassword,
+                                   txtUsuarioConfirmarPassword, chSinPassword, opcUsuarioVigente,
+                                   opcUsuarioNoVigente, Cmb_Almacen, txtNoUsuarioConta,
+                                   chkRememberLastCaptured, ListaCCostos, cmdSeleccionaTodos};
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden.at(i - 1), orden.at(i));
 
     // Events of the boxes.
     txtUsuarioID->installEventFilter(this);
