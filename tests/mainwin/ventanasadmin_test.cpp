@@ -2,6 +2,8 @@
 // opens them: each shows its data, and a session user without the right gets no window.
 #include "admin_fixture.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/cpvslider.h"
+#include "controls/ui/rmframe.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/activebar.h"
 #include "mainwin/ui/administracion_ui.h"
@@ -186,6 +188,32 @@ TEST_F(VentanasAdminTest, TheRightsWindowTicksTheTypedUsersOptions)
     EXPECT_TRUE(w->Btn_Grabar->isEnabled());
     emit w->Btn_Grabar->Click();
     EXPECT_EQ(derechos(6).value(12), QStringLiteral("PERMITIR"));
+}
+
+TEST_F(VentanasAdminTest, TheRightsWindowReadsAtItsOwnSizeAndWhenMadeSmaller)
+{
+    auto* w = abre<frmPermisosMenu>(QStringLiteral("ID_FRMPERMISOSMENU"), QStringLiteral("frmPermisosMenu"));
+    ASSERT_NE(w, nullptr);
+    w->Txt_Usuario->setText(QStringLiteral("6"));
+    w->CargaSeleccion();
+    // Its own size fits the main window of a 1024 x 768 screen.
+    EXPECT_LE(w->sizeHint().width(), 1000);
+    EXPECT_LE(w->sizeHint().height(), 560);
+    auto* marco = qobject_cast<QWidget*>(w->parentWidget());
+    for (const QSize tamano : {marco->size(), QSize(560, 420)}) {
+        marco->resize(tamano);
+        QApplication::processEvents();
+        // Each button shows its whole caption, the frame "Barra" its caption above its buttons,
+        // and the slider a rail to drag along.
+        for (chameleonButton* b : {w->Btn_Grabar, w->Btn_Salir, w->btnOcultar, w->btnMostrar})
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+        auto* barra = qobject_cast<RmFrame*>(w->btnOcultar->parentWidget());
+        ASSERT_NE(barra, nullptr);
+        EXPECT_EQ(barra->CaptionAlign() & 4, 0); // drawn at the top, not centred over the buttons
+        EXPECT_GE(w->btnOcultar->y(), barra->CaptionMarginTop() + barra->fontMetrics().height());
+        EXPECT_GE(w->slNivel->width(), 140);
+        EXPECT_TRUE(w->rect().contains(w->Btn_Salir->geometry())) << tamano.width();
+    }
 }
 
 TEST_F(VentanasAdminTest, TheMenuEditorShowsTheTreeWithTheFirstBarSelected)
