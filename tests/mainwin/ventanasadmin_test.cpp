@@ -1,6 +1,7 @@
 // The administration windows opened offscreen through the option dispatcher, as the menu bar
 // opens them: each shows its data, and a session user without the right gets no window.
 #include "admin_fixture.h"
+#include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/cpvslider.h"
 #include "controls/ui/rmframe.h"
@@ -25,6 +26,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTableWidget>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -214,6 +217,26 @@ TEST_F(VentanasAdminTest, TheRightsWindowReadsAtItsOwnSizeAndWhenMadeSmaller)
         EXPECT_GE(w->slNivel->width(), 140);
         EXPECT_TRUE(w->rect().contains(w->Btn_Salir->geometry())) << tamano.width();
     }
+}
+
+TEST_F(VentanasAdminTest, AClosedWindowLeavesNoHintInTheStatusBar)
+{
+    auto* w = abre<frmPermisosMenu>(QStringLiteral("ID_FRMPERMISOSMENU"), QStringLiteral("frmPermisosMenu"));
+    ASSERT_NE(w, nullptr);
+    QStatusBar* barra = principal_->statusBar();
+    // A field's hint in panel 1, and the tip of the button under the pointer.
+    w->Txt_Usuario->setFocus();
+    StatusHint::instance().setText(w->Txt_Usuario->statusTip());
+    QStatusTipEvent tip(w->Btn_Salir->statusTip());
+    QApplication::sendEvent(w->Btn_Salir, &tip);
+    ASSERT_EQ(barra->currentMessage(), QStringLiteral("Salir"));
+    ASSERT_FALSE(StatusHint::instance().text().isEmpty());
+
+    emit w->Btn_Salir->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmPermisosMenu")), nullptr);
+    EXPECT_TRUE(barra->currentMessage().isEmpty());
+    EXPECT_TRUE(StatusHint::instance().text().isEmpty());
 }
 
 TEST_F(VentanasAdminTest, TheMenuEditorShowsTheTreeWithTheFirstBarSelected)

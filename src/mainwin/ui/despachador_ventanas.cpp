@@ -2,13 +2,16 @@
 // window's MDI area or, for a dialog, as a modeless window owned by the main window.
 #include "mainwin/ui/despachador_ventanas.h"
 
+#include "controls/statushint.h"
 #include "core/ui/ventanas.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace talvero::Despachador {
@@ -26,6 +29,26 @@ Lugar& lugar()
     static Lugar l;
     return l;
 }
+
+// When a window opened from the menu closes (or hides), the hints it left in the main window's
+// status bar go with it: the field hint of panel 1 and the tip of the control under the pointer
+// (a window closed by its own Salir never sees the pointer leave that button).
+class LimpiaAyudas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Hide) {
+            StatusHint::instance().clear();
+            if (QWidget* principal = lugar().principal)
+                if (auto* barra = principal->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+                    barra->clearMessage();
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
 
 void aplica(QWidget* w, const QList<Valor>& valores, bool despues)
 {
@@ -79,6 +102,7 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
         w = fabrica();
         if (!w) return;
         if (w->objectName().isEmpty()) w->setObjectName(nombre);
+        w->installEventFilter(new LimpiaAyudas(w));
         coloca(w, a.modo);
         l.abiertas.insert(llave, w);
     }
