@@ -1,5 +1,6 @@
 // The road a user walks, offscreen: the start-up window with the company list, the login of a
 // company, the main window, and the company list again when the main window closes.
+#include "controls/pictures.h"
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/settings.h"
 #include "core/sesion/session.h"
@@ -167,6 +168,15 @@ TEST_F(ArranqueTest, ClosingTheListByItsTitleBarEndsTheProgram)
     QApplication::processEvents();
     EXPECT_EQ(terminado.count(), 1);
     EXPECT_FALSE(arranque_.inicio()->isVisible());
+}
+
+TEST_F(ArranqueTest, TheWindowsCarryTheProgramsIcon)
+{
+    const QIcon programa = QApplication::windowIcon();
+    ASSERT_FALSE(programa.isNull());
+    EXPECT_EQ(programa.pixmap(32).toImage(), QPixmap::fromImage(pictures::ProgramIcon(32)).toImage());
+    for (QWidget* ventana : {static_cast<QWidget*>(arranque_.inicio()), static_cast<QWidget*>(arranque_.empresas())})
+        EXPECT_EQ(ventana->windowIcon().cacheKey(), programa.cacheKey()) << ventana->objectName().toStdString();
 }
 
 TEST_F(ArranqueTest, ViewsCycleAndAreRemembered)

@@ -1,5 +1,6 @@
 #include "mainwin/ui/arranque.h"
 
+#include "controls/pictures.h"
 #include "core/sesion/inicio.h"
 #include "core/platform/ui.h"
 #include "core/ui/frmautusuariocaja.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QPixmap>
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
@@ -52,6 +55,11 @@ bool Arranque::Inicia(bool splash)
     // regional check then tests that very formatting.
     QLocale::setDefault(ModMain::LocalePrograma());
     if (!ModMain::RevisaConfiguracionRegional()) return false;
+    // Every window and message box carries the program's icon, not the toolkit's.
+    QIcon icono;
+    for (const int lado : {16, 24, 32, 48, 64, 128})
+        icono.addPixmap(QPixmap::fromImage(pictures::ProgramIcon(lado)));
+    QApplication::setWindowIcon(icono);
     FijaCarpetaPrograma();
     if (splash) muestraSplash();
 
