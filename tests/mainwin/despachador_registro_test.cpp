@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 namespace talvero::test {
 namespace {
@@ -103,8 +104,19 @@ TEST_F(VentanasSesionTest, TheOwnPasscodeProcessDateAndSupervisorPasscodeOpenFro
             << c.clave;
     }
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // Esc closes the process date; on the supervisor passcode it asks first (No keeps it open).
+    QTest::keyClick(VentanaAbierta(QStringLiteral("frmCambiaFechaProceso")), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(VentanaAbierta(QStringLiteral("frmCambiaFechaProceso")), nullptr);
+    ui.answer(vbNo);
+    QTest::keyClick(VentanaAbierta(QStringLiteral("frmPasswordSupervisor")), Qt::Key_Escape);
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Desea salir de esta pantalla sin cambiar la contraseña?"));
+    ASSERT_NE(VentanaAbierta(QStringLiteral("frmPasswordSupervisor")), nullptr);
+    EXPECT_TRUE(VentanaAbierta(QStringLiteral("frmPasswordSupervisor"))->isVisible());
+    ui.answer(vbYes);
     for (const auto& c : casos)
-        VentanaAbierta(QString::fromLatin1(c.ventana))->close();
+        if (QWidget* w = VentanaAbierta(QString::fromLatin1(c.ventana))) w->close();
 }
 
 } // namespace
