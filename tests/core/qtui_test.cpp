@@ -98,7 +98,8 @@ TEST(QtUiTest, ChooserFiltersOfTheOriginalFormBecomeQtFilters)
 TEST(QtUiTest, AShortTextUnderALongTitleDoesNotCutTheTitle)
 {
     const QString titulo = QStringLiteral("ACTUALIZACIÓN DE LA BASE DE DATOS");
-    std::unique_ptr<QMessageBox> box(QtUi::buildMessageBox(QStringLiteral("Listo"), vbInformation, titulo, nullptr));
+    std::unique_ptr<QMessageBox> box(
+        QtUi::buildMessageBox(QStringLiteral("Listo"), vbInformation, titulo, nullptr));
     box->show();
     QApplication::processEvents();
     QFont negrita = box->font();

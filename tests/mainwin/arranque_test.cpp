@@ -175,8 +175,10 @@ TEST_F(ArranqueTest, TheWindowsCarryTheProgramsIcon)
     const QIcon programa = QApplication::windowIcon();
     ASSERT_FALSE(programa.isNull());
     EXPECT_EQ(programa.pixmap(32).toImage(), QPixmap::fromImage(pictures::ProgramIcon(32)).toImage());
-    for (QWidget* ventana : {static_cast<QWidget*>(arranque_.inicio()), static_cast<QWidget*>(arranque_.empresas())})
-        EXPECT_EQ(ventana->windowIcon().cacheKey(), programa.cacheKey()) << ventana->objectName().toStdString();
+    for (QWidget* ventana :
+         {static_cast<QWidget*>(arranque_.inicio()), static_cast<QWidget*>(arranque_.empresas())})
+        EXPECT_EQ(ventana->windowIcon().cacheKey(), programa.cacheKey())
+            << ventana->objectName().toStdString();
 }
 
 TEST_F(ArranqueTest, ViewsCycleAndAreRemembered)

@@ -111,7 +111,8 @@ TEST_F(VentanasSesionTest, TheOwnPasscodeProcessDateAndSupervisorPasscodeOpenFro
     EXPECT_EQ(VentanaAbierta(QStringLiteral("frmCambiaFechaProceso")), nullptr);
     ui.answer(vbNo);
     QTest::keyClick(VentanaAbierta(QStringLiteral("frmPasswordSupervisor")), Qt::Key_Escape);
-    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Desea salir de esta pantalla sin cambiar la contraseña?"));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("Desea salir de esta pantalla sin cambiar la contraseña?"));
     ASSERT_NE(VentanaAbierta(QStringLiteral("frmPasswordSupervisor")), nullptr);
     EXPECT_TRUE(VentanaAbierta(QStringLiteral("frmPasswordSupervisor"))->isVisible());
     ui.answer(vbYes);

@@ -25,9 +25,9 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QTableWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>

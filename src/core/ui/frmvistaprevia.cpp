@@ -6,8 +6,8 @@
 #include "core/sesion/session.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>

@@ -1,10 +1,10 @@
 #include "mainwin/ui/arranque.h"
 
 #include "controls/pictures.h"
-#include "core/sesion/inicio.h"
 #include "core/platform/ui.h"
-#include "core/ui/frmautusuariocaja.h"
+#include "core/sesion/inicio.h"
 #include "core/sesion/session.h"
+#include "core/ui/frmautusuariocaja.h"
 #include "mainwin/ui/frmempresas.h"
 #include "mainwin/ui/frminiciosesion.h"
 #include "mainwin/ui/frmlogin.h"
@@ -15,8 +15,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QPixmap>
 #include <QLocale>
+#include <QPixmap>
 #include <QScreen>
 #include <QThread>
 

@@ -136,7 +136,8 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     barra->addWidget(btnMostrar);
     RmFrame* marcoBarra = Administracion::Marco(QStringLiteral("Barra"), barra, this);
     marcoBarra->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    lblNivel->setMinimumWidth(lblNivel->fontMetrics().horizontalAdvance(QStringLiteral("Todos los niveles")) + 8);
+    const int anchoNivel = lblNivel->fontMetrics().horizontalAdvance(QStringLiteral("Todos los niveles"));
+    lblNivel->setMinimumWidth(anchoNivel + 8);
     auto* niveles = new QHBoxLayout;
     niveles->addWidget(lblMostrar);
     niveles->addWidget(btnNivelAnterior);
