@@ -65,7 +65,7 @@ void coloca(QWidget* w, Modo modo)
         w->setAttribute(Qt::WA_DeleteOnClose);
         if (l.principal) w->setParent(l.principal, qobject_cast<QDialog*>(w) ? Qt::Dialog : Qt::Window);
         // Centred in the main window at its own size (its load centred it before it had one).
-        w->adjustSize();
+        if (!w->testAttribute(Qt::WA_Resized)) w->adjustSize();
         GLOBALES::CentraForma(w);
         return;
     }
