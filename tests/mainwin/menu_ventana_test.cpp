@@ -57,6 +57,7 @@ QStringList titulos(const QList<QAction*>& acciones)
 TEST(ActiveBarTest, DrawsMenuBarPopUpsAndQuickLaunchBars)
 {
     ActiveBar bar;
+    FijaMenuPrincipal(&bar); // the main window's bar: its menus get access keys
     BarraMenu& m = bar.modelo();
     m.AgregaBanda("-1");
     m.AgregaBanda("1");
@@ -91,7 +92,11 @@ TEST(ActiveBarTest, DrawsMenuBarPopUpsAndQuickLaunchBars)
     EXPECT_EQ(clicks[0][0].toString(), "Productos1");
     EXPECT_EQ(clicks[1][0].toString(), "SALIR");
 
-    // Drawn again from scratch after a rebuild.
+    // Drawn again from scratch after a rebuild; a bar inside a window (the launcher's, the menu
+    // editor's preview) keeps its captions as they are, leaving the keys to the main bar.
+    FijaMenuPrincipal(nullptr);
+    m.RecalculaLayout();
+    EXPECT_EQ(titulos(bar.menuBar()->actions()), (QStringList{"Catálogos", "Salir"}));
     MenuModulo::LimpiaBarra(m);
     m.RecalculaLayout();
     EXPECT_EQ(bar.menuBar(), nullptr);

@@ -39,13 +39,14 @@ bool esBandaDeMenu(const Banda& b)
     return b.tipo == Banda::Acoplada && b.nombre.toInt() > 0;
 }
 
-// The captions of a band's tools, each with its access key within the band.
-QStringList captionsConTeclas(const Banda& banda)
+// The captions of a band's tools; on the main window's bar each with its access key within the
+// band (the other bars stand inside that window, where the same keys would clash with it).
+QStringList captionsDe(const Banda& banda, bool conTeclas)
 {
     QStringList captions;
     for (const Herramienta& h : banda.herramientas)
         captions << h.caption;
-    return ConTeclasDeAcceso(captions);
+    return conTeclas ? ConTeclasDeAcceso(captions) : captions;
 }
 
 // Halfway between two colours: the caption of an option that cannot be used.
@@ -100,7 +101,7 @@ QAction* ActiveBar::creaAccion(const Herramienta& h, const QString& caption, QOb
 
 void ActiveBar::llenaMenu(QMenu* menu, const Banda& banda, int profundidad)
 {
-    const QStringList captions = captionsConTeclas(banda);
+    const QStringList captions = captionsDe(banda, MenuPrincipal() == this);
     int i = 0;
     for (const Herramienta& h : banda.herramientas) {
         const QString& caption = captions.at(i++);
@@ -124,7 +125,7 @@ QMenuBar* ActiveBar::dibujaMenuBar(const Banda& banda)
     auto* barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("Banda") + banda.nombre);
     barra->setNativeMenuBar(false);
-    const QStringList captions = captionsConTeclas(banda);
+    const QStringList captions = captionsDe(banda, MenuPrincipal() == this);
     int i = 0;
     for (const Herramienta& h : banda.herramientas) {
         const QString& caption = captions.at(i++);
