@@ -10,6 +10,12 @@
 # the same company on that server (database talvero_demo, made anew).
 # The demo user is ADMIN, password talvero2022. The folder's path must hold no blank (the
 # accounting link names its file between blanks).
+#
+# Besides the database files (datos/) and the companies file (Talvero.MNU), the folder keeps one
+# file per company database: the copy of the update script last applied to it, which the login
+# compares with Actualizacion.SQL. The login names it after the data source and the database, so
+# for the demo it reads like the folder's path, e.g. "tmpdemodatos_TALVERO_DEMO.SQL" for the
+# folder /tmp/demo: it is not a leftover, and without it the first login offers the update.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)

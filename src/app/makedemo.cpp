@@ -11,6 +11,9 @@
 //   Talvero.MNU             the companies file, with the demo company (and, when a PostgreSQL
 //                           server is named, a second line for the same company on it, in the
 //                           database talvero_demo, made anew)
+//   <source>_<database>.SQL the update script as applied to each demo database (the login's
+//                           record, named after the data source and the database), so that the
+//                           first login finds nothing to update
 // The demo user is ADMIN with the password talvero2022.
 #include "core/sesion/actualizacion.h"
 #include "core/contabilidad/contabilidad_enlace.h"

@@ -41,9 +41,12 @@ QChar AccessKey(const QString& caption)
 
 SystemColors SystemColors::fromPalette(const QPalette& p)
 {
-    return {p.color(QPalette::Button), p.color(QPalette::ButtonText), p.color(QPalette::Dark),
-            p.color(QPalette::Midlight), p.color(QPalette::Light), p.color(QPalette::Shadow),
-            p.color(QPalette::Highlight)};
+    // Always the active colours: a widget's palette answers in its current group, and colours
+    // taken while the button was disabled would stay grey once it is enabled again. The face
+    // draws the disabled look itself.
+    const auto c = [&p](QPalette::ColorRole role) { return p.color(QPalette::Active, role); };
+    return {c(QPalette::Button), c(QPalette::ButtonText), c(QPalette::Dark), c(QPalette::Midlight),
+            c(QPalette::Light),  c(QPalette::Shadow),     c(QPalette::Highlight)};
 }
 
 Colors DeriveColors(const Look& look, const SystemColors& system, bool over)
@@ -145,8 +148,12 @@ Layout LayoutFace(const Look& look, const QSize& size)
     case 3: area = QRect(0, 0, w, h - pic.height() - 2); break;
     default: area = face.adjusted(1, 1, -1, -1); break;
     }
-    const QFontMetrics metrics(look.font);
-    const QSize text = metrics.boundingRect(area, kCaptionFlags, look.caption).size().boundedTo(area.size());
+    // Measured in fractions and rounded up with a pixel to spare: a rectangle cut to the whole
+    // pixels of the text wraps a caption of two words when it is drawn into it.
+    const QFontMetricsF metrics(look.font);
+    const QRectF medida = metrics.boundingRect(QRectF(area), kCaptionFlags, look.caption);
+    const QSize text = QSize(int(std::ceil(medida.width())) + 1, int(std::ceil(medida.height())))
+                           .boundedTo(area.size());
     QRect caption = centred(text, area);
     // The picture sits beside or over the caption; right of and below it, the pair is centred
     // on the face together.

@@ -293,4 +293,37 @@ QImage SliderRail(int length, qreal ratio)
     return image;
 }
 
+QImage ProgramIcon(int size, qreal ratio)
+{
+    QImage image = canvas(QSize(size, size), ratio);
+    Pen pen(image);
+    QPainter& p = pen.p;
+    p.scale(size / 16.0, size / 16.0);
+    // The tile.
+    QLinearGradient tile(0, 0, 0, 16);
+    tile.setColorAt(0, QColor(60, 120, 200));
+    tile.setColorAt(1, QColor(25, 70, 140));
+    p.setPen(QPen(QColor(15, 45, 95), 0.6));
+    p.setBrush(tile);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    // The ledger page with its lines.
+    p.setPen(QPen(kGrey, 0.4));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(3, 2.5, 10, 11));
+    p.setPen(QPen(QColor(150, 170, 200), 0.5));
+    for (qreal y = 5; y < 13; y += 2)
+        p.drawLine(QPointF(4, y), QPointF(12, y));
+    // A rising column and a check mark.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGreen);
+    p.drawRect(QRectF(4.5, 9, 1.6, 3.5));
+    p.drawRect(QRectF(7, 7, 1.6, 5.5));
+    p.setBrush(kYellow);
+    p.drawRect(QRectF(9.5, 5, 1.6, 7.5));
+    p.setPen(QPen(kRed, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(9, 13.5), QPointF(11, 15), QPointF(14.5, 10.5)}));
+    return image;
+}
+
 }  // namespace talvero::pictures

@@ -19,4 +19,8 @@ QImage SliderThumb(qreal ratio = 1.0);
 // A horizontal groove of the given length (8 pixels high).
 QImage SliderRail(int length, qreal ratio = 1.0);
 
+// The program's own icon, on every window and message box: a ledger page with a rising column
+// and a check mark on a blue tile, `size` logical pixels square.
+QImage ProgramIcon(int size, qreal ratio = 1.0);
+
 }  // namespace talvero::pictures

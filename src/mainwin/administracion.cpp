@@ -8,6 +8,7 @@
 #include "core/sesion/session.h"
 #include "core/sesion/usuariosesion.h"
 
+#include <QSet>
 #include <stdexcept>
 
 namespace talvero::Administracion {
@@ -120,6 +121,49 @@ bool VerificaPermiso(const QStringList& opciones)
     }
     if (!permitido) MsgBox(kSinPermiso, vbInformation);
     return permitido;
+}
+
+QList<qint64> AdministradoresVigentes()
+{
+    QSet<qint64> gruposAdministradores;
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT grupo_id, grupo_su FROM AU_GrupoUsuarios"));
+    for (; !rs.eof(); rs.moveNext())
+        if (MenuModulo::EsGrupoAdministradores(MenuModulo::NzTexto(rs.value(1)), rs.value(0).toLongLong()))
+            gruposAdministradores.insert(rs.value(0).toLongLong());
+
+    QSet<qint64> conPermiso;
+    rs = gCnn.execute(
+        QStringLiteral("SELECT d.usuario_id, d.menu_id, d.usuario_acceso FROM AU_DerechosUsuario d "
+                       "INNER JOIN AU_OpcionesMenu m ON m.menu_id = d.menu_id "
+                       "WHERE UPPER(m.menu_nombreinterno) IN (?, ?)"),
+        {kOpcionesUsuarios.at(0), kOpcionesUsuarios.at(1)});
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint64 usuario = rs.value(0).toLongLong();
+        if (DescifraAcceso(MenuModulo::NzTexto(rs.value(2)), rs.value(1).toLongLong(), usuario) ==
+            QLatin1String(kPermitir))
+            conPermiso.insert(usuario);
+    }
+
+    QList<qint64> administradores;
+    rs = gCnn.execute(
+        QStringLiteral("SELECT usuario_id, usuario_vigente, grupo_id FROM AU_Usuario ORDER BY usuario_id"));
+    for (; !rs.eof(); rs.moveNext()) {
+        if (!MenuModulo::NzBooleano(rs.value(1))) continue;
+        const qint64 usuario = rs.value(0).toLongLong();
+        const bool enGrupo =
+            !rs.value(2).isNull() && gruposAdministradores.contains(rs.value(2).toLongLong());
+        if (enGrupo || conPermiso.contains(usuario)) administradores << usuario;
+    }
+    return administradores;
+}
+
+bool SonLosUltimosAdministradores(const QList<qint64>& afectados)
+{
+    const QList<qint64> administradores = AdministradoresVigentes();
+    if (administradores.isEmpty()) return false;
+    for (const qint64 u : administradores)
+        if (!afectados.contains(u)) return false;
+    return true;
 }
 
 bool Transaccion(db::Connection& cnn, const std::function<void()>& trabajo, bool reintentaDuplicados)

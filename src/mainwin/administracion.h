@@ -3,6 +3,7 @@
 // transaction whose retries, when the user asks for them, have a bound.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -57,6 +58,24 @@ bool VerificaPermiso(const QStringList& opciones);
 inline const QString kSinPermiso =
     QStringLiteral("El usuario no tiene permiso para utilizar esta opción, favor de verificarlo con el "
                    "administrador del sistema");
+
+// The options that open the users window: its menu key and the user-administration launcher's
+// tool.
+inline const QStringList kOpcionesUsuarios = {QStringLiteral("CATUSUARIOSNEW"),
+                                              QStringLiteral("CATUSUARIOS")};
+// The current users (usuario_vigente) who can open the users window: the members of an
+// administrators' group and the users whose rights allow one of its options. Nobody among them
+// may be left out: whoever is, has no way back into the administration.
+QList<qint64> AdministradoresVigentes();
+// True when taking `afectados` out of the administrators would leave none: they hold every
+// current administrator (and there is one).
+bool SonLosUltimosAdministradores(const QList<qint64>& afectados);
+inline const QString kUltimoAdministrador =
+    QStringLiteral("Este usuario es el único administrador vigente del sistema, no puede quedar como "
+                   "usuario no vigente ni ser eliminado");
+inline const QString kUltimoAdministradorPermisos =
+    QStringLiteral("Con estos permisos ningún usuario vigente podría entrar al catálogo de usuarios, "
+                   "verifique el permiso de la opción Usuarios");
 
 // Runs `trabajo` inside one transaction of `cnn`. A failure rolls everything back and goes to
 // the error handler; when the user asks to reconnect the whole work is tried again, at most

@@ -19,8 +19,6 @@ using MenuModulo::NzTexto;
 
 namespace {
 
-constexpr qint32 kUltimoNumeroUsuario = 32767;
-
 db::Recordset consulta(const QString& sql, const QVariantList& valores = {})
 {
     return gCnn.execute(sql, valores);
@@ -91,6 +89,7 @@ void CatUsuarios::MuestraUsuario(const db::Recordset& rs)
     claveGuardada_ = !NzTexto(rs.value(QStringLiteral("Usuario_Password"))).isEmpty();
     p.sinClave = supervisor && !claveGuardada_;
     p.clavesHabilitadas = !p.sinClave;
+    p.conservaClave = claveGuardada_;
     BlanqueaClaves();
 
     p.numero = QString::number(actual);
@@ -132,6 +131,7 @@ void CatUsuarios::PreparaNuevoUsuario()
 {
     LimpiaCaptura();
     claveGuardada_ = false;
+    pantalla.conservaClave = false;
     pantalla.numero = QString::number(actual);
     pantalla.sinClaveVisible = actual == 1;
     pantalla.sinClave = false;
@@ -308,7 +308,7 @@ bool CatUsuarios::GuardaUsuario()
     } else {
         AgregaMensaje(kFaltaClave);
     }
-    if (numero > kUltimoNumeroUsuario) AgregaMensaje(kNumeroFueraDeRango);
+    if (numero > kUltimoNumero) AgregaMensaje(kNumeroFueraDeRango);
 
     // The name: unique among users whatever the letter case (compared here, not by the
     // engine, so accented capitals count too).
@@ -327,6 +327,12 @@ bool CatUsuarios::GuardaUsuario()
     }
     if (nombre.isEmpty() || !pendiente.isEmpty()) {
         if (nombre.isEmpty()) AgregaMensaje(kFaltaNombre);
+        MsgBox(pendiente, vbCritical);
+        return false;
+    }
+    // The only current administrator cannot leave himself (or anyone) without a way back.
+    if (!nuevo && !pantalla.vigente && Administracion::SonLosUltimosAdministradores({numero})) {
+        AgregaMensaje(Administracion::kUltimoAdministrador);
         MsgBox(pendiente, vbCritical);
         return false;
     }
@@ -369,6 +375,7 @@ bool CatUsuarios::GuardaUsuario()
                           textoBitacora(numero, nombre));
     actual = numero;
     claveGuardada_ = clave == Clave::Nueva || (clave == Clave::Conserva && claveGuardada_);
+    pantalla.conservaClave = claveGuardada_;
     BlanqueaClaves();
     pantalla.nombre = nombre;
     cambios = false;
@@ -391,6 +398,11 @@ void CatUsuarios::EliminaUsuario()
     }
     if (numero == 1) {
         MsgBox(QStringLiteral("El usuario Supervisor no puede ser eliminado"), vbCritical);
+        cambios = false;
+        return;
+    }
+    if (Administracion::SonLosUltimosAdministradores({numero})) {
+        MsgBox(Administracion::kUltimoAdministrador, vbCritical);
         cambios = false;
         return;
     }

@@ -38,6 +38,7 @@ struct PantallaUsuario {
     bool numeroHabilitado = true;  // the number box and its label
     bool nombreHabilitado = true;  // the name box and its label
     bool clavesHabilitadas = true; // the two passcode boxes
+    bool conservaClave = false;    // the user has a passcode: the boxes left blank keep it
     QString panelEstado;           // panel 1 of the window's own status bar
 };
 
@@ -79,6 +80,8 @@ public:
     void Edita();         // a key in the name, passcode, confirmation or accounting box
     void UsuarioBuscado(qint32 clave, const QString& descripcion); // the lookup's answer
 
+    // The highest user number.
+    static constexpr qint32 kUltimoNumero = 32767;
     // The next free user number: the highest + 1, or 1.
     static qint32 SiguienteNumeroUsuario();
     // The warehouse of an entry: the number before its first blank.

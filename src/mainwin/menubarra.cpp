@@ -5,6 +5,71 @@
 
 namespace talvero {
 
+namespace {
+
+// A letter or digit a keyboard types without a dead key: the access keys use only these.
+bool teclaSimple(QChar c)
+{
+    return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+// The caption's own key: the character after a single "&" (a doubled one stands for itself).
+QChar teclaPropia(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&') continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).isLetterOrNumber() ? caption.at(i + 1).toLower() : QChar();
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList ConTeclasDeAcceso(const QStringList& captions)
+{
+    QStringList resultado = captions;
+    QList<QChar> usadas;
+    QList<int> pendientes;
+    for (int i = 0; i < captions.size(); ++i) {
+        const QChar propia = teclaPropia(captions.at(i));
+        if (propia.isNull())
+            pendientes << i;
+        else
+            usadas << propia;
+    }
+    for (const int i : pendientes) {
+        const QString texto = captions.at(i);
+        int lugar = -1;
+        for (int pasada = 0; pasada < 2 && lugar < 0; ++pasada)
+            for (qsizetype j = 0; j < texto.size(); ++j) {
+                const QChar c = texto.at(j);
+                const bool iniciaPalabra = j == 0 || texto.at(j - 1).isSpace();
+                if ((pasada == 0 && !iniciaPalabra) || !teclaSimple(c) || usadas.contains(c.toLower()))
+                    continue;
+                lugar = int(j);
+                break;
+            }
+        if (lugar >= 0) usadas << texto.at(lugar).toLower();
+        // A doubled "&" already stands for itself; a single one is doubled so that it does too.
+        QString conTecla;
+        for (qsizetype j = 0; j < texto.size(); ++j) {
+            if (j == lugar) conTecla += u'&';
+            if (texto.at(j) != u'&') {
+                conTecla += texto.at(j);
+                continue;
+            }
+            conTecla += QStringLiteral("&&");
+            if (j + 1 < texto.size() && texto.at(j + 1) == u'&') ++j;
+        }
+        resultado[i] = conTecla;
+    }
+    return resultado;
+}
+
 Herramienta& Banda::AgregaHerramienta(qint32 id, const QString& nombre)
 {
     Herramienta& h = herramientas.emplace_back();

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -43,6 +44,13 @@ struct Banda {
     Herramienta& AgregaHerramienta(qint32 id, const QString& nombre);
     Herramienta* Herramienta_(const QString& idTexto);
 };
+
+// The captions of one menu (the bar's top menus, or the entries of one pop-up) with an access
+// key each, so that Alt and a letter, or the letter inside an open menu, reach them. A caption
+// that already marks its key ("&" before a letter or digit) keeps it; any other "&" stands for
+// itself. The key is the first free letter that starts a word, else the first free letter or
+// digit of the caption; a caption with none free stays without a key.
+QStringList ConTeclasDeAcceso(const QStringList& captions);
 
 class BarraMenu : public QObject {
     Q_OBJECT

@@ -317,6 +317,22 @@ void PermisosMenu::GuardaDerechosUsuario(qint64 usuario) const
     }
 }
 
+bool PermisosMenu::ConcedeUsuarios() const
+{
+    for (const NodoPermiso& n : nodos)
+        if (!n.esBarra() && n.marcado &&
+            Administracion::kOpcionesUsuarios.contains(n.nombreInterno.toUpper()))
+            return true;
+    return false;
+}
+
+bool PermisosMenu::DejaSinAdministrador(const QList<qint64>& usuarios) const
+{
+    if (ConcedeUsuarios() || !Administracion::SonLosUltimosAdministradores(usuarios)) return false;
+    avisa(Administracion::kUltimoAdministradorPermisos);
+    return true;
+}
+
 bool PermisosMenu::GuardaDerechos()
 {
     if (nodos.isEmpty()) return false;
@@ -325,6 +341,7 @@ bool PermisosMenu::GuardaDerechos()
         db::Recordset rs =
             gCnn.execute(QStringLiteral("SELECT grupo_id FROM AU_Usuario WHERE usuario_id = ?"), {usuario});
         if (rs.eof()) return false;
+        if (DejaSinAdministrador({usuario})) return false;
         const QVariant grupo = rs.value(0);
         if (!grupo.isNull()) {
             rs = gCnn.execute(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = ?"),
@@ -366,6 +383,7 @@ bool PermisosMenu::GuardaDerechos()
     QList<qint64> miembros;
     for (; !rs.eof(); rs.moveNext())
         miembros << rs.value(0).toLongLong();
+    if (DejaSinAdministrador(miembros)) return false;
     if (!Administracion::Transaccion(gCnn, [&] {
             for (const qint64 u : miembros)
                 GuardaDerechosUsuario(u);

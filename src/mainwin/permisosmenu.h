@@ -81,6 +81,11 @@ private:
     void CargaUsuario(qint64 usuario);
     void CargaGrupo(qint64 grupo);
     void GuardaDerechosUsuario(qint64 usuario) const;
+    // The tree allows an option of the users window.
+    bool ConcedeUsuarios() const;
+    // True (after a message) when the tree written for `usuarios` would leave no current user
+    // able to open the users window.
+    bool DejaSinAdministrador(const QList<qint64>& usuarios) const;
     void MarcaAncestros(int indice);
     void DesmarcaPadres(int indice);
     void MarcaDescendientes(int indice, bool marcado);

@@ -7,6 +7,9 @@
 #include "windowfixture.h"
 
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMap>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -337,4 +340,33 @@ TEST_F(BtnBarraTest, KeysReachTheBarItselfWhenNoButtonCanTakeTheFocus)
     EXPECT_EQ(focused(), bar);
     QTest::keyClick(bar, Qt::Key_X);
     EXPECT_EQ(codes, QList<int>({88, 'x'}));
+}
+
+TEST(BtnBarraPlacement, AccessKeysWorkFromAnyFieldOfADocumentWindowInsideTheMainWindow)
+{
+    // Two document windows inside one main window, each with its bar: Alt and a letter reach the
+    // bar of the window that holds the focus, from any of its fields, and only that bar.
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    QList<BtnBarra*> barras;
+    QList<QLineEdit*> campos;
+    for (int i = 0; i < 2; ++i) {
+        auto* documento = new QWidget;
+        auto* layout = new QVBoxLayout(documento);
+        campos << new QLineEdit(documento);
+        layout->addWidget(campos.last());
+        barras << new BtnBarra(documento);
+        layout->addWidget(barras.last());
+        mdi->addSubWindow(documento)->resize(700, 160);
+    }
+    principal.resize(900, 500);
+    uitest::showActive(principal);
+    QSignalSpy primera(barras[0], &BtnBarra::btnGUARDARClick);
+    QSignalSpy segunda(barras[1], &BtnBarra::btnGUARDARClick);
+    mdi->setActiveSubWindow(mdi->subWindowList().at(1));
+    campos[1]->setFocus();
+    QTest::keyClick(campos[1], Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(segunda.count(), 1);
+    EXPECT_EQ(primera.count(), 0);
 }

@@ -169,6 +169,69 @@ TEST_F(ChameleonButtonTest, CheckBoxBehaviourTogglesAndStaysDown)
     EXPECT_EQ(button->DrawnState(), StateUp);
 }
 
+namespace {
+
+// The columns a face's caption spans (pixels of the caption colour, red on a white face).
+int captionWidth(const QImage& face)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < face.width(); ++x)
+        for (int y = 0; y < face.height(); ++y) {
+            const QColor c = face.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 90 && c.blue() < 90) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+}  // namespace
+
+TEST_F(ChameleonButtonTest, ShownDisabledThenEnabledLooksLikeAButtonShownEnabled)
+{
+    // The windows' own buttons (style 3, the platform's colours): one enabled from the start,
+    // one shown disabled and enabled afterwards.
+    QWidget pair;
+    auto* layout = new QVBoxLayout(&pair);
+    auto* focus = new QLineEdit(&pair);  // the focus mark would tell them apart
+    layout->addWidget(focus);
+    auto* always = new chameleonButton(QStringLiteral("Agregar >"), &pair);
+    auto* later = new chameleonButton(QStringLiteral("Agregar >"), &pair);
+    for (chameleonButton* b : {always, later}) {
+        b->setButtonType(3);
+        b->setFixedSize(120, 28);
+        layout->addWidget(b);
+    }
+    later->setEnabled(false);
+    uitest::showActive(pair);
+    focus->setFocus();
+    const QImage disabled = later->grab().toImage();
+    later->setEnabled(true);
+    EXPECT_EQ(later->grab().toImage(), always->grab().toImage());
+    EXPECT_NE(disabled, always->grab().toImage());
+}
+
+TEST_F(ChameleonButtonTest, ACaptionOfTwoWordsStaysOnOneLineWhenItFits)
+{
+    QWidget holder;
+    auto* layout = new QVBoxLayout(&holder);
+    auto* wide = new chameleonButton(QStringLiteral("&Actualizar permisos"), &holder);
+    wide->setColorScheme(2);
+    wide->setBackColor(QColor(255, 255, 255));
+    wide->setForeColor(QColor(255, 0, 0));
+    layout->addWidget(wide);
+    holder.resize(400, 60);
+    holder.show();
+    // Drawn on one line, the caption is as wide as its text; wrapped, as its longer word.
+    const int text = QFontMetrics(wide->font()).horizontalAdvance(QStringLiteral("Actualizar permisos"));
+    for (int style : {3, 7}) {
+        wide->setButtonType(style);
+        EXPECT_GE(captionWidth(wide->grab().toImage()), text - 4) << style;
+    }
+}
+
 TEST(ChameleonButtonSettings, SavingWritesAllKeysInOrderAndReadingAppliesDefaults)
 {
     chameleonButton button(QStringLiteral("&Aceptar"));

@@ -4,6 +4,8 @@
 #include "controls/ui/cpvslider.h"
 #include "windowfixture.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSignalSpy>
 
 using namespace talvero;
@@ -161,4 +163,21 @@ TEST_F(SliderTest, TheKeysMoveTheValue)
     slider->setEnabled(false);
     QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(2, 5));
     EXPECT_FALSE(slider->IsDragging());
+}
+
+TEST(SliderInAWindow, ARailKeepsTheWidthItsWindowGaveItWhenTheWindowShrinks)
+{
+    QWidget window;
+    auto* layout = new QHBoxLayout(&window);
+    auto* slider = new cpvSlider(&window);
+    slider->setOrientation(Horizontal);
+    slider->setMinimumWidth(140);
+    layout->addWidget(new QLabel(QStringLiteral("Mostrar:"), &window));
+    layout->addWidget(slider);
+    window.resize(400, 60);
+    window.show();
+    window.resize(60, 60); // smaller than its contents: each keeps its minimum
+    QApplication::processEvents();
+    EXPECT_GE(slider->width(), 140);
+    EXPECT_EQ(slider->minimumWidth(), 140);
 }

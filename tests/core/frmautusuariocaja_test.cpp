@@ -6,6 +6,7 @@
 #include "core/platform/ui.h"
 #include "core/ui/frmautusuariocaja.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -67,6 +68,49 @@ TEST_F(FrmAutUsuarioCajaTest, ThirdWrongEntryClosesTheDialog)
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_EQ(ui.messages(),
               QStringList{"Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"});
+}
+
+TEST_F(FrmAutUsuarioCajaTest, LeavingTheBoxJudgesTheEntryAPressOnCancelarDoesNot)
+{
+    ASSERT_TRUE(GrabaArchivoClave(ruta, QStringLiteral("Clave1")));
+    FrmAutUsuarioCaja d(ruta, QLatin1String(kRespaldoAutUsuarioCaja));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    auto sale = [&](const QString& texto) {
+        d.txtCONTRASENA->setFocus();
+        d.txtCONTRASENA->clear();
+        QTest::keyClicks(d.txtCONTRASENA, texto);
+        QTest::keyClick(d.txtCONTRASENA, Qt::Key_Tab);
+        QApplication::processEvents();
+    };
+
+    // A wrong entry left with Tab: emptied, and the focus comes back to the box.
+    sale(QStringLiteral("mala"));
+    EXPECT_TRUE(d.txtCONTRASENA->text().isEmpty());
+    EXPECT_TRUE(d.txtCONTRASENA->hasFocus());
+    EXPECT_TRUE(d.isVisible());
+
+    // A press on Cancelar after typing is not an entry: no message, not accepted.
+    QTest::keyClicks(d.txtCONTRASENA, QStringLiteral("otra"));
+    QTest::mouseClick(d.btnCANCELAR, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_TRUE(ui.messages().isEmpty());
+
+    // The right one left with Tab is accepted: Aceptar takes the focus.
+    FrmAutUsuarioCaja otra(ruta, QLatin1String(kRespaldoAutUsuarioCaja));
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    otra.txtCONTRASENA->setFocus();
+    QTest::keyClicks(otra.txtCONTRASENA, QStringLiteral(" Clave1 "));
+    QTest::keyClick(otra.txtCONTRASENA, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_FALSE(otra.txtCONTRASENA->isEnabled());
+    EXPECT_TRUE(otra.btnACEPTAR->isEnabled());
+    EXPECT_TRUE(otra.btnACEPTAR->hasFocus());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -173,6 +174,9 @@ TEST(PrintRenderTest, PreviewShowsThePagesAndSavesThePdf)
     FrmVistaPrevia vista(job);
     vista.show();
     EXPECT_EQ(vista.windowTitle(), QStringLiteral("Vista previa - REPORTE DE PRUEBA"));
+    // The whole window stands inside the screen's free area.
+    EXPECT_TRUE(vista.screen()->availableGeometry().contains(vista.frameGeometry()))
+        << vista.frameGeometry().width() << "x" << vista.frameGeometry().height();
     EXPECT_EQ(vista.vista()->pageCount(), 3);
     vista.IrAPagina(3);
     EXPECT_EQ(vista.paginaActual(), 3);

@@ -3,6 +3,7 @@
 #include "core/platform/ui/qtui.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -92,6 +93,19 @@ TEST(QtUiTest, ChooserFiltersOfTheOriginalFormBecomeQtFilters)
     EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Imágenes|*.bmp;*.jpg")),
               QStringLiteral("Imágenes (*.bmp *.jpg)"));
     EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Texto (*.txt)")), QStringLiteral("Texto (*.txt)"));
+}
+
+TEST(QtUiTest, AShortTextUnderALongTitleDoesNotCutTheTitle)
+{
+    const QString titulo = QStringLiteral("ACTUALIZACIÓN DE LA BASE DE DATOS");
+    std::unique_ptr<QMessageBox> box(
+        QtUi::buildMessageBox(QStringLiteral("Listo"), vbInformation, titulo, nullptr));
+    box->show();
+    QApplication::processEvents();
+    QFont negrita = box->font();
+    negrita.setBold(true);
+    EXPECT_GE(box->width(), QFontMetrics(negrita).horizontalAdvance(titulo) + 100);
+    box->hide();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The road a user walks, offscreen: the start-up window with the company list, the login of a
 // company, the main window, and the company list again when the main window closes.
+#include "controls/pictures.h"
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/settings.h"
 #include "core/sesion/session.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -131,6 +134,51 @@ TEST_F(ArranqueTest, CancelBringsTheListBack)
     QApplication::processEvents();
     EXPECT_EQ(arranque_.login(), nullptr);
     EXPECT_TRUE(arranque_.empresas()->isVisible());
+}
+
+TEST_F(ArranqueTest, TheFirstRunSelectsTheFirstCompanyAndEnterOnTheListOpensIt)
+{
+    FrmEmpresas* lista = arranque_.empresas();
+    EXPECT_EQ(lista->seleccionado(), QStringLiteral("PRUEBA"));
+    ASSERT_EQ(QApplication::focusWidget(), lista->vistaActiva());
+
+    // A button leaves the focus on the list, so its keys work again at once.
+    QTest::mouseClick(lista->boton(2), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), lista->vistaActiva());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_NE(arranque_.login(), nullptr);
+}
+
+TEST_F(ArranqueTest, TheListStandsBelowTheUpdateNote)
+{
+    // A start-up window hardly taller than the list: centred, the list would cover the note.
+    FrmInicioSesion* inicio = arranque_.inicio();
+    FrmEmpresas* lista = arranque_.empresas();
+    inicio->setGeometry(QRect(0, 0, 800, lista->frameGeometry().height() + 160));
+    lista->CentraEnInicio();
+    const int finNota = inicio->mapToGlobal(QPoint(0, inicio->finTextos())).y();
+    EXPECT_GT(lista->frameGeometry().top(), finNota);
+    EXPECT_LE(lista->frameGeometry().bottom(), inicio->screen()->availableGeometry().bottom());
+}
+
+TEST_F(ArranqueTest, ClosingTheListByItsTitleBarEndsTheProgram)
+{
+    QSignalSpy terminado(&arranque_, &Arranque::terminado);
+    arranque_.empresas()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(terminado.count(), 1);
+    EXPECT_FALSE(arranque_.inicio()->isVisible());
+}
+
+TEST_F(ArranqueTest, TheWindowsCarryTheProgramsIcon)
+{
+    const QIcon programa = QApplication::windowIcon();
+    ASSERT_FALSE(programa.isNull());
+    EXPECT_EQ(programa.pixmap(32).toImage(), QPixmap::fromImage(pictures::ProgramIcon(32)).toImage());
+    for (QWidget* ventana :
+         {static_cast<QWidget*>(arranque_.inicio()), static_cast<QWidget*>(arranque_.empresas())})
+        EXPECT_EQ(ventana->windowIcon().cacheKey(), programa.cacheKey())
+            << ventana->objectName().toStdString();
 }
 
 TEST_F(ArranqueTest, ViewsCycleAndAreRemembered)

@@ -228,6 +228,42 @@ TEST_F(CatUsuariosTest, NavigationStopsAtTheEndsAndDeletingRemovesTheRightsFirst
     EXPECT_EQ(c.actual, 1); // the last user left
 }
 
+TEST_F(CatUsuariosTest, TheOnlyCurrentAdministratorCannotBeLeftOutOfTheAdministration)
+{
+    menuBasico(); // option 11 opens the users window
+    grupo(1, QStringLiteral("Supervisores"), true);
+    usuario(1, QStringLiteral("Supervisor"), 1);
+    usuario(5, QStringLiteral("ANA"));
+    gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET Usuario_Password = ? WHERE Usuario_ID = 5"),
+                 {MenuModulo::HashClaveUsuario(QStringLiteral("clave5"))});
+    CatUsuarios c;
+    c.Abre(); // the supervisor, without a password
+    c.pantalla.vigente = false;
+    c.cambios = true;
+    EXPECT_FALSE(c.GuardaUsuario());
+    EXPECT_EQ(ui.lastMessage().text, Administracion::kUltimoAdministrador);
+    EXPECT_TRUE(MenuModulo::NzBooleano(
+        valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
+    EXPECT_TRUE(c.cambios); // what was typed stays
+
+    // With ANA able to open the users window, the supervisor may stop being current...
+    derecho(5, 11, QStringLiteral("PERMITIR"));
+    ASSERT_TRUE(c.GuardaUsuario()) << ui.lastMessage().text.toStdString();
+    EXPECT_FALSE(MenuModulo::NzBooleano(
+        valor(QStringLiteral("SELECT Usuario_Vigente FROM AU_Usuario WHERE Usuario_ID = 1"))));
+
+    // ...and then ANA can neither stop being current nor be deleted.
+    c.Ultimo();
+    ASSERT_EQ(c.actual, 5);
+    c.pantalla.vigente = false;
+    EXPECT_FALSE(c.GuardaUsuario());
+    EXPECT_EQ(ui.lastMessage().text, Administracion::kUltimoAdministrador);
+    ui.answer(vbOK);
+    c.EliminaUsuario();
+    EXPECT_EQ(ui.lastMessage().text, Administracion::kUltimoAdministrador);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT * FROM AU_Usuario WHERE Usuario_ID = 5")), 1);
+}
+
 TEST_F(CatUsuariosTest, TheSaveQuestionLetsTheActionGoOnOnlyAfterASaveOrNo)
 {
     usuario(1, QStringLiteral("Supervisor"));

@@ -260,3 +260,35 @@ TEST_F(MenuBarraTest, SuperUserTest)
 
 } // namespace
 } // namespace talvero
+
+namespace talvero {
+namespace {
+
+TEST(MenuTeclasDeAcceso, EachCaptionGetsAFreeLetterWordStartsFirst)
+{
+    // The top menus of the shipped menu: each reaches its own letter.
+    EXPECT_EQ(ConTeclasDeAcceso({"Catálogos", "Solicitudes", "Compras", "Almacén", "Cuentas por pagar",
+                                 "Contabilidad", "Presupuesto", "Contratos", "Combustible", "Activo fijo",
+                                 "Administración", "Salir"}),
+              (QStringList{"&Catálogos", "&Solicitudes", "C&ompras", "&Almacén", "Cuentas &por pagar",
+                           "Co&ntabilidad", "P&resupuesto", "Con&tratos", "Co&mbustible", "Activo &fijo",
+                           "A&dministración", "Sa&lir"}));
+    const struct {
+        QStringList captions, esperados;
+    } casos[] = {
+        // A caption that marks its own key keeps it, and the others leave that letter free.
+        {{"Uno", "&Usuarios"}, {"U&no", "&Usuarios"}},
+        // An "&" that marks no key stands for itself.
+        {{"Compras & almacén"}, {"&Compras && almacén"}},
+        {{"Entradas && salidas", "Entregas"}, {"&Entradas && salidas", "E&ntregas"}},
+        // Accented letters are skipped; nothing free leaves no key; an empty caption stays empty.
+        {{"Órdenes"}, {"Ó&rdenes"}},
+        {{"ab", "ba", "ab"}, {"&ab", "&ba", "ab"}},
+        {{""}, {""}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(ConTeclasDeAcceso(c.captions), c.esperados) << c.captions.join('|').toStdString();
+}
+
+} // namespace
+} // namespace talvero

@@ -57,6 +57,7 @@ QStringList titulos(const QList<QAction*>& acciones)
 TEST(ActiveBarTest, DrawsMenuBarPopUpsAndQuickLaunchBars)
 {
     ActiveBar bar;
+    FijaMenuPrincipal(&bar); // the main window's bar: its menus get access keys
     BarraMenu& m = bar.modelo();
     m.AgregaBanda("-1");
     m.AgregaBanda("1");
@@ -76,10 +77,10 @@ TEST(ActiveBarTest, DrawsMenuBarPopUpsAndQuickLaunchBars)
     m.RecalculaLayout();
 
     ASSERT_NE(bar.menuBar(), nullptr);
-    EXPECT_EQ(titulos(bar.menuBar()->actions()), (QStringList{"Catálogos", "Salir"}));
+    EXPECT_EQ(titulos(bar.menuBar()->actions()), (QStringList{"&Catálogos", "&Salir"}));
     QMenu* catalogos = bar.menuBar()->actions()[0]->menu();
     ASSERT_NE(catalogos, nullptr);
-    EXPECT_EQ(titulos(catalogos->actions()), (QStringList{"Productos", "---", "Proveedores (x)"}));
+    EXPECT_EQ(titulos(catalogos->actions()), (QStringList{"&Productos", "---", "P&roveedores (x)"}));
     ASSERT_EQ(bar.toolBars().size(), 1); // the hidden bar is not drawn
     EXPECT_EQ(titulos(bar.toolBars()[0]->actions()), QStringList{"Productos"});
 
@@ -91,11 +92,50 @@ TEST(ActiveBarTest, DrawsMenuBarPopUpsAndQuickLaunchBars)
     EXPECT_EQ(clicks[0][0].toString(), "Productos1");
     EXPECT_EQ(clicks[1][0].toString(), "SALIR");
 
-    // Drawn again from scratch after a rebuild.
+    // Drawn again from scratch after a rebuild; a bar inside a window (the launcher's, the menu
+    // editor's preview) keeps its captions as they are, leaving the keys to the main bar.
+    FijaMenuPrincipal(nullptr);
+    m.RecalculaLayout();
+    EXPECT_EQ(titulos(bar.menuBar()->actions()), (QStringList{"Catálogos", "Salir"}));
     MenuModulo::LimpiaBarra(m);
     m.RecalculaLayout();
     EXPECT_EQ(bar.menuBar(), nullptr);
     EXPECT_TRUE(bar.toolBars().isEmpty());
+}
+
+TEST(ActiveBarTest, AnOptionWithoutItsRightLooksDisabledAsAWhole)
+{
+    ActiveBar bar;
+    BarraMenu& m = bar.modelo();
+    m.apariencia.letras = 0; // black captions, as the shipped menu has them
+    m.AgregaBanda("1");
+    m.AgregaBanda("-1");
+    Herramienta& compras = m.BuscaBanda("1")->AgregaHerramienta(2, "COMPRAS");
+    compras.caption = "Compras";
+    compras.subBanda = "2";
+    compras.habilitada = false;
+    m.AgregaBanda("2").tipo = Banda::Emergente;
+    m.BuscaBanda("2")->AgregaHerramienta(3, "OrdenCOMPRA1").caption = "Órdenes";
+    Herramienta& rapida = m.BuscaBanda("-1")->AgregaHerramienta(-2, "OrdenCOMPRA1");
+    rapida.caption = "Orden de compra";
+    rapida.habilitada = false;
+    m.RecalculaLayout();
+    bar.show();
+
+    ASSERT_NE(bar.menuBar(), nullptr);
+    ASSERT_EQ(bar.toolBars().size(), 1);
+    QWidget* boton = bar.toolBars()[0]->widgetForAction(bar.accion("-2"));
+    ASSERT_NE(boton, nullptr);
+    EXPECT_FALSE(boton->isEnabled());
+    // The caption of a disabled top menu and of a disabled quick-launch button is drawn in a
+    // colour of its own, not in the black of the usable ones.
+    for (QWidget* w : {static_cast<QWidget*>(bar.menuBar()), boton})
+        for (QPalette::ColorRole rol : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text}) {
+            const QPalette p = w->palette();
+            EXPECT_EQ(p.color(QPalette::Active, rol), QColor(Qt::black)) << w->metaObject()->className();
+            EXPECT_NE(p.color(QPalette::Disabled, rol), p.color(QPalette::Active, rol))
+                << w->metaObject()->className();
+        }
 }
 
 class VentanasTest : public ::testing::Test {
@@ -209,6 +249,26 @@ protected:
         QApplication::processEvents();
     }
 
+    // Logs in with a passcode typed; the main window that opened (null, with the messages
+    // shown, when none did).
+    frmMAIN* sesion(Arranque& arranque)
+    {
+        entra(arranque, "x");
+        if (HasFatalFailure()) return nullptr;
+        EXPECT_NE(arranque.principal(), nullptr) << ui.messages().join('\n').toStdString();
+        return arranque.principal();
+    }
+
+    // Once the main window has gone: the session's row is gone and the company list is back.
+    void sesionTerminada(Arranque& arranque)
+    {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(arranque.principal(), nullptr);
+        EXPECT_TRUE(arranque.empresas()->isVisible());
+        EXPECT_EQ(empresa->cuenta("AU_Usuario_Hostname"), 0);
+    }
+
     ScriptedUi ui;
     ScopedUi instalada{&ui};
     std::unique_ptr<test::EmpresaPrueba> empresa = std::make_unique<test::EmpresaPrueba>();
@@ -218,18 +278,16 @@ TEST_F(MenuPrincipalTest, LoginBuildsTheMenuAndItsOptionsOpen)
 {
     {
         Arranque arranque;
-        entra(arranque, "x");
-        if (HasFatalFailure()) return;
-        frmMAIN* principal = arranque.principal();
-        ASSERT_NE(principal, nullptr) << ui.messages().join('\n').toStdString();
+        frmMAIN* principal = sesion(arranque);
+        ASSERT_NE(principal, nullptr);
         ASSERT_NE(principal->Menu, nullptr);
         EXPECT_EQ(MenuPrincipal(), principal->Menu);
         QMenuBar* barra = principal->Menu->menuBar();
         ASSERT_NE(barra, nullptr) << ui.messages().join('\n').toStdString();
         EXPECT_EQ(titulos(barra->actions()),
-                  (QStringList{"Catálogos", "Solicitudes", "Compras", "Almacén", "Cuentas por pagar",
-                               "Contabilidad", "Presupuesto", "Contratos", "Combustible", "Activo fijo",
-                               "Administración", "---", "Salir"}));
+                  (QStringList{"&Catálogos", "&Solicitudes", "C&ompras", "&Almacén", "Cuentas &por pagar",
+                               "Co&ntabilidad", "P&resupuesto", "Con&tratos", "Co&mbustible", "Activo &fijo",
+                               "A&dministración", "---", "Sa&lir"}));
         ASSERT_EQ(principal->Menu->toolBars().size(), 1);
         EXPECT_FALSE(principal->Menu->toolBars()[0]->actions()[0]->icon().isNull());
 
@@ -237,7 +295,7 @@ TEST_F(MenuPrincipalTest, LoginBuildsTheMenuAndItsOptionsOpen)
         Despachador::RegistraVentana("Kardex", [] { return new VentanaPrueba; });
         QAction* kardex = accionDe(barra, "RepInvfisico2");
         ASSERT_NE(kardex, nullptr);
-        EXPECT_EQ(kardex->text(), "Kárdex");
+        EXPECT_EQ(kardex->text(), "&Kárdex");
         kardex->trigger();
         QApplication::processEvents();
         ASSERT_NE(Despachador::VentanaAbierta("Kardex"), nullptr);
@@ -254,13 +312,85 @@ TEST_F(MenuPrincipalTest, LoginBuildsTheMenuAndItsOptionsOpen)
         QAction* salir = accionDe(barra, "SALIR");
         ASSERT_NE(salir, nullptr);
         salir->trigger();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(arranque.principal(), nullptr);
-        EXPECT_TRUE(arranque.empresas()->isVisible());
-        EXPECT_EQ(empresa->cuenta("AU_Usuario_Hostname"), 0);
+        sesionTerminada(arranque);
         EXPECT_GT(empresa->cuenta("AU_OpcionesMenu"), 200);
     }
+}
+
+TEST_F(MenuPrincipalTest, TheMenuBarIsReachedFromTheKeyboard)
+{
+    Arranque arranque;
+    frmMAIN* principal = sesion(arranque);
+    ASSERT_NE(principal, nullptr);
+    QApplication::setActiveWindow(principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
+    QMenuBar* barra = principal->Menu->menuBar();
+    ASSERT_NE(barra, nullptr);
+    auto abierto = [&]() -> QString {
+        QAction* a = barra->activeAction();
+        return a && a->menu() && a->menu()->isVisible() ? a->text() : QString();
+    };
+
+    // F10 opens the first menu; Esc leaves its name marked, and a letter opens another menu.
+    QTest::keyClick(principal, Qt::Key_F10);
+    EXPECT_EQ(abierto(), "&Catálogos");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_NE(barra->activeAction(), nullptr);
+    QTest::keyClick(barra, Qt::Key_A);
+    EXPECT_EQ(abierto(), "&Almacén");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(barra, Qt::Key_Escape);
+    EXPECT_EQ(barra->activeAction(), nullptr);
+
+    // Alt alone does as F10 (as the window system reports it: no modifier with the press).
+    QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : principal;
+    QTest::keyPress(foco, Qt::Key_Alt);
+    QTest::keyRelease(foco, Qt::Key_Alt);
+    QApplication::processEvents();
+    EXPECT_EQ(abierto(), "&Catálogos");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTest::keyClick(barra, Qt::Key_Escape);
+
+    // Alt and a menu's letter open that menu.
+    QTest::keyClick(principal, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(abierto(), "A&dministración");
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    principal->close();
+}
+
+TEST_F(MenuPrincipalTest, AWindowThatKeepsItsEditsKeepsTheSessionOpen)
+{
+    Arranque arranque;
+    frmMAIN* principal = sesion(arranque);
+    ASSERT_NE(principal, nullptr);
+    QAction* usuarios = accionDe(principal->Menu->menuBar(), "CATUSUARIOSNEW");
+    ASSERT_NE(usuarios, nullptr);
+    usuarios->trigger();
+    QApplication::processEvents();
+    QWidget* ventana = Despachador::VentanaAbierta("frmCatUsuarios");
+    ASSERT_NE(ventana, nullptr) << ui.messages().join('\n').toStdString();
+    auto* clave = ventana->findChild<QLineEdit*>("txtUsuarioPassword");
+    ASSERT_NE(clave, nullptr);
+    QTest::keyClicks(clave, "nueva1");
+
+    // Salir asks the window about its edits: Cancelar keeps the window, what was typed and the
+    // session.
+    ui.answer(vbCancel);
+    accionDe(principal->Menu->menuBar(), "SALIR")->trigger();
+    QApplication::processEvents();
+    ASSERT_EQ(arranque.principal(), principal);
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(clave->text(), "nueva1");
+    EXPECT_FALSE(arranque.empresas()->isVisible());
+    EXPECT_EQ(empresa->cuenta("AU_Usuario_Hostname"), 1);
+    EXPECT_EQ(ui.messages(), QStringList{"Se realizaron cambios, ¿Desea guardarlos?"});
+
+    // No drops the edits and the session ends.
+    ui.answer(vbNo);
+    principal->close();
+    sesionTerminada(arranque);
 }
 
 TEST_F(MenuPrincipalTest, ACompanyWithoutAnyMenuEndsTheSession)
@@ -275,9 +405,7 @@ TEST_F(MenuPrincipalTest, ACompanyWithoutAnyMenuEndsTheSession)
                   QStringList{
                       "No hay opciones de menú, favor de solicitar a su distribuidor el archivo Menus.xml"});
         // The session ends as any other: its row goes, and the company list is back.
-        EXPECT_EQ(arranque.principal(), nullptr);
-        EXPECT_TRUE(arranque.empresas()->isVisible());
-        EXPECT_EQ(empresa->cuenta("AU_Usuario_Hostname"), 0);
+        sesionTerminada(arranque);
     }
 }
 

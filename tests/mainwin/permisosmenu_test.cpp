@@ -163,6 +163,38 @@ TEST_F(PermisosTest, AGroupsRightsGoToEveryMember)
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("El grupo no existe"));
 }
 
+TEST_F(PermisosTest, TheRightsCannotLeaveNoCurrentUserAbleToOpenTheUsersWindow)
+{
+    // The supervisors are not current: DANIEL alone may open the users window.
+    gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET Usuario_Vigente = 0 WHERE grupo_id = 1"));
+    derecho(6, 11, QStringLiteral("PERMITIR"));
+    PermisosMenu p = cargaUsuario(6);
+    ASSERT_TRUE(marcado(p, 11));
+    p.Marca(p.Indice(11), false);
+    p.Marca(p.Indice(12), true);
+    EXPECT_FALSE(p.GuardaDerechos());
+    EXPECT_EQ(ui.lastMessage().text, Administracion::kUltimoAdministradorPermisos);
+    EXPECT_EQ(derechos(6).value(11), QStringLiteral("PERMITIR"));
+    EXPECT_TRUE(p.cambios); // the ticks stay on screen
+    p.Marca(p.Indice(11), true);
+    ASSERT_TRUE(p.GuardaDerechos());
+    EXPECT_EQ(derechos(6).value(12), QStringLiteral("PERMITIR"));
+
+    // The same for the group he belongs to, until a supervisor is current again.
+    gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = 3 WHERE Usuario_ID = 6"));
+    PermisosMenu g;
+    g.CambiaModo(PermisosMenu::Modo::Grupo);
+    g.cajaGrupo = QStringLiteral("3");
+    g.CargaSeleccion();
+    ASSERT_TRUE(marcado(g, 11));
+    g.Marca(g.Indice(11), false);
+    EXPECT_FALSE(g.GuardaDerechos());
+    EXPECT_EQ(derechos(6).value(11), QStringLiteral("PERMITIR"));
+    gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET Usuario_Vigente = 1 WHERE Usuario_ID = 1"));
+    ASSERT_TRUE(g.GuardaDerechos());
+    EXPECT_EQ(derechos(6).value(11), QStringLiteral("NEGAR"));
+}
+
 TEST_F(PermisosTest, AnAdministratorsGroupShowingAMembersRowsCannotBeSaved)
 {
     derecho(7, 11, QStringLiteral("NEGAR"));

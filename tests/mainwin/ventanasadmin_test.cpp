@@ -1,7 +1,10 @@
 // The administration windows opened offscreen through the option dispatcher, as the menu bar
 // opens them: each shows its data, and a session user without the right gets no window.
 #include "admin_fixture.h"
+#include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/cpvslider.h"
+#include "controls/ui/rmframe.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/activebar.h"
 #include "mainwin/ui/administracion_ui.h"
@@ -14,6 +17,7 @@
 #include "mainwin/ui/frmusuariosconectados.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,8 +25,11 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace talvero::test {
@@ -90,6 +97,60 @@ TEST_F(VentanasAdminTest, TheUsersWindowShowsAUserWithoutItsPasswordAndSavesANew
     EXPECT_TRUE(w->txtUsuarioPassword->text().isEmpty());
 }
 
+TEST_F(VentanasAdminTest, TheUsersWindowFromTheKeyboard)
+{
+    auto* w = abre<frmCatUsuarios>(QStringLiteral("CATUSUARIOSNEW"), QStringLiteral("frmCatUsuarios"));
+    ASSERT_NE(w, nullptr);
+    principal_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal_.get()));
+
+    // The whole tool bar shows at the window's own size; the tools keep no key of their own, so
+    // an overflow menu would not repeat the keys their captions name.
+    for (QAction* a : w->Barra->actions()) {
+        if (a->isSeparator()) continue;
+        EXPECT_TRUE(w->Barra->widgetForAction(a)->isVisible()) << a->text().toStdString();
+        EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    }
+
+    // A user that has a passcode: the blank boxes say they keep it; a new user's do not.
+    w->Herramienta(QStringLiteral("Ultimo"))->trigger();
+    EXPECT_EQ(w->txtUsuarioPassword->placeholderText(),
+              QStringLiteral("En blanco se conserva la contraseña guardada"));
+    EXPECT_EQ(w->txtUsuarioConfirmarPassword->placeholderText(), w->txtUsuarioPassword->placeholderText());
+
+    // Tab goes down the window as it reads.
+    w->txtUsuarioID->setFocus();
+    QStringList orden{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        orden << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(orden, (QStringList{"txtUsuarioID", "btnUsuario", "txtUsuarioNombre", "txtUsuarioPassword",
+                                  "txtUsuarioConfirmarPassword", "opcUsuarioVigente", "Cmb_Almacen",
+                                  "txtNoUsuarioConta"}));
+
+    // The tools' keys work from any field: Ctrl+N prepares the next user.
+    w->txtUsuarioNombre->setFocus();
+    QTest::keyClick(w->txtUsuarioNombre, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(w->txtUsuarioID->text(), QStringLiteral("7"));
+    EXPECT_TRUE(w->txtUsuarioPassword->placeholderText().isEmpty());
+
+    // The number box takes 1 to 32767 only.
+    for (const auto& [tecleado, queda] : {std::pair{"0", ""}, std::pair{"40000", "4000"},
+                                          std::pair{"32767", "32767"}, std::pair{"12a", "12"}}) {
+        w->txtUsuarioID->clear();
+        QTest::keyClicks(w->txtUsuarioID, QString::fromLatin1(tecleado));
+        EXPECT_EQ(w->txtUsuarioID->text(), QString::fromLatin1(queda)) << tecleado;
+    }
+    w->txtUsuarioID->setText(QStringLiteral("7"));
+
+    // Ctrl+S from a field closes the window.
+    w->txtUsuarioNombre->setFocus();
+    QTest::keyClick(w->txtUsuarioNombre, Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmCatUsuarios")), nullptr);
+}
+
 TEST_F(VentanasAdminTest, TheGroupsWindowShowsGroupsMembersAndTheUsersWithoutGroup)
 {
     auto* w =
@@ -130,6 +191,52 @@ TEST_F(VentanasAdminTest, TheRightsWindowTicksTheTypedUsersOptions)
     EXPECT_TRUE(w->Btn_Grabar->isEnabled());
     emit w->Btn_Grabar->Click();
     EXPECT_EQ(derechos(6).value(12), QStringLiteral("PERMITIR"));
+}
+
+TEST_F(VentanasAdminTest, TheRightsWindowReadsAtItsOwnSizeAndWhenMadeSmaller)
+{
+    auto* w = abre<frmPermisosMenu>(QStringLiteral("ID_FRMPERMISOSMENU"), QStringLiteral("frmPermisosMenu"));
+    ASSERT_NE(w, nullptr);
+    w->Txt_Usuario->setText(QStringLiteral("6"));
+    w->CargaSeleccion();
+    // Its own size fits the main window of a 1024 x 768 screen.
+    EXPECT_LE(w->sizeHint().width(), 1000);
+    EXPECT_LE(w->sizeHint().height(), 560);
+    auto* marco = qobject_cast<QWidget*>(w->parentWidget());
+    for (const QSize tamano : {marco->size(), QSize(560, 420)}) {
+        marco->resize(tamano);
+        QApplication::processEvents();
+        // Each button shows its whole caption, the frame "Barra" its caption above its buttons,
+        // and the slider a rail to drag along.
+        for (chameleonButton* b : {w->Btn_Grabar, w->Btn_Salir, w->btnOcultar, w->btnMostrar})
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
+        auto* barra = qobject_cast<RmFrame*>(w->btnOcultar->parentWidget());
+        ASSERT_NE(barra, nullptr);
+        EXPECT_EQ(barra->CaptionAlign() & 4, 0); // drawn at the top, not centred over the buttons
+        EXPECT_GE(w->btnOcultar->y(), barra->CaptionMarginTop() + barra->fontMetrics().height());
+        EXPECT_GE(w->slNivel->width(), 140);
+        EXPECT_TRUE(w->rect().contains(w->Btn_Salir->geometry())) << tamano.width();
+    }
+}
+
+TEST_F(VentanasAdminTest, AClosedWindowLeavesNoHintInTheStatusBar)
+{
+    auto* w = abre<frmPermisosMenu>(QStringLiteral("ID_FRMPERMISOSMENU"), QStringLiteral("frmPermisosMenu"));
+    ASSERT_NE(w, nullptr);
+    QStatusBar* barra = principal_->statusBar();
+    // A field's hint in panel 1, and the tip of the button under the pointer.
+    w->Txt_Usuario->setFocus();
+    StatusHint::instance().setText(w->Txt_Usuario->statusTip());
+    QStatusTipEvent tip(w->Btn_Salir->statusTip());
+    QApplication::sendEvent(w->Btn_Salir, &tip);
+    ASSERT_EQ(barra->currentMessage(), QStringLiteral("Salir"));
+    ASSERT_FALSE(StatusHint::instance().text().isEmpty());
+
+    emit w->Btn_Salir->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmPermisosMenu")), nullptr);
+    EXPECT_TRUE(barra->currentMessage().isEmpty());
+    EXPECT_TRUE(StatusHint::instance().text().isEmpty());
 }
 
 TEST_F(VentanasAdminTest, TheMenuEditorShowsTheTreeWithTheFirstBarSelected)

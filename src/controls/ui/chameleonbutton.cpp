@@ -514,6 +514,7 @@ void chameleonButton::changeEvent(QEvent* event)
     case QEvent::EnabledChange:
         if (!isEnabled()) over_ = leftPressed_ = false;
         updateShortcutState();
+        colorsChanged();
         emit PropertyChanged("ENAB");
         Redraw(checkBox_ && value_ ? StateDown : StateUp, true);
         break;

@@ -148,12 +148,13 @@ void cpvSlider::relayout()
     if (railStyle_ == Picture && !rail.isEmpty()) {
         setFixedSize(geometry_.control);
     } else if (horizontal()) {
-        setMinimumSize(thumbSize().width(), 0);
+        // A minimum the window set stays: the rail must not shrink to its thumb.
+        setMinimumSize(std::max(minimumWidth(), thumbSize().width()), 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setFixedHeight(geometry_.control.height());
         if (width() == 0) resize(geometry_.control);
     } else {
-        setMinimumSize(0, thumbSize().height());
+        setMinimumSize(0, std::max(minimumHeight(), thumbSize().height()));
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setFixedWidth(geometry_.control.width());
         if (height() == 0) resize(geometry_.control);

@@ -2,7 +2,9 @@
 
 #include "core/ui/globales_controles.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -63,6 +65,8 @@ FrmAutUsuarioCaja::FrmAutUsuarioCaja(const QString& ruta, const QString& respald
     btnCONTRASENA->setEnabled(false);
 
     connect(txtCONTRASENA, &QLineEdit::returnPressed, this, &FrmAutUsuarioCaja::evaluaEntrada);
+    // The entry is judged when the box is left, as with Enter.
+    txtCONTRASENA->installEventFilter(this);
     connect(btnACEPTAR, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCANCELAR, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnCONTRASENA, &QPushButton::clicked, this, [this] { muestraCambio(true); });
@@ -90,6 +94,29 @@ void FrmAutUsuarioCaja::showEvent(QShowEvent* event)
     validacion_.Activa();
     txtCONTRASENA->setFocus();
     QDialog::showEvent(event);
+}
+
+bool FrmAutUsuarioCaja::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == txtCONTRASENA && evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        // Left for another control of the dialog (Tab, Shift+Tab, a click), not because another
+        // window came up. A press on Cancelar is no entry: the dialog is about to close.
+        const bool dentro = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason ||
+                            razon == Qt::MouseFocusReason || razon == Qt::ShortcutFocusReason;
+        cancelando_ = razon == Qt::MouseFocusReason && QApplication::focusWidget() == btnCANCELAR;
+        if (dentro && !cancelando_)
+            // Once the focus has settled: judging may put it back in the box or close the dialog.
+            QMetaObject::invokeMethod(this, &FrmAutUsuarioCaja::evaluaAlSalir, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void FrmAutUsuarioCaja::evaluaAlSalir()
+{
+    // Already judged (accepted by Enter), or the dialog has gone meanwhile.
+    if (!txtCONTRASENA->isEnabled() || !isVisible() || txtCONTRASENA->hasFocus() || cancelando_) return;
+    evaluaEntrada();
 }
 
 void FrmAutUsuarioCaja::evaluaEntrada()

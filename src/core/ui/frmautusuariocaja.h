@@ -39,13 +39,16 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void evaluaEntrada();
+    void evaluaAlSalir();
     void muestraCambio(bool mostrar);
 
     ValidacionClave validacion_;
     int formulario_ = 0;
+    bool cancelando_ = false; // the box was left by a press on Cancelar
 };
 
 } // namespace talvero

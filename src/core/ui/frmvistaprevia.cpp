@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
@@ -14,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolBar>
@@ -72,13 +74,32 @@ FrmVistaPrevia::FrmVistaPrevia(PrintJob job, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(barra);
     layout->addWidget(vista_, 1);
-    resize(1000, 760);
+    colocaEnPantalla();
     vista_->fitToWidth();
     vista_->updatePreview();
     actualizaIndicador();
 }
 
 FrmVistaPrevia::~FrmVistaPrevia() = default;
+
+void FrmVistaPrevia::colocaEnPantalla()
+{
+    const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) {
+        resize(1000, 760);
+        return;
+    }
+    // Up to 1000 x 760, never past the screen's free area (a 768-pixel screen cuts the bottom
+    // of a 760-pixel window once its title bar is added), centred in it. The window system's
+    // frame is known once the window shows; until then a title bar's room is kept.
+    const QRect libre = pantalla->availableGeometry();
+    const int extraAncho = frameGeometry().width() > width() ? frameGeometry().width() - width() : 8;
+    const int extraAlto = frameGeometry().height() > height() ? frameGeometry().height() - height() : 36;
+    const QSize tamano(qMin(1000, libre.width() - extraAncho), qMin(760, libre.height() - extraAlto));
+    resize(tamano);
+    move(libre.left() + (libre.width() - tamano.width() - extraAncho) / 2,
+         libre.top() + (libre.height() - tamano.height() - extraAlto) / 2);
+}
 
 int FrmVistaPrevia::paginaActual() const
 {

@@ -32,6 +32,7 @@ public:
 
 private:
     void actualizaIndicador();
+    void colocaEnPantalla();
 
     PrintJob job_;
     std::unique_ptr<QPrinter> printer_;

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -38,6 +39,22 @@ bool esBandaDeMenu(const Banda& b)
     return b.tipo == Banda::Acoplada && b.nombre.toInt() > 0;
 }
 
+// The captions of a band's tools; on the main window's bar each with its access key within the
+// band (the other bars stand inside that window, where the same keys would clash with it).
+QStringList captionsDe(const Banda& banda, bool conTeclas)
+{
+    QStringList captions;
+    for (const Herramienta& h : banda.herramientas)
+        captions << h.caption;
+    return conTeclas ? ConTeclasDeAcceso(captions) : captions;
+}
+
+// Halfway between two colours: the caption of an option that cannot be used.
+QColor mezcla(const QColor& a, const QColor& b)
+{
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
+}
+
 } // namespace
 
 ActiveBar::ActiveBar(QWidget* parent) : QWidget(parent), modelo_(new BarraMenu(this))
@@ -49,6 +66,7 @@ ActiveBar::ActiveBar(QWidget* parent) : QWidget(parent), modelo_(new BarraMenu(t
     connect(modelo_, &BarraMenu::layoutCambiado, this, &ActiveBar::dibuja);
     connect(modelo_, &BarraMenu::aparienciaCambiada, this, &ActiveBar::aplicaApariencia);
     connect(modelo_, &BarraMenu::ToolClick, this, &ActiveBar::ToolClick);
+    qApp->installEventFilter(this);
 }
 
 ActiveBar::~ActiveBar() = default;
@@ -68,9 +86,9 @@ void ActiveBar::limpia()
     toolBars_.clear();
 }
 
-QAction* ActiveBar::creaAccion(const Herramienta& h, QObject* dueno)
+QAction* ActiveBar::creaAccion(const Herramienta& h, const QString& caption, QObject* dueno)
 {
-    auto* a = new QAction(iconoDe(h), h.caption, dueno);
+    auto* a = new QAction(iconoDe(h), caption, dueno);
     a->setObjectName(h.nombre);
     a->setEnabled(h.habilitada);
     a->setStatusTip(h.descripcion);
@@ -83,14 +101,17 @@ QAction* ActiveBar::creaAccion(const Herramienta& h, QObject* dueno)
 
 void ActiveBar::llenaMenu(QMenu* menu, const Banda& banda, int profundidad)
 {
+    const QStringList captions = captionsDe(banda, MenuPrincipal() == this);
+    int i = 0;
     for (const Herramienta& h : banda.herramientas) {
+        const QString& caption = captions.at(i++);
         if (h.inicioGrupo) menu->addSeparator();
         const Banda* sub = h.subBanda.isEmpty() ? nullptr : modelo_->BuscaBanda(h.subBanda);
         if (!sub || profundidad > 16) { // a band that names itself again is not followed for ever
-            menu->addAction(creaAccion(h, menu));
+            menu->addAction(creaAccion(h, caption, menu));
             continue;
         }
-        QMenu* submenu = menu->addMenu(iconoDe(h), h.caption);
+        QMenu* submenu = menu->addMenu(iconoDe(h), caption);
         submenu->setObjectName(h.nombre.isEmpty() ? h.idTexto() : h.nombre);
         submenu->setEnabled(h.habilitada);
         submenu->menuAction()->setStatusTip(h.descripcion);
@@ -104,14 +125,17 @@ QMenuBar* ActiveBar::dibujaMenuBar(const Banda& banda)
     auto* barra = new QMenuBar(this);
     barra->setObjectName(QStringLiteral("Banda") + banda.nombre);
     barra->setNativeMenuBar(false);
+    const QStringList captions = captionsDe(banda, MenuPrincipal() == this);
+    int i = 0;
     for (const Herramienta& h : banda.herramientas) {
+        const QString& caption = captions.at(i++);
         if (h.inicioGrupo) barra->addSeparator();
         const Banda* sub = h.subBanda.isEmpty() ? nullptr : modelo_->BuscaBanda(h.subBanda);
         if (!sub) {
-            barra->addAction(creaAccion(h, barra));
+            barra->addAction(creaAccion(h, caption, barra));
             continue;
         }
-        QMenu* menu = barra->addMenu(iconoDe(h), h.caption);
+        QMenu* menu = barra->addMenu(iconoDe(h), caption);
         menu->setObjectName(h.nombre.isEmpty() ? h.idTexto() : h.nombre);
         menu->setEnabled(h.habilitada);
         acciones_.insert(h.idTexto(), menu->menuAction());
@@ -128,7 +152,8 @@ QToolBar* ActiveBar::dibujaToolBar(const Banda& banda)
     barra->setIconSize(QSize(24, 24));
     for (const Herramienta& h : banda.herramientas) {
         if (h.inicioGrupo) barra->addSeparator();
-        QAction* a = creaAccion(h, barra);
+        // A tool bar's captions keep no access key: Alt and a letter belong to the menu bar.
+        QAction* a = creaAccion(h, QString(h.caption).replace(u'&', QStringLiteral("&&")), barra);
         barra->addAction(a);
         auto* boton = qobject_cast<QToolButton*>(barra->widgetForAction(a));
         if (!boton) continue;
@@ -163,6 +188,52 @@ void ActiveBar::dibuja()
     updateGeometry();
 }
 
+void ActiveBar::ActivaMenu()
+{
+    if (!menuBar_ || !menuBar_->isVisible() || QApplication::activePopupWidget()) return;
+    // The menu the bar marks (Alt alone puts the bar in its keyboard mode, which this style
+    // draws as nothing at all), else the first usable one, opens; the arrows move between the
+    // menus, Esc leaves the name marked and a letter then opens the menu it marks.
+    QAction* menu = menuBar_->activeAction();
+    for (QAction* a : menuBar_->actions()) {
+        if (menu) break;
+        if (a->isEnabled() && a->isVisible() && !a->isSeparator()) menu = a;
+    }
+    if (menu) menuBar_->setActiveAction(menu);
+}
+
+bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Alt pressed and released alone in the main window reaches its menu bar.
+    if (MenuPrincipal() != this) return QWidget::eventFilter(objeto, evento);
+    switch (evento->type()) {
+    case QEvent::KeyPress: {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->isAutoRepeat()) break;
+        altSolo_ = tecla->key() == Qt::Key_Alt;
+        break;
+    }
+    case QEvent::KeyRelease: {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->isAutoRepeat() || tecla->key() != Qt::Key_Alt || !altSolo_) break;
+        altSolo_ = false;
+        // Once the release has gone its way (the widget that has the keyboard sees it too).
+        if (!QApplication::activePopupWidget() && isActiveWindow())
+            QMetaObject::invokeMethod(this, &ActiveBar::ActivaMenu, Qt::QueuedConnection);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::ShortcutOverride:
+        if (evento->type() == QEvent::MouseButtonPress ||
+            static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Alt)
+            altSolo_ = false;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
 void ActiveBar::aplicaApariencia()
 {
     const BarraMenu::Apariencia& a = modelo_->apariencia;
@@ -171,10 +242,16 @@ void ActiveBar::aplicaApariencia()
     setFont(fuente);
     QPalette p = palette();
     const QColor fondo = OleColor(a.fondo), letras = OleColor(a.letras);
-    for (QPalette::ColorRole r : {QPalette::Window, QPalette::Button})
+    for (QPalette::ColorRole r : {QPalette::Window, QPalette::Button, QPalette::Base})
         p.setColor(r, fondo);
-    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        p.setColor(r, letras);
+    // The captions in the chosen colour while usable; an option the user has no right to looks
+    // disabled as a whole, its caption greyed like its picture.
+    const QColor apagado = mezcla(letras, fondo);
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        p.setColor(QPalette::Active, r, letras);
+        p.setColor(QPalette::Inactive, r, letras);
+        p.setColor(QPalette::Disabled, r, apagado);
+    }
     p.setColor(QPalette::Light, OleColor(a.resalte));
     p.setColor(QPalette::Midlight, OleColor(a.resalte));
     p.setColor(QPalette::Dark, OleColor(a.sombra));

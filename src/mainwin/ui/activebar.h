@@ -36,6 +36,13 @@ public:
     QList<QToolBar*> toolBars() const { return toolBars_; }
     QAction* accion(const QString& idTexto) const { return acciones_.value(idTexto); }
 
+    // F10, or Alt pressed and released alone: the menu bar takes the keyboard, its first usable
+    // menu open.
+    void ActivaMenu();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 signals:
     void ToolClick(const QString& nombre);
 
@@ -44,7 +51,7 @@ private:
     void aplicaApariencia();
     void limpia();
     void llenaMenu(QMenu* menu, const Banda& banda, int profundidad);
-    QAction* creaAccion(const Herramienta& h, QObject* dueno);
+    QAction* creaAccion(const Herramienta& h, const QString& caption, QObject* dueno);
     QMenuBar* dibujaMenuBar(const Banda& banda);
     QToolBar* dibujaToolBar(const Banda& banda);
 
@@ -53,6 +60,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QList<QToolBar*> toolBars_;
     QHash<QString, QAction*> acciones_;
+    bool altSolo_ = false; // Alt is down and nothing else was pressed since
 };
 
 // The progress of a menu build on a progress bar (the login's): shown while the build runs,

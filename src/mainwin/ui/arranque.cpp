@@ -1,9 +1,10 @@
 #include "mainwin/ui/arranque.h"
 
-#include "core/sesion/inicio.h"
+#include "controls/pictures.h"
 #include "core/platform/ui.h"
-#include "core/ui/frmautusuariocaja.h"
+#include "core/sesion/inicio.h"
 #include "core/sesion/session.h"
+#include "core/ui/frmautusuariocaja.h"
 #include "mainwin/ui/frmempresas.h"
 #include "mainwin/ui/frminiciosesion.h"
 #include "mainwin/ui/frmlogin.h"
@@ -13,7 +14,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLocale>
+#include <QPixmap>
 #include <QScreen>
 #include <QThread>
 
@@ -52,6 +55,11 @@ bool Arranque::Inicia(bool splash)
     // regional check then tests that very formatting.
     QLocale::setDefault(ModMain::LocalePrograma());
     if (!ModMain::RevisaConfiguracionRegional()) return false;
+    // Every window and message box carries the program's icon, not the toolkit's.
+    QIcon icono;
+    for (const int lado : {16, 24, 32, 48, 64, 128})
+        icono.addPixmap(QPixmap::fromImage(pictures::ProgramIcon(lado)));
+    QApplication::setWindowIcon(icono);
     FijaCarpetaPrograma();
     if (splash) muestraSplash();
 
@@ -126,6 +134,8 @@ void Arranque::AbreLogin()
         if (const QScreen* pantalla = QGuiApplication::primaryScreen())
             principal_->setGeometry(pantalla->availableGeometry());
         principal_->showMaximized();
+        // The keyboard goes to the main window even where no window manager hands it over.
+        principal_->activateWindow();
     };
     login_->show();
     login_->activateWindow();

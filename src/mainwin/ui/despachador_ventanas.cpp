@@ -2,11 +2,16 @@
 // window's MDI area or, for a dialog, as a modeless window owned by the main window.
 #include "mainwin/ui/despachador_ventanas.h"
 
+#include "controls/statushint.h"
+#include "core/ui/ventanas.h"
+
 #include <QDialog>
+#include <QEvent>
 #include <QHash>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace talvero::Despachador {
@@ -25,6 +30,26 @@ Lugar& lugar()
     return l;
 }
 
+// When a window opened from the menu closes (or hides), the hints it left in the main window's
+// status bar go with it: the field hint of panel 1 and the tip of the control under the pointer
+// (a window closed by its own Salir never sees the pointer leave that button).
+class LimpiaAyudas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Hide) {
+            StatusHint::instance().clear();
+            if (QWidget* principal = lugar().principal)
+                if (auto* barra = principal->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+                    barra->clearMessage();
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
 void aplica(QWidget* w, const QList<Valor>& valores, bool despues)
 {
     for (const Valor& v : valores)
@@ -39,6 +64,9 @@ void coloca(QWidget* w, Modo modo)
     if (propia) {
         w->setAttribute(Qt::WA_DeleteOnClose);
         if (l.principal) w->setParent(l.principal, qobject_cast<QDialog*>(w) ? Qt::Dialog : Qt::Window);
+        // Centred in the main window at its own size (its load centred it before it had one).
+        if (!w->testAttribute(Qt::WA_Resized)) w->adjustSize();
+        GLOBALES::CentraForma(w);
         return;
     }
     QMdiSubWindow* marco = l.mdi->addSubWindow(w);
@@ -74,6 +102,7 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
         w = fabrica();
         if (!w) return;
         if (w->objectName().isEmpty()) w->setObjectName(nombre);
+        w->installEventFilter(new LimpiaAyudas(w));
         coloca(w, a.modo);
         l.abiertas.insert(llave, w);
     }

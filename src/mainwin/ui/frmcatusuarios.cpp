@@ -1,8 +1,9 @@
 #include "mainwin/ui/frmcatusuarios.h"
 
+#include "controls/ui/atajos.h"
 #include "controls/ui/chameleonbutton.h"
-#include "core/servicios/menumodulo.h"
 #include "core/platform/printer.h"
+#include "core/servicios/menumodulo.h"
 #include "core/ui/menumodulo_ui.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace talvero {
 
@@ -44,6 +46,23 @@ const Herramienta_ kHerramientas[] = {
     {"Buscar", "Buscar (Ctrl+B)", QKeySequence(Qt::CTRL | Qt::Key_B)},
     {"Salir", "Salir (Ctrl+S)", QKeySequence(Qt::CTRL | Qt::Key_S)},
 };
+
+// The user number box takes only a number from 1 to 32767 (no leading zero).
+class ValidaNumeroUsuario : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int&) const override
+    {
+        if (texto.isEmpty()) return Intermediate;
+        for (const QChar c : texto)
+            if (!c.isDigit() || c.unicode() > 127) return Invalid;
+        if (texto.startsWith(u'0')) return Invalid;
+        return texto.toInt() <= CatUsuarios::kUltimoNumero ? Acceptable : Invalid;
+    }
+};
+
+// What a blank passcode box means for a user that has a passcode.
+const QString kClaveSeConserva = QStringLiteral("En blanco se conserva la contraseña guardada");
 
 QLineEdit* caja(const char* nombre, const QString& ayuda, QWidget* padre)
 {
@@ -73,8 +92,7 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
     for (const Herramienta_& h : kHerramientas) {
         QAction* a = Barra->addAction(QString::fromUtf8(h.texto));
         a->setObjectName(QLatin1String(h.nombre));
-        a->setShortcut(h.atajo);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        if (!h.atajo.isEmpty()) AtajoDeVentana(a, h.atajo, this);
         const QString nombre = QLatin1String(h.nombre);
         connect(a, &QAction::triggered, this, [this, nombre] { Barra_ToolClick(nombre); });
         if (nombre == QLatin1String("Eliminar") || nombre == QLatin1String("Ultimo") ||
@@ -83,7 +101,7 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
     }
 
     txtUsuarioID = caja("txtUsuarioID", QStringLiteral("Número del usuario, <F3> para buscar"), this);
-    txtUsuarioID->setValidator(new QIntValidator(0, 99999, txtUsuarioID));
+    txtUsuarioID->setValidator(new ValidaNumeroUsuario(txtUsuarioID));
     txtUsuarioID->setMaxLength(5);
     txtUsuarioID->setMaximumWidth(80);
     txtUsuarioNombre = caja("txtUsuarioNombre", QStringLiteral("Nombre del usuario"), this);
@@ -169,7 +187,17 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
     raiz->addWidget(Barra);
     raiz->addLayout(cuerpo, 1);
     raiz->addWidget(BarraStatus);
-    FijaTamano(900, 300);
+    // Wide enough for the whole tool bar: no tool hides behind the bar's overflow button.
+    FijaTamano(qMax(900, Barra->sizeHint().width() + 8), 330);
+
+    // Tab goes down the window as it reads: number, name, passcodes, status, warehouse,
+    // accounting number, then the cost centres.
+    const QList<QWidget*> orden = {txtUsuarioID, btnUsuario, txtUsuarioNombre, txtUsuarioPassword,
+                                   txtUsuarioConfirmarPassword, chSinPassword, opcUsuarioVigente,
+                                   opcUsuarioNoVigente, Cmb_Almacen, txtNoUsuarioConta,
+                                   chkRememberLastCaptured, ListaCCostos, cmdSeleccionaTodos};
+    for (qsizetype i = 1; i < orden.size(); ++i)
+        setTabOrder(orden.at(i - 1), orden.at(i));
 
     // Events of the boxes.
     txtUsuarioID->installEventFilter(this);
@@ -295,8 +323,10 @@ void frmCatUsuarios::Muestra()
     lblUsuarioID->setEnabled(p.numeroHabilitado);
     txtUsuarioNombre->setEnabled(p.nombreHabilitado);
     lblUsuarioNombre->setEnabled(p.nombreHabilitado);
-    txtUsuarioPassword->setEnabled(p.clavesHabilitadas);
-    txtUsuarioConfirmarPassword->setEnabled(p.clavesHabilitadas);
+    for (QLineEdit* c : {txtUsuarioPassword, txtUsuarioConfirmarPassword}) {
+        c->setEnabled(p.clavesHabilitadas);
+        c->setPlaceholderText(p.conservaClave ? kClaveSeConserva : QString());
+    }
     Herramienta(QStringLiteral("Guardar"))->setEnabled(logica.cambios);
     if (p.panelEstado.isEmpty())
         BarraStatus->clearMessage();

@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPainter>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -162,6 +163,12 @@ void FrmEmpresas::Carga()
     ModInicioSesion::LeeEmpresas(QDir(gRutaApp).filePath(QString::fromLatin1(kArchivoEmpresas)));
     llenaLista();
     ObtenEmpresa();
+    // Nothing remembered yet (the first run): the first company, so that Enter opens it.
+    if (talvero::ObtenEmpresa().isEmpty() && modelo_->rowCount() > 0) {
+        const QString primera = nombreEn(modelo_->index(0, 0));
+        ModInicioSesion::SeleccionaEmpresa(primera);
+        selecciona(primera);
+    }
     habilitaBotones();
     aplicaVista();
 }
@@ -393,9 +400,11 @@ void FrmEmpresas::clicBoton(int indice)
         if (iconos_) iconos_->close();
         auto* acerca = new FrmAbout(inicio_);
         acerca->show();
-        break;
+        return; // the about box keeps the focus
     }
     }
+    // The keys of the list (Enter, Delete, F2) work again at once.
+    if (indice != 3 && isVisible()) vistaActiva()->setFocus();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -407,11 +416,29 @@ void FrmEmpresas::showEvent(QShowEvent* event)
     panel(kPromptLista);
     if (activada_) return;
     activada_ = true;
-    if (inicio_)
-        move(inicio_->geometry().center() - QPoint(frameGeometry().width(), frameGeometry().height()) / 2);
+    if (inicio_) CentraEnInicio();
+    vistaActiva()->setFocus();
     if (modelo_->rowCount() == 0)
         QMetaObject::invokeMethod(
             this, [this] { Agrega(); }, Qt::QueuedConnection);
+}
+
+// Centred on the start-up window, but never over its lines (the update note the last): the
+// window goes down as far as needed, up to the bottom of the screen.
+void FrmEmpresas::CentraEnInicio()
+{
+    const QRect marco = frameGeometry();
+    // Before the window system has framed the window its title bar is not counted yet.
+    const int titulo = marco.height() > height() ? marco.height() - height() : 32;
+    const int alto = height() + titulo;
+    QPoint lugar = inicio_->geometry().center() - QPoint(marco.width(), alto) / 2;
+    const int libre = inicio_->mapToGlobal(QPoint(0, inicio_->finTextos())).y() + 12;
+    if (lugar.y() < libre) lugar.setY(libre);
+    if (const QScreen* pantalla = inicio_->screen()) {
+        const QRect disponible = pantalla->availableGeometry();
+        lugar.setY(qMax(disponible.top(), qMin(lugar.y(), disponible.bottom() + 1 - alto)));
+    }
+    move(lugar);
 }
 
 void FrmEmpresas::changeEvent(QEvent* event)
@@ -451,6 +478,9 @@ void FrmEmpresas::closeEvent(QCloseEvent* event)
     if (iconos_) iconos_->close();
     panel(QString());
     QDialog::closeEvent(event);
+    // Closed by its title bar the list would leave the empty start-up window with no way back:
+    // it ends the program as Salir and Esc do.
+    if (event->isAccepted() && alSalir) alSalir();
 }
 
 bool FrmEmpresas::eventFilter(QObject* watched, QEvent* event)

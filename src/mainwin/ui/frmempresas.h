@@ -58,6 +58,8 @@ public:
     void CambiaVista(); // next view, remembered
     void CambiaIcono(const QString& nombreCorto, const QString& llaveImagen);
     void Carga(); // reads the companies file again and fills the list
+    // Centres the list on the start-up window, below its lines (done at the first activation).
+    void CentraEnInicio();
 
 protected:
     void showEvent(QShowEvent* event) override;

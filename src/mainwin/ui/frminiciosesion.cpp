@@ -78,22 +78,35 @@ void FrmInicioSesion::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(QColor(144, 144, 144));
+    textos(&painter);
+}
+
+int FrmInicioSesion::finTextos() const
+{
+    return textos(nullptr);
+}
+
+int FrmInicioSesion::textos(QPainter* painter) const
+{
+    if (painter) painter->setPen(QColor(144, 144, 144));
     // The original places the lines in twips (1440 an inch); a substitute font may be taller
     // than Times New Roman, so a line never starts above the end of the one before.
     int abajo = 0;
     auto centrado = [&](const QString& texto, int puntos, int arriba) {
         QFont font(QStringLiteral("Times New Roman"), puntos, QFont::Bold);
-        painter.setFont(font);
         const QFontMetrics fm(font);
         const int x = width() / 2 - fm.horizontalAdvance(texto) / 2;
         const int y = qMax(arriba * logicalDpiY() / 1440, abajo);
-        painter.drawText(x, y + fm.ascent(), texto);
+        if (painter) {
+            painter->setFont(font);
+            painter->drawText(x, y + fm.ascent(), texto);
+        }
         abajo = y + fm.height();
     };
     centrado(QString::fromUtf8(kFabricante), 35, 30);
     centrado(QString::fromUtf8(kTituloSistema), 35, 700);
     centrado(nota_, 15, 1400);
+    return abajo;
 }
 
 } // namespace talvero

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class QLabel;
+class QPainter;
 
 namespace talvero {
 
@@ -23,6 +24,10 @@ public:
     // The window that takes the focus when this one gets it (the company list).
     void setVentanaLista(QWidget* lista) { lista_ = lista; }
 
+    // Where the drawn lines end (the update note the last of them), in this window's
+    // coordinates: the windows over this one stay below it.
+    int finTextos() const;
+
 signals:
     // The user closed the window: the program ends.
     void cerrada();
@@ -34,6 +39,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // Draws the three lines when given a painter; answers where they end either way.
+    int textos(QPainter* painter) const;
+
     QLabel* panel1_;
     QLabel* panel2_;
     QString nota_;

@@ -13,7 +13,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QStatusBar>
 
 
@@ -63,6 +65,10 @@ void frmMAIN::creaMenu()
     Despachador::RegistraVentanasPrincipal();
     Despachador::FijaVentanaPrincipal(this, mdi_);
     Despachador::FijaCierrePrincipal([this] { close(); });
+    // F10 reaches the menu bar from anywhere in the window, as Alt does.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setContext(Qt::WindowShortcut);
+    connect(f10, &QShortcut::activated, Menu, &ActiveBar::ActivaMenu);
     // Queued: the option may close this window, which must not go while its menu is still busy.
     connect(Menu, &ActiveBar::ToolClick, this, [](const QString& clave) { Despachador::EjecutaOpcion(clave); },
             Qt::QueuedConnection);
@@ -85,12 +91,27 @@ void frmMAIN::MostrarMenuInicial(QProgressBar* progreso)
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
 
+bool frmMAIN::cierraVentanasHijas()
+{
+    mdi_->closeAllSubWindows();
+    for (QMdiSubWindow* hija : mdi_->subWindowList())
+        if (hija->isVisible()) return false;
+    for (QWidget* propia : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (propia->isWindow() && propia->isVisible() && !propia->close()) return false;
+    return true;
+}
+
 void frmMAIN::closeEvent(QCloseEvent* event)
 {
-    // Never refused and never asked: the session ends and the company list comes back.
+    // The windows inside close first. One that keeps its edits (Cancelar to its question about
+    // saving them) keeps the main window and the session open; otherwise the session ends
+    // without a question of its own and the company list comes back.
+    if (!cierraVentanasHijas()) {
+        event->ignore();
+        return;
+    }
     if (alCerrar) alCerrar();
     Despachador::FijaCierrePrincipal(nullptr);
-    mdi_->closeAllSubWindows();
     Principal::CierraSesion();
     if (registeredMainWindow() == this) registerMainWindow(nullptr);
     event->accept();

@@ -48,6 +48,8 @@ protected:
 
 private:
     void creaMenu();
+    // Closes the windows inside and the windows it owns; false when one of them stays open.
+    bool cierraVentanasHijas();
 
     QMdiArea* mdi_;
     QLabel* panel1_;

@@ -93,6 +93,7 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     slNivel->setBackColor(QColor(243, 245, 253));
     slNivel->setToolTip(QStringLiteral("Seleccionar el número de niveles a mostrar"));
     slNivel->setMinimumWidth(140);
+    slNivel->setMaximumWidth(320);
     lblMostrar = new QLabel(QStringLiteral("Mostrar:"), this);
     lblNivel = new QLabel(QStringLiteral("Nivel "), this);
     lblNivel->setObjectName(QStringLiteral("lblNivel"));
@@ -109,7 +110,7 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
         b->setMinimumWidth(90);
         Administracion::PonAyuda(b, b->toolTip());
     }
-    Btn_Grabar->setMinimumWidth(170);
+    Btn_Grabar->setMinimumWidth(qMax(170, Btn_Grabar->sizeHint().width()));
     PBMenu = Administracion::BarraProgresoMenu(this);
     Mnu = new QMenu(this);
     OcultarBarraInicioRapido = Mnu->addAction(QStringLiteral("Ocultar barra de inicio rápido"));
@@ -128,19 +129,22 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     seleccion->addWidget(lblGrupoDescripcion, 3, 3);
     seleccion->setColumnStretch(3, 1);
 
+    // The level row: the slider keeps a readable rail, its caption the room of its longest text,
+    // and the frame "Barra" its caption above the two buttons.
     auto* barra = new QHBoxLayout;
-    barra->setContentsMargins(8, 22, 8, 8);
     barra->addWidget(btnOcultar);
     barra->addWidget(btnMostrar);
-    auto* marcoBarra = new RmFrame(QStringLiteral("Barra"), this);
-    marcoBarra->setLayout(barra);
+    RmFrame* marcoBarra = Administracion::Marco(QStringLiteral("Barra"), barra, this);
+    marcoBarra->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    const int anchoNivel = lblNivel->fontMetrics().horizontalAdvance(QStringLiteral("Todos los niveles"));
+    lblNivel->setMinimumWidth(anchoNivel + 8);
     auto* niveles = new QHBoxLayout;
     niveles->addWidget(lblMostrar);
     niveles->addWidget(btnNivelAnterior);
-    niveles->addWidget(slNivel);
+    niveles->addWidget(slNivel, 1);
     niveles->addWidget(btnNivelSiguiente);
     niveles->addWidget(lblNivel);
-    niveles->addStretch();
+    niveles->addSpacing(12);
     niveles->addWidget(marcoBarra);
     auto* pie = Administracion::PieGrabarSalir(PBMenu, Btn_Grabar, Btn_Salir);
     auto* raiz = new QVBoxLayout(this);
@@ -150,7 +154,8 @@ frmPermisosMenu::frmPermisosMenu(QWidget* parent) : VentanaAdministracion(parent
     raiz->addWidget(Ch_SeleccionSubMenus);
     raiz->addLayout(niveles);
     raiz->addLayout(pie);
-    FijaTamano(660, 600);
+    // Fits the main window of a 1024 x 768 screen; the tree takes what a larger window gives.
+    FijaTamano(720, 540);
 
     connect(opcUsuarios, &QRadioButton::clicked, this, &frmPermisosMenu::CambiaModo);
     connect(opcGrupos, &QRadioButton::clicked, this, &frmPermisosMenu::CambiaModo);

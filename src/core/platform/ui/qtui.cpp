@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -71,6 +73,15 @@ QMessageBox::Icon iconOf(int style)
     }
 }
 
+// The width a window needs for its whole title in the window system's title bar: the title in
+// bold (as title bars mostly draw it) beside the bar's icon and its three buttons.
+int titleBarWidth(const QWidget* window, const QString& title)
+{
+    QFont bold = window->font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(title) + 150;
+}
+
 } // namespace
 
 QtUi::QtUi() = default;
@@ -95,6 +106,12 @@ QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString
         // button; the other boxes ignore Esc, as the original's do.
         if (spec.answer == vbCancel || (style & 7) == vbOKOnly) box->setEscapeButton(button);
     }
+    // The box sizes itself to its text; a short text under a long title would cut the title.
+    // (Last: the box lays itself out anew when its text or icon is set.)
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box, box->windowTitle()), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     return box;
 }
 

@@ -1,0 +1,124 @@
+// Every window of this version is reachable from its menu key: the dispatcher's table is walked,
+// and a window whose class is built (declared under a ui/ folder of src/) must have an opener
+// once the program's registrations have run. The session's own windows open from the menu.
+#include "admin_fixture.h"
+#include "core/ui/frmcambiafechaproceso.h"
+#include "core/ui/frmcambiarpass.h"
+#include "core/ui/frmpasswordsupervisor.h"
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace talvero::test {
+namespace {
+
+using namespace Despachador;
+
+// The classes declared in the windows' headers (src/<area>/ui/), in lower case.
+QSet<QString> clasesDeVentanas()
+{
+    QSet<QString> clases;
+    const QRegularExpression declaracion(QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:)"));
+    QDirIterator it(sourcePath(QStringLiteral("src")), {QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        if (!ruta.contains(QStringLiteral("/ui/"))) continue;
+        QFile archivo(ruta);
+        if (!archivo.open(QIODevice::ReadOnly)) continue;
+        auto encontradas = declaracion.globalMatch(QString::fromUtf8(archivo.readAll()));
+        while (encontradas.hasNext())
+            clases.insert(encontradas.next().captured(1).toLower());
+    }
+    return clases;
+}
+
+TEST(DespachadorRegistro, EveryBuiltWindowOfTheTableHasItsOpener)
+{
+    QuitaAbridores();
+    RegistraVentanasPrincipal();
+    const QSet<QString> construidas = clasesDeVentanas();
+    ASSERT_TRUE(construidas.contains(QStringLiteral("frmcatusuarios"))); // the scan found the windows
+    QStringList sinAbridor;
+    for (const Opcion& o : Tabla()) {
+        if (o.eleccion == Eleccion::CierraPrincipal || o.eleccion == Eleccion::Ninguna) continue;
+        for (const QString& ventana : {o.ventana, o.alterna})
+            if (!ventana.isEmpty() && construidas.contains(ventana.toLower()) && !HayAbridor(ventana))
+                sinAbridor << o.clave + QStringLiteral(" -> ") + ventana;
+    }
+    EXPECT_TRUE(sinAbridor.isEmpty()) << sinAbridor.join(QStringLiteral(", ")).toStdString();
+    QuitaAbridores();
+}
+
+class VentanasSesionTest : public AdminDbTest {
+protected:
+    void SetUp() override
+    {
+        AdminDbTest::SetUp();
+        mdi_ = new QMdiArea(&principal_);
+        principal_.setCentralWidget(mdi_);
+        principal_.resize(1000, 700);
+        principal_.show();
+        QuitaAbridores();
+        FijaVentanaPrincipal(&principal_, mdi_);
+        RegistraVentanasPrincipal();
+    }
+    void TearDown() override
+    {
+        FijaVentanaPrincipal(nullptr, nullptr);
+        QuitaAbridores();
+        AdminDbTest::TearDown();
+    }
+    QMainWindow principal_;
+    QMdiArea* mdi_ = nullptr;
+};
+
+TEST_F(VentanasSesionTest, TheOwnPasscodeProcessDateAndSupervisorPasscodeOpenFromTheMenu)
+{
+    const struct {
+        const char* clave;
+        const char* ventana;
+        const char* titulo;
+    } casos[] = {{"CAMBIARPASS", "frmCambiarPass", "Cambio de contraseña"},
+                 {"mnuFechaProceso", "frmCambiaFechaProceso", "Fecha de Proceso"},
+                 {"mnuClaveSupervisor", "frmPasswordSupervisor", nullptr}};
+    for (const auto& c : casos) {
+        EjecutaOpcion(QString::fromLatin1(c.clave));
+        QWidget* w = VentanaAbierta(QString::fromLatin1(c.ventana));
+        ASSERT_NE(w, nullptr) << c.clave;
+        EXPECT_TRUE(w->isVisible()) << c.clave;
+        EXPECT_EQ(w->parentWidget(), &principal_) << c.clave;
+        if (c.titulo) EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo));
+        // Centred in the main window at its own size.
+        EXPECT_LE(
+            qAbs(w->geometry().center().x() -
+                 principal_.centralWidget()->mapToGlobal(principal_.centralWidget()->rect().center()).x()),
+            2)
+            << c.clave;
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // Esc closes the process date; on the supervisor passcode it asks first (No keeps it open).
+    QTest::keyClick(VentanaAbierta(QStringLiteral("frmCambiaFechaProceso")), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(VentanaAbierta(QStringLiteral("frmCambiaFechaProceso")), nullptr);
+    ui.answer(vbNo);
+    QTest::keyClick(VentanaAbierta(QStringLiteral("frmPasswordSupervisor")), Qt::Key_Escape);
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("Desea salir de esta pantalla sin cambiar la contraseña?"));
+    ASSERT_NE(VentanaAbierta(QStringLiteral("frmPasswordSupervisor")), nullptr);
+    EXPECT_TRUE(VentanaAbierta(QStringLiteral("frmPasswordSupervisor"))->isVisible());
+    ui.answer(vbYes);
+    for (const auto& c : casos)
+        if (QWidget* w = VentanaAbierta(QString::fromLatin1(c.ventana))) w->close();
+}
+
+} // namespace
+} // namespace talvero::test
