@@ -1,9 +1,16 @@
 // Procedures by name: a statement that only names a registered procedure runs the C++
 // function, with its literal arguments read safely.
+#include "core/db/maintenance.h"
 #include "core/db/procedures.h"
 #include "core/servicios/decimal.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QThread>
+#include <future>
+#include <thread>
 
 using namespace talvero;
 using talvero::test::CompanyDbTest;
@@ -171,6 +178,29 @@ TEST_F(DbServer, ALinkLostInsideATransactionRefusesEverythingUntilTheRollback)
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toLongLong(), 0);
     gCnn.execute(almacen, {5});
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toLongLong(), 1);
+}
+
+// A session whose client has just closed stays on the server's list for a moment; dropping
+// (or renaming) the database waits for it rather than calling the database in use.
+TEST_F(DbServer, ADatabaseWhoseLastSessionIsEndingCanBeDropped)
+{
+    db::ConnectionInfo info = gCnn.info();
+    info.schema.clear();
+    info.database = QStringLiteral("tvborra_%1_%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate() & 0xffffff);
+    db::createDatabase(info);
+    std::promise<void> abierta;
+    std::thread otra([&] {
+        db::Connection cnn;
+        cnn.open(info);
+        abierta.set_value();
+        QThread::msleep(400);
+        cnn.close();
+    });
+    abierta.get_future().wait();
+    EXPECT_NO_THROW(db::dropDatabase(info));
+    otra.join();
+    EXPECT_EQ(db::probe(info), db::Reach::DatabaseMissing);
+    if (db::probe(info) == db::Reach::Ok) db::dropDatabase(info);
 }
 
 }  // namespace
