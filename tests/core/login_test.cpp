@@ -11,8 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace talvero;
 using talvero::test::EmpresaPrueba;
@@ -485,6 +488,27 @@ TEST_F(ActualizacionLoginTest, OtherSessionsStopTheUpdateBeforeAnythingChanges)
     EXPECT_TRUE(respaldos(1).isEmpty());
     EXPECT_TRUE(empresa().basesSobrantes().isEmpty());
     EXPECT_TRUE(empresa().actualizacion().Pendiente());
+}
+
+// A session whose client is closing (a lookup just done, the login's own connection test)
+// stays on the server's list for a moment: the update waits for it rather than refusing.
+TEST_F(ActualizacionLoginTest, ASessionThatIsEndingDoesNotStopTheUpdate)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "a database file keeps no register of its sessions";
+    std::promise<void> abierta;
+    std::thread otra([&] {
+        db::Connection cnn;
+        empresa().abre(cnn);
+        abierta.set_value();
+        QThread::msleep(400);
+        cnn.close();
+    });
+    abierta.get_future().wait();
+    ui_.answer(vbYes);
+    EXPECT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
+    otra.join();
+    EXPECT_TRUE(actualizo_);
+    EXPECT_FALSE(empresa().actualizacion().Pendiente());
 }
 
 TEST_F(ActualizacionLoginTest, TheBackupRestoresToTheSameRows)

@@ -59,18 +59,19 @@ int serverSessions(Connection& connection, const QString& database)
     return rs.eof() ? 0 : rs.value(0).toInt();
 }
 
-// Waits for the other sessions of a database to end, for at most kSessionsEndMs. A session
-// whose client has just closed its connection stays listed until its server process has
-// ended, which under load takes a while; the server itself gives such sessions five seconds
-// before it refuses to drop or rename a database. True when none is left.
-bool sessionsEnded(Connection& connection, const QString& database)
+// The other sessions of a database that are still there after up to kSessionsEndMs. A
+// session whose client has just closed its connection (the login's connection test, a
+// lookup) stays listed until its server process has ended, which under load takes a while;
+// the server itself gives such sessions five seconds before it refuses to drop or rename a
+// database.
+int lastingSessions(Connection& connection, const QString& database)
 {
     QDeadlineTimer deadline(kSessionsEndMs);
-    while (serverSessions(connection, database) > 0) {
-        if (deadline.hasExpired()) return false;
+    for (;;) {
+        const int sessions = serverSessions(connection, database);
+        if (sessions == 0 || deadline.hasExpired()) return sessions;
         QThread::msleep(50);
     }
-    return true;
 }
 
 // Runs one of the server's client tools with the connection's credentials; throws with its
@@ -179,7 +180,7 @@ void dropDatabase(const ConnectionInfo& info)
     }
     Connection maintenance;
     openMaintenance(maintenance, info);
-    if (!sessionsEnded(maintenance, info.database))
+    if (lastingSessions(maintenance, info.database) > 0)
         fail(kDatabaseInUse, QStringLiteral("La base de datos %1 está en uso").arg(info.database));
     maintenance.execute(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(info.database));
 }
@@ -196,7 +197,7 @@ void renameDatabase(const ConnectionInfo& info, const QString& newName)
     }
     Connection maintenance;
     openMaintenance(maintenance, info);
-    if (!sessionsEnded(maintenance, info.database))
+    if (lastingSessions(maintenance, info.database) > 0)
         fail(kDatabaseInUse, QStringLiteral("La base de datos %1 está en uso").arg(info.database));
     maintenance.execute(QStringLiteral("ALTER DATABASE ") + quoted(info.database) +
                         QStringLiteral(" RENAME TO ") + quoted(newName));
@@ -254,7 +255,7 @@ void restoreFrom(const ConnectionInfo& target, const QString& file)
 int otherSessions(Connection& connection)
 {
     if (connection.engine() == Engine::SQLite) return -1;
-    return serverSessions(connection, connection.info().database);
+    return lastingSessions(connection, connection.info().database);
 }
 
 QString sessionName(const QString& workstation)

@@ -38,9 +38,10 @@ void backupTo(Connection& connection, const QString& file);
 // Throws DbError and leaves no database behind on failure.
 void restoreFrom(const ConnectionInfo& target, const QString& file);
 
-// Sessions other than `connection` that use its database right now (PostgreSQL
-// pg_stat_activity); -1 when the engine keeps no register of them (an SQLite file), and the
-// caller must ask the workstations' session rows instead.
+// Sessions other than `connection` that use its database (PostgreSQL pg_stat_activity), once
+// sessions whose client has just closed have had a few seconds to end; -1 when the engine
+// keeps no register of them (an SQLite file), and the caller must ask the workstations'
+// session rows instead.
 int otherSessions(Connection& connection);
 
 // The name a workstation's sessions carry on a PostgreSQL server (application_name, set when a
