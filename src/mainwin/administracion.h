@@ -31,8 +31,15 @@ QString DescifraAcceso(const QString& guardado, qint64 menuId, qint64 usuarioId)
 void BorraDerechos(qint64 usuario);
 // Makes the user's rows a copy of the model user's, each enciphered again for the user.
 void CopiaDerechos(qint64 modelo, qint64 usuario);
-// Gives the user every option (PERMITIR) and every bar shown (BARRAVISIBLE).
-void ConcedeTodo(qint64 usuario);
+// The options of the administration windows, by internal name: users, groups, rights, the
+// menu editor and the launcher of the first three. With them a user could give himself
+// anything.
+inline const QStringList kOpcionesAdministracion{
+    QStringLiteral("CATUSUARIOSNEW"), QStringLiteral("CATUSUARIOS"),        QStringLiteral("CAT_GRUPOS"),
+    QStringLiteral("ID_FRMPERMISOSMENU"), QStringLiteral("ID_CATMENU"), QStringLiteral("FRMADMINUSUARIOS")};
+// Gives the user the ordinary options: every bar shown (BARRAVISIBLE), every option allowed
+// (PERMITIR) but those of the administration windows, which are denied (NEGAR).
+void ConcedeOpcionesOrdinarias(qint64 usuario);
 // True when the user has at least one rights row.
 bool TieneDerechos(qint64 usuario);
 

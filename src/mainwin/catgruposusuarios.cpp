@@ -308,18 +308,28 @@ bool CatGruposUsuarios::GuardaEnTransaccion()
             (grupoGuardado.value(m.usuario) == g.id ? quedan : llegan).append(m.usuario);
         }
         std::sort(quedan.begin(), quedan.end());
-        for (const qint32 u : quedan) {
-            if (administradores)
+        if (administradores)
+            for (const qint32 u : quedan)
                 Administracion::BorraDerechos(u);
-            else if (dejaDeSerlo)
-                Administracion::ConcedeTodo(u);
-        }
         std::optional<qint32> modelo;
         for (const qint32 u : quedan)
             if (!administradores && Administracion::TieneDerechos(u)) {
                 modelo = u;
                 break;
             }
+        if (dejaDeSerlo) {
+            // Taking the mark off grants nothing: members keep the rows they have, and one
+            // without any gets the group's, as a joining member would. Only when nobody in
+            // the group has any (they were administrators) do they get the ordinary options.
+            for (const qint32 u : quedan) {
+                if (Administracion::TieneDerechos(u)) continue;
+                if (modelo)
+                    Administracion::CopiaDerechos(*modelo, u);
+                else
+                    Administracion::ConcedeOpcionesOrdinarias(u);
+            }
+            if (!modelo && !quedan.isEmpty()) modelo = quedan.first();
+        }
         for (const qint32 u : llegan) {
             if (administradores)
                 Administracion::BorraDerechos(u);

@@ -150,11 +150,11 @@ void cCuerpoDetalle::muestraFalloDeGuardado(const std::exception& e, bool& reint
                 MsgBox(QStringLiteral("Error número: %1, %2").arg(error.nativeNumber).arg(error.description),
                        vbOKOnly, kTituloAcceso);
         }
-        // The handler reads the connection's errors: those of this failure.
+        // The handler reads the document's connection: the errors of this failure.
         cnn_->setErrors(dbError->errors());
     }
     int codigo = 0;
-    GLOBALES::ManejaErrorADO(reintentar, codigo, ejecucion);
+    GLOBALES::ManejaErrorADO(*cnn_, reintentar, codigo, ejecucion);
 }
 
 bool cCuerpoDetalle::ActualizaDocumento()
