@@ -178,6 +178,10 @@ bool Transaccion(db::Connection& cnn, const std::function<void()>& trabajo, bool
             trabajo();
             cnn.CommitTrans();
             return true;
+        } catch (const Rehusado&) {
+            while (cnn.transactionLevel() > 0)
+                cnn.RollbackTrans();
+            return false;
         } catch (const std::exception& e) {
             // Nothing stays half written; the handler speaks once everything is undone.
             while (cnn.transactionLevel() > 0)

@@ -77,6 +77,9 @@ QList<qint64> AdministradoresVigentes();
 // True when taking `afectados` out of the administrators would leave none: they hold every
 // current administrator (and there is one).
 bool SonLosUltimosAdministradores(const QList<qint64>& afectados);
+inline const QString kGrupoSinAdministradores =
+    QStringLiteral("Con estos cambios ningún usuario vigente podría administrar el sistema; los grupos no "
+                   "se grabaron. Deje al menos un usuario vigente en un grupo de administradores");
 inline const QString kUltimoAdministrador =
     QStringLiteral("Este usuario es el único administrador vigente del sistema, no puede quedar como "
                    "usuario no vigente ni ser eliminado");
@@ -90,6 +93,9 @@ inline const QString kUltimoAdministradorPermisos =
 // A violated reference (which the handler leaves to its caller) is told with kReferenciaViolada.
 // With `reintentaDuplicados`, a duplicate key (another workstation took a number between the
 // check and the write) tries the work again without a message, within the same bound.
+// The work may throw Rehusado to give up: everything is rolled back, nothing is said (the caller
+// tells why) and the answer is false.
+struct Rehusado {};
 bool Transaccion(db::Connection& cnn, const std::function<void()>& trabajo, bool reintentaDuplicados = false);
 inline const QString kReferenciaViolada =
     QStringLiteral("No se llevó a cabo la operación, la información está relacionada con otros registros, "

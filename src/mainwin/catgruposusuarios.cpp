@@ -247,8 +247,19 @@ bool CatGruposUsuarios::PreguntaGuardar()
 bool CatGruposUsuarios::GuardaGrupos()
 {
     const QList<GrupoPantalla> antes = grupos;
-    if (!Administracion::Transaccion(gCnn, [this] { GuardaEnTransaccion(); })) {
+    // Whoever can administer the system now must still be able to after the save: taking the last
+    // administrators out of their group, or the mark off it, would lock everybody out.
+    const bool habiaAdministradores = !Administracion::AdministradoresVigentes().isEmpty();
+    bool sinAdministradores = false;
+    if (!Administracion::Transaccion(gCnn, [&] {
+            GuardaEnTransaccion();
+            if (habiaAdministradores && Administracion::AdministradoresVigentes().isEmpty()) {
+                sinAdministradores = true;
+                throw Administracion::Rehusado();
+            }
+        })) {
         grupos = antes; // the numbers given to new groups in the failed attempt are dropped
+        if (sinAdministradores) MsgBox(Administracion::kGrupoSinAdministradores, vbExclamation);
         return false;
     }
     cargados_.clear();

@@ -202,6 +202,35 @@ TEST_F(GruposTest, MembersWhoseRightsWereSetKeepThemWhenTheMarkComesOff)
     EXPECT_EQ(derechos(5), suyos);
 }
 
+TEST_F(GruposTest, ASaveThatWouldLeaveNoAdministratorIsRefusedWhole)
+{
+    // BETO is the only current administrator (the supervisor no longer is current): his group may
+    // not lose its mark. Nothing of the refused save is written.
+    grupo(3, QStringLiteral("Jefes"), true);
+    usuario(4, QStringLiteral("BETO"), 3);
+    gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET usuario_vigente = 0 WHERE usuario_id = 1"));
+    CatGruposUsuarios g;
+    g.Lee();
+    g.seleccionado = QStringLiteral("G3");
+    g.QuitaPrivilegios();
+    g.Renombra(QStringLiteral("G3"), QStringLiteral("Otro nombre"));
+    EXPECT_FALSE(g.GuardaGrupos());
+    EXPECT_EQ(ui.lastMessage().text, Administracion::kGrupoSinAdministradores);
+    EXPECT_TRUE(MenuModulo::EsGrupoAdministradores(
+        valor(QStringLiteral("SELECT grupo_su FROM AU_GrupoUsuarios WHERE grupo_id = 3")).toString(), 3));
+    EXPECT_EQ(valor(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = 3")).toString(),
+              QStringLiteral("Jefes"));
+    EXPECT_TRUE(derechos(4).isEmpty());
+
+    // With a second administrator elsewhere the same change is saved.
+    grupo(5, QStringLiteral("Sistemas"), true);
+    usuario(6, QStringLiteral("DIANA"), 5);
+    g.Lee();
+    g.seleccionado = QStringLiteral("G3");
+    g.QuitaPrivilegios();
+    EXPECT_TRUE(g.GuardaGrupos());
+}
+
 TEST_F(GruposTest, TwoWindowsSavingKeepEachOthersNewGroups)
 {
     CatGruposUsuarios a, b;
