@@ -1,0 +1,89 @@
+#include "accounting/ui/cont_genpoliza.h"
+
+#include "accounting/cont_genpoliza.h"
+#include "controls/ui/stext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace talvero {
+
+Cont_GenPoliza::Cont_GenPoliza(QWidget* parent) : VentanaPoliza(QStringLiteral("Cont_GenPoliza"), parent)
+{
+    optTipoPolizaEntrada = new QRadioButton(QStringLiteral("Poliza de Entrada"), this);
+    optTipoPolizaEntrada->setObjectName(QStringLiteral("optTipoPoliza_0"));
+    optTipoPolizaSalida = new QRadioButton(QStringLiteral("Poliza de Salida"), this);
+    optTipoPolizaSalida->setObjectName(QStringLiteral("optTipoPoliza_1"));
+    optTipoPolizaEntrada->setChecked(true);
+    chkDescomprometer = new QCheckBox(QStringLiteral("Descomprometer ordenes de compra"), this);
+    chkDescomprometer->setObjectName(QStringLiteral("chkDescomprometer"));
+    chkDescomprometer->hide();
+    cboAlmacen = new QComboBox(this);
+    cboAlmacen->setObjectName(QStringLiteral("cboAlmacen"));
+    cboAlmacen->addItems(Polizas::Cont_GenPoliza::ListaAlmacenes());
+    cboAlmacen->setCurrentIndex(0);
+    cboAlmacen->setMinimumWidth(280);
+
+    auto* opciones = new QHBoxLayout;
+    opciones->addWidget(optTipoPolizaEntrada);
+    opciones->addWidget(optTipoPolizaSalida);
+    opciones->addSpacing(16);
+    opciones->addWidget(chkDescomprometer);
+    opciones->addStretch();
+    auto* almacen = new QLabel(QStringLiteral("Almacen"), this);
+    almacen->setBuddy(cboAlmacen);
+    zonaPropia->addLayout(opciones, 0, 0, 1, 2);
+    zonaPropia->addWidget(almacen, 1, 0);
+    zonaPropia->addWidget(cboAlmacen, 1, 1, Qt::AlignLeft);
+    zonaPropia->setColumnStretch(1, 1);
+
+    // The release of orders belongs to the exits: shown with them, hidden and unticked with the
+    // entries.
+    connect(optTipoPolizaSalida, &QRadioButton::toggled, this, [this](bool salida) {
+        chkDescomprometer->setVisible(salida);
+        if (!salida) chkDescomprometer->setChecked(false);
+    });
+    resize(600, 400);
+}
+
+const Polizas::DefinicionPoliza& Cont_GenPoliza::DefinicionActual() const
+{
+    return Polizas::DefinicionPolizaDe(ventana(), optTipoPolizaEntrada->isChecked()
+                                                      ? QStringLiteral("GenerarPolizaEntradaNueva")
+                                                      : QStringLiteral("GenerarPolizaSalida"));
+}
+
+void Cont_GenPoliza::CompletaEntrada(Polizas::EntradaPoliza& entrada) const
+{
+    entrada.almacen = Polizas::Cont_GenPoliza::AlmacenDeElemento(cboAlmacen->currentText());
+    entrada.descomprometer = optTipoPolizaSalida->isChecked() && chkDescomprometer->isChecked();
+}
+
+Cont_PolizaRO::Cont_PolizaRO(QWidget* parent) : VentanaPoliza(QStringLiteral("Cont_PolizaRO"), parent)
+{
+    txtFolioRO = new sText(this);
+    txtFolioRO->setObjectName(QStringLiteral("txtFolioRO"));
+    txtFolioRO->setEdit(1);
+    txtFolioRO->setMaxLength(9);
+    txtFolioRO->setFixedWidth(100);
+    txtFolioRO->setPista(QStringLiteral("Folio del recibo oficial que se generará, 0 todos"));
+    auto* etiqueta = new QLabel(QStringLiteral("Recibo Oficial"), this);
+    etiqueta->setBuddy(txtFolioRO);
+    zonaPropia->addWidget(etiqueta, 0, 0);
+    zonaPropia->addWidget(txtFolioRO, 0, 1, Qt::AlignLeft);
+    zonaPropia->setColumnStretch(1, 1);
+}
+
+void Cont_PolizaRO::Nuevo()
+{
+    VentanaPoliza::Nuevo();
+    txtFolioRO->setText(QStringLiteral("0"));
+}
+
+void Cont_PolizaRO::CompletaEntrada(Polizas::EntradaPoliza& entrada) const { entrada.folioRO = txtFolioRO->text(); }
+
+} // namespace talvero
