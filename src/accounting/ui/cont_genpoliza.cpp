@@ -34,12 +34,8 @@ Cont_GenPoliza::Cont_GenPoliza(QWidget* parent) : VentanaPoliza(QStringLiteral("
     opciones->addSpacing(16);
     opciones->addWidget(chkDescomprometer);
     opciones->addStretch();
-    auto* almacen = new QLabel(QStringLiteral("Almacen"), this);
-    almacen->setBuddy(cboAlmacen);
-    zonaPropia->addLayout(opciones, 0, 0, 1, 2);
-    zonaPropia->addWidget(almacen, 1, 0);
-    zonaPropia->addWidget(cboAlmacen, 1, 1, Qt::AlignLeft);
-    zonaPropia->setColumnStretch(1, 1);
+    AgregaFilaPropia(opciones);
+    AgregaFilaPropia(QStringLiteral("Almacen"), cboAlmacen);
 
     // The release of orders belongs to the exits: shown with them, hidden and unticked with the
     // entries.
@@ -71,11 +67,7 @@ Cont_PolizaRO::Cont_PolizaRO(QWidget* parent) : VentanaPoliza(QStringLiteral("Co
     txtFolioRO->setMaxLength(9);
     txtFolioRO->setFixedWidth(100);
     txtFolioRO->setPista(QStringLiteral("Folio del recibo oficial que se generará, 0 todos"));
-    auto* etiqueta = new QLabel(QStringLiteral("Recibo Oficial"), this);
-    etiqueta->setBuddy(txtFolioRO);
-    zonaPropia->addWidget(etiqueta, 0, 0);
-    zonaPropia->addWidget(txtFolioRO, 0, 1, Qt::AlignLeft);
-    zonaPropia->setColumnStretch(1, 1);
+    AgregaFilaPropia(QStringLiteral("Recibo Oficial"), txtFolioRO);
 }
 
 void Cont_PolizaRO::Nuevo()

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QShowEvent>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -44,19 +45,24 @@ VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(
 
     Barra = new QToolBar(this);
     Barra->setObjectName(QStringLiteral("Barra"));
-    Barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    herramientaNuevo = Barra->addAction(QStringLiteral("Nuevo"));
-    herramientaNuevo->setObjectName(QStringLiteral("Nuevo"));
-    herramientaGenerar = Barra->addAction(QStringLiteral("Generar"));
-    herramientaGenerar->setObjectName(QStringLiteral("Generar"));
-    herramientaSalir = Barra->addAction(QStringLiteral("Salir"));
-    herramientaSalir->setObjectName(QStringLiteral("Salir"));
+    Barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Barra->setIconSize(QSize(16, 16));
+    Barra->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #9a9a9a; border-radius: 3px; padding: 3px 10px; "
+                                        "margin-right: 4px; background: #f6f6f6; } QToolButton:hover { background: #dde8f4; }"));
+    auto herramienta = [this](const QString& nombre, QStyle::StandardPixmap icono) {
+        QAction* a = Barra->addAction(style()->standardIcon(icono), nombre);
+        a->setObjectName(nombre);
+        return a;
+    };
+    herramientaNuevo = herramienta(QStringLiteral("Nuevo"), QStyle::SP_FileIcon);
+    herramientaGenerar = herramienta(QStringLiteral("Generar"), QStyle::SP_DialogApplyButton);
+    herramientaSalir = herramienta(QStringLiteral("Salir"), QStyle::SP_DialogCloseButton);
     connect(herramientaNuevo, &QAction::triggered, this, [this] { Nuevo(); });
     connect(herramientaGenerar, &QAction::triggered, this, [this] { Generar(); });
     connect(herramientaSalir, &QAction::triggered, this, [this] { close(); });
 
     auto* marco = new QGroupBox(this);
-    auto* campos = new QGridLayout(marco);
+    auto* campos = campos_ = new QGridLayout(marco);
 
     txtTipo = new sText(marco);
     txtTipo->setObjectName(QStringLiteral("txtTipo"));
@@ -123,8 +129,7 @@ VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(
     fechas->addWidget(txtFechaFIN);
     fechas->addStretch();
     campos->addLayout(fechas, fila++, 1);
-    zonaPropia = new QGridLayout;
-    campos->addLayout(zonaPropia, fila++, 0, 1, 2);
+    filaPropia_ = fila;
     campos->setColumnStretch(1, 1);
 
     lblMensajeDes = new QLabel(this);
@@ -144,6 +149,14 @@ VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(
     connect(txtTipo, &QLineEdit::textChanged, this, [this] { tipoModificado(); });
     resize(560, 330);
 }
+
+void VentanaPoliza::AgregaFilaPropia(const QString& titulo, QWidget* control)
+{
+    campos_->addWidget(etiqueta(titulo, control, control->parentWidget()), filaPropia_, 0);
+    campos_->addWidget(control, filaPropia_++, 1, Qt::AlignLeft);
+}
+
+void VentanaPoliza::AgregaFilaPropia(QLayout* fila) { campos_->addLayout(fila, filaPropia_++, 0, 1, 2); }
 
 const Polizas::DefinicionPoliza& VentanaPoliza::DefinicionActual() const
 {

@@ -3,8 +3,8 @@
 // user's accounting number and the date range, a tool bar with "Nuevo", "Generar" and "Salir",
 // and the progress label of the release of purchase orders. "Generar" hands the boxes to the
 // journal-entry writer (accounting/polizas.h) with the window's row of the posting table. A
-// window with controls of its own (Cont_GenPoliza, Cont_PolizaRO) puts them in zonaPropia and
-// adds their values to the run; the other six are this frame alone:
+// window with controls of its own (Cont_GenPoliza, Cont_PolizaRO) adds them as rows of its own
+// and their values to the run; the other six are this frame alone:
 //
 //     new VentanaPoliza(QStringLiteral("Cont_PolizaCompromiso"));
 #pragma once
@@ -16,6 +16,7 @@
 class QAction;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QToolBar;
 
 namespace talvero {
@@ -57,8 +58,10 @@ protected:
     // Adds the values of the window's own controls.
     virtual void CompletaEntrada(Polizas::EntradaPoliza& /*entrada*/) const {}
 
-    // Where a window puts its own controls (two columns: caption, control).
-    QGridLayout* zonaPropia = nullptr;
+    // Rows of the window's own controls under the common boxes: a caption and its control in
+    // the boxes' columns, or a row across both.
+    void AgregaFilaPropia(const QString& titulo, QWidget* control);
+    void AgregaFilaPropia(QLayout* fila);
     const QString& ventana() const { return ventana_; }
 
     void showEvent(QShowEvent* event) override;
@@ -67,6 +70,8 @@ private:
     void tipoModificado();
 
     QString ventana_;
+    QGridLayout* campos_ = nullptr;
+    int filaPropia_ = 0;
     Polizas::ResultadoPoliza resultado_;
     bool cargada_ = false;
 };
