@@ -36,6 +36,18 @@ std::optional<OrdenAbierta> ordenAbierta(qint32 orden)
                         MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre")))};
 }
 
+// The values of a day's documents (company, the day's range) for a statement that ends with
+// them, and the chosen warehouse's condition added to it.
+QVariantList valoresDelDia(const PolizaDelDia& poliza, QString& sql, const QString& columnaAlmacen)
+{
+    QVariantList valores{gEmpClave, inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))};
+    if (poliza.entrada && poliza.entrada->almacen != 0) {
+        sql += QStringLiteral(" AND %1 = ?").arg(columnaAlmacen);
+        valores << poliza.entrada->almacen;
+    }
+    return valores;
+}
+
 QString avisoOrden(qint32 orden) { return QStringLiteral("Descomprometiendo O.C.:") + QString::number(orden); }
 
 } // namespace
@@ -79,11 +91,7 @@ void PasoEntradas(const PolizaDelDia& poliza)
         "C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.CEC_Fecha = D.CEC_Fecha "
         "WHERE C.EMP_Clave = ? AND C.CEC_PolizaGenerada = 0 AND C.CEC_Estatus = 'A' AND C.CEC_Fecha >= ? AND "
         "C.CEC_Fecha < ?");
-    QVariantList valores{gEmpClave, inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))};
-    if (poliza.entrada && poliza.entrada->almacen != 0) {
-        sql += QStringLiteral(" AND D.ALM_Clave = ?");
-        valores << poliza.entrada->almacen;
-    }
+    QVariantList valores = valoresDelDia(poliza, sql, QStringLiteral("D.ALM_Clave"));
     sql += QStringLiteral(" GROUP BY C.CEC_Folio, C.COC_Folio ORDER BY C.CEC_Folio");
     struct Entrada {
         qint32 folio;
@@ -117,11 +125,7 @@ void PasoSalidas(const PolizaDelDia& poliza)
     QString sql = QStringLiteral(
         "SELECT CRQ_Folio, COALESCE(CRQ_OrdenCompra, 0) AS CRQ_OrdenCompra FROM INV_CuerpoRequisicion "
         "WHERE EMP_Clave = ? AND CRQ_Estatus = 'A' AND CRQ_Fecha >= ? AND CRQ_Fecha < ?");
-    QVariantList valores{gEmpClave, inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))};
-    if (poliza.entrada && poliza.entrada->almacen != 0) {
-        sql += QStringLiteral(" AND ALM_Clave = ?");
-        valores << poliza.entrada->almacen;
-    }
+    QVariantList valores = valoresDelDia(poliza, sql, QStringLiteral("ALM_Clave"));
     sql += QStringLiteral(" ORDER BY CRQ_Folio");
     QList<qint32> requisiciones;
     QList<qint32> ordenes;

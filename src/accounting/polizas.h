@@ -164,6 +164,10 @@ public:
     void MarcaEnEmpresa(const QDate& dia, qint32 numero, const LineasDelDia& lineas);
     // Removes the pending row of a day whose company side was committed.
     void TerminaPendiente(const QDate& dia, qint32 numero);
+    // One day, all or nothing, by the steps above: the number written, or nullopt for a day
+    // passed over. A failure of the company side deletes the entry again; the failure reaches
+    // the caller.
+    std::optional<qint32> PosteaDia(const QDate& dia, qint32 desde);
 
     const DefinicionPoliza& definicion() const { return definicion_; }
     QDate primerDia() const { return inicio_; }

@@ -365,12 +365,46 @@ ResultadoPoliza GeneraPolizasDiarias(const DefinicionPoliza& definicion, const E
     return generador.Ejecuta();
 }
 
+std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde)
+{
+    LineasDelDia lineas;
+    qint32 numero = 0;
+    gCnn.BeginTrans();
+    try {
+        lineas = LeeLineas(dia);
+        if (lineas.vacio()) {
+            gCnn.RollbackTrans();
+            return std::nullopt;
+        }
+        numero = EscribeEnContabilidad(dia, desde, lineas);
+    } catch (...) {
+        gCnn.RollbackTrans();
+        throw;
+    }
+    try {
+        MarcaEnEmpresa(dia, numero, lineas);
+        gCnn.CommitTrans();
+    } catch (...) {
+        gCnn.RollbackTrans();
+        // Nothing of the day stays; should the accounting database be out of reach now, the
+        // pending row makes the next run delete the entry.
+        try {
+            BorraPoliza(entrada_.tipo, numero, usuario_, dia);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    try {
+        TerminaPendiente(dia, numero);
+    } catch (const std::exception&) {
+        // The day is complete on both sides; the next run drops the pending row.
+    }
+    return numero;
+}
+
 ResultadoPoliza GeneradorPolizas::Ejecuta()
 {
     ResultadoPoliza resultado;
-    GeneradorPolizas& generador = *this;
-    const DefinicionPoliza& definicion = definicion_;
-    const EntradaPoliza& entrada = entrada_;
     if (!Verifica(resultado)) return resultado;
 
     ModContabilidad::AbreConexionContable();
@@ -389,64 +423,34 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
         ModContabilidad::CierraConexionContable();
     };
 
-    const QDate inicio = generador.primerDia();
-    const int dias = int(inicio.daysTo(generador.ultimoDia())) + 1;
-    ui().progressBegin(definicion.titulo, dias, true);
-    qint32 numero = generador.primerNumero();
+    const int dias = int(inicio_.daysTo(fin_)) + 1;
+    ui().progressBegin(definicion_.titulo, dias, true);
+    qint32 numero = numero_;
     try {
         SaldaPolizasEnProceso();
+        // The user may cancel between days; the days posted stay.
         for (int i = 0; i < dias; ++i) {
-            const QDate dia = inicio.addDays(i);
+            const QDate dia = inicio_.addDays(i);
             if (!ui().progressStep(i, QStringLiteral("Día ") + dia.toString(QStringLiteral("dd/MM/yyyy")))) break;
-            GeneradorPolizas::LineasDelDia lineas;
-            qint32 escrito = 0;
-            gCnn.BeginTrans();
-            try {
-                lineas = generador.LeeLineas(dia);
-                if (lineas.vacio()) {
-                    gCnn.RollbackTrans();
-                    continue;
-                }
-                escrito = generador.EscribeEnContabilidad(dia, numero, lineas);
-            } catch (...) {
-                gCnn.RollbackTrans();
-                throw;
-            }
-            try {
-                generador.MarcaEnEmpresa(dia, escrito, lineas);
-                gCnn.CommitTrans();
-            } catch (...) {
-                gCnn.RollbackTrans();
-                // Nothing of the day stays; should the accounting database be out of reach
-                // now, the pending row makes the next run delete the entry.
-                try {
-                    BorraPoliza(entrada.tipo, escrito, generador.usuario(), dia);
-                } catch (const std::exception&) {
-                }
-                throw;
-            }
-            try {
-                generador.TerminaPendiente(dia, escrito);
-            } catch (const std::exception&) {
-                // The day is complete on both sides; the next run drops the pending row.
-            }
-            resultado.numeros.append(escrito);
+            const std::optional<qint32> escrito = PosteaDia(dia, numero);
+            if (!escrito) continue;
+            resultado.numeros.append(*escrito);
             ++resultado.polizas;
-            numero = escrito + 1;
+            numero = *escrito + 1;
         }
     } catch (const std::exception& e) {
         ui().progressEnd();
-        if (entrada.avisoLiberacion) entrada.avisoLiberacion({});
-        muestraFalla(e, definicion.titulo);
+        if (entrada_.avisoLiberacion) entrada_.avisoLiberacion({});
+        muestraFalla(e, definicion_.titulo);
         cierra();
         return resultado;
     }
     ui().progressEnd();
 
     if (resultado.polizas > 0)
-        MsgBox(QString::number(resultado.polizas) + definicion.textoExito, vbInformation, definicion.titulo);
+        MsgBox(QString::number(resultado.polizas) + definicion_.textoExito, vbInformation, definicion_.titulo);
     else
-        MsgBox(QStringLiteral("No se encontro información que procesar."), vbInformation, definicion.titulo);
+        MsgBox(QStringLiteral("No se encontro información que procesar."), vbInformation, definicion_.titulo);
     resultado.terminada = true;
     cierra();
     return resultado;

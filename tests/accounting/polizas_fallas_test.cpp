@@ -62,6 +62,27 @@ protected:
             filas << QStringLiteral("%1:%2").arg(rs.value(0).toInt()).arg(rs.value(1).toInt());
         return filas;
     }
+    // Monday's steps as a run takes them, up to a stop of the program: after the accounting
+    // commit, or after the company commit too. Answers the entry's number.
+    qint32 lunesHastaElParo(bool confirmaEmpresa)
+    {
+        const EntradaPoliza e = entradaPoliza(QStringLiteral("1"), lunes, lunes);
+        GeneradorPolizas g(entradas, e);
+        ResultadoPoliza r;
+        if (!g.Verifica(r)) return 0;
+        ModContabilidad::AbreConexionContable();
+        gCnn.BeginTrans();
+        const GeneradorPolizas::LineasDelDia lineas = g.LeeLineas(lunes);
+        const qint32 numero = g.EscribeEnContabilidad(lunes, 1, lineas);
+        g.MarcaEnEmpresa(lunes, numero, lineas);
+        if (confirmaEmpresa)
+            gCnn.CommitTrans();
+        else
+            gCnn.RollbackTrans();
+        ModContabilidad::CierraConexionContable();
+        return numero;
+    }
+
     // The state both databases must agree on after any run: every entry written has its
     // company rows and every posted receipt its entry.
     void coherente()
@@ -133,19 +154,7 @@ TEST_F(PolizasFallasTest, AStopBetweenTheCommitsIsSettledByTheNextRun)
 {
     // The accounting side of Monday committed, then the program stopped: the company side never
     // committed.
-    {
-        const EntradaPoliza e = entradaPoliza(QStringLiteral("1"), lunes, lunes);
-        GeneradorPolizas g(entradas, e);
-        ResultadoPoliza r;
-        ASSERT_TRUE(g.Verifica(r));
-        ModContabilidad::AbreConexionContable();
-        gCnn.BeginTrans();
-        const GeneradorPolizas::LineasDelDia lineas = g.LeeLineas(lunes);
-        ASSERT_EQ(g.EscribeEnContabilidad(lunes, 1, lineas), 1);
-        g.MarcaEnEmpresa(lunes, 1, lineas);
-        gCnn.RollbackTrans(); // the stop
-        ModContabilidad::CierraConexionContable();
-    }
+    ASSERT_EQ(lunesHastaElParo(false), 1);
     ASSERT_EQ(lineasDe(1), 3);
     ASSERT_EQ(pendientes(), 1);
     ASSERT_FALSE(posteada(10));
@@ -163,19 +172,8 @@ TEST_F(PolizasFallasTest, AStopBetweenTheCommitsIsSettledByTheNextRun)
 
 TEST_F(PolizasFallasTest, AStopAfterTheCompanyCommitKeepsTheEntryAndPostsNothingAgain)
 {
-    {
-        const EntradaPoliza e = entradaPoliza(QStringLiteral("1"), lunes, lunes);
-        GeneradorPolizas g(entradas, e);
-        ResultadoPoliza r;
-        ASSERT_TRUE(g.Verifica(r));
-        ModContabilidad::AbreConexionContable();
-        gCnn.BeginTrans();
-        const GeneradorPolizas::LineasDelDia lineas = g.LeeLineas(lunes);
-        g.EscribeEnContabilidad(lunes, 1, lineas);
-        g.MarcaEnEmpresa(lunes, 1, lineas);
-        gCnn.CommitTrans(); // then the stop, before the pending row went
-        ModContabilidad::CierraConexionContable();
-    }
+    // Both sides of Monday committed, then the program stopped before the pending row went.
+    ASSERT_EQ(lunesHastaElParo(true), 1);
     ASSERT_EQ(pendientes(), 1);
     const ResultadoPoliza r = postea(lunes, lunes, QStringLiteral("2"));
     EXPECT_TRUE(r.numeros.isEmpty());
