@@ -4,8 +4,8 @@
 // the receipt marked), beside raw inserts of the same journal lines and the same marks, a
 // transaction a day in each database. The posting's cost over the raw rows is the first time
 // over the second (goal: at most three times).
-#include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
+#include "accounting/numerospoliza.h"
 #include "accounting/procedures.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
@@ -33,11 +33,15 @@ QString fuente(const QString& relativo)
 {
     const QDir raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral(".."));
     QFile archivo(raiz.absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
+    if (!archivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no se pudo leer " + relativo.toStdString());
     return QString::fromUtf8(archivo.readAll());
 }
 
-QDateTime dt(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+QDateTime dt(const QDate& d)
+{
+    return QDateTime(d, QTime(0, 0));
+}
 
 // The two databases as they stand before the postings, made once and copied before each run.
 struct Bases {
@@ -62,14 +66,17 @@ struct Bases {
         e.open(info);
         e.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
         e.BeginTrans();
-        e.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'ORGANISMO', 'XAXX010101000')"));
-        e.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES "
-                                 "(1, 1, 'GENERAL', '1115 001 001'), (1, 2, 'REFACCIONES', '1115 001 002')"));
+        e.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, "
+                                 "'ORGANISMO', 'XAXX010101000')"));
+        e.execute(QStringLiteral(
+            "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES "
+            "(1, 1, 'GENERAL', '1115 001 001'), (1, 2, 'REFACCIONES', '1115 001 002')"));
         e.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
                                  "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001')"));
         e.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
                                  "(1, 'P1', 'HOJAS'), (2, 'P2', 'TÓNER')"));
-        e.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CuentaIVA) VALUES (1, '1119 001 001')"));
+        e.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CuentaIVA) "
+                                 "VALUES (1, '1119 001 001')"));
         int folio = 0;
         for (int d = 0; d < kDias; ++d) {
             const QDate dia = kPrimerDia.addDays(d);
@@ -77,25 +84,34 @@ struct Bases {
                 ++folio;
                 // Every other order is received whole; the rest in part.
                 const QString totalOrden = i % 2 ? QStringLiteral("290") : QStringLiteral("580");
-                e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES (?, ?, 1)"),
+                e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, "
+                                         "PRO_Clave) VALUES (?, ?, 1)"),
                           {folio, dt(kPrimerDia)});
-                e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
-                                         "SMSD_CCostos, ORDC_Importe, ORDC_Total) VALUES (?, 1, 'P1', '5121 001 001', "
-                                         "'01 001', ?, ?)"),
-                          {folio, totalOrden, totalOrden});
-                e.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
-                                         "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, 1, 'A')"),
-                          {folio, dt(dia), folio});
-                e.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
-                                         "DEC_Consecutivo, PRD_Codigo, ALM_Clave, DEC_Subtotal, DEC_Total) VALUES "
-                                         "(1, 1, ?, ?, 0, 'P1', 1, 150, 174), (1, 1, ?, ?, 1, 'P1', 2, 100, 116)"),
-                          {folio, dt(dia), folio, dt(dia)});
+                e.execute(
+                    QStringLiteral(
+                        "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
+                        "SMSD_CCostos, ORDC_Importe, ORDC_Total) VALUES (?, 1, 'P1', '5121 001 001', "
+                        "'01 001', ?, ?)"),
+                    {folio, totalOrden, totalOrden});
+                e.execute(
+                    QStringLiteral(
+                        "INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
+                        "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, 1, 'A')"),
+                    {folio, dt(dia), folio});
+                e.execute(
+                    QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, "
+                                   "CEC_Folio, CEC_Fecha, "
+                                   "DEC_Consecutivo, PRD_Codigo, ALM_Clave, DEC_Subtotal, DEC_Total) VALUES "
+                                   "(1, 1, ?, ?, 0, 'P1', 1, 150, 174), (1, 1, ?, ?, 1, 'P1', 2, 100, 116)"),
+                    {folio, dt(dia), folio, dt(dia)});
             }
         }
-        e.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe) "
-                                 "VALUES ('5121 001 001', '01 001', 202403, 1000000)"));
-        e.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
-                                 "VALUES ('5121 001 001', '01 001', 1000000)"));
+        e.execute(QStringLiteral(
+            "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe) "
+            "VALUES ('5121 001 001', '01 001', 202403, 1000000)"));
+        e.execute(QStringLiteral(
+            "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
+            "VALUES ('5121 001 001', '01 001', 1000000)"));
         e.CommitTrans();
     }
 
@@ -129,8 +145,8 @@ void BM_PolizaEntradas30Dias(benchmark::State& state)
     registerAccountingProcedures();
     ScriptedUi respuestas;
     ScopedUi ui(&respuestas);
-    const Polizas::DefinicionPoliza& entradas =
-        Polizas::DefinicionPolizaDe(QStringLiteral("Cont_GenPoliza"), QStringLiteral("GenerarPolizaEntradaNueva"));
+    const Polizas::DefinicionPoliza& entradas = Polizas::DefinicionPolizaDe(
+        QStringLiteral("Cont_GenPoliza"), QStringLiteral("GenerarPolizaEntradaNueva"));
     Polizas::EntradaPoliza e;
     e.tipo = QStringLiteral("D");
     e.numero = QStringLiteral("1");
@@ -159,8 +175,10 @@ void BM_InsercionesDirectas30Dias(benchmark::State& state)
         "REFERENCIA2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QStringList cuentas{QStringLiteral("1115 001 001"), QStringLiteral("1115 001 002"),
                               QStringLiteral("1119 001 001"), QStringLiteral("2112 001 001")};
-    const QStringList lados{QStringLiteral("D"), QStringLiteral("D"), QStringLiteral("D"), QStringLiteral("H")};
-    const QStringList importes{QStringLiteral("150"), QStringLiteral("100"), QStringLiteral("40"), QStringLiteral("290")};
+    const QStringList lados{QStringLiteral("D"), QStringLiteral("D"), QStringLiteral("D"),
+                            QStringLiteral("H")};
+    const QStringList importes{QStringLiteral("150"), QStringLiteral("100"), QStringLiteral("40"),
+                               QStringLiteral("290")};
     for (auto _ : state) {
         state.PauseTiming();
         bases().restaura();
@@ -171,21 +189,59 @@ void BM_InsercionesDirectas30Dias(benchmark::State& state)
             const QDateTime dia = dt(kPrimerDia.addDays(d));
             const QDateTime hoy = dt(QDate::currentDate());
             gCnnContable.BeginTrans();
-            gCnnContable.execute(inserta, {QStringLiteral(""), dia.date().month(), QStringLiteral("D"), d + 1, dia,
-                                           QStringLiteral("ENTRADAS DEL DIA"), QStringLiteral(""), 0, QStringLiteral(""),
-                                           QStringLiteral(""), QStringLiteral(""), 0, 1, 1, hoy, 0, QStringLiteral(""), 0,
-                                           noDate(), 0, 0, QStringLiteral("")});
+            gCnnContable.execute(inserta, {QStringLiteral(""),
+                                           dia.date().month(),
+                                           QStringLiteral("D"),
+                                           d + 1,
+                                           dia,
+                                           QStringLiteral("ENTRADAS DEL DIA"),
+                                           QStringLiteral(""),
+                                           0,
+                                           QStringLiteral(""),
+                                           QStringLiteral(""),
+                                           QStringLiteral(""),
+                                           0,
+                                           1,
+                                           1,
+                                           hoy,
+                                           0,
+                                           QStringLiteral(""),
+                                           0,
+                                           noDate(),
+                                           0,
+                                           0,
+                                           QStringLiteral("")});
             for (int i = 0; i < kEntradasPorDia * 4; ++i)
-                gCnnContable.execute(inserta, {cuentas.at(i % 4), dia.date().month(), QStringLiteral("D"), d + 1, dia,
-                                               QStringLiteral("ENTRADA"), lados.at(i % 4), importes.at(i % 4),
-                                               QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), i + 1, 0, 1,
-                                               hoy, 0, QStringLiteral(""), 0, noDate(), 0, 0, QStringLiteral("")});
+                gCnnContable.execute(inserta, {cuentas.at(i % 4),
+                                               dia.date().month(),
+                                               QStringLiteral("D"),
+                                               d + 1,
+                                               dia,
+                                               QStringLiteral("ENTRADA"),
+                                               lados.at(i % 4),
+                                               importes.at(i % 4),
+                                               QStringLiteral(""),
+                                               QStringLiteral(""),
+                                               QStringLiteral(""),
+                                               i + 1,
+                                               0,
+                                               1,
+                                               hoy,
+                                               0,
+                                               QStringLiteral(""),
+                                               0,
+                                               noDate(),
+                                               0,
+                                               0,
+                                               QStringLiteral("")});
             gCnnContable.CommitTrans();
             gCnn.BeginTrans();
             for (int i = 0; i < kEntradasPorDia; ++i)
-                gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = 1 "
-                                            "AND CEC_Folio = ?"),
-                             {++folio});
+                gCnn.execute(
+                    QStringLiteral(
+                        "UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = 1 "
+                        "AND CEC_Folio = ?"),
+                    {++folio});
             gCnn.CommitTrans();
         }
         ModContabilidad::CierraConexionContable();

@@ -12,7 +12,10 @@ namespace talvero::Polizas::Cont_GenPoliza {
 
 namespace {
 
-QDateTime inicioDelDia(const QDate& dia) { return QDateTime(dia, QTime(0, 0)); }
+QDateTime inicioDelDia(const QDate& dia)
+{
+    return QDateTime(dia, QTime(0, 0));
+}
 
 // The open order a posting releases: not cancelled and not paid in total, with its supplier and
 // the sum of its lines. nullopt when there is none (no order, cancelled, paid in total).
@@ -24,12 +27,13 @@ std::optional<OrdenAbierta> ordenAbierta(qint32 orden)
 {
     if (orden == 0) return std::nullopt;
     db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
-                       "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
-                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
-                       "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP "
-                       "WHERE OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND C.SMSC_FolioORC = ? "
-                       "GROUP BY C.SMSC_FolioORC, P.PRO_Nombre"),
+        QStringLiteral(
+            "SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
+            "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+            "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
+            "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP "
+            "WHERE OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND C.SMSC_FolioORC = ? "
+            "GROUP BY C.SMSC_FolioORC, P.PRO_Nombre"),
         {orden});
     if (rs.eof()) return std::nullopt;
     return OrdenAbierta{rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(QStringLiteral("Total")))),
@@ -48,7 +52,10 @@ QVariantList valoresDelDia(const PolizaDelDia& poliza, QString& sql, const QStri
     return valores;
 }
 
-QString avisoOrden(qint32 orden) { return QStringLiteral("Descomprometiendo O.C.:") + QString::number(orden); }
+QString avisoOrden(qint32 orden)
+{
+    return QStringLiteral("Descomprometiendo O.C.:") + QString::number(orden);
+}
 
 } // namespace
 
@@ -56,7 +63,8 @@ QStringList ListaAlmacenes()
 {
     QStringList elementos{QStringLiteral("0000 - Todos")};
     db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT ALM_Clave, ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? ORDER BY ALM_Clave"),
+        QStringLiteral(
+            "SELECT ALM_Clave, ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? ORDER BY ALM_Clave"),
         {gEmpClave});
     for (; !rs.eof(); rs.moveNext())
         elementos << QStringLiteral("%1 - %2")
@@ -65,19 +73,24 @@ QStringList ListaAlmacenes()
     return elementos;
 }
 
-int AlmacenDeElemento(const QString& elemento) { return MenuModulo::ValLargo(elemento.left(4)); }
+int AlmacenDeElemento(const QString& elemento)
+{
+    return MenuModulo::ValLargo(elemento.left(4));
+}
 
 bool VerificaSalidas(const EntradaPoliza& entrada, ResultadoPoliza& /*resultado*/)
 {
     const QDate inicio = LeeFechaPoliza(entrada.fechaInicio);
     const QDate fin = LeeFechaPoliza(entrada.fechaFin);
     const bool capturadas =
-        !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND CRQ_Estatus = '' "
-                                     "AND CRQ_Fecha >= ? AND CRQ_Fecha < ? LIMIT 1"),
+        !gCnn.execute(QStringLiteral(
+                          "SELECT 1 FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND CRQ_Estatus = '' "
+                          "AND CRQ_Fecha >= ? AND CRQ_Fecha < ? LIMIT 1"),
                       {gEmpClave, inicioDelDia(inicio), inicioDelDia(fin.addDays(1))})
              .eof();
     if (!capturadas) return true;
-    MsgBox(QStringLiteral("Existen documentos sin procesar. la generación de pólizas no puede continuar. Verifique..."),
+    MsgBox(QStringLiteral(
+               "Existen documentos sin procesar. la generación de pólizas no puede continuar. Verifique..."),
            vbInformation, DefinicionPolizaDe(QStringLiteral("Cont_GenPoliza")).titulo);
     ImprimeDocumentosSinProcesar(inicio, fin);
     return false;
@@ -86,8 +99,10 @@ bool VerificaSalidas(const EntradaPoliza& entrada, ResultadoPoliza& /*resultado*
 void PasoEntradas(const PolizaDelDia& poliza)
 {
     QString sql = QStringLiteral(
-        "SELECT C.CEC_Folio AS FolioEnt, COALESCE(C.COC_Folio, 0) AS FolioOC, SUM(D.DEC_Total) AS TotalEntrada "
-        "FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON C.EMP_Clave = D.EMP_Clave AND "
+        "SELECT C.CEC_Folio AS FolioEnt, COALESCE(C.COC_Folio, 0) AS FolioOC, SUM(D.DEC_Total) AS "
+        "TotalEntrada "
+        "FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON C.EMP_Clave = D.EMP_Clave "
+        "AND "
         "C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.CEC_Fecha = D.CEC_Fecha "
         "WHERE C.EMP_Clave = ? AND C.CEC_PolizaGenerada = 0 AND C.CEC_Estatus = 'A' AND C.CEC_Fecha >= ? AND "
         "C.CEC_Fecha < ?");
@@ -102,8 +117,9 @@ void PasoEntradas(const PolizaDelDia& poliza)
     for (db::Recordset rs = gCnn.execute(sql, valores); !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("FolioEnt")));
         if (!poliza.Publico(documento::Entrada, folio)) continue;
-        entradas.append({folio, MenuModulo::NzLargo(rs.value(QStringLiteral("FolioOC"))),
-                         rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(QStringLiteral("TotalEntrada"))))});
+        entradas.append(
+            {folio, MenuModulo::NzLargo(rs.value(QStringLiteral("FolioOC"))),
+             rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(QStringLiteral("TotalEntrada"))))});
     }
     for (const Entrada& e : entradas) {
         poliza.Aviso(avisoOrden(e.orden));
@@ -111,11 +127,13 @@ void PasoEntradas(const PolizaDelDia& poliza)
             if ((e.total - orden->total).abs() <= Decimal(1))
                 PagarOC(e.orden, orden->total, poliza.tipo, poliza.numero, poliza.dia, orden->proveedor);
             else
-                PagarOCParcial(e.orden, e.total, poliza.tipo, poliza.numero, poliza.dia, orden->proveedor, e.folio);
+                PagarOCParcial(e.orden, e.total, poliza.tipo, poliza.numero, poliza.dia, orden->proveedor,
+                               e.folio);
         }
-        gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? "
-                                    "AND CEC_Folio = ?"),
-                     {gEmpClave, e.folio});
+        gCnn.execute(
+            QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? "
+                           "AND CEC_Folio = ?"),
+            {gEmpClave, e.folio});
     }
     poliza.Aviso({});
 }
@@ -138,9 +156,10 @@ void PasoSalidas(const PolizaDelDia& poliza)
     }
     // The requisitions are posted now: a second run over the day does not post them again.
     for (qint32 folio : requisiciones)
-        gCnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_PolizaGenerada = 1 WHERE EMP_Clave = ? AND "
-                                    "CRQ_Folio = ?"),
-                     {gEmpClave, folio});
+        gCnn.execute(
+            QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_PolizaGenerada = 1 WHERE EMP_Clave = ? AND "
+                           "CRQ_Folio = ?"),
+            {gEmpClave, folio});
     if (!poliza.entrada || !poliza.entrada->descomprometer) return;
     std::sort(ordenes.begin(), ordenes.end());
     for (qint32 orden : ordenes) {
@@ -156,11 +175,12 @@ int ImprimeDocumentosSinProcesar(const QDate& primerDia, const QDate& ultimoDia)
     const QDateTime desde = inicioDelDia(primerDia);
     const QDateTime hasta = inicioDelDia(ultimoDia.addDays(1));
     db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT CEC_Folio AS Folio, CEC_Fecha AS Fecha, 'Entrada x compra' AS TipoMov "
-                       "FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_Estatus = '' AND CEC_Fecha >= ? AND "
-                       "CEC_Fecha < ? UNION ALL SELECT CRQ_Folio AS Folio, CRQ_Fecha AS Fecha, 'Requisición' AS TipoMov "
-                       "FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND CRQ_Estatus = '' AND CRQ_Fecha >= ? AND "
-                       "CRQ_Fecha < ? ORDER BY Fecha DESC, Folio DESC"),
+        QStringLiteral(
+            "SELECT CEC_Folio AS Folio, CEC_Fecha AS Fecha, 'Entrada x compra' AS TipoMov "
+            "FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_Estatus = '' AND CEC_Fecha >= ? AND "
+            "CEC_Fecha < ? UNION ALL SELECT CRQ_Folio AS Folio, CRQ_Fecha AS Fecha, 'Requisición' AS TipoMov "
+            "FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND CRQ_Estatus = '' AND CRQ_Fecha >= ? AND "
+            "CRQ_Fecha < ? ORDER BY Fecha DESC, Folio DESC"),
         {gEmpClave, desde, hasta, gEmpClave, desde, hasta});
     const QDate hoy = QDate::currentDate();
     PrinterControl& p = sPrinter();
@@ -180,7 +200,8 @@ int ImprimeDocumentosSinProcesar(const QDate& primerDia, const QDate& ultimoDia)
         ++documentos;
     }
     p.ImprimeLinea(QStringLiteral(" "));
-    p.ImprimeLinea(margen + QStringLiteral("TOTAL DE DOCUMENTOS SIN PROCESAR: ") + QString::number(documentos));
+    p.ImprimeLinea(margen + QStringLiteral("TOTAL DE DOCUMENTOS SIN PROCESAR: ") +
+                   QString::number(documentos));
     p.FinReporte();
     return documentos;
 }

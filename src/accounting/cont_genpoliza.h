@@ -42,8 +42,8 @@ void PagarOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 n
 // Releases the part of an order that one receipt covers: recorded paid in part ('P'), the
 // receipt's accounts in the commitment report, and the committed budget lowered by the receipt's
 // amounts (without VAT when the company holds commitments without it, PAR_SepararIVA).
-void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
-                    const QString& proveedor, qint32 entrada);
+void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero,
+                    const QDate& dia, const QString& proveedor, qint32 entrada);
 
 // Prints the receipts and requisitions still captured between the two days, newest first, on
 // the program's printing control (its job opens in the print preview: print or PDF there).

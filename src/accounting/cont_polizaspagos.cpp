@@ -14,9 +14,18 @@ namespace talvero::Polizas {
 
 namespace {
 
-QDateTime inicioDelDia(const QDate& dia) { return QDateTime(dia, QTime(0, 0)); }
-QString texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-QString mesDosDigitos(const QDate& d) { return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')); }
+QDateTime inicioDelDia(const QDate& dia)
+{
+    return QDateTime(dia, QTime(0, 0));
+}
+QString texto(const QString& t)
+{
+    return t.isNull() ? QStringLiteral("") : t;
+}
+QString mesDosDigitos(const QDate& d)
+{
+    return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -27,10 +36,11 @@ namespace {
 // Marks the unpaid, live invoices of one payable document paid with the entry.
 void marca(int tipoFactura, qint32 folio, const PolizaDelDia& poliza)
 {
-    gCnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_NoPoliza = ?, CXP_TipoPoliza = ?, "
-                                "CXP_FechaPoliza = ?, CXP_FolioCheque = 99999, CXP_Estatus = 'P' WHERE CXP_Tipo = ? "
-                                "AND CXP_Folio = ? AND CXP_Pagado = 0 AND CXP_Estatus <> 'B'"),
-                 {poliza.numero, texto(poliza.tipo), inicioDelDia(poliza.dia), tipoFactura, folio});
+    gCnn.execute(
+        QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_NoPoliza = ?, CXP_TipoPoliza = ?, "
+                       "CXP_FechaPoliza = ?, CXP_FolioCheque = 99999, CXP_Estatus = 'P' WHERE CXP_Tipo = ? "
+                       "AND CXP_Folio = ? AND CXP_Pagado = 0 AND CXP_Estatus <> 'B'"),
+        {poliza.numero, texto(poliza.tipo), inicioDelDia(poliza.dia), tipoFactura, folio});
 }
 
 } // namespace
@@ -43,8 +53,9 @@ void MarcarFacturasPagadas(const PolizaDelDia& poliza)
     };
     QList<Pago> pagos;
     for (db::Recordset rs = gCnn.execute(
-             QStringLiteral("SELECT CPD_TipoDoc, CPD_FolioDoc FROM CXP_CajaPagadoraPagoDet WHERE CPD_Estatus <> 'C' "
-                            "AND CPD_Fecha >= ? AND CPD_Fecha < ? ORDER BY CPD_TipoDoc, CPD_FolioDoc"),
+             QStringLiteral(
+                 "SELECT CPD_TipoDoc, CPD_FolioDoc FROM CXP_CajaPagadoraPagoDet WHERE CPD_Estatus <> 'C' "
+                 "AND CPD_Fecha >= ? AND CPD_Fecha < ? ORDER BY CPD_TipoDoc, CPD_FolioDoc"),
              {inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))});
          !rs.eof(); rs.moveNext()) {
         const Pago p{MenuModulo::NzEntero(rs.value(0)), MenuModulo::NzLargo(rs.value(1))};
@@ -52,14 +63,16 @@ void MarcarFacturasPagadas(const PolizaDelDia& poliza)
     }
     for (const Pago& p : pagos) {
         if (p.tipo == 1) {
-            if (!gCnn.execute(QStringLiteral("SELECT 1 FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"), {p.folio})
+            if (!gCnn.execute(QStringLiteral("SELECT 1 FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"),
+                              {p.folio})
                      .eof())
                 marca(3, p.folio, poliza);
             QList<qint32> entradas;
-            for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CEC_Folio FROM INV_CuerpoEntradaCompra WHERE "
-                                                                "EMP_Clave = ? AND COC_Folio = ? AND CEC_Estatus = 'A' "
-                                                                "ORDER BY CEC_Folio"),
-                                                 {gEmpClave, p.folio});
+            for (db::Recordset rs =
+                     gCnn.execute(QStringLiteral("SELECT CEC_Folio FROM INV_CuerpoEntradaCompra WHERE "
+                                                 "EMP_Clave = ? AND COC_Folio = ? AND CEC_Estatus = 'A' "
+                                                 "ORDER BY CEC_Folio"),
+                                  {gEmpClave, p.folio});
                  !rs.eof(); rs.moveNext())
                 entradas.append(MenuModulo::NzLargo(rs.value(0)));
             for (qint32 entrada : entradas)
@@ -76,11 +89,12 @@ namespace Cont_PolizaRO {
 
 bool VerificaPrevia(const EntradaPoliza& entrada, ResultadoPoliza& resultado)
 {
-    if (!GLOBALES::NombreEmpresa().contains(QStringLiteral("ORQUILO")) || rGenerales::Val(entrada.folioRO) != 0)
+    if (!GLOBALES::NombreEmpresa().contains(QStringLiteral("ORQUILO")) ||
+        rGenerales::Val(entrada.folioRO) != 0)
         return true;
-    const int respuesta =
-        MsgBox(QStringLiteral("No selecciono ningún Recibo Oficial. ¿Desea generar la póliza de todos los recibos?"),
-               vbYesNo + vbQuestion + vbDefaultButton2, DefinicionPolizaDe(QStringLiteral("Cont_PolizaRO")).titulo);
+    const int respuesta = MsgBox(
+        QStringLiteral("No selecciono ningún Recibo Oficial. ¿Desea generar la póliza de todos los recibos?"),
+        vbYesNo + vbQuestion + vbDefaultButton2, DefinicionPolizaDe(QStringLiteral("Cont_PolizaRO")).titulo);
     if (respuesta == vbYes) return true;
     resultado.foco = QStringLiteral("txtFolioRO");
     return false;
@@ -88,10 +102,12 @@ bool VerificaPrevia(const EntradaPoliza& entrada, ResultadoPoliza& resultado)
 
 void DespuesDePoliza(const PolizaDelDia& poliza)
 {
-    QString sql = QStringLiteral(
-        "SELECT DISTINCT C.SPA_Folio FROM COM_CorviReciboSolicPago C INNER JOIN COM_CorviReciboSolicPagoD D ON "
-        "C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' AND C.SPA_TipoPol = '' AND "
-        "C.SPA_Tipo <> 2 AND C.SPA_FechaComprometido >= ? AND C.SPA_FechaComprometido < ?");
+    QString sql =
+        QStringLiteral("SELECT DISTINCT C.SPA_Folio FROM COM_CorviReciboSolicPago C INNER JOIN "
+                       "COM_CorviReciboSolicPagoD D ON "
+                       "C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' AND "
+                       "C.SPA_TipoPol = '' AND "
+                       "C.SPA_Tipo <> 2 AND C.SPA_FechaComprometido >= ? AND C.SPA_FechaComprometido < ?");
     QVariantList valores{inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))};
     const qint32 folioRO = poliza.entrada ? MenuModulo::ValLargo(poliza.entrada->folioRO.trimmed()) : 0;
     if (folioRO != 0) {
@@ -121,10 +137,11 @@ void PagarRO(qint32 folio, const QString& tipo, qint32 numero, const QDate& dia)
     };
     QList<LineaRO> lineas;
     for (db::Recordset rs = gCnn.execute(
-             QStringLiteral("SELECT C.SPA_Folio, C.SPA_FechaComprometido, C.SPA_Beneficiario, D.SPD_CCosto, "
-                            "D.SPD_Cuenta, D.SPD_Partida, D.SPD_ImporteActual FROM COM_CorviReciboSolicPago C "
-                            "INNER JOIN COM_CorviReciboSolicPagoD D ON C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Folio = ? "
-                            "ORDER BY D.SPD_Id"),
+             QStringLiteral(
+                 "SELECT C.SPA_Folio, C.SPA_FechaComprometido, C.SPA_Beneficiario, D.SPD_CCosto, "
+                 "D.SPD_Cuenta, D.SPD_Partida, D.SPD_ImporteActual FROM COM_CorviReciboSolicPago C "
+                 "INNER JOIN COM_CorviReciboSolicPagoD D ON C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Folio = ? "
+                 "ORDER BY D.SPD_Id"),
              {folio});
          !rs.eof(); rs.moveNext())
         lineas.append({rs.value(QStringLiteral("SPA_FechaComprometido")),
@@ -138,9 +155,10 @@ void PagarRO(qint32 folio, const QString& tipo, qint32 numero, const QDate& dia)
         gCnn.callProcedure(
             QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
             {QStringLiteral(""), QStringLiteral(""), texto(ModContabilidad::NombreCuentaEnConexion(l.cuenta)),
-             texto(l.cuenta), texto(l.ccosto), l.comprometido, inicioDelDia(dia), folio, QString::number(numero),
-             texto(l.partida), texto(l.beneficiario), importe, importe, mes,
-             QVariant::fromValue(ModContabilidad::PresupuestoModificadoEnConexion(l.cuenta, l.ccosto, 0)), 1, 0});
+             texto(l.cuenta), texto(l.ccosto), l.comprometido, inicioDelDia(dia), folio,
+             QString::number(numero), texto(l.partida), texto(l.beneficiario), importe, importe, mes,
+             QVariant::fromValue(ModContabilidad::PresupuestoModificadoEnConexion(l.cuenta, l.ccosto, 0)), 1,
+             0});
     }
 }
 
@@ -157,13 +175,14 @@ void DespuesDePoliza(const PolizaDelDia& poliza)
     };
     QList<Orden> ordenes;
     for (db::Recordset rs = gCnn.execute(
-             QStringLiteral("SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
-                            "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
-                            "INNER JOIN COM_OrdenCompraSolPago S ON C.SMSC_FolioORC = S.SPA_FolioOC "
-                            "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
-                            "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE "
-                            "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND S.SPA_Fecha >= ? AND "
-                            "S.SPA_Fecha < ? GROUP BY C.SMSC_FolioORC, P.PRO_Nombre ORDER BY C.SMSC_FolioORC"),
+             QStringLiteral(
+                 "SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
+                 "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+                 "INNER JOIN COM_OrdenCompraSolPago S ON C.SMSC_FolioORC = S.SPA_FolioOC "
+                 "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
+                 "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE "
+                 "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND S.SPA_Fecha >= ? AND "
+                 "S.SPA_Fecha < ? GROUP BY C.SMSC_FolioORC, P.PRO_Nombre ORDER BY C.SMSC_FolioORC"),
              {inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))});
          !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(0));

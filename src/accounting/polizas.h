@@ -31,12 +31,12 @@ namespace talvero::Polizas {
 
 // The boxes of a posting window when "Generar" is pressed.
 struct EntradaPoliza {
-    QString tipo;        // txtTipo: the entry type ("D")
-    QString numero;      // txtNUMERO: the first entry number
-    QString usuario;     // txtUsuario: the user's number in the accounting product
-    QString concepto;    // txtConcepto
-    QString fechaInicio; // txtFechaINI, DD/MM/YYYY
-    QString fechaFin;    // txtFechaFIN
+    QString tipo;                // txtTipo: the entry type ("D")
+    QString numero;              // txtNUMERO: the first entry number
+    QString usuario;             // txtUsuario: the user's number in the accounting product
+    QString concepto;            // txtConcepto
+    QString fechaInicio;         // txtFechaINI, DD/MM/YYYY
+    QString fechaFin;            // txtFechaFIN
     int almacen = 0;             // Cont_GenPoliza: the chosen warehouse, 0 all
     bool descomprometer = false; // Cont_GenPoliza, exits: release the requisitions' orders
     QString folioRO;             // Cont_PolizaRO: one official receipt, 0 all
@@ -47,24 +47,24 @@ struct EntradaPoliza {
 
 // How a run ended.
 struct ResultadoPoliza {
-    bool terminada = false;  // ended normally: the window resets its boxes (Nuevo)
-    int polizas = 0;         // entries written
-    QList<qint32> numeros;   // their numbers, in day order
-    QString foco;            // the box a refused check sends the focus to ("txtFechaINI" ...)
+    bool terminada = false; // ended normally: the window resets its boxes (Nuevo)
+    int polizas = 0;        // entries written
+    QList<qint32> numeros;  // their numbers, in day order
+    QString foco;           // the box a refused check sends the focus to ("txtFechaINI" ...)
 };
 
 // A document an entry posted.
 struct Documento {
-    int tipo = 0;       // CON_PolizasGeneradas.CPG_TipoDocumento
+    int tipo = 0; // CON_PolizasGeneradas.CPG_TipoDocumento
     qint32 folio = 0;
     bool operator==(const Documento&) const = default;
 };
 namespace documento {
-inline constexpr int Entrada = 1;      // purchase receipt
+inline constexpr int Entrada = 1; // purchase receipt
 inline constexpr int Requisicion = 2;
 inline constexpr int OrdenCompra = 3;
 inline constexpr int ReciboOficial = 4;
-inline constexpr int PagoCaja = 10;    // + the payable kind (1 to 4) of a cash-office payment
+inline constexpr int PagoCaja = 10; // + the payable kind (1 to 4) of a cash-office payment
 } // namespace documento
 
 // A day's entry as the after-entry step receives it.
@@ -147,7 +147,7 @@ public:
         std::optional<Decimal> total; // Null stays Null
         QString senal;
         QString datosSAT;
-        bool abono = false;           // two-source postings: a line of the credit source
+        bool abono = false; // two-source postings: a line of the credit source
     };
     struct LineasDelDia {
         QList<Linea> lineas;

@@ -17,9 +17,15 @@ namespace talvero::Polizas {
 namespace {
 
 // A bound empty text, never Null (the journal's text columns take '').
-QString texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+QString texto(const QString& t)
+{
+    return t.isNull() ? QStringLiteral("") : t;
+}
 
-QDateTime inicioDelDia(const QDate& dia) { return QDateTime(dia, QTime(0, 0)); }
+QDateTime inicioDelDia(const QDate& dia)
+{
+    return QDateTime(dia, QTime(0, 0));
+}
 
 // A text field of a source's row; '' when the column is missing or Null.
 QString campoTexto(const db::Recordset& rs, const QString& campo)
@@ -87,7 +93,8 @@ bool GeneradorPolizas::Verifica(ResultadoPoliza& resultado)
     for (QChar c : usuario)
         esNumero = esNumero && c.isDigit();
     if (!esNumero) {
-        MsgBox(QStringLiteral("Debe indicar el número de usuario en Brelith."), vbInformation, definicion_.titulo);
+        MsgBox(QStringLiteral("Debe indicar el número de usuario en Brelith."), vbInformation,
+               definicion_.titulo);
         resultado.foco = QStringLiteral("txtUsuario");
         return false;
     }
@@ -125,7 +132,8 @@ GeneradorPolizas::LineasDelDia GeneradorPolizas::LeeLineas(const QDate& dia)
             l.centroCosto = campoTexto(rs, QStringLiteral("CentroCosto"));
             l.concepto = campoTexto(rs, QStringLiteral("Concepto"));
             l.tipo = campoTexto(rs, QStringLiteral("tipo")).trimmed();
-            const QVariant total = rs.hasField(QStringLiteral("TOTAL")) ? rs.value(QStringLiteral("TOTAL")) : QVariant();
+            const QVariant total =
+                rs.hasField(QStringLiteral("TOTAL")) ? rs.value(QStringLiteral("TOTAL")) : QVariant();
             if (!total.isNull()) l.total = MenuModulo::NzDecimal(total);
             l.senal = campoTexto(rs, QStringLiteral("Senal"));
             l.datosSAT = campoTexto(rs, QStringLiteral("DatosSAT"));
@@ -140,7 +148,8 @@ GeneradorPolizas::LineasDelDia GeneradorPolizas::LeeLineas(const QDate& dia)
     };
     db::Recordset cargos = gCnn.callProcedure(definicion_.fuente, parametros);
     // A day whose source gives nothing, or a first total that is Null, is passed over whole.
-    if (cargos.eof() || !cargos.hasField(QStringLiteral("TOTAL")) || cargos.value(QStringLiteral("TOTAL")).isNull())
+    if (cargos.eof() || !cargos.hasField(QStringLiteral("TOTAL")) ||
+        cargos.value(QStringLiteral("TOTAL")).isNull())
         return {};
     lee(cargos, false);
     if (definicion_.dosFuentes()) lee(gCnn.callProcedure(definicion_.fuenteAbonos, parametros), true);
@@ -154,20 +163,39 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
         "PCONCILIA, PCNC1, PCNC2, PMUSUARIO, PMFECHA, PDOLAR, PFLUJOE, PAGADO, FECPAGO, NOIETU, REFERENCIA1, "
         "REFERENCIA2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     static const QString insertaDatosSAT = QStringLiteral(
-        "INSERT INTO \"Polizas Diario DatosSAT\" (DTP_MES, DTP_TPOL, DTP_PNPOL, DTP_PFEC, DTP_PCNC1, DTP_PCNC2, "
+        "INSERT INTO \"Polizas Diario DatosSAT\" (DTP_MES, DTP_TPOL, DTP_PNPOL, DTP_PFEC, DTP_PCNC1, "
+        "DTP_PCNC2, "
         "DTP_TipoTransaccion, DTP_Consecutivo, DTP_Datos) VALUES (?, ?, ?, ?, ?, ?, 'X', 1, ?)");
     const QString tipo = texto(entrada_.tipo);
     const QDateTime fecha = inicioDelDia(dia);
     const QDateTime hoy = inicioDelDia(QDate::currentDate());
     const QVariant cero = QVariant::fromValue(Decimal());
     const QVariant sinFecha = noDate();
-    auto linea = [&](const QString& cuenta, const QString& concepto, const QString& lado, const Decimal& importe,
-                     const QString& senal, const QString& ccosto, int cnc1, int cnc2) {
-        gCnnContable.execute(insertaLinea,
-                             {texto(cuenta), dia.month(), tipo, numero, fecha, texto(concepto), texto(lado),
-                              QVariant::fromValue(importe), texto(senal), texto(ccosto), QStringLiteral(""), cnc1,
-                              cnc2, usuario_, hoy, cero, QStringLiteral(""), cero, sinFecha, 0, 0,
-                              QStringLiteral("")});
+    auto linea = [&](const QString& cuenta, const QString& concepto, const QString& lado,
+                     const Decimal& importe, const QString& senal, const QString& ccosto, int cnc1,
+                     int cnc2) {
+        gCnnContable.execute(insertaLinea, {texto(cuenta),
+                                            dia.month(),
+                                            tipo,
+                                            numero,
+                                            fecha,
+                                            texto(concepto),
+                                            texto(lado),
+                                            QVariant::fromValue(importe),
+                                            texto(senal),
+                                            texto(ccosto),
+                                            QStringLiteral(""),
+                                            cnc1,
+                                            cnc2,
+                                            usuario_,
+                                            hoy,
+                                            cero,
+                                            QStringLiteral(""),
+                                            cero,
+                                            sinFecha,
+                                            0,
+                                            0,
+                                            QStringLiteral("")});
     };
 
     // The concept lines: the run's concept in pieces of 30 characters (ten at most), or, when it
@@ -175,7 +203,8 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
     const QString concepto = entrada_.concepto.trimmed().left(kLargoConceptoPoliza);
     if (concepto.size() > kLargoConcepto) {
         for (int pieza = 0; pieza * kLargoConcepto < concepto.size() && pieza < kPiezasConcepto; ++pieza)
-            linea({}, concepto.mid(pieza * kLargoConcepto, kLargoConcepto), {}, Decimal(), {}, {}, 0, pieza + 1);
+            linea({}, concepto.mid(pieza * kLargoConcepto, kLargoConcepto), {}, Decimal(), {}, {}, 0,
+                  pieza + 1);
     } else {
         linea({}, entrada_.concepto.left(kLargoConcepto), {}, Decimal(), {}, {}, 0, 1);
     }
@@ -190,29 +219,34 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
         QString conceptoLinea;
         QString lado;
         if (dosFuentes) {
-            conceptoLinea = (l.concepto.trimmed().isEmpty() ? entrada_.concepto : l.concepto).left(kLargoConcepto);
+            conceptoLinea =
+                (l.concepto.trimmed().isEmpty() ? entrada_.concepto : l.concepto).left(kLargoConcepto);
             conceptoLinea.remove(u'\'');
             lado = l.abono ? QStringLiteral("H") : QStringLiteral("D");
         } else {
             conceptoLinea = (l.concepto.isEmpty() ? entrada_.concepto : l.concepto).left(kLargoConcepto);
-            if (l.tipo == QLatin1String("C")) lado = QStringLiteral("D");
-            else if (l.tipo == QLatin1String("A")) lado = QStringLiteral("H");
+            if (l.tipo == QLatin1String("C"))
+                lado = QStringLiteral("D");
+            else if (l.tipo == QLatin1String("A"))
+                lado = QStringLiteral("H");
         }
         // A classified line of another kind keeps its counter but writes no line.
         if (!lado.isEmpty()) {
-            linea(dosFuentes ? l.cuenta : l.cuenta.trimmed(), conceptoLinea, lado, rGenerales::Redondea2(total),
-                  definicion_.conSenal ? l.senal : QString(),
+            linea(dosFuentes ? l.cuenta : l.cuenta.trimmed(), conceptoLinea, lado,
+                  rGenerales::Redondea2(total), definicion_.conSenal ? l.senal : QString(),
                   dosFuentes ? (l.abono ? QString() : l.centroCosto) : l.centroCosto.trimmed(),
                   dosFuentes ? 1 : contador, dosFuentes ? contador : 0);
         }
         if (definicion_.conDatosSAT && !l.datosSAT.isEmpty() && !l.datosSAT.startsWith(QLatin1String("||")))
-            gCnnContable.execute(insertaDatosSAT, {dia.month(), tipo, numero, fecha, contador, 0, l.datosSAT});
+            gCnnContable.execute(insertaDatosSAT,
+                                 {dia.month(), tipo, numero, fecha, contador, 0, l.datosSAT});
     }
 
     // Until the company side commits, the entry is pending.
     gCnnContable.execute(
-        QStringLiteral("INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
-                       "VENTANA, ESTACION, PMFECHA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        QStringLiteral(
+            "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
+            "VENTANA, ESTACION, PMFECHA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {tipo, numero, usuario_, dia.month(), fecha, IdentidadBaseEmpresa(), gEmpClave, definicion_.ventana,
          texto(gNombreComputadora.left(30)), QDateTime::currentDateTime()});
 }
@@ -236,14 +270,15 @@ void GeneradorPolizas::MarcaEnEmpresa(const QDate& dia, qint32 numero, const Lin
     poliza.entrada = &entrada_;
     if (definicion_.despuesDePoliza) definicion_.despuesDePoliza(poliza);
 
-    static const QString inserta = QStringLiteral(
-        "INSERT INTO CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoPoliza, CPG_NoPoliza, CPG_UsuarioConta, "
-        "CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento, CPG_FechaGenerada) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    static const QString inserta =
+        QStringLiteral("INSERT INTO CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoPoliza, "
+                       "CPG_NoPoliza, CPG_UsuarioConta, "
+                       "CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento, CPG_FechaGenerada) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QDateTime ahora = QDateTime::currentDateTime();
     auto fila = [&](int tipoDocumento, qint32 folio) {
-        gCnn.execute(inserta, {gEmpClave, definicion_.ventana, texto(entrada_.tipo), numero, usuario_, dia.month(),
-                               inicioDelDia(dia), tipoDocumento, folio, ahora});
+        gCnn.execute(inserta, {gEmpClave, definicion_.ventana, texto(entrada_.tipo), numero, usuario_,
+                               dia.month(), inicioDelDia(dia), tipoDocumento, folio, ahora});
     };
     fila(0, 0);
     // A document another workstation posted meanwhile is refused here (a duplicate key): the
@@ -254,9 +289,10 @@ void GeneradorPolizas::MarcaEnEmpresa(const QDate& dia, qint32 numero, const Lin
 
 void GeneradorPolizas::TerminaPendiente(const QDate& dia, qint32 numero)
 {
-    gCnnContable.execute(QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                                        "PMUSUARIO = ? AND PMES = ?"),
-                         {texto(entrada_.tipo), numero, usuario_, dia.month()});
+    gCnnContable.execute(
+        QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                       "PMUSUARIO = ? AND PMES = ?"),
+        {texto(entrada_.tipo), numero, usuario_, dia.month()});
 }
 
 QString IdentidadBaseEmpresa()
@@ -273,9 +309,10 @@ void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate
     const QDateTime hasta = inicioDelDia(dia.addDays(1));
     gCnnContable.BeginTrans();
     try {
-        gCnnContable.execute(QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                                            "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
-                             {texto(tipo), numero, usuario, dia.month(), desde, hasta});
+        gCnnContable.execute(
+            QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                           "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
+            {texto(tipo), numero, usuario, dia.month(), desde, hasta});
         // Fiscal rows name no user: they go only when no other user's entry of that type and
         // number stands on that day (theirs would lose its rows otherwise).
         const bool otroUsuario =
@@ -285,12 +322,14 @@ void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate
                           {texto(tipo), numero, dia.month(), desde, hasta})
                  .eof();
         if (!otroUsuario)
-            gCnnContable.execute(QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
-                                                "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
-                                 {texto(tipo), numero, dia.month(), desde, hasta});
-        gCnnContable.execute(QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                                            "PMUSUARIO = ? AND PMES = ?"),
-                             {texto(tipo), numero, usuario, dia.month()});
+            gCnnContable.execute(
+                QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
+                               "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
+                {texto(tipo), numero, dia.month(), desde, hasta});
+        gCnnContable.execute(
+            QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                           "PMUSUARIO = ? AND PMES = ?"),
+            {texto(tipo), numero, usuario, dia.month()});
         gCnnContable.CommitTrans();
     } catch (...) {
         gCnnContable.RollbackTrans();
@@ -324,16 +363,18 @@ void SaldaPolizasEnProceso()
     }
     for (const Pendiente& p : pendientes) {
         const bool enEmpresa =
-            !gCnn.execute(QStringLiteral("SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_TipoPoliza = ? "
-                                         "AND CPG_NoPoliza = ? AND CPG_UsuarioConta = ? AND CPG_MesPoliza = ? AND "
-                                         "CPG_FechaPoliza >= ? AND CPG_FechaPoliza < ?"),
+            !gCnn.execute(QStringLiteral(
+                              "SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_TipoPoliza = ? "
+                              "AND CPG_NoPoliza = ? AND CPG_UsuarioConta = ? AND CPG_MesPoliza = ? AND "
+                              "CPG_FechaPoliza >= ? AND CPG_FechaPoliza < ?"),
                           {gEmpClave, p.tipo, p.numero, p.usuario, p.dia.month(), inicioDelDia(p.dia),
                            inicioDelDia(p.dia.addDays(1))})
                  .eof();
         if (enEmpresa)
-            gCnnContable.execute(QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                                                "PMUSUARIO = ? AND PMES = ?"),
-                                 {p.tipo, p.numero, p.usuario, p.dia.month()});
+            gCnnContable.execute(
+                QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                               "PMUSUARIO = ? AND PMES = ?"),
+                {p.tipo, p.numero, p.usuario, p.dia.month()});
         else
             BorraPoliza(p.tipo, p.numero, p.usuario, p.dia);
     }
@@ -411,8 +452,9 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     if (!gCnnContable.isOpen()) {
         // A failed opening has said so; a company without a link is told here.
         if (gConexionContableOK)
-            MsgBox(QStringLiteral("No se ha definido la base de datos de Brelith\no se perdio la conexión, favor de "
-                                  "verificar los datos en: Datos Generales -Empresa"),
+            MsgBox(QStringLiteral(
+                       "No se ha definido la base de datos de Brelith\no se perdio la conexión, favor de "
+                       "verificar los datos en: Datos Generales -Empresa"),
                    vbInformation, kTituloBrelith);
         return resultado;
     }
@@ -431,7 +473,8 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
         // The user may cancel between days; the days posted stay.
         for (int i = 0; i < dias; ++i) {
             const QDate dia = inicio_.addDays(i);
-            if (!ui().progressStep(i, QStringLiteral("Día ") + dia.toString(QStringLiteral("dd/MM/yyyy")))) break;
+            if (!ui().progressStep(i, QStringLiteral("Día ") + dia.toString(QStringLiteral("dd/MM/yyyy"))))
+                break;
             const std::optional<qint32> escrito = PosteaDia(dia, numero);
             if (!escrito) continue;
             resultado.numeros.append(*escrito);
@@ -448,7 +491,8 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     ui().progressEnd();
 
     if (resultado.polizas > 0)
-        MsgBox(QString::number(resultado.polizas) + definicion_.textoExito, vbInformation, definicion_.titulo);
+        MsgBox(QString::number(resultado.polizas) + definicion_.textoExito, vbInformation,
+               definicion_.titulo);
     else
         MsgBox(QStringLiteral("No se encontro información que procesar."), vbInformation, definicion_.titulo);
     resultado.terminada = true;
@@ -460,8 +504,8 @@ QString TiposPolizaRegistrados()
 {
     return ModContabilidad::EnConexionContable<QString>(
         [] {
-            db::Recordset rs =
-                gCnnContable.execute(QStringLiteral("SELECT CLAVE, VALOR FROM REGISTRO WHERE CLAVE = 'TPOL1'"));
+            db::Recordset rs = gCnnContable.execute(
+                QStringLiteral("SELECT CLAVE, VALOR FROM REGISTRO WHERE CLAVE = 'TPOL1'"));
             if (rs.eof() || rs.value(QStringLiteral("VALOR")).isNull()) return QString();
             return rs.value(QStringLiteral("VALOR")).toString();
         },

@@ -48,10 +48,22 @@ using Polizas::documento::PagoCaja;
 using Polizas::documento::ReciboOficial;
 using Polizas::documento::Requisicion;
 
-QString texto(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
-QDateTime inicioDelDia(const QDate& dia) { return QDateTime(dia, QTime(0, 0)); }
-QDate diaDe(const QVariant& v) { return MenuModulo::NzFecha(v).date(); }
-Decimal importe(const QVariant& v) { return MenuModulo::NzDecimal(v); }
+QString texto(const QString& t)
+{
+    return t.isNull() ? QStringLiteral("") : t;
+}
+QDateTime inicioDelDia(const QDate& dia)
+{
+    return QDateTime(dia, QTime(0, 0));
+}
+QDate diaDe(const QVariant& v)
+{
+    return MenuModulo::NzFecha(v).date();
+}
+Decimal importe(const QVariant& v)
+{
+    return MenuModulo::NzDecimal(v);
+}
 
 // The lines a source gives.
 class Lineas {
@@ -65,9 +77,10 @@ public:
     }
     db::Recordset recordset() const
     {
-        return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CentroCosto"), QStringLiteral("Concepto"),
-                              QStringLiteral("tipo"), QStringLiteral("TOTAL"), QStringLiteral("Senal"),
-                              QStringLiteral("DatosSAT"), QStringLiteral("TipoDocumento"), QStringLiteral("Documento")},
+        return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CentroCosto"),
+                              QStringLiteral("Concepto"), QStringLiteral("tipo"), QStringLiteral("TOTAL"),
+                              QStringLiteral("Senal"), QStringLiteral("DatosSAT"),
+                              QStringLiteral("TipoDocumento"), QStringLiteral("Documento")},
                              filas_);
     }
 
@@ -79,14 +92,16 @@ private:
 QString cuentaParametro(db::Connection& cnn, const QString& columna)
 {
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT %1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?").arg(columna), {gEmpClave});
+        QStringLiteral("SELECT %1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?").arg(columna),
+        {gEmpClave});
     return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
 }
 
 bool separaIVA(db::Connection& cnn)
 {
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"), {gEmpClave});
+        QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"),
+        {gEmpClave});
     return !rs.eof() && MenuModulo::NzLargo(rs.value(0)) == 1;
 }
 
@@ -95,8 +110,9 @@ bool separaIVA(db::Connection& cnn)
 QString datosFiscales(db::Connection& cnn, int tipoFactura, qint32 folio)
 {
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE CXP_Tipo = ? AND "
-                       "CXP_Folio = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' ORDER BY CXP_Id LIMIT 1"),
+        QStringLiteral(
+            "SELECT CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE CXP_Tipo = ? AND "
+            "CXP_Folio = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' ORDER BY CXP_Id LIMIT 1"),
         {tipoFactura, folio});
     if (rs.eof()) return {};
     return MenuModulo::NzTexto(rs.value(0)) + u'|' + MenuModulo::NzTexto(rs.value(1)) + u'|' +
@@ -120,8 +136,11 @@ Proveedor proveedor(db::Connection& cnn, QHash<qint32, Proveedor>& cache, qint32
 {
     if (!cache.contains(clave)) {
         db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT PRO_CuentaContab, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"), {clave});
-        cache.insert(clave, rs.eof() ? Proveedor{} : Proveedor{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))});
+            QStringLiteral("SELECT PRO_CuentaContab, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"),
+            {clave});
+        cache.insert(
+            clave, rs.eof() ? Proveedor{}
+                            : Proveedor{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))});
     }
     return cache.value(clave);
 }
@@ -134,13 +153,17 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
     const QDate dia = diaDe(args.value(0));
     db::Recordset rs = cnn.execute(
         QStringLiteral(
-            "SELECT C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab, SUM(D.DEC_Subtotal) AS Subtotal, "
-            "SUM(D.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON "
+            "SELECT C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab, SUM(D.DEC_Subtotal) AS "
+            "Subtotal, "
+            "SUM(D.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D "
+            "ON "
             "C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND "
             "C.CEC_Fecha = D.CEC_Fecha INNER JOIN INV_Almacen A ON A.EMP_Clave = D.EMP_Clave AND "
-            "A.ALM_Clave = D.ALM_Clave WHERE C.EMP_Clave = ? AND C.CEC_Estatus = 'A' AND C.CEC_PolizaGenerada = 0 "
+            "A.ALM_Clave = D.ALM_Clave WHERE C.EMP_Clave = ? AND C.CEC_Estatus = 'A' AND "
+            "C.CEC_PolizaGenerada = 0 "
             "AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND D.ALM_Clave >= ? AND D.ALM_Clave <= ? "
-            "GROUP BY C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab ORDER BY C.CEC_Folio, D.ALM_Clave"),
+            "GROUP BY C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab ORDER BY C.CEC_Folio, "
+            "D.ALM_Clave"),
         {gEmpClave, inicioDelDia(dia), inicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
          MenuModulo::NzLargo(args.value(2))});
     const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
@@ -149,21 +172,25 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
     // One receipt at a time: its warehouse lines, its VAT, its supplier.
     while (!rs.eof()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("CEC_Folio")));
-        const Proveedor prov = proveedor(cnn, proveedores, MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave"))));
+        const Proveedor prov =
+            proveedor(cnn, proveedores, MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave"))));
         const QString concepto = QStringLiteral("ENTRADA %1 %2").arg(folio).arg(prov.nombre);
         const QString senal = QStringLiteral("E%1").arg(folio);
         Decimal subtotal, total;
-        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("CEC_Folio"))) == folio; rs.moveNext()) {
+        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("CEC_Folio"))) == folio;
+             rs.moveNext()) {
             const Decimal sub = importe(rs.value(QStringLiteral("Subtotal")));
             const Decimal tot = importe(rs.value(QStringLiteral("Total")));
-            lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("ALM_CuentaContab"))), {}, concepto, "C",
-                          cuentaIVA.isEmpty() ? tot : sub, Entrada, folio, senal);
+            lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("ALM_CuentaContab"))), {}, concepto,
+                          "C", cuentaIVA.isEmpty() ? tot : sub, Entrada, folio, senal);
             subtotal += sub;
             total += tot;
         }
         const Decimal iva = total - subtotal;
-        if (!cuentaIVA.isEmpty() && !iva.isZero()) lineas.agrega(cuentaIVA, {}, concepto, "C", iva, Entrada, folio, senal);
-        lineas.agrega(prov.cuenta, {}, concepto, "A", total, Entrada, folio, senal, datosFiscales(cnn, 1, folio));
+        if (!cuentaIVA.isEmpty() && !iva.isZero())
+            lineas.agrega(cuentaIVA, {}, concepto, "C", iva, Entrada, folio, senal);
+        lineas.agrega(prov.cuenta, {}, concepto, "A", total, Entrada, folio, senal,
+                      datosFiscales(cnn, 1, folio));
     }
     return lineas.recordset();
 }
@@ -180,18 +207,25 @@ db::Recordset polizaSalida(db::Connection& cnn, const QVariantList& args, bool c
         "C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio INNER JOIN INV_Almacen A ON "
         "A.EMP_Clave = C.EMP_Clave AND A.ALM_Clave = C.ALM_Clave LEFT JOIN INV_TipoOrigenDestino T ON "
         "T.TOD_Clave = C.TOD_Clave WHERE C.EMP_Clave = ? AND C.CRQ_Estatus = 'A' AND C.TES_Tipo = 'S' AND "
-        "C.CRQ_PolizaGenerada = 0 AND C.CRQ_Fecha >= ? AND C.CRQ_Fecha < ? AND C.ALM_Clave >= ? AND C.ALM_Clave <= ? ");
-    const QString sql = cargos
-        ? QStringLiteral("SELECT C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta AS Cuenta, D.DRQ_CCosto AS CCosto, "
-                         "SUM(D.DRQ_Importe) AS Importe ") + comunes +
-              QStringLiteral("GROUP BY C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta, D.DRQ_CCosto "
-                             "ORDER BY C.CRQ_Folio, D.DRQ_Cuenta, D.DRQ_CCosto")
-        : QStringLiteral("SELECT C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab AS Cuenta, '' AS CCosto, "
-                         "SUM(D.DRQ_Importe) AS Importe ") + comunes +
-              QStringLiteral("GROUP BY C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab ORDER BY C.CRQ_Folio");
+        "C.CRQ_PolizaGenerada = 0 AND C.CRQ_Fecha >= ? AND C.CRQ_Fecha < ? AND C.ALM_Clave >= ? AND "
+        "C.ALM_Clave <= ? ");
+    const QString sql =
+        cargos ? QStringLiteral(
+                     "SELECT C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta AS Cuenta, D.DRQ_CCosto AS CCosto, "
+                     "SUM(D.DRQ_Importe) AS Importe ") +
+                     comunes +
+                     QStringLiteral("GROUP BY C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta, D.DRQ_CCosto "
+                                    "ORDER BY C.CRQ_Folio, D.DRQ_Cuenta, D.DRQ_CCosto")
+               : QStringLiteral(
+                     "SELECT C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab AS Cuenta, '' AS CCosto, "
+                     "SUM(D.DRQ_Importe) AS Importe ") +
+                     comunes +
+                     QStringLiteral(
+                         "GROUP BY C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab ORDER BY C.CRQ_Folio");
     Lineas lineas;
-    for (db::Recordset rs = cnn.execute(sql, {gEmpClave, inicioDelDia(desde), inicioDelDia(hasta.addDays(1)),
-                                              MenuModulo::NzLargo(args.value(2)), MenuModulo::NzLargo(args.value(3))});
+    for (db::Recordset rs =
+             cnn.execute(sql, {gEmpClave, inicioDelDia(desde), inicioDelDia(hasta.addDays(1)),
+                               MenuModulo::NzLargo(args.value(2)), MenuModulo::NzLargo(args.value(3))});
          !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("CRQ_Folio")));
         // The customer who asks for it sees the destination in the concept.
@@ -204,8 +238,14 @@ db::Recordset polizaSalida(db::Connection& cnn, const QVariantList& args, bool c
     return lineas.recordset();
 }
 
-db::Recordset salidaDestinos(db::Connection& cnn, const QVariantList& args) { return polizaSalida(cnn, args, true); }
-db::Recordset salidaAlmacen(db::Connection& cnn, const QVariantList& args) { return polizaSalida(cnn, args, false); }
+db::Recordset salidaDestinos(db::Connection& cnn, const QVariantList& args)
+{
+    return polizaSalida(cnn, args, true);
+}
+db::Recordset salidaAlmacen(db::Connection& cnn, const QVariantList& args)
+{
+    return polizaSalida(cnn, args, false);
+}
 
 // ---- Payables --------------------------------------------------------------------------------
 
@@ -220,9 +260,11 @@ db::Recordset polizaPagosCaja(db::Connection& cnn, const QVariantList& args)
              QStringLiteral("SELECT CPD_TipoDoc, CPD_FolioDoc, CPD_Beneficiario, CPD_CtaProveedor, CPD_Total "
                             "FROM CXP_CajaPagadoraPagoDet WHERE CPD_Estatus <> 'C' AND CPD_Fecha >= ? AND "
                             "CPD_Fecha < ? AND ") +
-                 noPublicado(QStringLiteral("CPD_FolioDoc"), QStringLiteral("CPD_TipoDoc + %1").arg(PagoCaja)) +
+                 noPublicado(QStringLiteral("CPD_FolioDoc"),
+                             QStringLiteral("CPD_TipoDoc + %1").arg(PagoCaja)) +
                  QStringLiteral(" ORDER BY CPD_TipoDoc, CPD_FolioDoc"),
-             {inicioDelDia(dia), inicioDelDia(dia.addDays(1)), gEmpClave, QStringLiteral("Cont_PolizaPagosCaja")});
+             {inicioDelDia(dia), inicioDelDia(dia.addDays(1)), gEmpClave,
+              QStringLiteral("Cont_PolizaPagosCaja")});
          !rs.eof(); rs.moveNext()) {
         const int clase = MenuModulo::NzEntero(rs.value(0));
         const qint32 folio = MenuModulo::NzLargo(rs.value(1));
@@ -262,11 +304,14 @@ db::Recordset polizaRecibosOficiales(db::Connection& cnn, const QVariantList& ar
         const QString concepto = QStringLiteral("R.O. %1 %2").arg(folio).arg(beneficiario);
         const QString senal = QStringLiteral("RO%1").arg(folio);
         QString acreedora = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaProv")));
-        if (acreedora.isEmpty()) acreedora = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaXComprobar")));
+        if (acreedora.isEmpty())
+            acreedora = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaXComprobar")));
         const QString cuentaIVA = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaIVA")));
-        const Decimal iva = cuentaIVA.isEmpty() ? Decimal() : importe(rs.value(QStringLiteral("SPA_ImporteIVA")));
+        const Decimal iva =
+            cuentaIVA.isEmpty() ? Decimal() : importe(rs.value(QStringLiteral("SPA_ImporteIVA")));
         Decimal total;
-        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SPA_Folio"))) == folio; rs.moveNext()) {
+        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SPA_Folio"))) == folio;
+             rs.moveNext()) {
             const Decimal linea = importe(rs.value(QStringLiteral("SPD_ImporteActual")));
             lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("SPD_Cuenta"))),
                           MenuModulo::NzTexto(rs.value(QStringLiteral("SPD_CCosto"))), concepto, "C", linea,
@@ -293,18 +338,23 @@ db::Recordset polizaOCDirectas(db::Connection& cnn, const QVariantList& args)
             "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
             "INNER JOIN COM_OrdenCompraSolPago S ON S.SPA_FolioOC = C.SMSC_FolioORC "
             "LEFT JOIN GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND "
-            "S.SPA_Fecha >= ? AND S.SPA_Fecha < ? AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE "
-            "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') GROUP BY C.SMSC_FolioORC, P.PRO_Nombre, "
-            "P.PRO_CuentaContab, D.SMSD_Cuenta, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos"),
+            "S.SPA_Fecha >= ? AND S.SPA_Fecha < ? AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP "
+            "WHERE "
+            "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') GROUP BY C.SMSC_FolioORC, "
+            "P.PRO_Nombre, "
+            "P.PRO_CuentaContab, D.SMSD_Cuenta, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, "
+            "D.SMSD_CCostos"),
         {inicioDelDia(dia), inicioDelDia(dia.addDays(1))});
     while (!rs.eof()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_FolioORC")));
-        const QString concepto =
-            QStringLiteral("O.C. %1 %2").arg(folio).arg(MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))));
+        const QString concepto = QStringLiteral("O.C. %1 %2")
+                                     .arg(folio)
+                                     .arg(MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))));
         const QString cuentaProveedor = MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_CuentaContab")));
         const QString senal = QStringLiteral("OC%1").arg(folio);
         Decimal subtotal, total;
-        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_FolioORC"))) == folio; rs.moveNext()) {
+        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_FolioORC"))) == folio;
+             rs.moveNext()) {
             const Decimal sub = importe(rs.value(QStringLiteral("Importe")));
             const Decimal tot = importe(rs.value(QStringLiteral("Total")));
             lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("SMSD_Cuenta"))),
@@ -314,8 +364,10 @@ db::Recordset polizaOCDirectas(db::Connection& cnn, const QVariantList& args)
             total += tot;
         }
         const Decimal iva = total - subtotal;
-        if (!cuentaIVA.isEmpty() && !iva.isZero()) lineas.agrega(cuentaIVA, {}, concepto, "C", iva, OrdenCompra, folio, senal);
-        lineas.agrega(cuentaProveedor, {}, concepto, "A", total, OrdenCompra, folio, senal, datosFiscales(cnn, 3, folio));
+        if (!cuentaIVA.isEmpty() && !iva.isZero())
+            lineas.agrega(cuentaIVA, {}, concepto, "C", iva, OrdenCompra, folio, senal);
+        lineas.agrega(cuentaProveedor, {}, concepto, "A", total, OrdenCompra, folio, senal,
+                      datosFiscales(cnn, 3, folio));
     }
     return lineas.recordset();
 }
@@ -324,12 +376,13 @@ db::Recordset polizaOCDirectas(db::Connection& cnn, const QVariantList& args)
 
 // One moment: its accounts, and its documents of the day not yet posted by its window.
 db::Recordset polizaMomento(db::Connection& cnn, const QVariantList& args, const QString& momento,
-                            const QString& ventana, int tipoDocumento, const QString& consulta, const QString& prefijo,
-                            bool conEmpresa)
+                            const QString& ventana, int tipoDocumento, const QString& consulta,
+                            const QString& prefijo, bool conEmpresa)
 {
-    db::Recordset cuentas = cnn.execute(QStringLiteral("SELECT CMO_CuentaCargo, CMO_CuentaAbono FROM CON_CuentasMomento "
-                                                       "WHERE EMP_Clave = ? AND CMO_Momento = ?"),
-                                        {gEmpClave, momento});
+    db::Recordset cuentas =
+        cnn.execute(QStringLiteral("SELECT CMO_CuentaCargo, CMO_CuentaAbono FROM CON_CuentasMomento "
+                                   "WHERE EMP_Clave = ? AND CMO_Momento = ?"),
+                    {gEmpClave, momento});
     Lineas lineas;
     if (cuentas.eof()) return lineas.recordset();
     const QString cargo = MenuModulo::NzTexto(cuentas.value(0));
@@ -352,45 +405,51 @@ db::Recordset polizaMomento(db::Connection& cnn, const QVariantList& args, const
 
 QString ordenesEmitidas()
 {
-    return QStringLiteral("SELECT C.SMSC_FolioORC AS Folio, D.SMSD_CCostos AS CCosto, SUM(D.ORDC_Total) AS Importe "
-                          "FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
-                          "WHERE C.ORDC_EstatusC <> 'C' AND C.ORDC_FechaELAB >= ? AND C.ORDC_FechaELAB < ? AND ") +
+    return QStringLiteral(
+               "SELECT C.SMSC_FolioORC AS Folio, D.SMSD_CCostos AS CCosto, SUM(D.ORDC_Total) AS Importe "
+               "FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+               "WHERE C.ORDC_EstatusC <> 'C' AND C.ORDC_FechaELAB >= ? AND C.ORDC_FechaELAB < ? AND ") +
            noPublicado(QStringLiteral("C.SMSC_FolioORC")) +
-           QStringLiteral(" GROUP BY C.SMSC_FolioORC, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_CCostos");
+           QStringLiteral(
+               " GROUP BY C.SMSC_FolioORC, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_CCostos");
 }
 
 db::Recordset polizaCompromiso(db::Connection& cnn, const QVariantList& args)
 {
-    return polizaMomento(cnn, args, QStringLiteral("COMPROMETIDO"), QStringLiteral("Cont_PolizaCompromiso"), OrdenCompra,
-                         ordenesEmitidas(), QStringLiteral("COMPROMISO O.C. "), false);
+    return polizaMomento(cnn, args, QStringLiteral("COMPROMETIDO"), QStringLiteral("Cont_PolizaCompromiso"),
+                         OrdenCompra, ordenesEmitidas(), QStringLiteral("COMPROMISO O.C. "), false);
 }
 
 db::Recordset polizaCtasOrden(db::Connection& cnn, const QVariantList& args)
 {
-    return polizaMomento(cnn, args, QStringLiteral("CTASORDEN"), QStringLiteral("Cont_PolizaCtasOrden"), OrdenCompra,
-                         ordenesEmitidas(), QStringLiteral("CTAS. ORDEN O.C. "), false);
+    return polizaMomento(cnn, args, QStringLiteral("CTASORDEN"), QStringLiteral("Cont_PolizaCtasOrden"),
+                         OrdenCompra, ordenesEmitidas(), QStringLiteral("CTAS. ORDEN O.C. "), false);
 }
 
 db::Recordset polizaEjercido(db::Connection& cnn, const QVariantList& args)
 {
     return polizaMomento(
         cnn, args, QStringLiteral("EJERCIDO"), QStringLiteral("Cont_PolizaCtasOrdenEjercido"), Entrada,
-        QStringLiteral("SELECT C.CEC_Folio AS Folio, '' AS CCosto, SUM(D.DEC_Total) AS Importe "
-                       "FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON C.EMP_Clave = D.EMP_Clave "
-                       "AND C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.CEC_Fecha = D.CEC_Fecha "
-                       "WHERE C.EMP_Clave = ? AND C.CEC_Estatus = 'A' AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND ") +
-            noPublicado(QStringLiteral("C.CEC_Folio")) + QStringLiteral(" GROUP BY C.CEC_Folio ORDER BY C.CEC_Folio"),
+        QStringLiteral(
+            "SELECT C.CEC_Folio AS Folio, '' AS CCosto, SUM(D.DEC_Total) AS Importe "
+            "FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON C.EMP_Clave = "
+            "D.EMP_Clave "
+            "AND C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.CEC_Fecha = D.CEC_Fecha "
+            "WHERE C.EMP_Clave = ? AND C.CEC_Estatus = 'A' AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND ") +
+            noPublicado(QStringLiteral("C.CEC_Folio")) +
+            QStringLiteral(" GROUP BY C.CEC_Folio ORDER BY C.CEC_Folio"),
         QStringLiteral("EJERCIDO ENTRADA "), true);
 }
 
 db::Recordset polizaPagado(db::Connection& cnn, const QVariantList& args)
 {
-    return polizaMomento(cnn, args, QStringLiteral("PAGADO"), QStringLiteral("Cont_PolizaPagado"), OrdenCompra,
-                         QStringLiteral("SELECT PAG_FolioOC AS Folio, '' AS CCosto, PAG_ImportePagado AS Importe "
-                                        "FROM COM_OrdenCompraPagada WHERE PAG_Estatus = 'T' AND PAG_FechaPoliza >= ? AND "
-                                        "PAG_FechaPoliza < ? AND ") +
-                             noPublicado(QStringLiteral("PAG_FolioOC")) + QStringLiteral(" ORDER BY PAG_FolioOC"),
-                         QStringLiteral("PAGADO O.C. "), false);
+    return polizaMomento(
+        cnn, args, QStringLiteral("PAGADO"), QStringLiteral("Cont_PolizaPagado"), OrdenCompra,
+        QStringLiteral("SELECT PAG_FolioOC AS Folio, '' AS CCosto, PAG_ImportePagado AS Importe "
+                       "FROM COM_OrdenCompraPagada WHERE PAG_Estatus = 'T' AND PAG_FechaPoliza >= ? AND "
+                       "PAG_FechaPoliza < ? AND ") +
+            noPublicado(QStringLiteral("PAG_FolioOC")) + QStringLiteral(" ORDER BY PAG_FolioOC"),
+        QStringLiteral("PAGADO O.C. "), false);
 }
 
 // ---- Purchase orders: paid mark, commitment report, release ----------------------------------
@@ -416,27 +475,31 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
     const QVariant dia = MenuModulo::NzFecha(args.value(8));
     const QVariantList poliza{MenuModulo::NzLargo(args.value(6)), texto(MenuModulo::NzTexto(args.value(7))),
                               dia.toDateTime().isValid() ? dia : QVariant()};
-    db::Recordset actual =
-        cnn.execute(QStringLiteral("SELECT PAG_Estatus, PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
-                    {orden});
+    db::Recordset actual = cnn.execute(
+        QStringLiteral(
+            "SELECT PAG_Estatus, PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
+        {orden});
     if (actual.eof()) {
-        cnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
-                                   "PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
-                                   "PAG_FolioEntrada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    QVariantList{orden, estado, QVariant::fromValue(importeOC), QVariant::fromValue(estado == QLatin1String("T") ? pagado : pago),
+        cnn.execute(QStringLiteral(
+                        "INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
+                        "PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
+                        "PAG_FolioEntrada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    QVariantList{orden, estado, QVariant::fromValue(importeOC),
+                                 QVariant::fromValue(estado == QLatin1String("T") ? pagado : pago),
                                  QVariant::fromValue(pago)} +
                         poliza + QVariantList{MenuModulo::NzLargo(args.value(9))});
         return {};
     }
-    const bool total = estado == QLatin1String("T") || MenuModulo::NzTexto(actual.value(0)) == QLatin1String("T");
-    const Decimal acumulado =
-        estado == QLatin1String("T") ? pagado : importe(actual.value(1)) + pago;
-    cnn.execute(QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = ?, PAG_ImportePagado = ?, "
-                               "PAG_ImportePago = ?, PAG_NoPoliza = ?, PAG_TipoPoliza = ?, PAG_FechaPoliza = ?, "
-                               "PAG_FolioEntrada = ? WHERE PAG_FolioOC = ?"),
-                QVariantList{total ? QStringLiteral("T") : QStringLiteral("P"), QVariant::fromValue(acumulado),
-                             QVariant::fromValue(pago)} +
-                    poliza + QVariantList{MenuModulo::NzLargo(args.value(9)), orden});
+    const bool total =
+        estado == QLatin1String("T") || MenuModulo::NzTexto(actual.value(0)) == QLatin1String("T");
+    const Decimal acumulado = estado == QLatin1String("T") ? pagado : importe(actual.value(1)) + pago;
+    cnn.execute(
+        QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = ?, PAG_ImportePagado = ?, "
+                       "PAG_ImportePago = ?, PAG_NoPoliza = ?, PAG_TipoPoliza = ?, PAG_FechaPoliza = ?, "
+                       "PAG_FolioEntrada = ? WHERE PAG_FolioOC = ?"),
+        QVariantList{total ? QStringLiteral("T") : QStringLiteral("P"), QVariant::fromValue(acumulado),
+                     QVariant::fromValue(pago)} +
+            poliza + QVariantList{MenuModulo::NzLargo(args.value(9)), orden});
     return {};
 }
 
@@ -447,13 +510,14 @@ db::Recordset listaCuentasOC(db::Connection& cnn, const QVariantList& args)
 {
     const QString columna = separaIVA(cnn) ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total");
     return cnn.execute(
-        QStringLiteral("SELECT D.SMSD_CCostos AS CCosto, SUM(D.%1) AS Importe, D.SMSD_Cuenta AS Cuenta, "
-                       "D.SMSD_Partida AS Partida, D.SMSD_CCostos AS SoloCCosto, C.ORDC_FechaELAB AS Fecha, "
-                       "S.SMSC_CuentaMayor AS CuentaMayor FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
-                       "C.SMSC_FolioORC = D.SMSC_FolioORC LEFT JOIN COM_SolicMaterialC S ON "
-                       "S.SMSC_Consecutivo = C.SMSC_Consecutivo WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
-                       "D.SMSD_CCostos, D.SMSD_Partida, C.ORDC_FechaELAB, S.SMSC_CuentaMayor "
-                       "ORDER BY D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida")
+        QStringLiteral(
+            "SELECT D.SMSD_CCostos AS CCosto, SUM(D.%1) AS Importe, D.SMSD_Cuenta AS Cuenta, "
+            "D.SMSD_Partida AS Partida, D.SMSD_CCostos AS SoloCCosto, C.ORDC_FechaELAB AS Fecha, "
+            "S.SMSC_CuentaMayor AS CuentaMayor FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
+            "C.SMSC_FolioORC = D.SMSC_FolioORC LEFT JOIN COM_SolicMaterialC S ON "
+            "S.SMSC_Consecutivo = C.SMSC_Consecutivo WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
+            "D.SMSD_CCostos, D.SMSD_Partida, C.ORDC_FechaELAB, S.SMSC_CuentaMayor "
+            "ORDER BY D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida")
             .arg(columna),
         {MenuModulo::NzLargo(args.value(0))});
 }
@@ -462,10 +526,12 @@ db::Recordset listaCuentasOC(db::Connection& cnn, const QVariantList& args)
 // to that code (GEN_SubPrograma.SPRG_CCosto); no row when none is.
 db::Recordset nombreProgSProg(db::Connection& cnn, const QVariantList& args)
 {
-    return cnn.execute(QStringLiteral("SELECT P.PRG_Descripcion AS Programa, S.SPRG_Descripcion AS SubPrograma FROM "
-                                      "GEN_SubPrograma S INNER JOIN GEN_Programa P ON P.PRG_Clave = S.PRG_Clave WHERE "
-                                      "S.SPRG_CCosto = ? AND S.SPRG_CCosto <> '' ORDER BY S.PRG_Clave, S.SPRG_Clave LIMIT 1"),
-                       {texto(MenuModulo::NzTexto(args.value(0)))});
+    return cnn.execute(
+        QStringLiteral(
+            "SELECT P.PRG_Descripcion AS Programa, S.SPRG_Descripcion AS SubPrograma FROM "
+            "GEN_SubPrograma S INNER JOIN GEN_Programa P ON P.PRG_Clave = S.PRG_Clave WHERE "
+            "S.SPRG_CCosto = ? AND S.SPRG_CCosto <> '' ORDER BY S.PRG_Clave, S.SPRG_Clave LIMIT 1"),
+        {texto(MenuModulo::NzTexto(args.value(0)))});
 }
 
 // A date of the report: a date value, or a text 'YYYYMMDD'; Null when it holds none.
@@ -487,16 +553,18 @@ QVariant fechaReporte(const QVariant& v)
 db::Recordset reporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
 {
     auto t = [&](int i) { return texto(MenuModulo::NzTexto(a.value(i))); };
-    cnn.execute(QStringLiteral("INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
-                               "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
-                               "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
-                               "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
-                 fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
-                 QVariant::fromValue(importe(a.value(11))), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
-                 QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
-                 MenuModulo::NzBandera(a.value(16))});
+    cnn.execute(
+        QStringLiteral(
+            "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
+            "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
+            "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
+            "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
+         fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
+         QVariant::fromValue(importe(a.value(11))), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
+         QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
+         MenuModulo::NzBandera(a.value(16))});
     return {};
 }
 db::Recordset reporteCompromisoRO(db::Connection& cnn, const QVariantList& a)
@@ -519,15 +587,19 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
     const bool sinIVA = separaIVA(cnn);
     struct Clave {
         QString cuenta, ccosto;
-        bool operator<(const Clave& o) const { return std::tie(cuenta, ccosto) < std::tie(o.cuenta, o.ccosto); }
+        bool operator<(const Clave& o) const
+        {
+            return std::tie(cuenta, ccosto) < std::tie(o.cuenta, o.ccosto);
+        }
     };
     QMap<Clave, Decimal> pendiente;
     QMap<Clave, int> mes;
     for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(D.ORDC_Importe) AS Importe, "
-                            "SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
-                            "C.SMSC_FolioORC = D.SMSC_FolioORC WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
-                            "D.SMSD_CCostos, C.ORDC_FechaELAB"),
+             QStringLiteral(
+                 "SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(D.ORDC_Importe) AS Importe, "
+                 "SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
+                 "C.SMSC_FolioORC = D.SMSC_FolioORC WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
+                 "D.SMSD_CCostos, C.ORDC_FechaELAB"),
              {orden});
          !rs.eof(); rs.moveNext()) {
         const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
@@ -536,20 +608,22 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
         mes[k] = fecha.year() * 100 + fecha.month();
     }
     for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT OD.SMSD_Cuenta, OD.SMSD_CCostos, SUM(DE.DEC_Subtotal) AS Subtotal, "
-                            "SUM(DE.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra CE INNER JOIN "
-                            "INV_DetalleEntradaCompra DE ON CE.EMP_Clave = DE.EMP_Clave AND CE.CEC_ForClave = "
-                            "DE.CEC_ForClave AND CE.CEC_Folio = DE.CEC_Folio AND CE.CEC_Fecha = DE.CEC_Fecha "
-                            "INNER JOIN COM_OrdenCOMPRAD OD ON OD.SMSC_FolioORC = CE.COC_Folio AND "
-                            "OD.PRD_Codigo = DE.PRD_Codigo WHERE CE.COC_Folio = ? AND CE.CEC_Estatus = 'A' AND "
-                            "CE.CEC_PolizaGenerada = 1 GROUP BY OD.SMSD_Cuenta, OD.SMSD_CCostos"),
+             QStringLiteral(
+                 "SELECT OD.SMSD_Cuenta, OD.SMSD_CCostos, SUM(DE.DEC_Subtotal) AS Subtotal, "
+                 "SUM(DE.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra CE INNER JOIN "
+                 "INV_DetalleEntradaCompra DE ON CE.EMP_Clave = DE.EMP_Clave AND CE.CEC_ForClave = "
+                 "DE.CEC_ForClave AND CE.CEC_Folio = DE.CEC_Folio AND CE.CEC_Fecha = DE.CEC_Fecha "
+                 "INNER JOIN COM_OrdenCOMPRAD OD ON OD.SMSC_FolioORC = CE.COC_Folio AND "
+                 "OD.PRD_Codigo = DE.PRD_Codigo WHERE CE.COC_Folio = ? AND CE.CEC_Estatus = 'A' AND "
+                 "CE.CEC_PolizaGenerada = 1 GROUP BY OD.SMSD_Cuenta, OD.SMSD_CCostos"),
              {orden});
          !rs.eof(); rs.moveNext()) {
         const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
         if (pendiente.contains(k)) pendiente[k] -= importe(rs.value(sinIVA ? 2 : 3));
     }
     // Lowers one committed row by what is left to release, as far as it goes.
-    auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave, const Decimal& monto) {
+    auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave,
+                      const Decimal& monto) {
         db::Recordset rs =
             cnn.execute(QStringLiteral("SELECT PRE_Importe FROM %1 WHERE %2").arg(tabla, condicion), llave);
         if (rs.eof()) return;
@@ -566,8 +640,8 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
         libera(QStringLiteral("COM_PresupuestoComprometido"),
                QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
                {cuenta, ccosto, mes.value(p.key())}, p.value());
-        libera(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"),
-               {cuenta, ccosto}, p.value());
+        libera(QStringLiteral("COM_CorviPresupuestoComprometido"),
+               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {cuenta, ccosto}, p.value());
     }
     return {};
 }

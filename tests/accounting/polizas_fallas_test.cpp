@@ -33,10 +33,11 @@ protected:
     void envuelve(const char* nombre, std::function<void(db::Connection&, const QVariantList&)> antes)
     {
         const db::Procedure original = *db::findProcedure(QString::fromLatin1(nombre));
-        db::registerProcedure(QString::fromLatin1(nombre), [original, antes](db::Connection& cnn, const QVariantList& a) {
-            antes(cnn, a);
-            return original(cnn, a);
-        });
+        db::registerProcedure(QString::fromLatin1(nombre),
+                              [original, antes](db::Connection& cnn, const QVariantList& a) {
+                                  antes(cnn, a);
+                                  return original(cnn, a);
+                              });
     }
 
     ResultadoPoliza postea(const QDate& inicio, const QDate& fin, const QString& numero = QStringLiteral("1"))
@@ -45,19 +46,23 @@ protected:
     }
     bool posteada(int folio)
     {
-        return cuenta(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"), {folio}) == 1;
+        return cuenta(QStringLiteral(
+                          "SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"),
+                      {folio}) == 1;
     }
     int pendientes() { return cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")); }
     int lineasDe(int numero)
     {
-        return cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PNPOL = ?"), {numero});
+        return cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PNPOL = ?"),
+                           {numero});
     }
     // Each receipt's rows in CON_PolizasGeneradas, and the entries that name it.
     QStringList publicados()
     {
         QStringList filas;
-        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CPG_Documento, CPG_NoPoliza FROM CON_PolizasGeneradas "
-                                                            "WHERE CPG_TipoDocumento = 1 ORDER BY CPG_Documento"));
+        for (db::Recordset rs =
+                 gCnn.execute(QStringLiteral("SELECT CPG_Documento, CPG_NoPoliza FROM CON_PolizasGeneradas "
+                                             "WHERE CPG_TipoDocumento = 1 ORDER BY CPG_Documento"));
              !rs.eof(); rs.moveNext())
             filas << QStringLiteral("%1:%2").arg(rs.value(0).toInt()).arg(rs.value(1).toInt());
         return filas;
@@ -88,10 +93,11 @@ protected:
     void coherente()
     {
         for (int numero : polizas())
-            EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_NoPoliza = ? AND "
-                                            "CPG_TipoDocumento = 0"),
-                             {numero}),
-                      1)
+            EXPECT_EQ(
+                cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_NoPoliza = ? AND "
+                                      "CPG_TipoDocumento = 0"),
+                       {numero}),
+                1)
                 << "entry " << numero << " has no company rows";
         for (const QString& p : publicados())
             EXPECT_TRUE(polizas().contains(p.section(u':', 1).toInt())) << p.toStdString() << " has no entry";
@@ -134,19 +140,22 @@ TEST_F(PolizasFallasTest, AFallaAtTheCompanyCommitDeletesTheEntryAgain)
     // A reference that only the commit checks: the company database refuses the whole day.
     envuelve("COM_Corvi_ActualizaReporteCompromisoOC", [](db::Connection& cnn, const QVariantList& a) {
         if (MenuModulo::NzLargo(a.value(7)) == 101)
-            cnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (99999, ?)"),
+            cnn.execute(QStringLiteral(
+                            "INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (99999, ?)"),
                         {dt(QDate(2024, 3, 5))});
     });
     const ResultadoPoliza r = postea(lunes, martes);
     EXPECT_FALSE(r.terminada);
     EXPECT_EQ(r.numeros, QList<qint32>{1});
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().first().endsWith(QStringLiteral(" - 547"))) << ui.messages().first().toStdString();
+    EXPECT_TRUE(ui.messages().first().endsWith(QStringLiteral(" - 547")))
+        << ui.messages().first().toStdString();
     EXPECT_EQ(polizas(), QList<int>{1});
     EXPECT_EQ(lineasDe(2), 0);
     EXPECT_FALSE(posteada(11));
     EXPECT_EQ(pagada(101), QString());
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 101")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 101")),
+              0);
     coherente();
 }
 
@@ -187,13 +196,16 @@ TEST_F(PolizasFallasTest, AStopAfterTheCompanyCommitKeepsTheEntryAndPostsNothing
 TEST_F(PolizasFallasTest, AnotherWorkstationsRecentPendingEntryIsLeftAlone)
 {
     auto pendiente = [&](int numero, const QString& estacion, const QDateTime& escrito) {
-        conta->ejecuta(QStringLiteral("INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCNC1, PCNC2, "
-                                      "PMUSUARIO) VALUES ('', 3, 'D', ?, ?, 0, 1, 1)"),
-                       {numero, dt(QDate(2024, 3, 1))});
-        conta->ejecuta(QStringLiteral("INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, "
-                                      "EMPRESA, VENTANA, ESTACION, PMFECHA) VALUES ('D', ?, 1, 3, ?, ?, 1, "
-                                      "'Cont_GenPoliza', ?, ?)"),
-                       {numero, dt(QDate(2024, 3, 1)), IdentidadBaseEmpresa(), estacion, escrito});
+        conta->ejecuta(
+            QStringLiteral("INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCNC1, PCNC2, "
+                           "PMUSUARIO) VALUES ('', 3, 'D', ?, ?, 0, 1, 1)"),
+            {numero, dt(QDate(2024, 3, 1))});
+        conta->ejecuta(
+            QStringLiteral(
+                "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, "
+                "EMPRESA, VENTANA, ESTACION, PMFECHA) VALUES ('D', ?, 1, 3, ?, ?, 1, "
+                "'Cont_GenPoliza', ?, ?)"),
+            {numero, dt(QDate(2024, 3, 1)), IdentidadBaseEmpresa(), estacion, escrito});
     };
     // Another workstation may be between its two commits right now; one a day old has stopped.
     pendiente(50, QStringLiteral("ESTACION-2"), QDateTime::currentDateTime());

@@ -30,17 +30,22 @@ protected:
     }
     bool entradaPosteada(int folio)
     {
-        return cuenta(QStringLiteral("SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"), {folio}) == 1;
+        return cuenta(QStringLiteral(
+                          "SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"),
+                      {folio}) == 1;
     }
     bool requisicionPosteada(int folio)
     {
-        return cuenta(QStringLiteral("SELECT CRQ_PolizaGenerada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"), {folio}) == 1;
+        return cuenta(
+                   QStringLiteral("SELECT CRQ_PolizaGenerada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"),
+                   {folio}) == 1;
     }
     int reportes(int orden)
     {
-        return cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Origen = 'OC' AND "
-                                     "RCO_Folio = ?"),
-                      {orden});
+        return cuenta(
+            QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Origen = 'OC' AND "
+                           "RCO_Folio = ?"),
+            {orden});
     }
     void comprometida(const char* importe)
     {
@@ -54,8 +59,8 @@ protected:
     }
     Decimal comprometidoCorvi()
     {
-        return comprometidoDe(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("5121 001 001"),
-                              QStringLiteral("01 001"));
+        return comprometidoDe(QStringLiteral("COM_CorviPresupuestoComprometido"),
+                              QStringLiteral("5121 001 001"), QStringLiteral("01 001"));
     }
 };
 
@@ -75,14 +80,18 @@ TEST_F(PolizasInventarioTest, AReceiptChargesItsWarehousesAndVATAgainstItsSuppli
                         }));
     EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT PBCU FROM \"Polizas Diario\" WHERE PCNC1 = 4")).value(0),
               QStringLiteral("E10"));
-    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT DTP_Datos FROM \"Polizas Diario DatosSAT\" WHERE DTP_PCNC1 = 4")).value(0),
-              QStringLiteral("UUID-10|PCE980312KL4|116.00"));
+    EXPECT_EQ(
+        conta
+            ->ejecuta(QStringLiteral("SELECT DTP_Datos FROM \"Polizas Diario DatosSAT\" WHERE DTP_PCNC1 = 4"))
+            .value(0),
+        QStringLiteral("UUID-10|PCE980312KL4|116.00"));
     EXPECT_TRUE(entradaPosteada(10));
     EXPECT_FALSE(entradaPosteada(11));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("1 Pólizas de entrada generada correctamente")});
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_TipoDocumento = 1 AND "
-                                    "CPG_Documento = 10 AND CPG_NoPoliza = 1")),
-              1);
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_TipoDocumento = 1 AND "
+                              "CPG_Documento = 10 AND CPG_NoPoliza = 1")),
+        1);
 
     // Run again over the same day: nothing is posted twice.
     ui.clear();
@@ -117,9 +126,10 @@ TEST_F(PolizasInventarioTest, AReceiptWithinOnePesoOfItsOrderReleasesItWholeOthe
         ++folio;
     }
     // The whole release reports the order's amount; the partial one the receipt's.
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT RCO_Importe, RCO_Poliza, RCO_FechaPoliza, RCO_Mes, "
-                                                   "RCO_Beneficiario, RCO_ConPoliza FROM COM_CorviReporteCompromiso "
-                                                   "ORDER BY RCO_Folio"));
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT RCO_Importe, RCO_Poliza, RCO_FechaPoliza, RCO_Mes, "
+                                    "RCO_Beneficiario, RCO_ConPoliza FROM COM_CorviReporteCompromiso "
+                                    "ORDER BY RCO_Folio"));
     EXPECT_EQ(MenuModulo::NzDecimal(rs.value(0)), dec("1000.90"));
     EXPECT_EQ(rs.value(1).toString(), QStringLiteral("100"));
     EXPECT_EQ(MenuModulo::NzFecha(rs.value(2)), dt(lunes));
@@ -134,11 +144,12 @@ TEST_F(PolizasInventarioTest, AReceiptWithoutAnOpenOrderIsMarkedAndReleasesNothi
 {
     orden(200, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "500", "500"}}, QStringLiteral("C"));
     orden(201, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "500", "500"}});
-    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (201, 'T')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (201, 'T')"));
     comprometida("500");
-    entrada(20, lunes, 200, {{"P1", 1, "500", "500"}});   // cancelled order
-    entrada(21, lunes, 201, {{"P1", 1, "500", "500"}});   // paid in total
-    entrada(22, lunes, 999, {{"P1", 1, "500", "500"}});   // no such order
+    entrada(20, lunes, 200, {{"P1", 1, "500", "500"}});      // cancelled order
+    entrada(21, lunes, 201, {{"P1", 1, "500", "500"}});      // paid in total
+    entrada(22, lunes, 999, {{"P1", 1, "500", "500"}});      // no such order
     entrada(23, lunes, std::nullopt, {{"P1", 1, "5", "5"}}); // no order at all
     ASSERT_EQ(postea(entradas, lunes, lunes).numeros, QList<qint32>{1});
     for (int folio : {20, 21, 22, 23})
@@ -188,8 +199,11 @@ TEST_F(PolizasInventarioTest, AnOrderReleasedInPartThenWholeReleasesOnlyWhatItSt
     EXPECT_EQ(pagada(500), QStringLiteral("T"));
     EXPECT_EQ(comprometidoMesActual(), dec("50"));
     EXPECT_EQ(comprometidoCorvi(), dec("50"));
-    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT PAG_ImportePagado, PAG_NoPoliza FROM COM_OrdenCompraPagada")).value(1).toInt(),
-              2);
+    EXPECT_EQ(
+        gCnn.execute(QStringLiteral("SELECT PAG_ImportePagado, PAG_NoPoliza FROM COM_OrdenCompraPagada"))
+            .value(1)
+            .toInt(),
+        2);
 }
 
 TEST_F(PolizasInventarioTest, OneWarehouseChosenPostsOnlyItsReceipts)
@@ -208,16 +222,18 @@ TEST_F(PolizasInventarioTest, ExitsChargeTheRequisitionsAccountsAgainstTheWareho
 {
     orden(600, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "80", "80"}});
     comprometida("80");
-    requisicion(61, lunes, 1, 600, {{"P1", "5121 001 001", "01 001", "50"}, {"P2", "5121 001 002", "01 002", "30"}});
+    requisicion(61, lunes, 1, 600,
+                {{"P1", "5121 001 001", "01 001", "50"}, {"P2", "5121 001 002", "01 002", "30"}});
     requisicion(62, lunes, 7, std::nullopt, {{"P2", "5121 001 002", "01 002", "10"}});
     ASSERT_EQ(postea(salidas, lunes, lunes).numeros, QList<qint32>{1});
-    EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")), (QStringList{
-                                                        QStringLiteral("1 1,1 D|5121 001 001|01 001|50.00|SALIDA 61"),
-                                                        QStringLiteral("1 1,2 D|5121 001 002|01 002|30.00|SALIDA 61"),
-                                                        QStringLiteral("1 1,3 D|5121 001 002|01 002|10.00|SALIDA 62"),
-                                                        QStringLiteral("1 1,4 H|1115 001 001||80.00|SALIDA 61"),
-                                                        QStringLiteral("1 1,5 H|1115 001 002||10.00|SALIDA 62"),
-                                                    }));
+    EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")),
+              (QStringList{
+                  QStringLiteral("1 1,1 D|5121 001 001|01 001|50.00|SALIDA 61"),
+                  QStringLiteral("1 1,2 D|5121 001 002|01 002|30.00|SALIDA 61"),
+                  QStringLiteral("1 1,3 D|5121 001 002|01 002|10.00|SALIDA 62"),
+                  QStringLiteral("1 1,4 H|1115 001 001||80.00|SALIDA 61"),
+                  QStringLiteral("1 1,5 H|1115 001 002||10.00|SALIDA 62"),
+              }));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("1 Pólizas de salida generada correctamente.")});
     EXPECT_TRUE(requisicionPosteada(61));
     EXPECT_TRUE(requisicionPosteada(62));
@@ -242,8 +258,8 @@ TEST_F(PolizasInventarioTest, ExitsReleaseTheOrdersTheirRequisitionsNameWhenAske
     ASSERT_EQ(GeneraPolizasDiarias(salidas, e).numeros, QList<qint32>{1});
     EXPECT_EQ(pagada(700), QStringLiteral("T"));
     EXPECT_EQ(comprometidoMesActual(), Decimal());
-    EXPECT_EQ(avisos, (QStringList{QStringLiteral("Descomprometiendo O.C.:0"), QStringLiteral("Descomprometiendo O.C.:700"),
-                                   QString()}));
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("Descomprometiendo O.C.:0"),
+                                   QStringLiteral("Descomprometiendo O.C.:700"), QString()}));
 }
 
 TEST_F(PolizasInventarioTest, ACustomerNamedVelasmoSeesTheDestinationInTheExitsConcept)
@@ -258,14 +274,17 @@ TEST_F(PolizasInventarioTest, ACustomerNamedVelasmoSeesTheDestinationInTheExitsC
 TEST_F(PolizasInventarioTest, CapturedDocumentsRefuseTheExitsAndArePrinted)
 {
     requisicion(91, lunes, 1, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}});
-    requisicion(92, lunes.addDays(1), 7, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}}, QStringLiteral(""));
+    requisicion(92, lunes.addDays(1), 7, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}},
+                QStringLiteral(""));
     entrada(93, lunes, std::nullopt, {{"P1", 1, "5", "5"}}, QStringLiteral(""));
-    entrada(94, lunes.addDays(9), std::nullopt, {{"P1", 1, "5", "5"}}, QStringLiteral("")); // outside the range
+    entrada(94, lunes.addDays(9), std::nullopt, {{"P1", 1, "5", "5"}},
+            QStringLiteral("")); // outside the range
     // Captured requisitions stop the exits even with another warehouse chosen.
     const ResultadoPoliza r = postea(salidas, lunes, lunes.addDays(1), 1);
     EXPECT_FALSE(r.terminada);
-    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Existen documentos sin procesar. la generación de pólizas no "
-                                                        "puede continuar. Verifique...")});
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Existen documentos sin procesar. la generación de pólizas no "
+                                         "puede continuar. Verifique...")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Póliza para Brelith"));
     EXPECT_TRUE(polizas().isEmpty());
     EXPECT_FALSE(requisicionPosteada(91));
@@ -277,7 +296,8 @@ TEST_F(PolizasInventarioTest, CapturedDocumentsRefuseTheExitsAndArePrinted)
     EXPECT_EQ(job.title, QStringLiteral("Documentos sin procesar al ") + hoy);
     QStringList pagina;
     for (QString l : job.pages.value(0).text()) {
-        while (l.endsWith(u' ')) l.chop(1);
+        while (l.endsWith(u' '))
+            l.chop(1);
         pagina << l;
     }
     const QStringList esperadas{
@@ -288,7 +308,8 @@ TEST_F(PolizasInventarioTest, CapturedDocumentsRefuseTheExitsAndArePrinted)
         QStringLiteral("     TOTAL DE DOCUMENTOS SIN PROCESAR: 2"),
     };
     for (const QString& linea : esperadas)
-        EXPECT_TRUE(pagina.contains(linea)) << linea.toStdString() << "\n" << pagina.join(u'\n').toStdString();
+        EXPECT_TRUE(pagina.contains(linea)) << linea.toStdString() << "\n"
+                                            << pagina.join(u'\n').toStdString();
     // Captured receipts do not stop the entries.
     ui.clear();
     EXPECT_TRUE(postea(entradas, lunes, lunes.addDays(1)).terminada);

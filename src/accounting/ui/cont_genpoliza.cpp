@@ -1,13 +1,10 @@
 #include "accounting/ui/cont_genpoliza.h"
 
 #include "accounting/cont_genpoliza.h"
-#include "controls/ui/stext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
 
 namespace talvero {
@@ -58,24 +55,5 @@ void Cont_GenPoliza::CompletaEntrada(Polizas::EntradaPoliza& entrada) const
     entrada.almacen = Polizas::Cont_GenPoliza::AlmacenDeElemento(cboAlmacen->currentText());
     entrada.descomprometer = optTipoPolizaSalida->isChecked() && chkDescomprometer->isChecked();
 }
-
-Cont_PolizaRO::Cont_PolizaRO(QWidget* parent) : VentanaPoliza(QStringLiteral("Cont_PolizaRO"), parent)
-{
-    txtFolioRO = new sText(this);
-    txtFolioRO->setObjectName(QStringLiteral("txtFolioRO"));
-    txtFolioRO->setEdit(1);
-    txtFolioRO->setMaxLength(9);
-    txtFolioRO->setFixedWidth(100);
-    txtFolioRO->setPista(QStringLiteral("Folio del recibo oficial que se generará, 0 todos"));
-    AgregaFilaPropia(QStringLiteral("Recibo Oficial"), txtFolioRO);
-}
-
-void Cont_PolizaRO::Nuevo()
-{
-    VentanaPoliza::Nuevo();
-    txtFolioRO->setText(QStringLiteral("0"));
-}
-
-void Cont_PolizaRO::CompletaEntrada(Polizas::EntradaPoliza& entrada) const { entrada.folioRO = txtFolioRO->text(); }
 
 } // namespace talvero

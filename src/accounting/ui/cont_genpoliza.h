@@ -28,20 +28,4 @@ protected:
     void CompletaEntrada(Polizas::EntradaPoliza& entrada) const override;
 };
 
-// Cont_PolizaRO ("Generación de póliza de Recibos Oficiales", menu option POLRECIBOSOFICIALES):
-// the common frame and the official receipt to post, txtFolioRO (0 all).
-class Cont_PolizaRO : public VentanaPoliza {
-    Q_OBJECT
-
-public:
-    explicit Cont_PolizaRO(QWidget* parent = nullptr);
-
-    sText* txtFolioRO = nullptr;
-
-    void Nuevo() override;
-
-protected:
-    void CompletaEntrada(Polizas::EntradaPoliza& entrada) const override;
-};
-
 } // namespace talvero
