@@ -12,11 +12,6 @@ namespace talvero::Polizas::Cont_GenPoliza {
 
 namespace {
 
-QDateTime inicioDelDia(const QDate& dia)
-{
-    return QDateTime(dia, QTime(0, 0));
-}
-
 // The open order a posting releases: not cancelled and not paid in total, with its supplier and
 // the sum of its lines. nullopt when there is none (no order, cancelled, paid in total).
 struct OrdenAbierta {
@@ -44,7 +39,7 @@ std::optional<OrdenAbierta> ordenAbierta(qint32 orden)
 // them, and the chosen warehouse's condition added to it.
 QVariantList valoresDelDia(const PolizaDelDia& poliza, QString& sql, const QString& columnaAlmacen)
 {
-    QVariantList valores{gEmpClave, inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))};
+    QVariantList valores{gEmpClave, InicioDelDia(poliza.dia), InicioDelDia(poliza.dia.addDays(1))};
     if (poliza.entrada && poliza.entrada->almacen != 0) {
         sql += QStringLiteral(" AND %1 = ?").arg(columnaAlmacen);
         valores << poliza.entrada->almacen;
@@ -86,7 +81,7 @@ bool VerificaSalidas(const EntradaPoliza& entrada, ResultadoPoliza& /*resultado*
         !gCnn.execute(QStringLiteral(
                           "SELECT 1 FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND CRQ_Estatus = '' "
                           "AND CRQ_Fecha >= ? AND CRQ_Fecha < ? LIMIT 1"),
-                      {gEmpClave, inicioDelDia(inicio), inicioDelDia(fin.addDays(1))})
+                      {gEmpClave, InicioDelDia(inicio), InicioDelDia(fin.addDays(1))})
              .eof();
     if (!capturadas) return true;
     MsgBox(QStringLiteral(
@@ -172,8 +167,8 @@ void PasoSalidas(const PolizaDelDia& poliza)
 
 int ImprimeDocumentosSinProcesar(const QDate& primerDia, const QDate& ultimoDia)
 {
-    const QDateTime desde = inicioDelDia(primerDia);
-    const QDateTime hasta = inicioDelDia(ultimoDia.addDays(1));
+    const QDateTime desde = InicioDelDia(primerDia);
+    const QDateTime hasta = InicioDelDia(ultimoDia.addDays(1));
     db::Recordset rs = gCnn.execute(
         QStringLiteral(
             "SELECT CEC_Folio AS Folio, CEC_Fecha AS Fecha, 'Entrada x compra' AS TipoMov "

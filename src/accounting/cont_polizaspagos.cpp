@@ -14,14 +14,6 @@ namespace talvero::Polizas {
 
 namespace {
 
-QDateTime inicioDelDia(const QDate& dia)
-{
-    return QDateTime(dia, QTime(0, 0));
-}
-QString texto(const QString& t)
-{
-    return t.isNull() ? QStringLiteral("") : t;
-}
 QString mesDosDigitos(const QDate& d)
 {
     return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
@@ -40,7 +32,7 @@ void marca(int tipoFactura, qint32 folio, const PolizaDelDia& poliza)
         QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_NoPoliza = ?, CXP_TipoPoliza = ?, "
                        "CXP_FechaPoliza = ?, CXP_FolioCheque = 99999, CXP_Estatus = 'P' WHERE CXP_Tipo = ? "
                        "AND CXP_Folio = ? AND CXP_Pagado = 0 AND CXP_Estatus <> 'B'"),
-        {poliza.numero, texto(poliza.tipo), inicioDelDia(poliza.dia), tipoFactura, folio});
+        {poliza.numero, TextoNoNulo(poliza.tipo), InicioDelDia(poliza.dia), tipoFactura, folio});
 }
 
 } // namespace
@@ -56,7 +48,7 @@ void MarcarFacturasPagadas(const PolizaDelDia& poliza)
              QStringLiteral(
                  "SELECT CPD_TipoDoc, CPD_FolioDoc FROM CXP_CajaPagadoraPagoDet WHERE CPD_Estatus <> 'C' "
                  "AND CPD_Fecha >= ? AND CPD_Fecha < ? ORDER BY CPD_TipoDoc, CPD_FolioDoc"),
-             {inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))});
+             {InicioDelDia(poliza.dia), InicioDelDia(poliza.dia.addDays(1))});
          !rs.eof(); rs.moveNext()) {
         const Pago p{MenuModulo::NzEntero(rs.value(0)), MenuModulo::NzLargo(rs.value(1))};
         if (poliza.Publico(documento::PagoCaja + p.tipo, p.folio)) pagos.append(p);
@@ -108,7 +100,7 @@ void DespuesDePoliza(const PolizaDelDia& poliza)
                        "C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' AND "
                        "C.SPA_TipoPol = '' AND "
                        "C.SPA_Tipo <> 2 AND C.SPA_FechaComprometido >= ? AND C.SPA_FechaComprometido < ?");
-    QVariantList valores{inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))};
+    QVariantList valores{InicioDelDia(poliza.dia), InicioDelDia(poliza.dia.addDays(1))};
     const qint32 folioRO = poliza.entrada ? MenuModulo::ValLargo(poliza.entrada->folioRO.trimmed()) : 0;
     if (folioRO != 0) {
         sql += QStringLiteral(" AND C.SPA_Folio = ?");
@@ -128,7 +120,7 @@ void PagarRO(qint32 folio, const QString& tipo, qint32 numero, const QDate& dia)
 {
     gCnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'A', SPA_Poliza = ?, "
                                 "SPA_FechaEjercido = ?, SPA_TipoPol = ? WHERE SPA_Folio = ?"),
-                 {QString::number(numero), inicioDelDia(dia), texto(tipo), folio});
+                 {QString::number(numero), InicioDelDia(dia), TextoNoNulo(tipo), folio});
     const QString mes = mesDosDigitos(dia);
     struct LineaRO {
         QVariant comprometido;
@@ -154,9 +146,10 @@ void PagarRO(qint32 folio, const QString& tipo, qint32 numero, const QDate& dia)
         const QVariant importe = QVariant::fromValue(l.importe);
         gCnn.callProcedure(
             QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
-            {QStringLiteral(""), QStringLiteral(""), texto(ModContabilidad::NombreCuentaEnConexion(l.cuenta)),
-             texto(l.cuenta), texto(l.ccosto), l.comprometido, inicioDelDia(dia), folio,
-             QString::number(numero), texto(l.partida), texto(l.beneficiario), importe, importe, mes,
+            {QStringLiteral(""), QStringLiteral(""),
+             TextoNoNulo(ModContabilidad::NombreCuentaEnConexion(l.cuenta)), TextoNoNulo(l.cuenta),
+             TextoNoNulo(l.ccosto), l.comprometido, InicioDelDia(dia), folio, QString::number(numero),
+             TextoNoNulo(l.partida), TextoNoNulo(l.beneficiario), importe, importe, mes,
              QVariant::fromValue(ModContabilidad::PresupuestoModificadoEnConexion(l.cuenta, l.ccosto, 0)), 1,
              0});
     }
@@ -183,7 +176,7 @@ void DespuesDePoliza(const PolizaDelDia& poliza)
                  "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE "
                  "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND S.SPA_Fecha >= ? AND "
                  "S.SPA_Fecha < ? GROUP BY C.SMSC_FolioORC, P.PRO_Nombre ORDER BY C.SMSC_FolioORC"),
-             {inicioDelDia(poliza.dia), inicioDelDia(poliza.dia.addDays(1))});
+             {InicioDelDia(poliza.dia), InicioDelDia(poliza.dia.addDays(1))});
          !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(0));
         if (!poliza.Publico(documento::OrdenCompra, folio)) continue;

@@ -15,10 +15,6 @@ namespace talvero::Polizas::Cont_GenPoliza {
 
 namespace {
 
-QString texto(const QString& t)
-{
-    return t.isNull() ? QStringLiteral("") : t;
-}
 QString aaaammdd(const QDate& d)
 {
     return d.toString(QStringLiteral("yyyyMMdd"));
@@ -57,7 +53,7 @@ void reporta(const LineaCuenta& l, qint32 orden, qint32 numero, const QDate& dia
              const std::optional<QString>& alterna, QString& programa, QString& subprograma)
 {
     db::Recordset nombres =
-        gCnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {texto(l.ccosto.mid(3, 2))});
+        gCnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {TextoNoNulo(l.ccosto.mid(3, 2))});
     if (!nombres.eof()) {
         programa = MenuModulo::NzTexto(nombres.value(QStringLiteral("Programa")));
         subprograma = MenuModulo::NzTexto(nombres.value(QStringLiteral("SubPrograma")));
@@ -66,10 +62,11 @@ void reporta(const LineaCuenta& l, qint32 orden, qint32 numero, const QDate& dia
     const QVariant importe = QVariant::fromValue(l.importe);
     gCnn.callProcedure(
         QStringLiteral("COM_Corvi_ActualizaReporteCompromisoOC"),
-        {texto(programa), texto(subprograma), texto(ModContabilidad::NombreCuentaEnConexion(cuenta)),
-         texto(cuenta), Parametros.EMP_PttosValidarSoloCuenta ? QStringLiteral("") : texto(l.soloCCosto),
-         aaaammdd(l.fecha), aaaammdd(dia), orden, QString::number(numero), texto(alterna.value_or(l.partida)),
-         texto(proveedor), importe, importe,
+        {TextoNoNulo(programa), TextoNoNulo(subprograma),
+         TextoNoNulo(ModContabilidad::NombreCuentaEnConexion(cuenta)), TextoNoNulo(cuenta),
+         Parametros.EMP_PttosValidarSoloCuenta ? QStringLiteral("") : TextoNoNulo(l.soloCCosto),
+         aaaammdd(l.fecha), aaaammdd(dia), orden, QString::number(numero),
+         TextoNoNulo(alterna.value_or(l.partida)), TextoNoNulo(proveedor), importe, importe,
          QStringLiteral("%1").arg(l.fecha.month(), 2, 10, QLatin1Char('0')),
          QVariant::fromValue(ModContabilidad::PresupuestoModificadoEnConexion(cuenta, l.ccosto, 0)), 1, 0});
 }
@@ -87,9 +84,9 @@ void definePagada(qint32 orden, const QString& estado, const Decimal& importe, c
                   qint32 numero, const QDate& dia, qint32 entrada)
 {
     const QVariant monto = QVariant::fromValue(importe);
-    gCnn.callProcedure(
-        QStringLiteral("COM_DefineOCPagada"),
-        {1, orden, estado, monto, monto, monto, numero, texto(tipo), QDateTime(dia, QTime(0, 0)), entrada});
+    gCnn.callProcedure(QStringLiteral("COM_DefineOCPagada"),
+                       {1, orden, estado, monto, monto, monto, numero, TextoNoNulo(tipo),
+                        QDateTime(dia, QTime(0, 0)), entrada});
 }
 
 } // namespace
@@ -167,11 +164,11 @@ void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, q
         gCnn.execute(
             QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe - ? WHERE "
                            "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
-            {monto, texto(g.key().cuenta), texto(g.key().ccosto), g.key().aaaamm});
+            {monto, TextoNoNulo(g.key().cuenta), TextoNoNulo(g.key().ccosto), g.key().aaaamm});
         gCnn.execute(
             QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe - ? WHERE "
                            "PRE_Cuenta = ? AND PRE_CCosto = ?"),
-            {monto, texto(g.key().cuenta), texto(g.key().ccosto)});
+            {monto, TextoNoNulo(g.key().cuenta), TextoNoNulo(g.key().ccosto)});
     }
 }
 

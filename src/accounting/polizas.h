@@ -22,6 +22,7 @@
 #include "core/servicios/decimal.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -200,6 +201,18 @@ void SaldaPolizasEnProceso();
 void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 // The name of this company database in the pending rows.
 QString IdentidadBaseEmpresa();
+
+// Midnight of a day: a day's documents are those from InicioDelDia(d) to before
+// InicioDelDia(d + 1), whatever their time.
+inline QDateTime InicioDelDia(const QDate& dia)
+{
+    return QDateTime(dia, QTime(0, 0));
+}
+// A text bound as '' when it is null (a null text would be bound as Null).
+inline QString TextoNoNulo(const QString& t)
+{
+    return t.isNull() ? QStringLiteral("") : t;
+}
 
 // A date typed in a posting window's box (DD/MM/YYYY); invalid when it holds no date.
 QDate LeeFechaPoliza(const QString& texto);

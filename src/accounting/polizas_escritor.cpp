@@ -16,23 +16,12 @@ namespace talvero::Polizas {
 
 namespace {
 
-// A bound empty text, never Null (the journal's text columns take '').
-QString texto(const QString& t)
-{
-    return t.isNull() ? QStringLiteral("") : t;
-}
-
-QDateTime inicioDelDia(const QDate& dia)
-{
-    return QDateTime(dia, QTime(0, 0));
-}
-
 // A text field of a source's row; '' when the column is missing or Null.
 QString campoTexto(const db::Recordset& rs, const QString& campo)
 {
     if (!rs.hasField(campo)) return QStringLiteral("");
     const QVariant v = rs.value(campo);
-    return v.isNull() ? QStringLiteral("") : texto(v.toString());
+    return v.isNull() ? QStringLiteral("") : TextoNoNulo(v.toString());
 }
 
 const QString kTituloBrelith = QStringLiteral("Conexión con Brelith");
@@ -105,7 +94,7 @@ bool GeneradorPolizas::Verifica(ResultadoPoliza& resultado)
 
 GeneradorPolizas::LineasDelDia GeneradorPolizas::LeeLineas(const QDate& dia)
 {
-    const QDateTime fecha = inicioDelDia(dia);
+    const QDateTime fecha = InicioDelDia(dia);
     QVariantList parametros{fecha};
     const int primerAlmacen = entrada_.almacen == 0 ? 1 : entrada_.almacen;
     const int ultimoAlmacen = entrada_.almacen == 0 ? 3200 : entrada_.almacen;
@@ -166,24 +155,24 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
         "INSERT INTO \"Polizas Diario DatosSAT\" (DTP_MES, DTP_TPOL, DTP_PNPOL, DTP_PFEC, DTP_PCNC1, "
         "DTP_PCNC2, "
         "DTP_TipoTransaccion, DTP_Consecutivo, DTP_Datos) VALUES (?, ?, ?, ?, ?, ?, 'X', 1, ?)");
-    const QString tipo = texto(entrada_.tipo);
-    const QDateTime fecha = inicioDelDia(dia);
-    const QDateTime hoy = inicioDelDia(QDate::currentDate());
+    const QString tipo = TextoNoNulo(entrada_.tipo);
+    const QDateTime fecha = InicioDelDia(dia);
+    const QDateTime hoy = InicioDelDia(QDate::currentDate());
     const QVariant cero = QVariant::fromValue(Decimal());
     const QVariant sinFecha = noDate();
     auto linea = [&](const QString& cuenta, const QString& concepto, const QString& lado,
                      const Decimal& importe, const QString& senal, const QString& ccosto, int cnc1,
                      int cnc2) {
-        gCnnContable.execute(insertaLinea, {texto(cuenta),
+        gCnnContable.execute(insertaLinea, {TextoNoNulo(cuenta),
                                             dia.month(),
                                             tipo,
                                             numero,
                                             fecha,
-                                            texto(concepto),
-                                            texto(lado),
+                                            TextoNoNulo(concepto),
+                                            TextoNoNulo(lado),
                                             QVariant::fromValue(importe),
-                                            texto(senal),
-                                            texto(ccosto),
+                                            TextoNoNulo(senal),
+                                            TextoNoNulo(ccosto),
                                             QStringLiteral(""),
                                             cnc1,
                                             cnc2,
@@ -248,7 +237,7 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
             "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
             "VENTANA, ESTACION, PMFECHA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {tipo, numero, usuario_, dia.month(), fecha, IdentidadBaseEmpresa(), gEmpClave, definicion_.ventana,
-         texto(gNombreComputadora.left(30)), QDateTime::currentDateTime()});
+         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime()});
 }
 
 qint32 GeneradorPolizas::EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas)
@@ -277,8 +266,8 @@ void GeneradorPolizas::MarcaEnEmpresa(const QDate& dia, qint32 numero, const Lin
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QDateTime ahora = QDateTime::currentDateTime();
     auto fila = [&](int tipoDocumento, qint32 folio) {
-        gCnn.execute(inserta, {gEmpClave, definicion_.ventana, texto(entrada_.tipo), numero, usuario_,
-                               dia.month(), inicioDelDia(dia), tipoDocumento, folio, ahora});
+        gCnn.execute(inserta, {gEmpClave, definicion_.ventana, TextoNoNulo(entrada_.tipo), numero, usuario_,
+                               dia.month(), InicioDelDia(dia), tipoDocumento, folio, ahora});
     };
     fila(0, 0);
     // A document another workstation posted meanwhile is refused here (a duplicate key): the
@@ -292,7 +281,7 @@ void GeneradorPolizas::TerminaPendiente(const QDate& dia, qint32 numero)
     gCnnContable.execute(
         QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
                        "PMUSUARIO = ? AND PMES = ?"),
-        {texto(entrada_.tipo), numero, usuario_, dia.month()});
+        {TextoNoNulo(entrada_.tipo), numero, usuario_, dia.month()});
 }
 
 QString IdentidadBaseEmpresa()
@@ -305,31 +294,31 @@ QString IdentidadBaseEmpresa()
 
 void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
 {
-    const QDateTime desde = inicioDelDia(dia);
-    const QDateTime hasta = inicioDelDia(dia.addDays(1));
+    const QDateTime desde = InicioDelDia(dia);
+    const QDateTime hasta = InicioDelDia(dia.addDays(1));
     gCnnContable.BeginTrans();
     try {
         gCnnContable.execute(
             QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
                            "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
-            {texto(tipo), numero, usuario, dia.month(), desde, hasta});
+            {TextoNoNulo(tipo), numero, usuario, dia.month(), desde, hasta});
         // Fiscal rows name no user: they go only when no other user's entry of that type and
         // number stands on that day (theirs would lose its rows otherwise).
         const bool otroUsuario =
             !gCnnContable
                  .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
                                          "PMES = ? AND PFEC >= ? AND PFEC < ?"),
-                          {texto(tipo), numero, dia.month(), desde, hasta})
+                          {TextoNoNulo(tipo), numero, dia.month(), desde, hasta})
                  .eof();
         if (!otroUsuario)
             gCnnContable.execute(
                 QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
                                "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
-                {texto(tipo), numero, dia.month(), desde, hasta});
+                {TextoNoNulo(tipo), numero, dia.month(), desde, hasta});
         gCnnContable.execute(
             QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
                            "PMUSUARIO = ? AND PMES = ?"),
-            {texto(tipo), numero, usuario, dia.month()});
+            {TextoNoNulo(tipo), numero, usuario, dia.month()});
         gCnnContable.CommitTrans();
     } catch (...) {
         gCnnContable.RollbackTrans();
@@ -346,7 +335,7 @@ void SaldaPolizasEnProceso()
         QDate dia;
     };
     QList<Pendiente> pendientes;
-    const QString estacion = texto(gNombreComputadora.left(30));
+    const QString estacion = TextoNoNulo(gNombreComputadora.left(30));
     const QDateTime antiguo = QDateTime::currentDateTime().addDays(-1);
     db::Recordset rs = gCnnContable.execute(
         QStringLiteral("SELECT PTPOL, PNPOL, PMUSUARIO, PFEC, ESTACION, PMFECHA FROM \"Polizas En Proceso\" "
@@ -356,7 +345,7 @@ void SaldaPolizasEnProceso()
         const QDateTime escrito = MenuModulo::NzFecha(rs.value(QStringLiteral("PMFECHA")));
         const bool propio = MenuModulo::NzTexto(rs.value(QStringLiteral("ESTACION"))) == estacion.trimmed();
         if (!propio && escrito.isValid() && escrito > antiguo) continue;
-        pendientes.append({texto(rs.value(QStringLiteral("PTPOL")).toString()),
+        pendientes.append({TextoNoNulo(rs.value(QStringLiteral("PTPOL")).toString()),
                            MenuModulo::NzLargo(rs.value(QStringLiteral("PNPOL"))),
                            MenuModulo::NzLargo(rs.value(QStringLiteral("PMUSUARIO"))),
                            MenuModulo::NzFecha(rs.value(QStringLiteral("PFEC"))).date()});
@@ -367,8 +356,8 @@ void SaldaPolizasEnProceso()
                               "SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_TipoPoliza = ? "
                               "AND CPG_NoPoliza = ? AND CPG_UsuarioConta = ? AND CPG_MesPoliza = ? AND "
                               "CPG_FechaPoliza >= ? AND CPG_FechaPoliza < ?"),
-                          {gEmpClave, p.tipo, p.numero, p.usuario, p.dia.month(), inicioDelDia(p.dia),
-                           inicioDelDia(p.dia.addDays(1))})
+                          {gEmpClave, p.tipo, p.numero, p.usuario, p.dia.month(), InicioDelDia(p.dia),
+                           InicioDelDia(p.dia.addDays(1))})
                  .eof();
         if (enEmpresa)
             gCnnContable.execute(

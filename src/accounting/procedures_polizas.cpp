@@ -42,20 +42,14 @@ namespace talvero {
 
 namespace {
 
+using Polizas::InicioDelDia;
+using Polizas::TextoNoNulo;
 using Polizas::documento::Entrada;
 using Polizas::documento::OrdenCompra;
 using Polizas::documento::PagoCaja;
 using Polizas::documento::ReciboOficial;
 using Polizas::documento::Requisicion;
 
-QString texto(const QString& t)
-{
-    return t.isNull() ? QStringLiteral("") : t;
-}
-QDateTime inicioDelDia(const QDate& dia)
-{
-    return QDateTime(dia, QTime(0, 0));
-}
 QDate diaDe(const QVariant& v)
 {
     return MenuModulo::NzFecha(v).date();
@@ -72,8 +66,9 @@ public:
                 const Decimal& total, int tipoDocumento, qint32 documento, const QString& senal = {},
                 const QString& datosSAT = {})
     {
-        filas_.append({texto(cuenta), texto(ccosto), texto(concepto), QString::fromLatin1(tipo),
-                       QVariant::fromValue(total), texto(senal), texto(datosSAT), tipoDocumento, documento});
+        filas_.append({TextoNoNulo(cuenta), TextoNoNulo(ccosto), TextoNoNulo(concepto),
+                       QString::fromLatin1(tipo), QVariant::fromValue(total), TextoNoNulo(senal),
+                       TextoNoNulo(datosSAT), tipoDocumento, documento});
     }
     db::Recordset recordset() const
     {
@@ -164,7 +159,7 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
             "AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND D.ALM_Clave >= ? AND D.ALM_Clave <= ? "
             "GROUP BY C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab ORDER BY C.CEC_Folio, "
             "D.ALM_Clave"),
-        {gEmpClave, inicioDelDia(dia), inicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
+        {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
          MenuModulo::NzLargo(args.value(2))});
     const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
     QHash<qint32, Proveedor> proveedores;
@@ -224,7 +219,7 @@ db::Recordset polizaSalida(db::Connection& cnn, const QVariantList& args, bool c
                          "GROUP BY C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab ORDER BY C.CRQ_Folio");
     Lineas lineas;
     for (db::Recordset rs =
-             cnn.execute(sql, {gEmpClave, inicioDelDia(desde), inicioDelDia(hasta.addDays(1)),
+             cnn.execute(sql, {gEmpClave, InicioDelDia(desde), InicioDelDia(hasta.addDays(1)),
                                MenuModulo::NzLargo(args.value(2)), MenuModulo::NzLargo(args.value(3))});
          !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("CRQ_Folio")));
@@ -263,7 +258,7 @@ db::Recordset polizaPagosCaja(db::Connection& cnn, const QVariantList& args)
                  noPublicado(QStringLiteral("CPD_FolioDoc"),
                              QStringLiteral("CPD_TipoDoc + %1").arg(PagoCaja)) +
                  QStringLiteral(" ORDER BY CPD_TipoDoc, CPD_FolioDoc"),
-             {inicioDelDia(dia), inicioDelDia(dia.addDays(1)), gEmpClave,
+             {InicioDelDia(dia), InicioDelDia(dia.addDays(1)), gEmpClave,
               QStringLiteral("Cont_PolizaPagosCaja")});
          !rs.eof(); rs.moveNext()) {
         const int clase = MenuModulo::NzEntero(rs.value(0));
@@ -290,7 +285,7 @@ db::Recordset polizaRecibosOficiales(db::Connection& cnn, const QVariantList& ar
         "INNER JOIN COM_CorviReciboSolicPagoD D ON C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Estatus <> 'B' AND "
         "C.SPA_Poliza = '' AND C.SPA_TipoPol = '' AND C.SPA_Tipo <> 2 AND C.SPA_FechaComprometido >= ? AND "
         "C.SPA_FechaComprometido < ?");
-    QVariantList valores{inicioDelDia(dia), inicioDelDia(dia.addDays(1))};
+    QVariantList valores{InicioDelDia(dia), InicioDelDia(dia.addDays(1))};
     if (soloFolio != 0) {
         sql += QStringLiteral(" AND C.SPA_Folio = ?");
         valores << soloFolio;
@@ -344,7 +339,7 @@ db::Recordset polizaOCDirectas(db::Connection& cnn, const QVariantList& args)
             "P.PRO_Nombre, "
             "P.PRO_CuentaContab, D.SMSD_Cuenta, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, "
             "D.SMSD_CCostos"),
-        {inicioDelDia(dia), inicioDelDia(dia.addDays(1))});
+        {InicioDelDia(dia), InicioDelDia(dia.addDays(1))});
     while (!rs.eof()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_FolioORC")));
         const QString concepto = QStringLiteral("O.C. %1 %2")
@@ -391,7 +386,7 @@ db::Recordset polizaMomento(db::Connection& cnn, const QVariantList& args, const
     const QDate dia = diaDe(args.value(0));
     QVariantList valores;
     if (conEmpresa) valores << gEmpClave;
-    valores << inicioDelDia(dia) << inicioDelDia(dia.addDays(1)) << gEmpClave << ventana << tipoDocumento;
+    valores << InicioDelDia(dia) << InicioDelDia(dia.addDays(1)) << gEmpClave << ventana << tipoDocumento;
     for (db::Recordset rs = cnn.execute(consulta, valores); !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("Folio")));
         const QString ccosto = MenuModulo::NzTexto(rs.value(QStringLiteral("CCosto")));
@@ -473,7 +468,8 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
     const Decimal pagado = importe(args.value(4));
     const Decimal pago = importe(args.value(5));
     const QVariant dia = MenuModulo::NzFecha(args.value(8));
-    const QVariantList poliza{MenuModulo::NzLargo(args.value(6)), texto(MenuModulo::NzTexto(args.value(7))),
+    const QVariantList poliza{MenuModulo::NzLargo(args.value(6)),
+                              TextoNoNulo(MenuModulo::NzTexto(args.value(7))),
                               dia.toDateTime().isValid() ? dia : QVariant()};
     db::Recordset actual = cnn.execute(
         QStringLiteral(
@@ -531,7 +527,7 @@ db::Recordset nombreProgSProg(db::Connection& cnn, const QVariantList& args)
             "SELECT P.PRG_Descripcion AS Programa, S.SPRG_Descripcion AS SubPrograma FROM "
             "GEN_SubPrograma S INNER JOIN GEN_Programa P ON P.PRG_Clave = S.PRG_Clave WHERE "
             "S.SPRG_CCosto = ? AND S.SPRG_CCosto <> '' ORDER BY S.PRG_Clave, S.SPRG_Clave LIMIT 1"),
-        {texto(MenuModulo::NzTexto(args.value(0)))});
+        {TextoNoNulo(MenuModulo::NzTexto(args.value(0)))});
 }
 
 // A date of the report: a date value, or a text 'YYYYMMDD'; Null when it holds none.
@@ -552,7 +548,7 @@ QVariant fechaReporte(const QVariant& v)
 // month, yearly budget, has-entry flag, coupled-account flag).
 db::Recordset reporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
 {
-    auto t = [&](int i) { return texto(MenuModulo::NzTexto(a.value(i))); };
+    auto t = [&](int i) { return TextoNoNulo(MenuModulo::NzTexto(a.value(i))); };
     cnn.execute(
         QStringLiteral(
             "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
@@ -635,8 +631,8 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
     };
     for (auto p = pendiente.cbegin(); p != pendiente.cend(); ++p) {
         if (p.value() <= Decimal()) continue;
-        const QString cuenta = texto(p.key().cuenta);
-        const QString ccosto = texto(p.key().ccosto);
+        const QString cuenta = TextoNoNulo(p.key().cuenta);
+        const QString ccosto = TextoNoNulo(p.key().ccosto);
         libera(QStringLiteral("COM_PresupuestoComprometido"),
                QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
                {cuenta, ccosto, mes.value(p.key())}, p.value());
