@@ -322,5 +322,36 @@ TEST_F(PolizasPagosTest, TheExercisedAndPaidMomentsFollowReceiptsAndPaidOrders)
     EXPECT_TRUE(postea("Cont_PolizaCtasOrdenEjercido", QStringLiteral("3")).numeros.isEmpty());
 }
 
+TEST_F(PolizasPagosTest, ThePaidMarkAddsUpPaymentsInPartAndIsWithdrawn)
+{
+    auto define = [&](int modo, const char* estado, const char* importe, int poliza, int entrada) {
+        gCnn.callProcedure(QStringLiteral("COM_DefineOCPagada"),
+                           {modo, 900, QString::fromLatin1(estado), v(importe), v(importe), v(importe),
+                            poliza, QStringLiteral("D"), dt(dia), entrada});
+    };
+    auto marca = [&] {
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT PAG_Estatus, PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, "
+                           "PAG_FolioEntrada FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = 900"));
+        if (rs.eof()) return QString();
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(rs.value(0).toString(), MenuModulo::NzDecimal(rs.value(1)).toString(2),
+                 MenuModulo::NzDecimal(rs.value(2)).toString(2))
+            .arg(rs.value(3).toInt())
+            .arg(rs.value(4).toInt());
+    };
+    define(1, "P", "100", 1, 10);
+    EXPECT_EQ(marca(), QStringLiteral("P 100.00 100.00 1 10"));
+    define(1, "P", "50.25", 2, 11);
+    EXPECT_EQ(marca(), QStringLiteral("P 150.25 50.25 2 11"));
+    define(1, "T", "400", 3, 0);
+    EXPECT_EQ(marca(), QStringLiteral("T 400.00 400.00 3 0"));
+    define(1, "P", "10", 4, 12); // a payment in total is final
+    EXPECT_EQ(marca(), QStringLiteral("T 410.00 10.00 4 12"));
+    define(0, "", "0", 0, 0);
+    EXPECT_EQ(marca(), QString());
+    EXPECT_THROW(define(1, "X", "1", 1, 0), db::DbError);
+}
+
 } // namespace
 } // namespace talvero::test
