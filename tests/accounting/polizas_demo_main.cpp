@@ -11,21 +11,16 @@
 #include "accounting/ui/cont_genpoliza.h"
 #include "accounting/ui/registro_polizas.h"
 #include "accounting/ui/ventanapoliza.h"
-#include "controls/statushint.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/qtui.h"
-#include "core/ui/frmvistaprevia.h"
-#include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "polizas_fixture.h"
 
+#include "support/principal_demo.h"
+
 #include <QAction>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -47,19 +42,7 @@ TEST_F(MuestraPoliza, MuestraVentana)
     entrada(12, QDate(2024, 3, 8), std::nullopt, {{"P2", 7, "80", "92.80"}}, QStringLiteral(""));
     gBaseContableDisponible = true;
 
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    auto* panel = new QLabel(&principal);
-    principal.statusBar()->addWidget(panel, 1);
-    QObject::connect(&StatusHint::instance(), &StatusHint::textChanged, panel, &QLabel::setText);
-    principal.resize(1300, 740);
-    principal.show();
-    instalaSalidasDeImpresion(&principal);
-    registerMainWindow(&principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    PrincipalDemo demo;
     Despachador::RegistraVentanasPolizas();
     const QString opcion = qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("mnuPolizaConta"));
     const Despachador::Decision d = Despachador::EjecutaOpcion(opcion);
@@ -75,11 +58,7 @@ TEST_F(MuestraPoliza, MuestraVentana)
         ventana->txtConcepto->setText(QStringLiteral("MOVIMIENTOS DE MARZO"));
         QTimer::singleShot(1500, ventana, [ventana] { ventana->herramientaGenerar->trigger(); });
     }
-    QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0
-                     ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
-                     : 8000);
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    PrincipalDemo::Espera();
 }
 
 } // namespace

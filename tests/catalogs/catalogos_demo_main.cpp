@@ -7,15 +7,11 @@
 // TALVERO_VENTANA is frmTipoProducto (menu GENEROS1) or frmCatTipoProducto (GENEROS2).
 #include "catalogos_fixture.h"
 #include "catalogs/ui/registro_catalogos.h"
-#include "controls/statushint.h"
 #include "core/platform/ui/qtui.h"
-#include "core/ui/frmvistaprevia.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
-#include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
+#include "support/principal_demo.h"
+
 #include <QTest>
 
 namespace talvero::test {
@@ -30,28 +26,13 @@ TEST_F(MuestraCatalogo, MuestraVentana)
     const char* generos[] = {"ABARROTES", "PAPELERIA", "LIMPIEZA", "COMPUTO", "BLANCOS", "FERRETERIA", "MEDICAMENTOS"};
     for (int i = 0; i < 7; ++i) genero(i + 1, QString::fromLatin1(generos[i]), i != 2);
 
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    auto* panel = new QLabel(&principal);
-    principal.statusBar()->addWidget(panel, 1);
-    QObject::connect(&StatusHint::instance(), &StatusHint::textChanged, panel, &QLabel::setText);
-    principal.resize(1300, 740);
-    principal.show();
-    instalaSalidasDeImpresion(&principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    PrincipalDemo demo;
     Despachador::RegistraVentanasCatalogos();
     const QString ventana = qEnvironmentVariable("TALVERO_VENTANA", QStringLiteral("frmTipoProducto"));
     Despachador::EjecutaOpcion(ventana == QStringLiteral("frmCatTipoProducto") ? QStringLiteral("GENEROS2")
                                                                               : QStringLiteral("GENEROS1"));
     ASSERT_NE(Despachador::VentanaAbierta(ventana), nullptr);
-    QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0
-                     ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
-                     : 8000);
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    PrincipalDemo::Espera();
 }
 
 } // namespace
