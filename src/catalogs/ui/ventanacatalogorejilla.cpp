@@ -245,7 +245,7 @@ void VentanaCatalogoRejilla::changeEvent(QEvent* event)
 
 void VentanaCatalogoRejilla::closeEvent(QCloseEvent* event)
 {
-    if (!catalogo_->PuedeCerrar()) {
+    if (!catalogo_->PuedeCerrar(isVisible())) {
         event->ignore();
         return;
     }
