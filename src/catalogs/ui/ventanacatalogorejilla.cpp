@@ -135,7 +135,8 @@ void VentanaCatalogoRejilla::colocaEncabezados()
 {
     const int alto = 26;
     const int x0 = (width() - dtb->width()) / 2;
-    int y = kMargen;
+    const int yArriba = kMargen;
+    int y = kMargen + altoArriba_;
     for (QPushButton* b : encabezados) {
         const int c = b->property("columna").toInt();
         b->setGeometry(x0 + dtb->frameWidth() + dtb->columnViewportPosition(c), y, dtb->columnWidth(c), alto);
@@ -153,6 +154,16 @@ void VentanaCatalogoRejilla::colocaEncabezados()
     btnIMPRIMIR->setGeometry(x0 + dtb->width() - 110, y, 110, 26);
     const int altoBarra = BtnBarra1->sizeHint().height();
     BtnBarra1->setGeometry(0, height() - altoBarra, width(), altoBarra);
+    colocaExtras(x0, yArriba, y);
+}
+
+void VentanaCatalogoRejilla::reservaArriba(int alto)
+{
+    tamano_.rheight() += alto - altoArriba_;
+    altoArriba_ = alto;
+    setMinimumSize(tamano_);
+    resize(tamano_);
+    colocaEncabezados();
 }
 
 void VentanaCatalogoRejilla::conectaRejilla()
