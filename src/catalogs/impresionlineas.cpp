@@ -126,8 +126,14 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
     for (int n = 2; n <= 4; ++n) SQL::CondicionRangos(condiciones[n - 1], QString::fromLatin1(kClaves[n - 1]), o.listas[n - 1], false);
 
     // The rows are read before the job starts: a selection without lines leaves no job open.
-    db::Recordset lineas = gCnn.execute(r.sql);
-    if (lineas.eof()) {
+    QList<Renglon> lineas;
+    for (db::Recordset rs = gCnn.execute(r.sql); !rs.eof(); rs.moveNext()) {
+        const Renglon linea{MenuModulo::NzLargo(rs.value(QStringLiteral("LIN_Clave"))),
+                            MenuModulo::NzTexto(rs.value(QStringLiteral("LIN_Descripcion"))),
+                            MenuModulo::NzBooleano(rs.value(QStringLiteral("LIN_Activo")))};
+        if (linea.clave != 0) lineas << linea; // key 0 is no line
+    }
+    if (lineas.isEmpty()) {
         MsgBox(QStringLiteral("Aviso: No se encontraron registros por mostrar"), vbInformation, kTituloVentana);
         return r;
     }
@@ -139,7 +145,7 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
     const QString margen = espacios(kMargen);
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
-    impresora.Titulo(Titulo(o, hoy));
+    impresora.Titulo(Titulo(o, hoy), 2);
     impresora.AgregaEncabezado(margen + nombre(1) + QStringLiteral("            D e s c r i p c i ó n                       Vigente"));
     impresora.AgregaEncabezado(margen + QString(67, u'-'));
 
@@ -161,16 +167,12 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
         if (grupo > 1)
             impresora.ImprimeLinea(espacios(32 + 5 * n) + nombre(n).toUpper() + QStringLiteral(": ") + QString::number(grupo));
     };
-    for (; !lineas.eof(); lineas.moveNext()) {
+    for (const Renglon& linea : lineas) {
         if (impresora.Cancelado()) {
             r.cancelado = true;
             impresora.ImprimeCancelacion();
             break;
         }
-        const Renglon linea{MenuModulo::NzLargo(lineas.value(QStringLiteral("LIN_Clave"))),
-                            MenuModulo::NzTexto(lineas.value(QStringLiteral("LIN_Descripcion"))),
-                            MenuModulo::NzBooleano(lineas.value(QStringLiteral("LIN_Activo")))};
-        if (linea.clave == 0) continue;
         imprime(1, linea);
         nivel(2, {linea.clave});
     }

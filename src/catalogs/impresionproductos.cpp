@@ -136,7 +136,6 @@ QString ImpresionProductos::Consulta(const OpcionesCatalogoProductos& o, std::ar
         }
         SQL::CondicionRangos(w, QStringLiteral("CLI.PRD_Codigo"), lista, true);
     }
-    QString j;
     std::array<QString, 8> limpias;
     for (int f = 0; f < 8; ++f) {
         const FiltroProductos& filtro = o.filtros[f];
@@ -144,7 +143,6 @@ QString ImpresionProductos::Consulta(const OpcionesCatalogoProductos& o, std::ar
         QString condicion;
         limpias[f] = SQL::CondicionRangos(condicion, QString::fromLatin1(kFiltros[f].columna), filtro.lista, kFiltros[f].texto);
         w += QStringLiteral(" AND ") + condicion;
-        if (f == Proveedor) j = QStringLiteral(" AND ") + condicion;
     }
     if (listas) *listas = limpias;
 
@@ -167,7 +165,7 @@ QString ImpresionProductos::Consulta(const OpcionesCatalogoProductos& o, std::ar
         "RUT.LIN_Descripcion, UNI.UNI_Descripcion, VEN.SLI_Descripcion, COB.SSL_Descripcion, TIL.SSS_Descripcion, "
         "ZON.AGP_Descripcion, AGC.TIP_Descripcion, PRO.PRO_Nombre ");
     return select + QStringLiteral(" FROM GEN_Producto CLI ") +
-           QStringLiteral(" LEFT JOIN INV_ProveedorProducto PRP ON PRP.PRD_Codigo = CLI.PRD_Codigo ") + j +
+           QStringLiteral(" LEFT JOIN INV_ProveedorProducto PRP ON PRP.PRD_Codigo = CLI.PRD_Codigo ") +
            QStringLiteral(
                " LEFT JOIN GEN_Proveedor PRO ON PRO.PRO_Clave = PRP.PRO_Clave"
                " LEFT JOIN GEN_Linea RUT ON RUT.LIN_Clave = CLI.LIN_Clave"
@@ -233,7 +231,8 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
     impresora.EncabezadoEstandar();
     impresora.ConfiguraPagina(-1, -1, 2);
     impresora.Titulo(QStringLiteral("CATALOGO DE PRODUCTOS al ") + ImpresionCatalogo::FechaTitulo(hoy) + espacios(8) +
-                     hora.toString(QStringLiteral("HH:mm:ss")));
+                     hora.toString(QStringLiteral("HH:mm:ss")),
+                     2);
     impresora.AgregaEncabezado(d10 + l1);
     impresora.AgregaEncabezado(d10 + l2);
     impresora.AgregaEncabezado(d10 + l3);

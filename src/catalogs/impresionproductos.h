@@ -6,7 +6,8 @@
 // Lists are typed in the catalog printouts' grammar ("1,3,5-12"); a 0 selects the products
 // without a value of that criterion (no supplier link, no level, no grouper). Product codes are
 // filtered and printed as the products store them: each typed code is fitted to the company's
-// code mask first. A product prints once per supplier link, with that link's supplier.
+// code mask first. A product prints once per supplier link, with that link's supplier; a
+// supplier list keeps the links of those suppliers (its 0: the products without a link).
 #pragma once
 
 #include <QDate>
