@@ -154,6 +154,7 @@ QString ImpresionProductos::Consulta(const OpcionesCatalogoProductos& o, std::ar
                 (o.numerico ? QStringLiteral("CLI.PRD_Codigo") : QStringLiteral("CLI.PRD_Descripcion, CLI.PRD_Codigo"));
     else
         orden = o.numerico ? QStringLiteral(" ORDER BY CLI.PRD_Codigo") : QStringLiteral(" ORDER BY CLI.PRD_Descripcion, CLI.PRD_Codigo");
+    orden += QStringLiteral(", PRP.PRO_Clave"); // a product's links in supplier order, on both engines
 
     QString select = QStringLiteral(
         "SELECT CLI.PRD_Codigo, CLI.PRD_Descripcion, CLI.PRD_UnidadVenta, CLI.PRD_FechaAlta, CLI.PRD_CodigoProveedor, "

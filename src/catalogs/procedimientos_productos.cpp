@@ -24,6 +24,12 @@ namespace {
 
 QVariant argumento(const QVariantList& args, int i) { return i < args.size() ? args.at(i) : QVariant(); }
 qint32 entero(const QVariantList& args, int i) { return MenuModulo::NzLargo(argumento(args, i)); }
+// A text argument cut to its column; never Null (the text columns are NOT NULL, '' when blank).
+QString texto(const QVariantList& args, int i, int largo)
+{
+    const QString t = MenuModulo::NzTexto(argumento(args, i)).left(largo);
+    return t.isNull() ? QStringLiteral("") : t;
+}
 
 // ---- The classification tree -------------------------------------------------------------------
 
@@ -63,7 +69,7 @@ db::Procedure procedimientoNivel(TablaNivel t)
         }
         case 3: {
             const qint32 nueva = entero(args, 1), anterior = entero(args, 2);
-            const QVariant descripcion = MenuModulo::NzTexto(argumento(args, argDescripcion)).left(50);
+            const QVariant descripcion = texto(args, argDescripcion, 50);
             const int activo = MenuModulo::NzBooleano(argumento(args, argActivo)) ? 1 : 0;
             const bool existe = !cnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2%3 = ?").arg(t.tabla, bajoPadres, clave),
                                              valoresPadres + QVariantList{anterior})
@@ -192,8 +198,8 @@ void guardaProducto(db::Connection& cnn, const QVariantList& args)
     const bool usaTipo = MenuModulo::NzBooleano(argumento(args, pUsaTipo));
     const QVariantList valores = {
         codigo,
-        MenuModulo::NzTexto(argumento(args, pDescripcion)).left(100),
-        MenuModulo::NzTexto(argumento(args, pObservaciones)).left(250),
+        texto(args, pDescripcion, 100),
+        texto(args, pObservaciones, 250),
         sino(args, pEsProducto), sino(args, pActivo), fecha(argumento(args, pFechaAlta)),
         usaTipo ? 1 : 0, usaTipo ? entero(args, pTipo) : 0,
         sino(args, pUsaLinea), sino(args, pUsaSLinea), sino(args, pUsaSSLinea), sino(args, pUsaSSSLinea),
@@ -203,11 +209,11 @@ void guardaProducto(db::Connection& cnn, const QVariantList& args)
         entero(args, pUnidadCompra), entero(args, pUnidadVenta), importe(argumento(args, pUnidadEXC)),
         importe(argumento(args, pFactor)), entero(args, pOperacion), entero(args, pTipoCosteo),
         entero(args, pAgrupador), entero(args, pProveedor),
-        MenuModulo::NzTexto(argumento(args, pCodigoProveedor)).left(30),
-        MenuModulo::NzTexto(argumento(args, pCodigoAlterno)).left(50),
-        MenuModulo::NzTexto(argumento(args, pUbicacion)).left(10),
+        texto(args, pCodigoProveedor, 30),
+        texto(args, pCodigoAlterno, 50),
+        texto(args, pUbicacion, 10),
         importe(argumento(args, pMaximo)), importe(argumento(args, pReorden)), importe(argumento(args, pMinimo)),
-        MenuModulo::NzTexto(argumento(args, pCuentaContab)).left(30),
+        texto(args, pCuentaContab, 30),
         sino(args, pAtributo), sino(args, pUsaSerie), sino(args, pUsaLote), sino(args, pKit), sino(args, pSustituto),
         sino(args, pUsaFechaCad),
     };

@@ -11,6 +11,7 @@
 #include "catalogs/ui/registro_catalogos.h"
 #include "catalogs/ui/ventananivellinea.h"
 #include "core/platform/ui/grid.h"
+#include "core/servicios/globales_codigos.h"
 #include "controls/statushint.h"
 #include "core/platform/ui/qtui.h"
 #include "core/ui/frmvistaprevia.h"
@@ -48,6 +49,21 @@ TEST_F(MuestraCatalogo, MuestraVentana)
     subsubsublinea(2000, 2111, 1, 1, QStringLiteral("PAPEL BOND"));
     nombresNiveles(QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QStringLiteral("SUBPARTIDA"), QStringLiteral("RUBRO"));
     Parametros.EMP_SSlinea = Parametros.EMP_SSSlinea = true;
+    Parametros.EMP_SegmentoProducto = QStringLiteral("999 999");
+    GLOBALES::SeparaSegmentos(Parametros.EMP_SegmentoProducto, gSegmentosProducto);
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (1, 'IVA 16%', 16)"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'PAPELERA DEL BAJÍO, S.A. DE C.V.')"));
+    producto(QStringLiteral("001 001"),
+             {{QStringLiteral("TIP_Clave"), 1}, {QStringLiteral("PRD_UsaTipo"), 1}, {QStringLiteral("PRD_UsaLinea"), 1},
+              {QStringLiteral("LIN_Clave"), 2000}, {QStringLiteral("PRD_UsaSLinea"), 1}, {QStringLiteral("SLI_Clave"), 2111},
+              {QStringLiteral("TII_Clave"), 1}, {QStringLiteral("TIM_Clave"), 1}, {QStringLiteral("PRD_UnidadCompra"), 2},
+              {QStringLiteral("PRD_UnidadVenta"), 1}, {QStringLiteral("PRD_UnidadEXC"), 500}, {QStringLiteral("PRD_Factor"), 500},
+              {QStringLiteral("PRD_Operacion"), 2}, {QStringLiteral("AGP_Clave"), 2}, {QStringLiteral("PRO_Clave"), 1},
+              {QStringLiteral("PRD_Maximo"), 200}, {QStringLiteral("PRD_Reorden"), 50}, {QStringLiteral("PRD_Minimo"), 20},
+              {QStringLiteral("PRD_Ubicacion"), QStringLiteral("A-12")},
+              {QStringLiteral("PRD_FechaAlta"), QDateTime(QDate(2023, 1, 15), QTime(0, 0))}},
+             QStringLiteral("HOJAS BLANCAS TAMAÑO CARTA (PAQUETE DE 500)"));
 
     QMainWindow principal;
     principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));

@@ -8,6 +8,7 @@
 #include "catalogs/ui/ventananivellinea.h"
 #include "catalogs/ui/frmcatlinea.h"
 #include "catalogs/ui/frmcatproducto.h"
+#include "catalogs/ui/frmproducto.h"
 
 namespace talvero::Despachador {
 
@@ -25,6 +26,8 @@ void RegistraVentanasCatalogos()
     // The printouts of the tree (LINSUB2) and of the products (Productos2).
     RegistraVentana<frmCatLinea>(QStringLiteral("frmCatLinea"));
     RegistraVentana<frmcatproducto>(QStringLiteral("frmcatproducto"));
+    // The products (Productos1).
+    RegistraVentana<frmPRODUCTO>(QStringLiteral("frmPRODUCTO"));
 }
 
 } // namespace talvero::Despachador
