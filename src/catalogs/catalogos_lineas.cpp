@@ -7,6 +7,8 @@
 
 #include "core/db/referencias.h"
 #include "core/platform/ui.h"
+#include "core/sesion/clavesupervisor.h"
+#include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 
 namespace talvero::Catalogos {
@@ -95,7 +97,14 @@ bool confirmaCambioDeClave(int n, CatalogoRejilla& cat, int r)
                              QString::number(clave) +
                              QStringLiteral(" y todos los datos que se relacionen con dicha clave (") + relacionados +
                              QStringLiteral("). ¿DESEA REALIZAR EL CAMBIO? ");
-    return MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("CAMBIO")) == vbYes;
+    if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("CAMBIO")) != vbYes) return false;
+    // A sub-line is the budget item of its products: renumbering one they carry changes their
+    // item, which the company may reserve to the warehouse supervisor (as the product window does).
+    if (n == 2 && Parametros.EMP_CambiarPartida && hayRenglon(QStringLiteral("GEN_Producto"), fila)) {
+        MsgBox(QStringLiteral("Para modificar la PARTIDA debe ingresar la contraseña del Supervisor de Almacenes"), vbInformation);
+        return GLOBALES::ClaveSupervisorOK();
+    }
+    return true;
 }
 
 // The products message of a delete, worded per level.

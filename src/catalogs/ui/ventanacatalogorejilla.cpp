@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -240,6 +242,19 @@ void VentanaCatalogoRejilla::showEvent(QShowEvent* event)
     colocaEncabezados();
     if (cargada_) return;
     cargada_ = true;
+    // Inside the main window the window becomes active as an MDI child, which its own
+    // activation events do not tell. Only coming from another child counts: the main window
+    // getting the focus back from a message box is no new activation.
+    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (marco && marco->mdiArea() && catalogo_->definicion().leeAlActivar) {
+        ultimaActiva_ = marco;
+        connect(marco->mdiArea(), &QMdiArea::subWindowActivated, this, [this, marco](QMdiSubWindow* activa) {
+            if (!activa) return;
+            const bool vuelve = activa == marco && ultimaActiva_ != marco;
+            ultimaActiva_ = activa;
+            if (vuelve) catalogo_->Activa();
+        });
+    }
     GLOBALES::CentraForma(this);
     if (catalogo_->definicion().leeAlActivar)
         catalogo_->Activa();
@@ -250,7 +265,9 @@ void VentanaCatalogoRejilla::showEvent(QShowEvent* event)
 void VentanaCatalogoRejilla::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && cargada_ && catalogo_->definicion().leeAlActivar)
+    // A window of its own (outside the main window's MDI area) re-reads on its activation.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && cargada_ && catalogo_->definicion().leeAlActivar &&
+        !qobject_cast<QMdiSubWindow*>(parentWidget()))
         catalogo_->Activa();
 }
 

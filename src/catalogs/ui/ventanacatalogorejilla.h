@@ -15,6 +15,7 @@
 
 #include "catalogs/catalogorejilla.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -81,6 +82,7 @@ private:
     QSize tamano_;
     bool cargada_ = false;
     int altoArriba_ = 0;
+    QPointer<QWidget> ultimaActiva_; // the MDI child active last, for a window that re-reads
     bool pulsacionEditando_ = false;
 };
 
