@@ -326,6 +326,8 @@ public:
     };
     const QList<Llamada>& Llamadas() const { return llamadas_; }
     void OlvidaLlamadas() { llamadas_.clear(); }
+    // The highest keys kept for the rest of the run are forgotten (a new session, tests).
+    static void OlvidaUltimasClaves();
 
     // Cell helpers for hooks.
     RejillaCatalogo& rejilla() { return rejilla_; }

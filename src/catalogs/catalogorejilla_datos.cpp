@@ -92,6 +92,11 @@ QString CatalogoRejilla::llaveRecuerdo() const
     return partes.join(u'|');
 }
 
+void CatalogoRejilla::OlvidaUltimasClaves()
+{
+    ultimasClaves().clear();
+}
+
 void CatalogoRejilla::FijaPadres(const QVariantList& padres)
 {
     padres_ = padres;

@@ -10,6 +10,7 @@
 #include "productos_fixture.h"
 #include "catalogs/ui/registro_catalogos.h"
 #include "catalogs/ui/ventananivellinea.h"
+#include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/globales_codigos.h"
 #include "controls/statushint.h"
@@ -90,6 +91,11 @@ TEST_F(MuestraCatalogo, MuestraVentana)
         if (!nivel) break;
         nivel->dtb->Select(0, 0);
         nivel->AbreSiguienteNivel();
+    }
+    // TALVERO_CLIC=name: presses that button of the window (Imprimir shows the print preview).
+    if (const QString boton = qEnvironmentVariable("TALVERO_CLIC"); !boton.isEmpty()) {
+        QTest::qWait(500);
+        if (auto* b = Despachador::VentanaAbierta(decision.ventana)->findChild<chameleonButton*>(boton)) emit b->Click();
     }
     QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0
                      ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000

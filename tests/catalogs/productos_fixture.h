@@ -4,6 +4,7 @@
 #pragma once
 
 #include "catalogos_fixture.h"
+#include "catalogs/catalogorejilla.h"
 #include "core/sesion/parametros.h"
 
 #include <QStringList>
@@ -15,6 +16,7 @@ protected:
     void SetUp() override
     {
         CatalogosDbTest::SetUp();
+        CatalogoRejilla::OlvidaUltimasClaves();
         nombresNiveles(QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QString(), QString());
         Parametros.EMP_Linea = Parametros.EMP_Slinea = true;
     }

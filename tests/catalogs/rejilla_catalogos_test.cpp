@@ -261,3 +261,70 @@ INSTANTIATE_TEST_SUITE_P(Catalogos, RejillaCatalogosTest,
 
 } // namespace
 } // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+const Catalogo& lineas() { return catalogos().at(2); }
+const Catalogo& sublineas() { return catalogos().at(3); }
+
+// A line that products use is not deleted; one with sub-lines goes with them after a second
+// question.
+TEST_F(ProductosDbTest, DeletingALineAsksTwiceAndTakesItsSubLines)
+{
+    linea(1);
+    linea(2);
+    sublinea(2, 5);
+    producto(QStringLiteral("P1"), {{QStringLiteral("LIN_Clave"), 1}});
+    Escena e(lineas());
+    e.rejilla.Coloca(0, 0);
+    ui.answer(vbYes);
+    e.cat.Baja();
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages().at(1), QStringLiteral("La CAPITULO seleccionada no puede ser eliminada ya que existen productos "
+                                                  "registrados bajo esta CAPITULO. Si desea eliminar la CAPITULO, tendra que "
+                                                  "cambiar o quitar la CAPITULO de los productos relacionados."));
+    EXPECT_EQ(e.celda(0, 0), QStringLiteral("1"));
+
+    ui.clear();
+    e.rejilla.Coloca(1, 0);
+    ui.answer(vbYes);
+    ui.answer(vbYes);
+    e.cat.Baja();
+    EXPECT_EQ(ui.messages().at(1), QStringLiteral("La clave 2 va a ser eliminada incluyendo los datos que se relacionan con dicha "
+                                                  "clave (PARTIDA, , ). ¿DESEA ELIMINAR EL REGISTRO? "));
+    EXPECT_EQ(claves(QStringLiteral("GEN_Linea"), QStringLiteral("LIN_Clave")), QList<int>{1});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_SubLinea WHERE LIN_Clave = 2")), 0);
+}
+
+// The highest key outlives the window, per parent and only for it.
+TEST_F(ProductosDbTest, TheHighestKeyIsKeptPerParent)
+{
+    linea(40);
+    {
+        Escena e(lineas());
+        e.rejilla.Coloca(0, 0);
+        ui.answer(vbYes);
+        ui.answer(vbYes);
+        e.cat.Baja();
+        EXPECT_EQ(e.ventana.total, 0);
+        e.cat.Alta();
+        EXPECT_EQ(e.celda(0, 0), QStringLiteral("41"));
+    }
+    {
+        Escena otra(lineas()); // opened again: still 41
+        otra.cat.Alta();
+        EXPECT_EQ(otra.celda(0, 0), QStringLiteral("41"));
+    }
+    sublineas().preparaPadres(); // line 6 holds sub-lines up to 99999; line 5 none
+    Escena seis(sublineas());
+    seis.cat.FijaPadres({6});
+    seis.cat.Carga();
+    EXPECT_EQ(seis.cat.UltimaClave(), 99999);
+    Escena cinco(sublineas());
+    cinco.cat.Alta();
+    EXPECT_EQ(cinco.celda(0, 0), QStringLiteral("1"));
+}
+
+} // namespace
+} // namespace talvero::test
