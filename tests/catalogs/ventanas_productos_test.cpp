@@ -152,12 +152,13 @@ TEST_F(VentanasProductosTest, UnitsAreReadAgainWhenTheirWindowBecomesActive)
     auto* mdi = new QMdiArea(&principal);
     principal.resize(1200, 900);
     mdi->resize(1200, 900);
-    auto* unidades = new frmUNIDADINV;
-    auto* otra = new frmAgrupProducto;
-    QMdiSubWindow* marcoUnidades = mdi->addSubWindow(unidades);
-    QMdiSubWindow* marcoOtra = mdi->addSubWindow(otra);
     muestraActiva(principal);
+    // As the main window opens them: one child after the other.
+    auto* unidades = new frmUNIDADINV;
+    QMdiSubWindow* marcoUnidades = mdi->addSubWindow(unidades);
     marcoUnidades->show();
+    auto* otra = new frmAgrupProducto;
+    QMdiSubWindow* marcoOtra = mdi->addSubWindow(otra);
     marcoOtra->show();
     mdi->setActiveSubWindow(marcoUnidades);
     QApplication::processEvents();
