@@ -143,6 +143,7 @@ enum class FuenteParametro {
     Activo,        // the active cell; inverted while CambiaVigente is set
     Empresa,       // gEmpClave
     Orden,         // 0 by key, 1 by description
+    Padre,         // a parent key (by index, farthest first: CatalogoRejilla::FijaPadres)
 };
 
 struct ParametroCatalogo {
@@ -172,6 +173,17 @@ inline MensajeCatalogo Mensaje(const QString& texto, int estilo = 16, const QStr
     m.titulo = titulo;
     return m;
 }
+
+// How a window reports the errors of its procedure calls (the genres' wording by default).
+struct ErroresCatalogo {
+    bool referenciaEnGuardado = true; // a 547 of a save shows `referencia` (else: as any other error)
+    bool referenciaTermina = true;    // the 547 message ends the report
+    MensajeCatalogo cancelado = {QStringLiteral("Operación cancelada, el registro NO SERA ACTUALIZADO..."), 16,
+                                 QStringLiteral("Error de Acceso a la Base de Datos")};
+    int estiloOtro = 16; // "Error número: " + number + ", " + text
+    QString tituloOtro = QStringLiteral("Error de Acceso a la Base de Datos");
+    QString tituloEjecucion = QStringLiteral("ERROR"); // a failure that is not the database's
+};
 
 struct DefinicionCatalogo {
     QString ventana;        // "frmTipoProducto"
@@ -209,6 +221,31 @@ struct DefinicionCatalogo {
     // The count query; empty: built from the table and the key column.
     QString consultaConteo;
 
+    // ---- Windows that list the rows under a parent (the classification tree) and word their
+    // messages their own way; the defaults keep the genres' behaviour.
+    // Parent keys: CatalogoRejilla::FijaPadres gives their values, farthest first; a parameter
+    // FuenteParametro::Padre takes one by index, the count query binds them all to its "?" in
+    // order, and a search with FldFind 2 to 4 takes them as FldSVal, FldSSVal and FldSSSVal.
+    // The highest key outlives the window: a count that finds no rows keeps it, and the next
+    // window over the same parent starts from it; each parent keeps its own.
+    bool recuerdaUltimaClave = false;
+    // Before a save (Accion 3) or a delete (4) reaches the procedure: false stops the call (the
+    // hook has said why) and it counts as failed, which shows a changed key's stored value
+    // again and keeps a row that was to go.
+    std::function<bool(CatalogoRejilla&, int renglon)> antesDeGuardar;
+    std::function<bool(CatalogoRejilla&, int renglon)> antesDeBorrar;
+    ErroresCatalogo errores;
+    int estiloLimite = 16; // the key-limit message
+    QString tituloLimite = QStringLiteral("ERROR");
+    QString tituloBaja = QStringLiteral("BORRAR"); // the Baja question; empty: no title of its own
+    int estiloSinDatos = 64;                       // "El renglón que trata de ELIMINAR NO TIENE DATOS..."
+    QString tituloSalir = QStringLiteral("SALIR"); // Esc on the first cell of the first row
+    QString tituloSalirVacio = QStringLiteral("SALIR"); // closing an empty catalog (no question when it is empty)
+    bool salirVacioSoloVisible = false; // a hidden window closes without that question
+    bool duplicadoConOmiteAviso = false; // the duplicate-key test is skipped while OmiteAviso is set
+    bool teclasConTextoEdicion = false;  // the grid keys act whatever the edit text holds
+    bool busquedaSinFocoPrevio = false;  // the search opens without first focusing the grid
+
     int columnaDe(TipoColumna tipo) const; // the first column of that type, -1 when none
     int columnaDescripcion() const;        // the first required text column
     QString consultaConteoEfectiva() const;
@@ -224,7 +261,12 @@ public:
     void Inicializa();             // flags cleared
     void Carga();                  // load (or activation of a window that re-reads): list and fill
     void Activa();                 // activation: re-reads when the definition says so
-    bool PuedeCerrar();            // unload: false keeps the window open (empty-catalog question)
+    // Unload: false keeps the window open (empty-catalog question); `visible` false for a
+    // window closed while hidden behind another.
+    bool PuedeCerrar(bool visible = true);
+    // The parent keys the rows are listed under (farthest first), set before a load.
+    void FijaPadres(const QVariantList& padres);
+    const QVariantList& Padres() const { return padres_; }
 
     // ---- Data -------------------------------------------------------------------------------------
     void GuardaCatalogo(int renglon, int accion, int orden);
@@ -284,11 +326,14 @@ public:
     };
     const QList<Llamada>& Llamadas() const { return llamadas_; }
     void OlvidaLlamadas() { llamadas_.clear(); }
+    // The highest keys kept for the rest of the run are forgotten (a new session, tests).
+    static void OlvidaUltimasClaves();
 
     // Cell helpers for hooks.
     RejillaCatalogo& rejilla() { return rejilla_; }
     VentanaCatalogo& ventana() { return ventana_; }
     int ClaveDe(int r) const;       // the key cell read as a number
+    int ClaveGuardadaDe(int r) const; // the stored-key cell (0 for a row never written)
     bool RenglonCompleto(int r, int columnaNueva = -1, const QString& valorNuevo = {}) const;
 
 private:
@@ -305,7 +350,8 @@ private:
     void cargaFinal();
     int columnaVisible(int desde, int paso) const;
     QVariant valorParametro(const ParametroCatalogo& p, int renglon, int accion, int orden, bool cambiaVigente) const;
-    void reportaError(const std::exception& fallo);
+    void reportaError(const std::exception& fallo, int accion);
+    QString llaveRecuerdo() const;
     void leeConteo();
 
     DefinicionCatalogo def_;
@@ -328,6 +374,7 @@ private:
     int ultimaClave_ = 0;
     int registros_ = 0;
     bool rehusada_ = false;    // the last commit was refused: the cursor stays in the cell
+    QVariantList padres_;
     db::Recordset lista_;      // rows of the last list call, for LlenaRejilla
     QList<Llamada> llamadas_;
 };

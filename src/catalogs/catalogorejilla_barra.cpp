@@ -26,8 +26,8 @@ void CatalogoRejilla::Baja()
 {
     const int r = rejilla_.Renglon();
     if (r == rejilla_.Renglones() && ClaveDe(r) == 0) {
-        MsgBox(QString(41, u' ') + QStringLiteral("\r\nEl renglón que trata de ELIMINAR NO TIENE DATOS..."), vbInformation,
-               QStringLiteral("BORRAR"));
+        MsgBox(QString(41, u' ') + QStringLiteral("\r\nEl renglón que trata de ELIMINAR NO TIENE DATOS..."),
+               def_.estiloSinDatos, QStringLiteral("BORRAR"));
         return;
     }
     borrando_ = false;
@@ -37,7 +37,7 @@ void CatalogoRejilla::Baja()
     if (ClaveDe(r) > 0 && !descripcion(r).isEmpty()) {
         const QString pregunta = def_.preguntaBaja + QString::number(ClaveDe(r)) + QStringLiteral(" ?\r\n    \r\n") +
                                  QStringLiteral("Una vez eliminado el registro no se podrá recuperar ");
-        if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("BORRAR")) == vbNo) {
+        if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, def_.tituloBaja) == vbNo) {
             ventana_.FocoARejilla();
             borrando_ = false;
             return;

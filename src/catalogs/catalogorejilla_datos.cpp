@@ -9,6 +9,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
 
+#include <QHash>
 #include <utility>
 
 namespace talvero {
@@ -19,6 +20,13 @@ const QString kSalto = QStringLiteral("\r\n");
 const QString kTituloAcceso = QStringLiteral("Error de Acceso a la Base de Datos");
 
 int comoEntero(const QString& texto) { return int(rGenerales::Val(texto)); }
+
+// The highest keys that outlive their windows, by window and parent.
+QHash<QString, int>& ultimasClaves()
+{
+    static QHash<QString, int> claves;
+    return claves;
+}
 
 } // namespace
 
@@ -72,6 +80,29 @@ int CatalogoRejilla::ClaveDe(int r) const
     return comoEntero(texto(r, colClave_));
 }
 
+int CatalogoRejilla::ClaveGuardadaDe(int r) const
+{
+    return colGuardada_ < 0 ? 0 : comoEntero(texto(r, colGuardada_));
+}
+
+QString CatalogoRejilla::llaveRecuerdo() const
+{
+    QStringList partes{def_.ventana};
+    for (const QVariant& p : padres_) partes << p.toString();
+    return partes.join(u'|');
+}
+
+void CatalogoRejilla::OlvidaUltimasClaves()
+{
+    ultimasClaves().clear();
+}
+
+void CatalogoRejilla::FijaPadres(const QVariantList& padres)
+{
+    padres_ = padres;
+    if (def_.recuerdaUltimaClave) ultimaClave_ = ultimasClaves().value(llaveRecuerdo());
+}
+
 QString CatalogoRejilla::descripcion(int r) const
 {
     return colDesc_ < 0 ? QString() : texto(r, colDesc_).trimmed();
@@ -114,6 +145,8 @@ QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int 
         return gEmpClave;
     case FuenteParametro::Orden:
         return orden;
+    case FuenteParametro::Padre:
+        return padres_.value(p.columna);
     }
     return {};
 }
@@ -125,6 +158,14 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
     // A failure belongs to the call that had it: a later save that succeeds never reads an
     // earlier one's (which would put a stale key back into the grid).
     if (escritura) errorGuardar_ = false;
+    if (escritura) {
+        const auto& antes = accion == 3 ? def_.antesDeGuardar : def_.antesDeBorrar;
+        if (antes && !antes(*this, renglon)) {
+            cambiaVigente_ = false;
+            errorGuardar_ = true;
+            return;
+        }
+    }
     const bool invierte = std::exchange(cambiaVigente_, false);
     QVariantList valores;
     for (const ParametroCatalogo& p : def_.parametros)
@@ -147,17 +188,24 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
     } catch (const std::exception& fallo) {
         if (enTransaccion) gCnn.RollbackTrans();
         if (escritura) errorGuardar_ = true;
-        reportaError(fallo);
+        reportaError(fallo, accion);
     }
 }
 
 void CatalogoRejilla::leeConteo()
 {
-    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva());
+    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva(), padres_);
     if (rs.eof()) return;
     registros_ = MenuModulo::NzLargo(rs.value(QStringLiteral("Registros")));
     ventana_.MuestraTotal(registros_);
-    ultimaClave_ = MenuModulo::NzLargo(rs.value(QStringLiteral("ULTCLAVE")));
+    const QVariant ultima = rs.value(QStringLiteral("ULTCLAVE"));
+    if (!def_.recuerdaUltimaClave) {
+        ultimaClave_ = MenuModulo::NzLargo(ultima);
+    } else if (registros_ > 0 && !ultima.isNull()) {
+        // A count without rows keeps the highest key seen under this parent.
+        ultimaClave_ = MenuModulo::NzLargo(ultima);
+        ultimasClaves().insert(llaveRecuerdo(), ultimaClave_);
+    }
     // Rows are never taken away here.
     if (registros_ < minRenglones_) {
         if (rejilla_.Renglones() < minRenglones_) rejilla_.FijaRenglones(minRenglones_);
@@ -170,28 +218,30 @@ void CatalogoRejilla::leeConteo()
 // The window's own report of a failed call: each error of the statement by its number (a
 // reference ends the report), then a failure that is not the data layer's. A data-layer error
 // is reported once, from its own list, not a second time as a run-time error.
-void CatalogoRejilla::reportaError(const std::exception& fallo)
+void CatalogoRejilla::reportaError(const std::exception& fallo, int accion)
 {
+    const ErroresCatalogo& e = def_.errores;
     const auto* errorDb = dynamic_cast<const db::DbError*>(&fallo);
     const QList<db::ErrorInfo> errores = errorDb ? errorDb->errors() : QList<db::ErrorInfo>{};
     for (const db::ErrorInfo& error : errores) {
-        if (error.nativeNumber == db::native::ReferenceViolated) {
+        if (error.nativeNumber == db::native::ReferenceViolated && (accion == 4 || e.referenciaEnGuardado)) {
             tecleo_ = false;
             MsgBox(def_.referencia.texto, def_.referencia.estilo, def_.referencia.titulo);
-            return;
+            if (e.referenciaTermina) return;
+            continue;
         }
         if (error.nativeNumber == db::native::StatementTerminated)
-            MsgBox(QStringLiteral("Operación cancelada, el registro NO SERA ACTUALIZADO..."), vbCritical, kTituloAcceso);
+            MsgBox(e.cancelado.texto, e.cancelado.estilo, e.cancelado.titulo);
         else
             MsgBox(QStringLiteral("Error número: ") + QString::number(error.nativeNumber) + QStringLiteral(", ") +
                        error.description,
-                   vbCritical, kTituloAcceso);
+                   e.estiloOtro, e.tituloOtro);
     }
     const GLOBALES::ErrorEjecucion ejecucion = GLOBALES::errorDeEjecucion(fallo);
     if (GLOBALES::esErrorDeDatos(ejecucion.numero)) return;
     MsgBox(QStringLiteral("Error número: ") + QString::number(ejecucion.numero) + QStringLiteral(", ") +
                ejecucion.descripcion,
-           vbCritical, QStringLiteral("ERROR"));
+           vbCritical, e.tituloEjecucion);
 }
 
 void CatalogoRejilla::LlenaRejilla()
@@ -248,10 +298,17 @@ void CatalogoRejilla::AvisaFaltaDescripcion()
 
 int CatalogoRejilla::LocalizaClave(const QString& texto)
 {
-    ventana_.FocoARejilla();
+    if (!def_.busquedaSinFocoPrevio) ventana_.FocoARejilla();
     LocalizarCampos campos = def_.busqueda;
-    campos.FldSCve.clear();
-    campos.FldFind = 1;
+    if (campos.FldFind > 1) {
+        // The rows under the window's parents only.
+        campos.FldSVal = padres_.value(0);
+        campos.FldSSVal = padres_.value(1);
+        campos.FldSSSVal = padres_.value(2);
+    } else {
+        campos.FldSCve.clear();
+        campos.FldFind = 1;
+    }
     const int codigo = ventana_.Localiza(campos, texto);
     GLOBALES::LiberaRecordset();
     return codigo;
@@ -269,6 +326,7 @@ void CatalogoRejilla::Inicializa()
 void CatalogoRejilla::Carga()
 {
     minRenglones_ = def_.minRenglones;
+    if (def_.recuerdaUltimaClave) ultimaClave_ = ultimasClaves().value(llaveRecuerdo());
     AjustaRenglones();
     rejilla_.Coloca(0, 0);
     GuardaCatalogo(0, 0, 0);
@@ -302,12 +360,12 @@ void CatalogoRejilla::cargaFinal()
     }
 }
 
-bool CatalogoRejilla::PuedeCerrar()
+bool CatalogoRejilla::PuedeCerrar(bool visible)
 {
     ventana_.Pista(QString());
-    if (registros_ == 0) {
+    if (registros_ == 0 && !def_.preguntaSalirVacio.isEmpty() && (visible || !def_.salirVacioSoloVisible)) {
         ventana_.FocoARejilla();
-        if (MsgBox(def_.preguntaSalirVacio, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR")) == vbNo) {
+        if (MsgBox(def_.preguntaSalirVacio, vbYesNo + vbQuestion + vbDefaultButton2, def_.tituloSalirVacio) == vbNo) {
             rejilla_.Coloca(0, 0);
             ventana_.FocoARejilla();
             return false;

@@ -111,7 +111,7 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
     if (c == colClave_) {
         const int k = int(rGenerales::Val(valor));
         if (k > def_.limiteClave && def_.refusaSobreLimite) {
-            MsgBox(def_.textoLimite, vbCritical, QStringLiteral("ERROR"));
+            MsgBox(def_.textoLimite, def_.estiloLimite, def_.tituloLimite);
             rehusa(cancelar);
             return;
         }
@@ -127,7 +127,8 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
             }
             return;
         }
-        for (int i = 0; i <= registros_ && i < rejilla_.Renglones(); ++i) {
+        const bool sinDuplicados = def_.duplicadoConOmiteAviso && omiteAviso_;
+        for (int i = 0; !sinDuplicados && i <= registros_ && i < rejilla_.Renglones(); ++i) {
             if (i == actual || ClaveDe(i) != k) continue;
             MsgBox(def_.duplicado.texto + QString::number(k) + QStringLiteral(" anteriormente, Verifique..."),
                    def_.duplicado.estilo, def_.duplicado.titulo);
@@ -376,7 +377,7 @@ void CatalogoRejilla::TeclaEnRejilla(int& tecla)
         AjustaRenglones();
         return;
     }
-    if (!rejilla_.TextoEdicion().isEmpty() || tecla == kSupr) return;
+    if ((!def_.teclasConTextoEdicion && !rejilla_.TextoEdicion().isEmpty()) || tecla == kSupr) return;
     if ((tecla == kEnter || tecla == kDerecha) && c == colDesc_ && descripcion(r).isEmpty()) {
         // The cursor stays on the description.
         tecla = 0;
@@ -409,7 +410,7 @@ void CatalogoRejilla::CaracterEnRejilla(int& caracter)
             return;
         }
         if (MsgBox(QString(26, u' ') + QStringLiteral("\r\nDesea SALIR del programa ?"),
-                   vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR")) == vbYes)
+                   vbYesNo + vbQuestion + vbDefaultButton2, def_.tituloSalir) == vbYes)
             ventana_.Cierra();
         else
             ventana_.FocoARejilla();

@@ -64,6 +64,7 @@ void registerCatalogsProcedures()
     generos.descripcion = QStringLiteral("TIP_Descripcion");
     generos.valores = {{QStringLiteral("TIP_Descripcion"), 3, false}, {QStringLiteral("TIP_Activo"), 4, true}};
     db::registerProcedure(QStringLiteral("GEN_SP_TipoProducto"), ProcedimientoCatalogo(generos));
+    registraProcedimientosProductos();
 }
 
 } // namespace talvero

@@ -34,3 +34,9 @@ db::Procedure ProcedimientoCatalogo(TablaProcedimiento tabla);
 void registerCatalogsProcedures();
 
 } // namespace talvero
+
+namespace talvero {
+// The procedures of the product catalog: groupers, units, the four classification levels and
+// the products (procedimientos_productos.cpp); registerCatalogsProcedures() calls it.
+void registraProcedimientosProductos();
+} // namespace talvero

@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -135,7 +137,8 @@ void VentanaCatalogoRejilla::colocaEncabezados()
 {
     const int alto = 26;
     const int x0 = (width() - dtb->width()) / 2;
-    int y = kMargen;
+    const int yArriba = kMargen;
+    int y = kMargen + altoArriba_;
     for (QPushButton* b : encabezados) {
         const int c = b->property("columna").toInt();
         b->setGeometry(x0 + dtb->frameWidth() + dtb->columnViewportPosition(c), y, dtb->columnWidth(c), alto);
@@ -153,6 +156,16 @@ void VentanaCatalogoRejilla::colocaEncabezados()
     btnIMPRIMIR->setGeometry(x0 + dtb->width() - 110, y, 110, 26);
     const int altoBarra = BtnBarra1->sizeHint().height();
     BtnBarra1->setGeometry(0, height() - altoBarra, width(), altoBarra);
+    colocaExtras(x0, yArriba, y);
+}
+
+void VentanaCatalogoRejilla::reservaArriba(int alto)
+{
+    tamano_.rheight() += alto - altoArriba_;
+    altoArriba_ = alto;
+    setMinimumSize(tamano_);
+    resize(tamano_);
+    colocaEncabezados();
 }
 
 void VentanaCatalogoRejilla::conectaRejilla()
@@ -229,6 +242,19 @@ void VentanaCatalogoRejilla::showEvent(QShowEvent* event)
     colocaEncabezados();
     if (cargada_) return;
     cargada_ = true;
+    // Inside the main window the window becomes active as an MDI child, which its own
+    // activation events do not tell. Only coming from another child counts: the main window
+    // getting the focus back from a message box is no new activation.
+    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (marco && marco->mdiArea() && catalogo_->definicion().leeAlActivar) {
+        ultimaActiva_ = marco;
+        connect(marco->mdiArea(), &QMdiArea::subWindowActivated, this, [this, marco](QMdiSubWindow* activa) {
+            if (!activa) return;
+            const bool vuelve = activa == marco && ultimaActiva_ != marco;
+            ultimaActiva_ = activa;
+            if (vuelve) catalogo_->Activa();
+        });
+    }
     GLOBALES::CentraForma(this);
     if (catalogo_->definicion().leeAlActivar)
         catalogo_->Activa();
@@ -239,13 +265,15 @@ void VentanaCatalogoRejilla::showEvent(QShowEvent* event)
 void VentanaCatalogoRejilla::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && cargada_ && catalogo_->definicion().leeAlActivar)
+    // A window of its own (outside the main window's MDI area) re-reads on its activation.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && cargada_ && catalogo_->definicion().leeAlActivar &&
+        !qobject_cast<QMdiSubWindow*>(parentWidget()))
         catalogo_->Activa();
 }
 
 void VentanaCatalogoRejilla::closeEvent(QCloseEvent* event)
 {
-    if (!catalogo_->PuedeCerrar()) {
+    if (!catalogo_->PuedeCerrar(isVisible())) {
         event->ignore();
         return;
     }

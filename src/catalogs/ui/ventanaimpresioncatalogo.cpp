@@ -75,7 +75,7 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     Salir->setObjectName(QStringLiteral("Salir"));
     Salir->setCaption(QStringLiteral("&Salir"));
     for (chameleonButton* b : {Imprimir, Salir}) b->setMinimumSize(100, 30);
-    connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeCatalogo(); });
+    connect(Imprimir, &chameleonButton::Click, this, [this] { AlImprimir(); });
     connect(Salir, &chameleonButton::Click, this, [this] { close(); });
 
     auto* claves = new QGridLayout;

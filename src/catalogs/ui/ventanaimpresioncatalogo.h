@@ -49,6 +49,8 @@ public:
     ImpresionCatalogo::Resultado ImprimeCatalogo();
 
 protected:
+    // The Click of Imprimir: prints the catalog; a printout with a body of its own prints that.
+    virtual void AlImprimir() { ImprimeCatalogo(); }
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QTimer>
 
 namespace talvero {
 
@@ -486,8 +487,12 @@ void chameleonButton::showEvent(QShowEvent*)
 {
     shownOnce_ = true;
     // The window is known for sure now (the button or its container may have been placed in
-    // another one since the caption was set).
-    if (!accessKey_.isNull() && (!shortcut_ || shortcut_->parent() != FormOf(this))) updateAccessKey();
+    // another one since the caption was set). The shortcut moves once the showing is over: its
+    // old and new owners are widgets whose children Qt is walking through while it shows them.
+    if (!accessKey_.isNull() && (!shortcut_ || shortcut_->parent() != FormOf(this)))
+        QTimer::singleShot(0, this, [this] {
+            if (!accessKey_.isNull() && (!shortcut_ || shortcut_->parent() != FormOf(this))) updateAccessKey();
+        });
     updateShortcutState();
     drawing_ = true;
     colorsChanged();
