@@ -9,6 +9,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace talvero {
@@ -89,7 +90,7 @@ bool CatalogoRejilla::RenglonCompleto(int r, int columnaNueva, const QString& va
 // ---- The procedure ---------------------------------------------------------------------------
 
 QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int accion, int orden,
-                                         bool cambiaVigente) const
+                                         int invertida) const
 {
     switch (p.fuente) {
     case FuenteParametro::Accion:
@@ -107,13 +108,16 @@ QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int 
         return p.largo > 0 ? valor.left(p.largo) : valor;
     }
     case FuenteParametro::Activo: {
-        const bool activo = colActivo_ >= 0 && comoEntero(texto(r, colActivo_)) != 0;
-        return cambiaVigente ? !activo : activo;
+        const int columna = p.columna >= 0 ? p.columna : colActivo_;
+        const bool activo = columna >= 0 && comoEntero(texto(r, columna)) != 0;
+        return invertida >= 0 && invertida == columna ? !activo : activo;
     }
     case FuenteParametro::Empresa:
         return gEmpClave;
     case FuenteParametro::Orden:
         return orden;
+    case FuenteParametro::Constante:
+        return p.valor;
     }
     return {};
 }
@@ -125,7 +129,8 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
     // A failure belongs to the call that had it: a later save that succeeds never reads an
     // earlier one's (which would put a stale key back into the grid).
     if (escritura) errorGuardar_ = false;
-    const bool invierte = std::exchange(cambiaVigente_, false);
+    const int invierte = std::exchange(columnaInvertida_, -1);
+    if (escritura && def_.antesDeEscribir && !def_.antesDeEscribir(*this, renglon, accion)) return;
     QVariantList valores;
     for (const ParametroCatalogo& p : def_.parametros)
         valores << valorParametro(p, renglon, accion, orden, invierte);
@@ -140,6 +145,7 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
             gCnn.CommitTrans();
             enTransaccion = false;
             if (colGuardada_ >= 0) rejilla_.FijaTexto(renglon, colGuardada_, QString::number(ClaveDe(renglon)));
+            if (def_.despuesDeEscribir) def_.despuesDeEscribir(*this, renglon, accion, valores);
         } else {
             lista_ = gCnn.callProcedure(def_.procedimiento, valores);
         }
@@ -153,7 +159,7 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
 
 void CatalogoRejilla::leeConteo()
 {
-    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva());
+    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva(), def_.valoresConteo);
     if (rs.eof()) return;
     registros_ = MenuModulo::NzLargo(rs.value(QStringLiteral("Registros")));
     ventana_.MuestraTotal(registros_);
@@ -215,6 +221,10 @@ void CatalogoRejilla::LlenaRejilla()
                 break;
             case TipoColumna::Texto:
             case TipoColumna::Numero:
+                if (!col.valorFijo.isEmpty()) {
+                    valor = col.valorFijo;
+                    break;
+                }
                 valor = MenuModulo::NzTexto(lista_.value(col.campo));
                 if (col.formato) valor = col.formato(valor);
                 break;
@@ -227,6 +237,20 @@ void CatalogoRejilla::LlenaRejilla()
     lista_ = db::Recordset();
     rejilla_.Coloca(i > 0 ? i - 1 : 0, rejilla_.Columna());
     llenando_ = false;
+    if (def_.despuesDeLlenar) def_.despuesDeLlenar(*this);
+}
+
+void CatalogoRejilla::LimpiaDesde(int r)
+{
+    for (int i = std::max(r, 0); i < rejilla_.Renglones(); ++i)
+        for (int c = 0; c < def_.columnas.size(); ++c)
+            if (!texto(i, c).isEmpty()) rejilla_.FijaTexto(i, c, QString());
+}
+
+void CatalogoRejilla::ponValoresFijos(int r)
+{
+    for (int c = 0; c < def_.columnas.size(); ++c)
+        if (!def_.columnas.at(c).valorFijo.isEmpty()) rejilla_.FijaTexto(r, c, def_.columnas.at(c).valorFijo);
 }
 
 void CatalogoRejilla::AjustaRenglones()
@@ -277,11 +301,14 @@ void CatalogoRejilla::Carga()
     cargaFinal();
 }
 
+// A window that lists at every activation shows the table as it is now: a row typed and not
+// saved is dropped, and no row of an earlier list stays below the records.
 void CatalogoRejilla::Activa()
 {
     if (!def_.leeAlActivar) return;
     Inicializa();
     Carga();
+    LimpiaDesde(registros_);
 }
 
 // With records the cursor waits on the new-row position and the focus on the toolbar, whose
@@ -307,11 +334,13 @@ bool CatalogoRejilla::PuedeCerrar()
     ventana_.Pista(QString());
     if (registros_ == 0) {
         ventana_.FocoARejilla();
-        if (MsgBox(def_.preguntaSalirVacio, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR")) == vbNo) {
+        if (MsgBox(def_.preguntaSalirVacio, def_.estiloSalirVacio, def_.tituloSalirVacio) == vbNo) {
             rejilla_.Coloca(0, 0);
             ventana_.FocoARejilla();
             return false;
         }
+    } else if (def_.puedeCerrar && !def_.puedeCerrar(*this)) {
+        return false;
     }
     GLOBALES::LiberaRecordset();
     return true;

@@ -158,7 +158,14 @@ void VentanaCatalogoRejilla::colocaEncabezados()
 void VentanaCatalogoRejilla::conectaRejilla()
 {
     CatalogoRejilla& cat = *catalogo_;
-    connect(dtb, &FlexGrid::BeforeEdit, this, [&cat](int r, int c, bool&) { cat.AlIniciarEdicion(r, c); });
+    connect(dtb, &FlexGrid::BeforeEdit, this, [&cat](int r, int c, bool& cancelar) {
+        // A read-only column (the movement types' cost flags while exits are listed) takes no edit.
+        if (cat.definicion().columnas.value(c).soloLectura) {
+            cancelar = true;
+            return;
+        }
+        cat.AlIniciarEdicion(r, c);
+    });
     connect(dtb, &FlexGrid::EndEdit, this, [&cat](int, int) { cat.AlTerminarEdicion(); });
     connect(dtb, &FlexGrid::ValidateEdit, this, [&cat](int r, int c, bool& cancelar) { cat.AlConfirmarCelda(r, c, cancelar); });
     connect(dtb, &FlexGrid::BeforeMouseDown, this, [this, &cat](int r, int c, bool& cancelar) {
@@ -219,7 +226,11 @@ void VentanaCatalogoRejilla::conectaBarra()
     connect(BtnBarra1, &BtnBarra::btnSIGUIENTEClick, this, [&cat] { cat.Siguiente(); });
     connect(BtnBarra1, &BtnBarra::LostFocus, this, [&cat] { cat.BarraPierdeFoco(); });
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [&cat] {
-        if (!cat.definicion().opcionImpresion.isEmpty()) Despachador::EjecutaOpcion(cat.definicion().opcionImpresion);
+        // A printout without a menu option of its own opens by its window's name.
+        if (!cat.definicion().opcionImpresion.isEmpty())
+            Despachador::EjecutaOpcion(cat.definicion().opcionImpresion);
+        else if (!cat.definicion().ventanaImpresion.isEmpty())
+            Despachador::AbreVentana(cat.definicion().ventanaImpresion);
     });
 }
 
@@ -294,6 +305,18 @@ int VentanaCatalogoRejilla::Localiza(const LocalizarCampos& campos, const QStrin
     dialogo.exec();
     dialogo.Unload();
     return dialogo.CodigoSalida.toInt();
+}
+
+QString VentanaCatalogoRejilla::LocalizaTexto(const LocalizarCampos& campos, const QString& texto)
+{
+    Localizar dialogo(this);
+    static_cast<LocalizarCampos&>(dialogo) = campos;
+    if (!texto.isEmpty()) dialogo.FldTxtBUS = texto;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    return codigo == QStringLiteral("0") ? QString() : codigo;
 }
 
 } // namespace talvero

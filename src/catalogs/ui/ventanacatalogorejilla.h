@@ -53,6 +53,7 @@ public:
     void MuestraTotal(int registros) override;
     void Cierra() override;
     int Localiza(const LocalizarCampos& campos, const QString& texto) override;
+    QString LocalizaTexto(const LocalizarCampos& campos, const QString& texto) override;
 
     QSize sizeHint() const override { return tamano_; }
 
