@@ -38,6 +38,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantHash>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -245,6 +246,8 @@ struct DefinicionCatalogo {
     std::function<void(CatalogoRejilla&, int renglon, int accion, const QVariantList& valores)> despuesDeEscribir;
     std::function<void(CatalogoRejilla&)> despuesDeLlenar;
     std::function<bool(CatalogoRejilla&)> puedeCerrar;
+    // What such a window keeps beyond the pattern's state, for its hooks (HayMonedaBase).
+    QVariantHash estado;
     bool leeAlActivar = false;  // re-read at every activation (units) instead of once at load
     QString ventanaImpresion;   // the printout window its print button opens
     QString opcionImpresion;    // the menu key that opens it ("GENEROS2")

@@ -94,9 +94,16 @@ VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QW
         boton->setProperty("columna", c);
         encabezados << boton;
     }
-    if (encabezados.size() > 0) encabezados.at(0)->setObjectName(QStringLiteral("btnCLAVE"));
-    if (encabezados.size() > 1) encabezados.at(1)->setObjectName(QStringLiteral("btnDESCRIPCION"));
-    if (encabezados.size() > 2) encabezados.at(2)->setObjectName(QStringLiteral("btnActivo"));
+    // The key's and the description's buttons sort; the first check column's is btnActivo.
+    for (QPushButton* b : encabezados) {
+        const int c = b->property("columna").toInt();
+        if (c == definicion.columnaDe(TipoColumna::Clave))
+            b->setObjectName(QStringLiteral("btnCLAVE"));
+        else if (c == definicion.columnaDescripcion())
+            b->setObjectName(QStringLiteral("btnDESCRIPCION"));
+        else if (c == definicion.columnaDe(TipoColumna::Activo))
+            b->setObjectName(QStringLiteral("btnActivo"));
+    }
     dtb->setFixedWidth(ancho + dtb->verticalScrollBar()->sizeHint().width() + 2 * dtb->frameWidth());
 
     sLabel1 = new QLabel(QStringLiteral("Registros:"), this);

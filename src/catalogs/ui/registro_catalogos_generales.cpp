@@ -1,0 +1,37 @@
+#include "catalogs/ui/registro_catalogos_generales.h"
+
+#include "catalogs/ui/frmalmacen.h"
+#include "catalogs/ui/frmcatalmacen.h"
+#include "catalogs/ui/frmcattipoentradasalida.h"
+#include "catalogs/ui/frmcattipoimpuesto.h"
+#include "catalogs/ui/frmcattipomoneda.h"
+#include "catalogs/ui/frmcattipoorigendestino.h"
+#include "catalogs/ui/frmpartidasalternas.h"
+#include "catalogs/ui/frmtipoentradasalida.h"
+#include "catalogs/ui/frmtipoimpuesto.h"
+#include "catalogs/ui/frmtipomoneda.h"
+#include "catalogs/ui/frmtipoorigendestino.h"
+#include "mainwin/ui/despachador_ventanas.h"
+
+namespace talvero::Despachador {
+
+void RegistraVentanasCatalogosGenerales()
+{
+    // Warehouses (Inventario1), movement types (Inventario2), origins and destinations
+    // (Inventario3), destinations with an alternate budget item (Inventario9), and the
+    // printouts their print buttons open.
+    RegistraVentana<frmALMACEN>(QStringLiteral("frmALMACEN"));
+    RegistraVentana<frmTipoEntradaSalida>(QStringLiteral("frmTipoEntradaSalida"));
+    RegistraVentana<frmTipoOrigenDestino>(QStringLiteral("frmTipoOrigenDestino"));
+    RegistraVentana<frmPartidasAlternas>(QStringLiteral("frmPartidasAlternas"));
+    RegistraVentana<frmCatAlmacen>(QStringLiteral("frmCatAlmacen"));
+    RegistraVentana<frmCatTipoEntradaSalida>(QStringLiteral("frmCatTipoEntradaSalida"));
+    RegistraVentana<frmCatTipoOrigenDestino>(QStringLiteral("frmCatTipoOrigenDestino"));
+    // Currencies (TipoMon1, TipoMon2) and tax types (TipoIMP1, TipoIMP2).
+    RegistraVentana<frmTipoMoneda>(QStringLiteral("frmTipoMoneda"));
+    RegistraVentana<frmCatTipoMoneda>(QStringLiteral("frmCatTipoMoneda"));
+    RegistraVentana<FrmTipoImpuesto>(QStringLiteral("FrmTipoImpuesto"));
+    RegistraVentana<frmCatTipoImpuesto>(QStringLiteral("frmCatTipoImpuesto"));
+}
+
+} // namespace talvero::Despachador
