@@ -1,5 +1,6 @@
 #include "catalogs/ui/registro_catalogos_generales.h"
 
+#include "catalogs/ui/catproveedor.h"
 #include "catalogs/ui/frmalmacen.h"
 #include "catalogs/ui/frmcatalmacen.h"
 #include "catalogs/ui/frmcattipoentradasalida.h"
@@ -11,6 +12,9 @@
 #include "catalogs/ui/frmtipoimpuesto.h"
 #include "catalogs/ui/frmtipomoneda.h"
 #include "catalogs/ui/frmtipoorigendestino.h"
+#include "catalogs/ui/mantdirecdepa.h"
+#include "catalogs/ui/mantproveedores.h"
+#include "catalogs/ui/mantsubdirecdepa.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
 namespace talvero::Despachador {
@@ -32,6 +36,12 @@ void RegistraVentanasCatalogosGenerales()
     RegistraVentana<frmCatTipoMoneda>(QStringLiteral("frmCatTipoMoneda"));
     RegistraVentana<FrmTipoImpuesto>(QStringLiteral("FrmTipoImpuesto"));
     RegistraVentana<frmCatTipoImpuesto>(QStringLiteral("frmCatTipoImpuesto"));
+    // Suppliers (MantProv1) and their listing (MantProv2).
+    RegistraVentana<MantProveedores>(QStringLiteral("MantProveedores"));
+    RegistraVentana<CatProveedor>(QStringLiteral("CatProveedor"));
+    // Directorates with their departments (DIRECCDEPA) and sub-directorates (SUBDIR).
+    RegistraVentana<MantDirecDepa>(QStringLiteral("MantDirecDepa"));
+    RegistraVentana<MantSubDirecDepa>(QStringLiteral("MantSubDirecDepa"));
 }
 
 } // namespace talvero::Despachador
