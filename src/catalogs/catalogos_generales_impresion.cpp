@@ -184,6 +184,9 @@ ImpresionTiposEntradaSalida ImprimeTiposEntradaSalida(const QString& entradas, c
     const QString margen(33, u' ');
     const QString mascara = margen + QStringLiteral("####    ") + campo(21) + QString(5, u' ') + campo(5) + QString(12, u' ') +
                             campo(5) + QString(8, u' ') + campo(4) + QStringLiteral("  ");
+    // The rows print in compact type (attribute 2 after each kind's heading): the job's
+    // headings too, so that the columns stand under their titles.
+    impresora.ConfiguraPagina(-1, -1, 2);
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
     impresora.Titulo(QStringLiteral("CATALOGO DE TIPOS DE OTRAS ENTRADAS/SALIDAS al ") + ImpresionCatalogo::FechaTitulo(hoy), 2);

@@ -173,6 +173,7 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     todo->addLayout(filtros);
     todo->addLayout(opciones);
     todo->addLayout(botones);
+    setMinimumWidth(600);
     resize(640, 560);
 }
 

@@ -105,6 +105,7 @@ MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
     auto* encabezado = new QGridLayout;
     encabezado->addWidget(new QLabel(QStringLiteral("Clave"), this), 0, 0);
     auto* fila0 = new QHBoxLayout;
+    fila0->setContentsMargins(0, 0, 0, 0);
     fila0->addWidget(ClaveDire);
     fila0->addWidget(MensajeALTA);
     fila0->addStretch();
@@ -114,13 +115,15 @@ MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
     encabezado->addWidget(NombreDire, 1, 1, 1, 2);
     encabezado->addWidget(new QLabel(QStringLiteral("Titular"), this), 2, 0);
     encabezado->addWidget(TitularDire, 2, 1, 1, 2);
+    etiquetaCuenta_ = new QLabel(QStringLiteral("Cuenta Mayor"), this);
+    encabezado->addWidget(etiquetaCuenta_, 3, 0);
     zonaCuenta_ = new QWidget(this);
     auto* cuenta = new QHBoxLayout(zonaCuenta_);
     cuenta->setContentsMargins(0, 0, 0, 0);
-    cuenta->addWidget(new QLabel(QStringLiteral("Cuenta Mayor"), zonaCuenta_));
     cuenta->addWidget(txtCuentaMayor);
     cuenta->addWidget(lblNOMCTAS, 1);
-    encabezado->addWidget(zonaCuenta_, 3, 0, 1, 3);
+    encabezado->addWidget(zonaCuenta_, 3, 1, 1, 2);
+    encabezado->setColumnStretch(2, 1);
     ClaveDire->setFixedWidth(70);
     txtCuentaMayor->setFixedWidth(60);
     auto* pie = new QHBoxLayout;
@@ -136,7 +139,9 @@ MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
     todo->addWidget(BtnBarra1);
     int ancho = 0;
     for (int c = 0; c < kColumnas; ++c) ancho += FG->columnWidth(c);
-    resize(std::max(760, ancho + 60), 600);
+    FG->setMinimumHeight(16 * FG->verticalHeader()->defaultSectionSize() + 8);
+    setMinimumSize(std::max(760, ancho + 60), 620);
+    resize(minimumSize());
     conecta();
 }
 
@@ -316,6 +321,7 @@ void MantDirecDepa::muestra()
     pon(txtCuentaMayor, p.cuentaMayor);
     lblNOMCTAS->setText(p.nombreCuenta);
     zonaCuenta_->setVisible(p.conEnlace);
+    etiquetaCuenta_->setVisible(p.conEnlace);
     sCheck1->setVisible(p.conEnlace);
     sCheck1->setChecked(p.noValidar);
     MensajeALTA->setVisible(p.mensajeAlta);

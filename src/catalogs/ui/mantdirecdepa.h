@@ -52,6 +52,7 @@ private:
 
     DireccionesDepartamentos logica_;
     QWidget* zonaCuenta_ = nullptr;
+    QLabel* etiquetaCuenta_ = nullptr;
     QString claveCargada_;
     bool sincronizando_ = false;
     bool cargada_ = false;

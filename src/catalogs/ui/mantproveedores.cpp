@@ -137,7 +137,10 @@ void MantProveedores::construye()
         auto* b = new RmFrame(titulos.at(i), this);
         b->setObjectName(QStringLiteral("BTNX_%1").arg(i));
         b->setForeColor(Qt::white);
+        b->setBackgroundType(2);
+        b->setGradientColor2(QColor(0x10, 0x10, 0x60));
         b->setMinimumSize(200, 26);
+        b->setMaximumHeight(28);
         connect(b, &RmFrame::Click, this, [this, i] { SeleccionaPagina(i); });
         BTNX << b;
         pestanas->addWidget(b);
@@ -163,7 +166,8 @@ void MantProveedores::construye()
     todo->addWidget(paginas_, 1);
     todo->addLayout(pie);
     todo->addWidget(BtnBarra1);
-    resize(960, 700);
+    SeleccionaPagina(0);
+    resize(1000, 640);
 }
 
 QWidget* MantProveedores::paginaDatos()
@@ -172,7 +176,8 @@ QWidget* MantProveedores::paginaDatos()
     pagina->setObjectName(QStringLiteral("FRAME_0"));
     auto* datos = new QGroupBox(QStringLiteral("DATOS DEL PROVEEDOR"), pagina);
     auto* g = new QGridLayout(datos);
-    g->setVerticalSpacing(3);
+    g->setVerticalSpacing(2);
+    g->setContentsMargins(6, 4, 6, 4);
     const auto caja = [&](int fila, int columna, const QString& titulo, int indice, int ancho = 1) {
         g->addWidget(etiqueta(titulo, datos), fila, columna);
         g->addWidget(rtxtbox1[indice], fila, columna + 1, 1, ancho);
@@ -235,10 +240,10 @@ QWidget* MantProveedores::paginaDatos()
         o->addWidget(etiqueta(titulo, opcionales), fila, columna);
         o->addWidget(rtxtbox1[indice], fila, columna + 1, 1, ancho);
     };
-    opcional(0, 0, QStringLiteral("Clabe Bancaria"), Clabe);
-    opcional(0, 2, QStringLiteral("Banco"), Banco);
-    opcional(0, 4, QStringLiteral("Sucursal"), Sucursal);
-    o->addWidget(etiqueta(QStringLiteral("Cuenta Contable"), opcionales), 1, 0);
+    opcional(0, 0, QStringLiteral("Clabe Bancaria"), Clabe, 2);
+    opcional(1, 0, QStringLiteral("Banco"), Banco, 2);
+    opcional(2, 0, QStringLiteral("Sucursal"), Sucursal, 2);
+    o->addWidget(etiqueta(QStringLiteral("Cuenta Contable"), opcionales), 3, 0);
     zonaCuenta_ = new QWidget(opcionales);
     auto* cuenta = new QHBoxLayout(zonaCuenta_);
     cuenta->setContentsMargins(0, 0, 0, 0);
@@ -249,12 +254,13 @@ QWidget* MantProveedores::paginaDatos()
     txtCuentaContable << caja0;
     cuenta->addWidget(caja0);
     cuenta->addStretch();
-    o->addWidget(zonaCuenta_, 1, 1, 1, 2);
+    o->addWidget(zonaCuenta_, 3, 1, 1, 2);
     lblCuenta = descripcion(opcionales);
     lblCuenta->setObjectName(QStringLiteral("lblCuenta"));
-    o->addWidget(lblCuenta, 1, 3, 1, 3);
-    opcional(2, 0, QStringLiteral("Retención"), Retencion);
-    o->addWidget(Label10, 2, 2, 1, 2);
+    o->addWidget(lblCuenta, 4, 1, 1, 2);
+    opcional(5, 0, QStringLiteral("Retención"), Retencion);
+    o->addWidget(Label10, 5, 2);
+    o->setColumnStretch(2, 1);
 
     auto* contacto = new QGroupBox(QStringLiteral("DATOS DEL CONTACTO"), pagina);
     auto* c = new QGridLayout(contacto);
@@ -264,23 +270,26 @@ QWidget* MantProveedores::paginaDatos()
         c->addWidget(rtxtbox1[indice], fila, columna + 1, 1, ancho);
     };
     deContacto(0, 0, QStringLiteral("Nombre"), ContactoNombre, 3);
-    deContacto(0, 4, QStringLiteral("R.F.C."), ContactoRFC);
-    deContacto(1, 0, QStringLiteral("Domicilio"), ContactoDomicilio);
-    deContacto(1, 2, QStringLiteral("Colonia"), ContactoColonia);
-    deContacto(1, 4, QStringLiteral("C.P."), ContactoCodigoP);
-    deContacto(2, 0, QStringLiteral("Ciudad"), ContactoCiudad);
-    deContacto(2, 2, QStringLiteral("Municipio"), ContactoMunicipio);
-    deContacto(2, 4, QStringLiteral("Estado"), ContactoEstado);
-    deContacto(3, 0, QStringLiteral("País"), ContactoPais);
-    deContacto(3, 2, QStringLiteral("Teléfono"), ContactoTel);
-    deContacto(3, 4, QStringLiteral("Fax"), ContactoFax);
-    deContacto(4, 0, QStringLiteral("Correo"), ContactoCorreo, 3);
+    deContacto(1, 0, QStringLiteral("Domicilio"), ContactoDomicilio, 3);
+    deContacto(2, 0, QStringLiteral("Colonia"), ContactoColonia);
+    deContacto(2, 2, QStringLiteral("C.P."), ContactoCodigoP);
+    deContacto(3, 0, QStringLiteral("Ciudad"), ContactoCiudad);
+    deContacto(3, 2, QStringLiteral("Municipio"), ContactoMunicipio);
+    deContacto(4, 0, QStringLiteral("Estado"), ContactoEstado);
+    deContacto(4, 2, QStringLiteral("País"), ContactoPais);
+    deContacto(5, 0, QStringLiteral("Teléfono"), ContactoTel);
+    deContacto(5, 2, QStringLiteral("Fax"), ContactoFax);
+    deContacto(6, 0, QStringLiteral("Correo"), ContactoCorreo);
+    deContacto(6, 2, QStringLiteral("R.F.C."), ContactoRFC);
 
     auto* v = new QVBoxLayout(pagina);
     v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
     v->addWidget(datos);
-    v->addWidget(opcionales);
-    v->addWidget(contacto);
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(opcionales, 1);
+    abajo->addWidget(contacto, 1);
+    v->addLayout(abajo);
     v->addStretch();
     return pagina;
 }
