@@ -29,7 +29,7 @@ constexpr int kProveedores = 20000;
 
 QString fuente(const QString& relativo)
 {
-    const QDir raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral(".."));
+    const QDir raiz(QStringLiteral(TALVERO_SOURCE_DIR));
     QFile archivo(raiz.absoluteFilePath(relativo));
     if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
     return QString::fromUtf8(archivo.readAll());
