@@ -5,6 +5,7 @@
 #include "catalogos_generales_fixture.h"
 
 #include "catalogs/ui/catproveedor.h"
+#include "catalogs/ui/frmcatalmacen.h"
 #include "catalogs/ui/frmalmacen.h"
 #include "catalogs/ui/frmcattipoentradasalida.h"
 #include "catalogs/ui/frmtipoentradasalida.h"
@@ -297,6 +298,26 @@ TEST_F(VentanasGenerales, PrintButtonsAndMenuOptionsOpenTheirWindows)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::processEvents();
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// A warehouse chosen in the printout's lookup joins the typed list.
+TEST_F(VentanasGenerales, WarehousePrintoutLookupAddsTheChosenKeyToTheList)
+{
+    frmCatAlmacen ventana;
+    muestraActiva(ventana);
+    ASSERT_NE(ventana.BotonBusqueda, nullptr);
+    EXPECT_EQ(ventana.BotonBusqueda->objectName(), QStringLiteral("btnBuscaALM"));
+    ventana.AgregaClave(QStringLiteral("4"));
+    EXPECT_EQ(ventana.RtxtClaves->text(), QStringLiteral("4"));
+    ventana.RtxtClaves->setText(QStringLiteral("1-3"));
+    ventana.AgregaClave(QStringLiteral("4"));
+    EXPECT_EQ(ventana.RtxtClaves->text(), QStringLiteral("1-3,4"));
 }
 
 } // namespace
