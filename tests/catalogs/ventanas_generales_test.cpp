@@ -25,6 +25,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
@@ -318,6 +320,40 @@ TEST_F(VentanasGenerales, WarehousePrintoutLookupAddsTheChosenKeyToTheList)
     ventana.RtxtClaves->setText(QStringLiteral("1-3"));
     ventana.AgregaClave(QStringLiteral("4"));
     EXPECT_EQ(ventana.RtxtClaves->text(), QStringLiteral("1-3,4"));
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// A message of the window itself takes the activation for a moment; the row being typed stays.
+// Another window taking it lists the catalog again when the user comes back.
+TEST_F(VentanasGenerales, MessageOfTheWindowIsNoNewActivation)
+{
+    ejecuta(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
+    frmTipoMoneda ventana;
+    muestraActiva(ventana);
+    const auto listas = [&] {
+        int n = 0;
+        for (const auto& l : ventana.catalogo().Llamadas()) n += l.accion == 0;
+        return n;
+    };
+    const int antes = listas();
+    ventana.dtb->setTextMatrix(1, 1, QStringLiteral("DOLARES"));
+    QDialog mensaje(&ventana);
+    QTimer::singleShot(100, &mensaje, &QDialog::accept);
+    mensaje.exec();
+    muestraActiva(ventana); // the activation comes back to the window
+    EXPECT_EQ(listas(), antes);
+    EXPECT_EQ(ventana.dtb->TextMatrix(1, 1), QStringLiteral("DOLARES"));
+
+    QWidget otra;
+    muestraActiva(otra);
+    muestraActiva(ventana);
+    EXPECT_EQ(listas(), antes + 1);
+    EXPECT_EQ(ventana.dtb->TextMatrix(1, 1), QString());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -492,7 +493,13 @@ void MantProveedores::showEvent(QShowEvent* event)
 void MantProveedores::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && cargada_ && !activando_) Activa();
+    if (event->type() != QEvent::ActivationChange || !cargada_ || activando_) return;
+    if (!isActiveWindow()) {
+        // Coming back from a message or lookup of the window itself is no new activation.
+        inactivaPorDialogo_ = QApplication::activeModalWidget() != nullptr;
+        return;
+    }
+    if (!std::exchange(inactivaPorDialogo_, false)) Activa();
 }
 
 void MantProveedores::Activa()

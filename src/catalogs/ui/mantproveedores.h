@@ -93,6 +93,7 @@ private:
     bool cargada_ = false;
     bool cierreAprobado_ = false;
     bool activando_ = false;
+    bool inactivaPorDialogo_ = false;
 };
 
 } // namespace talvero

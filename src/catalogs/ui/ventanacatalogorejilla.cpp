@@ -8,6 +8,7 @@
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -257,8 +258,15 @@ void VentanaCatalogoRejilla::showEvent(QShowEvent* event)
 void VentanaCatalogoRejilla::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && cargada_ && catalogo_->definicion().leeAlActivar)
-        catalogo_->Activa();
+    if (event->type() != QEvent::ActivationChange || !cargada_ || !catalogo_->definicion().leeAlActivar) return;
+    if (!isActiveWindow()) {
+        // A message or lookup of the window itself takes the activation for a moment; coming back
+        // from it is no new activation (the row being typed stays).
+        inactivaPorDialogo_ = QApplication::activeModalWidget() != nullptr;
+        return;
+    }
+    if (std::exchange(inactivaPorDialogo_, false)) return;
+    catalogo_->Activa();
 }
 
 void VentanaCatalogoRejilla::closeEvent(QCloseEvent* event)

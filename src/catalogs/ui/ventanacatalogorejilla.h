@@ -74,6 +74,7 @@ private:
     QSize tamano_;
     bool cargada_ = false;
     bool pulsacionEditando_ = false;
+    bool inactivaPorDialogo_ = false;
 };
 
 } // namespace talvero
