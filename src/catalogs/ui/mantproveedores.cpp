@@ -504,6 +504,7 @@ void MantProveedores::changeEvent(QEvent* event)
 
 void MantProveedores::Activa()
 {
+    if (logica_.pantalla.cerrar) return; // closing already: said once
     activando_ = true;
     lee();
     logica_.Activa();
