@@ -28,6 +28,8 @@
 #include <QDialog>
 #include <QTimer>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QRadioButton>
 #include <QTest>
 
@@ -354,6 +356,31 @@ TEST_F(VentanasGenerales, MessageOfTheWindowIsNoNewActivation)
     muestraActiva(ventana);
     EXPECT_EQ(listas(), antes + 1);
     EXPECT_EQ(ventana.dtb->TextMatrix(1, 1), QString());
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// Inside the main window, a window's own close button closes its frame too.
+TEST_F(VentanasGenerales, OwnCloseButtonsCloseTheFrameInTheMainWindow)
+{
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    muestraActiva(principal);
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    Despachador::RegistraVentanasCatalogos();
+    Despachador::EjecutaOpcion(QStringLiteral("SUBDIR"));
+    Despachador::EjecutaOpcion(QStringLiteral("MantProv2"));
+    ASSERT_EQ(mdi->subWindowList().size(), 2);
+    emit qobject_cast<MantSubDirecDepa*>(Despachador::VentanaAbierta(QStringLiteral("MantSubDirecDepa")))->btnCerrar->Click();
+    emit qobject_cast<CatProveedor*>(Despachador::VentanaAbierta(QStringLiteral("CatProveedor")))->SALIR->Click();
+    QApplication::processEvents();
+    EXPECT_TRUE(mdi->subWindowList().isEmpty());
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
 }
 
 } // namespace

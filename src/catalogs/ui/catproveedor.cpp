@@ -88,7 +88,7 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     connect(RtxtBox1[0], &sText::KeyDown, this, [this](int& tecla, int) {
         if (tecla != 27) return;
         tecla = 0;
-        close();
+        GLOBALES::Descarga(this);
     });
     auto* rango = new QHBoxLayout;
     stFecha1 = new sText(this);
@@ -152,7 +152,7 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     for (chameleonButton* b : {Imprimir, SALIR}) b->setMinimumSize(100, 30);
     connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeListado(); });
     connect(Imprimir, &chameleonButton::GotFocus, this, [] { StatusHint::instance().clear(); });
-    connect(SALIR, &chameleonButton::Click, this, [this] { close(); });
+    connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     connect(Imprimir, &chameleonButton::KeyDown, this, [this](int& tecla, int&) {
         if (tecla == 27) RtxtBox1[0]->setFocus();
     });

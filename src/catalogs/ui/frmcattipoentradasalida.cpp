@@ -72,7 +72,7 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
     SALIR->setCaption(QStringLiteral("&Salir"));
     for (chameleonButton* b : {IMPRIMIR, SALIR}) b->setMinimumSize(100, 30);
     connect(IMPRIMIR, &chameleonButton::Click, this, [this] { Imprime(); });
-    connect(SALIR, &chameleonButton::Click, this, [this] { close(); });
+    connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(IMPRIMIR);

@@ -150,7 +150,7 @@ void MantDirecDepa::conecta()
     // The key: a directorate is loaded once the key is typed (Enter or leaving it); Esc closes.
     connect(ClaveDire, &sText::Validar, this, [this](int, bool&) {
         if (ClaveDire->UltimaTecla() == 27) {
-            QTimer::singleShot(0, this, [this] { close(); });
+            QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
             return;
         }
         cargaClave();
@@ -238,7 +238,7 @@ void MantDirecDepa::conecta()
         QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
         QCoreApplication::sendEvent(ClaveDire, &f2);
     });
-    connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] { close(); });
+    connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] { GLOBALES::Descarga(this); });
 }
 
 void MantDirecDepa::cargaClave()

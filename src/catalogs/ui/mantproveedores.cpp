@@ -397,7 +397,7 @@ void MantProveedores::conecta()
         if (tecla != 27) return;
         tecla = 0;
         logica_.cerrando = true;
-        close();
+        GLOBALES::Descarga(this);
     });
     for (sText* t : RtxtBox2)
         connect(t, &sText::Modificado, this, [this] {
@@ -459,7 +459,7 @@ void MantProveedores::conecta()
         lee();
         cierreAprobado_ = logica_.Cerrar();
         muestra();
-        if (cierreAprobado_) close();
+        if (cierreAprobado_) GLOBALES::Descarga(this);
     });
     connect(BtnBarra1, &BtnBarra::KeyDown, this, [this](int& tecla, int&) {
         if (tecla != 27) return;
@@ -512,12 +512,7 @@ void MantProveedores::Activa()
     activando_ = false;
     if (logica_.pantalla.cerrar) {
         cierreAprobado_ = true;
-        QTimer::singleShot(0, this, [this] {
-            if (QWidget* marco = parentWidget(); marco && marco->inherits("QMdiSubWindow"))
-                marco->close();
-            else
-                close();
-        });
+        QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
     }
 }
 

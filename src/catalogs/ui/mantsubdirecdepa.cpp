@@ -114,7 +114,7 @@ MantSubDirecDepa::MantSubDirecDepa(QWidget* parent) : QWidget(parent)
     connect(btnCambio, &chameleonButton::Click, this, [this] { paso(&Subdirecciones::Cambio); });
     connect(btnBaja, &chameleonButton::Click, this, [this] { paso(&Subdirecciones::Borrar); });
     connect(sButton5, &chameleonButton::Click, this, [this] { paso(&Subdirecciones::Nuevo); });
-    connect(btnCerrar, &chameleonButton::Click, this, [this] { close(); });
+    connect(btnCerrar, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
 }
 
 void MantSubDirecDepa::HabilBoton(int modo)

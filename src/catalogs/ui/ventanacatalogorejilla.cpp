@@ -227,7 +227,7 @@ void VentanaCatalogoRejilla::conectaBarra()
     connect(BtnBarra1, &BtnBarra::btnANTERIORClick, this, [&cat] { cat.Anterior(); });
     connect(BtnBarra1, &BtnBarra::btnBAJAClick, this, [&cat] { cat.Baja(); });
     connect(BtnBarra1, &BtnBarra::btnCambioClick, this, [&cat] { cat.Cambio(); });
-    connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] { close(); });
+    connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] { GLOBALES::Descarga(this); });
     connect(BtnBarra1, &BtnBarra::btnFINClick, this, [&cat] { cat.Fin(); });
     connect(BtnBarra1, &BtnBarra::btnINICIOClick, this, [&cat] { cat.Inicio(); });
     connect(BtnBarra1, &BtnBarra::btnLOCALIZARClick, this, [&cat] { cat.Localizar(); });
@@ -303,12 +303,7 @@ void VentanaCatalogoRejilla::MuestraTotal(int registros) { TotalREG->setText(QSt
 void VentanaCatalogoRejilla::Cierra()
 {
     // After the handler that asked for it has returned.
-    QTimer::singleShot(0, this, [this] {
-        if (QWidget* marco = parentWidget(); marco && marco->inherits("QMdiSubWindow"))
-            marco->close();
-        else
-            close();
-    });
+    QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
 }
 
 int VentanaCatalogoRejilla::Localiza(const LocalizarCampos& campos, const QString& texto)

@@ -77,7 +77,7 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     Salir->setCaption(QStringLiteral("&Salir"));
     for (chameleonButton* b : {Imprimir, Salir}) b->setMinimumSize(100, 30);
     connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeCatalogo(); });
-    connect(Salir, &chameleonButton::Click, this, [this] { close(); });
+    connect(Salir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
 
     auto* claves = new QGridLayout;
     claves->addWidget(Label1, 0, 0);
