@@ -10,6 +10,7 @@
 #include "core/sesion/session.h"
 
 #include <QHash>
+#include <algorithm>
 #include <utility>
 
 namespace talvero {
@@ -120,7 +121,7 @@ bool CatalogoRejilla::RenglonCompleto(int r, int columnaNueva, const QString& va
 // ---- The procedure ---------------------------------------------------------------------------
 
 QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int accion, int orden,
-                                         bool cambiaVigente) const
+                                         int invertida) const
 {
     switch (p.fuente) {
     case FuenteParametro::Accion:
@@ -138,8 +139,9 @@ QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int 
         return p.largo > 0 ? valor.left(p.largo) : valor;
     }
     case FuenteParametro::Activo: {
-        const bool activo = colActivo_ >= 0 && comoEntero(texto(r, colActivo_)) != 0;
-        return cambiaVigente ? !activo : activo;
+        const int columna = p.columna >= 0 ? p.columna : colActivo_;
+        const bool activo = columna >= 0 && comoEntero(texto(r, columna)) != 0;
+        return invertida >= 0 && invertida == columna ? !activo : activo;
     }
     case FuenteParametro::Empresa:
         return gEmpClave;
@@ -147,6 +149,8 @@ QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int 
         return orden;
     case FuenteParametro::Padre:
         return padres_.value(p.columna);
+    case FuenteParametro::Constante:
+        return p.valor;
     }
     return {};
 }
@@ -158,15 +162,10 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
     // A failure belongs to the call that had it: a later save that succeeds never reads an
     // earlier one's (which would put a stale key back into the grid).
     if (escritura) errorGuardar_ = false;
-    if (escritura) {
-        const auto& antes = accion == 3 ? def_.antesDeGuardar : def_.antesDeBorrar;
-        if (antes && !antes(*this, renglon)) {
-            cambiaVigente_ = false;
-            errorGuardar_ = true;
-            return;
-        }
-    }
-    const bool invierte = std::exchange(cambiaVigente_, false);
+    const int invierte = std::exchange(columnaInvertida_, -1);
+    // A window's own check may stop the call (it has said why; it marks the save as failed when
+    // the grid must show the stored values again).
+    if (escritura && def_.antesDeEscribir && !def_.antesDeEscribir(*this, renglon, accion)) return;
     QVariantList valores;
     for (const ParametroCatalogo& p : def_.parametros)
         valores << valorParametro(p, renglon, accion, orden, invierte);
@@ -181,6 +180,7 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
             gCnn.CommitTrans();
             enTransaccion = false;
             if (colGuardada_ >= 0) rejilla_.FijaTexto(renglon, colGuardada_, QString::number(ClaveDe(renglon)));
+            if (def_.despuesDeEscribir) def_.despuesDeEscribir(*this, renglon, accion, valores);
         } else {
             lista_ = gCnn.callProcedure(def_.procedimiento, valores);
         }
@@ -194,7 +194,7 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
 
 void CatalogoRejilla::leeConteo()
 {
-    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva(), padres_);
+    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva(), def_.valoresConteo + padres_);
     if (rs.eof()) return;
     registros_ = MenuModulo::NzLargo(rs.value(QStringLiteral("Registros")));
     ventana_.MuestraTotal(registros_);
@@ -265,6 +265,10 @@ void CatalogoRejilla::LlenaRejilla()
                 break;
             case TipoColumna::Texto:
             case TipoColumna::Numero:
+                if (!col.valorFijo.isEmpty()) {
+                    valor = col.valorFijo;
+                    break;
+                }
                 valor = MenuModulo::NzTexto(lista_.value(col.campo));
                 if (col.formato) valor = col.formato(valor);
                 break;
@@ -277,6 +281,20 @@ void CatalogoRejilla::LlenaRejilla()
     lista_ = db::Recordset();
     rejilla_.Coloca(i > 0 ? i - 1 : 0, rejilla_.Columna());
     llenando_ = false;
+    if (def_.despuesDeLlenar) def_.despuesDeLlenar(*this);
+}
+
+void CatalogoRejilla::LimpiaDesde(int r)
+{
+    for (int i = std::max(r, 0); i < rejilla_.Renglones(); ++i)
+        for (int c = 0; c < def_.columnas.size(); ++c)
+            if (!texto(i, c).isEmpty()) rejilla_.FijaTexto(i, c, QString());
+}
+
+void CatalogoRejilla::ponValoresFijos(int r)
+{
+    for (int c = 0; c < def_.columnas.size(); ++c)
+        if (!def_.columnas.at(c).valorFijo.isEmpty()) rejilla_.FijaTexto(r, c, def_.columnas.at(c).valorFijo);
 }
 
 void CatalogoRejilla::AjustaRenglones()
@@ -335,11 +353,14 @@ void CatalogoRejilla::Carga()
     cargaFinal();
 }
 
+// A window that lists at every activation shows the table as it is now: a row typed and not
+// saved is dropped, and no row of an earlier list stays below the records.
 void CatalogoRejilla::Activa()
 {
     if (!def_.leeAlActivar) return;
     Inicializa();
     Carga();
+    LimpiaDesde(registros_);
 }
 
 // With records the cursor waits on the new-row position and the focus on the toolbar, whose
@@ -365,11 +386,13 @@ bool CatalogoRejilla::PuedeCerrar(bool visible)
     ventana_.Pista(QString());
     if (registros_ == 0 && !def_.preguntaSalirVacio.isEmpty() && (visible || !def_.salirVacioSoloVisible)) {
         ventana_.FocoARejilla();
-        if (MsgBox(def_.preguntaSalirVacio, vbYesNo + vbQuestion + vbDefaultButton2, def_.tituloSalirVacio) == vbNo) {
+        if (MsgBox(def_.preguntaSalirVacio, def_.estiloSalirVacio, def_.tituloSalirVacio) == vbNo) {
             rejilla_.Coloca(0, 0);
             ventana_.FocoARejilla();
             return false;
         }
+    } else if (def_.puedeCerrar && !def_.puedeCerrar(*this)) {
+        return false;
     }
     GLOBALES::LiberaRecordset();
     return true;

@@ -186,8 +186,8 @@ DefinicionCatalogo NivelLinea(int n)
         Mensaje(QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique..."), vbInformation, QString());
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el registro de ") + x + QStringLiteral(" con clave  ");
     d.tituloBaja = n == 2 ? QString() : QStringLiteral("BORRAR");
-    d.estiloSinDatos = n == 4 ? vbQuestion : vbInformation;
-    d.tituloSalir = n == 3 ? QString() : QStringLiteral("SALIR");
+    d.bajaSinDatos.estilo = n == 4 ? vbQuestion : vbInformation;
+    d.preguntaSalir.titulo = n == 3 ? QString() : QStringLiteral("SALIR");
     if (n != 2) d.preguntaSalirVacio = QStringLiteral("No se registraron ") + x + QStringLiteral(", desea SALIR del programa ?");
     d.tituloSalirVacio = n == 1 ? QString() : QStringLiteral("SALIR");
     d.salirVacioSoloVisible = n == 1 || n == 3;
@@ -233,8 +233,13 @@ DefinicionCatalogo NivelLinea(int n)
     d.consultaConteo = QStringLiteral("SELECT COUNT(%1) AS REGISTROS, MAX(%1) as ULTCLAVE FROM %2 WHERE %3%1 <> 0")
                            .arg(clave, v.tabla, donde);
     d.recuerdaUltimaClave = true;
-    d.antesDeGuardar = [n](CatalogoRejilla& cat, int r) { return confirmaCambioDeClave(n, cat, r); };
-    d.antesDeBorrar = [n](CatalogoRejilla& cat, int r) { return confirmaBaja(n, cat, r); };
+    // A refused key change or Baja counts as a failed write: the stored key shows again and the
+    // row stays.
+    d.antesDeEscribir = [n](CatalogoRejilla& cat, int r, int accion) {
+        const bool sigue = accion == 4 ? confirmaBaja(n, cat, r) : confirmaCambioDeClave(n, cat, r);
+        if (!sigue) cat.MarcaErrorGuardar();
+        return sigue;
+    };
     d.ventanaImpresion = QStringLiteral("frmCatLinea");
     d.opcionImpresion = QStringLiteral("LINSUB2");
     return d;

@@ -118,4 +118,9 @@ void FijaCierrePrincipal(std::function<void()> cerrar);
 // does nothing. Returns the decision taken.
 Decision EjecutaOpcion(const QString& clave);
 
+// Opens a window by its name, as an option would, for a window that no option opens (a
+// printout shown only by its maintenance window's print button). False when no opener is
+// registered under that name (the user is told it is not available).
+bool AbreVentana(const QString& ventana);
+
 } // namespace talvero::Despachador

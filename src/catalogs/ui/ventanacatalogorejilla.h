@@ -54,6 +54,7 @@ public:
     void MuestraTotal(int registros) override;
     void Cierra() override;
     int Localiza(const LocalizarCampos& campos, const QString& texto) override;
+    QString LocalizaTexto(const LocalizarCampos& campos, const QString& texto) override;
 
     QSize sizeHint() const override { return tamano_; }
 
@@ -84,6 +85,7 @@ private:
     int altoArriba_ = 0;
     QPointer<QWidget> ultimaActiva_; // the MDI child active last, for a window that re-reads
     bool pulsacionEditando_ = false;
+    bool inactivaPorDialogo_ = false;
 };
 
 } // namespace talvero
