@@ -8,6 +8,8 @@
 #include "core/procedures.h"
 #include "core/ui/aplicacion.h"
 #include "mainwin/ui/arranque.h"
+#include "requests/procedures.h"
+#include "requests/ui/registro_solicitudes.h"
 
 #include <QApplication>
 
@@ -26,6 +28,8 @@ int main(int argc, char* argv[])
     talvero::registerCatalogsProcedures();
     talvero::Despachador::RegistraVentanasCatalogos();
     talvero::registerAccountingProcedures();
+    talvero::registerRequestsProcedures();
+    talvero::Despachador::RegistraVentanasSolicitudes();
 
     // The windows come and go (list, login, main window); only the list's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -170,6 +170,17 @@ void QuitaAbridores()
     abridores().clear();
 }
 
+bool AbreVentana(const QString& ventana, const QList<Valor>& valores, Modo modo)
+{
+    const Abridor abridor = abridores().value(ventana.toUpper());
+    if (!abridor) {
+        MsgBox(kNoDisponible, vbInformation);
+        return false;
+    }
+    abridor(Apertura{QString(), ventana, valores, modo});
+    return true;
+}
+
 void FijaCierrePrincipal(std::function<void()> cerrar)
 {
     cierrePrincipal() = std::move(cerrar);
@@ -193,7 +204,7 @@ Decision EjecutaOpcion(const QString& clave)
             MsgBox(kNoDisponible, vbInformation);
             break;
         }
-        if (d.modoCompras >= 0) gSolicitudModoCompras = d.modoCompras == 1;
+        if (d.modoCompras >= 0) gModoCompras = d.modoCompras == 1;
         try {
             abridor(Apertura{clave, d.ventana, d.valores, d.modo});
         } catch (const std::exception& e) {

@@ -1,0 +1,14 @@
+#include "requests/ui/registro_solicitudes.h"
+
+#include "mainwin/ui/despachador_ventanas.h"
+#include "requests/ui/solmaterial.h"
+
+namespace talvero::Despachador {
+
+void RegistraVentanasSolicitudes()
+{
+    // The request window (SolMat1; COMPRASSOL in purchasing mode).
+    RegistraVentana<Solmaterial>(QStringLiteral("Solmaterial"));
+}
+
+} // namespace talvero::Despachador
