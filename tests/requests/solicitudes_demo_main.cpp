@@ -37,6 +37,7 @@ TEST_F(MuestraSolicitud, MuestraVentana)
     Parametros.EMP_PttosValidarSoloCuenta = false;
     Parametros.EMP_PttosValidarCuentayCCosto = true;
     Parametros.EMP_SolicAutorizaAutomaticoPorDireccion = true;
+    gBaseContableDisponible = true;
 
     QMainWindow principal;
     principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));

@@ -204,10 +204,19 @@ protected:
         s->Activa();
     }
 
-    // A new request on screen, as the user starts one (the folio box left).
+    // The folio box entered and left as a user does, with `folio` typed in it (none: the folio
+    // it proposed).
+    void folio(const QString& folio = {})
+    {
+        s->txtConsecutivo_GotFocus();
+        if (!folio.isEmpty()) c.FijaTexto(sms::txtConsecutivo, folio);
+        s->txtConsecutivo_LostFocus();
+    }
+
+    // A new request on screen, as the user starts one.
     void nueva()
     {
-        s->txtConsecutivo_LostFocus();
+        folio();
         if (!s->EsNueva()) s->btnALTAClick();
     }
 
