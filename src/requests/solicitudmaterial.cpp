@@ -49,6 +49,9 @@ bool SolicitudMaterial::Carga()
     FolioOrdenCompra = 0;
     try {
         PoneTitulos();
+        // The situations open only as the mode and the request allow (activation and load).
+        for (int i = 1; i <= 5; ++i)
+            c.Habilita(Option3(i), false);
         col = ColumnasSolicitud();
         if (Parametros.EMP_EnlaceContable) {
             ModContabilidad::AbreConexionContable();

@@ -35,6 +35,9 @@ void SolicitudMaterial::btnALTAClick()
         c.FijaTexto(txtConsecutivo, QString::number(BuscaUltimo() + 1));
         LiberaFolio(kFormaVentana);
         ReservaFolio(txtConsecutivo, kFormaVentana);
+        // Alta loads its folio whatever check the window was in the middle of skipping.
+        OmiteEventosGrid = false;
+        IgnorarFocoFolio = false;
         txtConsecutivo_LostFocus();
         c.Foco(Option1(Ordinaria));
     } catch (const std::exception& e) {
