@@ -221,6 +221,9 @@ void VentanaDocumento::closeEvent(QCloseEvent* event)
     }
     if (!descargada_) {
         descargada_ = true;
+        // Leaving the boxes of a window that is going is no leaving: their checks stay quiet.
+        for (QWidget* hijo : findChildren<QWidget*>())
+            hijo->blockSignals(true);
         AlDescargar();
     }
     StatusHint::instance().clear();
