@@ -419,11 +419,12 @@ void SolicitudMaterial::ValidaRenglones()
     if (!Parametros.EMP_EnlaceContable) return;
     const int renglon = FG.Row();
     const int columna = FG.Col();
-    // One accounting connection for the whole walk, not one per lookup.
+    // One accounting connection for the whole walk, not one per lookup (opening it clears the
+    // keep-open flag: the flag goes on after).
     const bool permanente = gConexionContablePermanente;
-    gConexionContablePermanente = true;
     try {
         ModContabilidad::AbreConexionContable();
+        gConexionContablePermanente = true;
         for (int r = 1; r <= UltimoRenglonCapturado && r < FG.Rows(); ++r) {
             if (FG.TextMatrix(r, 0).trimmed().isEmpty()) continue;
             for (int k = col.cuenta; k <= col.ultimaCuenta() + 1 && k < col.total; ++k)
