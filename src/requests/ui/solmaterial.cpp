@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -76,6 +77,16 @@ Solmaterial::Solmaterial(QWidget* parent) : VentanaDocumento(parent)
 
 Solmaterial::~Solmaterial() = default;
 
+// The load lays the grid out; the description takes what the grid's width leaves, and the
+// folio box waits for the user.
+bool Solmaterial::AlCargar()
+{
+    if (!logica_->Carga()) return false;
+    FG->horizontalHeader()->setSectionResizeMode(logica_->col.descripcion, QHeaderView::Stretch);
+    txtConsecutivo->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
 sText* Solmaterial::caja(const QString& objeto, int largo, const QString& pista, int edicion)
 {
     auto* c = new sText(this);
@@ -117,13 +128,14 @@ void Solmaterial::construye()
         auto* g = new QGroupBox(titulo, this);
         g->setObjectName(objeto);
         auto* l = new QGridLayout(g);
-        l->setContentsMargins(6, 4, 6, 4);
+        l->setContentsMargins(6, 2, 6, 2);
+        l->setVerticalSpacing(2);
         lista = {nullptr};
         for (int i = 1; i <= cuantas; ++i) {
             auto* r = new QRadioButton(g);
             r->setObjectName(ControlDeArreglo(arreglo, i));
             r->installEventFilter(this);
-            l->addWidget(r, (i - 1) % 3, (i - 1) / 3);
+            l->addWidget(r, (i - 1) % 2, (i - 1) / 2);
             lista << r;
         }
         return g;
@@ -136,33 +148,42 @@ void Solmaterial::construye()
                               Option3));
     raiz->addLayout(opciones);
 
-    // ---- Who asks, where it falls, where it goes ----
+    // ---- Who asks, where it falls, where it goes: two fields to a row ----
     auto* encabezado = new QGridLayout;
     encabezado->setHorizontalSpacing(6);
     encabezado->setVerticalSpacing(4);
-    int fila = 0;
-    auto renglon = [&](const QString& objetoEtiqueta, const QString& texto, QWidget* campo, QWidget* descripcion) {
-        encabezado->addWidget(etiqueta(texto, this, objetoEtiqueta), fila, 0);
-        encabezado->addWidget(campo, fila, 1);
-        if (descripcion) encabezado->addWidget(descripcion, fila, 2, 1, 3);
-        ++fila;
+    auto campo = [&](int fila, int mitad, const QString& objetoEtiqueta, const QString& texto, QWidget* caja,
+                     QWidget* descripcion) {
+        const int columna = mitad * 3;
+        encabezado->addWidget(etiqueta(texto, this, objetoEtiqueta), fila, columna);
+        encabezado->addWidget(caja, fila, columna + 1);
+        if (descripcion) encabezado->addWidget(descripcion, fila, columna + 2);
     };
     txtClaveDire = caja(sms::txtClaveDire, 4, QStringLiteral("Clave de la Dirección del área solicitante, <F3>=Ver catálogo."), 1);
     txtClaveSubDire = caja(sms::txtClaveSubDire, 4, QStringLiteral("Clave de la Subdirección del área solicitante."), 1);
     txtClaveDepa = caja(sms::txtClaveDepa, 10, QStringLiteral("Clave del Departamento o Centro de Costo solicitante."), 1);
     for (sText* c : {txtClaveDire, txtClaveSubDire, txtClaveDepa})
-        c->setMaximumWidth(110);
-    renglon(lblDireccion, QStringLiteral("Dirección"), txtClaveDire, nombre(this, lblNomTitDire));
-    renglon(lblSubDireccion, QStringLiteral("Subdirección"), txtClaveSubDire, nombre(this, lblNomTitSubDire));
-    renglon(lblDepartamento, QStringLiteral("Departamento"), txtClaveDepa, nombre(this, lblNomTitDepa));
+        c->setMaximumWidth(90);
+    campo(0, 0, lblDireccion, QStringLiteral("Dirección"), txtClaveDire, nombre(this, lblNomTitDire));
+    campo(0, 1, lblSubDireccion, QStringLiteral("Subdirección"), txtClaveSubDire, nombre(this, lblNomTitSubDire));
+    campo(1, 0, lblDepartamento, QStringLiteral("Departamento"), txtClaveDepa, nombre(this, lblNomTitDepa));
+    txtClavePROVEEDOR = caja(sms::txtClavePROVEEDOR, 5, QStringLiteral("Clave del proveedor del contrato, <F3>=Ver catálogo."), 1);
+    txtClavePROVEEDOR->setMaximumWidth(90);
+    auto* proveedor = nombre(this, lblNombrePROVEEDOR);
+    txtClavePROVEEDOR->setCatalogo(
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, proveedor,
+        QStringLiteral("Catálogo de PROVEEDORES"));
+    campo(1, 1, QStringLiteral("lblProveedor"), QStringLiteral("Proveedor"), txtClavePROVEEDOR, proveedor);
 
     // Accounting application: major account and cost centre.
     auto* contable = new QHBoxLayout;
     contable->addWidget(etiqueta(QStringLiteral("Aplicación Contable:"), this, lblAplicacion));
+    contable->addSpacing(6);
     contable->addWidget(etiqueta(QStringLiteral("Cuenta de Mayor"), this, lblCuentaMAYOR));
     txtCuentaMAYOR = caja(sms::txtCuentaMAYOR, 4, QStringLiteral("Cuenta de Mayor del catálogo de contabilidad."), 1);
-    txtCuentaMAYOR->setMaximumWidth(70);
+    txtCuentaMAYOR->setMaximumWidth(60);
     contable->addWidget(txtCuentaMAYOR);
+    contable->addSpacing(6);
     contable->addWidget(etiqueta(QStringLiteral("Centro de Costo"), this, lblCCosto));
     auto* centro = new QLineEdit(this);
     centro->setObjectName(sms::txtCentroCOSTO(0));
@@ -173,7 +194,7 @@ void Solmaterial::construye()
     chkValidaPresupuesto = new QCheckBox(QStringLiteral("Se comprará para Stock"), this);
     chkValidaPresupuesto->setObjectName(sms::chkValidaPresupuesto);
     contable->addWidget(chkValidaPresupuesto);
-    encabezado->addLayout(contable, fila++, 0, 1, 5);
+    encabezado->addLayout(contable, 2, 0, 1, 6);
 
     TxtSolicitud.clear();
     const QStringList pistas{QStringLiteral("Fecha de elaboración (DD/MM/AAAA)."),
@@ -184,30 +205,23 @@ void Solmaterial::construye()
     const QList<int> largos{10, 6, 255, 10, 5, 40};
     for (int i = 0; i <= 5; ++i)
         TxtSolicitud << caja(sms::TxtSolicitud(i), largos.at(i), pistas.at(i), i == 1 ? 1 : 0);
-    TxtSolicitud.at(0)->setMaximumWidth(110);
-    TxtSolicitud.at(1)->setMaximumWidth(110);
-    renglon(lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1), nombre(this, lblNombreAlmacen));
+    TxtSolicitud.at(0)->setMaximumWidth(90);
+    TxtSolicitud.at(1)->setMaximumWidth(90);
+    campo(3, 0, lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1), nombre(this, lblNombreAlmacen));
     stxtCES1 = caja(sms::stxtCES1, 4, QStringLiteral("Destino en que se usará lo solicitado, <F3>=Ver catálogo."), 1);
-    stxtCES1->setMaximumWidth(110);
+    stxtCES1->setMaximumWidth(90);
     auto* destino = nombre(this, slblCES1);
     stxtCES1->setCatalogo({QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
                            QStringLiteral("TOD_Descripcion"), true, 4},
                           destino, QStringLiteral("Catálogo de DESTINOS"));
-    renglon(sLabel1, QStringLiteral("Para Usar en"), stxtCES1, destino);
-    txtClavePROVEEDOR = caja(sms::txtClavePROVEEDOR, 5, QStringLiteral("Clave del proveedor del contrato, <F3>=Ver catálogo."), 1);
-    txtClavePROVEEDOR->setMaximumWidth(110);
-    auto* proveedor = nombre(this, lblNombrePROVEEDOR);
-    txtClavePROVEEDOR->setCatalogo(
-        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, proveedor,
-        QStringLiteral("Catálogo de PROVEEDORES"));
-    renglon(QStringLiteral("lblProveedor"), QStringLiteral("Proveedor"), txtClavePROVEEDOR, proveedor);
+    campo(3, 1, sLabel1, QStringLiteral("Para Usar en"), stxtCES1, destino);
     txtAgrupador = caja(sms::txtAgrupador, 4, QStringLiteral("Clave del Agrupador de Productos, de 1 a 999."), 1);
-    txtAgrupador->setMaximumWidth(110);
+    txtAgrupador->setMaximumWidth(90);
     auto* agrupador = nombre(this, lblNomAgrupador);
     txtAgrupador->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
                                QStringLiteral("AGP_Descripcion"), true, 4},
                               agrupador, QStringLiteral("Catálogo de AGRUPADORES"));
-    renglon(lblAgrupador, QStringLiteral("Agrupador"), txtAgrupador, agrupador);
+    campo(4, 0, lblAgrupador, QStringLiteral("Agrupador"), txtAgrupador, agrupador);
     TxtSolicitud.at(1)->setCatalogo(
         {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 6}, nullptr,
         QStringLiteral("Catálogo de ALMACENES"));
@@ -224,11 +238,13 @@ void Solmaterial::construye()
 
     auto* fechas = new QHBoxLayout;
     fechas->addWidget(TxtSolicitud.at(0));
+    fechas->addSpacing(6);
     fechas->addWidget(etiqueta(QStringLiteral("Observaciones"), this));
     fechas->addWidget(TxtSolicitud.at(2), 1);
-    encabezado->addWidget(etiqueta(QStringLiteral("Fecha Elaboración"), this), fila, 0);
-    encabezado->addLayout(fechas, fila++, 1, 1, 4);
+    encabezado->addWidget(etiqueta(QStringLiteral("Elaboración"), this), 5, 0);
+    encabezado->addLayout(fechas, 5, 1, 1, 5);
     encabezado->setColumnStretch(2, 1);
+    encabezado->setColumnStretch(5, 1);
     raiz->addLayout(encabezado);
 
     // ---- Purchasing's own data ----
@@ -311,7 +327,11 @@ void Solmaterial::construye()
 void Solmaterial::conecta()
 {
     SolicitudMaterial& l = *logica_;
-    connect(txtConsecutivo, &sText::GotFocus, this, [&l] { l.txtConsecutivo_GotFocus(); });
+    connect(txtConsecutivo, &sText::GotFocus, this, [this, &l] {
+        l.txtConsecutivo_GotFocus();
+        // A folio is typed over the one shown.
+        QTimer::singleShot(0, txtConsecutivo, [this] { txtConsecutivo->selectAll(); });
+    });
     connect(txtConsecutivo, &sText::Validar, this, [this, &l](int, bool& cancelar) {
         QWidget* foco = QApplication::focusWidget();
         l.txtConsecutivo_Validar(cancelar, foco && BtnBarra1->isAncestorOf(foco));

@@ -73,7 +73,7 @@ public:
     QLabel* lblTOTAL = nullptr;
     QLabel* lblPASSWORD = nullptr;
 
-    QSize sizeHint() const override { return {1100, 760}; }
+    QSize sizeHint() const override { return {1120, 640}; }
 
     // ---- VentanaSolicitud ----
     int CreaCajasCentroCosto(const QString& mascara) override;
@@ -94,7 +94,7 @@ public:
     void Ocupado(bool ocupado) override { VentanaDocumento::Ocupado(ocupado); }
 
 protected:
-    bool AlCargar() override { return logica_->Carga(); }
+    bool AlCargar() override;
     void AlActivar() override { logica_->Activa(); }
     bool AlCerrar() override { return logica_->PuedeCerrar(); }
     void AlDescargar() override { logica_->Descarga(); }
