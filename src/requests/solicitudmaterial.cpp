@@ -86,11 +86,7 @@ bool SolicitudMaterial::Carga()
         PreparaRejilla();
         for (const QString& control : {lblAgrupador, txtAgrupador, lblNomAgrupador})
             c.Muestra(control, Parametros.PAR_AgrupadorEnSMS);
-        const QDateTime ahora = QDateTime::currentDateTime();
-        c.FijaTexto(TxtSolicitud(0), textoFecha(ahora.date()));
-        c.FijaTexto(lblFechaCaptura, textoFecha(ahora.date()));
-        c.FijaTexto(lblFechaSituacion, textoFecha(ahora.date()));
-        c.FijaTexto(lblHoraSituacion, ahora.toString(QStringLiteral("HH:mm")));
+        fechasDeHoy();
 
         Documento.TablaCuerpo = QStringLiteral("COM_SolicMaterialC");
         Documento.TablaDetalle = QStringLiteral("COM_SolicMaterialD");

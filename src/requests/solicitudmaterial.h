@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace talvero {
 
@@ -215,6 +216,9 @@ public:
     void txtClaveDire_Cambio();
     void txtClaveDire_Validar(bool& cancelar);
     void txtClaveDire_LostFocus(int ultimaTecla = 0);
+    // The directorate's holder and name into their label; its major account, or none when the
+    // directorate is not in the catalog.
+    std::optional<qlonglong> MuestraDireccion(qlonglong direccion);
     void txtClaveSubDire_GotFocus();
     void txtClaveSubDire_LostFocus();
     void txtClaveDepa_GotFocus();
@@ -377,6 +381,7 @@ private:
     void cargaNoEncontrada();
     void cargaEncontrada();
     void cargaSinDocumentos();
+    void fechasDeHoy();
     void cargaRenglones();
     // Steps of the row check.
     bool entradaDeProducto(int renglon, int columna, const QString& texto);
@@ -387,6 +392,7 @@ private:
     QString centroDeMetas(int renglon) const;
     bool revisaMeta(int renglon, const QString& texto);
     bool revisaActividad(int renglon, const QString& texto);
+    bool nombreDeMeta(int renglon, int columna, const db::Recordset& rs, const QString& rehusa);
     void validaRenglon(int renglon, int columna, const QString& texto);
     // Grid helpers.
     void fijaSalto();
@@ -395,6 +401,8 @@ private:
     int columnaSiguiente(int columna) const;
     int columnaAnterior(int columna) const;
     void quitaRenglonProducto(int renglon, int columna);
+    // A lookup dialog whose choice is typed into the current cell.
+    void buscaEnCelda(const LocalizarCampos& campos);
     Decimal tasaImpuesto(const QString& codigo) const;
     // The one-cent rule on a row or on the totals: amount and tax so that their sum loses a
     // stray cent (.01 or .99) into the tax.

@@ -12,17 +12,6 @@ namespace talvero {
 
 using namespace sms;
 
-namespace {
-
-void reportaError(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
-} // namespace
-
 // ---- Toolbar ------------------------------------------------------------------------------------------
 
 void SolicitudMaterial::btnALTAClick()
@@ -41,7 +30,7 @@ void SolicitudMaterial::btnALTAClick()
         txtConsecutivo_LostFocus();
         c.Foco(Option1(Ordinaria));
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -344,7 +333,7 @@ void SolicitudMaterial::btnCONCLUIDA_Click()
             gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FolioORC = ? WHERE SMSC_Consecutivo = ?"),
                          {marca, Folio()});
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
     btnOTROClick();
 }
@@ -375,7 +364,7 @@ void SolicitudMaterial::btnOrdenCOMPRA_Click()
         vs().AbreOrdenDirecta(Folio());
         ventana.Cierra();
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 

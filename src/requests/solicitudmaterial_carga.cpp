@@ -79,11 +79,10 @@ bool SolicitudMaterial::CargaSolicitud()
 
     const qlonglong direccion = Numero(texto(campo("DYD_ClaveDire")));
     c.FijaTexto(txtClaveDire, QString::number(direccion));
-    const db::Recordset dir = gCnn.execute(
-        QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
-        {direccion});
-    TitularDireccion = dir.eof() ? texto(campo("SMSC_TitularDire")) : MenuModulo::NzTexto(dir.value(1));
-    c.FijaTexto(lblNomTitDire, dir.eof() ? QString() : TitularDireccion + QStringLiteral(" - ") + MenuModulo::NzTexto(dir.value(0)));
+    if (!MuestraDireccion(direccion)) {
+        TitularDireccion = texto(campo("SMSC_TitularDire"));
+        c.FijaTexto(lblNomTitDire, QString());
+    }
 
     const qlonglong subdireccion = Numero(texto(campo("SDD_ClaveSubDire")));
     c.FijaTexto(txtClaveSubDire, subdireccion > 0 ? QString::number(subdireccion) : QStringLiteral("0"));

@@ -26,13 +26,6 @@ const QString kVentana = QStringLiteral("Solmaterial");
 const QString kTituloError = QStringLiteral("ERROR");
 const QString kTituloCCostos = QStringLiteral("Válida Centros de Costos");
 
-void reportaError(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
 } // namespace
 
 void SolicitudMaterial::CambioEnEncabezado()
@@ -77,6 +70,18 @@ void SolicitudMaterial::txtClaveDire_Cambio()
     CambioEnEncabezado();
 }
 
+std::optional<qlonglong> SolicitudMaterial::MuestraDireccion(qlonglong direccion)
+{
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD, DYD_CuentaMayor FROM GEN_DirecDepa WHERE "
+                       "DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
+        {direccion});
+    if (rs.eof()) return std::nullopt;
+    TitularDireccion = MenuModulo::NzTexto(rs.value(1));
+    c.FijaTexto(lblNomTitDire, TitularDireccion + QStringLiteral(" - ") + MenuModulo::NzTexto(rs.value(0)));
+    return MenuModulo::NzLargo(rs.value(2));
+}
+
 void SolicitudMaterial::txtClaveDire_Validar(bool& cancelar)
 {
     if (Numero(c.Texto(txtClaveDire)) >= 1) return;
@@ -95,14 +100,8 @@ void SolicitudMaterial::txtClaveDire_LostFocus(int ultimaTecla)
         }
         const qlonglong direccion = Numero(c.Texto(txtClaveDire));
         if (direccion > 0) {
-            const db::Recordset rs = gCnn.execute(
-                QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD, DYD_CuentaMayor FROM GEN_DirecDepa WHERE "
-                               "DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
-                {direccion});
-            if (!rs.eof()) {
-                TitularDireccion = MenuModulo::NzTexto(rs.value(1));
-                c.FijaTexto(lblNomTitDire, TitularDireccion + QStringLiteral(" - ") + MenuModulo::NzTexto(rs.value(0)));
-                c.FijaTexto(txtCuentaMAYOR, QString::number(MenuModulo::NzLargo(rs.value(2))));
+            if (const std::optional<qlonglong> mayor = MuestraDireccion(direccion)) {
+                c.FijaTexto(txtCuentaMAYOR, QString::number(*mayor));
                 if (!NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive))
                     txtCuentaMAYOR_Cambio();
                 CuentaMayorRellena =
@@ -126,7 +125,7 @@ void SolicitudMaterial::txtClaveDire_LostFocus(int ultimaTecla)
         else
             c.Foco(txtClaveDepa);
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -162,7 +161,7 @@ void SolicitudMaterial::txtClaveSubDire_LostFocus()
             c.Habilita(TxtSolicitud(i), i != 1 || !GeneradaPorReorden);
         if (c.Habilitado(txtClaveDepa)) c.Foco(txtClaveDepa);
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -228,7 +227,7 @@ void SolicitudMaterial::txtClaveDepa_LostFocus(int ultimaTeclaDireccion)
         }
         GLOBALES::RecuerdaValor(kVentana, QStringLiteral("DepaClave"), 1, c.Texto(txtClaveDepa));
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -328,7 +327,7 @@ void SolicitudMaterial::txtCuentaMAYOR_Cambio()
         FG.Habilita(true);
         ventana.FocoARejilla();
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -374,7 +373,7 @@ void SolicitudMaterial::txtCentroCOSTO_Validar(int i, bool& cancelar, int ultima
         }
         if (ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCCosto)) CentroCostoAnterior = codigo;
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -399,7 +398,7 @@ void SolicitudMaterial::txtCentroCOSTO_LostFocus(int i)
             ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCCosto) && !CentroCostoDelUsuario(codigo))
             c.Foco(txtCentroCOSTO(0));
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -431,7 +430,7 @@ void SolicitudMaterial::ValidaRenglones()
                 validaRenglon(r, k, FG.TextMatrix(r, k));
         }
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
     gConexionContablePermanente = permanente;
     ModContabilidad::CierraConexionContable();
@@ -502,7 +501,7 @@ void SolicitudMaterial::TxtSolicitud_Cambio(int i)
             QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {Numero(texto)});
         if (!GeneradaPorReorden) c.FijaTexto(lblNombreAlmacen, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)));
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -560,7 +559,7 @@ void SolicitudMaterial::stxtCES_Validar(bool& cancelar)
             cancelar = true;
         }
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 

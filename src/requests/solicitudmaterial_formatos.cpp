@@ -1,11 +1,19 @@
 #include "requests/solicitudmaterial_p.h"
 
 #include "core/platform/printmask.h"
+#include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
 
 namespace talvero::sms {
+
+void ReportaError(const std::exception& e)
+{
+    bool reintentar = false;
+    int codigo = 0;
+    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+}
 
 qlonglong Numero(const QString& texto)
 {

@@ -35,13 +35,6 @@ QString mensajeFolioCambiado(qint32 anterior, qint32 nuevo)
         .arg(anterior);
 }
 
-void reportaError(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
 } // namespace
 
 // ---- Folios ---------------------------------------------------------------------------------------
@@ -99,7 +92,7 @@ void SolicitudMaterial::VerificaFolio()
         FolioLibre();
         if (Folio() != anterior) MsgBox(mensajeFolioCambiado(anterior, Folio()));
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -151,7 +144,7 @@ bool SolicitudMaterial::GuardaDATOS()
             }
         }
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
         guardada = false;
     }
     ventana.Ocupado(false);

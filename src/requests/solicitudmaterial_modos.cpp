@@ -14,17 +14,6 @@ namespace talvero {
 
 using namespace sms;
 
-namespace {
-
-void reportaError(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
-} // namespace
-
 // ---- Load result ------------------------------------------------------------------------------
 
 void SolicitudMaterial::Documento_DatosNuevos(int msg)
@@ -47,7 +36,7 @@ void SolicitudMaterial::Documento_DatosNuevos(int msg)
             break;
         }
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -61,11 +50,7 @@ void SolicitudMaterial::cargaNoEncontrada()
     SiguienteDOCTO();
     LiberaFolio(kFormaVentana);
     ReservaFolio(txtConsecutivo, kFormaVentana);
-    const QDateTime ahora = QDateTime::currentDateTime();
-    c.FijaTexto(TxtSolicitud(0), textoFecha(ahora.date()));
-    c.FijaTexto(lblFechaCaptura, textoFecha(ahora.date()));
-    c.FijaTexto(lblFechaSituacion, textoFecha(ahora.date()));
-    c.FijaTexto(lblHoraSituacion, ahora.toString(QStringLiteral("HH:mm")));
+    fechasDeHoy();
     CargandoSolicitud = true;
     EligeTipo(Ordinaria);
     EligeCompra(Comprar);
@@ -187,6 +172,16 @@ void SolicitudMaterial::cargaEncontrada()
     CalculaTotales();
 }
 
+// A new request is made, captured and in its situation today.
+void SolicitudMaterial::fechasDeHoy()
+{
+    const QDateTime ahora = QDateTime::currentDateTime();
+    c.FijaTexto(TxtSolicitud(0), textoFecha(ahora.date()));
+    c.FijaTexto(lblFechaCaptura, textoFecha(ahora.date()));
+    c.FijaTexto(lblFechaSituacion, textoFecha(ahora.date()));
+    c.FijaTexto(lblHoraSituacion, ahora.toString(QStringLiteral("HH:mm")));
+}
+
 void SolicitudMaterial::cargaSinDocumentos()
 {
     if (IgnorarFocoFolio) return;
@@ -196,11 +191,7 @@ void SolicitudMaterial::cargaSinDocumentos()
     }
     OmiteEventosGrid = false;
     c.Muestra(MensajeALTA, true);
-    const QDateTime ahora = QDateTime::currentDateTime();
-    c.FijaTexto(TxtSolicitud(0), textoFecha(ahora.date()));
-    c.FijaTexto(lblFechaCaptura, textoFecha(ahora.date()));
-    c.FijaTexto(lblFechaSituacion, textoFecha(ahora.date()));
-    c.FijaTexto(lblHoraSituacion, ahora.toString(QStringLiteral("HH:mm")));
+    fechasDeHoy();
     CargandoSolicitud = true;
     EligeTipo(Ordinaria);
     EligeCompra(Comprar);
@@ -232,7 +223,7 @@ void SolicitudMaterial::txtConsecutivo_GotFocus()
         c.Muestra(BtnObservacionesDirector, false);
         c.Muestra(FraObervaciones, false);
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -267,16 +258,8 @@ void SolicitudMaterial::txtConsecutivo_LostFocus(int ultimaTecla)
         FolioTecleado = Folio();
         const qlonglong direccion = Numero(c.Texto(txtClaveDire));
         if (direccion > 0) {
-            const db::Recordset rs = gCnn.execute(
-                QStringLiteral("SELECT DYD_NombreDD, DYD_TitularDD, DYD_CuentaMayor FROM GEN_DirecDepa WHERE "
-                               "DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"),
-                {direccion});
-            if (!rs.eof()) {
-                TitularDireccion = MenuModulo::NzTexto(rs.value(1));
-                c.FijaTexto(lblNomTitDire, TitularDireccion + QStringLiteral(" - ") + MenuModulo::NzTexto(rs.value(0)));
-                if (Numero(c.Texto(txtCuentaMAYOR)) < 1)
-                    c.FijaTexto(txtCuentaMAYOR, QString::number(MenuModulo::NzLargo(rs.value(2))));
-            }
+            const std::optional<qlonglong> mayor = MuestraDireccion(direccion);
+            if (mayor && Numero(c.Texto(txtCuentaMAYOR)) < 1) c.FijaTexto(txtCuentaMAYOR, QString::number(*mayor));
         }
         const qlonglong subdireccion = Numero(c.Texto(txtClaveSubDire));
         if (subdireccion > 0) {
@@ -389,7 +372,7 @@ void SolicitudMaterial::GeneraSolicitud(const QList<RenglonPreSolicitud>& renglo
         UltimoRenglonCapturado = int(renglones.size());
     } catch (const std::exception& e) {
         CargandoSolicitud = false;
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -430,7 +413,7 @@ void SolicitudMaterial::MuestraSolicitudInhabilitada(qint32 folio, const QString
         for (int i = 1; i <= 3; ++i)
             c.Habilita(Option2(i), false);
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 

@@ -8,7 +8,12 @@
 #include <QDateTime>
 #include <QString>
 
+#include <exception>
+
 namespace talvero::sms {
+
+// A failure met by a handler of the window, reported by the program's error handler.
+void ReportaError(const std::exception& e);
 
 // Colours of the option buttons and the grid (0xRRGGBB).
 inline constexpr quint32 kVerde = 0x90EE90;     // the option with the focus or just chosen

@@ -21,13 +21,6 @@ using namespace sms;
 
 namespace {
 
-void reportaError(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
 QString encabezadoNivel(int nivel, int digitos)
 {
     return digitos > 2 ? QStringLiteral("Niv %1").arg(nivel) : QStringLiteral("N%1").arg(nivel);
@@ -318,7 +311,7 @@ void SolicitudMaterial::AntesDeEditar(int renglon, int columna, bool& cancelar)
                 FG.Select(renglon, col.cuenta);
             }
         } catch (const std::exception& e) {
-            reportaError(e);
+            ReportaError(e);
             cancelar = true;
         }
     }
@@ -395,7 +388,7 @@ void SolicitudMaterial::ValidaCelda(int renglon, int columna, bool& cancelar)
             if (!u.eof()) FG.setTextMatrix(renglon, col.unidad, MenuModulo::NzTexto(u.value(0)).left(8));
         }
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
         rehusa();
     }
 }
@@ -596,10 +589,15 @@ void SolicitudMaterial::BuscaProducto()
     campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
     campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
     campos.TipoFldCve = 0;
+    buscaEnCelda(campos);
+}
+
+void SolicitudMaterial::buscaEnCelda(const LocalizarCampos& campos)
+{
     IgnorarFocoFolio = true;
-    const QString codigo = vs().Localiza(campos);
+    const QString elegido = vs().Localiza(campos).trimmed();
     IgnorarFocoFolio = false;
-    if (!codigo.trimmed().isEmpty()) tecleaEnCelda(*this, FG, codigo.trimmed());
+    if (!elegido.isEmpty()) tecleaEnCelda(*this, FG, elegido);
     if (FG.Habilitada()) ventana.FocoARejilla();
 }
 
@@ -631,11 +629,7 @@ void SolicitudMaterial::BuscaCuenta(int nivel, const QString& condicion)
         campos.FldSCve = QStringLiteral("SUBSTR(CCTAS, 1, %1)").arg(prefijo.size());
         campos.FldSVal = QStringLiteral("'") + prefijo + QStringLiteral("'");
     }
-    IgnorarFocoFolio = true;
-    const QString segmento = vs().Localiza(campos);
-    IgnorarFocoFolio = false;
-    if (!segmento.trimmed().isEmpty()) tecleaEnCelda(*this, FG, segmento.trimmed());
-    if (FG.Habilitada()) ventana.FocoARejilla();
+    buscaEnCelda(campos);
 }
 
 // ---- Totals --------------------------------------------------------------------------------------------
@@ -718,7 +712,7 @@ void SolicitudMaterial::CalculaTotales()
         AplicaBarra();
     } catch (const std::exception& e) {
         CargandoSolicitud = false;
-        reportaError(e);
+        ReportaError(e);
     }
 }
 
@@ -761,7 +755,7 @@ void SolicitudMaterial::AgrupaRenglones()
         while (FG.Rows() < RenglonesMinimos + 1)
             FG.AddItem();
     } catch (const std::exception& e) {
-        reportaError(e);
+        ReportaError(e);
     }
 }
 

@@ -230,45 +230,42 @@ void SolicitudMaterial::proponeCuenta(int renglon, const db::Recordset& producto
 
 bool SolicitudMaterial::columnaDeNivel(int renglon, int columna, const QString& texto)
 {
-    const int A = col.nivelesCuenta;
-    if (columna >= col.cuenta && columna <= col.ultimaCuenta()) {
-        const int nivel = columna - col.cuenta + 1;
-        const QString valor = ModContabilidad::CompletaSegmento(texto, gNivelesCuenta.value(nivel - 1));
+    // The typed segment completed with zeros into the cell, the whole code's name shown; the
+    // code, and whether the accounting knows it.
+    const auto completa = [&](int primera, const QList<int>& niveles, auto tipo, auto nombreDe, QString& codigo) {
+        const QString valor = ModContabilidad::CompletaSegmento(texto, niveles.value(columna - primera));
         FG.setEditText(valor);
         FG.setTextMatrix(renglon, columna, valor);
-        const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
-        const QString nombre = ModContabilidad::NombreCuenta(cuenta);
+        codigo = CodigoRenglon(renglon, tipo);
+        const QString nombre = nombreDe(codigo);
         c.FijaTexto(lblNOMCTAS, nombre);
-        if (nombre.trimmed().isEmpty()) {
-            MsgBox(QStringLiteral("La CUENTA ") + cuenta + QStringLiteral(" no está registrada en Contabilidad, Verifique..."),
+        return !nombre.trimmed().isEmpty();
+    };
+    QString codigo;
+    if (columna >= col.cuenta && columna <= col.ultimaCuenta()) {
+        if (!completa(col.cuenta, gNivelesCuenta, ModContabilidad::tipoCuenta, ModContabilidad::NombreCuenta, codigo)) {
+            MsgBox(QStringLiteral("La CUENTA ") + codigo + QStringLiteral(" no está registrada en Contabilidad, Verifique..."),
                    vbCritical, QStringLiteral("ERROR"));
             FG.Select(renglon, col.cuenta);
             return false;
         }
-        if (nivel == A) {
+        if (columna - col.cuenta + 1 == col.nivelesCuenta) {
             const bool aCantidad = !Parametros.EMP_PttosValidarMixto || Parametros.EMP_PttosValidarSoloCuenta ||
                                    Parametros.EMP_PttosValidarCuentayCCosto ||
-                                   !ModContabilidad::CuentaUsaCCosto(cuenta);
+                                   !ModContabilidad::CuentaUsaCCosto(codigo);
             if (aCantidad) FG.Select(renglon, col.cantidad);
         }
         return true;
     }
     if (!Parametros.EMP_PttosValidarMixto || col.ccosto < 0) return true;
-    const int nivel = columna - col.ccosto + 1;
-    const QString valor = ModContabilidad::CompletaSegmento(texto, gNivelesCCosto.value(nivel - 1));
-    FG.setEditText(valor);
-    FG.setTextMatrix(renglon, columna, valor);
-    const QString centro = CodigoRenglon(renglon, ModContabilidad::tipoCCosto);
-    const QString nombre = ModContabilidad::NombreCCosto(centro);
-    c.FijaTexto(lblNOMCTAS, nombre);
-    if (nombre.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("El Centro de Costo ") + centro +
+    if (!completa(col.ccosto, gNivelesCCosto, ModContabilidad::tipoCCosto, ModContabilidad::NombreCCosto, codigo)) {
+        MsgBox(QStringLiteral("El Centro de Costo ") + codigo +
                    QStringLiteral(" no está registrado en Contabilidad, Verifique..."),
                vbCritical, QStringLiteral("ERROR"));
         FG.setTextMatrix(renglon, columna, QString());
         FG.Select(renglon, col.ccosto);
     }
-    if (nivel == col.nivelesCCosto) FG.Select(renglon, col.cantidad);
+    if (columna - col.ccosto + 1 == col.nivelesCCosto) FG.Select(renglon, col.cantidad);
     return true;
 }
 
@@ -354,20 +351,9 @@ bool SolicitudMaterial::revisaMeta(int renglon, const QString& texto)
     const db::Recordset rs = gCnn.execute(
         QStringLiteral("SELECT MET_Descripcion FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
         {centro, Numero(texto)});
-    if (rs.eof()) {
-        MsgBox(QStringLiteral("No existe la Meta ") + texto + QStringLiteral(" para el Centro de costos ") + centro +
-                   QStringLiteral(", Verifique..."),
-               vbCritical, kTitulo);
-        FG.setTextMatrix(renglon, col.meta, QString());
-        c.FijaTexto(lblNOMCTAS, QString());
-        FG.Select(renglon, col.meta);
-        ventana.FocoARejilla();
-        Barra().upGUARDAR = false;
-        AplicaBarra();
-        return false;
-    }
-    c.FijaTexto(lblNOMCTAS, MenuModulo::NzTexto(rs.value(0)));
-    return true;
+    return nombreDeMeta(renglon, col.meta, rs,
+                        QStringLiteral("No existe la Meta ") + texto + QStringLiteral(" para el Centro de costos ") +
+                            centro + QStringLiteral(", Verifique..."));
 }
 
 bool SolicitudMaterial::revisaActividad(int renglon, const QString& texto)
@@ -378,13 +364,20 @@ bool SolicitudMaterial::revisaActividad(int renglon, const QString& texto)
         QStringLiteral("SELECT ACT_Descripcion FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND "
                        "ACT_Clave = ?"),
         {centro, Numero(meta), Numero(texto)});
+    return nombreDeMeta(renglon, col.actividad, rs,
+                        QStringLiteral("No existe la Actividad ") + texto + QStringLiteral(" para la Meta ") + meta +
+                            QStringLiteral(" del Centro de costos ") + centro + QStringLiteral(", Verifique..."));
+}
+
+// The goal's or activity's name into the label; without one, the refusal: the cell emptied,
+// the cursor back on it, Guardar off.
+bool SolicitudMaterial::nombreDeMeta(int renglon, int columna, const db::Recordset& rs, const QString& rehusa)
+{
     if (rs.eof()) {
-        MsgBox(QStringLiteral("No existe la Actividad ") + texto + QStringLiteral(" para la Meta ") + meta +
-                   QStringLiteral(" del Centro de costos ") + centro + QStringLiteral(", Verifique..."),
-               vbCritical, kTitulo);
-        FG.setTextMatrix(renglon, col.actividad, QString());
+        MsgBox(rehusa, vbCritical, kTitulo);
+        FG.setTextMatrix(renglon, columna, QString());
         c.FijaTexto(lblNOMCTAS, QString());
-        FG.Select(renglon, col.actividad);
+        FG.Select(renglon, columna);
         ventana.FocoARejilla();
         Barra().upGUARDAR = false;
         AplicaBarra();

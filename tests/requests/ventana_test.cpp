@@ -91,6 +91,22 @@ protected:
         QTest::keyClicks(caja, texto);
         QTest::keyClick(caja, Qt::Key_Tab);
     }
+    // Runs `haz` once the window's modal dialog is open: polls the event loop, since what opens
+    // the dialog may itself process events before the dialog's own loop starts.
+    template <typename Dialogo, typename Haz>
+    static void cuandoAbra(QObject* dueno, Haz haz, int intentos = 500)
+    {
+        QTimer::singleShot(10, dueno, [dueno, haz, intentos] {
+            auto* d = qobject_cast<Dialogo*>(QApplication::activeModalWidget());
+            if (d == nullptr || !d->isVisible()) {
+                if (intentos > 0) cuandoAbra<Dialogo>(dueno, haz, intentos - 1);
+                else ADD_FAILURE() << "the dialog never opened";
+                return;
+            }
+            QApplication::setActiveWindow(d);
+            haz(d);
+        });
+    }
     QList<int> situacionesAbiertas()
     {
         QList<int> abiertas;
@@ -229,10 +245,8 @@ TEST_F(VentanaTest, AssignmentDialogAcceptsCompleteTerms)
     Despachador::EjecutaOpcion(QStringLiteral("SolMat1"));
     Solmaterial* w = ventana();
     ASSERT_NE(w, nullptr);
-    QTimer::singleShot(0, w, [w] {
-        SolMaterial1* d = w->DialogoAsignacion();
-        ASSERT_NE(d, nullptr);
-        QApplication::setActiveWindow(d);
+    cuandoAbra<SolMaterial1>(w, [w](SolMaterial1* d) {
+        EXPECT_EQ(d, w->DialogoAsignacion());
         teclea(d->txtMotivoASIGNACION, QStringLiteral("ÚNICO DISTRIBUIDOR"));
         teclea(d->txtClavePROVEEDOR, QStringLiteral("2"));
         EXPECT_EQ(d->lblTelPROVEEDOR->text(), QStringLiteral("442 212 02"));
@@ -243,6 +257,13 @@ TEST_F(VentanaTest, AssignmentDialogAcceptsCompleteTerms)
         teclea(d->txtMonedaFormaPago, QStringLiteral("1"));
         QTest::mouseClick(d->btnACEPTAR, Qt::LeftButton);
     });
+    // Leaving the empty folio box starts the new request (and disables the button): the header
+    // is typed first, as a user would.
+    w->txtClaveDire->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    teclea(w->txtClaveDire, QStringLiteral("10"));
+    teclea(w->txtClaveDepa, QStringLiteral("101001"));
+    QTest::qWait(0);
     w->btnCUADRO->setEnabled(true);
     QTest::mouseClick(w->btnCUADRO, Qt::LeftButton);
     EXPECT_TRUE(w->Logica().Asignacion.chAplicar);
@@ -293,10 +314,7 @@ TEST_F(VentanaTest, StockPurchasePasscode)
     ASSERT_NE(w, nullptr);
     w->chkValidaPresupuesto->setVisible(true);
     w->chkValidaPresupuesto->setEnabled(true);
-    QTimer::singleShot(0, w, [] {
-        auto* d = qobject_cast<SolicAutSTOCK*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        QApplication::setActiveWindow(d);
+    cuandoAbra<SolicAutSTOCK>(w, [](SolicAutSTOCK* d) {
         EXPECT_EQ(d->lblSolicitud->text(), QStringLiteral("1"));
         QTest::keyClicks(d->txtCONTRASENA, QStringLiteral("Stock24"));
         QTest::keyClick(d->txtCONTRASENA, Qt::Key_Return);
