@@ -5,7 +5,8 @@
 //
 // It writes, under PROGRAM_FOLDER:
 //   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL, dist/demo/empresa.SQL and
-//                           dist/demo/productos.SQL, dist/demo/polizas.SQL: documents to post)
+//                           dist/demo/productos.SQL, dist/demo/solicitudes.SQL,
+//                           dist/demo/polizas.SQL: documents to post)
 //   datos/contabilidad.db   the stand-in accounting database (sql/Contabilidad.SQL and
 //                           dist/demo/contabilidad.SQL), linked from the company record
 //   respaldos/              the company's backup folder
@@ -116,6 +117,7 @@ int main(int argc, char* argv[])
         const QStringList guionesEmpresa = {fuente.filePath(QStringLiteral("sql/Instalacion.SQL")),
                                             fuente.filePath(QStringLiteral("dist/demo/empresa.SQL")),
                                             fuente.filePath(QStringLiteral("dist/demo/productos.SQL")),
+                                            fuente.filePath(QStringLiteral("dist/demo/solicitudes.SQL")),
                                             fuente.filePath(QStringLiteral("dist/demo/polizas.SQL"))};
         gEmpresas.Clear();
         struct Linea {

@@ -415,7 +415,13 @@ void chameleonButton::layoutChanged()
 void chameleonButton::updateAccessKey()
 {
     accessKey_ = chameleon::AccessKey(look_.caption);
-    delete shortcut_;
+    // The old shortcut goes once the event loop runs again: a window being shown walks a copy of
+    // its children, and this runs from the button's show event in the middle of that walk.
+    if (shortcut_) {
+        shortcut_->setEnabled(false);
+        shortcut_->deleteLater();
+        shortcut_ = nullptr;
+    }
     if (accessKey_.isNull()) return;
     // Alt and the letter press the button while the focus is anywhere in its window.
     QWidget* form = FormOf(this);
