@@ -118,4 +118,9 @@ void FijaCierrePrincipal(std::function<void()> cerrar);
 // does nothing. Returns the decision taken.
 Decision EjecutaOpcion(const QString& clave);
 
+// Opens a window by its name for another window that hands it work (the quotation windows open
+// the request and supplier windows so), with the values it receives, as an option would. False
+// when no opener is registered under that name (the user is told it is not available).
+bool AbreVentana(const QString& ventana, const QList<Valor>& valores, Modo modo = Modo::Normal);
+
 } // namespace talvero::Despachador

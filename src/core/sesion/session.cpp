@@ -36,6 +36,8 @@ bool gConexionContableOK = false;
 QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
 QString gImpresora, gFormato;
 bool gSolicitudModoCompras = false;
+qint32 gSolicitudPorAbrir = 0;
+bool gSolicitudDeContrato = false;
 
 QDateTime noDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
 
@@ -74,6 +76,8 @@ void resetSession()
     gImpresora.clear();
     gFormato.clear();
     gSolicitudModoCompras = false;
+    gSolicitudPorAbrir = 0;
+    gSolicitudDeContrato = false;
     Parametros = CParametros();
 }
 

@@ -48,6 +48,13 @@ extern QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
 extern QString gImpresora, gFormato;
 // The request window opens for purchasing work (set by the option that opens it so).
 extern bool gSolicitudModoCompras;
+// The request window's hand-over from the windows that open it on a request: the request to
+// show (0 = none) and whether it opens as a contract request. gFolioAbrir and gModoContrato
+// are the names the purchasing windows know them by.
+extern qint32 gSolicitudPorAbrir;
+extern bool gSolicitudDeContrato;
+inline qint32& gFolioAbrir = gSolicitudPorAbrir;
+inline bool& gModoContrato = gSolicitudDeContrato;
 
 // Report heading data, read at login: the company's name and tax id.
 struct DatosInstitucion {
