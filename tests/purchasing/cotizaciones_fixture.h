@@ -11,6 +11,7 @@
 #include "core/sesion/login.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "purchasing/cotizacion_solicitudes.h"
 #include "purchasing/procedures.h"
 #include "requests/procedures.h"
 #include "support/testdb.h"
@@ -19,6 +20,14 @@
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
+
+namespace talvero {
+// Failed assertions on amounts print the amount.
+inline void PrintTo(const Decimal& d, std::ostream* os)
+{
+    *os << d.toString().toStdString();
+}
+} // namespace talvero
 
 namespace talvero::test {
 
@@ -158,6 +167,21 @@ protected:
                      {folio, renglon, codigo, descripcion, QVariant::fromValue(*Decimal::parse(cantidad)),
                       numero(subCta), numero(sSubCta), numero(ssSubCta), texto(cuenta), texto(centroCostos),
                       texto(partida)});
+    }
+
+    // Group 1 of the request for suppliers 1, 2 and 3, with rows A-100, B-200 and C-300 (lines 1
+    // to 3 of each quotation), as the quotation requests window writes it.
+    void generaGrupo()
+    {
+        SolicitudesCotizacion::Generacion g;
+        ASSERT_EQ(SolicitudesCotizacion::CargaSolicitud(kFolio, g.solicitud),
+                  SolicitudesCotizacion::Carga::Cargada);
+        g.solicitud.renglones[3].cotizar = QStringLiteral("0");
+        g.proveedores = {1, 2, 3, 0, 0, 0};
+        g.ahora = QDateTime(QDate(2024, 5, 9), QTime(10, 5));
+        ASSERT_TRUE(SolicitudesCotizacion::GeneraSolicitudes(g, QString()).guardado);
+        trabajos.clear();
+        ui.clear();
     }
 
     static qlonglong cuenta(const QString& sql, const QVariantList& valores = {})
