@@ -18,8 +18,7 @@ namespace OC = talvero::OrdenCompra;
 
 namespace {
 
-RenglonFormato fila(int codigo, const QString& posicion = {}, const QString& fecha = {},
-                    const QString& mascara = {})
+RenglonFormato fila(int codigo, const QString& posicion = {}, const QString& fecha = {}, const QString& mascara = {})
 {
     return {codigo, OC::TablaFormato().campo(codigo).nombre, posicion, fecha, mascara};
 }
@@ -105,8 +104,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         gDirectorioPrograma = dir_.path() + u'/';
-        fixture_ =
-            test::leeBytes(test::sourcePath(QStringLiteral("tests/purchasing/data/Orden de prueba.ORD")));
+        fixture_ = test::leeBytes(test::sourcePath(QStringLiteral("tests/purchasing/data/Orden de prueba.ORD")));
         ASSERT_FALSE(fixture_.isEmpty());
     }
     void TearDown() override
@@ -139,15 +137,17 @@ TEST_F(FormatoOrdenTest, AnOrderLongerThanTheBlockPrintsItsGoldenPages)
     DBINSGRAL.ERFC1 = QStringLiteral("MPR010101AAA");
     sPrinter().setSalida({});
     // The order windows open the layout in small letters.
-    ASSERT_EQ(ImprimeFormato(OC::TablaFormato(), QStringLiteral("orden de prueba"), orden()),
-              Resultado::Impreso);
+    ASSERT_EQ(ImprimeFormato(OC::TablaFormato(), QStringLiteral("orden de prueba"), orden()), Resultado::Impreso);
     const PrintJob& job = sPrinter().trabajo();
     EXPECT_EQ(job.company, QStringLiteral("MUNICIPIO DE PRUEBA"));
     ASSERT_EQ(job.pages.size(), 3);
 
-    const QString linea1 = QStringLiteral("ORDEN DE COMPRA                    4521     Marzo       2024");
-    const QString linea2 = QStringLiteral("PAPELERÍA DEL CENTRO SA DE CV     PCE900101AB1        X");
-    const QString linea3 = QStringLiteral("Crédito a 30 días                           Febrero");
+    const QString linea1 =
+        QStringLiteral("ORDEN DE COMPRA                    4521     Marzo       2024");
+    const QString linea2 =
+        QStringLiteral("PAPELERÍA DEL CENTRO SA DE CV     PCE900101AB1        X");
+    const QString linea3 =
+        QStringLiteral("Crédito a 30 días                           Febrero");
     const QString continua = QStringLiteral("Continua...        Continua...");
     EXPECT_EQ(pagina(job, 1), (QStringList{
                                   linea1,

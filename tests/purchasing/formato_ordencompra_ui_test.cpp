@@ -14,8 +14,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QPointer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,8 +37,7 @@ protected:
         Despachador::QuitaAbridores();
         Despachador::RegistraVentanasCompras();
         Despachador::EjecutaOpcion(QStringLiteral("FORMATO_ORDENCOMPRA"));
-        w_ = qobject_cast<Formato_OrdenCompra*>(
-            Despachador::VentanaAbierta(QStringLiteral("Formato_OrdenCompra")));
+        w_ = qobject_cast<Formato_OrdenCompra*>(Despachador::VentanaAbierta(QStringLiteral("Formato_OrdenCompra")));
         ASSERT_NE(w_, nullptr);
     }
     void TearDown() override
@@ -102,9 +101,7 @@ TEST_F(FormatoOrdenCompraVentanaTest, CtrlNAsksAboutUnsavedChangesAndALayoutLoad
 
     test::escribeBytes(carpeta_ + QStringLiteral("especial.ord"), "MATRIZ\r\n78,  1, ,\"\\   \\\"\r\n/*\r\n");
     w_->CargaArchivo(QStringLiteral("Especial"));
-    EXPECT_EQ(
-        w_->Renglon(1),
-        (RenglonFormato{78, QStringLiteral("Forma Pago"), QStringLiteral("1"), {}, QStringLiteral("X5")}));
+    EXPECT_EQ(w_->Renglon(1), (RenglonFormato{78, QStringLiteral("Forma Pago"), QStringLiteral("1"), {}, QStringLiteral("X5")}));
     EXPECT_EQ(w_->cboFormato->currentText(), QStringLiteral("Especial"));
     EXPECT_FALSE(w_->Cambios());
 }

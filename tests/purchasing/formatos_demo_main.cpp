@@ -100,8 +100,7 @@ int main(int argc, char* argv[])
 
     QTemporaryDir carpeta;
     const QDir dist(QStringLiteral(TALVERO_SOURCE_DIR "/dist"));
-    for (const QString& archivo :
-         dist.entryList({QStringLiteral("*.SOL"), QStringLiteral("*.ORD")}, QDir::Files))
+    for (const QString& archivo : dist.entryList({QStringLiteral("*.SOL"), QStringLiteral("*.ORD")}, QDir::Files))
         QFile::copy(dist.filePath(archivo), carpeta.filePath(archivo));
     gDirectorioPrograma = carpeta.path() + u'/';
     DBINSGRAL.CIANOM = QStringLiteral("MUNICIPIO DE DEMOSTRACIÓN");
