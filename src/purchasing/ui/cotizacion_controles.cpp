@@ -53,10 +53,17 @@ void PintaOpcion(QRadioButton* opcion, bool elegida)
     opcion->setAutoExclusive(false);
     opcion->setChecked(elegida);
     opcion->setAutoExclusive(true);
-    opcion->setAutoFillBackground(true);
-    QPalette paleta = opcion->palette();
-    paleta.setColor(QPalette::Window, elegida ? kAmarillo : kGris);
-    opcion->setPalette(paleta);
+    const QColor color = elegida ? kAmarillo : kGris;
+    opcion->setStyleSheet(QStringLiteral("QRadioButton { background-color: rgb(%1, %2, %3); padding: 2px; }")
+                              .arg(color.red())
+                              .arg(color.green())
+                              .arg(color.blue()));
+}
+
+void SoloMuestra(QRadioButton* opcion)
+{
+    opcion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    opcion->setFocusPolicy(Qt::NoFocus);
 }
 
 void EncabezadosEditables(FlexGrid* grid, int ultima)

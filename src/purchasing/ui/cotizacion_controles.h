@@ -32,6 +32,8 @@ QLabel* Etiqueta(QWidget* padre, const QString& texto, const char* nombre = null
 QLabel* Valor(QWidget* padre, const char* nombre, int ancho = 0);
 // Chosen: yellow and ticked; otherwise grey and unticked.
 void PintaOpcion(QRadioButton* opcion, bool elegida);
+// The option shows the request's type and takes no click or focus (it stays readable).
+void SoloMuestra(QRadioButton* opcion);
 // Headings of columns 0 to ultima bold and navy.
 void EncabezadosEditables(FlexGrid* grid, int ultima);
 // A cell changed by the user: bold dark blue; false puts the grid's own look back.

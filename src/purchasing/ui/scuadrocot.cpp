@@ -62,7 +62,7 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
     Option1[1]->setObjectName(QStringLiteral("Option1_2"));
     for (QRadioButton* o : Option1) {
         PintaOpcion(o, false);
-        o->setEnabled(false);
+        SoloMuestra(o);
     }
     lblElaboro = Etiqueta(this, QString(), "lblElaboro");
     lblAutorizo = Etiqueta(this, QString(), "lblAutorizo");

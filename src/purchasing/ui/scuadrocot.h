@@ -35,6 +35,7 @@ public:
     void btnIMPRIMIR_Click();
     std::function<bool(SCuadroCot&)> muestraDialogo;
     const CuadroCotizaciones::Grupo& grupo() const { return grupo_; }
+    QSize sizeHint() const override { return {920, 560}; }
 
     sText* txtConsecutivo;
     sText* txtGRUPO;

@@ -79,6 +79,8 @@ public:
     chameleonButton* btnMODIFICAR;
     chameleonButton* btnSALIR;
 
+    QSize sizeHint() const override { return {1000, 600}; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

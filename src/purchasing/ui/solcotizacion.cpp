@@ -89,7 +89,6 @@ SolCotizacion::SolCotizacion(QWidget* parent) : QWidget(parent), Documento(std::
 
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(encabezado);
-    principal->addWidget(fraFormaPago);
     principal->addWidget(FG, 1);
     principal->addLayout(totales);
     principal->addWidget(BtnBarra1, 0, Qt::AlignHCenter);
@@ -112,6 +111,26 @@ SolCotizacion::SolCotizacion(QWidget* parent) : QWidget(parent), Documento(std::
 
 SolCotizacion::~SolCotizacion() = default;
 
+void SolCotizacion::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    colocaFormaPago();
+}
+
+void SolCotizacion::colocaFormaPago()
+{
+    const QRect rejilla = FG->geometry();
+    const int alto = std::min(fraFormaPago->sizeHint().height(), std::max(rejilla.height(), 120));
+    fraFormaPago->setGeometry(rejilla.x(), rejilla.y(), rejilla.width(), alto);
+}
+
+void SolCotizacion::muestraFormaPago()
+{
+    colocaFormaPago();
+    fraFormaPago->show();
+    fraFormaPago->raise();
+}
+
 QWidget* SolCotizacion::construyeEncabezado()
 {
     auto* marco = new QWidget(this);
@@ -131,7 +150,7 @@ QWidget* SolCotizacion::construyeEncabezado()
     Option1[1]->setObjectName(QStringLiteral("Option1_2"));
     for (QRadioButton* o : Option1) {
         PintaOpcion(o, false);
-        o->setEnabled(false);
+        SoloMuestra(o);
     }
     txtDatos[0] =
         ControlesCotizacion::Caja(marco, "txtDatos_0", 40, QStringLiteral("Nombre de la persona que cotizó"));
@@ -191,6 +210,12 @@ QGroupBox* SolCotizacion::construyeFormaPago()
 {
     auto* fra = new QGroupBox(QStringLiteral("Forma de Pago"), this);
     fra->setObjectName(QStringLiteral("fraFormaPago"));
+    fra->setAutoFillBackground(true);
+    fra->setStyleSheet(QStringLiteral(
+        "QGroupBox#fraFormaPago { background-color: palette(window); border: 2px solid rgb(0, 0, 128); "
+        "padding-top: 20px; } QGroupBox#fraFormaPago::title { subcontrol-origin: padding; "
+        "subcontrol-position: top "
+        "left; left: 8px; top: 3px; color: rgb(0, 0, 128); font-weight: bold; }"));
     const stext::CatalogoCaja formas{QStringLiteral("COM_FormaPago"), QStringLiteral("PAG_FormaPago"),
                                      QStringLiteral("PAG_Descripcion"), true, 1};
     lblFormaPago0 = Valor(fra, "lblFormaPago0", 18);
@@ -693,7 +718,7 @@ void SolCotizacion::aplicaFoco(FocoFormaPago foco)
 void SolCotizacion::conectaFormaPago()
 {
     connect(btnFormaPago, &chameleonButton::Click, this, [this] {
-        fraFormaPago->show();
+        muestraFormaPago();
         enfoca(txtFormaPago[0]);
     });
     for (int i = 0; i < 2; ++i) {
@@ -933,7 +958,7 @@ bool SolCotizacion::Guardar()
             enfoca(txtDatos[1]);
             break;
         case Foco::FormaPago:
-            fraFormaPago->show();
+            muestraFormaPago();
             enfoca(txtFormaPago[0]);
             break;
         case Foco::Fecha:

@@ -107,7 +107,15 @@ public:
     QLabel* lblMonedaFormaPago;
     chameleonButton* btnFormaPagoOK;
 
+    QSize sizeHint() const override { return {1010, 640}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The terms frame lies over the grid while it is shown, as a panel of its own.
+    void colocaFormaPago();
+    void muestraFormaPago();
     QWidget* construyeEncabezado();
     QGroupBox* construyeFormaPago();
     void construyeRejilla();
