@@ -2,6 +2,7 @@
 
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/ui/formato_solmat.h"
+#include "requests/ui/frmimpresionsms.h"
 #include "requests/ui/solmaterial.h"
 
 namespace talvero::Despachador {
@@ -11,6 +12,9 @@ void RegistraVentanasSolicitudes()
     RegistraVentana<Formato_SolMat>(QStringLiteral("Formato_SolMat"));
     // The request window (SolMat1; COMPRASSOL in purchasing mode).
     RegistraVentana<Solmaterial>(QStringLiteral("Solmaterial"));
+    // The request's reprint (IMPRIMESMS), and the print button of both windows.
+    RegistraVentana<frmImpresionSMS>(QStringLiteral("frmImpresionSMS"));
+    Solmaterial::Impresion = ImprimeSolicitudConFormato;
 }
 
 } // namespace talvero::Despachador
