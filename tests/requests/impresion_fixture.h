@@ -53,7 +53,7 @@ protected:
 
     // A request as the capture window stores it: directorate 10, department 101001, delivered to
     // warehouse 1 for the central workshop, charged to 5121 001 001 of cost centre 01 01 001,
-    // captured by user 5 on 9 May 2024.
+    // captured by user 5 on 9 May 2024, with the purchasing number folio + 37.
     void guardada(qint32 folio, int situacion, int tipo, const QList<LineaGuardada>& lineas, qint32 ordenCompra = 0,
                   const QString& observaciones = QStringLiteral("Para el mantenimiento del taller central."))
     {
@@ -65,8 +65,8 @@ protected:
                     "SMSC_HoraSituac, SMSC_ConsecCOM, SMSC_Recibio, SMSC_FolioORC) VALUES (?, 5, '2024-05-09 00:00:00', "
                     "'2024-05-09 10:35:00', '2024-05-09 00:00:00', ?, 2, 10, 'LIC. ANA RUIZ', 101001, 'ING. LUIS MORA', "
                     "3, 'PLANEACIÓN', 'ING. RAÚL PAZ', 3, 1, ?, '5121', '01 01 001', ?, '2024-05-10 00:00:00', "
-                    "'2024-05-10 12:40:00', 87, 'MARÍA ELENA RUÍZ', ?)"),
-                {folio, tipo, observaciones, situacion, ordenCompra});
+                    "'2024-05-10 12:40:00', ?, 'MARÍA ELENA RUÍZ', ?)"),
+                {folio, tipo, observaciones, situacion, folio + 37, ordenCompra});
         int renglon = 0;
         for (const LineaGuardada& l : lineas) {
             const Decimal cantidad = dec(l.cantidad);
