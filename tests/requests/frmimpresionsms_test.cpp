@@ -3,6 +3,7 @@
 // the stored request, Imp.SMS goes through the real printer and layout chooser to the printed
 // pages, and Salir closes it at once after edits.
 #include "impresion_fixture.h"
+#include "principal_prueba.h"
 
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
@@ -27,27 +28,18 @@ namespace {
 
 using namespace sms;
 
-class FrmImpresionSMSTest : public ImpresionTest {
+class FrmImpresionSMSTest : public ImpresionTest, protected PrincipalPrueba {
 protected:
     void SetUp() override
     {
         ImpresionTest::SetUp();
-        principal = std::make_unique<QMainWindow>();
-        mdi = new QMdiArea(principal.get());
-        principal->setCentralWidget(mdi);
-        principal->resize(1300, 800);
-        principal->show();
-        QApplication::setActiveWindow(principal.get());
-        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
-        Despachador::RegistraVentanasSolicitudes();
+        abrePrincipal();
     }
     void TearDown() override
     {
         mdi->closeAllSubWindows();
         QTest::qWait(20);
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        Despachador::QuitaAbridores();
-        principal.reset();
+        cierraPrincipal();
         ImpresionTest::TearDown();
     }
 
@@ -73,8 +65,6 @@ protected:
         });
     }
 
-    std::unique_ptr<QMainWindow> principal;
-    QMdiArea* mdi = nullptr;
     QString eligio;
 };
 
