@@ -54,11 +54,29 @@ db::Recordset tipoMonedaOrden(db::Connection& cnn, const QVariantList& args)
     return monedaDe(cnn, rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0)));
 }
 
+// COM_ObtenerTextoFormaPagoOC (order folio): the payment terms' text of the order's quotation, or
+// of its request's direct assignment for a direct order (group and number 0); no row for an
+// order that is not stored or whose terms are not.
+db::Recordset textoFormaPagoOrden(db::Connection& cnn, const QVariantList& args)
+{
+    const db::Recordset o = cnn.execute(
+        QStringLiteral("SELECT SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SMSC_Consecutivo FROM COM_OrdenCOMPRA WHERE "
+                       "SMSC_FolioORC = ?"),
+        {numero(args, 0)});
+    if (o.eof()) return db::Recordset({QStringLiteral("R1"), QStringLiteral("R2")}, {});
+    const qint32 grupo = MenuModulo::NzLargo(o.value(1)), cotizacion = MenuModulo::NzLargo(o.value(2));
+    if (grupo == 0 && cotizacion == 0)
+        return cnn.callProcedure(QStringLiteral("COM_ObtenerTextoFormaPago"), {MenuModulo::NzLargo(o.value(3))});
+    return cnn.callProcedure(QStringLiteral("COM_ObtenerTextoFormaPago"),
+                             {MenuModulo::NzLargo(o.value(0)), grupo, cotizacion});
+}
+
 } // namespace
 
 void registerPurchasingProcedures()
 {
     db::registerProcedure(QStringLiteral("COM_ObtenerTipoMonedaORDC_MulSolic"), tipoMonedaOrden);
+    db::registerProcedure(QStringLiteral("COM_ObtenerTextoFormaPagoOC"), textoFormaPagoOrden);
 }
 
 } // namespace talvero

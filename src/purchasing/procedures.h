@@ -6,6 +6,8 @@
 //       currency an order takes, TIM_Clave and TIM_Descripcion. With a group or number it is
 //       the quotation's (its payment terms' currency, else the answer's); with neither, the
 //       direct assignment's of the request (the fourth value, or the first when that is 0).
+//   COM_ObtenerTextoFormaPagoOC (order folio): R1 and R2, the payment terms' text of the order's
+//       quotation, or of its request's assignment for a direct order; no row without terms.
 #pragma once
 
 namespace talvero {

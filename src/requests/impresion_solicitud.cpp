@@ -6,7 +6,6 @@
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
-#include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_impresion.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
@@ -108,12 +107,6 @@ QHash<int, PrintValue> renglon(const RenglonPantalla& g, const QString& alterna)
     return v;
 }
 
-void avisaError(const std::exception& e)
-{
-    const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-    MsgBox(QString::number(error.numero) + u' ' + error.descripcion, vbCritical, QStringLiteral("ERROR"));
-}
-
 } // namespace
 
 Asignacion LeeAsignacion(const QString& folio)
@@ -213,7 +206,7 @@ Resultado Imprime(const Pantalla& p, const std::function<void()>& eligeFormato)
         resultado.impresion = Formato::Imprime(SM::TablaFormato(), layout, registro, DBINSGRAL.CIANOM,
                                                DBINSGRAL.ERFC1, sPrinter());
     } catch (const std::exception& e) {
-        avisaError(e);
+        Formato::AvisaError(e);
         resultado.impresion = Formato::Resultado::Rechazado;
     }
     return resultado;
