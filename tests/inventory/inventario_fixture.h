@@ -120,6 +120,75 @@ protected:
         return Posicion{dec(rs.value(0)), dec(rs.value(1)), dec(rs.value(2)), int(rs.value(3).toLongLong())};
     }
 
+    // An other entry or exit as its processing leaves it: header and lines stored with status
+    // 'A' and every line posted through the rule.
+    struct OtroMovimiento {
+        int folio = 1;
+        QDate fecha;
+        int tipo = Inventario::kEntrada;
+        bool actualizaCosto = true;
+        int almacen = 1;
+        QList<Inventario::RenglonExistencias> lineas;
+    };
+    static void procesa(const OtroMovimiento& m, db::Connection& cnn = gCnn)
+    {
+        Inventario::DocumentoExistencias d = documento(m.tipo, m.fecha, m.almacen, m.folio, m.actualizaCosto);
+        cnn.BeginTrans();
+        cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, CES_Fecha, TES_Tipo, "
+                                   "TES_Clave, TOD_Clave, ALM_Clave, CES_Estatus, CES_FechaProcesada) "
+                                   "VALUES (1, 1, ?, ?, ?, ?, 1, ?, 'A', ?)"),
+                    {m.folio, QDateTime(m.fecha, QTime(0, 0)), m.tipo == Inventario::kSalida ? "S" : "E", d.tesClave,
+                     m.almacen, d.fechaProcesada});
+        QList<Inventario::RenglonExistencias> lineas = m.lineas;
+        for (int i = 0; i < lineas.size(); ++i) {
+            lineas[i].renglon = i;
+            cnn.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaSalida (EMP_Clave, FOR_Clave, CES_Folio, DES_Consecutivo, "
+                                       "CES_Fecha, PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe) "
+                                       "VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?)"),
+                        {m.folio, i, QDateTime(m.fecha, QTime(0, 0)), lineas[i].producto,
+                         QVariant::fromValue(lineas[i].cantidad), QVariant::fromValue(lineas[i].costo),
+                         QVariant::fromValue(lineas[i].importe)});
+        }
+        Inventario::AfectaExistenciasRenglon(cnn, d, lineas);
+        cnn.CommitTrans();
+    }
+
+    // Every figure of the stock tables, one text per row, in key order: what two databases are
+    // compared by.
+    static QStringList figuras(db::Connection& cnn = gCnn)
+    {
+        QStringList out;
+        db::Recordset rs = cnn.execute(QStringLiteral(
+            "SELECT PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_Tipo, KAR_Folio, KAR_Cantidad, KAR_Importe, "
+            "KAR_Costo, KAR_Existencia, KAR_FechaMinPosterior FROM INV_Kardex ORDER BY PRD_Codigo, ALM_Clave, "
+            "KAR_Consecutivo"));
+        for (; !rs.eof(); rs.moveNext()) out << QStringLiteral("K ") + textoFila(rs);
+        for (const char* tabla : {"INV_Existencias", "INV_ExiGlobal"}) {
+            const bool completa = QLatin1String(tabla) == QLatin1String("INV_Existencias");
+            rs = cnn.execute(QStringLiteral("SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+                                            "EXI_CostoActual, EXI_ImporteActual, EXI_UltimoMovKardex%1 FROM %2 "
+                                            "ORDER BY PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave")
+                                 .arg(completa ? QStringLiteral(", EXI_CantidadEntrada, EXI_ImporteEntrada, "
+                                                                "EXI_CantidadSalida, EXI_ImporteSalida, ENS_FolioEntrada, "
+                                                                "ENS_FolioSalida")
+                                               : QString(),
+                                      QLatin1String(tabla)));
+            for (; !rs.eof(); rs.moveNext()) out << QLatin1String(tabla) + u' ' + textoFila(rs);
+        }
+        return out;
+    }
+    static QString textoFila(const db::Recordset& rs)
+    {
+        QStringList campos;
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            const QVariant v = rs.value(i);
+            if (v.metaType() == QMetaType::fromType<Decimal>()) campos << v.value<Decimal>().toString();
+            else if (v.metaType() == QMetaType::fromType<QDateTime>()) campos << v.toDateTime().toString(QStringLiteral("yyyyMMdd"));
+            else campos << v.toString();
+        }
+        return campos.join(u'|');
+    }
+
     static Decimal dec(const QVariant& v)
     {
         if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>();
