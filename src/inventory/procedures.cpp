@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
 #include "inventory/existencias.h"
+#include "inventory/inventariofisico.h"
 
 #include "inventory/reproceso.h"
 
@@ -40,6 +41,8 @@ db::Recordset reprocesoKardex(db::Connection& cnn, const QVariantList& args)
 void registerInventoryProcedures()
 {
     db::registerProcedure(QStringLiteral("INV_SP_ReprocesoKardex"), reprocesoKardex);
+    // The procedures of the physical-inventory differences.
+    Inventario::registraProcedimientosInventarioFisico();
 
 }
 
