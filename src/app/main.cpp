@@ -3,6 +3,7 @@
 // start-up window with the company list) until the company list ends it.
 #include "core/platform/ui/qtui.h"
 #include "core/procedures.h"
+#include "inventory/ui/registro_inventario.h"
 #include "mainwin/ui/arranque.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     talvero::QtUi qtUi;
     talvero::setUi(&qtUi);
     talvero::registerCoreProcedures();
+    talvero::Inventario::RegistraVentanasInventario();
 
     // The windows come and go (list, login, main window); only the list's exit ends the process.
     QApplication::setQuitOnLastWindowClosed(false);

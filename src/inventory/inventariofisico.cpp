@@ -204,12 +204,12 @@ void ImprimeConteo(const Conteo& c)
 
 // ---- The differences --------------------------------------------------------------------------------
 
-bool DiferenciasInventario::Procesar()
+DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
 {
     if (MsgBox(QStringLiteral("¿Desea Realizar el Proceso de diferencias de INVENTARIO FÍSICO?"),
                vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("PROCESO")) != vbYes)
-        return false;
-    if (!almacenDelUsuario(almacen)) return false;
+        return Resultado::NoConfirmado;
+    if (!almacenDelUsuario(almacen)) return Resultado::Rechazado;
     QDate fechaProceso = QDate::currentDate();
     try {
         TransaccionConReintento(gCnn, [&] {
@@ -277,14 +277,14 @@ bool DiferenciasInventario::Procesar()
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("No se pudo obtener las diferencias, no se realizó ningún cambio.\n") + mensajeDeFallo(e),
                vbCritical, QStringLiteral("ERROR"));
-        return false;
+        return Resultado::Fallo;
     }
 
     db::Recordset rs = obtenerListado(gCnn, {opcion == NoCapturados ? 1 : 0, numerico ? 1 : 0, almacen});
     if (rs.eof()) {
         MsgBox(QStringLiteral("No se encontraron REGISTROS con los criterios seleccionados, verifique..."), vbInformation,
                Titulo());
-        return false;
+        return Resultado::SinRegistros;
     }
     static const char* const opciones[3] = {" (TODOS los productos)", " (SOLO lo capturado)", " (NO capturados)"};
     PrinterControl& p = sPrinter();
@@ -352,7 +352,7 @@ bool DiferenciasInventario::Procesar()
     GLOBALES::RecordTrace(GLOBALES::bitacora::InventarioFisico, GLOBALES::bitacora::Impresion,
                           QStringLiteral("Inv. Físico - Diferencias de ") + QString::fromLatin1(bitacora[std::clamp(opcion, 0, 2)]) +
                               QStringLiteral(" Alm: ") + QString::number(almacen));
-    return true;
+    return Resultado::Hecho;
 }
 
 // ---- The adjustment ----------------------------------------------------------------------------------

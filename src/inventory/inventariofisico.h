@@ -70,9 +70,10 @@ public:
     bool numerico = false;
 
     // The question, the differences table rebuilt in one transaction, the listing and the log.
-    // False when the user said No, the warehouse was refused, there was nothing to list or a
-    // failure undid everything (after its message).
-    bool Procesar();
+    // Without "Hecho" nothing was listed: the user said No, the warehouse was refused, there was
+    // nothing to list, or a failure undid everything (after its message).
+    enum class Resultado { Hecho, NoConfirmado, Rechazado, SinRegistros, Fallo };
+    Resultado Procesar();
 };
 
 // ---- The adjustment (AjustesInvFisico) --------------------------------------------------------

@@ -66,7 +66,9 @@ TEST_F(ExistenciaFechaTest, IgualALaFormaLargaEnCadaFecha)
     const ExistenciaFecha e = ExistenciaAFecha(gCnn, 1, codigo(1), 1, QDate(2024, 4, 1));
     const QStringList largo = porFormaLarga(QDate(2024, 4, 1)).filter(QStringLiteral("A001|1|"));
     ASSERT_EQ(largo.size(), e.hayLinea ? 1 : 0);
-    if (e.hayLinea) EXPECT_EQ(largo.first(), QStringLiteral("A001|1|%1|%2").arg(e.existencia.toString(), e.costo.toString()));
+    if (e.hayLinea) {
+        EXPECT_EQ(largo.first(), QStringLiteral("A001|1|%1|%2").arg(e.existencia.toString(), e.costo.toString()));
+    }
     EXPECT_FALSE(ExistenciaAFecha(gCnn, 1, codigo(1), 1, QDate(2023, 12, 31)).hayLinea);
 }
 

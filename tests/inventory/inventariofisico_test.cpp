@@ -71,7 +71,7 @@ TEST_F(InventarioFisico, CicloCompleto)
     dif.almacen = 1;
     dif.opcion = DiferenciasInventario::Todos;
     ui.answer(vbYes);
-    ASSERT_TRUE(dif.Procesar());
+    ASSERT_EQ(dif.Procesar(), DiferenciasInventario::Resultado::Hecho);
     // The two counts of A001 add up; its theoretical stock is the stock at the first count's
     // date; A003, nobody counted, enters at 0 with its stock at the last count date.
     EXPECT_EQ(diferencias(), (QStringList{QStringLiteral("A001|1|10|9|1"), QStringLiteral("A002|1|20|20|1"),
@@ -129,7 +129,7 @@ TEST_F(InventarioFisico, SoloLoCapturadoYUnFalloNoDejaNada)
     dif.almacen = 1;
     dif.opcion = DiferenciasInventario::SoloCapturados;
     ui.answer(vbYes);
-    ASSERT_TRUE(dif.Procesar());
+    ASSERT_EQ(dif.Procesar(), DiferenciasInventario::Resultado::Hecho);
     EXPECT_EQ(diferencias().size(), 2);
     EXPECT_FALSE(sPrinter().trabajo().pageText(1).contains(QStringLiteral("A003")));
 
@@ -148,7 +148,7 @@ TEST_F(InventarioFisico, SoloLoCapturadoYUnFalloNoDejaNada)
 TEST_F(InventarioFisico, NoContestarSiNoCambiaNada)
 {
     DiferenciasInventario dif;
-    EXPECT_FALSE(dif.Procesar()); // the question's default is No
+    EXPECT_EQ(dif.Procesar(), DiferenciasInventario::Resultado::NoConfirmado); // the default is No
     EXPECT_TRUE(diferencias().isEmpty());
     AjusteInventario ajuste;
     EXPECT_EQ(ajuste.Procesar(), AjusteInventario::Resultado::NoConfirmado);
