@@ -306,7 +306,11 @@ void CapInvFisico::documentoAPantalla()
     for (int i = 0; i < n_; ++i) {
         const QString k = claves.at(i);
         FG->setTextMatrix(i + 1, Clave, MenuModulo::NzTexto(d.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual));
-        FG->setTextMatrix(i + 1, Descripcion, d.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).Descripcion);
+        Administracion::Protegido([&] {
+            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"),
+                                            {FG->TextMatrix(i + 1, Clave)});
+            if (!rs.eof()) FG->setTextMatrix(i + 1, Descripcion, rs.value(0).toString());
+        });
         FG->setTextMatrix(i + 1, Teorica, textoDe(MenuModulo::NzDecimal(d.GetCampoDetalle(k, QStringLiteral("DIF_ExiTeorica")).ValorActual)));
         FG->setTextMatrix(i + 1, Fisica, textoDe(MenuModulo::NzDecimal(d.GetCampoDetalle(k, QStringLiteral("DIF_ExiFisica")).ValorActual)));
         FG->setTextMatrix(i + 1, Costo, textoDe(MenuModulo::NzDecimal(d.GetCampoDetalle(k, QStringLiteral("DIF_Costo")).ValorActual)));

@@ -101,7 +101,7 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
                             QStringLiteral("TOTAL")};
     for (int c = 0; c < 15; ++c) {
         FG0->setTextMatrix(0, c, columnas.at(c));
-        FG0->setColWidth(c, c == 0 ? 1305 : 960);
+        FG0->setColWidth(c, c == 0 ? 1900 : 1080);
         if (c > 0) FG0->setColAlignment(c, flexAlignRightCenter);
     }
     for (int r = 1; r <= 10; ++r) FG0->setTextMatrix(r, 0, filas.at(r));
@@ -141,7 +141,7 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
                                QStringLiteral("Otras Salidas"), QStringLiteral("Inventario Final")};
     for (int c = 0; c < 13; ++c) {
         Fg->setTextMatrix(0, c, c == 0 ? QString() : columnas.at(c + 2));
-        Fg->setColWidth(c, c == 0 ? 1305 : 700);
+        Fg->setColWidth(c, c == 0 ? 1900 : 900);
         if (c > 0) Fg->setColAlignment(c, flexAlignRightCenter);
     }
     for (int r = 1; r <= 7; ++r) Fg->setTextMatrix(r, 0, filasInv.at(r));

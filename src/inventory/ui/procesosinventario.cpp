@@ -105,7 +105,7 @@ GeneracionKARDEX::GeneracionKARDEX(QWidget* parent) : VentanaInventario(parent)
     cuerpo->addWidget(lblProducto);
     cuerpo->addStretch();
     cuerpo->addLayout(botones(Procesar, SALIR));
-    FijaTamano(560, 420);
+    FijaTamano(560, 380);
 
     Administracion::Protegido([this] { logica.CargaFechas(); });
     fechaDel->setFecha(logica.fechaInicial);
@@ -216,7 +216,7 @@ DiferenciasInvFisico::DiferenciasInvFisico(QWidget* parent) : VentanaInventario(
     cuerpo->addWidget(grupo1);
     cuerpo->addStretch();
     cuerpo->addLayout(botones(IMPRIMIR, SALIR));
-    FijaTamano(560, 380);
+    FijaTamano(560, 320);
     SaleAlmacen();
     connect(sText1, &QLineEdit::editingFinished, this, &DiferenciasInvFisico::SaleAlmacen);
     connect(IMPRIMIR, &chameleonButton::Click, this, [this] { Imprime(); });
@@ -301,7 +301,7 @@ AjustesInvFisico::AjustesInvFisico(QWidget* parent) : VentanaInventario(parent)
     cuerpo->addWidget(Administracion::Marco(QStringLiteral("Ajustes al Inventario Físico"), marco, this));
     cuerpo->addStretch();
     cuerpo->addLayout(botones(Actualizar, SALIR));
-    FijaTamano(520, 280);
+    FijaTamano(520, 230);
     connect(Actualizar, &chameleonButton::Click, this, [this] { Procesa(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { Administracion::CierraVentana(this); });
 }
