@@ -219,3 +219,28 @@ TEST_F(Ventanas, CapturaDeConteos)
 
 } // namespace
 } // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+TEST_F(Ventanas, ConteoGuardadoSeMuestraAlAbrir)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                                "ALM_Clave, CIF_Estatus) VALUES (1, 0, 3, '2024-04-30 00:00:00', 1, '')"));
+    gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                                "DIF_Consecutivo, PRD_Codigo, DIF_ExiTeorica, DIF_ExiFisica) VALUES "
+                                "(1, 0, 3, '2024-04-30 00:00:00', 1, 'A001', 120, 118)"));
+    auto* w = abre<CapInvFisico>(QStringLiteral("Invfisico2"), QStringLiteral("CapInvFisico"));
+    ASSERT_NE(w, nullptr);
+    QTest::qWait(50);
+    EXPECT_EQ(w->txtFolio->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->FG->TextMatrix(1, CapInvFisico::Descripcion), QStringLiteral("HOJAS BLANCAS CARTA"));
+    EXPECT_TRUE(w->btnIMPRIMIR->isEnabled());
+    w->BtnBarra1->SetFocus();
+    QTest::qWait(20);
+    EXPECT_TRUE(w->btnIMPRIMIR->isEnabled());
+    EXPECT_FALSE(w->soloLectura());
+}
+
+} // namespace
+} // namespace talvero::test

@@ -109,7 +109,6 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     lblRenglones = new QLabel(QStringLiteral("Renglones: 0"), this);
     lblRenglones->setObjectName(QStringLiteral("lblRenglones"));
     btnIMPRIMIR = Administracion::Boton(QStringLiteral("Imprimir"), "btnIMPRIMIR", QString(), this);
-    btnIMPRIMIR->setEnabled(false);
     BtnBarra1 = new BtnBarra(this);
     BtnBarra1->setObjectName(QStringLiteral("BtnBarra1"));
     BtnBarra1->setMinimumHeight(34);
