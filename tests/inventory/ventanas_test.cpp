@@ -8,6 +8,7 @@
 #include "core/platform/ui/grid.h"
 #include "core/ui/frmvistaprevia.h"
 #include "inventory/ui/capinvfisico.h"
+#include "inventory/ui/consultainv_ui.h"
 #include "inventory/ui/procesosinventario.h"
 #include "inventory/ui/registro_inventario.h"
 #include "inventory/ui/ventanasreporte.h"
@@ -15,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -222,6 +224,21 @@ TEST_F(Ventanas, CapturaDeConteos)
 
 namespace talvero::test {
 namespace {
+
+TEST_F(Ventanas, ConsultaDeUnProducto)
+{
+    auto* w = abre<ConsultaINV>(QStringLiteral("Inventario8"), QStringLiteral("ConsultaINV"));
+    ASSERT_NE(w, nullptr);
+    w->Combo1->setCurrentText(QStringLiteral("2024"));
+    w->rtxtbox1->setText(QStringLiteral("a001"));
+    emit w->rtxtbox1->editingFinished();
+    EXPECT_EQ(w->sLabel1[0]->text(), QStringLiteral("HOJAS BLANCAS CARTA"));
+    EXPECT_EQ(w->sLabel1[1]->text(), QStringLiteral("140"));
+    EXPECT_EQ(w->Fg->TextMatrix(7, 4), QStringLiteral("120"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ASSERT_TRUE(w->Localiza(ConsultaInventario::Siguiente));
+    EXPECT_EQ(w->rtxtbox1->text(), QStringLiteral("A002"));
+}
 
 TEST_F(Ventanas, ConteoGuardadoSeMuestraAlAbrir)
 {
