@@ -4,7 +4,8 @@
 //   talvero_makedemo PROGRAM_FOLDER SOURCE_FOLDER [HOST:PORT]
 //
 // It writes, under PROGRAM_FOLDER:
-//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL and dist/demo/empresa.SQL)
+//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL and dist/demo/empresa.SQL),
+//                           with four months of stock movements (dist/demo/inventario.SQL)
 //   datos/contabilidad.db   the stand-in accounting database (sql/Contabilidad.SQL and
 //                           dist/demo/contabilidad.SQL), linked from the company record
 //   respaldos/              the company's backup folder
@@ -19,6 +20,7 @@
 #include "core/sesion/empresas.h"
 #include "core/sesion/session.h"
 #include "core/sesion/usuariosesion.h"
+#include "inventory/demoexistencias.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -125,6 +127,12 @@ int main(int argc, char* argv[])
                 db::ConnectionInfo::fromDataSource(l.dataSource, l.nombreBD, l.usuario);
             creaBase(info, guionesEmpresa);
             llenaEmpresa(info, enlace, respaldos);
+            {
+                db::Connection cnn;
+                cnn.open(info);
+                Inventario::CargaExistenciasDemo(cnn, lee(fuente.filePath(QStringLiteral("dist/demo/inventario.SQL"))),
+                                                 QDate::currentDate());
+            }
             gEmpresas.Add(QStringLiteral("Organismo Operador de Agua Potable de Villa Esperanza"),
                           l.nombreCorto, l.dataSource, l.nombreBD, 1, QStringLiteral("default"), l.usuario,
                           QString(), l.nombreCorto);

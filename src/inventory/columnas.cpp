@@ -68,6 +68,14 @@ QStringList nombres(const QList<int>& columnas)
 
 } // namespace
 
+QList<int> Trozos(qsizetype n)
+{
+    QList<int> l;
+    for (int t : {16, 4, 1})
+        for (; n >= t; n -= t) l << t;
+    return l;
+}
+
 QString Nombre(int columna) { return QString::fromLatin1(kNombres[columna]); }
 
 QVariant Valor(const FilaExistencia& f, int c)

@@ -54,6 +54,10 @@ QString Actualizar(const QString& tabla, const QList<int>& columnas, int filas);
 QVariantList ValoresFilas(int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,
                           const QList<int>& columnas);
 
+// Rows and lines go to the database in statements of 16, 4 or 1 of them, so a few statement
+// texts serve every document and product and stay prepared: the sizes, in order, for n rows.
+QList<int> Trozos(qsizetype n);
+
 // The columns of INV_ExiGlobal, the mirror of the position.
 const QList<int>& Espejo();
 

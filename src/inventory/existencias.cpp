@@ -6,9 +6,13 @@
 #include "core/servicios/globales_codigos.h"
 #include "inventory/columnas.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QThread>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace talvero::Inventario {
 
@@ -16,22 +20,55 @@ namespace {
 
 namespace col = columnas;
 
-// The read of a line's four rows, per kind (each kind reads the columns it writes); the texts
-// are built once, before any thread posts.
-const QString& sqlLeeFilas(int tipo)
+QString marcas(int n)
 {
-    static const QHash<int, QString> textos = [] {
-        QHash<int, QString> t;
-        for (int k : {int(kCompra), int(kEntrada), int(kSalida), int(kAjuste)})
-            t.insert(k, QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo = ? AND "
-                                       "((EXI_AAAAMMProceso = 999999 AND ALM_Clave IN (0, ?)) OR "
-                                       "(EXI_AAAAMMProceso = ? AND ALM_Clave = 0) OR "
-                                       "(EXI_AAAAMMProceso = ? AND ALM_Clave = ?))")
-                            .arg(columnas::ListaSelect(columnas::DeTipo(k))));
-        return t;
-    }();
-    const auto it = textos.constFind(tipo);
-    return it != textos.cend() ? *it : *textos.constFind(int(kEntrada));
+    QString s;
+    for (int i = 0; i < n; ++i) s += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return s;
+}
+
+// The statement texts, built once per shape and shared by every thread that posts.
+const QString& texto(const QString& llave, const std::function<QString()>& construye)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> textos;
+    QMutexLocker bloqueo(&mutex);
+    auto it = textos.find(llave);
+    if (it == textos.end()) it = textos.insert(llave, construye());
+    return *it;
+}
+
+// The read of the document's rows: for its products, the current rows, the year's and the
+// month's, of the company and of its warehouses, each one sought by its key; each kind reads the
+// columns it writes.
+const QString& sqlLeeFilas(int tipo, int productos, int almacenes)
+{
+    return texto(QStringLiteral("lee|%1|%2|%3").arg(tipo).arg(productos).arg(almacenes), [=] {
+        return QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo IN (%2) AND "
+                              "EXI_AAAAMMProceso IN (999999, ?, ?) AND ALM_Clave IN (0, %3)")
+            .arg(col::ListaSelect(col::DeTipo(tipo)), marcas(productos), marcas(almacenes));
+    });
+}
+
+const QString& sqlFilas(bool actualizar, const QString& tabla, const QList<int>& columnas, int tipo, int filas)
+{
+    return texto(QStringLiteral("%1|%2|%3|%4").arg(int(actualizar)).arg(tabla).arg(tipo).arg(filas), [&] {
+        return actualizar ? col::Actualizar(tabla, columnas, filas) : col::Insertar(tabla, columnas, filas);
+    });
+}
+
+const QString& sqlKardex(int filas)
+{
+    return texto(QStringLiteral("kardex|%1").arg(filas), [=] { return col::InsertarKardex(filas); });
+}
+
+const QString& sqlFechaMinPosterior(int productos)
+{
+    return texto(QStringLiteral("fmp|%1").arg(productos), [=] {
+        return QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
+                              "AND PRD_Codigo IN (%1) AND KAR_FechaMinPosterior > ?")
+            .arg(marcas(productos));
+    });
 }
 
 LineaKardex lineaDe(const DocumentoExistencias& d, const RenglonExistencias& r)
@@ -62,65 +99,169 @@ LineaKardex lineaDe(const DocumentoExistencias& d, const RenglonExistencias& r)
     return l;
 }
 
-ResultadoRenglon postea(db::Connection& cnn, const DocumentoExistencias& d, const RenglonExistencias& r)
+// A row of the document's rows: product, period, warehouse.
+struct LlaveFila {
+    QString producto;
+    int periodo = 0;
+    int almacen = 0;
+    bool operator<(const LlaveFila& o) const
+    {
+        return std::tie(producto, periodo, almacen) < std::tie(o.producto, o.periodo, o.almacen);
+    }
+};
+
+struct Fila {
+    FilaExistencia fila;
+    bool existia = false;
+    bool tocada = false; // a line of the document posts into it
+    bool espejo = false; // a kardex line moved it: its mirror is written
+};
+
+QVariantList valoresFilas(int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas,
+                          const QList<int>& columnas)
 {
-    LineaKardex l = lineaDe(d, r);
-    if (LineaSinEfecto(l)) return {};
-    l.producto = NormalizaCodigo(l.producto);
-    if (LineaSinEfecto(l)) return {};
-    if (l.almacen <= 0)
-        throw db::DbError(db::native::Other,
-                          QStringLiteral("El renglón %1 del producto %2 no indica el almacén que afecta")
-                              .arg(r.renglon)
-                              .arg(l.producto));
-    const QDate fecha = d.fecha;
-    const int anio = PeriodoAnio(fecha);
-    const int mes = PeriodoMes(fecha);
-
-    std::array<FilaExistencia, 4> filas;
-    const int llaves[4][2] = {{kPeriodoActual, 0}, {anio, 0}, {kPeriodoActual, l.almacen}, {mes, l.almacen}};
-    for (int i = 0; i < 4; ++i) {
-        filas[size_t(i)].periodo = llaves[i][0];
-        filas[size_t(i)].almacen = llaves[i][1];
+    QVariantList v;
+    v.reserve(filas.size() * (4 + columnas.size()));
+    for (const auto& [llave, f] : filas) {
+        v << empresa << llave->producto << llave->periodo << llave->almacen;
+        for (int c : columnas) v << col::Valor(f->fila, c);
     }
-    const QList<int>& columnas = col::DeTipo(l.tipo);
-    db::Recordset rs =
-        cnn.execute(sqlLeeFilas(l.tipo), {l.empresa, l.producto, l.almacen, anio, mes, l.almacen});
-    for (; !rs.eof(); rs.moveNext()) {
-        FilaExistencia leida = col::LeeFila(rs, columnas);
-        for (FilaExistencia& f : filas)
-            if (f.periodo == leida.periodo && f.almacen == leida.almacen) f = leida;
+    return v;
+}
+
+void escribe(db::Connection& cnn, bool actualizar, const QString& tabla, const QList<int>& columnas, int tipo,
+             int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas)
+{
+    qsizetype i = 0;
+    for (int n : col::Trozos(filas.size())) {
+        cnn.execute(sqlFilas(actualizar, tabla, columnas, tipo, n), valoresFilas(empresa, filas.mid(i, n), columnas));
+        i += n;
     }
-    std::array<bool, 4> existian{};
-    for (int i = 0; i < 4; ++i) existian[size_t(i)] = filas[size_t(i)].existe;
+}
 
-    const bool conKardex = AplicaLinea({&filas[0], &filas[1], &filas[2], &filas[3]}, l);
-
-    QList<const FilaExistencia*> nuevas, existentes, espejo;
-    for (int i = 0; i < 4; ++i) {
-        const FilaExistencia& f = filas[size_t(i)];
-        if (!f.existe) continue;
-        (existian[size_t(i)] ? existentes : nuevas) << &f;
-        espejo << &f;
+// Posts the lines: reads every row they touch at once, values them in memory in line order,
+// then writes the rows, their mirror and the kardex lines in a few statements.
+QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& d,
+                               const QList<RenglonExistencias>& renglones)
+{
+    QList<ResultadoRenglon> resultados(renglones.size());
+    QList<std::pair<qsizetype, LineaKardex>> lineas;
+    for (qsizetype i = 0; i < renglones.size(); ++i) {
+        const RenglonExistencias& r = renglones.at(i);
+        LineaKardex l = lineaDe(d, r);
+        if (LineaSinEfecto(l)) continue;
+        l.producto = NormalizaCodigo(l.producto);
+        if (LineaSinEfecto(l)) continue;
+        if (l.almacen <= 0)
+            throw db::DbError(db::native::Other,
+                              QStringLiteral("El renglón %1 del producto %2 no indica el almacén que afecta")
+                                  .arg(r.renglon)
+                                  .arg(l.producto));
+        lineas.append({i, l});
     }
-    if (!nuevas.isEmpty())
-        cnn.execute(col::Insertar(QStringLiteral("INV_Existencias"), columnas, int(nuevas.size())),
-                    col::ValoresFilas(l.empresa, l.producto, nuevas, columnas));
-    if (!existentes.isEmpty())
-        cnn.execute(col::Actualizar(QStringLiteral("INV_Existencias"), columnas, int(existentes.size())),
-                    col::ValoresFilas(l.empresa, l.producto, existentes, columnas));
-    if (!conKardex) return {};
-    cnn.execute(col::Actualizar(QStringLiteral("INV_ExiGlobal"), col::Espejo(), int(espejo.size())),
-                col::ValoresFilas(l.empresa, l.producto, espejo, col::Espejo()));
+    if (lineas.isEmpty()) return resultados;
 
-    // The earlier lines whose later lines all lay after this one's date now have it as the
-    // least later date; then the line itself, the last of its warehouse.
-    cnn.execute(QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND "
-                               "PRD_Codigo = ? AND ALM_Clave = ? AND KAR_FechaMinPosterior > ?"),
-                {l.fecha, l.empresa, l.producto, l.almacen, l.fecha});
-    l.fechaMinPosterior = SinFechaPosterior();
-    cnn.execute(col::InsertarKardex(1), col::ValoresKardex(l));
-    return {l.consecutivo, l.existencia, l.costo};
+    const int anio = PeriodoAnio(d.fecha);
+    const int mes = PeriodoMes(d.fecha);
+    const QList<int>& columnas = col::DeTipo(d.tipo);
+
+    // The rows the lines touch, as they stand.
+    std::map<LlaveFila, Fila> filas;
+    QStringList productos;
+    QList<int> almacenes;
+    for (const auto& [i, l] : lineas) {
+        productos << l.producto;
+        almacenes << l.almacen;
+    }
+    std::sort(productos.begin(), productos.end());
+    productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
+    std::sort(almacenes.begin(), almacenes.end());
+    almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
+    qsizetype desde = 0;
+    for (int n : col::Trozos(productos.size())) {
+        QVariantList valores{d.empresa};
+        for (qsizetype j = desde; j < desde + n; ++j) valores << productos.at(j);
+        valores << anio << mes;
+        for (int a : almacenes) valores << a;
+        desde += n;
+        db::Recordset rs = cnn.execute(sqlLeeFilas(d.tipo, n, int(almacenes.size())), valores);
+        for (; !rs.eof(); rs.moveNext()) {
+            const int periodo = int(rs.value(2).toLongLong());
+            const int almacen = int(rs.value(3).toLongLong());
+            // Only the four levels: a year row of a warehouse or a month row of the company is
+            // none of the posting's.
+            if (periodo != kPeriodoActual && (periodo == anio) != (almacen == 0)) continue;
+            Fila& f = filas[{rs.value(1).toString(), periodo, almacen}];
+            f.fila = col::LeeFila(rs, columnas);
+            f.existia = true;
+        }
+    }
+    const auto fila = [&](const QString& producto, int periodo, int almacen) {
+        Fila& f = filas[{producto, periodo, almacen}];
+        f.fila.periodo = periodo;
+        f.fila.almacen = almacen;
+        f.tocada = true;
+        return &f;
+    };
+
+    // The lines in order.
+    QList<LineaKardex*> kardex;
+    for (auto& [i, l] : lineas) {
+        Fila* niveles[4] = {fila(l.producto, kPeriodoActual, 0), fila(l.producto, anio, 0),
+                            fila(l.producto, kPeriodoActual, l.almacen), fila(l.producto, mes, l.almacen)};
+        if (!AplicaLinea({&niveles[0]->fila, &niveles[1]->fila, &niveles[2]->fila, &niveles[3]->fila}, l)) continue;
+        for (Fila* f : niveles) f->espejo = true;
+        kardex << &l;
+        resultados[i] = {l.consecutivo, l.existencia, l.costo};
+    }
+
+    // The rows in key order: new ones inserted, the others updated; then their mirror.
+    QList<std::pair<const LlaveFila*, const Fila*>> nuevas, existentes, espejo;
+    for (const auto& [llave, f] : filas) {
+        if (!f.fila.existe || !f.tocada) continue;
+        (f.existia ? existentes : nuevas).append({&llave, &f});
+        if (f.espejo) espejo.append({&llave, &f});
+    }
+    escribe(cnn, false, QStringLiteral("INV_Existencias"), columnas, d.tipo, d.empresa, nuevas);
+    escribe(cnn, true, QStringLiteral("INV_Existencias"), columnas, d.tipo, d.empresa, existentes);
+    if (kardex.isEmpty()) return resultados;
+    escribe(cnn, true, QStringLiteral("INV_ExiGlobal"), col::Espejo(), -1, d.empresa, espejo);
+
+    // The earlier lines whose later lines all lay after the document's date now have it as the
+    // least later date; among the document's own lines, each has the next one's date, the
+    // last of each product and warehouse none.
+    const QDateTime fecha(d.fecha, QTime(0, 0));
+    std::map<std::pair<int, QString>, LineaKardex*> ultima;
+    for (LineaKardex* l : kardex) {
+        const auto [it, nueva] = ultima.try_emplace({l->almacen, l->producto}, l);
+        if (!nueva) {
+            it->second->fechaMinPosterior = l->fecha;
+            it->second = l;
+        }
+        l->fechaMinPosterior = SinFechaPosterior();
+    }
+    for (auto it = ultima.cbegin(); it != ultima.cend();) {
+        const int almacen = it->first.first;
+        QStringList deAlmacen;
+        for (; it != ultima.cend() && it->first.first == almacen; ++it) deAlmacen << it->first.second;
+        qsizetype j = 0;
+        for (int n : col::Trozos(deAlmacen.size())) {
+            QVariantList valores{fecha, d.empresa, almacen};
+            for (qsizetype k = j; k < j + n; ++k) valores << deAlmacen.at(k);
+            valores << fecha;
+            cnn.execute(sqlFechaMinPosterior(n), valores);
+            j += n;
+        }
+    }
+    qsizetype j = 0;
+    for (int n : col::Trozos(kardex.size())) {
+        QVariantList valores;
+        valores.reserve(n * col::ColumnasKardex().size());
+        for (qsizetype k = j; k < j + n; ++k) valores << col::ValoresKardex(*kardex.at(k));
+        cnn.execute(sqlKardex(n), valores);
+        j += n;
+    }
+    return resultados;
 }
 
 } // namespace
@@ -139,20 +280,19 @@ void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos)
     productos.removeAll(QString());
     std::sort(productos.begin(), productos.end());
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
-    constexpr int kPorSentencia = 200;
-    for (qsizetype i = 0; i < productos.size(); i += kPorSentencia) {
-        const QStringList parte = productos.mid(i, kPorSentencia);
-        QStringList marcas;
+    qsizetype i = 0;
+    for (int n : col::Trozos(productos.size())) {
         QVariantList valores{empresa};
-        for (const QString& p : parte) {
-            marcas << QStringLiteral("?");
-            valores << p;
-        }
+        for (qsizetype j = i; j < i + n; ++j) valores << productos.at(j);
+        i += n;
         // Writing a row (to its own value) holds it until the transaction ends.
-        cnn.execute(QStringLiteral("UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex "
-                                   "WHERE EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0 AND "
-                                   "PRD_Codigo IN (%1)")
-                        .arg(marcas.join(u',')),
+        cnn.execute(texto(QStringLiteral("bloquea|%1").arg(n),
+                          [n] {
+                              return QStringLiteral("UPDATE INV_Existencias SET EXI_UltimoMovKardex = "
+                                                    "EXI_UltimoMovKardex WHERE EMP_Clave = ? AND EXI_AAAAMMProceso = "
+                                                    "999999 AND ALM_Clave = 0 AND PRD_Codigo IN (%1)")
+                                  .arg(marcas(n));
+                          }),
                     valores);
     }
 }
@@ -161,7 +301,7 @@ ResultadoRenglon AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoEx
                                           const RenglonExistencias& renglon)
 {
     BloqueaProductos(cnn, documento.empresa, {renglon.producto});
-    return postea(cnn, documento, renglon);
+    return postea(cnn, documento, {renglon}).constFirst();
 }
 
 QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoExistencias& documento,
@@ -173,7 +313,7 @@ QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const Docu
         QStringList productos;
         for (const RenglonExistencias& r : renglones) productos << r.producto;
         BloqueaProductos(cnn, documento.empresa, productos);
-        for (const RenglonExistencias& r : renglones) resultados << postea(cnn, documento, r);
+        resultados = postea(cnn, documento, renglones);
     });
     return resultados;
 }

@@ -26,6 +26,10 @@
 // adjustment (99) moves the stock by physical - theoretical at the row's cost. Existences are
 // never rounded; an exit may leave a negative stock.
 //
+// A document is posted as a whole: the rows of all its lines are read in one go, its lines are
+// valued in memory in line order (a product named twice sees its first line), and the rows,
+// their mirror and the kardex lines are written in a few statements of many rows each.
+//
 // Concurrency: the document's products are locked first, in key order (their company current
 // rows), so two workstations posting the same product take turns; a product nobody posted yet
 // is inserted, and the second workstation's insert fails as a duplicate. When the caller opened

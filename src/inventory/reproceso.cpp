@@ -18,8 +18,6 @@ namespace col = columnas;
 using LlaveFila = QPair<int, int>; // period, warehouse
 using LlaveLinea = QPair<int, int>; // warehouse, number
 
-constexpr int kLineasPorSentencia = 40;
-constexpr int kFilasPorSentencia = 20;
 
 QDateTime procesada(const LineaKardex& l)
 {
@@ -54,11 +52,12 @@ QString upsertKardex(int filas)
 int escribeLineas(db::Connection& cnn, const QList<const LineaKardex*>& lineas)
 {
     int sentencias = 0;
-    for (qsizetype i = 0; i < lineas.size(); i += kLineasPorSentencia) {
-        const qsizetype n = std::min<qsizetype>(kLineasPorSentencia, lineas.size() - i);
+    qsizetype i = 0;
+    for (int n : col::Trozos(lineas.size())) {
         QVariantList valores;
         for (qsizetype j = 0; j < n; ++j) valores << col::ValoresKardex(*lineas.at(i + j));
-        cnn.execute(upsertKardex(int(n)), valores);
+        cnn.execute(upsertKardex(n), valores);
+        i += n;
         ++sentencias;
     }
     return sentencias;
@@ -68,10 +67,10 @@ int escribeFilas(db::Connection& cnn, const QString& tabla, int empresa, const Q
                  const QList<const FilaExistencia*>& filas, const QList<int>& columnas)
 {
     int sentencias = 0;
-    for (qsizetype i = 0; i < filas.size(); i += kFilasPorSentencia) {
-        const QList<const FilaExistencia*> parte = filas.mid(i, kFilasPorSentencia);
-        cnn.execute(col::Actualizar(tabla, columnas, int(parte.size())),
-                    col::ValoresFilas(empresa, producto, parte, columnas));
+    qsizetype i = 0;
+    for (int n : col::Trozos(filas.size())) {
+        cnn.execute(col::Actualizar(tabla, columnas, n), col::ValoresFilas(empresa, producto, filas.mid(i, n), columnas));
+        i += n;
         ++sentencias;
     }
     return sentencias;
@@ -118,9 +117,9 @@ HistoriaProducto LeeHistoria(db::Connection& cnn, int empresa, const QString& pr
     h.kardex.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext()) h.kardex << col::LeeKardex(rs);
     rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo = ?")
-                         .arg(col::ListaSelect(col::Todas())),
+                         .arg(col::ListaSelect(col::Recalculadas())),
                      {empresa, producto});
-    for (; !rs.eof(); rs.moveNext()) h.existencias << col::LeeFila(rs, col::Todas());
+    for (; !rs.eof(); rs.moveNext()) h.existencias << col::LeeFila(rs, col::Recalculadas());
     rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_ExiGlobal WHERE EMP_Clave = ? AND PRD_Codigo = ?")
                          .arg(col::ListaSelect(col::Espejo())),
                      {empresa, producto});
@@ -215,16 +214,19 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
         previasEspejo.insert({f.periodo, f.almacen}, &f);
         if (!nuevas.contains({f.periodo, f.almacen})) sobranEspejo << LlaveFila{f.periodo, f.almacen};
     }
-    QList<const FilaExistencia*> distintas, distintasEspejo;
+    // A row that stood gets its recomputed columns; a new one is written whole.
+    QList<const FilaExistencia*> distintas, agregadas, distintasEspejo;
     for (const FilaExistencia* f : nuevas) {
         const FilaExistencia* previa = previas.value({f->periodo, f->almacen});
-        if (!previa || !(*previa == *f)) distintas << f;
+        if (!previa) agregadas << f;
+        else if (!(*previa == *f)) distintas << f;
         const FilaExistencia* espejo = previasEspejo.value({f->periodo, f->almacen});
         if (!espejo || !mismoEspejo(*espejo, *f)) distintasEspejo << f;
     }
     sentencias += borraFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, sobran);
     sentencias += borraFilas(cnn, QStringLiteral("INV_ExiGlobal"), empresa, producto, sobranEspejo);
-    sentencias += escribeFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, distintas, col::Todas());
+    sentencias += escribeFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, distintas, col::Recalculadas());
+    sentencias += escribeFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, agregadas, col::Todas());
     sentencias += escribeFilas(cnn, QStringLiteral("INV_ExiGlobal"), empresa, producto, distintasEspejo, col::Espejo());
     return sentencias;
 }

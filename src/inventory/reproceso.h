@@ -22,7 +22,7 @@ namespace talvero::Inventario {
 // What the database holds of one product of a company.
 struct HistoriaProducto {
     QList<LineaKardex> kardex;
-    QList<FilaExistencia> existencias;
+    QList<FilaExistencia> existencias; // the key and the columns a replay recomputes
     QList<FilaExistencia> espejo;   // INV_ExiGlobal (position and counter only)
 };
 
@@ -32,7 +32,8 @@ HistoriaProducto LeeHistoria(db::Connection& cnn, int empresa, const QString& pr
 bool AntesEnReproceso(const LineaKardex& a, const LineaKardex& b);
 
 // The product's lines replayed from nothing, in memory: the lines numbered and valued (in
-// replay order) and the stock rows they leave, the kept columns taken from `anteriores`.
+// replay order) and the stock rows they leave, the kept columns taken from `anteriores` (a row
+// that stood is written back with its recomputed columns only).
 struct Reproceso {
     QList<LineaKardex> lineas;
     QList<FilaExistencia> filas;

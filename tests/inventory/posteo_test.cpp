@@ -1,6 +1,7 @@
 // The posting rule: a table of cases, each asserting the four rows of both stock tables and
 // the kardex line a line leaves; a failing line undoes its whole document.
 #include "inventario_fixture.h"
+#include "inventory/reproceso.h"
 
 #include <functional>
 
@@ -262,6 +263,56 @@ TEST_F(Posteo, FechaMinimaPosteriorDeLineasAtrasadas)
     EXPECT_EQ(rs.value(0).toDateTime().date(), QDate(2024, 3, 10));
     rs.moveNext();
     EXPECT_EQ(rs.value(0).toDateTime().date(), QDate(9999, 12, 31));
+}
+
+// Every kardex line's least later date is the least date of the later lines of its product and
+// warehouse (none: the far date).
+void esperaFechasMinimas()
+{
+    db::Recordset rs = gCnn.execute(QStringLiteral(
+        "SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Consecutivo, K.KAR_FechaMinPosterior, (SELECT MIN(L.KAR_Fecha) "
+        "FROM INV_Kardex L WHERE L.EMP_Clave = K.EMP_Clave AND L.PRD_Codigo = K.PRD_Codigo AND L.ALM_Clave = "
+        "K.ALM_Clave AND L.KAR_Consecutivo > K.KAR_Consecutivo) FROM INV_Kardex K"));
+    ASSERT_FALSE(rs.eof());
+    for (; !rs.eof(); rs.moveNext()) {
+        const QDateTime esperada = rs.value(4).isNull() ? SinFechaPosterior() : rs.value(4).toDateTime();
+        EXPECT_EQ(rs.value(3).toDateTime(), esperada)
+            << rs.value(0).toString().toStdString() << " " << rs.value(1).toInt() << " " << rs.value(2).toInt();
+    }
+}
+
+// A document that names a product twice and has lines in another warehouse posts as its lines
+// would one after another: the replay finds nothing to change, the least later dates hold, and
+// a back-dated document moves them.
+TEST_F(Posteo, DocumentoConProductoRepetidoYVariosAlmacenes)
+{
+    postea(documento(kEntrada, QDate(2024, 3, 1), 1, 1), {renglon(1, "10", "2"), renglon(2, "5", "3")});
+    postea(documento(kSalida, QDate(2024, 3, 5), 1, 2),
+           {renglon(1, "3", "0"), renglon(1, "2", "0"), renglon(2, "1", "0", std::nullopt, 2)});
+    const QList<ResultadoRenglon> r = AfectaExistenciasRenglon(
+        gCnn, documento(kEntrada, QDate(2024, 3, 10), 1, 3),
+        {renglon(1, "4", "5"), renglon(3, "1", "1", std::nullopt, 2), renglon(1, "1", "1", std::nullopt, 2),
+         renglon(1, "2", "4")});
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_EQ(r.at(0).consecutivo, 4);
+    EXPECT_EQ(r.at(0).existencia, D("9"));
+    EXPECT_EQ(r.at(1).consecutivo, 1);
+    EXPECT_EQ(r.at(2).consecutivo, 1);
+    EXPECT_EQ(r.at(3).consecutivo, 5);
+    EXPECT_EQ(r.at(3).existencia, D("11"));
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(ReprocesaProducto(gCnn, 1, codigo(p)), 0) << p;
+    esperaFechasMinimas();
+    // The company current row holds both warehouses; the mirror follows.
+    EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 0)->existencia, D("12"));
+    EXPECT_EQ(fila(QStringLiteral("INV_ExiGlobal"), 1, 999999, 0)->existencia, D("12"));
+    EXPECT_EQ(fila(QStringLiteral("INV_ExiGlobal"), 1, 999999, 2)->existencia, D("1"));
+
+    postea(documento(kEntrada, QDate(2024, 3, 3), 1, 4), {renglon(1, "1", "1"), renglon(1, "1", "1")});
+    esperaFechasMinimas();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE PRD_Codigo = 'A001' AND ALM_Clave = 1 "
+                                    "AND KAR_FechaMinPosterior = ?"),
+                     {QDateTime(QDate(2024, 3, 3), QTime(0, 0))}),
+              6);
 }
 
 TEST(ObservacionKardex, TextosPorDocumento)
