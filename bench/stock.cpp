@@ -2,15 +2,20 @@
 // 1,000,000 processed document lines of every kind over three years (2% of the documents
 // back-dated), its kardex and its stock rows; the benchmarks then measure on copies of it:
 //   - posting 50-line documents through the posting rule, a commit every 10,000 lines, against
-//     raw sqlite3 writing the same kardex and stock rows (goal: 30,000 lines/s, at most 3x raw);
+//     raw sqlite3 writing each line's kardex line and adding it to its four stock rows and their
+//     mirror, one prepared statement each (goal: 30,000 lines/s, at most 3x raw);
 //   - the kardex rebuild of every line, against a raw insert of as many kardex rows (at most 2x);
 //   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
 //     checked equal to the long form of the query;
 //   - recalculating a cancelled 20-line document on 100,000 and on 1,000,000 lines, the touched
 //     products' history being the same in both (within 1.5x).
 // TALVERO_BENCH_LINEAS sets the size (the 100,000-line company is always made too),
-// TALVERO_BENCH_DIR keeps the generated files between runs (they are made once per size), and
-// TALVERO_BENCH_PG=host:port runs the same work on a PostgreSQL server as well.
+// TALVERO_BENCH_DIR keeps the generated files between runs (they are made once per size),
+// TALVERO_BENCH_PG=host:port runs the same work on a PostgreSQL server as well (database
+// talvero_stock_<lines>, made once), and TALVERO_BENCH_CACHE=KiB gives every SQLite connection (the layer's and the raw ones) that page
+// cache instead of SQLite's default.
+// The generator takes about two minutes for 1,000,000 lines; CI builds this program but does
+// not run it.
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/platform/ui.h"
@@ -352,10 +357,19 @@ db::ConnectionInfo empresa(int lineas, bool postgres)
     return info;
 }
 
-// A fresh copy of a generated company for a benchmark that writes (SQLite: a file copy).
+// A fresh copy of a generated company for a benchmark that writes: a file copy, or a database
+// made from the generated one as its template.
 db::ConnectionInfo copia(const db::ConnectionInfo& origen, const QString& nombre)
 {
-    if (origen.engine != db::Engine::SQLite) return origen;
+    if (origen.engine != db::Engine::SQLite) {
+        gCnn.close();
+        const db::ConnectionInfo info = db::withDatabase(origen, QStringLiteral("talvero_stock_") + nombre);
+        if (db::databaseExists(info)) db::dropDatabase(info);
+        db::Connection servidor;
+        servidor.open(db::withDatabase(origen, QStringLiteral("postgres")));
+        servidor.execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(info.database, origen.database));
+        return info;
+    }
     db::ConnectionInfo info = origen;
     info.path = QDir(carpeta()).filePath(nombre + QStringLiteral(".db"));
     QFile::remove(info.path);
@@ -370,7 +384,7 @@ void abre(const db::ConnectionInfo& info)
 {
     gCnn.close();
     gCnn.open(info);
-    if (info.engine == db::Engine::SQLite && qEnvironmentVariableIsSet("TALVERO_BENCH_CACHE"))
+    if (info.engine == db::Engine::SQLite && qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE") > 0)
         gCnn.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE")));
     gEmpClave = 1;
     gFechaProceso = noDate();
@@ -470,7 +484,7 @@ void BM_PosteoCrudo(benchmark::State& state)
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
         sqlite3* db = nullptr;
         sqlite3_open(info.path.toUtf8().constData(), &db);
-        if (qEnvironmentVariableIsSet("TALVERO_BENCH_CACHE"))
+        if (qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE") > 0)
             sqlite3_exec(db, ("PRAGMA cache_size = -" + qgetenv("TALVERO_BENCH_CACHE")).constData(), nullptr, nullptr, nullptr);
         const auto t0 = Clock::now();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
