@@ -5,7 +5,8 @@
 //
 // It writes, under PROGRAM_FOLDER:
 //   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL, then the demo's rows: the
-//                           scripts dist/demo/guiones.txt lists, in its order)
+//                           scripts dist/demo/guiones.txt lists, in its order; then four months
+//                           of processed stock movements)
 //   datos/contabilidad.db   the stand-in accounting database (sql/Contabilidad.SQL and
 //                           dist/demo/contabilidad.SQL), linked from the company record
 //   respaldos/              the company's backup folder
@@ -23,6 +24,7 @@
 #include "core/sesion/empresas.h"
 #include "core/sesion/session.h"
 #include "core/sesion/usuariosesion.h"
+#include "inventory/demoexistencias.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -136,6 +138,11 @@ int main(int argc, char* argv[])
                 db::ConnectionInfo::fromDataSource(l.dataSource, l.nombreBD, l.usuario);
             creaBase(info, guionesEmpresa);
             llenaEmpresa(info, enlace, respaldos);
+            {
+                db::Connection cnn;
+                cnn.open(info);
+                Inventario::CargaExistenciasDemo(cnn, QDate::currentDate());
+            }
             gEmpresas.Add(QStringLiteral("Organismo Operador de Agua Potable de Villa Esperanza"),
                           l.nombreCorto, l.dataSource, l.nombreBD, 1, QStringLiteral("default"), l.usuario,
                           QString(), l.nombreCorto);
