@@ -37,6 +37,11 @@ QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
 QString gImpresora, gFormato;
 bool gSolicitudModoCompras = false;
 
+qint32 gFolioOrdenCompra = 0;
+bool gDesdeSolicitudCheque = false;
+bool gSolicitudAsignada = false;
+qint32 gSolicitudOrdenDirecta = 0;
+
 QDateTime noDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
 
 void resetSession()
@@ -75,6 +80,10 @@ void resetSession()
     gFormato.clear();
     gSolicitudModoCompras = false;
     Parametros = CParametros();
+    gFolioOrdenCompra = 0;
+    gDesdeSolicitudCheque = false;
+    gSolicitudAsignada = false;
+    gSolicitudOrdenDirecta = 0;
 }
 
 }  // namespace talvero

@@ -66,4 +66,10 @@ void resetSession();
 // 01/01/1900, the date that means "no date".
 QDateTime noDate();
 
+// Hand-over values between the request and purchase-order windows (resetSession clears them).
+extern qint32 gFolioOrdenCompra;       // folio typed in the order's additional-data dialog, 0 none
+extern bool gDesdeSolicitudCheque;     // the order window was opened by the cheque-request search
+extern bool gSolicitudAsignada;        // the direct order is for an assigned request (kinds 4, 5)
+extern qint32 gSolicitudOrdenDirecta;  // the request the direct order window opens for
+
 }  // namespace talvero

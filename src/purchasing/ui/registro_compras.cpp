@@ -2,12 +2,19 @@
 
 #include "mainwin/ui/despachador_ventanas.h"
 #include "purchasing/ui/formato_ordencompra.h"
+#include "purchasing/ui/sordencompra.h"
+#include "purchasing/ui/sordencomprad.h"
+#include "purchasing/ui/sreimprimeoc.h"
 
 namespace talvero::Despachador {
 
 void RegistraVentanasCompras()
 {
     RegistraVentana<Formato_OrdenCompra>(QStringLiteral("Formato_OrdenCompra"));
+    // OrdenCOMPRA1 and mnuReimprimirOC; the direct order opens by its name from the request window.
+    RegistraVentana<SOrdenCOMPRA>(QStringLiteral("SOrdenCOMPRA"));
+    RegistraVentana<SReimprimeOC>(QStringLiteral("SReimprimeOC"));
+    RegistraVentana<SOrdenCOMPRAD>(QStringLiteral("SOrdenCOMPRAD"));
 }
 
 } // namespace talvero::Despachador
