@@ -396,6 +396,7 @@ Carga CargaSolicitud(Orden& destino, qint32 solicitud)
         const auto d = [&rs](const char* columna) { return NzDecimal(rs.value(QString::fromLatin1(columna))); };
         Orden orden;
         orden.tipo = Tipo::Directa;
+        orden.tipoOrden = 2; // a direct order starts as "Trabajo"
         orden.solicitud = solicitud;
         orden.folio = NzLargo(rs.value(QStringLiteral("SMSC_FolioORC")));
         orden.consecCOM = NzLargo(rs.value(QStringLiteral("SMSC_ConsecCOM")));

@@ -79,11 +79,12 @@ bool esCompraParaAlmacen(db::Connection& cnn, const Orden& orden)
     return !rs.eof() && MenuModulo::NzBooleano(rs.value(QStringLiteral("SMSC_ValidaPresupuesto")));
 }
 
+// R1 followed by R2 as the procedure wrote them (R2 begins with its own separator).
 QString textoFormaPago(const db::Recordset& rs)
 {
     if (rs.eof()) return {};
-    const QString r2 = NzTexto(rs.value(QStringLiteral("R2")));
-    return NzTexto(rs.value(QStringLiteral("R1"))) + (r2.isEmpty() ? QString() : r2);
+    const QString r2 = rs.value(QStringLiteral("R2")).toString();
+    return NzTexto(rs.value(QStringLiteral("R1"))) + (r2.trimmed().isEmpty() ? QString() : r2);
 }
 
 // Steps 16 and 17: the payment text and the currency printed (and the text stored).
@@ -171,9 +172,9 @@ void insertaDatosAdicionales(db::Connection& cnn, const Orden& orden)
                                "FechaCompromiso, TipoMaterial, Laboratorio, ChequeUrgente) "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {orden.folio, claveNumerica(a.claveProg), claveNumerica(a.claveSProg), claveNumerica(a.claveObra),
-                 a.solicito.left(100), a.dependencia.left(100), a.nomUnidad.left(100), a.numReq.left(30),
-                 a.nomUnidad1.left(100), a.numReq1.left(30), fechaODefecto(a.fechaCompromiso),
-                 a.tipoMaterial.left(100), a.laboratorio ? 1 : 0, a.chequeUrgente ? 1 : 0});
+                 texto(a.solicito, 100), texto(a.dependencia, 100), texto(a.nomUnidad, 100), texto(a.numReq, 30),
+                 texto(a.nomUnidad1, 100), texto(a.numReq1, 30), fechaODefecto(a.fechaCompromiso),
+                 texto(a.tipoMaterial, 100), a.laboratorio ? 1 : 0, a.chequeUrgente ? 1 : 0});
 }
 
 // The additional data of an issued order rewritten (added when it had none).
@@ -185,9 +186,9 @@ void actualizaDatosAdicionales(db::Connection& cnn, const Orden& orden)
                        "Solicito = ?, Dependencia = ?, Unidad = ?, NumReq = ?, Unidad1 = ?, NumReq1 = ?, "
                        "FechaCompromiso = ?, TipoMaterial = ?, Laboratorio = ?, ChequeUrgente = ? "
                        "WHERE SMSC_FolioORC = ?"),
-        {claveNumerica(a.claveProg), claveNumerica(a.claveSProg), claveNumerica(a.claveObra), a.solicito.left(100),
-         a.dependencia.left(100), a.nomUnidad.left(100), a.numReq.left(30), a.nomUnidad1.left(100),
-         a.numReq1.left(30), fechaODefecto(a.fechaCompromiso), a.tipoMaterial.left(100), a.laboratorio ? 1 : 0,
+        {claveNumerica(a.claveProg), claveNumerica(a.claveSProg), claveNumerica(a.claveObra), texto(a.solicito, 100),
+         texto(a.dependencia, 100), texto(a.nomUnidad, 100), texto(a.numReq, 30), texto(a.nomUnidad1, 100),
+         texto(a.numReq1, 30), fechaODefecto(a.fechaCompromiso), texto(a.tipoMaterial, 100), a.laboratorio ? 1 : 0,
          a.chequeUrgente ? 1 : 0, orden.folio});
     if (rs.recordsAffected() == 0) insertaDatosAdicionales(cnn, orden);
 }
@@ -262,7 +263,7 @@ void insertaEncabezado(db::Connection& cnn, const Orden& orden, bool sinValidar)
         {orden.folio, QDateTime(fecha, QTime(0, 0)), ahora, orden.direccionClave, orden.departamento, subdireccion,
          orden.tipo1, orden.tipo2, orden.tipoOrden, MenuModulo::ValLargo(orden.almacen),
          directa ? orden.solicitud : orden.consecCOM, directa ? 0 : orden.grupo, directa ? 0 : orden.numero,
-         orden.solicitud, orden.proveedor.clave, orden.formaPago.left(500), directa ? 0 : orden.moneda,
+         orden.solicitud, orden.proveedor.clave, texto(orden.formaPago, 500), directa ? 0 : orden.moneda,
          sinValidar ? 1 : 0});
 }
 
@@ -283,8 +284,8 @@ void insertaRenglones(db::Connection& cnn, const Orden& orden)
         int modo = 0;
         GLOBALES::ValidaCodigoNiveles(codigo, modo);
         escribe("COM_OrdenCOMPRAD");
-        cnn.execute(sql, {orden.folio, ++renglon, hoy, codigo, r.descripcion.left(500), r.cuenta.left(50),
-                          r.ccosto.left(50), r.partida.left(20), r.unidad.left(20), r.marca.left(50),
+        cnn.execute(sql, {orden.folio, ++renglon, hoy, codigo, texto(r.descripcion, 500), texto(r.cuenta, 50),
+                          texto(r.ccosto, 50), texto(r.partida, 20), texto(r.unidad, 20), texto(r.marca, 50),
                           valor(r.tiempoEntrega), valor(r.cantidad), valor(r.precio), valor(r.importe),
                           valor(r.impuesto), valor(r.total), valor(r.cantidad)});
     }

@@ -13,6 +13,12 @@ namespace talvero::OrdenCompra::detalle {
 
 // An exact amount ready to be bound.
 inline QVariant valor(const Decimal& d) { return QVariant::fromValue(d); }
+// A text cut to its column's width, never Null (a text column without a value holds '').
+inline QString texto(const QString& s, int largo)
+{
+    const QString t = s.left(largo);
+    return t.isNull() ? QStringLiteral("") : t;
+}
 // The company name holds the text (customer rules), without regard to case.
 bool empresaContiene(const char* texto);
 // Dates as the windows show them.
