@@ -104,7 +104,9 @@ SOrdenCOMPRA::SOrdenCOMPRA(QWidget* parent)
         if (QApplication::focusWidget() == btnSALIR) return;
         cancelar = !OrdenCompra::ValidaGrupo(MenuModulo::ValLargo(txtConsecutivo->text()),
                                              MenuModulo::ValLargo(txtGRUPO->text()));
-        if (!cancelar) txtNUMERO->setEnabled(true);
+        if (cancelar) return;
+        txtNUMERO->setEnabled(true);
+        if (QApplication::focusWidget() != txtNUMERO) MenuModulo::PonFoco(txtNUMERO, true);
     });
     connect(txtNUMERO, &sText::Validar, this, [this](int, bool& cancelar) {
         sinBusqueda_ = false;
@@ -172,7 +174,10 @@ void SOrdenCOMPRA::consecutivoValidado(bool& cancelar)
         return;
     }
     cancelar = !OrdenCompra::ValidaConsecutivo(consecutivo);
-    if (!cancelar) txtGRUPO->setEnabled(true);
+    if (cancelar) return;
+    // The group box opens, and the focus, which found it closed, goes on to it.
+    txtGRUPO->setEnabled(true);
+    if (QApplication::focusWidget() != txtGRUPO) MenuModulo::PonFoco(txtGRUPO, true);
 }
 
 void SOrdenCOMPRA::Restaura()
