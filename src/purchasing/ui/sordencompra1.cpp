@@ -102,10 +102,16 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
     renglon(QStringLiteral("Programa"), txtClavePrograma, txtPrograma);
     renglon(QStringLiteral("Sub Programa"), txtClaveSubPrograma, txtSubPrograma);
     renglon(QStringLiteral("Obra"), txtClaveObra, txtObra);
-    renglon(QStringLiteral("Número de Requisicion"), txtRequisicion, txtUnidad);
-    renglon(QStringLiteral("Número de Requisicion"), txtRequisicion1, txtUnidad1);
-    g->addWidget(new QLabel(QStringLiteral("Unidad"), marco), 7, 3);
-    g->addWidget(new QLabel(QStringLiteral("Unidad"), marco), 8, 3);
+    const auto requisicion = [&](sText* numero, sText* unidad) {
+        auto* par = new QWidget(marco);
+        auto* h = new QHBoxLayout(par);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(QStringLiteral("Unidad"), par));
+        h->addWidget(unidad, 1);
+        renglon(QStringLiteral("Número de Requisicion"), numero, par);
+    };
+    requisicion(txtRequisicion, txtUnidad);
+    requisicion(txtRequisicion1, txtUnidad1);
     renglon(QStringLiteral("Fecha compromiso"), txtFechaCompromiso);
     renglon(QStringLiteral("Tipo de material"), txtTipoMaterial);
     const auto marcas = [&](const QString& titulo, QRadioButton* (&opciones)[2], const char* nombre) {

@@ -73,8 +73,6 @@ SReimprimeOC::SReimprimeOC(QWidget* parent)
     g->addWidget(lblCotizacion, 0, 8);
     g->setColumnStretch(8, 1);
     arriba()->addWidget(marco);
-    txtGRUPO->setEnabled(false);
-    txtNUMERO->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(txtAlmacen), static_cast<QWidget*>(chkCargoDirecto),
                        static_cast<QWidget*>(Option2[1]), static_cast<QWidget*>(Option2[2]),
                        static_cast<QWidget*>(udSubTotalArriba), static_cast<QWidget*>(udSubTotalAbajo),

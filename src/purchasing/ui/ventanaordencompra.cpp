@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -38,6 +39,7 @@ QLabel* etiquetaDato(QWidget* padre, const char* nombre, int ancho = 0)
     l->setFrameShape(QFrame::StyledPanel);
     l->setStyleSheet(QStringLiteral("QLabel { background: #fdf9f3; padding: 1px 4px; }"));
     if (ancho > 0) l->setMinimumWidth(ancho);
+    l->setFixedHeight(22);
     return l;
 }
 
@@ -69,7 +71,7 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     todo->addLayout(arriba_);
 
     // The request.
-    auto* solicitud = new QGroupBox(QStringLiteral("Solicitud"), this);
+    auto* solicitud = new QGroupBox(QStringLiteral("Datos de la solicitud"), this);
     auto* s = new QGridLayout(solicitud);
     lblFolioSol = etiquetaDato(solicitud, "lblFolioSol", 90);
     lblFechaSol = etiquetaDato(solicitud, "lblFechaSol", 90);
@@ -94,7 +96,9 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     for (int i = 0; i < tiposSolicitud.size(); ++i) {
         auto* o = new QRadioButton(tiposSolicitud.at(i), solicitud);
         o->setObjectName(QStringLiteral("Option1_%1").arg(i + 1));
-        o->setEnabled(false);
+        // The request's kind is shown, not chosen.
+        o->setAttribute(Qt::WA_TransparentForMouseEvents);
+        o->setFocusPolicy(Qt::NoFocus);
         grupoTipos->addButton(o);
         Option1.append(o);
         tipos->addWidget(o);
@@ -105,7 +109,7 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     todo->addWidget(solicitud);
 
     // The order: date, type, delivery place.
-    auto* orden = new QGroupBox(QStringLiteral("Orden de compra"), this);
+    auto* orden = new QGroupBox(QStringLiteral("Datos de la orden"), this);
     datosOrden_ = new QGridLayout(orden);
     lblFolioORDEN = etiquetaDato(orden, "lblFolioORDEN", 110);
     lblFolioORDEN->setStyleSheet(QStringLiteral("QLabel { background: #fdf9f3; color: #800000; font-weight: bold; "
@@ -158,7 +162,7 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
                               QStringLiteral("CvePresup"),    QStringLiteral("Impuesto"),
                               QStringLiteral("Total"),        QStringLiteral("Estatus"),
                               QStringLiteral("%IVA"),         QStringLiteral("CantidadX")};
-    const int anchos[] = {1320, 4305, 1005, 705, 795, 600, 915, 1110};
+    const int anchos[] = {1800, 4305, 1005, 705, 1300, 600, 1150, 1300};
     for (int c = 0; c < kColumnas; ++c) {
         FG->setTextMatrix(0, c, titulos.value(c));
         if (c < 8) {
@@ -170,8 +174,10 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     }
     for (int c : {2, 6, 7})
         FG->setColAlignment(c, flexAlignRightCenter);
+    // The description takes the width the other columns leave.
+    FG->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     FG->setEnabled(false);
-    FG->setMinimumHeight(220);
+    FG->setMinimumHeight(150);
     todo->addWidget(FG, 1);
 
     // The signatures and the totals.
