@@ -4,8 +4,9 @@
 //   talvero_makedemo PROGRAM_FOLDER SOURCE_FOLDER [HOST:PORT]
 //
 // It writes, under PROGRAM_FOLDER:
-//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL, dist/demo/empresa.SQL and
-//                           dist/demo/polizas.SQL: documents to post)
+//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL, dist/demo/empresa.SQL,
+//                           dist/demo/polizas.SQL: documents to post, and dist/demo/compras.SQL: an
+//                           awarded quotation to issue as a purchase order)
 //   datos/contabilidad.db   the stand-in accounting database (sql/Contabilidad.SQL and
 //                           dist/demo/contabilidad.SQL), linked from the company record
 //   respaldos/              the company's backup folder
@@ -115,7 +116,8 @@ int main(int argc, char* argv[])
 
         const QStringList guionesEmpresa = {fuente.filePath(QStringLiteral("sql/Instalacion.SQL")),
                                             fuente.filePath(QStringLiteral("dist/demo/empresa.SQL")),
-                                            fuente.filePath(QStringLiteral("dist/demo/polizas.SQL"))};
+                                            fuente.filePath(QStringLiteral("dist/demo/polizas.SQL")),
+                                            fuente.filePath(QStringLiteral("dist/demo/compras.SQL"))};
         gEmpresas.Clear();
         struct Linea {
             QString nombreCorto, dataSource, nombreBD, usuario;
