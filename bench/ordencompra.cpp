@@ -28,14 +28,17 @@
 #include <sqlite3.h>
 #include <vector>
 
+#include "medicion.h"
+
 using namespace talvero;
+using talvero::bench::mediana;
+using talvero::bench::mide;
 
 namespace {
 
 constexpr int kLineas = 500;
 constexpr int kProductos = 50;
 
-using Reloj = std::chrono::steady_clock;
 
 std::map<std::string, double>& tiempos()
 {
@@ -241,29 +244,6 @@ private:
     std::vector<Linea> lineas_;
     double comprometido1_ = 0, comprometido2_ = 0, total_ = 0;
 };
-
-double cpu()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-template <typename F> void mide(F&& f, std::vector<double>& pared, std::vector<double>& proceso)
-{
-    const auto t0 = Reloj::now();
-    const double c0 = cpu();
-    f();
-    proceso.push_back(cpu() - c0);
-    pared.push_back(std::chrono::duration<double>(Reloj::now() - t0).count());
-}
-
-double mediana(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 // Each issue (a new folio every time) is followed, untimed, by the raw write of the same rows
 // into a database made the same way, so both see the same machine.

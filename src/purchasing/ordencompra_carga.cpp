@@ -231,17 +231,6 @@ void aplicaDatos(Orden& orden, const std::optional<DatosAdicionales>& datos)
     if (datos) orden.adicionales = *datos;
 }
 
-template <class F> Carga protegida(F&& f)
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-    }
-    return {};
-}
 
 } // namespace
 
@@ -289,7 +278,7 @@ Numero ValidaNumero(qint32 consecutivo, qint32 grupo, qint32 numero)
 
 Carga CargaCotizacion(Orden& destino, qint32 consecutivo, qint32 grupo, qint32 numero)
 {
-    return protegida([&]() -> Carga {
+    return protegido([&]() -> Carga {
         db::Recordset c = gCnn.execute(
             QStringLiteral("SELECT * FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND "
                            "SCOC_Numero = ?"),
@@ -371,12 +360,12 @@ Carga CargaCotizacion(Orden& destino, qint32 consecutivo, qint32 grupo, qint32 n
         gDesdeSolicitudCheque = false;
         destino = std::move(orden);
         return carga;
-    });
+    }, Carga{});
 }
 
 Carga CargaSolicitud(Orden& destino, qint32 solicitud)
 {
-    return protegida([&]() -> Carga {
+    return protegido([&]() -> Carga {
         db::Recordset rs = gCnn.execute(
             QStringLiteral("SELECT C.SMSC_Tipo1SolMA, C.SMSC_Tipo2SolMA, C.SMSC_FolioORC, C.SMSC_ConsecCOM, "
                            "C.SMSC_FechaSolMA, C.SMSC_Observaciones, C.PRO_Clave, C.SMSC_CentroCosto, "
@@ -451,7 +440,7 @@ Carga CargaSolicitud(Orden& destino, qint32 solicitud)
         gDesdeSolicitudCheque = false;
         destino = std::move(orden);
         return carga;
-    });
+    }, Carga{});
 }
 
 QString TerminosAsignacion(qint32 solicitud)
@@ -520,7 +509,7 @@ bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen)
 
 void CargaOrden(Orden& orden)
 {
-    protegida([&]() -> Carga {
+    protegido([&]() -> Carga {
         db::Recordset c = gCnn.execute(
             QStringLiteral("SELECT SMSC_Consecutivo, ORDC_FormaPago, PRO_Clave, ORDC_EstatusC, TIM_Clave FROM "
                            "COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"),
@@ -576,7 +565,7 @@ void CargaOrden(Orden& orden)
         orden.totales = CalculaTotales(orden.renglones, Reglas::Sesion());
         cargaObservaciones(orden, orden.tipo1 == 4 || orden.tipo1 == 5);
         return {Carga::Cargada};
-    });
+    }, Carga{});
 }
 
 } // namespace talvero::OrdenCompra

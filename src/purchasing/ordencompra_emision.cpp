@@ -58,18 +58,6 @@ QVariantList llaves(const Orden& orden)
     return {orden.consecCOM, orden.grupo, orden.numero};
 }
 
-// A check that cannot run refuses the issue: the handler has already told what failed.
-template <class F> bool verifica(F&& f)
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-    }
-    return false;
-}
 
 // The request's mark: bought for stock, its budget not checked at capture (only with the link).
 bool esCompraParaAlmacen(db::Connection& cnn, const Orden& orden)
@@ -393,7 +381,7 @@ bool ValidaImporteCero(const Orden& orden)
 bool ValidaCantidadPedida(const Orden& orden)
 {
     const bool directa = orden.tipo == Tipo::Directa;
-    return verifica([&] {
+    return protegido([&] {
         for (const Renglon& r : orden.renglones) {
             if (r.codigo.isEmpty()) break;
             if (r.cantidad <= Decimal()) continue;
@@ -408,7 +396,7 @@ bool ValidaCantidadPedida(const Orden& orden)
             }
         }
         return true;
-    });
+    }, false);
 }
 
 bool ValidaHayProductos(const Orden& orden)
@@ -421,7 +409,7 @@ bool ValidaHayProductos(const Orden& orden)
 
 bool ValidaPresupuestoCompra(const Orden& orden)
 {
-    return verifica([&] {
+    return protegido([&] {
         if (!esCompraParaAlmacen(gCnn, orden)) return true;
         const bool pravelia = orden.tipo == Tipo::Cotizacion && empresaContiene("DE PRAVELIA");
         QList<ModContabilidad::RenglonPresupuesto> cuentas;
@@ -450,12 +438,12 @@ bool ValidaPresupuestoCompra(const Orden& orden)
         return ModContabilidad::ValidaPresupuestoSolicitud(
             leeFecha(orden.fechaElaboracion), directa ? orden.solicitud : orden.consecCOM, directa ? 0 : orden.grupo,
             directa ? 0 : orden.numero, orden.solicitud, cuentas);
-    });
+    }, false);
 }
 
 bool ValidaContrato(const Orden& orden)
 {
-    return verifica([&] {
+    return protegido([&] {
         // Each cost centre of the order against the amount its contract assigns it.
         QMap<QString, Decimal> porCCosto;
         for (const Renglon& r : orden.renglones)
@@ -483,7 +471,7 @@ bool ValidaContrato(const Orden& orden)
             }
         }
         return true;
-    });
+    }, false);
 }
 
 Emision Emite(Orden& orden, const Interaccion& interaccion)
@@ -505,20 +493,25 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
         if (!pasa) return resultado;
     }
 
-    // Folio and additional data.
+    // Folio and additional data; the dialog's answer, or nullopt when it was cancelled.
+    const auto pideDatos = [&](qint32 folio) -> std::optional<Dialogo> {
+        Dialogo d = dialogoDe(orden, folio);
+        if (!interaccion.datosAdicionales || !interaccion.datosAdicionales(d)) return std::nullopt;
+        return d;
+    };
     const auto [formuloArchivo, controlArchivo] = LeeFirmas();
     bool cambiaDatos = false;
     qint32 folioElegido = orden.folio;
     if (orden.nueva) {
         orden.formulo = formuloArchivo;
         orden.controlPresupuestal = controlArchivo;
-        Dialogo d = dialogoDe(orden, FolioPropuesto(gCnn));
-        if (!interaccion.datosAdicionales || !interaccion.datosAdicionales(d)) {
+        const std::optional<Dialogo> d = pideDatos(FolioPropuesto(gCnn));
+        if (!d) {
             resultado.estado = Emision::Cancelada;
             return resultado;
         }
-        aplicaDialogo(orden, d);
-        folioElegido = MenuModulo::ValLargo(d.folio);
+        aplicaDialogo(orden, *d);
+        folioElegido = MenuModulo::ValLargo(d->folio);
         if (gFolioOrdenCompra > 0) folioElegido = gFolioOrdenCompra;
     } else {
         if (!formuloArchivo.isEmpty() || !controlArchivo.isEmpty()) {
@@ -527,14 +520,14 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
         }
         if (MsgBox(QStringLiteral("¿Desea cambiar los datos adicionales de la orden de compra?"), vbQuestion + vbYesNo,
                    QStringLiteral("Cambios")) == vbYes) {
-            Dialogo d = dialogoDe(orden, orden.folio);
-            if (!interaccion.datosAdicionales || !interaccion.datosAdicionales(d)) {
+            const std::optional<Dialogo> d = pideDatos(orden.folio);
+            if (!d) {
                 resultado.estado = Emision::Cancelada;
                 return resultado;
             }
-            const QString formulo = orden.formulo, control = orden.controlPresupuestal;
-            aplicaDialogo(orden, d);
             // A reprint prints the file's names whatever the dialog showed.
+            const QString formulo = orden.formulo, control = orden.controlPresupuestal;
+            aplicaDialogo(orden, *d);
             orden.formulo = formulo;
             orden.controlPresupuestal = control;
             cambiaDatos = true;

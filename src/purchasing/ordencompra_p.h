@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/db/recordset.h"
+#include "core/servicios/globales_errores.h"
 #include "core/servicios/decimal.h"
 
 #include <QDate>
@@ -29,6 +30,19 @@ QDate leeFecha(const QString& texto);
 std::optional<db::Recordset> consulta(const QString& sql, const QVariantList& valores = {});
 // A registered procedure the same way.
 std::optional<db::Recordset> procedimiento(const QString& nombre, const QVariantList& valores);
+// Runs a load or a check: what it throws goes to the error handler and gives `siFalla` (a check
+// that cannot run refuses).
+template <class T, class F> T protegido(F&& paso, T siFalla)
+{
+    try {
+        return paso();
+    } catch (const std::exception& e) {
+        bool reintentar = false;
+        int codigo = 0;
+        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+    }
+    return siFalla;
+}
 // The tax rate of a product's tax type, by its code in any form; nullopt when it has none.
 std::optional<Decimal> tasaDeProducto(const QString& codigo);
 

@@ -143,6 +143,21 @@ SOrdenCOMPRA::SOrdenCOMPRA(QWidget* parent)
         }
     });
     connect(FG, &FlexGrid::AfterEdit, this, [this](int fila, int columna) { cantidadEditada(fila, columna); });
+    // The quantity is the only column the user reaches; Enter goes down a row, Esc up one.
+    connect(FG, &FlexGrid::AfterRowColChange, this, [this](int, int, int fila, int columna) {
+        if (columna != 2) FG->Select(fila, 2);
+    });
+    connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
+        const int fila = FG->Row();
+        if (tecla == 13) {
+            tecla = 0;
+            if (fila >= FG->Rows() - 1) FG->setRows(FG->Rows() + 1);
+            FG->Select(fila + 1, 2);
+        } else if (tecla == 27) {
+            tecla = 0;
+            if (fila > 1) FG->Select(fila - 1, 2);
+        }
+    });
 }
 
 int SOrdenCOMPRA::indiceTipoSolicitud() const
@@ -151,14 +166,8 @@ int SOrdenCOMPRA::indiceTipoSolicitud() const
     return orden_.tipo1 == 1 ? 1 : 2;
 }
 
-void SOrdenCOMPRA::showEvent(QShowEvent* event)
+void SOrdenCOMPRA::alCargar()
 {
-    VentanaOrdenCompra::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    rGenerales::InstalaTeclaComoTab(this);
-    gFolioOrdenCompra = 0;
     lblFechaELAB->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     MenuModulo::PonFoco(txtConsecutivo, true);
 }

@@ -35,14 +35,13 @@ public:
 protected:
     int columnaCuenta() const override { return 14; }
     int indiceTipoSolicitud() const override;
-    void showEvent(QShowEvent* event) override;
+    void alCargar() override;
 
 private:
     void consecutivoValidado(bool& cancelar);
     void cantidadEditada(int fila, int columna);
     void sinPrecios();
 
-    bool cargada_ = false;
     bool primerFoco_ = true;
     bool sinBusqueda_ = false;
     bool devuelto_ = false;

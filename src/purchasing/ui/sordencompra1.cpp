@@ -268,78 +268,61 @@ void SOrdenCOMPRA1::nombreObra()
         OrdenCompra::NombreDeObra(txtClavePrograma->text(), txtClaveSubPrograma->text(), txtClaveObra->text()));
 }
 
-void SOrdenCOMPRA1::BuscaPrograma()
+void SOrdenCOMPRA1::busca(const QString& encabezado, const QString& tabla, const QString& descripcion,
+                          const QString& clave, const QList<std::pair<QString, sText*>>& padres, sText* cajaClave,
+                          sText* cajaNombre, const QList<sText*>& inferiores)
 {
     Localizar d(this);
-    d.FldEnca = QStringLiteral("Catálogo de programas");
-    d.DabaseName = QStringLiteral("GEN_Programa");
-    d.FldName = QStringLiteral("PRG_Descripcion");
-    d.FldCve = QStringLiteral("PRG_Clave");
+    d.FldEnca = encabezado;
+    d.DabaseName = tabla;
+    d.FldName = descripcion;
+    d.FldCve = clave;
     d.FldCveMaxLen = 4;
-    d.FldFind = 1;
+    // The parent keys typed travel bound, as the dialog's parent levels.
+    d.FldFind = int(padres.size()) + 1;
+    if (padres.size() > 0) {
+        d.FldSCve = padres.at(0).first;
+        d.FldSVal = MenuModulo::ValLargo(padres.at(0).second->text());
+    }
+    if (padres.size() > 1) {
+        d.FldSSCve = padres.at(1).first;
+        d.FldSSVal = MenuModulo::ValLargo(padres.at(1).second->text());
+    }
     d.TipoFldCve = 1;
     d.CodigoSalida = 0;
     d.exec();
     d.Unload();
     d.FldFind = 0;
     if (MenuModulo::NzLargo(d.CodigoSalida) > 0) {
-        txtClavePrograma->setText(d.CodigoSalida.toString().trimmed());
-        txtPrograma->setText(d.Descripcion);
-        for (sText* t : {txtClaveSubPrograma, txtSubPrograma, txtClaveObra, txtObra})
+        cajaClave->setText(d.CodigoSalida.toString().trimmed());
+        cajaNombre->setText(d.Descripcion);
+        for (sText* t : inferiores)
             t->clear();
     }
-    MenuModulo::PonFoco(txtClavePrograma, true);
+    MenuModulo::PonFoco(cajaClave, true);
+}
+
+void SOrdenCOMPRA1::BuscaPrograma()
+{
+    busca(QStringLiteral("Catálogo de programas"), QStringLiteral("GEN_Programa"), QStringLiteral("PRG_Descripcion"),
+          QStringLiteral("PRG_Clave"), {}, txtClavePrograma, txtPrograma,
+          {txtClaveSubPrograma, txtSubPrograma, txtClaveObra, txtObra});
 }
 
 void SOrdenCOMPRA1::BuscaSubPrograma()
 {
-    Localizar d(this);
-    d.FldEnca = QStringLiteral("Catálogo de subprogramas");
-    d.DabaseName = QStringLiteral("GEN_SubPrograma");
-    d.FldName = QStringLiteral("SPRG_Descripcion");
-    d.FldCve = QStringLiteral("SPRG_Clave");
-    d.FldCveMaxLen = 4;
-    // The program typed travels bound, as a parent level.
-    d.FldFind = 2;
-    d.FldSCve = QStringLiteral("PRG_Clave");
-    d.FldSVal = MenuModulo::ValLargo(txtClavePrograma->text());
-    d.TipoFldCve = 1;
-    d.CodigoSalida = 0;
-    d.exec();
-    d.Unload();
-    d.FldFind = 0;
-    if (MenuModulo::NzLargo(d.CodigoSalida) > 0) {
-        txtClaveSubPrograma->setText(d.CodigoSalida.toString().trimmed());
-        txtSubPrograma->setText(d.Descripcion);
-        txtClaveObra->clear();
-        txtObra->clear();
-    }
-    MenuModulo::PonFoco(txtClaveSubPrograma, true);
+    busca(QStringLiteral("Catálogo de subprogramas"), QStringLiteral("GEN_SubPrograma"),
+          QStringLiteral("SPRG_Descripcion"), QStringLiteral("SPRG_Clave"),
+          {{QStringLiteral("PRG_Clave"), txtClavePrograma}}, txtClaveSubPrograma, txtSubPrograma,
+          {txtClaveObra, txtObra});
 }
 
 void SOrdenCOMPRA1::BuscaObra()
 {
-    Localizar d(this);
-    d.FldEnca = QStringLiteral("Catálogo de obras");
-    d.DabaseName = QStringLiteral("GEN_Obra");
-    d.FldName = QStringLiteral("OBR_Descripcion");
-    d.FldCve = QStringLiteral("OBR_Clave");
-    d.FldCveMaxLen = 4;
-    d.FldFind = 3;
-    d.FldSCve = QStringLiteral("PRG_Clave");
-    d.FldSVal = MenuModulo::ValLargo(txtClavePrograma->text());
-    d.FldSSCve = QStringLiteral("SPRG_Clave");
-    d.FldSSVal = MenuModulo::ValLargo(txtClaveSubPrograma->text());
-    d.TipoFldCve = 1;
-    d.CodigoSalida = 0;
-    d.exec();
-    d.Unload();
-    d.FldFind = 0;
-    if (MenuModulo::NzLargo(d.CodigoSalida) > 0) {
-        txtClaveObra->setText(d.CodigoSalida.toString().trimmed());
-        txtObra->setText(d.Descripcion);
-    }
-    MenuModulo::PonFoco(txtClaveObra, true);
+    busca(QStringLiteral("Catálogo de obras"), QStringLiteral("GEN_Obra"), QStringLiteral("OBR_Descripcion"),
+          QStringLiteral("OBR_Clave"),
+          {{QStringLiteral("PRG_Clave"), txtClavePrograma}, {QStringLiteral("SPRG_Clave"), txtClaveSubPrograma}},
+          txtClaveObra, txtObra, {});
 }
 
 QString SOrdenCOMPRA1::revisaFecha(const QString& texto)

@@ -76,6 +76,9 @@ private:
     void nombrePrograma();
     void nombreSubPrograma();
     void nombreObra();
+    void busca(const QString& encabezado, const QString& tabla, const QString& descripcion, const QString& clave,
+               const QList<std::pair<QString, sText*>>& padres, sText* cajaClave, sText* cajaNombre,
+               const QList<sText*>& inferiores);
     void habilitaBotones(bool habilitar);
     // The date of the order against the process date; the text it ends with.
     QString revisaFecha(const QString& texto);

@@ -101,14 +101,8 @@ int SOrdenCOMPRAD::indiceTipoSolicitud() const
     return orden_.tipo1 >= 3 && orden_.tipo1 <= 5 ? orden_.tipo1 - 2 : 0;
 }
 
-void SOrdenCOMPRAD::showEvent(QShowEvent* event)
+void SOrdenCOMPRAD::alCargar()
 {
-    VentanaOrdenCompra::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    rGenerales::InstalaTeclaComoTab(this);
-    gFolioOrdenCompra = 0;
     if (gSolicitudAsignada) label10->setText(OrdenCompra::TerminosAsignacion(gSolicitudOrdenDirecta));
     // The opener wrote the request's number: it loads now.
     if (MenuModulo::ValLargo(txtConsecutivo->text()) > 0) txtConsecutivo_LostFocus();

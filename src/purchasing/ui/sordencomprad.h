@@ -33,12 +33,11 @@ public:
 protected:
     int columnaCuenta() const override { return 13; }
     int indiceTipoSolicitud() const override;
-    void showEvent(QShowEvent* event) override;
+    void alCargar() override;
 
 private:
     void habilitaImpresion();
 
-    bool cargada_ = false;
     bool solicitudMostrada_ = false;
     bool cargandoSolicitud_ = false;
 };

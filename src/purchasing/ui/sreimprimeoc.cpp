@@ -94,13 +94,8 @@ SReimprimeOC::SReimprimeOC(QWidget* parent)
     });
 }
 
-void SReimprimeOC::showEvent(QShowEvent* event)
+void SReimprimeOC::alCargar()
 {
-    VentanaOrdenCompra::showEvent(event);
-    if (event->spontaneous() || cargada_) return;
-    cargada_ = true;
-    GLOBALES::CentraForma(this);
-    rGenerales::InstalaTeclaComoTab(this);
     MenuModulo::PonFoco(txtOrdenCompra, true);
 }
 

@@ -37,10 +37,7 @@ public:
 protected:
     int columnaCuenta() const override { return 15; }
     int indiceTipoSolicitud() const override { return orden_.tipo1 >= 1 && orden_.tipo1 <= 5 ? orden_.tipo1 : 0; }
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool cargada_ = false;
+    void alCargar() override;
 };
 
 } // namespace talvero

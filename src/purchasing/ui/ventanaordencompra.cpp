@@ -9,7 +9,9 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/frmformatoimpresion.h"
+#include "core/platform/ui/teclacomotab.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/ui/ventanas.h"
 #include "purchasing/ui/sordencompra1.h"
 
 #include <QButtonGroup>
@@ -20,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -266,6 +269,17 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
                                                                   : QStringLiteral("background: #f5f5f5;"));
         });
     resize(1000, 680);
+}
+
+void VentanaOrdenCompra::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || cargada_) return;
+    cargada_ = true;
+    GLOBALES::CentraForma(this);
+    rGenerales::InstalaTeclaComoTab(this);
+    gFolioOrdenCompra = 0;
+    alCargar();
 }
 
 void VentanaOrdenCompra::agregaBoton(chameleonButton* boton)

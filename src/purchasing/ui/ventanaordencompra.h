@@ -91,6 +91,10 @@ protected:
     virtual int columnaCuenta() const = 0;
     // The option of the request's kind.
     virtual int indiceTipoSolicitud() const = 0;
+    // What a window does when it first shows, after the frame has centred it and made Enter and
+    // Esc move like Tab and Shift+Tab.
+    virtual void alCargar() {}
+    void showEvent(QShowEvent* event) override;
 
     OrdenCompra::Orden orden_;
     int lineasCargadas_ = 0;
@@ -98,6 +102,7 @@ protected:
 
 private:
     void ajustaTotal(bool subtotal, int sentido);
+    bool cargada_ = false;
     QVBoxLayout* arriba_ = nullptr;
     QGridLayout* datosOrden_ = nullptr;
     QHBoxLayout* botones_ = nullptr;
