@@ -30,7 +30,10 @@
 #include "medicion.h"
 
 using namespace talvero;
+using talvero::bench::archivoNuevo;
+using talvero::bench::fuente;
 using talvero::bench::mediana;
+using talvero::bench::tiempos;
 using talvero::bench::mide;
 
 namespace {
@@ -38,29 +41,6 @@ namespace {
 constexpr int kLineas = 500;
 constexpr int kArticulos = 200;
 constexpr int kFolios = 1000;
-
-
-// Median seconds per save: the engine's and the raw one's.
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> segundos;
-    return segundos;
-}
-
-QString fuente(const QString& relativo)
-{
-    QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly))
-        throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
-
-QString archivoNuevo()
-{
-    static QTemporaryDir carpeta;
-    static int numero = 0;
-    return carpeta.filePath(QStringLiteral("doc%1.db").arg(++numero));
-}
 
 // A fresh company database with the test document tables and the articles.
 void abreEmpresa()

@@ -31,34 +31,16 @@
 #include "medicion.h"
 
 using namespace talvero;
+using talvero::bench::archivoNuevo;
+using talvero::bench::fuente;
 using talvero::bench::mediana;
+using talvero::bench::tiempos;
 using talvero::bench::mide;
 
 namespace {
 
 constexpr int kLineas = 500;
 constexpr int kProductos = 50;
-
-
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> segundos;
-    return segundos;
-}
-
-QString fuente(const QString& relativo)
-{
-    QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
-
-QString archivoNuevo()
-{
-    static QTemporaryDir carpeta;
-    static int numero = 0;
-    return carpeta.filePath(QStringLiteral("oc%1.db").arg(++numero));
-}
 
 QString codigo(int i) { return QStringLiteral("01 02 %1 0001").arg(i % kProductos, 3, 10, QLatin1Char('0')); }
 
