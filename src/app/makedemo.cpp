@@ -4,9 +4,8 @@
 //   talvero_makedemo PROGRAM_FOLDER SOURCE_FOLDER [HOST:PORT]
 //
 // It writes, under PROGRAM_FOLDER:
-//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL, dist/demo/empresa.SQL,
-//                           dist/demo/polizas.SQL: documents to post, and dist/demo/compras.SQL: an
-//                           awarded quotation to issue as a purchase order)
+//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL, then the demo's rows: the
+//                           scripts dist/demo/guiones.txt lists, in its order)
 //   datos/contabilidad.db   the stand-in accounting database (sql/Contabilidad.SQL and
 //                           dist/demo/contabilidad.SQL), linked from the company record
 //   respaldos/              the company's backup folder
@@ -114,10 +113,15 @@ int main(int argc, char* argv[])
                              fuente.filePath(QStringLiteral("dist/demo/contabilidad.SQL"))});
         const QString enlace = QStringLiteral("1 ") + contabilidad;
 
-        const QStringList guionesEmpresa = {fuente.filePath(QStringLiteral("sql/Instalacion.SQL")),
-                                            fuente.filePath(QStringLiteral("dist/demo/empresa.SQL")),
-                                            fuente.filePath(QStringLiteral("dist/demo/polizas.SQL")),
-                                            fuente.filePath(QStringLiteral("dist/demo/compras.SQL"))};
+        // The schema, then the demo's rows in the order dist/demo/guiones.txt gives.
+        QStringList guionesEmpresa = {fuente.filePath(QStringLiteral("sql/Instalacion.SQL"))};
+        QFile lista(fuente.filePath(QStringLiteral("dist/demo/guiones.txt")));
+        if (!lista.open(QIODevice::ReadOnly)) throw std::runtime_error("no se encontró dist/demo/guiones.txt");
+        for (const QString& linea : QString::fromUtf8(lista.readAll()).split(u'\n')) {
+            const QString nombre = linea.trimmed();
+            if (!nombre.isEmpty() && !nombre.startsWith(u'#'))
+                guionesEmpresa << fuente.filePath(QStringLiteral("dist/demo/") + nombre);
+        }
         gEmpresas.Clear();
         struct Linea {
             QString nombreCorto, dataSource, nombreBD, usuario;

@@ -54,7 +54,7 @@ struct Opcion {
     QStringList textos{}; // NombreEmpresa: texts looked for in the company name
     QList<Valor> valores{};
     Modo modo = Modo::Normal;
-    int modoCompras = -1; // 1 / 0: gSolicitudModoCompras set before the window opens; -1 untouched
+    int modoCompras = -1; // 1 / 0: gModoCompras set before the window opens; -1 untouched
 };
 
 // The whole table, in the order keys are compared.
@@ -109,6 +109,14 @@ using Abridor = std::function<void(const Apertura&)>;
 void RegistraAbridor(const QString& ventana, Abridor abridor);
 bool HayAbridor(const QString& ventana);
 void QuitaAbridores(); // tests
+
+// Opens a window by its name through its opener, as an option naming it would, with the values
+// it receives: how one window opens another (the request window opens the direct purchase order
+// and brings back the purchasing list; a maintenance window opens its printout; the quotation
+// windows open the request and supplier windows). A window
+// without an opener answers that it is not available in this version, and one that fails to
+// open says why; false then.
+bool AbreVentana(const QString& ventana, const QList<Valor>& valores = {}, Modo modo = Modo::Normal);
 
 // What SALIR does (the main window registers its close).
 void FijaCierrePrincipal(std::function<void()> cerrar);

@@ -17,6 +17,7 @@
 
 #include <QMap>
 #include <algorithm>
+#include <optional>
 
 namespace talvero {
 
@@ -346,21 +347,50 @@ db::Recordset almacenSolicSR(db::Connection& cnn, const QVariantList& args)
                        {NzLargo(args.value(0))});
 }
 
-// COM_ObtenerTipoMonedaORDC_MulSolic (purchasing number, group, number, request): the currency of
-// the quotation, or of the request's direct assignment when no quotation is named; no row when
-// neither names one.
-db::Recordset obtenerTipoMoneda(db::Connection& cnn, const QVariantList& args)
+// COM_ObtenerTipoMonedaORDC_MulSolic: the currency an order takes (see procedures.h).
+qint32 numero(const QVariantList& args, int posicion)
 {
-    const Llaves k = llavesDe(args);
-    if (!k.directa())
-        return cnn.execute(QStringLiteral("SELECT M.TIM_Clave, M.TIM_Descripcion FROM COM_SolicCOTC C INNER JOIN "
-                                          "GEN_TipoMoneda M ON M.TIM_Clave = C.TIM_Clave WHERE C.SMSC_ConsecCOM = ? "
-                                          "AND C.SCOC_Grupo = ? AND C.SCOC_Numero = ?"),
-                           {k.consecutivo, k.grupo, k.numero});
-    return cnn.execute(QStringLiteral("SELECT M.TIM_Clave, M.TIM_Descripcion FROM COM_CuadroASIG A INNER JOIN "
-                                      "GEN_TipoMoneda M ON M.TIM_Clave = A.CUAA_TipoMoneda WHERE "
-                                      "A.SMSC_Consecutivo = ? AND A.CUAA_TipoMoneda > 0"),
-                       {NzLargo(args.value(3))});
+    return posicion < args.size() ? MenuModulo::NzLargo(args.at(posicion)) : 0;
+}
+
+db::Recordset monedaDe(db::Connection& cnn, qint32 clave)
+{
+    return cnn.execute(
+        QStringLiteral("SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"), {clave});
+}
+
+// The first part's currency of stored terms, when they have one.
+std::optional<qint32> monedaDeTerminos(db::Connection& cnn, const QString& tabla, const QString& condicion,
+                                       const QVariantList& llave)
+{
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT TIM_Clave FROM %1 WHERE %2 ORDER BY PAG_Consecutivo").arg(tabla, condicion),
+        llave);
+    if (rs.eof() || MenuModulo::NzLargo(rs.value(0)) < 1) return std::nullopt;
+    return MenuModulo::NzLargo(rs.value(0));
+}
+
+db::Recordset tipoMonedaOrden(db::Connection& cnn, const QVariantList& args)
+{
+    const qint32 consecutivo = numero(args, 0), grupo = numero(args, 1), cotizacion = numero(args, 2);
+    if (grupo != 0 || cotizacion != 0) {
+        const QString llave = QStringLiteral("SMSC_ConsecCOM = ? AND SCOC_Grupo = ? AND SCOC_Numero = ?");
+        const QVariantList valores{consecutivo, grupo, cotizacion};
+        if (const auto moneda =
+                monedaDeTerminos(cnn, QStringLiteral("COM_FormaPagoCotizacion"), llave, valores))
+            return monedaDe(cnn, *moneda);
+        const db::Recordset rs =
+            cnn.execute(QStringLiteral("SELECT TIM_Clave FROM COM_SolicCOTC WHERE ") + llave, valores);
+        return monedaDe(cnn, rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0)));
+    }
+    const qint32 solicitud = numero(args, 3) > 0 ? numero(args, 3) : consecutivo;
+    const QString condicion = QStringLiteral("SMSC_Consecutivo = ?");
+    if (const auto moneda =
+            monedaDeTerminos(cnn, QStringLiteral("COM_FormaPagoCuadroAsignacion"), condicion, {solicitud}))
+        return monedaDe(cnn, *moneda);
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT CUAA_TipoMoneda FROM COM_CuadroASIG WHERE ") + condicion, {solicitud});
+    return monedaDe(cnn, rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0)));
 }
 
 } // namespace
@@ -376,7 +406,7 @@ void registerPurchasingProcedures()
     db::registerProcedure(QStringLiteral("COM_ObtenerTextoFormaPagoOC"), obtenerTextoFormaPagoOC);
     db::registerProcedure(QStringLiteral("COM_ActualizaFormaPago"), actualizaFormaPago);
     db::registerProcedure(QStringLiteral("COM_GeneraListaPagosOC"), generaListaPagosOC);
-    db::registerProcedure(QStringLiteral("COM_ObtenerTipoMonedaORDC_MulSolic"), obtenerTipoMoneda);
+    db::registerProcedure(QStringLiteral("COM_ObtenerTipoMonedaORDC_MulSolic"), tipoMonedaOrden);
     // What the windows ask of a request.
     db::registerProcedure(QStringLiteral("COM_ValidaProductoNoIncluidoEnOC"), validaProductoNoIncluidoEnOC);
     db::registerProcedure(QStringLiteral("COM_ObtenerClavePrgSPrg"), obtenerClavePrgSPrg);

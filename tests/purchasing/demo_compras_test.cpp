@@ -1,5 +1,5 @@
-// The demo company's awarded quotation (dist/demo/compras.SQL, after empresa.SQL and
-// polizas.SQL) loads on both engines and is issued as a purchase order against the demo's
+// The demo company's awarded quotation (dist/demo/compras.SQL, the last of the demo's scripts)
+// loads on both engines and is issued as a purchase order against the demo's
 // accounting database: its lines, its schedule, its commitment and the commitment report.
 #include "ordencompra_fixture.h"
 
@@ -23,11 +23,7 @@ protected:
         conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
         ModContabilidad::CargaEstructuraCuenta();
         gNivelesCCosto = ModContabilidad::NivelesDeMascara(ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto));
-        for (const char* guion : {"dist/demo/empresa.SQL", "dist/demo/polizas.SQL", "dist/demo/compras.SQL"}) {
-            QFile archivo(sourcePath(QString::fromLatin1(guion)));
-            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << guion;
-            gCnn.executeScript(QString::fromUtf8(archivo.readAll()));
-        }
+        loadDemoCompany(gCnn);
         gEmpClave = 1;
         DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
         ASSERT_TRUE(carpeta_.isValid());
@@ -51,11 +47,11 @@ private:
 TEST_F(DemoComprasTest, TheAwardedQuotationIsIssuedAndCommitted)
 {
     OrdenCompra::Orden o;
-    ASSERT_EQ(OrdenCompra::CargaCotizacion(o, 101, 1, 1).estado, OrdenCompra::Carga::Cargada);
+    ASSERT_EQ(OrdenCompra::CargaCotizacion(o, 2, 1, 1).estado, OrdenCompra::Carga::Cargada);
     EXPECT_EQ(o.proveedor.nombre, QStringLiteral("PAPELERÍA Y SUMINISTROS DEL CENTRO SA DE CV"));
     EXPECT_EQ(o.nombreCCosto, QStringLiteral("DEPARTAMENTO DE COMPRAS"));
     EXPECT_EQ(o.totales.total, dec("8015.60"));
-    EXPECT_EQ(OrdenCompra::ProgramaDeSolicitud(3001), std::make_pair(QStringLiteral("1"), QStringLiteral("1")));
+    EXPECT_EQ(OrdenCompra::ProgramaDeSolicitud(4), std::make_pair(QStringLiteral("1"), QStringLiteral("1")));
 
     const OrdenCompra::Emision e = OrdenCompra::Emite(o, interaccion());
     ASSERT_EQ(e.estado, OrdenCompra::Emision::Emitida) << ui.messages().join(u'|').toStdString();

@@ -82,7 +82,7 @@ TEST_F(EmisionTest, AnOrderFromAQuotationWritesEveryTableWithItsFolio)
     EXPECT_EQ(n("TIM_Clave"), 1);
     EXPECT_EQ(n("ORDC_SinValidarPpto"), 0);
     EXPECT_EQ(MenuModulo::NzTexto(h.value(QStringLiteral("ORDC_EstatusC"))), QString());
-    EXPECT_EQ(MenuModulo::NzTexto(h.value(QStringLiteral("ORDC_FormaPago"))), QStringLiteral("CREDITO A 30 DIAS"));
+    EXPECT_EQ(MenuModulo::NzTexto(h.value(QStringLiteral("ORDC_FormaPago"))), QStringLiteral("CREDITO Días: 30"));
 
     // The line taken back to 0 leaves no row and no gap.
     db::Recordset l = gCnn.execute(QStringLiteral(
@@ -149,7 +149,7 @@ TEST_F(EmisionTest, AnOrderFromAQuotationWritesEveryTableWithItsFolio)
     EXPECT_EQ(leeBytes(archivoFirmas()), QByteArray("1,LIC. ANA RUIZ,C.P. JUAN SOTO\r\n"));
     ASSERT_EQ(impresas.size(), 1);
     EXPECT_EQ(impresas.first().folio, 1);
-    EXPECT_EQ(impresas.first().formaPago, QStringLiteral("CREDITO A 30 DIAS"));
+    EXPECT_EQ(impresas.first().formaPago, QStringLiteral("CREDITO Días: 30"));
     EXPECT_EQ(impresas.first().monedaDescripcion, QStringLiteral("PESOS"));
     EXPECT_FALSE(impresas.first().monedaExtranjera);
     EXPECT_FALSE(o.nueva);
@@ -297,7 +297,7 @@ TEST_F(EmisionTest, AReprintAskedYesRewritesTheAdditionalDataAndTheDeliveryPlace
     // A reprint signs with the file's names, and does not rewrite the file.
     ASSERT_EQ(impresas.size(), 1);
     EXPECT_EQ(impresas.first().formulo, QStringLiteral("LIC. ANA RUIZ"));
-    EXPECT_EQ(impresas.first().formaPago, QStringLiteral("CREDITO A 30 DIAS"));
+    EXPECT_EQ(impresas.first().formaPago, QStringLiteral("CREDITO Días: 30"));
     EXPECT_EQ(leeBytes(archivoFirmas()), QByteArray("1,LIC. ANA RUIZ,C.P. JUAN SOTO\r\n"));
 }
 
@@ -352,7 +352,7 @@ TEST_F(EmisionTest, ADirectOrderHasNoQuotationAndItsScheduleComesFromTheAssignme
     EXPECT_EQ(MenuModulo::NzLargo(h.value(4)), 0);
     EXPECT_EQ(MenuModulo::NzLargo(h.value(5)), 2);
     EXPECT_EQ(MenuModulo::NzLargo(h.value(6)), 2); // "Trabajo", as the window opens
-    EXPECT_EQ(MenuModulo::NzTexto(h.value(7)), QStringLiteral("ANTICIPO 50% Y CREDITO A 15 DIAS"));
+    EXPECT_EQ(MenuModulo::NzTexto(h.value(7)), QStringLiteral("ANTICIPO 50% (594.50)              Saldo Restante:CREDITO Días: 15"));
     EXPECT_EQ(MenuModulo::NzLargo(h.value(8)), 4);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = 1")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 2001")), 1);

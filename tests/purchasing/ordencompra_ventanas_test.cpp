@@ -187,7 +187,7 @@ TEST_F(VentanasOrdenTest, FromTheThreeKeysToAnIssuedOrderShownInThePreview)
     const QString pagina = vista->trabajo().pageText(1);
     EXPECT_TRUE(pagina.contains(QRegularExpression(QStringLiteral("Folio:\\s+1\\b")))) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains(QStringLiteral("FERRETERÍA DEL CENTRO")));
-    EXPECT_TRUE(pagina.contains(QStringLiteral("CREDITO A 30 DIAS")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("CREDITO Días: 30")));
 }
 
 TEST_F(VentanasOrdenTest, TheAdditionalDataDialogProposesTheProgramAndChecksTheDate)
@@ -259,7 +259,7 @@ TEST_F(VentanasOrdenTest, TheDirectOrderWindowLoadsTheRequestItOpensFor)
     gSolicitudAsignada = true;
     gSolicitudOrdenDirecta = 2001;
     SOrdenCOMPRAD ventana;
-    ventana.txtConsecutivo->setText(QStringLiteral("2001"));
+    ventana.setProperty("txtConsecutivo", 2001); // as the request window opens it
     muestraActiva(ventana);
     EXPECT_EQ(ventana.windowTitle(), QStringLiteral("Orden de COMPRA DIRECTA"));
     EXPECT_EQ(ventana.label10->text(), QStringLiteral("ANT. 50 %"));

@@ -31,6 +31,15 @@ struct ConnectionInfo {
                                          const QString& user = {}, const QString& password = {});
 };
 
+// A foreign key of another table (or of the same one) that names a table: the referencing
+// table and its columns, and the columns of the named table they take their values from, in
+// key order (core/db/referencias.h carries key changes along them).
+struct ForeignKeyInfo {
+    QString table;                 // as the catalogue spells it
+    QStringList columns;           // of the referencing table
+    QStringList referencedColumns; // of the named table, pairing with `columns`
+};
+
 struct ColumnInfo {
     enum class Type { Integer, Decimal, Text, Date, Binary, Boolean };
     QString name;          // as the catalogue spells it (lower case on PostgreSQL)
@@ -97,6 +106,8 @@ public:
     QList<ColumnInfo> columns(const QString& table);
     QStringList primaryKey(const QString& table);   // in key order
     QStringList tables();
+    // The foreign keys that name `table` (connection_references.cpp).
+    QList<ForeignKeyInfo> referencingKeys(const QString& table);
 
     // The error collection of the last statement (the original's Errors): the errors of the
     // one that failed, empty after one that succeeded.

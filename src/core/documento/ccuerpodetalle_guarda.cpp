@@ -205,6 +205,23 @@ bool cCuerpoDetalle::ActualizaDocumento()
     }
 }
 
+void cCuerpoDetalle::GuardaEnTransaccion()
+{
+    if (!cnn_) throw GLOBALES::FalloEjecucion(GLOBALES::ejecucion::SinObjeto, QStringLiteral("Documento sin conexión"));
+    preparaValores();
+    if (guardaUnaVez() == Resultado::FolioOcupado)
+        throw db::DbError(db::native::DuplicateKey,
+                          QStringLiteral("El folio %1 ya existe en %2")
+                              .arg(documento::comoNumero(Campo(CampoFOLIOCuerpo).ValorActual, true).toString(),
+                                   TablaCuerpo));
+}
+
+void cCuerpoDetalle::DocumentoConfirmado()
+{
+    guardado_ = true;
+    llaveGuardada_ = valoresLlave();
+}
+
 bool cCuerpoDetalle::Eliminar(const QString& CampoEstatus)
 {
     if (!cnn_ || !DocumentoGuardado()) return false;

@@ -108,6 +108,15 @@ void SOrdenCOMPRAD::alCargar()
     if (MenuModulo::ValLargo(txtConsecutivo->text()) > 0) txtConsecutivo_LostFocus();
 }
 
+int SOrdenCOMPRAD::solicitudPedida() const { return MenuModulo::ValLargo(txtConsecutivo->text()); }
+
+void SOrdenCOMPRAD::pideSolicitud(int solicitud)
+{
+    if (solicitudMostrada_) return; // one request per opening of the window
+    txtConsecutivo->setText(QString::number(solicitud));
+    if (isVisible()) txtConsecutivo_LostFocus();
+}
+
 void SOrdenCOMPRAD::Restaura()
 {
     cargando_ = true;

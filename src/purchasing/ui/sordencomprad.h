@@ -11,6 +11,8 @@ namespace talvero {
 
 class SOrdenCOMPRAD : public VentanaOrdenCompra {
     Q_OBJECT
+    // The request window opens it through the dispatcher with the request's number.
+    Q_PROPERTY(int txtConsecutivo READ solicitudPedida WRITE pideSolicitud)
 
 public:
     explicit SOrdenCOMPRAD(QWidget* parent = nullptr);
@@ -22,6 +24,10 @@ public:
 
     // The supplier of the request, for the direct order's cheque request.
     qint32 CLAVEPROV() const { return orden_.proveedor.clave; }
+
+    int solicitudPedida() const;
+    // The number written into the box; a window already showing and still empty loads it.
+    void pideSolicitud(int solicitud);
 
     // Leaving the number box: Esc closes; a number loads its request (once per opening).
     void txtConsecutivo_LostFocus();

@@ -1,5 +1,4 @@
-// The requests area at program start: its procedures of the company database and the windows
-// its menu options open.
+// The requests area at program start: its procedures and the windows its menu options open.
 #include "requests/procedures.h"
 #include "requests/ui/registro_solicitudes.h"
 

@@ -90,8 +90,8 @@ INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, CUAA_Motivo, PRO_Clave, CUAA_Monto
     CUAA_PorcAnticipo)
 VALUES (2001, 'PROVEEDOR ÚNICO', 1, 1025, 3, 1, 50);
 INSERT INTO COM_FormaPagoCuadroAsignacion (SMSC_Consecutivo, PAG_Consecutivo, PAG_FormaPago, PAG_PorcAnticipo,
-    TIM_Clave)
-VALUES (2001, 1, 3, 50, 1);
+    PAG_ImporteAnticipo, TIM_Clave)
+VALUES (2001, 1, 3, 50, 594.50, 1);
 INSERT INTO COM_FormaPagoCuadroAsignacion (SMSC_Consecutivo, PAG_Consecutivo, PAG_FormaPago, PAG_DiasCredito,
     TIM_Clave)
 VALUES (2001, 2, 2, 15, 1);
