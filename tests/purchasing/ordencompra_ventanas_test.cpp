@@ -16,6 +16,7 @@
 #include "purchasing/ui/sordencompra1.h"
 #include "purchasing/ui/sordencomprad.h"
 #include "purchasing/ui/sreimprimeoc.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,14 +31,6 @@
 
 namespace talvero::test {
 namespace {
-
-void muestraActiva(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
 
 void teclea(QWidget* w, const QString& texto)
 {
