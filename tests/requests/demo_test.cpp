@@ -34,7 +34,8 @@ protected:
 
 TEST_F(DemoSolicitudesTest, DemoRequestsLoadInTheWindow)
 {
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 3);
+    // Its three, and the one purchasing quoted (dist/demo/compras.SQL).
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 4);
     abre(true);
     folio(QStringLiteral("1"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
