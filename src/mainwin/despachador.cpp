@@ -206,4 +206,20 @@ Decision EjecutaOpcion(const QString& clave)
     return d;
 }
 
+bool AbreVentana(const QString& ventana, const QList<Valor>& valores, Modo modo)
+{
+    const Abridor abridor = abridores().value(ventana.toUpper());
+    if (!abridor) {
+        MsgBox(kNoDisponible, vbInformation);
+        return false;
+    }
+    try {
+        abridor(Apertura{QString(), ventana, valores, modo});
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        return false;
+    }
+    return true;
+}
+
 } // namespace talvero::Despachador

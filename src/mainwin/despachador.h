@@ -118,4 +118,10 @@ void FijaCierrePrincipal(std::function<void()> cerrar);
 // does nothing. Returns the decision taken.
 Decision EjecutaOpcion(const QString& clave);
 
+// Opens the window named `ventana` through its opener, as one window hands over to another (the
+// authorisation lists open the request window, the purchasing list the quotation window): no
+// option key and no gate; the caller sets what the window reads before it opens. Without an
+// opener the user is told the window is not available in this version, and false comes back.
+bool AbreVentana(const QString& ventana, const QList<Valor>& valores = {}, Modo modo = Modo::Normal);
+
 } // namespace talvero::Despachador

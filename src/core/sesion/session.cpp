@@ -36,6 +36,10 @@ bool gConexionContableOK = false;
 QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
 QString gImpresora, gFormato;
 bool gSolicitudModoCompras = false;
+bool gModoSubDireccion = false;
+bool gModoDireccion = false;
+qint32 gSolicitudPorAbrir = 0;
+bool gSolicitudDeContrato = false;
 
 QDateTime noDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
 
@@ -74,6 +78,10 @@ void resetSession()
     gImpresora.clear();
     gFormato.clear();
     gSolicitudModoCompras = false;
+    gModoSubDireccion = false;
+    gModoDireccion = false;
+    gSolicitudPorAbrir = 0;
+    gSolicitudDeContrato = false;
     Parametros = CParametros();
 }
 

@@ -48,6 +48,13 @@ extern QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
 extern QString gImpresora, gFormato;
 // The request window opens for purchasing work (set by the option that opens it so).
 extern bool gSolicitudModoCompras;
+// The rest of the request window's hand-over values, set by the windows that open it and
+// cleared by it: opened from the sub-directorate or the directorate authorisation list, the
+// request to show (0 none), opened as a contract request from the quotation window.
+extern bool gModoSubDireccion;
+extern bool gModoDireccion;
+extern qint32 gSolicitudPorAbrir;
+extern bool gSolicitudDeContrato;
 
 // Report heading data, read at login: the company's name and tax id.
 struct DatosInstitucion {

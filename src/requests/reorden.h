@@ -1,0 +1,65 @@
+// Requests from reorder points. The calculation lives in the company database's PSR_
+// procedures (here C++ bodies registered by name, reorden_procedimientos.cpp): a process of a
+// warehouse prepares, for the workstation that runs it, one pre-request per product line with
+// the products whose present stock in that warehouse is at or below their reorder point, asking
+// the maximum less the stock (the reorder point less the stock for a product without a
+// maximum). The generation window hands each pre-request to the request window; the save of the
+// request records it back (RegistroGenerado). The history kept per warehouse feeds three
+// reports and can be cleared.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace talvero {
+class PrinterControl;
+namespace db {
+class Connection;
+class Recordset;
+} // namespace db
+} // namespace talvero
+
+namespace talvero::Reorden {
+
+// Registers the twelve PSR_ procedures (registerRequestsProcedures calls it).
+void RegistraProcedimientos();
+
+// ---- The three reports of the history ---------------------------------------------------------
+
+// What each kind of report is: menu options ReordenReporte0, 1 and 2 set TipoReporte 0 to 2.
+struct TipoReporte {
+    QString tituloVentana; // the window's title
+    QString marco;         // the frame's caption
+    QString procedimiento; // the procedure that gives its rows
+    struct Columna {
+        QString encabezado;
+        int alineacion = 1; // FlexGrid alignment: 1 left, 4 centre, 7 right
+        int ancho = 0;      // twips; 0 hidden
+    };
+    QList<Columna> columnas; // "Fecha" last
+    QString tituloImpreso;
+    QString encabezadoImpreso;
+    int guiones = 0;
+    QString mascara;
+    QList<int> columnasImpresas; // the grid columns the mask takes, in order
+    bool muestraSolicitud = false;
+    int columnaFolio = -1; // the request folio's column (kind 0 and 1)
+    int columnaCodigo = -1; // the product code's column (kind 1)
+};
+// Kind 0, 1 or 2 (any other value reads as 0).
+const TipoReporte& Reporte(int tipo);
+
+// The rows of the kind's procedure for a warehouse, as the grid shows them (texts).
+QList<QStringList> FilasReporte(db::Connection& cnn, int tipo, int almacen);
+
+// The printout of the rows on the control: set-up, heading, one masked line per row, the total.
+void ImprimeReporte(int tipo, const QList<QStringList>& filas, PrinterControl& impresora);
+
+// Clears the warehouse's history (PSR_LimpiarHistorialPSR). "Listo" (under `titulo`) only once
+// the clearing succeeded; then, or instead when it failed, each message the procedure left on
+// the connection as "Error número: " + number + ", " + text under "ERROR". Warehouse 0 does
+// nothing. True when cleared.
+bool LimpiaHistorial(db::Connection& cnn, int almacen, const QString& titulo);
+
+} // namespace talvero::Reorden
