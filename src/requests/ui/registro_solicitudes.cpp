@@ -2,12 +2,29 @@
 
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/ui/formato_solmat.h"
+#include "requests/ui/frmconcentradosms.h"
+#include "requests/ui/frmgenautosms_reporte.h"
+#include "requests/ui/frmlistadosms.h"
+#include "requests/ui/simpgestiones.h"
+#include "requests/ui/solicautcompras.h"
+#include "requests/ui/solicautdireccion.h"
 
 namespace talvero::Despachador {
 
 void RegistraVentanasSolicitudes()
 {
     RegistraVentana<Formato_SolMat>(QStringLiteral("Formato_SolMat"));
+    // Authorisation lists, purchasing intake, their reports, consolidations and reorder history.
+    RegistraVentana<SolicAutSubDIRECCION>(QStringLiteral("SolicAutSubDIRECCION"));
+    RegistraVentana<SolicAutDIRECCION>(QStringLiteral("SolicAutDIRECCION"));
+    RegistraVentana<SolicAutCOMPRASSub>(QStringLiteral("SolicAutCOMPRASSub"));
+    RegistraVentana<SImpGestiones>(QStringLiteral("SImpGestiones"));
+    RegistraVentana<SImpTiemposG>(QStringLiteral("SImpTiemposG"));
+    RegistraVentana<frmListadoSMS>(QStringLiteral("frmListadoSMS"));
+    RegistraVentana<frmImpresionConcentradoSMS>(QStringLiteral("frmImpresionConcentradoSMS"));
+    RegistraVentana<frmCancelacionConcentradoSMS>(QStringLiteral("frmCancelacionConcentradoSMS"));
+    RegistraVentana<frmGenAutoSMS_Reporte>(QStringLiteral("frmGenAutoSMS_Reporte"));
+    RegistraVentana<frmLimpiarHistorialPSR>(QStringLiteral("frmLimpiarHistorialPSR"));
 }
 
 } // namespace talvero::Despachador

@@ -1,0 +1,36 @@
+#include "requests/ui/controles_compras.h"
+
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/sesion/session.h"
+
+#include <QLabel>
+
+namespace talvero {
+
+chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    auto* b = new chameleonButton(padre);
+    b->setObjectName(nombre);
+    b->setCaption(texto);
+    b->setMinimumSize(120, 30);
+    return b;
+}
+
+sText* CajaAlmacen(QWidget* padre, QLabel* nombre)
+{
+    auto* caja = new sText(padre);
+    caja->setObjectName(QStringLiteral("txtAlmacen"));
+    caja->setMaxLength(4);
+    caja->setEdit(1);
+    caja->setPista(QStringLiteral("Clave del almacén."));
+    caja->setCatalogo({QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4},
+                      nombre, QStringLiteral("Almacenes"));
+    caja->setFiltro(QStringLiteral("EMP_Clave = ?"), {gEmpClave});
+    nombre->setObjectName(QStringLiteral("lblAlmacen"));
+    nombre->setFrameShape(QFrame::StyledPanel);
+    nombre->setMinimumWidth(260);
+    return caja;
+}
+
+} // namespace talvero

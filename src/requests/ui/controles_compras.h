@@ -1,0 +1,20 @@
+// Small builders of the purchasing windows' controls: the program's buttons at their usual size,
+// the warehouse key box of the reorder windows.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace talvero {
+
+class chameleonButton;
+class sText;
+
+chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QString& texto);
+
+// The warehouse box (catalogue INV_Almacen of the company, its name in `nombre`).
+sText* CajaAlmacen(QWidget* padre, QLabel* nombre);
+
+} // namespace talvero
