@@ -79,6 +79,7 @@ protected:
             "VALUES (2, '01 02 003 0005', 'TUBO PVC DE 1/2 PULGADA', 2000, 1, 20);\n"
             "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, PRD_UnidadCompra, PRD_Reorden, "
             "PRD_Maximo) VALUES (3, '02 01 001 0001', 'VÁLVULA DE COMPUERTA, 2 PULGADAS', 3000, 1, 4, 12);\n"
+            "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1);\n"
             "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO');\n"
             "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (2, 'MATERIALES DEL BAJÍO');\n"
             "INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 1, 'JUAN PÉREZ');\n"
