@@ -4,13 +4,8 @@
 // exactly what the real window will receive.
 #pragma once
 
-#include "core/sesion/session.h"
-#include "mainwin/despachador.h"
-#include "mainwin/ui/despachador_ventanas.h"
-
 #include <QList>
 #include <QString>
-#include <QWidget>
 
 namespace talvero::test {
 
@@ -24,45 +19,10 @@ struct Entrega {
     qint32 porAbrir = 0;
 };
 
-inline QList<Entrega>& entregas()
-{
-    static QList<Entrega> lista;
-    return lista;
-}
-
-class VentanaSustituta : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(QString txtConsecutivo READ txtConsecutivo WRITE setTxtConsecutivo)
-public:
-    explicit VentanaSustituta(const QString& nombre) { setObjectName(nombre); }
-
-    QString txtConsecutivo() const { return folio_; }
-    void setTxtConsecutivo(const QString& folio)
-    {
-        folio_ = folio;
-        anota(QStringLiteral("abre"), folio);
-    }
-    Q_INVOKABLE void Buscar(const QString& condicion) { anota(QStringLiteral("Buscar"), condicion); }
-    Q_INVOKABLE void MuestraSolicitudInhabilitada(int folio, const QString& codigo)
-    {
-        anota(QStringLiteral("MuestraSolicitudInhabilitada"), QString::number(folio) + u'|' + codigo);
-    }
-
-private:
-    void anota(const QString& llamada, const QString& valor)
-    {
-        entregas().append(
-            {objectName(), llamada, valor, gModoSubDireccion, gModoDireccion, gSolicitudModoCompras, gSolicitudPorAbrir});
-    }
-    QString folio_;
-};
+// What the stand-ins recorded since they were registered.
+QList<Entrega>& entregas();
 
 // Registers the stand-ins under the windows' names (and forgets what they recorded).
-inline void RegistraSustitutas()
-{
-    entregas().clear();
-    for (const QString& nombre : {QStringLiteral("Solmaterial"), QStringLiteral("SGenSolCOT")})
-        Despachador::RegistraVentana(nombre, [nombre] { return static_cast<QWidget*>(new VentanaSustituta(nombre)); });
-}
+void RegistraSustitutas();
 
 } // namespace talvero::test

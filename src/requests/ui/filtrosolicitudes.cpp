@@ -412,6 +412,8 @@ void FiltroSolicitudes::dejaDireccion()
                 PintaCasilla(cinco, false);
             }
             emit DireccionCambiada(direccion, tiene);
+            // The window may have refused the key and cleared the box.
+            ultimaDireccion_ = Direccion();
         }
     }
     if (departamentoEntrado_) {
