@@ -8,6 +8,7 @@
 #include "core/sesion/session.h"
 
 #include <QDateTime>
+#include <type_traits>
 
 namespace talvero::Reorden {
 
@@ -90,6 +91,83 @@ QString textoCelda(const QVariant& v)
 }
 
 } // namespace
+
+namespace {
+
+// Runs the steps in one transaction: all or nothing, the failure passed on.
+template <class Pasos> auto enTransaccion(db::Connection& cnn, Pasos pasos)
+{
+    cnn.BeginTrans();
+    try {
+        if constexpr (std::is_void_v<decltype(pasos())>) {
+            pasos();
+            cnn.CommitTrans();
+        } else {
+            auto r = pasos();
+            cnn.CommitTrans();
+            return r;
+        }
+    } catch (...) {
+        cnn.RollbackTrans();
+        throw;
+    }
+}
+
+QString conArgumentos(const char* procedimiento, const QList<qint32>& argumentos)
+{
+    QStringList a;
+    for (qint32 n : argumentos) a << QString::number(n);
+    return QLatin1String(procedimiento) + (a.isEmpty() ? QString() : u' ' + a.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QList<PreSolicitud> PreSolicitudes(db::Connection& cnn)
+{
+    QList<PreSolicitud> lista;
+    for (db::Recordset rs = cnn.execute(QStringLiteral("PSR_ObtenerListaPreSolicitudes")); !rs.eof(); rs.moveNext())
+        lista.append({rs.value(0).toInt(), rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toInt() != 0});
+    return lista;
+}
+
+QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado, bool huboGeneradas)
+{
+    enTransaccion(cnn, [&] {
+        if (huboGeneradas) cnn.execute(conArgumentos("PSR_InsertaProdNoGeneradosGSR", {almacen}));
+        if (procesoIniciado) cnn.execute(QStringLiteral("PSR_EliminaTemporalesGSR"));
+        cnn.execute(conArgumentos("PSR_ProcesoGSR", {almacen}));
+    });
+    return PreSolicitudes(cnn);
+}
+
+void EnviaMarcas(db::Connection& cnn, const QList<std::pair<QString, bool>>& marcas)
+{
+    enTransaccion(cnn, [&] {
+        for (const auto& [codigo, generar] : marcas)
+            cnn.callProcedure(QStringLiteral("PSR_GenerarProd"), {codigo.trimmed(), generar ? 1 : 0});
+    });
+}
+
+db::Recordset ProductosParaSolicitud(db::Connection& cnn, qint32 numero)
+{
+    return cnn.execute(conArgumentos("PSR_ObtenerListaProductos_PreSolicitud", {numero, 1}));
+}
+
+bool RegistraGenerada(db::Connection& cnn, qint32 numero, qint32 folio, qint32 almacen)
+{
+    return enTransaccion(cnn, [&] {
+        cnn.callProcedure(QStringLiteral("PSR_InsertaProdGeneradosGSR"), {numero, folio, almacen});
+        return cnn.execute(conArgumentos("PSR_RemueveSR", {numero})).eof();
+    });
+}
+
+void CierraProceso(db::Connection& cnn, qint32 almacen, bool huboGeneradas)
+{
+    enTransaccion(cnn, [&] {
+        if (huboGeneradas) cnn.execute(conArgumentos("PSR_InsertaProdNoGeneradosGSR", {almacen}));
+        cnn.execute(QStringLiteral("PSR_EliminaTemporalesGSR"));
+    });
+}
 
 const TipoReporte& Reporte(int tipo)
 {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QList>
+#include <utility>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,37 @@ namespace talvero::Reorden {
 
 // Registers the twelve PSR_ procedures (registerRequestsProcedures calls it).
 void RegistraProcedimientos();
+
+// ---- The generation window's steps -------------------------------------------------------------
+// Each step is one transaction on the connection; a failure undoes it and reaches the caller
+// (db::DbError, its errors left in the connection).
+
+// A row of the pre-request list: number, use (the warehouse), product line, generate mark.
+struct PreSolicitud {
+    qint32 numero = 0;
+    QString paraUsoEn;
+    QString linea;
+    bool generar = true;
+};
+
+// "Generar": when requests were generated in the running process, the products that went into
+// none are recorded first; an earlier process of this window is dropped; the warehouse's
+// pre-requests are prepared for this workstation. Returns the new list.
+QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado, bool huboGeneradas);
+// The pre-requests of this workstation's process.
+QList<PreSolicitud> PreSolicitudes(db::Connection& cnn);
+// The product window's "Procesar": every product's generate mark, all or none.
+void EnviaMarcas(db::Connection& cnn, const QList<std::pair<QString, bool>>& marcas);
+// What a pre-request hands to the request window: ALM_Clave, PRD_Codigo and PRD_Cantidad of
+// each product to request.
+db::Recordset ProductosParaSolicitud(db::Connection& cnn, qint32 numero);
+// RegistroGenerado: the request saved from the pre-request goes into the history and what of
+// the pre-request it holds leaves the working data. True when nothing of the pre-request is left
+// (its row leaves the list).
+bool RegistraGenerada(db::Connection& cnn, qint32 numero, qint32 folio, qint32 almacen);
+// Closing the window after a process: the products that went into no request are recorded
+// (only when some request was generated), and the working data go.
+void CierraProceso(db::Connection& cnn, qint32 almacen, bool huboGeneradas);
 
 // ---- The three reports of the history ---------------------------------------------------------
 

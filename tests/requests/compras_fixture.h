@@ -176,10 +176,15 @@ protected:
                                                     {QStringLiteral("EXI_ExistenciaActual"), cantidad}});
     }
 
+    static QString nombreFalla(const QString& tabla, const QString& operacion)
+    {
+        return QStringLiteral("falla_") + tabla.toLower() + u'_' + operacion.toLower();
+    }
+
     // Makes every `operacion` (INSERT, UPDATE or DELETE) on the table fail from now on.
     static void fallaEn(const QString& tabla, const QString& operacion)
     {
-        const QString nombre = QStringLiteral("falla_") + tabla.toLower() + u'_' + operacion.toLower();
+        const QString nombre = nombreFalla(tabla, operacion);
         if (usingPostgres()) {
             gCnn.execute(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN "
                                         "RAISE EXCEPTION 'falla inyectada'; END $$ LANGUAGE plpgsql")
@@ -189,6 +194,18 @@ protected:
         } else {
             gCnn.execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END")
                              .arg(nombre, operacion, tabla));
+        }
+    }
+
+    // Lets the operation work again.
+    static void quitaFalla(const QString& tabla, const QString& operacion)
+    {
+        const QString nombre = nombreFalla(tabla, operacion);
+        if (usingPostgres()) {
+            gCnn.execute(QStringLiteral("DROP TRIGGER %1 ON %2").arg(nombre, tabla));
+            gCnn.execute(QStringLiteral("DROP FUNCTION %1()").arg(nombre));
+        } else {
+            gCnn.execute(QStringLiteral("DROP TRIGGER %1").arg(nombre));
         }
     }
 };
