@@ -2,6 +2,7 @@
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
+#include "core/platform/ui/grid.h"
 #include "core/sesion/session.h"
 
 #include <QLabel>
@@ -17,12 +18,23 @@ chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QStri
     return b;
 }
 
+void AjustaColumnas(FlexGrid* grid)
+{
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        if (grid->isColumnHidden(c)) continue;
+        const int antes = grid->columnWidth(c);
+        grid->resizeColumnToContents(c);
+        if (grid->columnWidth(c) < antes) grid->setColumnWidth(c, antes);
+    }
+}
+
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre)
 {
     auto* caja = new sText(padre);
     caja->setObjectName(QStringLiteral("txtAlmacen"));
     caja->setMaxLength(4);
     caja->setEdit(1);
+    caja->setMaximumWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     caja->setPista(QStringLiteral("Clave del almacén."));
     caja->setCatalogo({QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4},
                       nombre, QStringLiteral("Almacenes"));

@@ -9,10 +9,14 @@ class QWidget;
 
 namespace talvero {
 
+class FlexGrid;
 class chameleonButton;
 class sText;
 
 chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QString& texto);
+
+// Widens each column that its texts (the heading's too) do not fit in; none gets narrower.
+void AjustaColumnas(FlexGrid* grid);
 
 // The warehouse box (catalogue INV_Almacen of the company, its name in `nombre`).
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre);

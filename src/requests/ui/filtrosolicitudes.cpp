@@ -9,6 +9,7 @@
 #include "requests/textos_solicitud.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,6 +31,8 @@ sText* caja(QWidget* padre, const QString& nombre, int largo, const QString& pis
     auto* c = new sText(padre);
     c->setObjectName(nombre);
     c->setMaxLength(largo);
+    // As wide as its longest text, not as the panel.
+    c->setMaximumWidth(c->fontMetrics().horizontalAdvance(QString(std::max(largo, 6), u'0')) + 16);
     c->setPista(pista);
     c->setToolTip(pista);
     return c;
@@ -216,6 +219,7 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
         grupos_ << QList<QCheckBox*>{Check5} << QList<QCheckBox*>{Check6};
     }
     derecha->setRowStretch(renglon, 1);
+    derecha->setColumnStretch(5, 1);
     casillas->addLayout(derecha, 1);
     todo->addLayout(casillas);
 

@@ -54,8 +54,12 @@ VentanaConcentradoSMS::VentanaConcentradoSMS(Uso uso, QWidget* parent) : QWidget
     txtConsecutivo->setMaxLength(9);
     txtConsecutivo->setEdit(1);
     txtConsecutivo->setPista(QStringLiteral("Folio de la solicitud del concentrado."));
+    txtConsecutivo->setMaximumWidth(txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
     lblFechaCaptura = campo(this, QStringLiteral("lblFechaCaptura"));
     lblObservaciones = campo(this, QStringLiteral("lblObservaciones"));
+    lblObservaciones->setMinimumHeight(3 * lblObservaciones->fontMetrics().height());
+    lblObservaciones->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblFechaCaptura->setMaximumWidth(lblFechaCaptura->fontMetrics().horizontalAdvance(QStringLiteral("00/Mmm/0000")) + 16);
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("Consecutivo SMS"), this), 0, 0);
     datos->addWidget(txtConsecutivo, 0, 1);

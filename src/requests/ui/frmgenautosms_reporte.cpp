@@ -48,6 +48,7 @@ frmGenAutoSMS_Reporte::frmGenAutoSMS_Reporte(QWidget* parent) : QWidget(parent)
     FG = new FlexGrid(Frame1);
     FG->setObjectName(QStringLiteral("FG"));
     FG->setFlexSelectionMode(flexSelectionByRow);
+    FG->setMinimumSize(700, 300);
     auto* marco = new QVBoxLayout(Frame1);
     marco->addWidget(FG);
     btnGenerar = BotonCompras(this, QStringLiteral("btnGenerar"), QStringLiteral("&Generar"));
@@ -118,6 +119,7 @@ bool frmGenAutoSMS_Reporte::btnGenerar_Click()
     FG->setRows(int(filas.size()) + 1);
     for (int r = 0; r < filas.size(); ++r)
         for (int c = 0; c < filas.at(r).size(); ++c) FG->setTextMatrix(r + 1, c, filas.at(r).at(c));
+    AjustaColumnas(FG);
     btnMostrar->setEnabled(true);
     btnImprimir->setEnabled(true);
     return true;

@@ -45,7 +45,7 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
     }
     FG->setColDataType(4, flexDTBoolean);
     FG->setBackColorSel(QColor(0, 150, 255));
-    FG->setMinimumHeight(240);
+    FG->setMinimumSize(860, 260);
 
     btnListar = BotonCompras(this, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
     btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
@@ -126,6 +126,7 @@ bool frmListadoSMS::btnListar_Click()
         for (int c = 0; c < fila.size(); ++c) FG->setTextMatrix(renglones_, c, fila.at(c));
         FG->setTextMatrix(renglones_, 4, QStringLiteral("0"));
     }
+    AjustaColumnas(FG);
     lblSolicitudes->setText(QString::number(renglones_));
     FG->setFocus(Qt::OtherFocusReason);
     return true;

@@ -2,6 +2,7 @@
 
 #include "controls/ui/frmtip.h"
 
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace talvero::GloboSolicitud {
@@ -31,6 +32,9 @@ frmTip* Muestra(QWidget* ancla, const QString& titulo, const QString& texto, int
     auto* globo = new frmTip(ventana);
     globo->SetBalloon(titulo, texto, esquina.x() * kTwips, esquina.y() * kTwips, QStringLiteral("i"), true, 0, alto,
                       ancho, fuente);
+    // The narratives line their figures up with runs of blanks: a line keeps its place whole
+    // (the balloon scrolls sideways) rather than breaking inside a run.
+    globo->TxtTIP->setLineWrapMode(QPlainTextEdit::NoWrap);
     if (sinEspera()) {
         globo->setAttribute(Qt::WA_DeleteOnClose);
         globo->Show(0);

@@ -341,6 +341,7 @@ SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
     txtClavePERSONA->setEdit(1);
     txtClavePERSONA->setPista(QStringLiteral("Clave de la persona de 1 a 999"));
     txtClavePERSONA->setEnabled(false);
+    txtClavePERSONA->setMaximumWidth(txtClavePERSONA->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     lblPERSONA = new QLabel(this);
     lblPERSONA->setObjectName(QStringLiteral("lblPERSONA"));
     lblPERSONA->setFrameShape(QFrame::StyledPanel);
@@ -361,7 +362,7 @@ SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
     datos->addWidget(lblPERSONA, 2, 1, 1, 2);
     datos->addWidget(txtPERSONA, 3, 1, 1, 2);
     datos->addWidget(btnCORREGIR, 4, 2);
-    if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) raiz->insertLayout(1, datos);
+    if (auto* raiz = qobject_cast<QVBoxLayout*>(layout())) raiz->insertLayout(0, datos);
 
     // Aceptar writes the assignment instead of closing with the passcode.
     disconnect(btnACEPTAR, &QPushButton::clicked, this, nullptr);

@@ -188,6 +188,7 @@ bool VentanaListaSolicitudes::CargaLista()
         const QStringList fila = Autorizacion::TextosRenglon(rs, lista_);
         for (int c = 0; c < fila.size(); ++c) FG->setTextMatrix(renglones_, c, fila.at(c));
     }
+    AjustaColumnas(FG);
     llenando_ = false;
     lblSolicitudes->setText(QString::number(renglones_));
     ColocaCursor();

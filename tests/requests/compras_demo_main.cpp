@@ -1,0 +1,115 @@
+// Not a test: a program (compras_demo) that shows one purchasing window inside a main window
+// on the steps tests' company, so a person can look at it. It reuses the tests' fixture, hence
+// the test form. Run with
+//
+//     TALVERO_VENTANA=SolicAutDIRECCION [TALVERO_SEGUNDOS=20] build/tests/compras_demo
+//
+// TALVERO_VENTANA names a window of the dispatcher's table (SolicAutSubDIRECCION,
+// SolicAutDIRECCION, SolicAutCOMPRASSub, SImpGestiones, SImpTiemposG, frmListadoSMS,
+// frmImpresionConcentradoSMS, frmCancelacionConcentradoSMS, frmGenAutoSMS_Reporte,
+// frmLimpiarHistorialPSR), or one of the dialogs SolicAutDIRECCION1, SolicAutCOMPRAS1 and
+// SolicAUTCOMPRASLocalizar, or "globo" for the steps balloon of a request.
+#include "controls/statushint.h"
+#include "core/platform/settings.h"
+#include "core/platform/ui/qtui.h"
+#include "core/ui/frmvistaprevia.h"
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "requests/gestiones_fixture.h"
+#include "requests/ui/registro_solicitudes.h"
+#include "requests/ui/solicautcompras.h"
+#include "requests/ui/solicautdireccion.h"
+#include "requests/ventanas_sustitutas.h"
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui/grid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace talvero::test {
+namespace {
+
+class MuestraCompras : public GestionesDbTest {};
+
+TEST_F(MuestraCompras, MuestraVentana)
+{
+    QtUi qtUi;
+    ScopedUi real(&qtUi);
+    QTemporaryDir carpeta;
+    gDirectorioPrograma = carpeta.path() + u'/';
+    setSettingsFile(carpeta.filePath(QStringLiteral("settings.ini")));
+    gBaseContableDisponible = true;
+    QMainWindow principal;
+    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
+    auto* mdi = new QMdiArea(&principal);
+    mdi->setBackground(QColor(171, 171, 171));
+    principal.setCentralWidget(mdi);
+    auto* panel = new QLabel(&principal);
+    principal.statusBar()->addWidget(panel, 1);
+    QObject::connect(&StatusHint::instance(), &StatusHint::textChanged, panel, &QLabel::setText);
+    principal.resize(1340, 740);
+    principal.show();
+    instalaSalidasDeImpresion(&principal);
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    Despachador::QuitaAbridores();
+    Despachador::RegistraVentanasSolicitudes();
+    RegistraSustitutas();
+
+    const QString ventana = qEnvironmentVariable("TALVERO_VENTANA", QStringLiteral("SolicAutDIRECCION"));
+    const QMap<QString, QString> opciones{{QStringLiteral("SolicAutSubDIRECCION"), QStringLiteral("SUBDIRECCION0")},
+                                          {QStringLiteral("SolicAutDIRECCION"), QStringLiteral("Direccion1")},
+                                          {QStringLiteral("SolicAutCOMPRASSub"), QStringLiteral("Compras1")},
+                                          {QStringLiteral("SImpGestiones"), QStringLiteral("SolMat2")},
+                                          {QStringLiteral("SImpTiemposG"), QStringLiteral("ReportesCOMPRAS10")},
+                                          {QStringLiteral("frmListadoSMS"), QStringLiteral("LISTASMS")},
+                                          {QStringLiteral("frmImpresionConcentradoSMS"), QStringLiteral("IMPRESIONCONCENTRADO")},
+                                          {QStringLiteral("frmCancelacionConcentradoSMS"), QStringLiteral("CANCELACONCENTRADO")},
+                                          {QStringLiteral("frmGenAutoSMS_Reporte"), QStringLiteral("ReordenReporte1")},
+                                          {QStringLiteral("frmLimpiarHistorialPSR"), QStringLiteral("InventarioReorden2")}};
+    const int espera = qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0 ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000 : 8000;
+    QTimer::singleShot(espera, qApp, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
+    });
+    if (ventana == QStringLiteral("SolicAutDIRECCION1")) {
+        SolicAutClaveDireccion dialogo(Autorizacion::ClaveLista::Direccion, 203, 10, &principal);
+        dialogo.exec();
+    } else if (ventana == QStringLiteral("SolicAutCOMPRAS1") || ventana == QStringLiteral("SolicAUTCOMPRASLocalizar") ||
+               ventana == QStringLiteral("globo")) {
+        Despachador::EjecutaOpcion(QStringLiteral("Compras1"));
+        auto* lista = qobject_cast<SolicAutCOMPRASSub*>(Despachador::VentanaAbierta(QStringLiteral("SolicAutCOMPRASSub")));
+        ASSERT_NE(lista, nullptr);
+        lista->filtro->txtFechaINI->clear();
+        lista->filtro->txtFechaFIN->clear();
+        lista->filtro->txtHoraINI->clear();
+        lista->filtro->Check4->setChecked(true);
+        lista->CargaLista();
+        lista->FG->setRow(2);
+        if (ventana == QStringLiteral("globo")) {
+            QTimer::singleShot(0, lista, [lista] { lista->btnGESTIONES_Click(); });
+        } else if (ventana == QStringLiteral("SolicAutCOMPRAS1")) {
+            lista->AbreDialogoPersona(2, false);
+        } else {
+            auto* buscador = new SolicAUTCOMPRASLocalizar(lista, lista);
+            buscador->setAttribute(Qt::WA_DeleteOnClose);
+            buscador->show();
+        }
+    } else {
+        Despachador::EjecutaOpcion(opciones.value(ventana));
+        ASSERT_NE(Despachador::VentanaAbierta(ventana), nullptr) << ventana.toStdString();
+    }
+    QTest::qWait(espera);
+    mdi->closeAllSubWindows();
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    setSettingsFile(QString());
+}
+
+} // namespace
+} // namespace talvero::test
