@@ -32,3 +32,26 @@ INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion) VA
 INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion) VALUES (2, 'POZO 14 LA LOMA', 'Col. La Loma');
 INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion) VALUES (3, 'CUADRILLA DE FUGAS ZONA SUR', 'Base Sur, Av. Constituyentes');
 GO
+
+-- The organisation the authorisation lists work with: two directorates (the second with two
+-- sub-directorates), their departments, and the purchasing staff. The passcodes of their lists
+-- are the files AutDIR1.PSW, AutDIR2.PSW, AutSDIR2.PSW and AutCOMPRAS.PSW of the program folder
+-- (README.md names them).
+INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD)
+VALUES (1, 0, 'DIRECCIÓN GENERAL', 'Lic. Rosa María Ibarra Soto');
+INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD)
+VALUES (1, 10101, 'ADMINISTRACIÓN Y FINANZAS', 'C.P. Jaime Orozco León');
+INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD)
+VALUES (2, 0, 'DIRECCIÓN DE OPERACIÓN', 'Ing. Héctor Salinas Rivera');
+INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD)
+VALUES (2, 20101, 'MANTENIMIENTO DE REDES', 'Ing. Laura Campos Díaz');
+INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD)
+VALUES (2, 20201, 'POTABILIZACIÓN', 'Ing. Andrés Medina Ruiz');
+INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD, SDD_TitularSD)
+VALUES (2, 1, 'SUBDIRECCIÓN DE REDES', 'Ing. Mario Gutiérrez Paz');
+INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD, SDD_TitularSD)
+VALUES (2, 2, 'SUBDIRECCIÓN DE PLANTAS', 'Ing. Silvia Rangel Ortiz');
+INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 1, 'JUAN CARLOS PÉREZ LUNA');
+INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 2, 'MARÍA FERNANDA LÓPEZ VEGA');
+INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (2, 1, 'LIC. ALBERTO RUIZ CASTRO');
+GO
