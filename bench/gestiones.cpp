@@ -4,6 +4,7 @@
 // one join reading the same rows through the database layer, and the same lines printed through
 // the printing control. The program ends with one line giving the report's time over the
 // baseline's (goal: at most 3).
+#include "comun_requests.h"
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -24,38 +25,18 @@
 #include <vector>
 
 using namespace talvero;
+using bench::mediana;
+using bench::tiempos;
 
 namespace {
 
 constexpr int kSolicitudes = 2000;
 
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> segundos;
-    return segundos;
-}
-
-QString fuente(const QString& relativo)
-{
-    QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
-
 void abreEmpresa()
 {
-    static QTemporaryDir carpeta;
-    gCnn.close();
-    db::ConnectionInfo info;
-    info.engine = db::Engine::SQLite;
-    info.path = carpeta.filePath(QStringLiteral("gestiones.db"));
-    QFile::remove(info.path);
-    gCnn.open(info);
-    gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
-    gEmpClave = 1;
+    bench::abreEmpresaNueva(QStringLiteral("gestiones.db"));
     DBINSGRAL.CIANOM = QStringLiteral("MUNICIPIO DE PRUEBA");
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'MUNICIPIO DE PRUEBA')"));
     gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion) VALUES (1, 'PESOS')"));
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZA')"));
     for (int p = 1; p <= 3; ++p)
@@ -122,13 +103,6 @@ int linea(PrinterControl& impresora, const QStringList& lineas)
     for (const QString& l : lineas) impresora.ImprimeLinea(l);
     impresora.FinReporte();
     return filas;
-}
-
-double mediana(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
 }
 
 void BM_ReporteGestiones2000(benchmark::State& state)

@@ -4,6 +4,7 @@
 // qualifying products read through one prepared statement, and the pre-requests and their
 // products inserted through prepared statements in one transaction. The program ends with one
 // line giving the procedure's time over the raw one (goal: at most 3).
+#include "comun_requests.h"
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
@@ -22,39 +23,19 @@
 #include <vector>
 
 using namespace talvero;
+using bench::mediana;
+using bench::tiempos;
 
 namespace {
 
 constexpr int kProductos = 20000;
 constexpr int kLineas = 50;
 
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> segundos;
-    return segundos;
-}
-
-QString fuente(const QString& relativo)
-{
-    QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
-
 void abreEmpresa()
 {
-    static QTemporaryDir carpeta;
-    gCnn.close();
-    db::ConnectionInfo info;
-    info.engine = db::Engine::SQLite;
-    info.path = carpeta.filePath(QStringLiteral("reorden.db"));
-    QFile::remove(info.path);
-    gCnn.open(info);
-    gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
-    gEmpClave = 1;
+    bench::abreEmpresaNueva(QStringLiteral("reorden.db"));
     gNombreComputadora = QStringLiteral("CAJA-01");
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'MUNICIPIO DE PRUEBA')"));
     gCnn.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'ALMACÉN GENERAL')"));
     for (int l = 1; l <= kLineas; ++l)
         gCnn.execute(QStringLiteral("INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (?, ?)"),
@@ -147,13 +128,6 @@ private:
     sqlite3_stmt* cabeza_ = nullptr;
     sqlite3_stmt* producto_ = nullptr;
 };
-
-double mediana(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 qlonglong productosPreparados()
 {

@@ -5,7 +5,9 @@
 #include "core/platform/ui/grid.h"
 #include "core/sesion/session.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace talvero {
 
@@ -16,6 +18,25 @@ chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QStri
     b->setCaption(texto);
     b->setMinimumSize(120, 30);
     return b;
+}
+
+QVBoxLayout* DisponeLista(QWidget* ventana, QWidget* filtro, const QList<QWidget*>& botones, QLabel* cuenta,
+                          QWidget* grid)
+{
+    auto* columna = new QVBoxLayout;
+    for (QWidget* b : botones) columna->addWidget(b);
+    columna->addStretch();
+    auto* renglon = new QHBoxLayout;
+    renglon->addWidget(cuenta);
+    renglon->addWidget(new QLabel(QStringLiteral("Solicitudes."), ventana));
+    columna->addLayout(renglon);
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(filtro, 1);
+    arriba->addLayout(columna);
+    auto* todo = new QVBoxLayout(ventana);
+    todo->addLayout(arriba);
+    todo->addWidget(grid, 1);
+    return columna;
 }
 
 void AjustaColumnas(FlexGrid* grid)

@@ -2,9 +2,11 @@
 // the warehouse key box of the reorder windows.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace talvero {
@@ -14,6 +16,12 @@ class chameleonButton;
 class sText;
 
 chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QString& texto);
+
+// The list windows' layout: the filter panel with the buttons beside it (and under them the
+// count label, "Solicitudes."), the grid below. Returns the buttons' column, where a window adds
+// its own buttons.
+QVBoxLayout* DisponeLista(QWidget* ventana, QWidget* filtro, const QList<QWidget*>& botones, QLabel* cuenta,
+                          QWidget* grid);
 
 // Widens each column that its texts (the heading's too) do not fit in; none gets narrower.
 void AjustaColumnas(FlexGrid* grid);

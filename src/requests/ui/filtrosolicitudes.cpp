@@ -257,6 +257,16 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
         });
 }
 
+QList<FiltroSolicitudes::Situacion> FiltroSolicitudes::CincoSituaciones(bool conSubDireccion)
+{
+    QList<Situacion> s{{1, 1, QStringLiteral("En Valoración")},
+                       {2, 2, QStringLiteral("Autorizadas x Dirección de Area")},
+                       {3, 3, QStringLiteral("Rechazadas")},
+                       {4, 4, QStringLiteral("Canceladas")}};
+    if (conSubDireccion) s.append({5, 5, QStringLiteral("Autorizadas x SubDirección")});
+    return s;
+}
+
 void FiltroSolicitudes::Inicializa(const QList<int>& tiposMarcados, const QList<int>& casillasMarcadas)
 {
     const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));

@@ -60,6 +60,11 @@ public:
 
     explicit FiltroSolicitudes(Config config, QWidget* parent = nullptr);
 
+    // The five situation boxes of the directorate and purchasing lists and the steps report:
+    // Check2(1) to Check2(5) for situations 1 to 5, the fifth shown only for a directorate with
+    // sub-directorates (without it, the first four).
+    static QList<Situacion> CincoSituaciones(bool conSubDireccion = true);
+
     // ---- The controls, named as the windows name them ----
     sText* TxtSolicitud = nullptr;
     sText* txtClaveDire = nullptr;

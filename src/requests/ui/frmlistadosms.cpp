@@ -52,21 +52,7 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
     btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
     lblSolicitudes = new QLabel(QStringLiteral("0"), this);
     lblSolicitudes->setObjectName(QStringLiteral("lblSolicitudes"));
-    auto* botones = new QVBoxLayout;
-    botones->addWidget(btnListar);
-    botones->addWidget(btnPROCESAR);
-    botones->addWidget(btnSALIR);
-    botones->addStretch();
-    auto* cuenta = new QHBoxLayout;
-    cuenta->addWidget(lblSolicitudes);
-    cuenta->addWidget(new QLabel(QStringLiteral("Solicitudes."), this));
-    botones->addLayout(cuenta);
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(filtro, 1);
-    arriba->addLayout(botones);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
-    todo->addWidget(FG, 1);
+    DisponeLista(this, filtro, {btnListar, btnPROCESAR, btnSALIR}, lblSolicitudes, FG);
     resize(980, 600);
 
     connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });

@@ -134,11 +134,7 @@ namespace {
 FiltroSolicitudes::Config configGestiones()
 {
     FiltroSolicitudes::Config c;
-    c.situaciones = {{1, 1, QStringLiteral("En Valoración")},
-                     {2, 2, QStringLiteral("Autorizadas x Dirección de Area")},
-                     {3, 3, QStringLiteral("Rechazadas")},
-                     {4, 4, QStringLiteral("Canceladas")},
-                     {5, 5, QStringLiteral("Autorizadas x SubDirección")}};
+    c.situaciones = FiltroSolicitudes::CincoSituaciones(true);
     c.situacion5PorDireccion = true;
     c.opcionesGestiones = true;
     return c;
@@ -148,10 +144,7 @@ FiltroSolicitudes::Config configTiempos()
 {
     FiltroSolicitudes::Config c;
     c.etiquetaSolicitud = QStringLiteral("No.Solictud de MyS");
-    c.situaciones = {{1, 1, QStringLiteral("En Valoración")},
-                     {2, 2, QStringLiteral("Autorizadas x Dirección de Area")},
-                     {3, 3, QStringLiteral("Rechazadas")},
-                     {4, 4, QStringLiteral("Canceladas")}};
+    c.situaciones = FiltroSolicitudes::CincoSituaciones(false);
     c.persona = true;
     c.etiquetaPersona = QStringLiteral("Seleccionar las de...");
     return c;

@@ -43,11 +43,7 @@ FiltroSolicitudes::Config configCompras()
     c.pistaDireccion = QStringLiteral("Clave de la dirección de área, de 1 a 9999,  0/Nada y Enter = Todas las direcciones.");
     c.pistaSubDireccion =
         QStringLiteral("Clave de la SubDirección de área, de 1 a 9999,  0/Nada y Enter = Todas las SubDirecciones.");
-    c.situaciones = {{1, 1, QStringLiteral("En Valoración")},
-                     {2, 2, QStringLiteral("Autorizadas x Dirección de Area")},
-                     {3, 3, QStringLiteral("Rechazadas")},
-                     {4, 4, QStringLiteral("Canceladas")},
-                     {5, 5, QStringLiteral("Autorizadas x SubDirección")}};
+    c.situaciones = FiltroSolicitudes::CincoSituaciones(true);
     c.situacion5PorDireccion = true;
     c.aceptacion = true;
     c.persona = true;

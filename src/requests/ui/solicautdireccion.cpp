@@ -73,11 +73,7 @@ FiltroSolicitudes::Config configSubDireccion()
 FiltroSolicitudes::Config configDireccion()
 {
     FiltroSolicitudes::Config c;
-    c.situaciones = {{1, 1, QStringLiteral("En Valoración")},
-                     {2, 2, QStringLiteral("Autorizadas x Dirección de Area")},
-                     {3, 3, QStringLiteral("Rechazadas")},
-                     {4, 4, QStringLiteral("Canceladas")},
-                     {5, 5, QStringLiteral("Autorizadas x SubDirección")}};
+    c.situaciones = FiltroSolicitudes::CincoSituaciones(true);
     c.situacion5PorDireccion = true;
     return c;
 }

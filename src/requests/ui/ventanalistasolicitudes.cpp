@@ -65,22 +65,7 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
     lblSolicitudes = new QLabel(QStringLiteral("0"), this);
     lblSolicitudes->setObjectName(QStringLiteral("lblSolicitudes"));
 
-    zonaBotones = new QVBoxLayout;
-    zonaBotones->addWidget(btnPROCESAR);
-    zonaBotones->addWidget(btnGESTIONES);
-    zonaBotones->addWidget(btnSALIR);
-    zonaBotones->addStretch();
-    auto* cuenta = new QHBoxLayout;
-    cuenta->addWidget(lblSolicitudes);
-    cuenta->addWidget(new QLabel(QStringLiteral("Solicitudes."), this));
-    zonaBotones->addLayout(cuenta);
-
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(filtro, 1);
-    arriba->addLayout(zonaBotones);
-    auto* todo = new QVBoxLayout(this);
-    todo->addLayout(arriba);
-    todo->addWidget(FG, 1);
+    zonaBotones = DisponeLista(this, filtro, {btnPROCESAR, btnGESTIONES, btnSALIR}, lblSolicitudes, FG);
     resize(1040, 660);
 
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { CargaLista(); });
