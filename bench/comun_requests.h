@@ -25,7 +25,8 @@ inline std::map<std::string, double>& tiempos()
 inline QString fuente(const QString& relativo)
 {
     QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
+    if (!archivo.open(QIODevice::ReadOnly))
+        throw std::runtime_error("no se pudo leer " + relativo.toStdString());
     return QString::fromUtf8(archivo.readAll());
 }
 
@@ -40,7 +41,8 @@ inline void abreEmpresaNueva(const QString& nombre)
     QFile::remove(info.path);
     gCnn.open(info);
     gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'MUNICIPIO DE PRUEBA')"));
+    gCnn.execute(
+        QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'MUNICIPIO DE PRUEBA')"));
     gEmpClave = 1;
 }
 

@@ -37,7 +37,8 @@ public:
     void RangoFechas(const QString& columna, const QDate& desde, const QDate& hasta);
     // The hour and minute of a moment column as hour × 100 + minute between the two hour boxes'
     // "HHMM" readings (empty boxes: 0000 and 2359).
-    void RangoHoras(const db::Dialect& dialecto, const QString& columna, const QString& desde, const QString& hasta);
+    void RangoHoras(const db::Dialect& dialecto, const QString& columna, const QString& desde,
+                    const QString& hasta);
     // The organisational unit, only when a directorate is given: its department when above 0,
     // and its sub-directorate when above 0. `prefijo` names the header's alias ("S.") or nothing.
     void Unidad(qint32 direccion, qint64 departamento, qint32 subDireccion, const QString& prefijo = {});
@@ -66,16 +67,16 @@ struct FiltroLista {
     qint32 direccion = 0;
     qint32 subDireccion = 0;
     qint64 departamento = 0;
-    QList<int> tipos;         // the ticked request types, 1 to 5
-    QList<int> situaciones;   // the ticked situations, by value 1 to 5
+    QList<int> tipos;       // the ticked request types, 1 to 5
+    QList<int> situaciones; // the ticked situations, by value 1 to 5
     // The directorate list: the box "Autorizadas x SubDirección" is shown (the directorate has
     // sub-directorates); with it ticked, a request with a sub-directorate must be in situation 5.
     bool subDireccionesVisible = false;
-    QDate desde, hasta;       // of the last change of situation; invalid: open
+    QDate desde, hasta;           // of the last change of situation; invalid: open
     QString horaDesde, horaHasta; // the hour boxes as typed
-    bool sinAceptar = false;  // purchasing: "Sin Aceptar" (no order, not consolidated)
-    bool aceptadas = false;   // purchasing: "Aceptadas" (an order or a mark of the order folio)
-    QString persona;          // purchasing: the attending person's name shown by the filter
+    bool sinAceptar = false;      // purchasing: "Sin Aceptar" (no order, not consolidated)
+    bool aceptadas = false;       // purchasing: "Aceptadas" (an order or a mark of the order folio)
+    QString persona;              // purchasing: the attending person's name shown by the filter
 };
 
 // What a list refuses to search for, with its message already shown; Ninguna when it may search.
@@ -89,8 +90,19 @@ Consulta ConsultaLista(const FiltroLista& filtro, const db::Dialect& dialecto);
 // Columns of the lists' grid: 0 folio zero-filled to 6, 1 request date, 2 situation date, 3 its
 // hour, 4 type, 5 situation, 6 purchasing number, 7 order folio, 8 attending person,
 // 9 observations, 10 sub-directorate (the directorate list only).
-enum Columna { ColSolicitud, ColFecha, ColFechaSit, ColHora, ColTipo, ColSituacion, ColConsecCompras,
-               ColOrdenCompra, ColAtiende, ColObservaciones, ColSubDireccion };
+enum Columna {
+    ColSolicitud,
+    ColFecha,
+    ColFechaSit,
+    ColHora,
+    ColTipo,
+    ColSituacion,
+    ColConsecCompras,
+    ColOrdenCompra,
+    ColAtiende,
+    ColObservaciones,
+    ColSubDireccion
+};
 QStringList TextosRenglon(const db::Recordset& rs, Lista lista);
 // The grid's headings of the list.
 QStringList Encabezados(Lista lista);

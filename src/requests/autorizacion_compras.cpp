@@ -25,7 +25,8 @@ bool fallo(db::Connection& cnn, const std::exception& e)
 std::optional<Persona> PersonaPorClave(db::Connection& cnn, qint32 clave)
 {
     const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT PCO_Clave, PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Clave = ? AND PCO_Tipo = 1"),
+        QStringLiteral(
+            "SELECT PCO_Clave, PCO_Nombre FROM COM_PersonalCOMPRAS WHERE PCO_Clave = ? AND PCO_Tipo = 1"),
         {clave});
     if (rs.eof()) return std::nullopt;
     return Persona{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
@@ -51,14 +52,19 @@ bool AsignaPersona(db::Connection& cnn, qint32 folio, qint32 clave, const QStrin
     const QString limpio = nombre.trimmed();
     cnn.BeginTrans();
     try {
-        cnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Recibio = ? WHERE SMSC_Consecutivo = ?"),
-                    {limpio.toUpper(), folio});
+        cnn.execute(
+            QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Recibio = ? WHERE SMSC_Consecutivo = ?"),
+            {limpio.toUpper(), folio});
         if (PersonaPorClave(cnn, clave))
-            cnn.execute(QStringLiteral("UPDATE COM_PersonalCOMPRAS SET PCO_Nombre = ? WHERE PCO_Clave = ? AND PCO_Tipo = 1"),
-                        {limpio.toUpper(), clave});
+            cnn.execute(
+                QStringLiteral(
+                    "UPDATE COM_PersonalCOMPRAS SET PCO_Nombre = ? WHERE PCO_Clave = ? AND PCO_Tipo = 1"),
+                {limpio.toUpper(), clave});
         else
-            cnn.execute(QStringLiteral("INSERT INTO COM_PersonalCOMPRAS (PCO_Clave, PCO_Nombre, PCO_Tipo) VALUES (?, ?, 1)"),
-                        {clave, limpio});
+            cnn.execute(
+                QStringLiteral(
+                    "INSERT INTO COM_PersonalCOMPRAS (PCO_Clave, PCO_Nombre, PCO_Tipo) VALUES (?, ?, 1)"),
+                {clave, limpio});
         cnn.CommitTrans();
     } catch (const std::exception& e) {
         return fallo(cnn, e);
@@ -71,14 +77,16 @@ bool GrabaNoPermiteSMS(db::Connection& cnn, int empresa, bool noPermitir, const 
     cnn.BeginTrans();
     try {
         const db::Recordset hecho = cnn.execute(
-            QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_NoPermiteSMS = ?, PAR_NoPermiteSMSMensaje = ? "
-                           "WHERE PAR_ClaveEmpresa = ?"),
+            QStringLiteral(
+                "UPDATE GEN_Empresa_Parametros SET PAR_NoPermiteSMS = ?, PAR_NoPermiteSMSMensaje = ? "
+                "WHERE PAR_ClaveEmpresa = ?"),
             {noPermitir ? 1 : 0, mensaje, empresa});
         // A company that still works with the program's defaults has no row: the switch makes it.
         if (hecho.recordsAffected() == 0)
-            cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_NoPermiteSMS, "
-                                       "PAR_NoPermiteSMSMensaje) VALUES (?, ?, ?)"),
-                        {empresa, noPermitir ? 1 : 0, mensaje});
+            cnn.execute(
+                QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_NoPermiteSMS, "
+                               "PAR_NoPermiteSMSMensaje) VALUES (?, ?, ?)"),
+                {empresa, noPermitir ? 1 : 0, mensaje});
         cnn.CommitTrans();
     } catch (const std::exception& e) {
         return fallo(cnn, e);

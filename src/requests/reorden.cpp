@@ -47,11 +47,13 @@ QList<TipoReporte> construyeReportes()
                           {QString(), kDerecha, 0},
                           {QStringLiteral("Fecha"), kCentro, 2000}};
     productos.tituloImpreso = QStringLiteral("Solicitudes Generadas Automáticamente - Lista de Productos ");
-    productos.encabezadoImpreso = QStringLiteral("Codigo                     Descripción                                 "
-                                                 "             Cantidad    Solicitud");
+    productos.encabezadoImpreso =
+        QStringLiteral("Codigo                     Descripción                                 "
+                       "             Cantidad    Solicitud");
     productos.guiones = 101;
-    productos.mascara = QStringLiteral("\\                        \\ \\                                             "
-                                       "     \\   ##########       ######");
+    productos.mascara =
+        QStringLiteral("\\                        \\ \\                                             "
+                       "     \\   ##########       ######");
     productos.columnasImpresas = {0, 1, 2, 3};
     productos.muestraSolicitud = true;
     productos.columnaFolio = 3;
@@ -65,13 +67,16 @@ QList<TipoReporte> construyeReportes()
                             {QStringLiteral("Descripción"), kIzquierda, 3795},
                             {QStringLiteral("Cantidad"), kDerecha, 900},
                             {QStringLiteral("Fecha"), kCentro, 2000}};
-    descartados.tituloImpreso = QStringLiteral("Lista de Productos con existencia menor al punto de Reorden, que no se "
-                                               "incluyeron en ninguna Solicitud de Material");
-    descartados.encabezadoImpreso = QStringLiteral("Codigo                     Descripción                               "
-                                                   "             Cantidad");
+    descartados.tituloImpreso =
+        QStringLiteral("Lista de Productos con existencia menor al punto de Reorden, que no se "
+                       "incluyeron en ninguna Solicitud de Material");
+    descartados.encabezadoImpreso =
+        QStringLiteral("Codigo                     Descripción                               "
+                       "             Cantidad");
     descartados.guiones = 88;
-    descartados.mascara = QStringLiteral("\\                        \\ \\                                            "
-                                         "      \\ ##########");
+    descartados.mascara =
+        QStringLiteral("\\                        \\ \\                                            "
+                       "      \\ ##########");
     descartados.columnasImpresas = {0, 1, 2};
     return {solicitudes, productos, descartados};
 }
@@ -116,7 +121,8 @@ template <class Pasos> auto enTransaccion(db::Connection& cnn, Pasos pasos)
 QString conArgumentos(const char* procedimiento, const QList<qint32>& argumentos)
 {
     QStringList a;
-    for (qint32 n : argumentos) a << QString::number(n);
+    for (qint32 n : argumentos)
+        a << QString::number(n);
     return QLatin1String(procedimiento) + (a.isEmpty() ? QString() : u' ' + a.join(QStringLiteral(", ")));
 }
 
@@ -125,12 +131,15 @@ QString conArgumentos(const char* procedimiento, const QList<qint32>& argumentos
 QList<PreSolicitud> PreSolicitudes(db::Connection& cnn)
 {
     QList<PreSolicitud> lista;
-    for (db::Recordset rs = cnn.execute(QStringLiteral("PSR_ObtenerListaPreSolicitudes")); !rs.eof(); rs.moveNext())
-        lista.append({rs.value(0).toInt(), rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toInt() != 0});
+    for (db::Recordset rs = cnn.execute(QStringLiteral("PSR_ObtenerListaPreSolicitudes")); !rs.eof();
+         rs.moveNext())
+        lista.append(
+            {rs.value(0).toInt(), rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toInt() != 0});
     return lista;
 }
 
-QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado, bool huboGeneradas)
+QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado,
+                                  bool huboGeneradas)
 {
     enTransaccion(cnn, [&] {
         if (huboGeneradas) cnn.execute(conArgumentos("PSR_InsertaProdNoGeneradosGSR", {almacen}));
@@ -182,7 +191,8 @@ QList<QStringList> FilasReporte(db::Connection& cnn, int tipo, int almacen)
     QList<QStringList> filas;
     for (; !rs.eof(); rs.moveNext()) {
         QStringList fila;
-        for (int c = 0; c < r.columnas.size(); ++c) fila << (c < rs.fieldCount() ? textoCelda(rs.value(c)) : QString());
+        for (int c = 0; c < r.columnas.size(); ++c)
+            fila << (c < rs.fieldCount() ? textoCelda(rs.value(c)) : QString());
         filas << fila;
     }
     return filas;
@@ -200,7 +210,8 @@ void ImprimeReporte(int tipo, const QList<QStringList>& filas, PrinterControl& i
     impresora.AgregaEncabezado(margen + QString(r.guiones, u'-'));
     for (const QStringList& fila : filas) {
         PrintValues valores;
-        for (int c : r.columnasImpresas) valores << fila.value(c).trimmed();
+        for (int c : r.columnasImpresas)
+            valores << fila.value(c).trimmed();
         impresora.ImprimeUsingValores(margen + r.mascara, valores);
     }
     impresora.ImprimeLinea(QStringLiteral(" "));
@@ -222,7 +233,8 @@ bool LimpiaHistorial(db::Connection& cnn, int almacen, const QString& titulo)
     if (limpio) MsgBox(QStringLiteral("Listo"), vbInformation, titulo);
     for (const db::ErrorInfo& e : cnn.errors())
         if (e.nativeNumber != db::native::StatementTerminated)
-            MsgBox(QStringLiteral("Error número: ") + QString::number(e.nativeNumber) + QStringLiteral(", ") + e.description,
+            MsgBox(QStringLiteral("Error número: ") + QString::number(e.nativeNumber) + QStringLiteral(", ") +
+                       e.description,
                    vbCritical, QStringLiteral("ERROR"));
     return limpio;
 }

@@ -9,9 +9,9 @@
 #pragma once
 
 #include <QList>
-#include <utility>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace talvero {
 class PrinterControl;
@@ -41,7 +41,8 @@ struct PreSolicitud {
 // "Generar": when requests were generated in the running process, the products that went into
 // none are recorded first; an earlier process of this window is dropped; the warehouse's
 // pre-requests are prepared for this workstation. Returns the new list.
-QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado, bool huboGeneradas);
+QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool procesoIniciado,
+                                  bool huboGeneradas);
 // The pre-requests of this workstation's process.
 QList<PreSolicitud> PreSolicitudes(db::Connection& cnn);
 // The product window's "Procesar": every product's generate mark, all or none.
@@ -76,7 +77,7 @@ struct TipoReporte {
     QString mascara;
     QList<int> columnasImpresas; // the grid columns the mask takes, in order
     bool muestraSolicitud = false;
-    int columnaFolio = -1; // the request folio's column (kind 0 and 1)
+    int columnaFolio = -1;  // the request folio's column (kind 0 and 1)
     int columnaCodigo = -1; // the product code's column (kind 1)
 };
 // Kind 0, 1 or 2 (any other value reads as 0).

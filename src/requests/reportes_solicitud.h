@@ -26,9 +26,9 @@ struct Filtro {
     qint32 direccion = 0;
     qint32 subDireccion = 0;
     qint64 departamento = 0;
-    QList<int> tipos;       // ticked request types
-    QList<int> situaciones; // ticked situations (the times report offers 1 to 4)
-    QDate desde, hasta;     // creation date (steps) or request date (times); invalid: open
+    QList<int> tipos;         // ticked request types
+    QList<int> situaciones;   // ticked situations (the times report offers 1 to 4)
+    QDate desde, hasta;       // creation date (steps) or request date (times); invalid: open
     bool sinTramitar = false; // not yet received by purchasing
     bool conTramites = false; // received
     QString persona;          // times report: the attending person shown by the filter

@@ -33,12 +33,14 @@ protected:
     }
 
     // The judgements of a sequence of entries in one showing of a dialog over the file.
-    static QList<ValidacionClave::Juicio> juzga(const QString& ruta, const QString& maestra, const QStringList& entradas)
+    static QList<ValidacionClave::Juicio> juzga(const QString& ruta, const QString& maestra,
+                                                const QStringList& entradas)
     {
         ValidacionClave v(ruta, maestra);
         v.Activa();
         QList<ValidacionClave::Juicio> juicios;
-        for (const QString& e : entradas) juicios << v.Evalua(e);
+        for (const QString& e : entradas)
+            juicios << v.Evalua(e);
         return juicios;
     }
 
@@ -51,12 +53,14 @@ using J = ValidacionClave::Juicio;
 
 TEST_F(ClavesTest, TheRulesOfTheDirectoratePasscodes)
 {
-    SaveSetting(QLatin1String(kSeccionClaves), QLatin1String(Autorizacion::kSufijoDireccion), QStringLiteral("ABCDEFG"));
+    SaveSetting(QLatin1String(kSeccionClaves), QLatin1String(Autorizacion::kSufijoDireccion),
+                QStringLiteral("ABCDEFG"));
     const QString ruta = Autorizacion::RutaClaveDireccion(ClaveLista::Direccion, 7);
     const QString maestra = Autorizacion::MaestraDireccion(ClaveLista::Direccion, 7);
     EXPECT_EQ(QFileInfo(ruta).fileName(), QStringLiteral("AutDIR7.PSW"));
     EXPECT_EQ(maestra, QStringLiteral("7ABCDEFG"));
-    EXPECT_EQ(Autorizacion::MaestraDireccion(ClaveLista::SubDireccion, 7), QString()); // its own suffix is unset
+    EXPECT_EQ(Autorizacion::MaestraDireccion(ClaveLista::SubDireccion, 7),
+              QString()); // its own suffix is unset
 
     struct Caso {
         const char* nombre;
@@ -67,14 +71,24 @@ TEST_F(ClavesTest, TheRulesOfTheDirectoratePasscodes)
     const QList<Caso> casos{
         {"no file: the master value in small letters", {}, {QStringLiteral("7abcdefg")}, {J::Aceptada}},
         {"blanks around the master value count beside a stored passcode",
-         CodificaClave(QStringLiteral("Pino7")) + "\r\n", {QStringLiteral(" 7ABCDEFG")}, {J::Reintentar}},
-        {"the stored passcode counts its case", CodificaClave(QStringLiteral("Pino7")) + "\r\n",
-         {QStringLiteral("pino7"), QStringLiteral("Pino7")}, {J::Reintentar, J::Aceptada}},
-        {"blanks around the stored passcode are ignored", CodificaClave(QStringLiteral("Pino7")) + "\r\n",
-         {QStringLiteral("  Pino7 ")}, {J::Aceptada}},
-        {"the master value opens beside a stored passcode", CodificaClave(QStringLiteral("Pino7")) + "\r\n",
-         {QStringLiteral("7ABCDEFG")}, {J::Aceptada}},
-        {"the third failure ends the showing", {}, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+         CodificaClave(QStringLiteral("Pino7")) + "\r\n",
+         {QStringLiteral(" 7ABCDEFG")},
+         {J::Reintentar}},
+        {"the stored passcode counts its case",
+         CodificaClave(QStringLiteral("Pino7")) + "\r\n",
+         {QStringLiteral("pino7"), QStringLiteral("Pino7")},
+         {J::Reintentar, J::Aceptada}},
+        {"blanks around the stored passcode are ignored",
+         CodificaClave(QStringLiteral("Pino7")) + "\r\n",
+         {QStringLiteral("  Pino7 ")},
+         {J::Aceptada}},
+        {"the master value opens beside a stored passcode",
+         CodificaClave(QStringLiteral("Pino7")) + "\r\n",
+         {QStringLiteral("7ABCDEFG")},
+         {J::Aceptada}},
+        {"the third failure ends the showing",
+         {},
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
          {J::Reintentar, J::Reintentar, J::Agotada}},
     };
     for (const Caso& c : casos) {
@@ -87,7 +101,8 @@ TEST_F(ClavesTest, TheRulesOfTheDirectoratePasscodes)
         EXPECT_EQ(juzga(ruta, maestra, c.entradas), c.juicios);
     }
     EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS")});
+              QStringList{QStringLiteral(
+                  "Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS")});
 }
 
 TEST_F(ClavesTest, ANewPasscodeOpensTheNextShowingAndTheOldOneNoLonger)
@@ -107,11 +122,13 @@ TEST_F(ClavesTest, WithoutAPasscodeOrAFolderToKeepItNothingOpens)
 {
     // Neither a stored passcode nor a master value: the directorate is told so.
     const QString ruta = Autorizacion::RutaClaveDireccion(ClaveLista::Direccion, 20);
-    EXPECT_FALSE(Autorizacion::ClaveDisponible(ruta, Autorizacion::MaestraDireccion(ClaveLista::Direccion, 20),
+    EXPECT_FALSE(Autorizacion::ClaveDisponible(ruta,
+                                               Autorizacion::MaestraDireccion(ClaveLista::Direccion, 20),
                                                QStringLiteral("de la DIRECCION 20")));
     EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("No se ha establecido la contraseña de la DIRECCION 20 (archivo AutDIR20.PSW), favor de "
-                             "solicitarla al administrador del sistema."));
+              QStringLiteral(
+                  "No se ha establecido la contraseña de la DIRECCION 20 (archivo AutDIR20.PSW), favor de "
+                  "solicitarla al administrador del sistema."));
     // A program folder where no file can be made (it is a file itself).
     const QString carpetaFalsa = dir.filePath(QStringLiteral("noescarpeta"));
     escribeBytes(carpetaFalsa, "x");
@@ -119,22 +136,26 @@ TEST_F(ClavesTest, WithoutAPasscodeOrAFolderToKeepItNothingOpens)
     const QString inalcanzable = Autorizacion::RutaClaveCompras();
     EXPECT_FALSE(Autorizacion::ClaveDisponible(inalcanzable, Autorizacion::MaestraCompras(), QString()));
     EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("No se pudo crear ni leer el archivo de contraseña AutCOMPRAS.PSW, verifique que se pueda "
-                             "escribir en la carpeta del programa."));
+              QStringLiteral(
+                  "No se pudo crear ni leer el archivo de contraseña AutCOMPRAS.PSW, verifique que se pueda "
+                  "escribir en la carpeta del programa."));
     ValidacionClave v(inalcanzable, Autorizacion::MaestraCompras());
     EXPECT_FALSE(v.CambiaClave(QStringLiteral("Otra1")));
     EXPECT_EQ(ui.lastMessage().text,
-              QStringLiteral("La contraseña no se pudo guardar en el archivo AutCOMPRAS.PSW, verifique que se pueda "
-                             "escribir en la carpeta del programa."));
+              QStringLiteral(
+                  "La contraseña no se pudo guardar en el archivo AutCOMPRAS.PSW, verifique que se pueda "
+                  "escribir en la carpeta del programa."));
 }
 
 TEST_F(ClavesTest, PurchasingsMasterValueIsASettingZutelbinByDefault)
 {
     const QString ruta = Autorizacion::RutaClaveCompras();
     EXPECT_EQ(Autorizacion::MaestraCompras(), QStringLiteral("ZUTELBIN"));
-    EXPECT_EQ(juzga(ruta, Autorizacion::MaestraCompras(), {QStringLiteral("zutelbin")}), QList<J>{J::Aceptada});
+    EXPECT_EQ(juzga(ruta, Autorizacion::MaestraCompras(), {QStringLiteral("zutelbin")}),
+              QList<J>{J::Aceptada});
     SaveSetting(QLatin1String(kSeccionClaves), QStringLiteral("AutCOMPRAS"), QStringLiteral("OTRAMAESTRA"));
-    EXPECT_EQ(juzga(ruta, Autorizacion::MaestraCompras(), {QStringLiteral("zutelbin"), QStringLiteral("otramaestra")}),
+    EXPECT_EQ(juzga(ruta, Autorizacion::MaestraCompras(),
+                    {QStringLiteral("zutelbin"), QStringLiteral("otramaestra")}),
               (QList<J>{J::Reintentar, J::Aceptada}));
 }
 

@@ -10,7 +10,10 @@
 // frmLimpiarHistorialPSR), or one of the dialogs SolicAutDIRECCION1, SolicAutCOMPRAS1 and
 // SolicAUTCOMPRASLocalizar, or "globo" for the steps balloon of a request.
 #include "controls/statushint.h"
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
 #include "core/platform/settings.h"
+#include "core/platform/ui/grid.h"
 #include "core/platform/ui/qtui.h"
 #include "core/ui/frmvistaprevia.h"
 #include "mainwin/despachador.h"
@@ -20,9 +23,6 @@
 #include "requests/ui/solicautcompras.h"
 #include "requests/ui/solicautdireccion.h"
 #include "requests/ventanas_sustitutas.h"
-#include "controls/ui/chameleonbutton.h"
-#include "controls/ui/stext.h"
-#include "core/platform/ui/grid.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -63,17 +63,20 @@ TEST_F(MuestraCompras, MuestraVentana)
     RegistraSustitutas();
 
     const QString ventana = qEnvironmentVariable("TALVERO_VENTANA", QStringLiteral("SolicAutDIRECCION"));
-    const QMap<QString, QString> opciones{{QStringLiteral("SolicAutSubDIRECCION"), QStringLiteral("SUBDIRECCION0")},
-                                          {QStringLiteral("SolicAutDIRECCION"), QStringLiteral("Direccion1")},
-                                          {QStringLiteral("SolicAutCOMPRASSub"), QStringLiteral("Compras1")},
-                                          {QStringLiteral("SImpGestiones"), QStringLiteral("SolMat2")},
-                                          {QStringLiteral("SImpTiemposG"), QStringLiteral("ReportesCOMPRAS10")},
-                                          {QStringLiteral("frmListadoSMS"), QStringLiteral("LISTASMS")},
-                                          {QStringLiteral("frmImpresionConcentradoSMS"), QStringLiteral("IMPRESIONCONCENTRADO")},
-                                          {QStringLiteral("frmCancelacionConcentradoSMS"), QStringLiteral("CANCELACONCENTRADO")},
-                                          {QStringLiteral("frmGenAutoSMS_Reporte"), QStringLiteral("ReordenReporte1")},
-                                          {QStringLiteral("frmLimpiarHistorialPSR"), QStringLiteral("InventarioReorden2")}};
-    const int espera = qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0 ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000 : 8000;
+    const QMap<QString, QString> opciones{
+        {QStringLiteral("SolicAutSubDIRECCION"), QStringLiteral("SUBDIRECCION0")},
+        {QStringLiteral("SolicAutDIRECCION"), QStringLiteral("Direccion1")},
+        {QStringLiteral("SolicAutCOMPRASSub"), QStringLiteral("Compras1")},
+        {QStringLiteral("SImpGestiones"), QStringLiteral("SolMat2")},
+        {QStringLiteral("SImpTiemposG"), QStringLiteral("ReportesCOMPRAS10")},
+        {QStringLiteral("frmListadoSMS"), QStringLiteral("LISTASMS")},
+        {QStringLiteral("frmImpresionConcentradoSMS"), QStringLiteral("IMPRESIONCONCENTRADO")},
+        {QStringLiteral("frmCancelacionConcentradoSMS"), QStringLiteral("CANCELACONCENTRADO")},
+        {QStringLiteral("frmGenAutoSMS_Reporte"), QStringLiteral("ReordenReporte1")},
+        {QStringLiteral("frmLimpiarHistorialPSR"), QStringLiteral("InventarioReorden2")}};
+    const int espera = qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0
+                           ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
+                           : 8000;
     QTimer::singleShot(espera, qApp, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
@@ -81,10 +84,11 @@ TEST_F(MuestraCompras, MuestraVentana)
     if (ventana == QStringLiteral("SolicAutDIRECCION1")) {
         SolicAutClaveDireccion dialogo(Autorizacion::ClaveLista::Direccion, 203, 10, &principal);
         dialogo.exec();
-    } else if (ventana == QStringLiteral("SolicAutCOMPRAS1") || ventana == QStringLiteral("SolicAUTCOMPRASLocalizar") ||
-               ventana == QStringLiteral("globo")) {
+    } else if (ventana == QStringLiteral("SolicAutCOMPRAS1") ||
+               ventana == QStringLiteral("SolicAUTCOMPRASLocalizar") || ventana == QStringLiteral("globo")) {
         Despachador::EjecutaOpcion(QStringLiteral("Compras1"));
-        auto* lista = qobject_cast<SolicAutCOMPRASSub*>(Despachador::VentanaAbierta(QStringLiteral("SolicAutCOMPRASSub")));
+        auto* lista = qobject_cast<SolicAutCOMPRASSub*>(
+            Despachador::VentanaAbierta(QStringLiteral("SolicAutCOMPRASSub")));
         ASSERT_NE(lista, nullptr);
         lista->filtro->txtFechaINI->clear();
         lista->filtro->txtFechaFIN->clear();

@@ -60,33 +60,48 @@ protected:
         gCnn.executeScript(QStringLiteral(
             "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD) "
             "VALUES (10, 0, 'OPERACIÓN', 'ING. LUIS RAMOS');\n"
-            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 10201, 'MANTENIMIENTO');\n"
-            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 10202, 'REDES');\n"
-            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (20, 0, 'ADMINISTRACIÓN');\n"
-            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (20, 3, 'COMPRAS');\n"
-            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (20, 9, 'FINANZAS');\n"
+            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 10201, "
+            "'MANTENIMIENTO');\n"
+            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (10, 10202, "
+            "'REDES');\n"
+            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (20, 0, "
+            "'ADMINISTRACIÓN');\n"
+            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (20, 3, "
+            "'COMPRAS');\n"
+            "INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (20, 9, "
+            "'FINANZAS');\n"
             "INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD, SDD_TitularSD) "
             "VALUES (10, 1, 'REDES', 'ING. ANA MORA');\n"
-            "INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD) VALUES (10, 2, 'PLANTAS');\n"
+            "INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD) VALUES (10, 2, "
+            "'PLANTAS');\n"
             "INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'PIEZA');\n"
             "INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (2, 'METRO');\n"
             "INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (2000, 'MATERIALES');\n"
             "INSERT INTO GEN_Linea (LIN_Clave, LIN_Descripcion) VALUES (3000, 'HERRAMIENTAS');\n"
-            "INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (2000, 1, 'ELÉCTRICO');\n"
-            "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, SLI_Clave, PRD_UnidadCompra, "
-            "PRD_Reorden, PRD_Maximo, PRD_Minimo) VALUES (1, '01 02 003 0004', 'CABLE THW CAL. 12', 2000, 1, 2, 10, 50, 5);\n"
-            "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, PRD_UnidadCompra, PRD_Reorden) "
+            "INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (2000, 1, "
+            "'ELÉCTRICO');\n"
+            "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, SLI_Clave, "
+            "PRD_UnidadCompra, "
+            "PRD_Reorden, PRD_Maximo, PRD_Minimo) VALUES (1, '01 02 003 0004', 'CABLE THW CAL. 12', 2000, 1, "
+            "2, 10, 50, 5);\n"
+            "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, PRD_UnidadCompra, "
+            "PRD_Reorden) "
             "VALUES (2, '01 02 003 0005', 'TUBO PVC DE 1/2 PULGADA', 2000, 1, 20);\n"
-            "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, PRD_UnidadCompra, PRD_Reorden, "
+            "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, LIN_Clave, PRD_UnidadCompra, "
+            "PRD_Reorden, "
             "PRD_Maximo) VALUES (3, '02 01 001 0001', 'VÁLVULA DE COMPUERTA, 2 PULGADAS', 3000, 1, 4, 12);\n"
-            "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1);\n"
+            "INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, "
+            "'PESOS', 1, 1);\n"
             "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'FERRETERÍA DEL CENTRO');\n"
             "INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (2, 'MATERIALES DEL BAJÍO');\n"
             "INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 1, 'JUAN PÉREZ');\n"
-            "INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 2, 'MARÍA LÓPEZ');\n"
-            "INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (2, 1, 'DIRECTOR DE COMPRAS');\n"
+            "INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 2, 'MARÍA "
+            "LÓPEZ');\n"
+            "INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (2, 1, 'DIRECTOR DE "
+            "COMPRAS');\n"
             "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'ALMACÉN GENERAL');\n"
-            "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 2, 'ALMACÉN DE REFACCIONES');\n"));
+            "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 2, 'ALMACÉN DE "
+            "REFACCIONES');\n"));
     }
 
     // A request header: the defaults of an ordinary request of directorate 10 in valuation, its
@@ -104,7 +119,8 @@ protected:
                       {QStringLiteral("SMSC_Tipo1SolMA"), 1},
                       {QStringLiteral("SMSC_Tipo2SolMA"), 2},
                       {QStringLiteral("SMSC_Situacion"), 1}};
-        for (auto it = mas.cbegin(); it != mas.cend(); ++it) v.insert(it.key(), it.value());
+        for (auto it = mas.cbegin(); it != mas.cend(); ++it)
+            v.insert(it.key(), it.value());
         inserta(QStringLiteral("COM_SolicMaterialC"), v);
     }
 
@@ -112,14 +128,15 @@ protected:
     static void linea(qint32 folio, int renglon, const QString& codigo, const QString& cantidad,
                       const QVariantMap& mas = {})
     {
-        const db::Recordset p =
-            gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
+        const db::Recordset p = gCnn.execute(
+            QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
         QVariantMap v{{QStringLiteral("SMSC_Consecutivo"), folio},
                       {QStringLiteral("SMSD_Renglon"), renglon},
                       {QStringLiteral("PRD_Codigo"), codigo},
                       {QStringLiteral("SMSD_Descripcion"), p.eof() ? QString() : p.value(0).toString()},
                       {QStringLiteral("SMSD_Cantidad"), cantidad}};
-        for (auto it = mas.cbegin(); it != mas.cend(); ++it) v.insert(it.key(), it.value());
+        for (auto it = mas.cbegin(); it != mas.cend(); ++it)
+            v.insert(it.key(), it.value());
         inserta(QStringLiteral("COM_SolicMaterialD"), v);
     }
 
@@ -128,15 +145,18 @@ protected:
     static void cotizacion(qint32 consec, int grupo, int numero, qint32 folio, int proveedor,
                            const QList<std::tuple<QString, int, int>>& lineas, const QVariantMap& mas = {})
     {
-        QVariantMap v{{QStringLiteral("SMSC_ConsecCOM"), consec},   {QStringLiteral("SCOC_Grupo"), grupo},
-                      {QStringLiteral("SCOC_Numero"), numero},      {QStringLiteral("PRO_Clave"), proveedor},
+        QVariantMap v{{QStringLiteral("SMSC_ConsecCOM"), consec},
+                      {QStringLiteral("SCOC_Grupo"), grupo},
+                      {QStringLiteral("SCOC_Numero"), numero},
+                      {QStringLiteral("PRO_Clave"), proveedor},
                       {QStringLiteral("SMSC_Consecutivo"), folio}};
-        for (auto it = mas.cbegin(); it != mas.cend(); ++it) v.insert(it.key(), it.value());
+        for (auto it = mas.cbegin(); it != mas.cend(); ++it)
+            v.insert(it.key(), it.value());
         inserta(QStringLiteral("COM_SolicCOTC"), v);
         int renglon = 0;
         for (const auto& [codigo, cantidad, precio] : lineas) {
-            const db::Recordset p =
-                gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
+            const db::Recordset p = gCnn.execute(
+                QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
             const int importe = cantidad * precio;
             inserta(QStringLiteral("COM_SolicCOTD"),
                     {{QStringLiteral("SMSC_ConsecCOM"), consec},
@@ -162,7 +182,8 @@ protected:
                       {QStringLiteral("ORDC_TipoORDEN"), tipo},
                       {QStringLiteral("ORDC_EntregarEN"), entregarEn},
                       {QStringLiteral("SMSC_Consecutivo"), solicitud}};
-        for (auto it = mas.cbegin(); it != mas.cend(); ++it) v.insert(it.key(), it.value());
+        for (auto it = mas.cbegin(); it != mas.cend(); ++it)
+            v.insert(it.key(), it.value());
         inserta(QStringLiteral("COM_OrdenCOMPRA"), v);
     }
 
@@ -189,11 +210,14 @@ protected:
             gCnn.execute(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN "
                                         "RAISE EXCEPTION 'falla inyectada'; END $$ LANGUAGE plpgsql")
                              .arg(nombre));
-            gCnn.execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
-                             .arg(nombre, operacion, tabla));
+            gCnn.execute(
+                QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
+                    .arg(nombre, operacion, tabla));
         } else {
-            gCnn.execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END")
-                             .arg(nombre, operacion, tabla));
+            gCnn.execute(
+                QStringLiteral(
+                    "CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END")
+                    .arg(nombre, operacion, tabla));
         }
     }
 

@@ -45,7 +45,8 @@ protected:
         linea(201, 1, cable, QStringLiteral("10"));
 
         solicitud(202, momento(2024, 3, 1, 8, 30),
-                  {{QStringLiteral("SMSC_Situacion"), 3}, {QStringLiteral("SMSC_ConsecCOM"), 502},
+                  {{QStringLiteral("SMSC_Situacion"), 3},
+                   {QStringLiteral("SMSC_ConsecCOM"), 502},
                    {QStringLiteral("SMSC_FechaREC"), momento(2024, 3, 2)},
                    {QStringLiteral("SMSC_HoraREC"), momento(2024, 3, 2, 10, 0)},
                    {QStringLiteral("SMSC_Recibio"), QStringLiteral("JUAN PÉREZ")}});
@@ -55,7 +56,8 @@ protected:
                     {QStringLiteral("SCOC_FechaELAB"), momento(2024, 3, 3)}});
 
         solicitud(203, momento(2024, 2, 20, 12, 0),
-                  {{QStringLiteral("SMSC_Situacion"), 2}, {QStringLiteral("SMSC_ConsecCOM"), 503},
+                  {{QStringLiteral("SMSC_Situacion"), 2},
+                   {QStringLiteral("SMSC_ConsecCOM"), 503},
                    {QStringLiteral("SMSC_FechaREC"), momento(2024, 2, 21)},
                    {QStringLiteral("SMSC_HoraREC"), momento(2024, 2, 21, 9, 40)},
                    {QStringLiteral("SMSC_Recibio"), QStringLiteral("MARÍA LÓPEZ")}});
@@ -79,32 +81,43 @@ protected:
                     {QStringLiteral("SCOC_FechaELAB"), momento(2024, 2, 22)}});
         cotizacion(503, 2, 1, 203, 2, {{cable, 100, 10}}, enCuadro);
         orden(7001, 203, momento(2024, 2, 28, 12, 30), 1, 1,
-              {{QStringLiteral("SMSC_ConsecCOM"), 503}, {QStringLiteral("SCOC_Grupo"), 1}, {QStringLiteral("SCOC_Numero"), 1}});
+              {{QStringLiteral("SMSC_ConsecCOM"), 503},
+               {QStringLiteral("SCOC_Grupo"), 1},
+               {QStringLiteral("SCOC_Numero"), 1}});
 
         solicitud(204, momento(2024, 2, 15, 17, 5),
-                  {{QStringLiteral("SMSC_Tipo1SolMA"), 3}, {QStringLiteral("SMSC_Situacion"), 2},
-                   {QStringLiteral("SMSC_FolioORC"), 7002}, {QStringLiteral("PRO_Clave"), 2},
-                   {QStringLiteral("SMSC_ConsecCOM"), 504}, {QStringLiteral("SMSC_FechaREC"), momento(2024, 2, 16)},
+                  {{QStringLiteral("SMSC_Tipo1SolMA"), 3},
+                   {QStringLiteral("SMSC_Situacion"), 2},
+                   {QStringLiteral("SMSC_FolioORC"), 7002},
+                   {QStringLiteral("PRO_Clave"), 2},
+                   {QStringLiteral("SMSC_ConsecCOM"), 504},
+                   {QStringLiteral("SMSC_FechaREC"), momento(2024, 2, 16)},
                    {QStringLiteral("SMSC_HoraREC"), momento(2024, 2, 16, 8, 0)}});
         linea(204, 1, valvula, QStringLiteral("2"),
-              {{QStringLiteral("SMSD_PrecioUNITARIO"), 800}, {QStringLiteral("SMSD_Importe"), 1600},
-               {QStringLiteral("SMSD_Impuesto"), 256}, {QStringLiteral("SMSD_Total"), 1856}});
+              {{QStringLiteral("SMSD_PrecioUNITARIO"), 800},
+               {QStringLiteral("SMSD_Importe"), 1600},
+               {QStringLiteral("SMSD_Impuesto"), 256},
+               {QStringLiteral("SMSD_Total"), 1856}});
         orden(7002, 204, momento(2024, 2, 19, 9, 0), 2, 3);
 
         solicitud(205, momento(2024, 3, 4, 10, 0),
-                  {{QStringLiteral("SMSC_Situacion"), 2}, {QStringLiteral("SMSC_ConsecCOM"), 505},
+                  {{QStringLiteral("SMSC_Situacion"), 2},
+                   {QStringLiteral("SMSC_ConsecCOM"), 505},
                    {QStringLiteral("SMSC_Concentrado"), 1},
                    {QStringLiteral("SMSC_FolioConcentra"), 206}});
         linea(205, 1, tubo, QStringLiteral("8"));
         solicitud(206, momento(2024, 3, 5, 12, 0),
-                  {{QStringLiteral("SMSC_Situacion"), 2}, {QStringLiteral("SMSC_ConsecCOM"), 506},
+                  {{QStringLiteral("SMSC_Situacion"), 2},
+                   {QStringLiteral("SMSC_ConsecCOM"), 506},
                    {QStringLiteral("SMSC_FechaREC"), momento(2024, 3, 5)},
                    {QStringLiteral("SMSC_HoraREC"), momento(2024, 3, 5, 12, 0)},
-                   {QStringLiteral("SMSC_Observaciones"), QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: (205)")}});
+                   {QStringLiteral("SMSC_Observaciones"),
+                    QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: (205)")}});
         linea(206, 1, tubo, QStringLiteral("8"), {{QStringLiteral("SMSD_Estatus"), QStringLiteral("*")}});
         cotizacion(506, 1, 1, 206, 1, {{tubo, 8, 14}},
                    {{QStringLiteral("SCOC_HoraELAB"), momento(2024, 3, 6, 9, 0)},
-                    {QStringLiteral("SCOC_FechaELAB"), momento(2024, 3, 6)}, {QStringLiteral("SCOC_SenCuadro"), 1}});
+                    {QStringLiteral("SCOC_FechaELAB"), momento(2024, 3, 6)},
+                    {QStringLiteral("SCOC_SenCuadro"), 1}});
 
         solicitud(207, momento(2024, 3, 8, 16, 0),
                   {{QStringLiteral("SMSC_Tipo1SolMA"), 2}, {QStringLiteral("SMSC_Situacion"), 2}});

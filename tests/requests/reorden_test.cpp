@@ -2,17 +2,17 @@
 // point in the warehouse's present stock, one pre-request per line, the quantity to ask), the
 // marks in one transaction, what a pre-request hands over, a generated request recorded back,
 // the closing, the three reports (grid rows and printouts) and the clearing of the history.
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
 #include "core/platform/printer.h"
+#include "core/platform/ui/grid.h"
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
 #include "requests/gestiones_fixture.h"
 #include "requests/reorden.h"
 #include "requests/ui/frmgenautosms_reporte.h"
 #include "requests/ui/registro_solicitudes.h"
 #include "requests/ventanas_sustitutas.h"
-#include "controls/ui/chameleonbutton.h"
-#include "controls/ui/stext.h"
-#include "core/platform/ui/grid.h"
-#include "mainwin/despachador.h"
-#include "mainwin/ui/despachador_ventanas.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,9 @@ protected:
     void SetUp() override
     {
         ComprasDbTest::SetUp();
-        existencia(QStringLiteral("01 02 003 0004"), 1, QStringLiteral("8"));  // cable: 50 - 8
-        existencia(QStringLiteral("01 02 003 0005"), 1, QStringLiteral("20")); // tube at its point, no maximum: nothing to ask
+        existencia(QStringLiteral("01 02 003 0004"), 1, QStringLiteral("8")); // cable: 50 - 8
+        existencia(QStringLiteral("01 02 003 0005"), 1,
+                   QStringLiteral("20")); // tube at its point, no maximum: nothing to ask
         existencia(QStringLiteral("02 01 001 0001"), 1, QStringLiteral("3"));  // valve: 12 - 3
         existencia(QStringLiteral("01 02 003 0004"), 2, QStringLiteral("30")); // above its point elsewhere
     }
@@ -35,12 +36,14 @@ protected:
     static QStringList productos(qint32 numero)
     {
         QStringList filas;
-        for (db::Recordset rs = gCnn.execute(QStringLiteral("PSR_ObtenerListaProductos_PreSolicitud %1").arg(numero));
+        for (db::Recordset rs =
+                 gCnn.execute(QStringLiteral("PSR_ObtenerListaProductos_PreSolicitud %1").arg(numero));
              !rs.eof(); rs.moveNext()) {
             QStringList f;
             for (int c = 0; c < rs.fieldCount(); ++c) {
                 const QVariant v = rs.value(c);
-                f << (v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().toString() : v.toString());
+                f << (v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().toString()
+                                                                     : v.toString());
             }
             filas << f.join(u'|');
         }
@@ -50,9 +53,11 @@ protected:
     // A request saved from a pre-request, as the request window's save leaves it.
     static void guardaGenerada(qint32 folio, const QList<std::pair<QString, QString>>& lineas)
     {
-        solicitud(folio, momento(2024, 3, 11, 9), {{QStringLiteral("SMSC_GSR"), 1}, {QStringLiteral("ALM_Clave"), 1}});
+        solicitud(folio, momento(2024, 3, 11, 9),
+                  {{QStringLiteral("SMSC_GSR"), 1}, {QStringLiteral("ALM_Clave"), 1}});
         int r = 0;
-        for (const auto& [codigo, cantidad] : lineas) linea(folio, ++r, codigo, cantidad);
+        for (const auto& [codigo, cantidad] : lineas)
+            linea(folio, ++r, codigo, cantidad);
     }
 };
 
@@ -66,8 +71,10 @@ TEST_F(ReordenTest, TheProcessPreparesOnePreRequestPerLineWithTheQuantitiesToAsk
     EXPECT_EQ(lista.at(0).linea, QStringLiteral("MATERIALES"));
     EXPECT_EQ(lista.at(1).linea, QStringLiteral("HERRAMIENTAS"));
     // Code, description, sub-line, quantity, reorder point, minimum, maximum, mark, stock.
-    EXPECT_EQ(productos(1), QStringList{QStringLiteral("01 02 003 0004|CABLE THW CAL. 12|ELÉCTRICO|42|10|5|50|1|8")});
-    EXPECT_EQ(productos(2), QStringList{QStringLiteral("02 01 001 0001|VÁLVULA DE COMPUERTA, 2 PULGADAS||9|4|0|12|1|3")});
+    EXPECT_EQ(productos(1),
+              QStringList{QStringLiteral("01 02 003 0004|CABLE THW CAL. 12|ELÉCTRICO|42|10|5|50|1|8")});
+    EXPECT_EQ(productos(2),
+              QStringList{QStringLiteral("02 01 001 0001|VÁLVULA DE COMPUERTA, 2 PULGADAS||9|4|0|12|1|3")});
     // Another workstation's process is its own.
     gNombreComputadora = QStringLiteral("CAJA-02");
     EXPECT_TRUE(Reorden::PreSolicitudes(gCnn).isEmpty());
@@ -76,16 +83,19 @@ TEST_F(ReordenTest, TheProcessPreparesOnePreRequestPerLineWithTheQuantitiesToAsk
 TEST_F(ReordenTest, MarksHandOverRecordBackAndClosing)
 {
     existencia(QStringLiteral("01 02 003 0005"), 3, QStringLiteral("0"));
-    gCnn.execute(QStringLiteral("UPDATE INV_Existencias SET EXI_ExistenciaActual = 2 WHERE ALM_Clave = 1 AND PRD_Codigo = '01 02 003 0005'"));
+    gCnn.execute(QStringLiteral("UPDATE INV_Existencias SET EXI_ExistenciaActual = 2 WHERE ALM_Clave = 1 AND "
+                                "PRD_Codigo = '01 02 003 0005'"));
     ASSERT_EQ(Reorden::IniciaProceso(gCnn, 1, false, false).size(), 2);
     ASSERT_EQ(productos(1).size(), 2);
 
     // The marks go all together: a failure on the second leaves the first unchanged.
     fallaEn(QStringLiteral("COM_ReordenPreSolicitudD"), QStringLiteral("UPDATE"));
-    EXPECT_THROW(Reorden::EnviaMarcas(gCnn, {{QStringLiteral("01 02 003 0004"), true}, {QStringLiteral("01 02 003 0005"), false}}),
+    EXPECT_THROW(Reorden::EnviaMarcas(gCnn, {{QStringLiteral("01 02 003 0004"), true},
+                                             {QStringLiteral("01 02 003 0005"), false}}),
                  db::DbError);
     quitaFalla(QStringLiteral("COM_ReordenPreSolicitudD"), QStringLiteral("UPDATE"));
-    Reorden::EnviaMarcas(gCnn, {{QStringLiteral("01 02 003 0004"), true}, {QStringLiteral("01 02 003 0005"), false}});
+    Reorden::EnviaMarcas(
+        gCnn, {{QStringLiteral("01 02 003 0004"), true}, {QStringLiteral("01 02 003 0005"), false}});
 
     // Only the marked product is handed over.
     db::Recordset entrega = Reorden::ProductosParaSolicitud(gCnn, 1);
@@ -124,13 +134,13 @@ TEST_F(ReordenTest, MarksHandOverRecordBackAndClosing)
     const QList<QStringList> generados = Reorden::FilasReporte(gCnn, 1, 1);
     ASSERT_EQ(generados.size(), 2);
     EXPECT_EQ(generados.at(0).mid(0, 4),
-              (QStringList{QStringLiteral("01 02 003 0004"), QStringLiteral("CABLE THW CAL. 12"), QStringLiteral("40"),
-                           QStringLiteral("40001")}));
+              (QStringList{QStringLiteral("01 02 003 0004"), QStringLiteral("CABLE THW CAL. 12"),
+                           QStringLiteral("40"), QStringLiteral("40001")}));
     const QList<QStringList> descartados = Reorden::FilasReporte(gCnn, 2, 1);
     ASSERT_EQ(descartados.size(), 1);
     EXPECT_EQ(descartados.at(0).mid(0, 3),
-              (QStringList{QStringLiteral("02 01 001 0001"), QStringLiteral("VÁLVULA DE COMPUERTA, 2 PULGADAS"),
-                           QStringLiteral("9")}));
+              (QStringList{QStringLiteral("02 01 001 0001"),
+                           QStringLiteral("VÁLVULA DE COMPUERTA, 2 PULGADAS"), QStringLiteral("9")}));
     EXPECT_TRUE(Reorden::FilasReporte(gCnn, 0, 2).isEmpty());
 
     // A process closed without any request generated records nothing.
@@ -150,8 +160,10 @@ TEST_F(ReordenTest, TheThreeReportsAsGoldenTextsAndTheClearing)
     Reorden::RegistraGenerada(gCnn, 1, 501, 1);
     Reorden::CierraProceso(gCnn, 1, true);
     // The moments are the test's own, so the texts stand still.
-    gCnn.execute(QStringLiteral("UPDATE COM_ReordenHistorial SET RHI_Fecha = ?"), {momento(2024, 3, 11, 9, 30)});
-    gCnn.execute(QStringLiteral("UPDATE COM_ReordenHistorialProd SET RHP_Fecha = ?"), {momento(2024, 3, 11, 9, 30)});
+    gCnn.execute(QStringLiteral("UPDATE COM_ReordenHistorial SET RHI_Fecha = ?"),
+                 {momento(2024, 3, 11, 9, 30)});
+    gCnn.execute(QStringLiteral("UPDATE COM_ReordenHistorialProd SET RHP_Fecha = ?"),
+                 {momento(2024, 3, 11, 9, 30)});
     for (int tipo = 0; tipo < 3; ++tipo) {
         PrinterControl impresora;
         Reorden::ImprimeReporte(tipo, Reorden::FilasReporte(gCnn, tipo, 1), impresora);
@@ -164,14 +176,16 @@ TEST_F(ReordenTest, TheThreeReportsAsGoldenTextsAndTheClearing)
     fallaEn(QStringLiteral("COM_ReordenHistorial"), QStringLiteral("DELETE"));
     EXPECT_FALSE(Reorden::LimpiaHistorial(gCnn, 1, QStringLiteral("Limpiar Historial")));
     ASSERT_EQ(ui.messages().size(), 1);
-    EXPECT_TRUE(ui.messages().at(0).startsWith(QStringLiteral("Error número: "))) << ui.messages().at(0).toStdString();
+    EXPECT_TRUE(ui.messages().at(0).startsWith(QStringLiteral("Error número: ")))
+        << ui.messages().at(0).toStdString();
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
     EXPECT_EQ(Reorden::FilasReporte(gCnn, 1, 1).size(), 1);
     quitaFalla(QStringLiteral("COM_ReordenHistorial"), QStringLiteral("DELETE"));
     ui.clear();
     EXPECT_TRUE(Reorden::LimpiaHistorial(gCnn, 1, QStringLiteral("Limpiar Historial")));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Listo")});
-    for (int tipo = 0; tipo < 3; ++tipo) EXPECT_TRUE(Reorden::FilasReporte(gCnn, tipo, 1).isEmpty());
+    for (int tipo = 0; tipo < 3; ++tipo)
+        EXPECT_TRUE(Reorden::FilasReporte(gCnn, tipo, 1).isEmpty());
 }
 
 TEST_F(ReordenTest, TheReportWindowShowsTheRequestOfARowReadOnly)
@@ -184,7 +198,8 @@ TEST_F(ReordenTest, TheReportWindowShowsTheRequestOfARowReadOnly)
     Reorden::RegistraGenerada(gCnn, 1, 601, 1);
 
     Despachador::EjecutaOpcion(QStringLiteral("ReordenReporte1"));
-    auto* w = qobject_cast<frmGenAutoSMS_Reporte*>(Despachador::VentanaAbierta(QStringLiteral("frmGenAutoSMS_Reporte")));
+    auto* w = qobject_cast<frmGenAutoSMS_Reporte*>(
+        Despachador::VentanaAbierta(QStringLiteral("frmGenAutoSMS_Reporte")));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TipoReporte(), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("PRODUCTOS GENERADOS AUTOMÁTICAMENTE"));

@@ -37,8 +37,8 @@ public:
 private:
     void anota(const QString& llamada, const QString& valor)
     {
-        entregas().append(
-            {objectName(), llamada, valor, gModoSubDireccion, gModoDireccion, gSolicitudModoCompras, gSolicitudPorAbrir});
+        entregas().append({objectName(), llamada, valor, gModoSubDireccion, gModoDireccion,
+                           gSolicitudModoCompras, gSolicitudPorAbrir});
     }
     QString folio_;
 };
@@ -49,7 +49,8 @@ void RegistraSustitutas()
 {
     entregas().clear();
     for (const QString& nombre : {QStringLiteral("Solmaterial"), QStringLiteral("SGenSolCOT")})
-        Despachador::RegistraVentana(nombre, [nombre] { return static_cast<QWidget*>(new VentanaSustituta(nombre)); });
+        Despachador::RegistraVentana(
+            nombre, [nombre] { return static_cast<QWidget*>(new VentanaSustituta(nombre)); });
 }
 
 } // namespace talvero::test

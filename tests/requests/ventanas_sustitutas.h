@@ -11,8 +11,8 @@ namespace talvero::test {
 
 struct Entrega {
     QString ventana;
-    QString llamada;   // "abre" (shown with its folio box), "Buscar", "MuestraSolicitudInhabilitada"
-    QString valor;     // the folio box, the condition, or "folio|code"
+    QString llamada; // "abre" (shown with its folio box), "Buscar", "MuestraSolicitudInhabilitada"
+    QString valor;   // the folio box, the condition, or "folio|code"
     bool modoSubDireccion = false;
     bool modoDireccion = false;
     bool modoCompras = false;

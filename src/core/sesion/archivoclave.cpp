@@ -140,7 +140,8 @@ bool ValidacionClave::CambiaClave(const QString& nueva)
                vbCritical, kTitulo);
     } else {
         // The folder refused the file (no right to write in it, a full disk).
-        MsgBox(QStringLiteral("La contraseña no se pudo guardar en el archivo ") + QFileInfo(ruta_).fileName() +
+        MsgBox(QStringLiteral("La contraseña no se pudo guardar en el archivo ") +
+                   QFileInfo(ruta_).fileName() +
                    QStringLiteral(", verifique que se pueda escribir en la carpeta del programa."),
                vbCritical, kTitulo);
     }

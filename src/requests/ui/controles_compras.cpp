@@ -24,7 +24,8 @@ QVBoxLayout* DisponeLista(QWidget* ventana, QWidget* filtro, const QList<QWidget
                           QWidget* grid)
 {
     auto* columna = new QVBoxLayout;
-    for (QWidget* b : botones) columna->addWidget(b);
+    for (QWidget* b : botones)
+        columna->addWidget(b);
     columna->addStretch();
     auto* renglon = new QHBoxLayout;
     renglon->addWidget(cuenta);
@@ -57,8 +58,9 @@ sText* CajaAlmacen(QWidget* padre, QLabel* nombre)
     caja->setEdit(1);
     caja->setMaximumWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
     caja->setPista(QStringLiteral("Clave del almacén."));
-    caja->setCatalogo({QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4},
-                      nombre, QStringLiteral("Almacenes"));
+    caja->setCatalogo(
+        {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4},
+        nombre, QStringLiteral("Almacenes"));
     caja->setFiltro(QStringLiteral("EMP_Clave = ?"), {gEmpClave});
     nombre->setObjectName(QStringLiteral("lblAlmacen"));
     nombre->setFrameShape(QFrame::StyledPanel);

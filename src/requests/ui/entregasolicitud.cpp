@@ -29,18 +29,21 @@ bool AbreEnModo(qint32 folio, Modo modo)
     gModoDireccion = modo == Modo::Direccion;
     if (modo == Modo::Compras) gSolicitudModoCompras = true;
     gSolicitudPorAbrir = folio;
-    if (!Despachador::AbreVentana(QLatin1String(kVentanaSolicitud), folioEnCaja(folio), Despachador::Modo::AlFrente))
+    if (!Despachador::AbreVentana(QLatin1String(kVentanaSolicitud), folioEnCaja(folio),
+                                  Despachador::Modo::AlFrente))
         return false;
     if (modo == Modo::Compras) return true;
     if (QWidget* w = ventanaSolicitud())
-        QMetaObject::invokeMethod(w, "Buscar", Qt::DirectConnection,
-                                  Q_ARG(QString, QStringLiteral("SMSC_Consecutivo = ") + QString::number(folio)));
+        QMetaObject::invokeMethod(
+            w, "Buscar", Qt::DirectConnection,
+            Q_ARG(QString, QStringLiteral("SMSC_Consecutivo = ") + QString::number(folio)));
     return true;
 }
 
 bool MuestraInhabilitada(qint32 folio, const QString& codigo)
 {
-    if (!Despachador::AbreVentana(QLatin1String(kVentanaSolicitud), {}, Despachador::Modo::AlFrente)) return false;
+    if (!Despachador::AbreVentana(QLatin1String(kVentanaSolicitud), {}, Despachador::Modo::AlFrente))
+        return false;
     if (QWidget* w = ventanaSolicitud())
         QMetaObject::invokeMethod(w, "MuestraSolicitudInhabilitada", Qt::DirectConnection, Q_ARG(int, folio),
                                   Q_ARG(QString, codigo));
@@ -49,7 +52,8 @@ bool MuestraInhabilitada(qint32 folio, const QString& codigo)
 
 bool AbreCotizacion(qint32 folio)
 {
-    return Despachador::AbreVentana(QLatin1String(kVentanaCotizacion), folioEnCaja(folio), Despachador::Modo::AlFrente);
+    return Despachador::AbreVentana(QLatin1String(kVentanaCotizacion), folioEnCaja(folio),
+                                    Despachador::Modo::AlFrente);
 }
 
 } // namespace talvero::EntregaSolicitud

@@ -9,7 +9,6 @@
 #include "requests/textos_solicitud.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace talvero {
 
@@ -57,7 +57,8 @@ void PintaCasilla(QCheckBox* casilla, bool conFoco)
     casilla->setPalette(p);
 }
 
-FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(parent), config_(std::move(config))
+FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
+    : QWidget(parent), config_(std::move(config))
 {
     auto* marco = new QGroupBox(config_.titulo, this);
     auto* raiz = new QVBoxLayout(this);
@@ -68,8 +69,9 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
     auto* unidad = new QGridLayout;
     int fila = 0;
     if (config_.solicitud) {
-        TxtSolicitud = caja(marco, QStringLiteral("TxtSolicitud"), 8,
-                            QStringLiteral("Número de solicitud, Nada y Enter = todas las que cumplan el filtro."));
+        TxtSolicitud =
+            caja(marco, QStringLiteral("TxtSolicitud"), 8,
+                 QStringLiteral("Número de solicitud, Nada y Enter = todas las que cumplan el filtro."));
         TxtSolicitud->setEdit(1);
         unidad->addWidget(new QLabel(config_.etiquetaSolicitud, marco), fila, 0);
         unidad->addWidget(TxtSolicitud, fila++, 1);
@@ -100,8 +102,10 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
         unidad->addWidget(lblNomTitSubDire, fila++, 2);
     }
     if (config_.departamento) {
-        txtClaveDepa = caja(marco, QStringLiteral("txtClaveDepa"), 6,
-                            QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los departamentos."));
+        txtClaveDepa =
+            caja(marco, QStringLiteral("txtClaveDepa"), 6,
+                 QStringLiteral(
+                     "Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los departamentos."));
         txtClaveDepa->setEdit(1);
         lblNomTitDepa = nombre(marco, QStringLiteral("lblNomTitDepa"));
         txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"),
@@ -115,7 +119,8 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
         unidad->addWidget(lblNomTitDepa, fila++, 2);
     }
     if (config_.agrupador) {
-        txtAgrupador = caja(marco, QStringLiteral("txtAgrupador"), 4, QStringLiteral("Clave del agrupador, Nada = todos."));
+        txtAgrupador = caja(marco, QStringLiteral("txtAgrupador"), 4,
+                            QStringLiteral("Clave del agrupador, Nada = todos."));
         txtAgrupador->setEdit(1);
         lblNomAgrupador = nombre(marco, QStringLiteral("lblNomAgrupador"));
         txtAgrupador->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
@@ -164,8 +169,10 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
     auto* derecha = new QGridLayout;
     int renglon = 0;
     if (config_.fechas) {
-        txtFechaINI = caja(marco, QStringLiteral("txtFechaINI"), 10, QStringLiteral("Fecha inicial, Nada y Enter = desde la primer fecha."));
-        txtFechaFIN = caja(marco, QStringLiteral("txtFechaFIN"), 10, QStringLiteral("Fecha final, Nada y Enter = hasta la última fecha."));
+        txtFechaINI = caja(marco, QStringLiteral("txtFechaINI"), 10,
+                           QStringLiteral("Fecha inicial, Nada y Enter = desde la primer fecha."));
+        txtFechaFIN = caja(marco, QStringLiteral("txtFechaFIN"), 10,
+                           QStringLiteral("Fecha final, Nada y Enter = hasta la última fecha."));
         derecha->addWidget(new QLabel(QStringLiteral("Fecha..."), marco), renglon, 0);
         derecha->addWidget(new QLabel(QStringLiteral("del"), marco), renglon, 1);
         derecha->addWidget(txtFechaINI, renglon, 2);
@@ -173,8 +180,10 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
         derecha->addWidget(txtFechaFIN, renglon++, 4);
     }
     if (config_.horas) {
-        txtHoraINI = caja(marco, QStringLiteral("txtHoraINI"), 5, QStringLiteral("Hora inicial, Nada y Enter = desde la primer hora."));
-        txtHoraFIN = caja(marco, QStringLiteral("txtHoraFIN"), 5, QStringLiteral("Hora final, Nada y Enter = hasta la última hora."));
+        txtHoraINI = caja(marco, QStringLiteral("txtHoraINI"), 5,
+                          QStringLiteral("Hora inicial, Nada y Enter = desde la primer hora."));
+        txtHoraFIN = caja(marco, QStringLiteral("txtHoraFIN"), 5,
+                          QStringLiteral("Hora final, Nada y Enter = hasta la última hora."));
         derecha->addWidget(new QLabel(QStringLiteral("Hora..."), marco), renglon, 0);
         derecha->addWidget(new QLabel(QStringLiteral("de las"), marco), renglon, 1);
         derecha->addWidget(txtHoraINI, renglon, 2);
@@ -245,11 +254,13 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent) : QWidget(p
         }
 
     connect(txtClaveDire, &sText::LostFocus, this, &FiltroSolicitudes::dejaDireccion);
-    if (txtClaveSubDire) connect(txtClaveSubDire, &sText::LostFocus, this, &FiltroSolicitudes::dejaSubDireccion);
+    if (txtClaveSubDire)
+        connect(txtClaveSubDire, &sText::LostFocus, this, &FiltroSolicitudes::dejaSubDireccion);
     if (txtClaveDepa) connect(txtClaveDepa, &sText::GotFocus, this, &FiltroSolicitudes::entraDepartamento);
     if (txtFechaINI)
         connect(txtFechaINI, &sText::LostFocus, this, [this] {
-            if (!TextosSolicitud::FechaPresente(Desde()) && Desde() != QDate(2000, 1, 1)) txtFechaFIN->clear();
+            if (!TextosSolicitud::FechaPresente(Desde()) && Desde() != QDate(2000, 1, 1))
+                txtFechaFIN->clear();
         });
     if (txtHoraINI)
         connect(txtHoraINI, &sText::LostFocus, this, [this] {
@@ -274,8 +285,10 @@ void FiltroSolicitudes::Inicializa(const QList<int>& tiposMarcados, const QList<
     if (txtFechaFIN) txtFechaFIN->setText(hoy);
     if (txtHoraINI) txtHoraINI->setText(QStringLiteral("7"));
     if (txtHoraFIN) txtHoraFIN->setText(QStringLiteral("23:59"));
-    for (auto it = Check1.cbegin(); it != Check1.cend(); ++it) it.value()->setChecked(tiposMarcados.contains(it.key()));
-    for (auto it = Check2.cbegin(); it != Check2.cend(); ++it) it.value()->setChecked(casillasMarcadas.contains(it.key()));
+    for (auto it = Check1.cbegin(); it != Check1.cend(); ++it)
+        it.value()->setChecked(tiposMarcados.contains(it.key()));
+    for (auto it = Check2.cbegin(); it != Check2.cend(); ++it)
+        it.value()->setChecked(casillasMarcadas.contains(it.key()));
     RepintaCasillas();
 }
 
@@ -290,9 +303,11 @@ void FiltroSolicitudes::AplicaNombresEmpresa()
     pon(findChild<QLabel*>(QStringLiteral("Label2")), Parametros.EMP_NombreSubDireccion);
     pon(findChild<QLabel*>(QStringLiteral("Label3")), Parametros.EMP_NombreDepartamento);
     const QStringList tipos{Parametros.EMP_NombreSMSTipoOrdinaria, Parametros.EMP_NombreSMSTipoUrgente,
-                            Parametros.EMP_NombreSMSTipoContrato, Parametros.EMP_NombreSMSTipoAsignadaOrdinaria,
+                            Parametros.EMP_NombreSMSTipoContrato,
+                            Parametros.EMP_NombreSMSTipoAsignadaOrdinaria,
                             Parametros.EMP_NombreSMSTipoAsignadaUrgente};
-    for (int k = 1; k <= 5; ++k) pon(Check1.value(k), tipos.at(k - 1));
+    for (int k = 1; k <= 5; ++k)
+        pon(Check1.value(k), tipos.at(k - 1));
 }
 
 qint32 FiltroSolicitudes::Direccion() const
@@ -376,12 +391,14 @@ QCheckBox* FiltroSolicitudes::CasillaDeSituacion(int valor) const
 
 void FiltroSolicitudes::RepintaCasillas()
 {
-    for (const QList<QCheckBox*>& grupo : grupos_) pintaGrupo(grupo);
+    for (const QList<QCheckBox*>& grupo : grupos_)
+        pintaGrupo(grupo);
 }
 
 void FiltroSolicitudes::pintaGrupo(const QList<QCheckBox*>& grupo)
 {
-    for (QCheckBox* c : grupo) PintaCasilla(c, false);
+    for (QCheckBox* c : grupo)
+        PintaCasilla(c, false);
 }
 
 QList<QCheckBox*> FiltroSolicitudes::grupoDe(QCheckBox* casilla) const

@@ -35,7 +35,7 @@ public:
     };
     struct Config {
         QString titulo = QStringLiteral("Seleccione OPCIONES");
-        bool solicitud = false;  // TxtSolicitud: one request number
+        bool solicitud = false; // TxtSolicitud: one request number
         QString etiquetaSolicitud = QStringLiteral("No.Solicitud de MyS");
         bool subDireccion = true;
         bool departamento = true;
@@ -49,7 +49,7 @@ public:
         bool situacion5PorDireccion = false;
         bool fechas = true;
         bool horas = true;
-        bool aceptacion = false;  // Check3 / Check4
+        bool aceptacion = false; // Check3 / Check4
         QString textoCheck3 = QStringLiteral("Sin Aceptar");
         QString textoCheck4 = QStringLiteral("Aceptadas");
         bool persona = false;
@@ -100,7 +100,7 @@ public:
     QDate Hasta() const;
     QString HoraDesde() const;
     QString HoraHasta() const;
-    QString Persona() const; // the name the person box shows
+    QString Persona() const;            // the name the person box shows
     bool SubDireccionesVisible() const; // the box of situation 5 is shown
 
     // Today's dates and the preset hours ("7", "23:59"); the types' and situations' preset ticks.

@@ -46,7 +46,8 @@ template <class Paso, class Valor> Valor conErrores(Paso paso, Valor siFalla)
 VentanaConcentradoSMS::VentanaConcentradoSMS(Uso uso, QWidget* parent) : QWidget(parent)
 {
     const bool impresion = uso == Uso::Impresion;
-    setObjectName(impresion ? QStringLiteral("frmImpresionConcentradoSMS") : QStringLiteral("frmCancelacionConcentradoSMS"));
+    setObjectName(impresion ? QStringLiteral("frmImpresionConcentradoSMS")
+                            : QStringLiteral("frmCancelacionConcentradoSMS"));
     setWindowTitle(impresion ? QStringLiteral("Impresión de Concentrado de SMS")
                              : QStringLiteral("Cancelación de Concentrados de SMS"));
     txtConsecutivo = new sText(this);
@@ -54,12 +55,14 @@ VentanaConcentradoSMS::VentanaConcentradoSMS(Uso uso, QWidget* parent) : QWidget
     txtConsecutivo->setMaxLength(9);
     txtConsecutivo->setEdit(1);
     txtConsecutivo->setPista(QStringLiteral("Folio de la solicitud del concentrado."));
-    txtConsecutivo->setMaximumWidth(txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    txtConsecutivo->setMaximumWidth(
+        txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
     lblFechaCaptura = campo(this, QStringLiteral("lblFechaCaptura"));
     lblObservaciones = campo(this, QStringLiteral("lblObservaciones"));
     lblObservaciones->setMinimumHeight(3 * lblObservaciones->fontMetrics().height());
     lblObservaciones->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblFechaCaptura->setMaximumWidth(lblFechaCaptura->fontMetrics().horizontalAdvance(QStringLiteral("00/Mmm/0000")) + 16);
+    lblFechaCaptura->setMaximumWidth(
+        lblFechaCaptura->fontMetrics().horizontalAdvance(QStringLiteral("00/Mmm/0000")) + 16);
     auto* datos = new QGridLayout;
     datos->addWidget(new QLabel(QStringLiteral("Consecutivo SMS"), this), 0, 0);
     datos->addWidget(txtConsecutivo, 0, 1);
@@ -100,7 +103,8 @@ qint32 VentanaConcentradoSMS::folio() const
 bool VentanaConcentradoSMS::RevisaFolio()
 {
     Concentrado::Datos datos;
-    const bool valido = conErrores([&] { return Concentrado::RevisaFolio(gCnn, folio(), windowTitle(), &datos); }, false);
+    const bool valido =
+        conErrores([&] { return Concentrado::RevisaFolio(gCnn, folio(), windowTitle(), &datos); }, false);
     lblFechaCaptura->setText(TextosSolicitud::FechaMes(datos.fechaCaptura));
     lblObservaciones->setText(datos.observaciones);
     if (!valido) txtConsecutivo->setFocus(Qt::OtherFocusReason);
@@ -109,7 +113,8 @@ bool VentanaConcentradoSMS::RevisaFolio()
 
 bool VentanaConcentradoSMS::btnIMPRIMIR_Click()
 {
-    const bool impreso = conErrores([&] { return Concentrado::Imprime(gCnn, folio(), sPrinter(), windowTitle()); }, false);
+    const bool impreso =
+        conErrores([&] { return Concentrado::Imprime(gCnn, folio(), sPrinter(), windowTitle()); }, false);
     if (!impreso) txtConsecutivo->setFocus(Qt::OtherFocusReason);
     return impreso;
 }

@@ -111,14 +111,16 @@ bool frmGenAutoSMS_Reporte::btnGenerar_Click()
         return false;
     }
     if (filas.isEmpty()) {
-        MsgBox(QStringLiteral("No se encontraron registros para mostrar"), vbInformation, QStringLiteral("REPORTE"));
+        MsgBox(QStringLiteral("No se encontraron registros para mostrar"), vbInformation,
+               QStringLiteral("REPORTE"));
         return false;
     }
     INICIALIZA();
     filas_ = filas;
     FG->setRows(int(filas.size()) + 1);
     for (int r = 0; r < filas.size(); ++r)
-        for (int c = 0; c < filas.at(r).size(); ++c) FG->setTextMatrix(r + 1, c, filas.at(r).at(c));
+        for (int c = 0; c < filas.at(r).size(); ++c)
+            FG->setTextMatrix(r + 1, c, filas.at(r).at(c));
     AjustaColumnas(FG);
     btnMostrar->setEnabled(true);
     btnImprimir->setEnabled(true);

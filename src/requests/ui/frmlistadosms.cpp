@@ -36,8 +36,9 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
     FG->setObjectName(QStringLiteral("FG"));
     FG->setCols(5);
     FG->setRows(1);
-    const QStringList encabezados{QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."), QStringLiteral("Dirección"),
-                                  QStringLiteral("O b s e r v a c i o n e s"), QStringLiteral("Sel")};
+    const QStringList encabezados{QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."),
+                                  QStringLiteral("Dirección"), QStringLiteral("O b s e r v a c i o n e s"),
+                                  QStringLiteral("Sel")};
     const QList<int> anchos{900, 1245, 3000, 6000, 450};
     for (int c = 0; c < 5; ++c) {
         FG->setTextMatrix(0, c, encabezados.at(c));
@@ -73,7 +74,8 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
         cancelar = columna != 4 || FG->TextMatrix(renglon, 1).trimmed().isEmpty();
     });
     AlActivarse(this, [this] {
-        for (int c = 0; c < FG->Cols(); ++c) FG->setCellFontBold(0, c, true);
+        for (int c = 0; c < FG->Cols(); ++c)
+            FG->setCellFontBold(0, c, true);
     });
 }
 
@@ -86,7 +88,8 @@ bool frmListadoSMS::btnListar_Click()
     f.desde = filtro->Desde();
     f.hasta = filtro->Hasta();
     for (int r = 1; r <= renglones_ && r < FG->Rows(); ++r)
-        for (int c = 0; c < FG->Cols(); ++c) FG->setTextMatrix(r, c, QString());
+        for (int c = 0; c < FG->Cols(); ++c)
+            FG->setTextMatrix(r, c, QString());
     db::Recordset rs;
     try {
         const Autorizacion::Consulta consulta = ListadoSolicitudes::Consulta(f, gCnn.dialect());
@@ -98,8 +101,10 @@ bool frmListadoSMS::btnListar_Click()
         return false;
     }
     if (rs.eof()) {
-        MsgBox(QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
-               vbInformation, QStringLiteral("AVISO"));
+        MsgBox(
+            QStringLiteral(
+                "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+            vbInformation, QStringLiteral("AVISO"));
         filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -109,7 +114,8 @@ bool frmListadoSMS::btnListar_Click()
         ++renglones_;
         FG->setRows(renglones_ + 1);
         const QStringList fila = ListadoSolicitudes::TextosRenglon(rs);
-        for (int c = 0; c < fila.size(); ++c) FG->setTextMatrix(renglones_, c, fila.at(c));
+        for (int c = 0; c < fila.size(); ++c)
+            FG->setTextMatrix(renglones_, c, fila.at(c));
         FG->setTextMatrix(renglones_, 4, QStringLiteral("0"));
     }
     AjustaColumnas(FG);
@@ -133,7 +139,8 @@ void frmListadoSMS::MuestraProductos()
         return;
     }
     if (!texto.isEmpty())
-        GloboSolicitud::Muestra(filtro->txtFechaINI, QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + FG->TextMatrix(renglon, 0),
+        GloboSolicitud::Muestra(filtro->txtFechaINI,
+                                QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + FG->TextMatrix(renglon, 0),
                                 texto, 4000, 9400, QStringLiteral("Courier New"));
     FG->setFocus(Qt::OtherFocusReason);
 }

@@ -19,7 +19,8 @@ namespace talvero {
 using ReportesSolicitud::Reporte;
 using ReportesSolicitud::Resultado;
 
-VentanaReporteSolicitudes::VentanaReporteSolicitudes(Reporte reporte, FiltroSolicitudes::Config config, QWidget* parent)
+VentanaReporteSolicitudes::VentanaReporteSolicitudes(Reporte reporte, FiltroSolicitudes::Config config,
+                                                     QWidget* parent)
     : QWidget(parent), reporte_(reporte)
 {
     config.titulo = QStringLiteral("Seleccione OPCIONES");
@@ -79,9 +80,11 @@ void VentanaReporteSolicitudes::dejaSolicitud()
     }
     bool existe = false;
     try {
-        existe = !gCnn.execute(QStringLiteral("SELECT SMSC_Consecutivo FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
-                               {folio})
-                      .eof();
+        existe =
+            !gCnn.execute(QStringLiteral(
+                              "SELECT SMSC_Consecutivo FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+                          {folio})
+                 .eof();
     } catch (const std::exception& e) {
         bool reintentar = false;
         int codigo = 0;
@@ -89,7 +92,8 @@ void VentanaReporteSolicitudes::dejaSolicitud()
         return;
     }
     if (!existe) {
-        MsgBox(QStringLiteral("El Consecutivo de Solicitud de Materiales y Servicios que dió no existe, Verifique..."),
+        MsgBox(QStringLiteral(
+                   "El Consecutivo de Solicitud de Materiales y Servicios que dió no existe, Verifique..."),
                vbCritical, QStringLiteral("ERROR"));
         filtro->TxtSolicitud->clear();
         filtro->TxtSolicitud->setFocus(Qt::OtherFocusReason);
@@ -152,7 +156,8 @@ FiltroSolicitudes::Config configTiempos()
 
 } // namespace
 
-SImpGestiones::SImpGestiones(QWidget* parent) : VentanaReporteSolicitudes(Reporte::Gestiones, configGestiones(), parent)
+SImpGestiones::SImpGestiones(QWidget* parent)
+    : VentanaReporteSolicitudes(Reporte::Gestiones, configGestiones(), parent)
 {
     setObjectName(QStringLiteral("SImpGestiones"));
     setWindowTitle(QStringLiteral("Reporte de gestiones de solicitudes"));
@@ -168,7 +173,8 @@ SImpGestiones::SImpGestiones(QWidget* parent) : VentanaReporteSolicitudes(Report
     resize(820, 460);
 }
 
-SImpTiemposG::SImpTiemposG(QWidget* parent) : VentanaReporteSolicitudes(Reporte::Tiempos, configTiempos(), parent)
+SImpTiemposG::SImpTiemposG(QWidget* parent)
+    : VentanaReporteSolicitudes(Reporte::Tiempos, configTiempos(), parent)
 {
     setObjectName(QStringLiteral("SImpTiemposG"));
     setWindowTitle(QStringLiteral("Reporte de tiempos de gestiones"));

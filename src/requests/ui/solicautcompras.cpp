@@ -1,7 +1,6 @@
 #include "requests/ui/solicautcompras.h"
 
 #include "controls/ui/chameleonbutton.h"
-#include "requests/ui/controles_compras.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
@@ -13,6 +12,7 @@
 #include "requests/autorizacion_claves.h"
 #include "requests/autorizacion_compras.h"
 #include "requests/ui/activacion.h"
+#include "requests/ui/controles_compras.h"
 #include "requests/ui/entregasolicitud.h"
 
 #include <QCheckBox>
@@ -40,9 +40,10 @@ FiltroSolicitudes::Config configCompras()
 {
     FiltroSolicitudes::Config c;
     c.titulo = QStringLiteral("Seleccione Opciones");
-    c.pistaDireccion = QStringLiteral("Clave de la dirección de área, de 1 a 9999,  0/Nada y Enter = Todas las direcciones.");
-    c.pistaSubDireccion =
-        QStringLiteral("Clave de la SubDirección de área, de 1 a 9999,  0/Nada y Enter = Todas las SubDirecciones.");
+    c.pistaDireccion = QStringLiteral(
+        "Clave de la dirección de área, de 1 a 9999,  0/Nada y Enter = Todas las direcciones.");
+    c.pistaSubDireccion = QStringLiteral(
+        "Clave de la SubDirección de área, de 1 a 9999,  0/Nada y Enter = Todas las SubDirecciones.");
     c.situaciones = FiltroSolicitudes::CincoSituaciones(true);
     c.situacion5PorDireccion = true;
     c.aceptacion = true;
@@ -92,7 +93,8 @@ SolicAutCOMPRASSub::SolicAutCOMPRASSub(QWidget* parent)
     chkNoPermititSMS->setObjectName(QStringLiteral("chkNoPermititSMS"));
     txtMensajeNoPermitirSMS = new QPlainTextEdit(fraSMS);
     txtMensajeNoPermitirSMS->setObjectName(QStringLiteral("txtMensajeNoPermitirSMS"));
-    txtMensajeNoPermitirSMS->setPlainText(QStringLiteral("Mensaje para cuando no esten permitidas las SMS\n"));
+    txtMensajeNoPermitirSMS->setPlainText(
+        QStringLiteral("Mensaje para cuando no esten permitidas las SMS\n"));
     txtMensajeNoPermitirSMS->setMaximumHeight(70);
     cmdGrabarSMS = BotonCompras(fraSMS, QStringLiteral("cmdGrabarSMS"), QStringLiteral("&Grabar"));
     auto* sms = new QGridLayout(fraSMS);
@@ -123,7 +125,7 @@ SolicAutCOMPRASSub::SolicAutCOMPRASSub(QWidget* parent)
     });
     connect(cmdGrabarSMS, &chameleonButton::Click, this, [this] {
         if (Autorizacion::GrabaNoPermiteSMS(gCnn, gEmpClave, chkNoPermititSMS->isChecked(),
-                                             txtMensajeNoPermitirSMS->toPlainText()))
+                                            txtMensajeNoPermitirSMS->toPlainText()))
             fraSMS->setVisible(false);
     });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& codigo, int) {
@@ -166,7 +168,8 @@ void SolicAutCOMPRASSub::SinResultados()
 {
     omite_ = true;
     BtnLOCALIZAR->setEnabled(false);
-    MsgBox(QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+    MsgBox(QStringLiteral(
+               "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
            vbInformation, QStringLiteral("AVISO"));
     filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
 }
@@ -217,8 +220,9 @@ void SolicAutCOMPRASSub::LocalizaFolio()
         return;
     }
     omite_ = true;
-    MsgBox(QStringLiteral("El folio que especificó no se encontró, verifique si es el folio que busca o si es de otro "
-                          "tipo de documento..."),
+    MsgBox(QStringLiteral(
+               "El folio que especificó no se encontró, verifique si es el folio que busca o si es de otro "
+               "tipo de documento..."),
            vbExclamation, QStringLiteral("NO ENCONTRADO"));
 }
 
@@ -230,8 +234,8 @@ void SolicAutCOMPRASSub::AbreSolicitud()
     const qint32 folio = FolioDe(renglon);
     const bool tieneSubdirecciones = DireccionTieneSubdirecciones(folio);
     if (!fila.value(ColSituacion).toUpper().contains(QStringLiteral("AUTO"))) {
-        MsgBox(QStringLiteral("Esa solicitud NO está marcada como AUTORIZADA por la Dirección del Area..."), vbExclamation,
-               QStringLiteral("NO ESTA AUTORIZADA"));
+        MsgBox(QStringLiteral("Esa solicitud NO está marcada como AUTORIZADA por la Dirección del Area..."),
+               vbExclamation, QStringLiteral("NO ESTA AUTORIZADA"));
         FG->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -254,7 +258,8 @@ void SolicAutCOMPRASSub::AbreSolicitud()
     }
     if (tipo.toUpper().contains(QStringLiteral("CONT.")) || tipo.toUpper().contains(QStringLiteral("AS."))) {
         const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio});
+            QStringLiteral("SELECT SMSC_FolioORC FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+            {folio});
         const qint32 orden = rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0));
         if (orden > 0)
             MsgBox(QStringLiteral("AVISO...Ya se elaboró la orden de COMPRA ") + QString::number(orden) +
@@ -277,7 +282,8 @@ void SolicAutCOMPRASSub::AbreDialogoPersona(int renglon, bool porRaton)
     const QStringList fila = Fila(renglon);
     const qint32 folio = FolioDe(renglon);
     if (folio < 1) return;
-    if (!Autorizacion::ClaveDisponible(Autorizacion::RutaClaveCompras(), Autorizacion::MaestraCompras(), QString()))
+    if (!Autorizacion::ClaveDisponible(Autorizacion::RutaClaveCompras(), Autorizacion::MaestraCompras(),
+                                       QString()))
         return;
     renglonRecordado = renglon;
     const QString nombre = fila.value(ColAtiende).trimmed();
@@ -324,7 +330,8 @@ void SolicAutCOMPRASSub::closeEvent(QCloseEvent* event)
 // ---- The person dialog --------------------------------------------------------------------------------
 
 SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
-    : FrmAutUsuarioCaja(Autorizacion::RutaClaveCompras(), Autorizacion::MaestraCompras(), parent), lista_(lista)
+    : FrmAutUsuarioCaja(Autorizacion::RutaClaveCompras(), Autorizacion::MaestraCompras(), parent),
+      lista_(lista)
 {
     setObjectName(QStringLiteral("SolicAutCOMPRAS1"));
     setWindowTitle(QStringLiteral("Persona que atenderá la solicitud"));
@@ -337,7 +344,8 @@ SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
     txtClavePERSONA->setEdit(1);
     txtClavePERSONA->setPista(QStringLiteral("Clave de la persona de 1 a 999"));
     txtClavePERSONA->setEnabled(false);
-    txtClavePERSONA->setMaximumWidth(txtClavePERSONA->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    txtClavePERSONA->setMaximumWidth(
+        txtClavePERSONA->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     lblPERSONA = new QLabel(this);
     lblPERSONA->setObjectName(QStringLiteral("lblPERSONA"));
     lblPERSONA->setFrameShape(QFrame::StyledPanel);
@@ -363,11 +371,12 @@ SolicAutCOMPRAS1::SolicAutCOMPRAS1(SolicAutCOMPRASSub* lista, QWidget* parent)
     // Aceptar writes the assignment instead of closing with the passcode.
     disconnect(btnACEPTAR, &QPushButton::clicked, this, nullptr);
     connect(btnACEPTAR, &QPushButton::clicked, this, &SolicAutCOMPRAS1::Aceptar);
-    connect(btnCORREGIR, &QPushButton::clicked, this, [this] { txtClavePERSONA->setFocus(Qt::OtherFocusReason); });
+    connect(btnCORREGIR, &QPushButton::clicked, this,
+            [this] { txtClavePERSONA->setFocus(Qt::OtherFocusReason); });
     connect(txtClavePERSONA, &sText::Validar, this, [this](int, bool& cancelar) {
         if (btnCANCELAR->hasFocus() || MenuModulo::ValLargo(txtClavePERSONA->text()) >= 1) return;
-        MsgBox(QStringLiteral("Debe de especificar la CLAVE de PERSONA que atenderá la Solicitud..."), vbCritical,
-               QStringLiteral("PERSONA"));
+        MsgBox(QStringLiteral("Debe de especificar la CLAVE de PERSONA que atenderá la Solicitud..."),
+               vbCritical, QStringLiteral("PERSONA"));
         cancelar = true;
     });
     connect(txtClavePERSONA, &sText::LostFocus, this, &SolicAutCOMPRAS1::dejaClave);
@@ -439,8 +448,8 @@ void SolicAutCOMPRAS1::dejaNombre()
     const QString nombre = txtPERSONA->text().trimmed();
     if (nombre.size() < 3) {
         if (!txtPERSONA->hasFocus() && !lblPERSONA->isHidden()) return;
-        MsgBox(QStringLiteral("Debe de especificar el NOMBRE de la persona que atenderá la solicitud..."), vbCritical,
-               QStringLiteral("ERROR"));
+        MsgBox(QStringLiteral("Debe de especificar el NOMBRE de la persona que atenderá la solicitud..."),
+               vbCritical, QStringLiteral("ERROR"));
         txtPERSONA->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -449,7 +458,8 @@ void SolicAutCOMPRAS1::dejaNombre()
 
 bool SolicAutCOMPRAS1::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == lblPERSONA && evento->type() == QEvent::MouseButtonPress && txtPERSONA->text().trimmed().size() > 2) {
+    if (objeto == lblPERSONA && evento->type() == QEvent::MouseButtonPress &&
+        txtPERSONA->text().trimmed().size() > 2) {
         lblPERSONA->setVisible(false);
         txtPERSONA->setFocus(Qt::MouseFocusReason);
         return true;
@@ -515,7 +525,8 @@ SolicAUTCOMPRASLocalizar::SolicAUTCOMPRASLocalizar(SolicAutCOMPRASSub* lista, QW
     btnACEPTAR->setEnabled(false);
     btnCANCELAR = new QPushButton(QStringLiteral("Cancelar"), this);
     btnCANCELAR->setObjectName(QStringLiteral("btnCANCELAR"));
-    for (QPushButton* b : {btnACEPTAR, btnCANCELAR}) b->setAutoDefault(false);
+    for (QPushButton* b : {btnACEPTAR, btnCANCELAR})
+        b->setAutoDefault(false);
     auto* botones = new QHBoxLayout;
     botones->addWidget(btnACEPTAR);
     botones->addWidget(btnCANCELAR);
@@ -542,7 +553,8 @@ SolicAUTCOMPRASLocalizar::SolicAUTCOMPRASLocalizar(SolicAutCOMPRASSub* lista, QW
 
 void SolicAUTCOMPRASLocalizar::elige(int opcion)
 {
-    for (int i = 0; i < 3; ++i) pinta(Option1[i], i == opcion ? kElegida : kOtra);
+    for (int i = 0; i < 3; ++i)
+        pinta(Option1[i], i == opcion ? kElegida : kOtra);
     stxtFOLIO->setText(QStringLiteral("0"));
     stxtFOLIO->setFocus(Qt::OtherFocusReason);
 }

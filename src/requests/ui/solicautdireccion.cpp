@@ -24,13 +24,15 @@ using Autorizacion::ClaveLista;
 
 // ---- The passcode dialogs --------------------------------------------------------------------------
 
-SolicAutClaveDireccion::SolicAutClaveDireccion(ClaveLista lista, qint32 folio, qint32 direccion, QWidget* parent)
-    : FrmAutUsuarioCaja(Autorizacion::RutaClaveDireccion(lista, direccion), Autorizacion::MaestraDireccion(lista, direccion),
-                        parent)
+SolicAutClaveDireccion::SolicAutClaveDireccion(ClaveLista lista, qint32 folio, qint32 direccion,
+                                               QWidget* parent)
+    : FrmAutUsuarioCaja(Autorizacion::RutaClaveDireccion(lista, direccion),
+                        Autorizacion::MaestraDireccion(lista, direccion), parent)
 {
     setObjectName(lista == ClaveLista::SubDireccion ? QStringLiteral("SolicAutSubDIRECCION1")
                                                     : QStringLiteral("SolicAutDIRECCION1"));
-    const QString pista = QStringLiteral("Contraseña de la dirección para autorizar la solicitud, hasta 10 posiciones.");
+    const QString pista =
+        QStringLiteral("Contraseña de la dirección para autorizar la solicitud, hasta 10 posiciones.");
     txtCONTRASENA->setToolTip(pista);
     txtCONTRASENA->setStatusTip(pista);
     lblSolicitud = new QLabel(QString::number(folio), this);
@@ -84,8 +86,8 @@ const QList<int> kTiposIniciales{1, 2, 4, 5};
 bool faltaDireccion(FiltroSolicitudes* filtro, QWidget* salir, const QString& titulo)
 {
     if (filtro->Direccion() >= 1 || QApplication::focusWidget() == salir) return false;
-    MsgBox(QStringLiteral("Debe de especificar la CLAVE de la DIRECCION para poder hacer consultas..."), vbInformation,
-           titulo);
+    MsgBox(QStringLiteral("Debe de especificar la CLAVE de la DIRECCION para poder hacer consultas..."),
+           vbInformation, titulo);
     filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
     return true;
 }
@@ -104,8 +106,8 @@ SolicAutSubDIRECCION::SolicAutSubDIRECCION(QWidget* parent)
             filtro->txtClaveSubDire->setFocus(Qt::OtherFocusReason);
             return;
         }
-        MsgBox(QStringLiteral("Aviso: esta Dirección no tiene subdirecciones, favor de verificar"), vbInformation,
-               QStringLiteral("Autorización por SubDirección"));
+        MsgBox(QStringLiteral("Aviso: esta Dirección no tiene subdirecciones, favor de verificar"),
+               vbInformation, QStringLiteral("Autorización por SubDirección"));
         filtro->txtClaveDire->clear();
         filtro->lblNomTitDire->clear();
         filtro->txtClaveSubDire->setEnabled(false);
@@ -243,9 +245,11 @@ void SolicAutDIRECCION::AbreSolicitud()
     }
     if (sinSubDireccion) {
         omiteActivacion_ = true;
-        if (MsgBox(QStringLiteral("AVISO: Esta solicitud no tiene subdirección asignada\n¿Desea proceder a autorizarla de "
-                                  "todas formas?"),
-                   vbYesNo + vbQuestion, windowTitle()) != vbYes)
+        if (MsgBox(
+                QStringLiteral(
+                    "AVISO: Esta solicitud no tiene subdirección asignada\n¿Desea proceder a autorizarla de "
+                    "todas formas?"),
+                vbYesNo + vbQuestion, windowTitle()) != vbYes)
             return;
     }
     renglonRecordado = renglon;

@@ -1,13 +1,13 @@
 #include "requests/ui/ventanalistasolicitudes.h"
 
 #include "controls/ui/chameleonbutton.h"
-#include "requests/ui/controles_compras.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
+#include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
 
 #include <QApplication>
@@ -54,8 +54,9 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
         FG->setColWidth(c, anchos.at(c));
     }
     FG->setFlexSelectionMode(flexSelectionByRow);
-    FG->setToolTipText(QStringLiteral("Para seleccionar SOLICITUD oprima <Enter> o haga doble click en el renglón que "
-                                      "esté posicionado (azul)"));
+    FG->setToolTipText(
+        QStringLiteral("Para seleccionar SOLICITUD oprima <Enter> o haga doble click en el renglón que "
+                       "esté posicionado (azul)"));
     FG->setMinimumHeight(220);
 
     btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
@@ -132,7 +133,8 @@ void VentanaListaSolicitudes::FiltroRechazado(Autorizacion::Falta falta)
 
 void VentanaListaSolicitudes::SinResultados()
 {
-    MsgBox(QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con los criterios aplicados..."),
+    MsgBox(QStringLiteral(
+               "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con los criterios aplicados..."),
            vbInformation, QStringLiteral("AVISO"));
     filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
 }
@@ -141,12 +143,14 @@ bool VentanaListaSolicitudes::CargaLista()
 {
     if (!AntesDeBuscar()) return false;
     const Autorizacion::FiltroLista f = FiltroActual();
-    if (const Autorizacion::Falta falta = Autorizacion::ValidaFiltro(f); falta != Autorizacion::Falta::Ninguna) {
+    if (const Autorizacion::Falta falta = Autorizacion::ValidaFiltro(f);
+        falta != Autorizacion::Falta::Ninguna) {
         FiltroRechazado(falta);
         return false;
     }
     for (int r = 1; r <= renglones_ && r < FG->Rows(); ++r)
-        for (int c = 0; c < kColumnasTexto; ++c) FG->setTextMatrix(r, c, QString());
+        for (int c = 0; c < kColumnasTexto; ++c)
+            FG->setTextMatrix(r, c, QString());
     db::Recordset rs;
     try {
         const Autorizacion::Consulta consulta = Autorizacion::ConsultaLista(f, gCnn.dialect());
@@ -171,7 +175,8 @@ bool VentanaListaSolicitudes::CargaLista()
         ++renglones_;
         FG->setRows(renglones_ + 1);
         const QStringList fila = Autorizacion::TextosRenglon(rs, lista_);
-        for (int c = 0; c < fila.size(); ++c) FG->setTextMatrix(renglones_, c, fila.at(c));
+        for (int c = 0; c < fila.size(); ++c)
+            FG->setTextMatrix(renglones_, c, fila.at(c));
     }
     AjustaColumnas(FG);
     llenando_ = false;
@@ -183,7 +188,8 @@ bool VentanaListaSolicitudes::CargaLista()
 QStringList VentanaListaSolicitudes::Fila(int renglon) const
 {
     QStringList fila;
-    for (int c = 0; c < FG->Cols(); ++c) fila << FG->TextMatrix(renglon, c);
+    for (int c = 0; c < FG->Cols(); ++c)
+        fila << FG->TextMatrix(renglon, c);
     return fila;
 }
 
@@ -195,20 +201,23 @@ qint32 VentanaListaSolicitudes::FolioDe(int renglon) const
 void VentanaListaSolicitudes::MarcaRenglon(int renglon, bool negrita)
 {
     if (renglon < 1 || renglon >= FG->Rows()) return;
-    for (int c = 0; c < kColumnasTexto && c < FG->Cols(); ++c) FG->setCellFontBold(renglon, c, negrita);
+    for (int c = 0; c < kColumnasTexto && c < FG->Cols(); ++c)
+        FG->setCellFontBold(renglon, c, negrita);
 }
 
 void VentanaListaSolicitudes::NegritaEncabezado()
 {
     llenando_ = true;
-    for (int c = 0; c < kColumnasTexto && c < FG->Cols(); ++c) FG->setCellFontBold(0, c, true);
+    for (int c = 0; c < kColumnasTexto && c < FG->Cols(); ++c)
+        FG->setCellFontBold(0, c, true);
     llenando_ = false;
 }
 
 void VentanaListaSolicitudes::EligeRenglon(int renglon)
 {
     llenando_ = true;
-    for (int r = 1; r < FG->Rows(); ++r) MarcaRenglon(r, false);
+    for (int r = 1; r < FG->Rows(); ++r)
+        MarcaRenglon(r, false);
     FG->setRow(renglon);
     FG->setCol(0);
     FG->setTopRow(renglon);
@@ -244,8 +253,8 @@ void VentanaListaSolicitudes::btnGESTIONES_Click()
     QApplication::restoreOverrideCursor();
     if (texto.size() > 1)
         GloboSolicitud::Muestra(AnclaGestiones(),
-                                QStringLiteral("GESTIONES DE LA SOLICITUD : ") + FG->TextMatrix(renglon, 0), texto,
-                                amplio ? 4000 : 3000, amplio ? 7400 : 6000, QStringLiteral("Tahoma"));
+                                QStringLiteral("GESTIONES DE LA SOLICITUD : ") + FG->TextMatrix(renglon, 0),
+                                texto, amplio ? 4000 : 3000, amplio ? 7400 : 6000, QStringLiteral("Tahoma"));
     FG->setFocus(Qt::OtherFocusReason);
 }
 
