@@ -29,6 +29,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -427,6 +430,29 @@ TEST_F(VentanasListasTest, TheStepsReportOpensInThePrintPreviewAndSavesAPdf)
     EXPECT_TRUE(leeBytes(dir.filePath(QStringLiteral("gestiones.pdf"))).startsWith("%PDF"));
     vistas.first()->close();
     sPrinter().setSalida({});
+}
+
+TEST_F(VentanasListasTest, SalirClosesTheWindowWithItsFrameInsideTheMainWindow)
+{
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    principal.show();
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    for (const char* opcion :
+         {"SolMat2", "Compras1", "LISTASMS", "IMPRESIONCONCENTRADO", "InventarioReorden2"}) {
+        SCOPED_TRACE(opcion);
+        Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
+        ASSERT_EQ(mdi->subWindowList().size(), 1);
+        QWidget* ventana = mdi->subWindowList().first()->widget();
+        auto* salir = ventana->findChild<chameleonButton*>(QStringLiteral("btnSALIR"));
+        if (!salir) salir = ventana->findChild<chameleonButton*>(QStringLiteral("btnSalir"));
+        ASSERT_NE(salir, nullptr);
+        salir->Click();
+        QApplication::processEvents();
+        EXPECT_TRUE(mdi->subWindowList().isEmpty());
+    }
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
 }
 
 } // namespace

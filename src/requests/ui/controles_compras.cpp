@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -38,6 +39,14 @@ QVBoxLayout* DisponeLista(QWidget* ventana, QWidget* filtro, const QList<QWidget
     todo->addLayout(arriba);
     todo->addWidget(grid, 1);
     return columna;
+}
+
+void CierraVentana(QWidget* ventana)
+{
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
+        marco->close();
+    else
+        ventana->close();
 }
 
 void AjustaColumnas(FlexGrid* grid)

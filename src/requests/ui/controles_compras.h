@@ -23,6 +23,9 @@ chameleonButton* BotonCompras(QWidget* padre, const QString& nombre, const QStri
 QVBoxLayout* DisponeLista(QWidget* ventana, QWidget* filtro, const QList<QWidget*>& botones, QLabel* cuenta,
                           QWidget* grid);
 
+// Closes the window as its own close button does: inside the main window, with its frame.
+void CierraVentana(QWidget* ventana);
+
 // Widens each column that its texts (the heading's too) do not fit in; none gets narrower.
 void AjustaColumnas(FlexGrid* grid);
 

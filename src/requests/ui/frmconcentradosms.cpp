@@ -83,7 +83,7 @@ VentanaConcentradoSMS::VentanaConcentradoSMS(Uso uso, QWidget* parent) : QWidget
     }
     btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
     botones->addWidget(btnSALIR);
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { close(); });
+    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     auto* todo = new QVBoxLayout(this);
     todo->addLayout(datos);
     todo->addStretch();

@@ -71,7 +71,7 @@ frmGenAutoSMS_Reporte::frmGenAutoSMS_Reporte(QWidget* parent) : QWidget(parent)
     connect(btnGenerar, &chameleonButton::Click, this, [this] { btnGenerar_Click(); });
     connect(btnMostrar, &chameleonButton::Click, this, &frmGenAutoSMS_Reporte::btnMostrar_Click);
     connect(btnImprimir, &chameleonButton::Click, this, &frmGenAutoSMS_Reporte::btnImprimir_Click);
-    connect(btnSalir, &chameleonButton::Click, this, [this] { close(); });
+    connect(btnSalir, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(FG, &FlexGrid::DblClick, this, &frmGenAutoSMS_Reporte::btnMostrar_Click);
     setTipoReporte(0);
 }
@@ -162,7 +162,7 @@ frmLimpiarHistorialPSR::frmLimpiarHistorialPSR(QWidget* parent) : QWidget(parent
     todo->addLayout(botones);
     resize(520, 150);
     connect(btnLimpiar, &chameleonButton::Click, this, [this] { btnLimpiar_Click(); });
-    connect(btnSalir, &chameleonButton::Click, this, [this] { close(); });
+    connect(btnSalir, &chameleonButton::Click, this, [this] { CierraVentana(this); });
 }
 
 bool frmLimpiarHistorialPSR::btnLimpiar_Click()

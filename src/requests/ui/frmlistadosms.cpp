@@ -57,14 +57,14 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
     resize(980, 600);
 
     connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { close(); });
+    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
         if (codigo == 27) filtro->txtFechaFIN->setFocus(Qt::BacktabFocusReason);
     });
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
         if (codigo == 27) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
     });
-    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { close(); });
+    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {
         (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
     });

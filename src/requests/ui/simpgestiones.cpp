@@ -43,14 +43,14 @@ VentanaReporteSolicitudes::VentanaReporteSolicitudes(Reporte reporte, FiltroSoli
     filtro->Inicializa({}, {});
 
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { close(); });
+    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
         if (codigo == 27) btnIMPRIMIR->setFocus(Qt::BacktabFocusReason);
     });
-    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { close(); });
+    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     connect(filtro->TxtSolicitud, &sText::LostFocus, this, &VentanaReporteSolicitudes::dejaSolicitud);
     connect(filtro->TxtSolicitud, &sText::KeyDown, this, [this](int& codigo, int) {
-        if (codigo == 27) close();
+        if (codigo == 27) CierraVentana(this);
     });
 }
 

@@ -70,7 +70,7 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
     resize(1040, 660);
 
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { CargaLista(); });
-    connect(btnSALIR, &chameleonButton::Click, this, [this] { close(); });
+    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(btnGESTIONES, &chameleonButton::Click, this, &VentanaListaSolicitudes::btnGESTIONES_Click);
     connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
         if (codigo == 27 && filtro->txtHoraFIN) filtro->txtHoraFIN->setFocus(Qt::BacktabFocusReason);
@@ -78,7 +78,7 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
         if (codigo == 27) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
     });
-    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { close(); });
+    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& codigo, int) {
         if (codigo == 13) {
             codigo = 0;
