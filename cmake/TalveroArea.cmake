@@ -4,8 +4,20 @@
 # folder so adding a file never means touching the build.
 include(GoogleTest)
 
+#
+#   talvero_area(<area> [AREAS a b ...] [DEPENDS libs...] [UI_DEPENDS libs...] [LIBS libs...])
+# AREAS names the areas it builds on (core, controls, mainwin, catalogs, ...): the logic library
+# links their logic libraries and the window library their window libraries, those that exist.
 function(talvero_area area)
-  cmake_parse_arguments(A "" "" "DEPENDS;UI_DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "AREAS;DEPENDS;UI_DEPENDS;LIBS" ${ARGN})
+  foreach(base ${A_AREAS})
+    if(TARGET talvero_${base})
+      list(APPEND A_DEPENDS talvero_${base})
+    endif()
+    if(TARGET talvero_${base}_ui)
+      list(APPEND A_UI_DEPENDS talvero_${base}_ui)
+    endif()
+  endforeach()
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h ${dir}/*.qrc)
   set(logic_sources ${all_sources})
@@ -23,14 +35,30 @@ function(talvero_area area)
   endif()
 endfunction()
 
-# tests/<area>/*.cpp -> test_<area>, one CTest entry per test case, run without a display.
+# tests/<area>/*.cpp -> test_<area>, one CTest entry per test case, run without a display. A file
+# ending "_main.cpp" is a program of its own (a window to look at on a screen), never a test:
+# talvero_test_program builds it.
 function(talvero_area_tests area)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
   add_executable(test_${area} ${sources})
+  set_property(GLOBAL PROPERTY talvero_test_libs_${area} ${A_LIBS})
   target_link_libraries(test_${area} PRIVATE talvero_testsupport ${A_LIBS} GTest::gtest GTest::gmock)
   gtest_discover_tests(test_${area}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALVERO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A program of an area's test folder, built next to the tests (build/tests/<name>): <source>
+# with the area's libraries (and those it builds on) and the test support.
+#   talvero_test_program(<area> <name> <source> [LIBS libs...])
+function(talvero_test_program area name source)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  get_property(area_libs GLOBAL PROPERTY talvero_test_libs_${area})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE talvero_testsupport ${area_libs} ${A_LIBS} GTest::gtest Qt6::Widgets)
+  target_compile_definitions(${name} PRIVATE TALVERO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()

@@ -737,7 +737,8 @@ CREATE TABLE AU_DerechosUsuario (
 GO
 
 -- =============================================================================================
--- Accounting: committed budget and the paid mark of purchase orders
+-- Accounting: committed budget, the paid mark of purchase orders, the posted journal entries,
+-- the budget-moment accounts and the commitment report
 -- =============================================================================================
 
 -- The budget committed by purchase orders: one row per account, cost centre ('' when the
@@ -760,7 +761,9 @@ CREATE TABLE COM_CorviPresupuestoComprometido (
 );
 
 -- One row per purchase order that has been paid: PAG_Estatus 'T' paid in total, 'P' in part,
--- with the amounts and the journal entry of the payment (written by COM_DefineOCPagada).
+-- with the order's amount, the amount paid so far and the last payment, and the journal entry
+-- of the last payment (PAG_FolioEntrada: the receipt of a payment in part). Written by
+-- COM_DefineOCPagada; withdrawing a payment removes the row.
 -- It names its order by folio only: this section comes before the orders' tables.
 CREATE TABLE COM_OrdenCompraPagada (
     PAG_FolioOC INTEGER NOT NULL PRIMARY KEY,
@@ -770,8 +773,77 @@ CREATE TABLE COM_OrdenCompraPagada (
     PAG_ImportePago NUMERIC(18,4) NOT NULL DEFAULT 0,
     PAG_NoPoliza INTEGER NOT NULL DEFAULT 0,
     PAG_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
-    PAG_FechaPoliza TIMESTAMP
+    PAG_FechaPoliza TIMESTAMP,
+    PAG_FolioEntrada INTEGER NOT NULL DEFAULT 0
 );
+
+-- The journal entries the posting windows wrote into the accounting database, and the documents
+-- each one posted: one row per entry (CPG_TipoDocumento 0) and one per document. A document is
+-- posted once per posting (CPG_Ventana: the window, and for Cont_GenPoliza its entries or exits);
+-- the postings' line sources skip the documents found here. CPG_TipoDocumento: 1 purchase
+-- receipt, 2 requisition, 3 purchase order, 4 official receipt, 11 to 14 a payment of the paying
+-- cash office of document kind 1 to 4. The entry's key is the journal's: type, number,
+-- accounting user, month and day. A posting's company rows and its entry are committed together
+-- or not at all: the accounting database keeps a pending row of an entry until these rows are
+-- committed.
+CREATE TABLE CON_PolizasGeneradas (
+    CPG_Id SERIAL PRIMARY KEY,
+    EMP_Clave INTEGER NOT NULL DEFAULT 0,
+    CPG_Ventana VARCHAR(50) NOT NULL,
+    CPG_TipoPoliza VARCHAR(5) NOT NULL,
+    CPG_NoPoliza INTEGER NOT NULL,
+    CPG_UsuarioConta INTEGER NOT NULL,
+    CPG_MesPoliza SMALLINT NOT NULL,
+    CPG_FechaPoliza TIMESTAMP NOT NULL,
+    CPG_TipoDocumento SMALLINT NOT NULL DEFAULT 0,
+    CPG_Documento INTEGER NOT NULL DEFAULT 0,
+    CPG_FechaGenerada TIMESTAMP
+);
+CREATE UNIQUE INDEX UX_CON_PolizasGeneradas_Documento ON CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoDocumento, CPG_Documento) WHERE CPG_TipoDocumento > 0;
+CREATE INDEX IX_CON_PolizasGeneradas_Poliza ON CON_PolizasGeneradas (CPG_TipoPoliza, CPG_NoPoliza, CPG_UsuarioConta, CPG_MesPoliza);
+
+-- The accounts of the budget moments that the moment postings write, per company: the account
+-- charged and the account credited by the amounts of a moment's documents. CMO_Momento:
+-- 'COMPROMETIDO' orders issued, 'CTASORDEN' orders issued in memorandum accounts, 'EJERCIDO'
+-- purchase receipts processed, 'PAGADO' orders paid. A moment without a row posts nothing.
+CREATE TABLE CON_CuentasMomento (
+    EMP_Clave INTEGER NOT NULL,
+    CMO_Momento VARCHAR(20) NOT NULL,
+    CMO_CuentaCargo VARCHAR(50) NOT NULL DEFAULT '',
+    CMO_CuentaAbono VARCHAR(50) NOT NULL DEFAULT '',
+    PRIMARY KEY (EMP_Clave, CMO_Momento)
+);
+
+-- The commitment report of the budget programs: one row per account of a purchase order or an
+-- official receipt, written when its journal entry is posted (COM_Corvi_ActualizaReporteCompromisoOC
+-- and COM_Corvi_ActualizaReporteCompromiso). RCO_Origen 'OC' or 'RO'; RCO_Folio the document;
+-- RCO_FechaDocumento its date (of the order, or of the receipt's commitment) and
+-- RCO_FechaPoliza the day of the entry (NULL when none); RCO_Mes the month as two digits;
+-- RCO_Importe the amount committed and RCO_ImporteEjercido the amount exercised (a negative
+-- amount records a release); RCO_PresupuestoAnual the account's budget of the year;
+-- RCO_ConPoliza 1 when the document has its entry; RCO_CuentaAcoplada 1 for a coupled account.
+CREATE TABLE COM_CorviReporteCompromiso (
+    RCO_Id SERIAL PRIMARY KEY,
+    RCO_Origen VARCHAR(2) NOT NULL DEFAULT 'OC',
+    RCO_Programa VARCHAR(100) NOT NULL DEFAULT '',
+    RCO_SubPrograma VARCHAR(100) NOT NULL DEFAULT '',
+    RCO_NombreCuenta VARCHAR(255) NOT NULL DEFAULT '',
+    RCO_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    RCO_CCosto VARCHAR(50) NOT NULL DEFAULT '',
+    RCO_FechaDocumento TIMESTAMP,
+    RCO_FechaPoliza TIMESTAMP,
+    RCO_Folio INTEGER NOT NULL DEFAULT 0,
+    RCO_Poliza VARCHAR(10) NOT NULL DEFAULT '',
+    RCO_Partida VARCHAR(50) NOT NULL DEFAULT '',
+    RCO_Beneficiario VARCHAR(255) NOT NULL DEFAULT '',
+    RCO_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RCO_ImporteEjercido NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RCO_Mes VARCHAR(2) NOT NULL DEFAULT '',
+    RCO_PresupuestoAnual NUMERIC(19,4) NOT NULL DEFAULT 0,
+    RCO_ConPoliza SMALLINT NOT NULL DEFAULT 0,
+    RCO_CuentaAcoplada SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_COM_CorviReporteCompromiso_Folio ON COM_CorviReporteCompromiso (RCO_Origen, RCO_Folio);
 GO
 
 -- =============================================================================================

@@ -1,6 +1,7 @@
 -- The demo's accounting database rows: the two masks, a small chart of accounts with their
--- natures, the cost centres of the organisation, the year's budgets and the balances of the
--- first months, the journal-entry types, a bank account and a few beneficiaries.
+-- natures (the warehouses' and the VAT's among them), the cost centres of the organisation, the
+-- year's budgets and the balances of the first months, the journal-entry types, a bank account
+-- and a few beneficiaries.
 -- talvero_makedemo runs it on a database made from sql/Contabilidad.SQL.
 
 INSERT INTO "Configuracion de Empresa" (ID, VALOR) VALUES ('RCTA', 'XXXX XXX XXX');
@@ -10,6 +11,10 @@ INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1115
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1115 001', 2, 0, 'N', 'ALMACÉN DE MATERIALES', 'Almacén de materiales y suministros de consumo');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1115 001 001', 3, 1, 'N', 'ALMACÉN GENERAL', 'Almacén general');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1115 001 002', 3, 1, 'N', 'REFACCIONES', 'Almacén de refacciones');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1115 001 003', 3, 1, 'N', 'QUÍMICOS', 'Almacén de químicos');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1119', 1, 0, 'N', 'OTROS DERECHOS A RECIBIR', 'Otros derechos a recibir efectivo o equivalentes');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1119 001', 2, 0, 'N', 'IVA', 'Impuesto al valor agregado');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1119 001 001', 3, 1, 'N', 'IVA ACREDITABLE', 'IVA acreditable pendiente de pago');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2112', 1, 0, 'N', 'PROVEEDORES', 'Proveedores por pagar a corto plazo', 'A');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2112 001', 2, 0, 'N', 'PROVEEDORES NACIONALES', 'Proveedores nacionales', 'A');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2112 001 001', 3, 1, 'N', 'PROVEEDORES DEL EJERCICIO', 'Proveedores del ejercicio', 'A');

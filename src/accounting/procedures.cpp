@@ -65,6 +65,7 @@ void registerAccountingProcedures()
     db::registerProcedure(QStringLiteral("GEN_CuentaAcopladaConCCosto"), cuentaAcopladaConCCosto);
     // The amount committed to an account.
     db::registerProcedure(QStringLiteral("COM_CuentasImportes"), cuentasImportes);
+    registraProcedimientosPolizas();
 }
 
 } // namespace talvero

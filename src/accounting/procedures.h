@@ -6,5 +6,8 @@
 namespace talvero {
 
 void registerAccountingProcedures();
+// The journal postings' own (procedures_polizas.cpp): the line sources of the posting windows and
+// the paid mark, commitment report and commitment release of purchase orders.
+void registraProcedimientosPolizas();
 
 } // namespace talvero

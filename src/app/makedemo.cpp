@@ -4,7 +4,9 @@
 //   talvero_makedemo PROGRAM_FOLDER SOURCE_FOLDER [HOST:PORT]
 //
 // It writes, under PROGRAM_FOLDER:
-//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL and dist/demo/empresa.SQL)
+//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL, dist/demo/empresa.SQL and
+//                           dist/demo/productos.SQL, dist/demo/solicitudes.SQL,
+//                           dist/demo/polizas.SQL: documents to post)
 //   datos/contabilidad.db   the stand-in accounting database (sql/Contabilidad.SQL and
 //                           dist/demo/contabilidad.SQL), linked from the company record
 //   respaldos/              the company's backup folder
@@ -113,7 +115,10 @@ int main(int argc, char* argv[])
         const QString enlace = QStringLiteral("1 ") + contabilidad;
 
         const QStringList guionesEmpresa = {fuente.filePath(QStringLiteral("sql/Instalacion.SQL")),
-                                            fuente.filePath(QStringLiteral("dist/demo/empresa.SQL"))};
+                                            fuente.filePath(QStringLiteral("dist/demo/empresa.SQL")),
+                                            fuente.filePath(QStringLiteral("dist/demo/productos.SQL")),
+                                            fuente.filePath(QStringLiteral("dist/demo/solicitudes.SQL")),
+                                            fuente.filePath(QStringLiteral("dist/demo/polizas.SQL"))};
         gEmpresas.Clear();
         struct Linea {
             QString nombreCorto, dataSource, nombreBD, usuario;

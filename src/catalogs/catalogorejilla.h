@@ -38,7 +38,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantHash>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace talvero {
@@ -96,6 +98,13 @@ public:
     // Shows the window's own lookup dialog set up with these fields and gives back CodigoSalida
     // (0 when nothing was chosen).
     virtual int Localiza(const LocalizarCampos& campos, const QString& texto) = 0;
+    // The same for a lookup whose key is a text (an account of the accounting database):
+    // the chosen key, empty when nothing was chosen.
+    virtual QString LocalizaTexto(const LocalizarCampos& campos, const QString& texto)
+    {
+        const int codigo = Localiza(campos, texto);
+        return codigo > 0 ? QString::number(codigo) : QString();
+    }
 };
 
 // A message of the window: text, icon and buttons (MsgStyle), title.
@@ -130,8 +139,20 @@ struct ColumnaCatalogo {
     // Optional check run only when the committed value is about to be written (the row is
     // complete): false keeps the cell as it was and writes nothing (the warehouse's account).
     std::function<bool(CatalogoRejilla&, int renglon, QString& valor)> confirma;
-    // Optional text a written value shows afterwards (a number's format).
+    // Optional text a written value shows afterwards (a number's format); a number column is
+    // shown through it again when the cursor leaves it.
     std::function<QString(const QString& valor)> formato;
+    // Typing: whether a character typed in the column marks the cell as typed (and puts the
+    // toolbar in the editing state); the characters a number column takes (empty: digits,
+    // point and comma).
+    bool marcaTecleo = true;
+    QString caracteres;
+    // A text the cell always holds (a list with one value: the movement types' format); the
+    // fill and every commit of its row write it, and it is never typed.
+    QString valorFijo;
+    // F3 on the column opens this lookup (DabaseName set) and commits the chosen key as if
+    // typed (the accounts of the accounting database).
+    LocalizarCampos busquedaF3;
 };
 
 // Where a procedure parameter takes its value.
@@ -143,13 +164,16 @@ enum class FuenteParametro {
     Activo,        // the active cell; inverted while CambiaVigente is set
     Empresa,       // gEmpClave
     Orden,         // 0 by key, 1 by description
+    Padre,         // a parent key (by index, farthest first: CatalogoRejilla::FijaPadres)
+    Constante,     // the parameter's own value (a fixed value, or one the window changes)
 };
 
 struct ParametroCatalogo {
     QString nombre;
     FuenteParametro fuente = FuenteParametro::Columna;
-    int columna = -1; // FuenteParametro::Columna
+    int columna = -1; // FuenteParametro::Columna, and Activo of a window with several check columns
     int largo = 0;    // a text's declared size: longer texts are cut to it
+    QVariant valor;   // FuenteParametro::Constante
 };
 
 // Shorthands for the definition tables.
@@ -172,6 +196,17 @@ inline MensajeCatalogo Mensaje(const QString& texto, int estilo = 16, const QStr
     m.titulo = titulo;
     return m;
 }
+
+// How a window reports the errors of its procedure calls (the genres' wording by default).
+struct ErroresCatalogo {
+    bool referenciaEnGuardado = true; // a 547 of a save shows `referencia` (else: as any other error)
+    bool referenciaTermina = true;    // the 547 message ends the report
+    MensajeCatalogo cancelado = {QStringLiteral("Operación cancelada, el registro NO SERA ACTUALIZADO..."), 16,
+                                 QStringLiteral("Error de Acceso a la Base de Datos")};
+    int estiloOtro = 16; // "Error número: " + number + ", " + text
+    QString tituloOtro = QStringLiteral("Error de Acceso a la Base de Datos");
+    QString tituloEjecucion = QStringLiteral("ERROR"); // a failure that is not the database's
+};
 
 struct DefinicionCatalogo {
     QString ventana;        // "frmTipoProducto"
@@ -200,6 +235,32 @@ struct DefinicionCatalogo {
     QString pistaOrdenDescripcion = QStringLiteral("Click para ordenar por descripción");
     QString textoAyudaRejilla = QStringLiteral(
         "Cuando esté seleccionado un renglón puede utilizar las teclas <Ins>para insertar  ó  <Supr>para borrarlo.");
+    // Texts that differ between the windows of the family (the defaults are the genres').
+    MensajeCatalogo bajaSinDatos{QString(41, u' ') + QStringLiteral("\r\nEl renglón que trata de ELIMINAR NO TIENE DATOS..."),
+                                 64, QStringLiteral("BORRAR")};
+    MensajeCatalogo preguntaSalir{QString(26, u' ') + QStringLiteral("\r\nDesea SALIR del programa ?"), 4 + 32 + 256,
+                                  QStringLiteral("SALIR")};
+    // Baja on the blank new-row position tells bajaSinDatos (false: the row just goes).
+    bool avisaBajaEnNuevo = false;
+    int estiloSalirVacio = 4 + 32 + 256; // vbYesNo + vbQuestion + vbDefaultButton2
+    QString tituloSalirVacio = QStringLiteral("SALIR");
+    // Left on the key column lands on this column of the previous row (-1: its last column).
+    int columnaIzquierda = -1;
+    // Values bound to the "?" of the count query (the movement types' kind).
+    QVariantList valoresConteo;
+    // Hooks of windows that keep more than the pattern (the single base currency):
+    //   antesDeEscribir: before a save (3) or delete (4) of a row; false runs no call (the hook
+    //     said why) and leaves ErrorGuardar clear, unless the hook calls MarcaErrorGuardar (the
+    //     tree: a refused key change shows the stored key again and a refused Baja keeps the row);
+    //   despuesDeEscribir: after a save or delete that succeeded, with the values sent;
+    //   despuesDeLlenar: after the grid was filled from a list;
+    //   puedeCerrar: the unload of a window with records; false keeps it open.
+    std::function<bool(CatalogoRejilla&, int renglon, int accion)> antesDeEscribir;
+    std::function<void(CatalogoRejilla&, int renglon, int accion, const QVariantList& valores)> despuesDeEscribir;
+    std::function<void(CatalogoRejilla&)> despuesDeLlenar;
+    std::function<bool(CatalogoRejilla&)> puedeCerrar;
+    // What such a window keeps beyond the pattern's state, for its hooks (HayMonedaBase).
+    QVariantHash estado;
     bool leeAlActivar = false;  // re-read at every activation (units) instead of once at load
     QString ventanaImpresion;   // the printout window its print button opens
     QString opcionImpresion;    // the menu key that opens it ("GENEROS2")
@@ -208,6 +269,23 @@ struct DefinicionCatalogo {
     quint32 colorActivo = colores::kCianClaro;
     // The count query; empty: built from the table and the key column.
     QString consultaConteo;
+
+    // ---- Windows that list the rows under a parent (the classification tree) and word their
+    // messages their own way; the defaults keep the genres' behaviour.
+    // Parent keys: CatalogoRejilla::FijaPadres gives their values, farthest first; a parameter
+    // FuenteParametro::Padre takes one by index, the count query binds them all to its "?" in
+    // order, and a search with FldFind 2 to 4 takes them as FldSVal, FldSSVal and FldSSSVal.
+    // The highest key outlives the window: a count that finds no rows keeps it, and the next
+    // window over the same parent starts from it; each parent keeps its own.
+    bool recuerdaUltimaClave = false;
+    ErroresCatalogo errores;
+    int estiloLimite = 16; // the key-limit message
+    QString tituloLimite = QStringLiteral("ERROR");
+    QString tituloBaja = QStringLiteral("BORRAR"); // the Baja question; empty: no title of its own
+    bool salirVacioSoloVisible = false; // a hidden window closes without that question
+    bool duplicadoConOmiteAviso = false; // the duplicate-key test is skipped while OmiteAviso is set
+    bool teclasConTextoEdicion = false;  // the grid keys act whatever the edit text holds
+    bool busquedaSinFocoPrevio = false;  // the search opens without first focusing the grid
 
     int columnaDe(TipoColumna tipo) const; // the first column of that type, -1 when none
     int columnaDescripcion() const;        // the first required text column
@@ -219,12 +297,20 @@ public:
     CatalogoRejilla(DefinicionCatalogo definicion, RejillaCatalogo& rejilla, VentanaCatalogo& ventana);
 
     const DefinicionCatalogo& definicion() const { return def_; }
+    // A window whose texts and values change while it is open (the movement types' kind)
+    // changes them here; the columns themselves stay as built.
+    DefinicionCatalogo& definicionVariable() { return def_; }
 
     // ---- Window life ----------------------------------------------------------------------------
     void Inicializa();             // flags cleared
     void Carga();                  // load (or activation of a window that re-reads): list and fill
     void Activa();                 // activation: re-reads when the definition says so
-    bool PuedeCerrar();            // unload: false keeps the window open (empty-catalog question)
+    // Unload: false keeps the window open (empty-catalog question); `visible` false for a
+    // window closed while hidden behind another.
+    bool PuedeCerrar(bool visible = true);
+    // The parent keys the rows are listed under (farthest first), set before a load.
+    void FijaPadres(const QVariantList& padres);
+    const QVariantList& Padres() const { return padres_; }
 
     // ---- Data -------------------------------------------------------------------------------------
     void GuardaCatalogo(int renglon, int accion, int orden);
@@ -261,6 +347,11 @@ public:
     void OrdenaPorClave();
     void OrdenaPorDescripcion();
     void BarraPierdeFoco();
+    // F3 on a column with a lookup: the chosen key is committed as if typed, and the cell shows
+    // it once accepted.
+    void BuscaEnColumna();
+    // Empties the cells of the rows from r on (rows left from an earlier list).
+    void LimpiaDesde(int r);
 
     // The user's move to a cell (what the grid's own keys and the mouse do): the open edit is
     // committed, the row change checked, the cursor placed and the left handlers run. False
@@ -274,6 +365,8 @@ public:
     int Registros() const { return registros_; }
     int UltimaClave() const { return ultimaClave_; }
     bool ErrorGuardar() const { return errorGuardar_; }
+    // A hook that refused a write marks it as failed (see DefinicionCatalogo::antesDeEscribir).
+    void MarcaErrorGuardar() { errorGuardar_ = true; }
     bool EnEdicion() const { return enEdicion_; }
     bool Tecleo() const { return tecleo_; }
     int UltimaTecla() const { return ultimaTecla_; }
@@ -284,11 +377,14 @@ public:
     };
     const QList<Llamada>& Llamadas() const { return llamadas_; }
     void OlvidaLlamadas() { llamadas_.clear(); }
+    // The highest keys kept for the rest of the run are forgotten (a new session, tests).
+    static void OlvidaUltimasClaves();
 
     // Cell helpers for hooks.
     RejillaCatalogo& rejilla() { return rejilla_; }
     VentanaCatalogo& ventana() { return ventana_; }
     int ClaveDe(int r) const;       // the key cell read as a number
+    int ClaveGuardadaDe(int r) const; // the stored-key cell (0 for a row never written)
     bool RenglonCompleto(int r, int columnaNueva = -1, const QString& valorNuevo = {}) const;
 
 private:
@@ -304,8 +400,10 @@ private:
     bool rehusa(bool& cancelar);
     void cargaFinal();
     int columnaVisible(int desde, int paso) const;
-    QVariant valorParametro(const ParametroCatalogo& p, int renglon, int accion, int orden, bool cambiaVigente) const;
-    void reportaError(const std::exception& fallo);
+    QVariant valorParametro(const ParametroCatalogo& p, int renglon, int accion, int orden, int invertida) const;
+    void ponValoresFijos(int r);
+    void reportaError(const std::exception& fallo, int accion);
+    QString llaveRecuerdo() const;
     void leeConteo();
 
     DefinicionCatalogo def_;
@@ -317,7 +415,7 @@ private:
     bool enEdicion_ = false;
     bool llenando_ = false;
     bool errorGuardar_ = false;
-    bool cambiaVigente_ = false;
+    int columnaInvertida_ = -1; // CambiaVigente: the check column whose inverse the next save sends
     bool cambioRenglon_ = false;
     bool borrando_ = false;
     bool enAlta_ = false;
@@ -328,6 +426,8 @@ private:
     int ultimaClave_ = 0;
     int registros_ = 0;
     bool rehusada_ = false;    // the last commit was refused: the cursor stays in the cell
+    QVariantList padres_;
+    std::optional<QString> textoForzado_; // the text a lookup commits in place of the editor's
     db::Recordset lista_;      // rows of the last list call, for LlenaRejilla
     QList<Llamada> llamadas_;
 };

@@ -16,6 +16,7 @@ void CatalogoRejilla::Alta()
     rejilla_.Coloca(registros_, colClave_);
     // A key is proposed only below the limit; at the limit the user types a free one.
     if (ultimaClave_ < def_.limiteClave) rejilla_.FijaTexto(registros_, colClave_, QString::number(ultimaClave_ + 1));
+    ponValoresFijos(registros_);
     rejilla_.FijaColorCursor(colores::kBlanco);
     rejilla_.Redibuja();
     ventana_.FocoARejilla();
@@ -25,9 +26,9 @@ void CatalogoRejilla::Alta()
 void CatalogoRejilla::Baja()
 {
     const int r = rejilla_.Renglon();
-    if (r == rejilla_.Renglones() && ClaveDe(r) == 0) {
-        MsgBox(QString(41, u' ') + QStringLiteral("\r\nEl renglón que trata de ELIMINAR NO TIENE DATOS..."), vbInformation,
-               QStringLiteral("BORRAR"));
+    const bool sinDatos = def_.avisaBajaEnNuevo ? r >= registros_ : r == rejilla_.Renglones();
+    if (sinDatos && ClaveDe(r) == 0) {
+        MsgBox(def_.bajaSinDatos.texto, def_.bajaSinDatos.estilo, def_.bajaSinDatos.titulo);
         return;
     }
     borrando_ = false;
@@ -37,7 +38,7 @@ void CatalogoRejilla::Baja()
     if (ClaveDe(r) > 0 && !descripcion(r).isEmpty()) {
         const QString pregunta = def_.preguntaBaja + QString::number(ClaveDe(r)) + QStringLiteral(" ?\r\n    \r\n") +
                                  QStringLiteral("Una vez eliminado el registro no se podrá recuperar ");
-        if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("BORRAR")) == vbNo) {
+        if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, def_.tituloBaja) == vbNo) {
             ventana_.FocoARejilla();
             borrando_ = false;
             return;

@@ -9,6 +9,8 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
 
+#include <QHash>
+#include <algorithm>
 #include <utility>
 
 namespace talvero {
@@ -19,6 +21,13 @@ const QString kSalto = QStringLiteral("\r\n");
 const QString kTituloAcceso = QStringLiteral("Error de Acceso a la Base de Datos");
 
 int comoEntero(const QString& texto) { return int(rGenerales::Val(texto)); }
+
+// The highest keys that outlive their windows, by window and parent.
+QHash<QString, int>& ultimasClaves()
+{
+    static QHash<QString, int> claves;
+    return claves;
+}
 
 } // namespace
 
@@ -72,6 +81,29 @@ int CatalogoRejilla::ClaveDe(int r) const
     return comoEntero(texto(r, colClave_));
 }
 
+int CatalogoRejilla::ClaveGuardadaDe(int r) const
+{
+    return colGuardada_ < 0 ? 0 : comoEntero(texto(r, colGuardada_));
+}
+
+QString CatalogoRejilla::llaveRecuerdo() const
+{
+    QStringList partes{def_.ventana};
+    for (const QVariant& p : padres_) partes << p.toString();
+    return partes.join(u'|');
+}
+
+void CatalogoRejilla::OlvidaUltimasClaves()
+{
+    ultimasClaves().clear();
+}
+
+void CatalogoRejilla::FijaPadres(const QVariantList& padres)
+{
+    padres_ = padres;
+    if (def_.recuerdaUltimaClave) ultimaClave_ = ultimasClaves().value(llaveRecuerdo());
+}
+
 QString CatalogoRejilla::descripcion(int r) const
 {
     return colDesc_ < 0 ? QString() : texto(r, colDesc_).trimmed();
@@ -89,7 +121,7 @@ bool CatalogoRejilla::RenglonCompleto(int r, int columnaNueva, const QString& va
 // ---- The procedure ---------------------------------------------------------------------------
 
 QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int accion, int orden,
-                                         bool cambiaVigente) const
+                                         int invertida) const
 {
     switch (p.fuente) {
     case FuenteParametro::Accion:
@@ -107,13 +139,18 @@ QVariant CatalogoRejilla::valorParametro(const ParametroCatalogo& p, int r, int 
         return p.largo > 0 ? valor.left(p.largo) : valor;
     }
     case FuenteParametro::Activo: {
-        const bool activo = colActivo_ >= 0 && comoEntero(texto(r, colActivo_)) != 0;
-        return cambiaVigente ? !activo : activo;
+        const int columna = p.columna >= 0 ? p.columna : colActivo_;
+        const bool activo = columna >= 0 && comoEntero(texto(r, columna)) != 0;
+        return invertida >= 0 && invertida == columna ? !activo : activo;
     }
     case FuenteParametro::Empresa:
         return gEmpClave;
     case FuenteParametro::Orden:
         return orden;
+    case FuenteParametro::Padre:
+        return padres_.value(p.columna);
+    case FuenteParametro::Constante:
+        return p.valor;
     }
     return {};
 }
@@ -125,7 +162,10 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
     // A failure belongs to the call that had it: a later save that succeeds never reads an
     // earlier one's (which would put a stale key back into the grid).
     if (escritura) errorGuardar_ = false;
-    const bool invierte = std::exchange(cambiaVigente_, false);
+    const int invierte = std::exchange(columnaInvertida_, -1);
+    // A window's own check may stop the call (it has said why; it marks the save as failed when
+    // the grid must show the stored values again).
+    if (escritura && def_.antesDeEscribir && !def_.antesDeEscribir(*this, renglon, accion)) return;
     QVariantList valores;
     for (const ParametroCatalogo& p : def_.parametros)
         valores << valorParametro(p, renglon, accion, orden, invierte);
@@ -140,6 +180,7 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
             gCnn.CommitTrans();
             enTransaccion = false;
             if (colGuardada_ >= 0) rejilla_.FijaTexto(renglon, colGuardada_, QString::number(ClaveDe(renglon)));
+            if (def_.despuesDeEscribir) def_.despuesDeEscribir(*this, renglon, accion, valores);
         } else {
             lista_ = gCnn.callProcedure(def_.procedimiento, valores);
         }
@@ -147,17 +188,24 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
     } catch (const std::exception& fallo) {
         if (enTransaccion) gCnn.RollbackTrans();
         if (escritura) errorGuardar_ = true;
-        reportaError(fallo);
+        reportaError(fallo, accion);
     }
 }
 
 void CatalogoRejilla::leeConteo()
 {
-    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva());
+    db::Recordset rs = gCnn.execute(def_.consultaConteoEfectiva(), def_.valoresConteo + padres_);
     if (rs.eof()) return;
     registros_ = MenuModulo::NzLargo(rs.value(QStringLiteral("Registros")));
     ventana_.MuestraTotal(registros_);
-    ultimaClave_ = MenuModulo::NzLargo(rs.value(QStringLiteral("ULTCLAVE")));
+    const QVariant ultima = rs.value(QStringLiteral("ULTCLAVE"));
+    if (!def_.recuerdaUltimaClave) {
+        ultimaClave_ = MenuModulo::NzLargo(ultima);
+    } else if (registros_ > 0 && !ultima.isNull()) {
+        // A count without rows keeps the highest key seen under this parent.
+        ultimaClave_ = MenuModulo::NzLargo(ultima);
+        ultimasClaves().insert(llaveRecuerdo(), ultimaClave_);
+    }
     // Rows are never taken away here.
     if (registros_ < minRenglones_) {
         if (rejilla_.Renglones() < minRenglones_) rejilla_.FijaRenglones(minRenglones_);
@@ -170,28 +218,30 @@ void CatalogoRejilla::leeConteo()
 // The window's own report of a failed call: each error of the statement by its number (a
 // reference ends the report), then a failure that is not the data layer's. A data-layer error
 // is reported once, from its own list, not a second time as a run-time error.
-void CatalogoRejilla::reportaError(const std::exception& fallo)
+void CatalogoRejilla::reportaError(const std::exception& fallo, int accion)
 {
+    const ErroresCatalogo& e = def_.errores;
     const auto* errorDb = dynamic_cast<const db::DbError*>(&fallo);
     const QList<db::ErrorInfo> errores = errorDb ? errorDb->errors() : QList<db::ErrorInfo>{};
     for (const db::ErrorInfo& error : errores) {
-        if (error.nativeNumber == db::native::ReferenceViolated) {
+        if (error.nativeNumber == db::native::ReferenceViolated && (accion == 4 || e.referenciaEnGuardado)) {
             tecleo_ = false;
             MsgBox(def_.referencia.texto, def_.referencia.estilo, def_.referencia.titulo);
-            return;
+            if (e.referenciaTermina) return;
+            continue;
         }
         if (error.nativeNumber == db::native::StatementTerminated)
-            MsgBox(QStringLiteral("Operación cancelada, el registro NO SERA ACTUALIZADO..."), vbCritical, kTituloAcceso);
+            MsgBox(e.cancelado.texto, e.cancelado.estilo, e.cancelado.titulo);
         else
             MsgBox(QStringLiteral("Error número: ") + QString::number(error.nativeNumber) + QStringLiteral(", ") +
                        error.description,
-                   vbCritical, kTituloAcceso);
+                   e.estiloOtro, e.tituloOtro);
     }
     const GLOBALES::ErrorEjecucion ejecucion = GLOBALES::errorDeEjecucion(fallo);
     if (GLOBALES::esErrorDeDatos(ejecucion.numero)) return;
     MsgBox(QStringLiteral("Error número: ") + QString::number(ejecucion.numero) + QStringLiteral(", ") +
                ejecucion.descripcion,
-           vbCritical, QStringLiteral("ERROR"));
+           vbCritical, e.tituloEjecucion);
 }
 
 void CatalogoRejilla::LlenaRejilla()
@@ -215,6 +265,10 @@ void CatalogoRejilla::LlenaRejilla()
                 break;
             case TipoColumna::Texto:
             case TipoColumna::Numero:
+                if (!col.valorFijo.isEmpty()) {
+                    valor = col.valorFijo;
+                    break;
+                }
                 valor = MenuModulo::NzTexto(lista_.value(col.campo));
                 if (col.formato) valor = col.formato(valor);
                 break;
@@ -227,6 +281,20 @@ void CatalogoRejilla::LlenaRejilla()
     lista_ = db::Recordset();
     rejilla_.Coloca(i > 0 ? i - 1 : 0, rejilla_.Columna());
     llenando_ = false;
+    if (def_.despuesDeLlenar) def_.despuesDeLlenar(*this);
+}
+
+void CatalogoRejilla::LimpiaDesde(int r)
+{
+    for (int i = std::max(r, 0); i < rejilla_.Renglones(); ++i)
+        for (int c = 0; c < def_.columnas.size(); ++c)
+            if (!texto(i, c).isEmpty()) rejilla_.FijaTexto(i, c, QString());
+}
+
+void CatalogoRejilla::ponValoresFijos(int r)
+{
+    for (int c = 0; c < def_.columnas.size(); ++c)
+        if (!def_.columnas.at(c).valorFijo.isEmpty()) rejilla_.FijaTexto(r, c, def_.columnas.at(c).valorFijo);
 }
 
 void CatalogoRejilla::AjustaRenglones()
@@ -248,10 +316,17 @@ void CatalogoRejilla::AvisaFaltaDescripcion()
 
 int CatalogoRejilla::LocalizaClave(const QString& texto)
 {
-    ventana_.FocoARejilla();
+    if (!def_.busquedaSinFocoPrevio) ventana_.FocoARejilla();
     LocalizarCampos campos = def_.busqueda;
-    campos.FldSCve.clear();
-    campos.FldFind = 1;
+    if (campos.FldFind > 1) {
+        // The rows under the window's parents only.
+        campos.FldSVal = padres_.value(0);
+        campos.FldSSVal = padres_.value(1);
+        campos.FldSSSVal = padres_.value(2);
+    } else {
+        campos.FldSCve.clear();
+        campos.FldFind = 1;
+    }
     const int codigo = ventana_.Localiza(campos, texto);
     GLOBALES::LiberaRecordset();
     return codigo;
@@ -269,6 +344,7 @@ void CatalogoRejilla::Inicializa()
 void CatalogoRejilla::Carga()
 {
     minRenglones_ = def_.minRenglones;
+    if (def_.recuerdaUltimaClave) ultimaClave_ = ultimasClaves().value(llaveRecuerdo());
     AjustaRenglones();
     rejilla_.Coloca(0, 0);
     GuardaCatalogo(0, 0, 0);
@@ -277,11 +353,14 @@ void CatalogoRejilla::Carga()
     cargaFinal();
 }
 
+// A window that lists at every activation shows the table as it is now: a row typed and not
+// saved is dropped, and no row of an earlier list stays below the records.
 void CatalogoRejilla::Activa()
 {
     if (!def_.leeAlActivar) return;
     Inicializa();
     Carga();
+    LimpiaDesde(registros_);
 }
 
 // With records the cursor waits on the new-row position and the focus on the toolbar, whose
@@ -302,16 +381,18 @@ void CatalogoRejilla::cargaFinal()
     }
 }
 
-bool CatalogoRejilla::PuedeCerrar()
+bool CatalogoRejilla::PuedeCerrar(bool visible)
 {
     ventana_.Pista(QString());
-    if (registros_ == 0) {
+    if (registros_ == 0 && !def_.preguntaSalirVacio.isEmpty() && (visible || !def_.salirVacioSoloVisible)) {
         ventana_.FocoARejilla();
-        if (MsgBox(def_.preguntaSalirVacio, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR")) == vbNo) {
+        if (MsgBox(def_.preguntaSalirVacio, def_.estiloSalirVacio, def_.tituloSalirVacio) == vbNo) {
             rejilla_.Coloca(0, 0);
             ventana_.FocoARejilla();
             return false;
         }
+    } else if (def_.puedeCerrar && !def_.puedeCerrar(*this)) {
+        return false;
     }
     GLOBALES::LiberaRecordset();
     return true;

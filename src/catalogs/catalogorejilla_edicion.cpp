@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kEnter = 13, kEsc = 27, kIzquierda = 37, kArriba = 38, kDerecha = 39, kAbajo = 40, kSupr = 46;
 constexpr int kRetroceso = 8;
+constexpr int kF3 = 114;
 constexpr int kSinTecla = 48; // UltimaTecla when no arrow was handled
 
 } // namespace
@@ -106,12 +107,13 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
 {
     const ColumnaCatalogo& col = def_.columnas.at(c);
     const int actual = rejilla_.Renglon();
-    QString valor = rejilla_.TextoEdicion();
+    QString valor = textoForzado_ ? *textoForzado_ : rejilla_.TextoEdicion();
+    ponValoresFijos(r);
 
     if (c == colClave_) {
         const int k = int(rGenerales::Val(valor));
         if (k > def_.limiteClave && def_.refusaSobreLimite) {
-            MsgBox(def_.textoLimite, vbCritical, QStringLiteral("ERROR"));
+            MsgBox(def_.textoLimite, def_.estiloLimite, def_.tituloLimite);
             rehusa(cancelar);
             return;
         }
@@ -127,7 +129,8 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
             }
             return;
         }
-        for (int i = 0; i <= registros_ && i < rejilla_.Renglones(); ++i) {
+        const bool sinDuplicados = def_.duplicadoConOmiteAviso && omiteAviso_;
+        for (int i = 0; !sinDuplicados && i <= registros_ && i < rejilla_.Renglones(); ++i) {
             if (i == actual || ClaveDe(i) != k) continue;
             MsgBox(def_.duplicado.texto + QString::number(k) + QStringLiteral(" anteriormente, Verifique..."),
                    def_.duplicado.estilo, def_.duplicado.titulo);
@@ -162,7 +165,7 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
     }
     if (col.tipo == TipoColumna::Activo) {
         // The cell still shows the value before the click: the save sends its inverse.
-        cambiaVigente_ = true;
+        columnaInvertida_ = c;
         GuardaCatalogo(r, 3, 0);
         return;
     }
@@ -252,6 +255,10 @@ void CatalogoRejilla::AlDejarColumna(int dejada)
 {
     AjustaRenglones();
     const int r = rejilla_.Renglon();
+    // A number shows its format again once the cursor leaves it (a value typed and not saved too).
+    if (const ColumnaCatalogo& dejadaCol = def_.columnas.value(dejada);
+        !enAlta_ && dejadaCol.tipo == TipoColumna::Numero && dejadaCol.formato && !texto(r, dejada).trimmed().isEmpty())
+        rejilla_.FijaTexto(r, dejada, dejadaCol.formato(texto(r, dejada)));
     if (colActivo_ >= 0) rejilla_.FijaColorFondo(r, colActivo_, def_.colorActivo);
     pistaDeColumna(false);
     if (tecleo_) {
@@ -314,6 +321,12 @@ void CatalogoRejilla::AntesDeBorrarRenglon(int, bool& cancelar)
 
 void CatalogoRejilla::TeclaEnEdicion(int& tecla)
 {
+    if (tecla == kF3 && !def_.columnas.value(rejilla_.Columna()).busquedaF3.DabaseName.isEmpty()) {
+        tecla = 0;
+        rejilla_.CancelaEdicion();
+        BuscaEnColumna();
+        return;
+    }
     if (tecla != kEnter) return;
     tecla = 0;
     celdaSiguiente();
@@ -322,7 +335,8 @@ void CatalogoRejilla::TeclaEnEdicion(int& tecla)
 void CatalogoRejilla::CaracterEnEdicion(int& caracter)
 {
     const int c = rejilla_.Columna();
-    const TipoColumna tipo = def_.columnas.value(c).tipo;
+    const ColumnaCatalogo col = def_.columnas.value(c);
+    const TipoColumna tipo = col.tipo;
     if (caracter == kEnter) {
         caracter = 0; // Enter was handled as the key went down
         return;
@@ -335,12 +349,14 @@ void CatalogoRejilla::CaracterEnEdicion(int& caracter)
             caracter = 0;
         }
     } else if (tipo == TipoColumna::Numero) {
-        if (caracter == kRetroceso || (caracter >= '0' && caracter <= '9') || caracter == '.' || caracter == ',') {
-            tecleo_ = true;
+        const QString permitidos = col.caracteres.isEmpty() ? QStringLiteral("0123456789.,") : col.caracteres;
+        if (caracter == kRetroceso || permitidos.contains(QChar(caracter))) {
+            tecleo_ = col.marcaTecleo;
         } else {
+            tecleo_ = false;
             caracter = 0;
         }
-    } else {
+    } else if (col.marcaTecleo) {
         tecleo_ = true;
     }
     if (tecleo_ && barraNavegando()) ventana_.HabilitaBarra(false);
@@ -361,7 +377,17 @@ void CatalogoRejilla::TeclaEnRejilla(int& tecla)
     }
     if (tecla == kIzquierda && c == colClave_) {
         tecla = 0;
-        celdaAnterior();
+        if (def_.columnaIzquierda >= 0 && r > 0)
+            MueveComoUsuario(r - 1, def_.columnaIzquierda);
+        else
+            celdaAnterior();
+        return;
+    }
+    if (tecla == kF3) {
+        if (!def_.columnas.value(c).busquedaF3.DabaseName.isEmpty()) {
+            tecla = 0;
+            BuscaEnColumna();
+        }
         return;
     }
     if (tecla == kAbajo && r != registros_ && ClaveDe(r + 1) == 0) {
@@ -376,7 +402,7 @@ void CatalogoRejilla::TeclaEnRejilla(int& tecla)
         AjustaRenglones();
         return;
     }
-    if (!rejilla_.TextoEdicion().isEmpty() || tecla == kSupr) return;
+    if ((!def_.teclasConTextoEdicion && !rejilla_.TextoEdicion().isEmpty()) || tecla == kSupr) return;
     if ((tecla == kEnter || tecla == kDerecha) && c == colDesc_ && descripcion(r).isEmpty()) {
         // The cursor stays on the description.
         tecla = 0;
@@ -408,8 +434,7 @@ void CatalogoRejilla::CaracterEnRejilla(int& caracter)
             ventana_.Cierra();
             return;
         }
-        if (MsgBox(QString(26, u' ') + QStringLiteral("\r\nDesea SALIR del programa ?"),
-                   vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR")) == vbYes)
+        if (MsgBox(def_.preguntaSalir.texto, def_.preguntaSalir.estilo, def_.preguntaSalir.titulo) == vbYes)
             ventana_.Cierra();
         else
             ventana_.FocoARejilla();
@@ -424,6 +449,26 @@ void CatalogoRejilla::CaracterEnRejilla(int& caracter)
         celdaAnterior();
         ventana_.FocoARejilla();
     }
+}
+
+void CatalogoRejilla::BuscaEnColumna()
+{
+    const int r = rejilla_.Renglon();
+    const int c = rejilla_.Columna();
+    const LocalizarCampos campos = def_.columnas.value(c).busquedaF3;
+    if (campos.DabaseName.isEmpty()) return;
+    const QString codigo = ventana_.LocalizaTexto(campos, QString()).trimmed();
+    if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
+    // As if typed: the edit starts, the commit checks and writes, and the cell takes the code
+    // unless the commit refused it.
+    AlIniciarEdicion(r, c);
+    textoForzado_ = codigo;
+    bool cancelar = false;
+    AlConfirmarCelda(r, c, cancelar);
+    textoForzado_.reset();
+    if (!cancelar) rejilla_.FijaTexto(r, c, codigo);
+    AlTerminarEdicion();
+    ventana_.FocoARejilla();
 }
 
 void CatalogoRejilla::AlRecibirFoco()

@@ -36,8 +36,8 @@ ImpresionCatalogo::Resultado ImpresionCatalogo::Imprime(const QString& lista, bo
     // The rows are read before the job starts, so a printout that finds none never leaves a
     // job open behind it.
     db::Recordset rs = gCnn.execute(resultado.sql);
-    if (rs.recordCount() == 0 && def_.sinRenglones == SinRenglones::Aviso) {
-        MsgBox(QStringLiteral("Aviso: no se encontraron registros por mostrar"), vbInformation, def_.titulo);
+    if (rs.recordCount() == 0 && def_.sinRenglones != SinRenglones::ImprimeTotal) {
+        if (def_.sinRenglones == SinRenglones::Aviso) MsgBox(def_.textoSinRenglones, vbInformation, def_.titulo);
         return resultado;
     }
 

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "core/db/recordset.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/printmask.h"
 
 #include <QDate>
@@ -34,6 +35,7 @@ class PrinterControl;
 enum class SinRenglones {
     ImprimeTotal, // headings and "TOTAL DE REGISTROS: 0" (genres, units)
     Aviso,        // "Aviso: no se encontraron registros por mostrar"; no job is begun
+    Silencio,     // nothing is said and no job is begun (origins and destinations)
 };
 
 struct DefinicionImpresion {
@@ -52,6 +54,12 @@ struct DefinicionImpresion {
     QString tituloReporte;      // "CATALOGO DE GENEROS DE PRODUCTOS al "
     bool relojDeArena = false;  // hourglass pointer while printing
     SinRenglones sinRenglones = SinRenglones::ImprimeTotal;
+    QString textoSinRenglones = QStringLiteral("Aviso: no se encontraron registros por mostrar");
+    // A lookup button beside the key box (btnBuscaALM): the chosen key is added to the list;
+    // with busquedaConTeclas F2 and F3 in the box do the same.
+    LocalizarCampos busqueda;
+    QString botonBusqueda;
+    bool busquedaConTeclas = false;
     // Page layout: each text after `margen` blanks.
     int margen = 43;
     QString encabezado = QStringLiteral("Clave       D e s c r i p c i ó n        Vigente");

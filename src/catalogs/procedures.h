@@ -25,12 +25,24 @@ struct TablaProcedimiento {
         QString columna;
         int argumento = 0;
         bool sinoNo = false; // a yes/no column: stored 1 / 0
+        bool numero = false; // an amount typed as text ("1,234.50"): stored as its exact number
+        bool entero = false; // a whole number typed as text: stored as that number (0 when empty)
     };
     QList<Valor> valores; // the columns a save writes besides the key
+    // Further key columns the procedure receives (the company of a warehouse, the kind of a
+    // movement type): every list, save and delete is within them. argClaveAnterior below 0:
+    // the procedure receives no old key (a save writes the row of the key sent).
+    QList<Valor> llaves;
 };
 
 db::Procedure ProcedimientoCatalogo(TablaProcedimiento tabla);
 
 void registerCatalogsProcedures();
 
+} // namespace talvero
+
+namespace talvero {
+// The procedures of the product catalog: groupers, units, the four classification levels and
+// the products (procedimientos_productos.cpp); registerCatalogsProcedures() calls it.
+void registraProcedimientosProductos();
 } // namespace talvero

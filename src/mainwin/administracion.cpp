@@ -57,15 +57,19 @@ void CopiaDerechos(qint64 modelo, qint64 usuario)
     }
 }
 
-void ConcedeTodo(qint64 usuario)
+void ConcedeOpcionesOrdinarias(qint64 usuario)
 {
-    const db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT menu_id, menu_nivel FROM AU_OpcionesMenu ORDER BY menu_id"));
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT menu_id, menu_nivel, menu_nombreinterno FROM AU_OpcionesMenu ORDER BY menu_id"));
     BorraDerechos(usuario);
-    for (const QVariantList& fila : rs.rows())
-        insertaDerecho(usuario, fila.value(0).toLongLong(),
-                       MenuModulo::NzLargo(fila.value(1)) == 0 ? QLatin1String(kBarraVisible)
-                                                               : QLatin1String(kPermitir));
+    for (const QVariantList& fila : rs.rows()) {
+        const bool administracion =
+            kOpcionesAdministracion.contains(MenuModulo::NzTexto(fila.value(2)).trimmed(), Qt::CaseInsensitive);
+        const char* palabra = MenuModulo::NzLargo(fila.value(1)) == 0 ? kBarraVisible
+                              : administracion                        ? kNegar
+                                                                      : kPermitir;
+        insertaDerecho(usuario, fila.value(0).toLongLong(), QLatin1String(palabra));
+    }
 }
 
 bool TieneDerechos(qint64 usuario)
@@ -174,6 +178,10 @@ bool Transaccion(db::Connection& cnn, const std::function<void()>& trabajo, bool
             trabajo();
             cnn.CommitTrans();
             return true;
+        } catch (const Rehusado&) {
+            while (cnn.transactionLevel() > 0)
+                cnn.RollbackTrans();
+            return false;
         } catch (const std::exception& e) {
             // Nothing stays half written; the handler speaks once everything is undone.
             while (cnn.transactionLevel() > 0)

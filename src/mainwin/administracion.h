@@ -31,8 +31,15 @@ QString DescifraAcceso(const QString& guardado, qint64 menuId, qint64 usuarioId)
 void BorraDerechos(qint64 usuario);
 // Makes the user's rows a copy of the model user's, each enciphered again for the user.
 void CopiaDerechos(qint64 modelo, qint64 usuario);
-// Gives the user every option (PERMITIR) and every bar shown (BARRAVISIBLE).
-void ConcedeTodo(qint64 usuario);
+// The options of the administration windows, by internal name: users, groups, rights, the
+// menu editor and the launcher of the first three. With them a user could give himself
+// anything.
+inline const QStringList kOpcionesAdministracion{
+    QStringLiteral("CATUSUARIOSNEW"), QStringLiteral("CATUSUARIOS"),        QStringLiteral("CAT_GRUPOS"),
+    QStringLiteral("ID_FRMPERMISOSMENU"), QStringLiteral("ID_CATMENU"), QStringLiteral("FRMADMINUSUARIOS")};
+// Gives the user the ordinary options: every bar shown (BARRAVISIBLE), every option allowed
+// (PERMITIR) but those of the administration windows, which are denied (NEGAR).
+void ConcedeOpcionesOrdinarias(qint64 usuario);
 // True when the user has at least one rights row.
 bool TieneDerechos(qint64 usuario);
 
@@ -70,6 +77,9 @@ QList<qint64> AdministradoresVigentes();
 // True when taking `afectados` out of the administrators would leave none: they hold every
 // current administrator (and there is one).
 bool SonLosUltimosAdministradores(const QList<qint64>& afectados);
+inline const QString kGrupoSinAdministradores =
+    QStringLiteral("Con estos cambios ningún usuario vigente podría administrar el sistema; los grupos no "
+                   "se grabaron. Deje al menos un usuario vigente en un grupo de administradores");
 inline const QString kUltimoAdministrador =
     QStringLiteral("Este usuario es el único administrador vigente del sistema, no puede quedar como "
                    "usuario no vigente ni ser eliminado");
@@ -83,6 +93,9 @@ inline const QString kUltimoAdministradorPermisos =
 // A violated reference (which the handler leaves to its caller) is told with kReferenciaViolada.
 // With `reintentaDuplicados`, a duplicate key (another workstation took a number between the
 // check and the write) tries the work again without a message, within the same bound.
+// The work may throw Rehusado to give up: everything is rolled back, nothing is said (the caller
+// tells why) and the answer is false.
+struct Rehusado {};
 bool Transaccion(db::Connection& cnn, const std::function<void()>& trabajo, bool reintentaDuplicados = false);
 inline const QString kReferenciaViolada =
     QStringLiteral("No se llevó a cabo la operación, la información está relacionada con otros registros, "

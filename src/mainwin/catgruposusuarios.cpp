@@ -247,8 +247,19 @@ bool CatGruposUsuarios::PreguntaGuardar()
 bool CatGruposUsuarios::GuardaGrupos()
 {
     const QList<GrupoPantalla> antes = grupos;
-    if (!Administracion::Transaccion(gCnn, [this] { GuardaEnTransaccion(); })) {
+    // Whoever can administer the system now must still be able to after the save: taking the last
+    // administrators out of their group, or the mark off it, would lock everybody out.
+    const bool habiaAdministradores = !Administracion::AdministradoresVigentes().isEmpty();
+    bool sinAdministradores = false;
+    if (!Administracion::Transaccion(gCnn, [&] {
+            GuardaEnTransaccion();
+            if (habiaAdministradores && Administracion::AdministradoresVigentes().isEmpty()) {
+                sinAdministradores = true;
+                throw Administracion::Rehusado();
+            }
+        })) {
         grupos = antes; // the numbers given to new groups in the failed attempt are dropped
+        if (sinAdministradores) MsgBox(Administracion::kGrupoSinAdministradores, vbExclamation);
         return false;
     }
     cargados_.clear();
@@ -308,18 +319,28 @@ bool CatGruposUsuarios::GuardaEnTransaccion()
             (grupoGuardado.value(m.usuario) == g.id ? quedan : llegan).append(m.usuario);
         }
         std::sort(quedan.begin(), quedan.end());
-        for (const qint32 u : quedan) {
-            if (administradores)
+        if (administradores)
+            for (const qint32 u : quedan)
                 Administracion::BorraDerechos(u);
-            else if (dejaDeSerlo)
-                Administracion::ConcedeTodo(u);
-        }
         std::optional<qint32> modelo;
         for (const qint32 u : quedan)
             if (!administradores && Administracion::TieneDerechos(u)) {
                 modelo = u;
                 break;
             }
+        if (dejaDeSerlo) {
+            // Taking the mark off grants nothing: members keep the rows they have, and one
+            // without any gets the group's, as a joining member would. Only when nobody in
+            // the group has any (they were administrators) do they get the ordinary options.
+            for (const qint32 u : quedan) {
+                if (Administracion::TieneDerechos(u)) continue;
+                if (modelo)
+                    Administracion::CopiaDerechos(*modelo, u);
+                else
+                    Administracion::ConcedeOpcionesOrdinarias(u);
+            }
+            if (!modelo && !quedan.isEmpty()) modelo = quedan.first();
+        }
         for (const qint32 u : llegan) {
             if (administradores)
                 Administracion::BorraDerechos(u);

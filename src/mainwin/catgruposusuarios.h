@@ -10,9 +10,10 @@
 // Rights at the save: only a user who joins a group gets the group's rights, copied from the
 // group's first remaining member (by user number) that has rights rows; members that stay keep
 // their own rows. A user joining a group whose members have no rights keeps its own. Members of
-// an administrators' group need no rows and lose them; when a group stops being an
-// administrators' group its members get explicit rights to every option, so that nobody who
-// had access is left without it.
+// an administrators' group need no rows and lose them. Taking the mark off a group grants
+// nothing: its members keep the rows they have and one without any gets the group's; only
+// when no member has any (so that nobody could work) do they get the ordinary options, never
+// the users, groups, rights or menu editor windows (Administracion::ConcedeOpcionesOrdinarias).
 #pragma once
 
 #include <QList>

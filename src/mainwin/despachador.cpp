@@ -170,6 +170,22 @@ void QuitaAbridores()
     abridores().clear();
 }
 
+bool AbreVentana(const QString& ventana, const QList<Valor>& valores, Modo modo)
+{
+    const Abridor abridor = abridores().value(ventana.toUpper());
+    if (!abridor) {
+        MsgBox(kNoDisponible, vbInformation);
+        return false;
+    }
+    try {
+        abridor(Apertura{QString(), ventana, valores, modo});
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbCritical);
+        return false;
+    }
+    return true;
+}
+
 void FijaCierrePrincipal(std::function<void()> cerrar)
 {
     cierrePrincipal() = std::move(cerrar);
@@ -193,7 +209,7 @@ Decision EjecutaOpcion(const QString& clave)
             MsgBox(kNoDisponible, vbInformation);
             break;
         }
-        if (d.modoCompras >= 0) gSolicitudModoCompras = d.modoCompras == 1;
+        if (d.modoCompras >= 0) gModoCompras = d.modoCompras == 1;
         try {
             abridor(Apertura{clave, d.ventana, d.valores, d.modo});
         } catch (const std::exception& e) {
@@ -204,22 +220,6 @@ Decision EjecutaOpcion(const QString& clave)
     }
     }
     return d;
-}
-
-bool AbreVentana(const QString& ventana, const QList<Valor>& valores, Modo modo)
-{
-    const Abridor abridor = abridores().value(ventana.toUpper());
-    if (!abridor) {
-        MsgBox(kNoDisponible, vbInformation);
-        return false;
-    }
-    try {
-        abridor(Apertura{QString(), ventana, valores, modo});
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbCritical);
-        return false;
-    }
-    return true;
 }
 
 } // namespace talvero::Despachador

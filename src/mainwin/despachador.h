@@ -54,7 +54,7 @@ struct Opcion {
     QStringList textos{}; // NombreEmpresa: texts looked for in the company name
     QList<Valor> valores{};
     Modo modo = Modo::Normal;
-    int modoCompras = -1; // 1 / 0: gSolicitudModoCompras set before the window opens; -1 untouched
+    int modoCompras = -1; // 1 / 0: gModoCompras set before the window opens; -1 untouched
 };
 
 // The whole table, in the order keys are compared.
@@ -110,6 +110,13 @@ void RegistraAbridor(const QString& ventana, Abridor abridor);
 bool HayAbridor(const QString& ventana);
 void QuitaAbridores(); // tests
 
+// Opens a window by its name through its opener, as an option naming it would, with the values
+// it receives: how one window opens another (the request window opens the direct purchase order
+// and brings back the purchasing list; a maintenance window opens its printout). A window
+// without an opener answers that it is not available in this version, and one that fails to
+// open says why; false then.
+bool AbreVentana(const QString& ventana, const QList<Valor>& valores = {}, Modo modo = Modo::Normal);
+
 // What SALIR does (the main window registers its close).
 void FijaCierrePrincipal(std::function<void()> cerrar);
 
@@ -117,11 +124,5 @@ void FijaCierrePrincipal(std::function<void()> cerrar);
 // its opener, or tells the user the option is not available in this version. An unknown key
 // does nothing. Returns the decision taken.
 Decision EjecutaOpcion(const QString& clave);
-
-// Opens the window named `ventana` through its opener, as one window hands over to another (the
-// authorisation lists open the request window, the purchasing list the quotation window): no
-// option key and no gate; the caller sets what the window reads before it opens. Without an
-// opener the user is told the window is not available in this version, and false comes back.
-bool AbreVentana(const QString& ventana, const QList<Valor>& valores = {}, Modo modo = Modo::Normal);
 
 } // namespace talvero::Despachador

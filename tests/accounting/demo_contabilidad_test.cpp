@@ -1,11 +1,14 @@
 // The demo's accounting database (dist/demo/contabilidad.SQL) loads on both engines and answers
-// the accounting link's lookups: budgets, balances, entry types, the bank and the directory.
+// the accounting link's lookups: budgets, balances, entry types, the bank and the directory; and
+// the demo company's documents (dist/demo/polizas.SQL) post to it.
 #include "accounting/numerospoliza.h"
+#include "accounting/polizas.h"
 #include "accounting/validapresupuesto.h"
 #include "contabilidad_fixture.h"
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/servicios/menumodulo.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace talvero {
@@ -45,6 +48,54 @@ TEST_F(DemoContabilidadTest, TheDemoHasBudgetsBalancesEntryTypesABankAndBenefici
     EXPECT_EQ(tipos.mid(15, 15).trimmed(), QStringLiteral("IINGRESOS"));
     EXPECT_EQ(SiguienteNumeroPoliza(QStringLiteral("D"), QDate(2022, 3, 1)), 1);
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+TEST_F(DemoContabilidadTest, TheDemoCompanysReceiptsAndRequisitionPostToTheDemoAccountingDatabase)
+{
+    for (const char* guion : {"dist/demo/empresa.SQL", "dist/demo/polizas.SQL"}) {
+        QFile archivo(test::sourcePath(QString::fromLatin1(guion)));
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << guion;
+        gCnn.executeScript(QString::fromUtf8(archivo.readAll()));
+    }
+    gEmpClave = 1;
+    gUsuarioConta = 1;
+    DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
+    auto entrada = [](const char* inicio, const char* fin) {
+        Polizas::EntradaPoliza e;
+        e.tipo = QStringLiteral("D");
+        e.numero = QStringLiteral("1");
+        e.usuario = QStringLiteral("1");
+        e.concepto = QStringLiteral("MOVIMIENTOS DE MARZO");
+        e.fechaInicio = QString::fromLatin1(inicio);
+        e.fechaFin = QString::fromLatin1(fin);
+        return e;
+    };
+    const Polizas::ResultadoPoliza entradas = Polizas::GeneraPolizasDiarias(
+        Polizas::DefinicionPolizaDe(QStringLiteral("Cont_GenPoliza"), QStringLiteral("GenerarPolizaEntradaNueva")),
+        entrada("01/03/2024", "31/03/2024"));
+    EXPECT_EQ(entradas.numeros, (QList<qint32>{1, 2}));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra WHERE CEC_PolizaGenerada = 1"))
+                  .value(0)
+                  .toInt(),
+              3);
+    // The first order is received whole, the second in part.
+    EXPECT_EQ(MenuModulo::NzTexto(gCnn.execute(QStringLiteral("SELECT PAG_Estatus FROM COM_OrdenCompraPagada WHERE "
+                                                              "PAG_FolioOC = 7001"))
+                                      .value(0)),
+              QStringLiteral("T"));
+    EXPECT_EQ(MenuModulo::NzTexto(gCnn.execute(QStringLiteral("SELECT PAG_Estatus FROM COM_OrdenCompraPagada WHERE "
+                                                              "PAG_FolioOC = 7002"))
+                                      .value(0)),
+              QStringLiteral("P"));
+    // Exits: the captured requisition of the 15th refuses the month, not its first ten days.
+    const Polizas::DefinicionPoliza& salidas =
+        Polizas::DefinicionPolizaDe(QStringLiteral("Cont_GenPoliza"), QStringLiteral("GenerarPolizaSalida"));
+    EXPECT_FALSE(Polizas::GeneraPolizasDiarias(salidas, entrada("01/03/2024", "31/03/2024")).terminada);
+    EXPECT_EQ(Polizas::GeneraPolizasDiarias(salidas, entrada("01/03/2024", "10/03/2024")).numeros, QList<qint32>{3});
+    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("2 Pólizas de entrada generada correctamente"),
+                                          QStringLiteral("Existen documentos sin procesar. la generación de pólizas no "
+                                                         "puede continuar. Verifique..."),
+                                          QStringLiteral("1 Pólizas de salida generada correctamente.")}));
 }
 
 } // namespace

@@ -4,27 +4,12 @@
 #include "catalogs/catalogos_definiciones.h"
 #include "catalogos_fixture.h"
 #include "core/platform/printer.h"
-
-#include <QFile>
+#include "golden.h"
 
 namespace talvero::test {
 namespace {
 
 const QDate kHoy(2024, 3, 5);
-
-// The page text against its golden file; TALVERO_GOLDEN_ESCRIBE=1 writes the file instead.
-void comparaConGolden(const QString& nombre, const QString& texto)
-{
-    const QString ruta = sourcePath(QStringLiteral("tests/catalogs/golden/") + nombre);
-    QFile archivo(ruta);
-    if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-        archivo.write(texto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << ruta.toStdString();
-    EXPECT_EQ(texto, QString::fromUtf8(archivo.readAll()));
-}
 
 class ImpresionCatalogoTest : public CatalogosDbTest {
 protected:

@@ -1,9 +1,16 @@
 // Procedures by name: a statement that only names a registered procedure runs the C++
 // function, with its literal arguments read safely.
+#include "core/db/maintenance.h"
 #include "core/db/procedures.h"
 #include "core/servicios/decimal.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QThread>
+#include <future>
+#include <thread>
 
 using namespace talvero;
 using talvero::test::CompanyDbTest;
@@ -99,6 +106,14 @@ protected:
         if (!test::usingPostgres()) GTEST_SKIP() << "needs TALVERO_TEST_PG";
         CompanyDbTest::SetUp();
     }
+    // The server drops the link of the session `pid`, as a network failure would.
+    void terminate(qlonglong pid)
+    {
+        db::Connection other;
+        other.open(gCnn.info());
+        // With a timeout the call returns once the session has ended.
+        other.execute(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid});
+    }
 };
 
 TEST_F(DbServer, RaiseMarkedForTheSessionEndGives50998)
@@ -118,12 +133,7 @@ TEST_F(DbServer, RaiseMarkedForTheSessionEndGives50998)
 TEST_F(DbServer, LostConnectionGives0AndTheNextStatementReconnects)
 {
     const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
-    gCnn.BeginTrans();   // the loss also ends the open transaction
-    {
-        db::Connection other;
-        other.open(gCnn.info());
-        other.execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid});
-    }
+    terminate(pid);
     try {
         gCnn.execute(QStringLiteral("SELECT 1"));
         ADD_FAILURE() << "no error";
@@ -133,6 +143,64 @@ TEST_F(DbServer, LostConnectionGives0AndTheNextStatementReconnects)
     EXPECT_EQ(gCnn.transactionLevel(), 0);
     // Retrying (what the error handler offers) works, on the same schema.
     EXPECT_TRUE(gCnn.tableExists(QStringLiteral("GEN_Empresa")));
+}
+
+// The server undoes a transaction whose link it drops: nothing after the loss may be written
+// on its own, so the connection refuses every statement until the caller has rolled back.
+TEST_F(DbServer, ALinkLostInsideATransactionRefusesEverythingUntilTheRollback)
+{
+    test::addCompany(gCnn, 1);
+    const QString almacen = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, 'A')");
+    const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+    gCnn.BeginTrans();
+    gCnn.BeginTrans();
+    gCnn.execute(almacen, {1});
+    terminate(pid);
+    auto refused = [](auto&& step, const char* what) {
+        try {
+            step();
+            ADD_FAILURE() << what << " ran";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.nativeNumber(), 0) << what;
+        }
+    };
+    refused([&] { gCnn.execute(almacen, {2}); }, "the statement that met the loss");
+    refused([&] { gCnn.execute(almacen, {3}); }, "a later statement");
+    refused([&] { gCnn.BeginTrans(); }, "BeginTrans");
+    refused([&] { gCnn.CommitTrans(); }, "the inner CommitTrans");
+    EXPECT_EQ(gCnn.transactionLevel(), 2);
+    gCnn.RollbackTrans();
+    refused([&] { gCnn.execute(almacen, {4}); }, "a statement before the outer rollback");
+    refused([&] { gCnn.CommitTrans(); }, "the outer CommitTrans");
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    gCnn.RollbackTrans();   // the caller's trap: harmless now
+    // Now the connection is back, and nothing of the lost transaction stayed.
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toLongLong(), 0);
+    gCnn.execute(almacen, {5});
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toLongLong(), 1);
+}
+
+// A session whose client has just closed stays on the server's list for a moment; dropping
+// (or renaming) the database waits for it rather than calling the database in use.
+TEST_F(DbServer, ADatabaseWhoseLastSessionIsEndingCanBeDropped)
+{
+    db::ConnectionInfo info = gCnn.info();
+    info.schema.clear();
+    info.database = QStringLiteral("tvborra_%1_%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate() & 0xffffff);
+    db::createDatabase(info);
+    std::promise<void> abierta;
+    std::thread otra([&] {
+        db::Connection cnn;
+        cnn.open(info);
+        abierta.set_value();
+        QThread::msleep(400);
+        cnn.close();
+    });
+    abierta.get_future().wait();
+    EXPECT_NO_THROW(db::dropDatabase(info));
+    otra.join();
+    EXPECT_EQ(db::probe(info), db::Reach::DatabaseMissing);
+    if (db::probe(info) == db::Reach::Ok) db::dropDatabase(info);
 }
 
 }  // namespace

@@ -116,6 +116,42 @@ TEST_F(DbValues, MarksInsideTextsAndCommentsAreNotValues)
     EXPECT_THROW(gCnn.execute(QStringLiteral("SELECT ? AS a"), {1, 2}), db::DbError);
 }
 
+TEST_F(DbValues, AStatementGetsExactlyOneValuePerMark)
+{
+    const QString insert = QStringLiteral("INSERT INTO Prueba_Valores (Id, Texto, Activo) VALUES (?, ?, ?)");
+    gCnn.execute(insert, {1, QStringLiteral("primero"), 1});
+    // One value short: a prepared statement would run again with the last call's third value.
+    for (const QVariantList& values : {QVariantList{2, QStringLiteral("segundo")}, QVariantList{}}) {
+        try {
+            gCnn.execute(insert, values);
+            ADD_FAILURE() << values.size() << " values ran";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.nativeNumber(), db::native::Other);
+            EXPECT_EQ(e.description(), QStringLiteral("La instrucción tiene más marcas de valor (?) que valores"));
+        }
+    }
+    EXPECT_THROW(gCnn.execute(QStringLiteral("SELECT ? AS a, ? AS b"), {7}), db::DbError);
+    EXPECT_THROW(gCnn.execute(insert, {3, QStringLiteral("tercero"), 1, 9}), db::DbError);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Valores")).value(0).toLongLong(), 1);
+    // Marks in texts and comments do not count.
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT '?' AS a -- ¿?\n")).value(0).toString(), QStringLiteral("?"));
+}
+
+TEST_F(DbValues, TextsAndBytesAreSafeWhateverTheServerQuotingRule)
+{
+    // A server session may read backslashes in quotes as escapes (standard_conforming_strings
+    // off, the rule of older servers); the values must still arrive as given.
+    if (test::usingPostgres()) gCnn.execute(QStringLiteral("SET standard_conforming_strings TO off"));
+    for (const QString& text : {QStringLiteral("C:\\Talvero\\"), QStringLiteral("\\'); DELETE FROM Prueba_Valores; --"),
+                                QStringLiteral("a\\'b"), QStringLiteral("\\\\"), QStringLiteral("\\n no es salto")}) {
+        const QVariant back = roundTrip(QStringLiteral("Texto"), text);
+        EXPECT_EQ(back.toString(), text);
+    }
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Valores")).value(0).toLongLong(), 5);
+    const QByteArray bytes("a\\'b\0c\xff", 7);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ? AS b"), {bytes}).value(0).toByteArray(), bytes);
+}
+
 TEST_F(DbValues, RecordsetReadsForwardAndBack)
 {
     for (int i = 0; i < 3; ++i) roundTrip(QStringLiteral("Texto"), QStringLiteral("R%1").arg(i));

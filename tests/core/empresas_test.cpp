@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -105,20 +106,95 @@ TEST_F(ArchivoEmpresasTest, KeyFieldReadsTheLeadingNumber)
         EXPECT_EQ(gEmpresas.Item(i + 1)->Clave, casos[i].clave) << casos[i].campo;
 }
 
-TEST_F(ArchivoEmpresasTest, ReadingSkipsNonCompanyLinesDropsRepeatedNamesAndStopsAtABadLine)
+TEST_F(ArchivoEmpresasTest, LinesThatCannotBeReadAreReportedAndKeptInTheirPlaces)
 {
-    lee({QStringLiteral("Primera;ABC;d;b;1;"), QString(), QStringLiteral("comentario sin separador"),
-         QStringLiteral("Repetida;abc;d;b;2;"), QStringLiteral("Segunda;DEF;d;b;3;"),
-         QStringLiteral("Incompleta;GHI;d;b"), QStringLiteral("Perdida;JKL;d;b;4;")});
-    ASSERT_EQ(gEmpresas.Count(), 2);
+    const QStringList lineas{QStringLiteral("Primera;ABC;d;b;1;"),
+                             QString(),
+                             QStringLiteral("comentario sin separador"),
+                             QStringLiteral("Repetida;abc;d;b;2;"),
+                             QStringLiteral("Segunda;DEF;d;b;3;"),
+                             QStringLiteral("Incompleta;GHI;d;b"),
+                             QStringLiteral("Tercera;JKL;d;b;4;"),
+                             QStringLiteral("Fuera de rango;MNO;d;b;40000;") + cifrado(QStringLiteral("sa")),
+                             QStringLiteral("Cuarta;PQR;d;b;5;")};
+    ScriptedUi ui;
+    ScopedUi instalada(&ui);
+    escribeBytes(ruta, cp1252::encode(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    EXPECT_EQ(ModInicioSesion::LeeEmpresas(ruta), (QList<int>{4, 6, 8}));
+    // Reading goes on past them.
+    ASSERT_EQ(gEmpresas.Count(), 4);
     EXPECT_EQ(gEmpresas.Item(QStringLiteral("abc"))->Nombre, QStringLiteral("Primera"));
-    EXPECT_EQ(gEmpresas.Item(2)->NombreCorto, QStringLiteral("DEF"));
-    EXPECT_FALSE(gEmpresas.Item(QStringLiteral("JKL")));
+    EXPECT_EQ(gEmpresas.Item(4)->NombreCorto, QStringLiteral("PQR"));
+    ASSERT_EQ(ui.shown().size(), 1);
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("El archivo Talvero.MNU tiene líneas que no se pudieron leer; se conservan en el "
+                             "archivo tal como están:\r\nLínea 4: Repetida (nombre corto repetido)\r\n"
+                             "Línea 6: Incompleta\r\nLínea 8: Fuera de rango"));
+    EXPECT_EQ(ui.lastMessage().style, vbExclamation);
 
-    resetSession();
-    lee({QStringLiteral("Buena;A1;d;b;1;"), QStringLiteral("Fuera de rango;A2;d;b;40000;"),
-         QStringLiteral("Otra;A3;d;b;2;")});
-    EXPECT_EQ(gEmpresas.Count(), 1);
+    // An icon change rewrites the companies and puts every other line back where it stood.
+    gEmpresas.Item(QStringLiteral("DEF"))->ImageFile = QStringLiteral("def.jpg");
+    ASSERT_TRUE(ModInicioSesion::GrabaEmpresas(ruta));
+    QStringList esperadas = lineas;
+    for (int i : {0, 4, 6, 8})
+        esperadas[i] = ModInicioSesion::LineaEmpresa(*gEmpresas.Item(esperadas[i].section(u';', 1, 1)));
+    EXPECT_EQ(cp1252::decode(leeBytes(ruta)), esperadas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_TRUE(esperadas[4].contains(QStringLiteral(";def.jpg;")));
+
+    // So does a deletion.
+    ASSERT_TRUE(ModInicioSesion::SeleccionaEmpresa(QStringLiteral("JKL")));
+    ui.answer(vbYes);
+    ui.answer(vbYes);
+    ASSERT_TRUE(ModInicioSesion::EliminaEmpresa(ruta, QStringLiteral("Tercera")));
+    esperadas.removeAt(6);
+    EXPECT_EQ(cp1252::decode(leeBytes(ruta)), esperadas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+TEST_F(ArchivoEmpresasTest, AFileReadInPartIsNeverWrittenOver)
+{
+    ScriptedUi ui;
+    ScopedUi instalada(&ui);
+    // A file that exists but cannot be read (here a folder under its name).
+    QDir().mkpath(ruta);
+    EXPECT_TRUE(ModInicioSesion::LeeEmpresas(ruta).isEmpty());
+    EXPECT_EQ(gEmpresas.Count(), 0);
+    ASSERT_EQ(ui.shown().size(), 1);
+    EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("No se pudo leer completo el archivo Talvero.MNU")));
+    EXPECT_TRUE(gEmpresas.lecturaIncompleta());
+    gEmpresas.Add(QStringLiteral("Nueva"), QStringLiteral("NUEVA"), {}, {}, 1, {}, {}, {}, QStringLiteral("NUEVA"));
+    EXPECT_FALSE(ModInicioSesion::GrabaEmpresas(ruta));
+    EXPECT_TRUE(QFileInfo(ruta).isDir());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QLatin1String(kRespaldoEmpresas))));
+
+    // A list marked so is refused for a file that reads well too, and for a deletion.
+    QDir().rmdir(ruta);
+    escribeBytes(ruta, "Primera;UNO;d;b;1;\r\nSegunda;DOS;d;b;2;\r\n");
+    const QByteArray antes = leeBytes(ruta);
+    ModInicioSesion::SeleccionaEmpresa(QStringLiteral("NUEVA"));
+    ui.answer(vbYes);
+    ui.answer(vbYes);
+    EXPECT_FALSE(ModInicioSesion::EliminaEmpresa(ruta, QStringLiteral("Nueva")));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No se puede Eliminar la Empresa. Contacte a su proveedor"));
+    EXPECT_FALSE(ModInicioSesion::GrabaEmpresas(ruta));
+    EXPECT_EQ(leeBytes(ruta), antes);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QLatin1String(kRespaldoEmpresas))));
+    // Reading afresh lifts it.
+    gEmpresas.Clear();
+    ModInicioSesion::LeeEmpresas(ruta);
+    EXPECT_TRUE(ModInicioSesion::GrabaEmpresas(ruta));
+}
+
+TEST_F(ArchivoEmpresasTest, FieldsLoseTheirBlanksButNotTheirTabs)
+{
+    lee({QStringLiteral("  \tEmpresa Tab\t ; TAB\t;\t/srv/datos ; b\t;1; \tlogo.jpg ;")});
+    ASSERT_EQ(gEmpresas.Count(), 1);
+    const EmpresaPtr e = gEmpresas.Item(1);
+    EXPECT_EQ(e->Nombre, QStringLiteral("\tEmpresa Tab\t"));
+    EXPECT_EQ(e->NombreCorto, QStringLiteral("TAB\t"));
+    EXPECT_EQ(e->DataSource, QStringLiteral("\t/srv/datos"));
+    EXPECT_EQ(e->NombreBD, QStringLiteral("b\t"));
+    EXPECT_EQ(e->ImageFile, QStringLiteral("\tlogo.jpg"));
+    EXPECT_FALSE(gEmpresas.Item(QStringLiteral("TAB")));
 }
 
 TEST_F(ArchivoEmpresasTest, AbsentFileGivesNoCompanies)

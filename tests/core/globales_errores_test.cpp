@@ -7,7 +7,9 @@
 #include "core/servicios/rgenerales.h"
 #include "core/ui/aplicacion.h"
 #include "core/ui/ventanas.h"
+#include "core/db/procedures.h"
 #include "core/sesion/session.h"
+#include "support/testdb.h"
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -178,6 +180,76 @@ TEST_F(ManejaErrorADOTest, AnAmountOutOfRangeIsReportedAndTheEventLoopGoesOn)
     GLOBALES::ManejaErrorADO(ImporteFueraDeRango(), reintentar, codigo);
     EXPECT_EQ(port.messages(), QStringList{QStringLiteral("Error número: 6, importe fuera de rango")});
     EXPECT_EQ(codigo, 0);
+}
+
+// On real connections: the errors reported are those of the statement that failed, on the
+// company connection or on the accounting one, never what an earlier failure left behind.
+class ManejaErrorADOConexionesTest : public test::CompanyDbTest {
+protected:
+    void SetUp() override
+    {
+        CompanyDbTest::SetUp();
+        test::addCompany(gCnn, 1);
+        gCnnContable.open(gCnn.info());
+    }
+    void TearDown() override
+    {
+        gCnnContable.close();
+        CompanyDbTest::TearDown();
+    }
+    // Adds company 1 again: a duplicate key on `cnn`.
+    static db::DbError duplica(db::Connection& cnn)
+    {
+        try {
+            test::addCompany(cnn, 1);
+        } catch (const db::DbError& e) {
+            return e;
+        }
+        ADD_FAILURE() << "no duplicate";
+        return db::DbError(0, {});
+    }
+    bool reintentar = false;
+    int codigo = 0;
+};
+
+TEST_F(ManejaErrorADOConexionesTest, AFailureOnTheAccountingConnectionIsTheOneReported)
+{
+    duplica(gCnn);   // left in the company connection's collection
+    const db::DbError contable = [] {
+        try {
+            gCnnContable.execute(QStringLiteral("SELECT * FROM TABLA_QUE_NO_EXISTE"));
+        } catch (const db::DbError& e) {
+            return e;
+        }
+        return db::DbError(0, {});
+    }();
+    ASSERT_EQ(contable.nativeNumber(), native::Other);
+    const QString esperado = QStringLiteral("Error número: 50000, ") + contable.description();
+    GLOBALES::ManejaErrorADO(contable, reintentar, codigo);
+    EXPECT_EQ(ui.messages(), QStringList{esperado});
+    ui.clear();
+    GLOBALES::ManejaErrorADO(gCnnContable, reintentar, codigo);
+    EXPECT_EQ(ui.messages(), QStringList{esperado});
+}
+
+TEST_F(ManejaErrorADOConexionesTest, ASuccessfulStatementClearsTheConnectionsErrors)
+{
+    const db::DbError duplicado = duplica(gCnn);
+    EXPECT_EQ(gCnn.errors().size(), 2);
+    gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM GEN_Empresa"));
+    EXPECT_TRUE(gCnn.errors().isEmpty());
+    // A later failure of the program's own shows only itself.
+    GLOBALES::ManejaErrorADO(reintentar, codigo, {GLOBALES::ejecucion::ErroresEnComando, QStringLiteral("x")});
+    EXPECT_TRUE(ui.messages().isEmpty());
+    // The failure itself still reports what it was, wherever it is handled.
+    GLOBALES::ManejaErrorADO(duplicado, reintentar, codigo);
+    EXPECT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("La clave/código que intenta registrar ya existe")));
+    // A procedure that succeeds clears them too.
+    duplica(gCnn);
+    db::registerProcedure(QStringLiteral("TV_NadaQueHacer"), [](db::Connection&, const QVariantList&) { return db::Recordset(); });
+    gCnn.execute(QStringLiteral("EXEC TV_NadaQueHacer"));
+    EXPECT_TRUE(gCnn.errors().isEmpty());
 }
 
 class SessionEndTest : public ManejaErrorADOTest {

@@ -5,12 +5,17 @@
 #include "core/sesion/inicio.h"
 #include "core/sesion/login.h"
 #include "core/sesion/parametros.h"
+#include "core/platform/workstation.h"
 #include "core/sesion/session.h"
 #include "mainwin/empresa_prueba.h"
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
+#include <functional>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace talvero;
 using talvero::test::EmpresaPrueba;
@@ -233,6 +238,11 @@ protected:
     void SetUp() override
     {
         LoginTest::SetUp();
+        prepara();
+    }
+    // The company with its rows and a changed update script.
+    void prepara()
+    {
         empresa().crea();
         db::Connection cnn;
         empresa().abre(cnn);
@@ -253,11 +263,54 @@ protected:
     {
         return QDir(empresa_->respaldos(clave)).entryList({QStringLiteral("*.Bak")}, QDir::Files);
     }
+    // A company of its own for one case of a table.
+    void empresaNueva()
+    {
+        empresa_.reset();
+        resetSession();
+        ui_.clear();
+        empresa_ = std::make_unique<EmpresaPrueba>();
+        prepara();
+    }
+    // The error logs the update left in the program folder, as one text.
+    QString logs()
+    {
+        QString texto;
+        const QDir carpeta(empresa().carpeta());
+        for (const QString& log : carpeta.entryList({QStringLiteral("ActErrLog_*.log")})) {
+            QFile f(carpeta.filePath(log));
+            if (f.open(QIODevice::ReadOnly)) texto += QString::fromLatin1(f.readAll());
+        }
+        return texto;
+    }
+    // After a refused update: the login went on with the old database as it was, nothing was
+    // left behind, the reason was shown and logged, and the question comes back next time.
+    void sinCambios(const QString& razon)
+    {
+        EXPECT_FALSE(actualizo_);
+        ASSERT_EQ(ui_.messages().size(), 2) << ui_.messages().join('\n').toStdString();
+        const QString mensaje = ui_.messages().at(1);
+        EXPECT_TRUE(mensaje.startsWith(QStringLiteral("La actualización de la base de datos no se llevó a cabo: ")))
+            << mensaje.toStdString();
+        EXPECT_TRUE(mensaje.contains(razon, Qt::CaseInsensitive)) << mensaje.toStdString();
+        EXPECT_TRUE(mensaje.contains(QStringLiteral("La base de datos no se modificó y se sigue usando como estaba.")));
+        EXPECT_TRUE(logs().contains(razon, Qt::CaseInsensitive)) << logs().toStdString();
+        EXPECT_EQ(empresa().cuenta(QStringLiteral("INV_Almacen")), 2);
+        EXPECT_TRUE(empresa().basesSobrantes().isEmpty()) << empresa().basesSobrantes().join(',').toStdString();
+        EXPECT_TRUE(empresa().actualizacion().Pendiente());
+    }
 };
 
 TEST_F(ActualizacionLoginTest, AcceptedUpdateKeepsEveryRowAndBacksUpFirst)
 {
     ASSERT_TRUE(empresa().actualizacion().Pendiente());
+    {
+        // A session row this workstation left behind does not count as another user.
+        db::Connection cnn;
+        empresa().abre(cnn);
+        cnn.execute(QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (8, ?)"),
+                    {workstationName().left(30).trimmed()});
+    }
     ui_.answer(vbYes);
     ASSERT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
     EXPECT_EQ(ui_.messages(), QStringList{QStringLiteral(
@@ -344,11 +397,89 @@ TEST_F(ActualizacionLoginTest, FailedUpdateLeavesTheOldDatabaseInUse)
     EXPECT_TRUE(texto.contains(QStringLiteral("UPDATE TABLA_QUE_NO_EXISTE SET X = 1;")));
 }
 
+TEST_F(ActualizacionLoginTest, MissingOrUnreadableSchemaScriptIsAFailure)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(const QString& ruta)> prepara;
+        QString razon;
+    };
+    const QList<Caso> casos = {
+        {"missing", [](const QString& ruta) { QFile::remove(ruta); },
+         QStringLiteral("no se encontró el guión Instalacion.SQL en la carpeta del programa")},
+        {"unreadable (a folder)",
+         [](const QString& ruta) {
+             QFile::remove(ruta);
+             QDir().mkpath(ruta);
+         },
+         QStringLiteral("no se pudo leer el guión Instalacion.SQL")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        empresaNueva();
+        c.prepara(QDir(empresa().carpeta()).filePath(ActualizacionBD::kScriptInstalacion));
+        ui_.answer(vbYes);
+        ASSERT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
+        sinCambios(c.razon);
+        EXPECT_TRUE(respaldos(1).isEmpty());
+        EXPECT_EQ(empresa().cuenta(QStringLiteral("AU_Usuario")), 2);
+    }
+}
+
+// Whatever the new database would lack stops the update before the swap, and is named.
+TEST_F(ActualizacionLoginTest, NothingIsLostTablesColumnsOrRows)
+{
+    struct Caso {
+        const char* nombre;
+        QStringList enLaBase;  // run on the company database first
+        QString guion;         // added to Actualizacion.SQL
+        QString perdida;
+    };
+    const QList<Caso> casos = {
+        {"a site's own table",
+         {"CREATE TABLE SITIO_Pozos (Pozo_ID INTEGER NOT NULL PRIMARY KEY, Pozo_Nombre VARCHAR(40))",
+          "INSERT INTO SITIO_Pozos (Pozo_ID, Pozo_Nombre) VALUES (1, 'POZO NORTE')",
+          "INSERT INTO SITIO_Pozos (Pozo_ID, Pozo_Nombre) VALUES (2, 'POZO SUR')"},
+         {},
+         QStringLiteral("la tabla SITIO_Pozos (2 registros)")},
+        {"a column of an older program",
+         {"ALTER TABLE INV_Almacen ADD COLUMN ALM_Sitio VARCHAR(10)",
+          "UPDATE INV_Almacen SET ALM_Sitio = 'NORTE'"},
+         {},
+         QStringLiteral("la columna INV_Almacen.ALM_Sitio")},
+        {"rows the update script deletes",
+         {},
+         QStringLiteral("DELETE FROM INV_Almacen WHERE ALM_Clave = 2;\nGO\n"),
+         QStringLiteral("1 de los 2 registros de la tabla INV_Almacen")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        empresaNueva();
+        {
+            db::Connection cnn;
+            empresa().abre(cnn);
+            for (const QString& sql : c.enLaBase)
+                cnn.execute(sql);
+        }
+        if (!c.guion.isEmpty())
+            empresa().escribeScript(ActualizacionBD::kScriptActualizacion,
+                                    EmpresaPrueba::leeFuente(QStringLiteral("sql/Actualizacion.SQL")) + c.guion);
+        ui_.answer(vbYes);
+        ASSERT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
+        sinCambios(c.perdida);
+        if (c.enLaBase.size() == 3) EXPECT_EQ(empresa().cuenta(QStringLiteral("SITIO_Pozos")), 2);
+    }
+}
+
 TEST_F(ActualizacionLoginTest, OtherSessionsStopTheUpdateBeforeAnythingChanges)
 {
-    if (!test::usingPostgres()) GTEST_SKIP() << "an SQLite file keeps no register of its sessions";
+    // On a server its sessions tell; a database file keeps no register of its readers, so the
+    // session row of another workstation tells instead.
     db::Connection otra;
     empresa().abre(otra);
+    if (!test::usingPostgres())
+        otra.execute(QStringLiteral(
+            "INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (8, 'OTRA-ESTACION')"));
     ui_.answer(vbYes);
     EXPECT_EQ(entra(), Login::Resultado::SigueAbierta);
     EXPECT_EQ(ui_.messages().last(), QStringLiteral("El proceso de actualización de la base de datos no se "
@@ -357,6 +488,27 @@ TEST_F(ActualizacionLoginTest, OtherSessionsStopTheUpdateBeforeAnythingChanges)
     EXPECT_TRUE(respaldos(1).isEmpty());
     EXPECT_TRUE(empresa().basesSobrantes().isEmpty());
     EXPECT_TRUE(empresa().actualizacion().Pendiente());
+}
+
+// A session whose client is closing (a lookup just done, the login's own connection test)
+// stays on the server's list for a moment: the update waits for it rather than refusing.
+TEST_F(ActualizacionLoginTest, ASessionThatIsEndingDoesNotStopTheUpdate)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "a database file keeps no register of its sessions";
+    std::promise<void> abierta;
+    std::thread otra([&] {
+        db::Connection cnn;
+        empresa().abre(cnn);
+        abierta.set_value();
+        QThread::msleep(400);
+        cnn.close();
+    });
+    abierta.get_future().wait();
+    ui_.answer(vbYes);
+    EXPECT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
+    otra.join();
+    EXPECT_TRUE(actualizo_);
+    EXPECT_FALSE(empresa().actualizacion().Pendiente());
 }
 
 TEST_F(ActualizacionLoginTest, TheBackupRestoresToTheSameRows)

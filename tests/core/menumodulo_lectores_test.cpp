@@ -6,6 +6,8 @@
 #include "support/testdb.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
@@ -148,28 +150,36 @@ TEST(MenuModuloLectoresTest, WarehouseOfTheSessionUser)
     resetSession();
 }
 
-TEST(MenuModuloLectoresTest, TemporaryFolderOfTheMenuImages)
+TEST(MenuModuloLectoresTest, TemporaryFolderOfTheMenuImagesIsPrivateAndFresh)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    {
-        ScopedEnv temp("temp", dir.path());
-        EXPECT_EQ(CarpetaTemporal(QStringLiteral("Talvero")), dir.path() + QStringLiteral("/Talvero"));
-        EXPECT_TRUE(CreaCarpetaTemporal(QStringLiteral("Talvero")));
-        EXPECT_TRUE(QDir(dir.path() + QStringLiteral("/Talvero")).exists());
-        EXPECT_TRUE(CreaCarpetaTemporal(QStringLiteral("Talvero")));  // already there
-        EXPECT_EQ(RutaImagenMenu(QStringLiteral("Talvero"), -3, QStringLiteral("bmp")),
-                  dir.path() + QStringLiteral("/Talvero/-3.bmp"));
-    }
-    {
-        ScopedEnv temp("temp", QStringLiteral("C:\\Temp"));
-        EXPECT_EQ(RutaImagenMenu(QStringLiteral("Talvero"), 12, QStringLiteral("gif")),
-                  QStringLiteral("C:\\Temp\\Talvero\\12.gif"));
-    }
-    {
-        ScopedEnv temp("temp", QString());
-        EXPECT_EQ(CarpetaTemporal(QStringLiteral("Talvero")), QDir::tempPath() + QStringLiteral("/Talvero"));
-    }
+    ScopedEnv temp("temp", dir.path());
+    // Another user prepares the fixed path the pictures once went to: a link to his own folder.
+    QTemporaryDir ajena;
+    ASSERT_TRUE(ajena.isValid());
+    ASSERT_TRUE(QFile::link(ajena.path(), dir.filePath(QStringLiteral("Talvero"))));
+
+    const QString carpeta = CarpetaTemporal(QStringLiteral("Talvero"));
+    const QString privada = QFileInfo(carpeta).path();
+    EXPECT_EQ(QFileInfo(privada).path(), dir.path());
+    EXPECT_TRUE(QFileInfo(privada).fileName().startsWith(QStringLiteral("Talvero-")));
+    EXPECT_EQ(QFileInfo(carpeta).fileName(), QStringLiteral("Talvero"));
+    EXPECT_FALSE(QFileInfo(carpeta).isSymLink());
+    EXPECT_EQ(QFile::permissions(privada) & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                             QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_TRUE(CreaCarpetaTemporal(QStringLiteral("Talvero")));
+    EXPECT_TRUE(CreaCarpetaTemporal(QStringLiteral("Talvero"))); // already there
+    const QString imagen = RutaImagenMenu(QStringLiteral("Talvero"), -3, QStringLiteral("bmp"));
+    EXPECT_EQ(imagen, carpeta + QStringLiteral("/-3.bmp"));
+    QFile archivo(imagen);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write("BM");
+    archivo.close();
+    EXPECT_TRUE(QDir(ajena.path()).isEmpty());
+    // The menu editor's folder is a sub-folder of the same private folder.
+    EXPECT_EQ(QFileInfo(CarpetaTemporal(QStringLiteral("TempImagenesCatMenu"))).path(), privada);
 }
 
 TEST(MenuModuloLectoresTest, ClosesAnOpenRecordset)

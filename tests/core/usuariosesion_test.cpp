@@ -5,6 +5,8 @@
 #include "core/sesion/usuariosesion.h"
 #include "support/testdb.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@ protected:
     void TearDown() override
     {
         setSettingsFile(QString());
+        setSystemSettingsFile(QString());
         CompanyDbTest::TearDown();
     }
 
@@ -139,23 +142,62 @@ TEST_F(UsuarioSesionTest, UserNotCurrentIsToldApartAndNullsReadAsDefaults)
     EXPECT_EQ(gUsuarioConta, 1);
 }
 
-TEST_F(UsuarioSesionTest, MasterPasscodeOnlyWhenConfigured)
+TEST_F(UsuarioSesionTest, MasterPasscodeOnlyAsAHashInTheSystemWideSettings)
 {
     agregaUsuario(1, QStringLiteral("Supervisor"), MenuModulo::HashClaveUsuario(QStringLiteral("s1")));
-    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("cualquiera"), QString()),
-              ResultadoUsuario::Rechazado);
+    const QString seccion = QLatin1String(MenuModulo::kSeccionSeguridad);
+    const QString llave = QLatin1String(MenuModulo::kClaveMaestraSetting);
+    auto entraComoMaestro = [] {
+        return MenuModulo::VerificaUsuario(QStringLiteral("cualquiera"), QStringLiteral("Maestra#9")) ==
+               ResultadoUsuario::Aceptado;
+    };
+    EXPECT_FALSE(entraComoMaestro());   // unset: there is none
+    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("cualquiera"), QString()), ResultadoUsuario::Rechazado);
 
-    SaveSetting(QLatin1String(MenuModulo::kSeccionSeguridad), QLatin1String(MenuModulo::kClaveMaestraSetting),
-                MenuModulo::EncriptaClave(QStringLiteral("Maestra#9"),
-                                          QLatin1String(MenuModulo::kLlaveClaveMaestra)));
-    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("maestra"), QStringLiteral("maestra#9")),
-              ResultadoUsuario::Rechazado);
-    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("cualquiera"), QStringLiteral("Maestra#9")),
-              ResultadoUsuario::Aceptado);
+    // What any person using the workstation can write: the user's own settings. Neither the
+    // old at-sign form nor a hash there counts.
+    for (const QString& valor : {MenuModulo::EncriptaClave(QStringLiteral("Maestra#9"), QStringLiteral("quilmora")),
+                                 MenuModulo::HashClaveUsuario(QStringLiteral("Maestra#9"))}) {
+        SaveSetting(seccion, llave, valor);
+        EXPECT_FALSE(entraComoMaestro()) << valor.toStdString();
+    }
+
+    // The administrator's system-wide file, holding the hash.
+    QDir(dir.path()).mkdir(QStringLiteral("sistema"));
+    const QString carpeta = dir.filePath(QStringLiteral("sistema"));
+    const QString archivo = QDir(carpeta).filePath(QStringLiteral("Talvero 2022.conf"));
+    auto escribe = [&](const QString& valor) {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("[Seguridad]\nClaveMaestra=" + valor.toUtf8() + "\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
+    };
+    setSystemSettingsFile(archivo);
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                       QFileDevice::ExeOther);
+    escribe(MenuModulo::HashClaveUsuario(QStringLiteral("Maestra#9")));
+    EXPECT_TRUE(entraComoMaestro());
     EXPECT_EQ(gUsuarioID, 0);
     EXPECT_EQ(gUsuarioSesion, 0);
     EXPECT_TRUE(gUsuarioVigente);
     EXPECT_EQ(gCCostosUsuario, QStringList{"00"});
+    EXPECT_EQ(MenuModulo::VerificaUsuario(QStringLiteral("maestra"), QStringLiteral("maestra#9")),
+              ResultadoUsuario::Rechazado);
+
+    // A file or a folder that others may write could have been changed by anyone.
+    QFile(archivo).setPermissions(QFile(archivo).permissions() | QFileDevice::WriteOther);
+    EXPECT_FALSE(entraComoMaestro());
+    escribe(MenuModulo::HashClaveUsuario(QStringLiteral("Maestra#9")));
+    QFile::setPermissions(carpeta, QFile(carpeta).permissions() | QFileDevice::WriteGroup);
+    EXPECT_FALSE(entraComoMaestro());
+    QFile::setPermissions(carpeta, QFile(carpeta).permissions() & ~QFileDevice::WriteGroup);
+    EXPECT_TRUE(entraComoMaestro());
+    // Only a hash counts, even there.
+    escribe(MenuModulo::EncriptaClave(QStringLiteral("Maestra#9"), QStringLiteral("quilmora")));
+    EXPECT_FALSE(entraComoMaestro());
 }
 
 TEST_F(UsuarioSesionTest, UnreachableDatabaseIsReportedNotRejected)

@@ -146,10 +146,14 @@ TEST_F(GruposTest, AUserJoiningAGroupWithoutRightsKeepsItsOwnAndOneTakenOutKeeps
     EXPECT_EQ(derechos(6), (QHash<int, QString>{{12, QStringLiteral("PERMITIR")}}));
 }
 
-TEST_F(GruposTest, AnAdministratorsGroupDropsItsRowsAndLosingTheMarkLocksNobodyOut)
+TEST_F(GruposTest, AnAdministratorsGroupDropsItsRowsAndLosingTheMarkGrantsNoAdministration)
 {
+    opcion(13, 10, 2, 3, QStringLiteral("Permisos"), QStringLiteral("ID_FRMPERMISOSMENU"));
+    opcion(14, 10, 2, 4, QStringLiteral("Editor de menús"), QStringLiteral("ID_CATMENU"));
+    opcion(15, 10, 2, 5, QStringLiteral("Administrador de usuarios"), QStringLiteral("FRMADMINUSUARIOS"));
     grupo(3, QStringLiteral("Jefes"), false);
     usuario(4, QStringLiteral("BETO"), 3);
+    usuario(5, QStringLiteral("CARLA"), 3);
     derecho(4, 11, QStringLiteral("NEGAR"));
     CatGruposUsuarios g;
     g.Lee();
@@ -160,16 +164,71 @@ TEST_F(GruposTest, AnAdministratorsGroupDropsItsRowsAndLosingTheMarkLocksNobodyO
     EXPECT_TRUE(MenuModulo::EsGrupoAdministradores(
         valor(QStringLiteral("SELECT grupo_su FROM AU_GrupoUsuarios WHERE grupo_id = 3")).toString(), 3));
 
+    // Nobody in the group has rows left: without the mark they would have nothing, so they get
+    // the ordinary options, never the windows that give rights back.
     g.Lee();
     g.seleccionado = QStringLiteral("G3");
     g.QuitaPrivilegios();
     ASSERT_TRUE(g.GuardaGrupos());
-    const QHash<int, QString> filas = derechos(4);
-    EXPECT_EQ(filas.value(11), QStringLiteral("PERMITIR"));
-    EXPECT_EQ(filas.value(21), QStringLiteral("PERMITIR"));
-    EXPECT_EQ(filas.value(1), QStringLiteral("BARRAVISIBLE"));
-    EXPECT_EQ(filas.value(-1), QStringLiteral("BARRAVISIBLE"));
-    EXPECT_EQ(filas.size(), 8);
+    const QString permitir = QStringLiteral("PERMITIR"), negar = QStringLiteral("NEGAR"),
+                  visible = QStringLiteral("BARRAVISIBLE");
+    const QHash<int, QString> ordinarias{{1, visible},   {-1, visible}, {10, permitir}, {20, permitir},
+                                         {21, permitir}, {11, negar},   {12, negar},    {13, negar},
+                                         {14, negar},    {15, negar},   {-2, negar}};
+    EXPECT_EQ(derechos(4), ordinarias);
+    EXPECT_EQ(derechos(5), ordinarias);
+    gUsuarioID = 4;
+    EXPECT_TRUE(Administracion::TienePermiso({QStringLiteral("SORDENCOMPRA")}));
+    for (const char* ventana : {"CATUSUARIOSNEW", "CAT_GRUPOS", "ID_FRMPERMISOSMENU", "ID_CATMENU", "FRMADMINUSUARIOS"})
+        EXPECT_FALSE(Administracion::TienePermiso({QString::fromLatin1(ventana)})) << ventana;
+}
+
+TEST_F(GruposTest, MembersWhoseRightsWereSetKeepThemWhenTheMarkComesOff)
+{
+    grupo(3, QStringLiteral("Jefes"), true);
+    usuario(4, QStringLiteral("BETO"), 3);
+    usuario(5, QStringLiteral("CARLA"), 3);
+    // Rows the rights window wrote for a member after the group became administrators'.
+    derecho(4, 21, QStringLiteral("PERMITIR"));
+    derecho(4, 11, QStringLiteral("NEGAR"));
+    CatGruposUsuarios g;
+    g.Lee();
+    g.seleccionado = QStringLiteral("G3");
+    g.QuitaPrivilegios();
+    ASSERT_TRUE(g.GuardaGrupos());
+    const QHash<int, QString> suyos{{21, QStringLiteral("PERMITIR")}, {11, QStringLiteral("NEGAR")}};
+    EXPECT_EQ(derechos(4), suyos);
+    // A member left without rows gets the group's, as a member joining it would.
+    EXPECT_EQ(derechos(5), suyos);
+}
+
+TEST_F(GruposTest, ASaveThatWouldLeaveNoAdministratorIsRefusedWhole)
+{
+    // BETO is the only current administrator (the supervisor no longer is current): his group may
+    // not lose its mark. Nothing of the refused save is written.
+    grupo(3, QStringLiteral("Jefes"), true);
+    usuario(4, QStringLiteral("BETO"), 3);
+    gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET usuario_vigente = 0 WHERE usuario_id = 1"));
+    CatGruposUsuarios g;
+    g.Lee();
+    g.seleccionado = QStringLiteral("G3");
+    g.QuitaPrivilegios();
+    g.Renombra(QStringLiteral("G3"), QStringLiteral("Otro nombre"));
+    EXPECT_FALSE(g.GuardaGrupos());
+    EXPECT_EQ(ui.lastMessage().text, Administracion::kGrupoSinAdministradores);
+    EXPECT_TRUE(MenuModulo::EsGrupoAdministradores(
+        valor(QStringLiteral("SELECT grupo_su FROM AU_GrupoUsuarios WHERE grupo_id = 3")).toString(), 3));
+    EXPECT_EQ(valor(QStringLiteral("SELECT grupo_nombre FROM AU_GrupoUsuarios WHERE grupo_id = 3")).toString(),
+              QStringLiteral("Jefes"));
+    EXPECT_TRUE(derechos(4).isEmpty());
+
+    // With a second administrator elsewhere the same change is saved.
+    grupo(5, QStringLiteral("Sistemas"), true);
+    usuario(6, QStringLiteral("DIANA"), 5);
+    g.Lee();
+    g.seleccionado = QStringLiteral("G3");
+    g.QuitaPrivilegios();
+    EXPECT_TRUE(g.GuardaGrupos());
 }
 
 TEST_F(GruposTest, TwoWindowsSavingKeepEachOthersNewGroups)

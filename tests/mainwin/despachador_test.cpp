@@ -218,9 +218,9 @@ TEST_F(DespachadorClick, OpenerReceivesTheWindowAndPurchasingModeIsSet)
     EXPECT_TRUE(HayAbridor("SOLMATERIAL"));
 
     EjecutaOpcion("COMPRASSOL");
-    EXPECT_TRUE(gSolicitudModoCompras);
+    EXPECT_TRUE(gModoCompras);
     EjecutaOpcion("SolMat1");
-    EXPECT_FALSE(gSolicitudModoCompras);
+    EXPECT_FALSE(gModoCompras);
     EjecutaOpcion("ReordenReporte2");
     ASSERT_EQ(abiertas.size(), 3);
     EXPECT_EQ(abiertas[0].ventana, "Solmaterial");

@@ -13,10 +13,9 @@
 #include "mainwin/ui/frmcatmenu.h"
 #include "mainwin/ui/frmpermisosmenu.h"
 
+#include "support/principal_demo.h"
+
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -46,15 +45,7 @@ TEST_F(MuestraTest, MuestraVentana)
         gCnn.execute(QStringLiteral("INSERT INTO AU_Usuario_Hostname (Usuario_ID, HostName) VALUES (?, ?)"),
                      {u, QString::fromLatin1(host)});
 
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    principal.statusBar()->showMessage(QStringLiteral(" "));
-    principal.resize(1300, 740);
-    principal.show();
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    PrincipalDemo demo;
     Administracion::RegistraVentanasAdministracion();
     const QString ventana = qEnvironmentVariable("TALVERO_VENTANA", QStringLiteral("frmCatMenu"));
     const QHash<QString, QString> opciones{
@@ -73,11 +64,7 @@ TEST_F(MuestraTest, MuestraVentana)
         permisos->Txt_Usuario->setText(QStringLiteral("5"));
         permisos->CargaSeleccion();
     }
-    QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0
-                     ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
-                     : 8000);
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    PrincipalDemo::Espera();
 }
 
 } // namespace

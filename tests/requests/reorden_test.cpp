@@ -12,8 +12,10 @@
 #include "requests/reorden.h"
 #include "requests/ui/frmgenautosms_reporte.h"
 #include "requests/ui/registro_solicitudes.h"
-#include "requests/ventanas_sustitutas.h"
+#include "requests/ui/solmaterial.h"
 
+#include <QApplication>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -54,7 +56,9 @@ protected:
     static void guardaGenerada(qint32 folio, const QList<std::pair<QString, QString>>& lineas)
     {
         solicitud(folio, momento(2024, 3, 11, 9),
-                  {{QStringLiteral("SMSC_GSR"), 1}, {QStringLiteral("ALM_Clave"), 1}});
+                  {{QStringLiteral("SMSC_GSR"), 1},
+                   {QStringLiteral("ALM_Clave"), 1},
+                   {QStringLiteral("Usuario_ID"), gUsuarioID}});
         int r = 0;
         for (const auto& [codigo, cantidad] : lineas)
             linea(folio, ++r, codigo, cantidad);
@@ -192,7 +196,6 @@ TEST_F(ReordenTest, TheReportWindowShowsTheRequestOfARowReadOnly)
 {
     Despachador::QuitaAbridores();
     Despachador::RegistraVentanasSolicitudes();
-    RegistraSustitutas();
     Reorden::IniciaProceso(gCnn, 1, false, false);
     guardaGenerada(601, {{QStringLiteral("01 02 003 0004"), QStringLiteral("42")}});
     Reorden::RegistraGenerada(gCnn, 1, 601, 1);
@@ -212,10 +215,17 @@ TEST_F(ReordenTest, TheReportWindowShowsTheRequestOfARowReadOnly)
     EXPECT_TRUE(w->btnImprimir->isEnabled());
     w->FG->setRow(1);
     w->btnMostrar_Click();
-    ASSERT_EQ(entregas().size(), 1);
-    EXPECT_EQ(entregas().at(0).llamada, QStringLiteral("MuestraSolicitudInhabilitada"));
-    EXPECT_EQ(entregas().at(0).valor, QStringLiteral("601|01 02 003 0004"));
+    auto* sol = qobject_cast<Solmaterial*>(Despachador::VentanaAbierta(QStringLiteral("Solmaterial")));
+    ASSERT_NE(sol, nullptr) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("601")) << ui.messages().join(u'|').toStdString();
+    EXPECT_FALSE(sol->txtConsecutivo->isEnabled());
+    EXPECT_EQ(sol->FG->TextMatrix(1, 0).trimmed(), QStringLiteral("01 02 003 0004"));
+    EXPECT_EQ(sol->FG->Row(), 1); // the product's row is marked
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(sol->Option3.at(i)->isEnabled()) << i;
+    sol->close();
     w->close();
+    QApplication::processEvents();
     Despachador::QuitaAbridores();
 }
 

@@ -1,8 +1,9 @@
 // The lists driven offscreen as their users drive them: opened from the menu, a directorate
 // typed, "Procesar", Enter on a row, the passcode typed in its dialog, and the request handed
-// to the request window (a stand-in that records what it receives) in the list's mode; the
-// passcode mark per directorate; the refusals; the purchasing list's hand-overs, its person
-// dialog and search box; a report printed into the print preview and saved as PDF.
+// to the request window in the list's mode (the quotation window of a later area is a stand-in
+// that records what it receives); the passcode mark per directorate; the refusals; the
+// purchasing list's hand-overs, its person dialog and search box; a report printed into the
+// print preview and saved as PDF.
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/frmtip.h"
 #include "controls/ui/stext.h"
@@ -20,6 +21,7 @@
 #include "requests/ui/simpgestiones.h"
 #include "requests/ui/solicautcompras.h"
 #include "requests/ui/solicautdireccion.h"
+#include "requests/ui/solmaterial.h"
 #include "requests/ventanas_sustitutas.h"
 #include "support/archivos.h"
 
@@ -133,6 +135,8 @@ protected:
             if (w->isVisible()) w->close();
         QApplication::processEvents();
         Despachador::QuitaAbridores();
+        gModoCompras = gModoDireccion = gModoSubDireccion = gSolicitudDeContrato = false;
+        gSolicitudPorAbrir = 0;
         GloboSolicitud::SinEspera(false);
         setSettingsFile(QString());
         gDirectorioPrograma.clear();
@@ -169,6 +173,20 @@ protected:
         QApplication::processEvents();
     }
 
+    // The request window the lists hand over to, when it is open.
+    static Solmaterial* solicitudAbierta()
+    {
+        return qobject_cast<Solmaterial*>(Despachador::VentanaAbierta(QStringLiteral("Solmaterial")));
+    }
+    // The situation options the request window leaves enabled.
+    static QList<int> situacionesAbiertas(Solmaterial* w)
+    {
+        QList<int> abiertas;
+        for (int i = 1; i <= 5; ++i)
+            if (w->Option3.at(i)->isEnabled()) abiertas << i;
+        return abiertas;
+    }
+
     static QStringList folios(VentanaListaSolicitudes* w)
     {
         QStringList f;
@@ -197,25 +215,26 @@ TEST_F(VentanasListasTest, TheDirectorateListOpensARequestInDirectorateModeAfter
 
     daClave(QStringLiteral("Dir10x"));
     enter(w, 1);
-    ASSERT_EQ(entregas().size(), 2) << ui.messages().join(u'|').toStdString();
-    const Entrega abre = entregas().at(0);
-    EXPECT_EQ(abre.ventana, QStringLiteral("Solmaterial"));
-    EXPECT_EQ(abre.valor, QStringLiteral("301"));
-    EXPECT_TRUE(abre.modoDireccion);
-    EXPECT_FALSE(abre.modoSubDireccion);
-    EXPECT_EQ(abre.porAbrir, 301);
-    EXPECT_EQ(entregas().at(1).llamada, QStringLiteral("Buscar"));
-    EXPECT_EQ(entregas().at(1).valor, QStringLiteral("SMSC_Consecutivo = 301"));
+    Solmaterial* sol = solicitudAbierta();
+    ASSERT_NE(sol, nullptr) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(gModoDireccion);
+    EXPECT_FALSE(gModoSubDireccion);
+    EXPECT_EQ(gSolicitudPorAbrir, 301);
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("301"));
+    EXPECT_EQ(sol->FG->TextMatrix(1, 0).trimmed(), QStringLiteral("01 02 003 0005"));
+    // The directorate's situations: in valuation, authorised by the directorate, cancelled.
+    EXPECT_EQ(situacionesAbiertas(sol), (QList<int>{1, 2, 4}));
 
     // The mark holds for directorate 10: its next request opens without a passcode.
+    w->activateWindow();
     enter(w, 2);
-    ASSERT_EQ(entregas().size(), 4);
-    EXPECT_EQ(entregas().at(2).valor, QStringLiteral("302"));
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("302"));
+    EXPECT_EQ(solicitudAbierta(), sol);
 
     // A cancelled request without sub-directorate shows "Aut.S." but is refused by its situation.
     EXPECT_EQ(w->FG->TextMatrix(3, Autorizacion::ColSituacion), QStringLiteral("Aut.S."));
     enter(w, 3);
-    EXPECT_EQ(entregas().size(), 4);
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("302"));
     EXPECT_EQ(ui.lastMessage().text,
               QStringLiteral("Esa solicitud está marcada como CANCELADA, Verifique..."));
 
@@ -236,7 +255,7 @@ TEST_F(VentanasListasTest, TheDirectorateListOpensARequestInDirectorateModeAfter
     });
     enter(w, 1);
     EXPECT_TRUE(pidio);
-    EXPECT_EQ(entregas().size(), 4);
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("302"));
     EXPECT_TRUE(
         ui.messages().contains(QStringLiteral("AVISO: Esta solicitud no tiene subdirección asignada\n¿Desea "
                                               "proceder a autorizarla de todas formas?")));
@@ -258,10 +277,16 @@ TEST_F(VentanasListasTest, TheSubDirectorateListOpensARequestInSubDirectorateMod
     ASSERT_EQ(folios(w), QStringList{"000304"});
     daClave(QStringLiteral("Sub10x"));
     enter(w, 1);
-    ASSERT_EQ(entregas().size(), 2) << ui.messages().join(u'|').toStdString();
-    EXPECT_TRUE(entregas().at(0).modoSubDireccion);
-    EXPECT_FALSE(entregas().at(0).modoDireccion);
-    EXPECT_EQ(entregas().at(1).valor, QStringLiteral("SMSC_Consecutivo = 304"));
+    Solmaterial* sol = solicitudAbierta();
+    ASSERT_NE(sol, nullptr) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(gModoSubDireccion);
+    EXPECT_FALSE(gModoDireccion);
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("304"));
+    EXPECT_EQ(sol->FG->TextMatrix(1, 0).trimmed(), QStringLiteral("01 02 003 0005"));
+    // The sub-directorate's situations (in valuation, authorised by the sub-directorate), and
+    // those the load offers for a handed-over folio (rejected, cancelled).
+    EXPECT_EQ(situacionesAbiertas(sol), (QList<int>{1, 3, 4, 5}));
+    w->activateWindow();
 
     // A directorate without sub-directorates is no sub-directorate's.
     teclea(w->filtro->txtClaveDire, QStringLiteral("20"));
@@ -291,12 +316,25 @@ TEST_F(VentanasListasTest, ThePurchasingListHandsEachRequestToItsWindowAndAssign
     w->btnPROCESAR->Click();
     ASSERT_EQ(folios(w).last(), QStringLiteral("000307"));
     enter(w, w->RenglonesListados());
-    ASSERT_EQ(entregas().size(), 2);
-    EXPECT_EQ(entregas().at(1).ventana, QStringLiteral("Solmaterial"));
-    EXPECT_TRUE(entregas().at(1).modoCompras);
-    EXPECT_EQ(entregas().at(1).porAbrir, 307);
+    Solmaterial* sol = solicitudAbierta();
+    ASSERT_NE(sol, nullptr) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(gModoCompras);
+    EXPECT_EQ(gSolicitudPorAbrir, 307);
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("307"));
+    // Purchasing works the grid of the request it opens; the list hides behind it.
+    EXPECT_TRUE(sol->FG->isEnabled());
+    EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(ui.messages().contains(
         QStringLiteral("AVISO...Ya se elaboró la orden de COMPRA 7100 para esa solicitud...")));
+    // Closing the request window brings the list back and ends the purchasing mode.
+    sol->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_EQ(solicitudAbierta(), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(gModoCompras);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
 
     // F9: the person dialog, the purchasing passcode, a new person.
     w->FG->setFocus(Qt::OtherFocusReason);
@@ -305,6 +343,9 @@ TEST_F(VentanasListasTest, ThePurchasingListHandsEachRequestToItsWindowAndAssign
     auto* d = w->findChild<SolicAutCOMPRAS1*>();
     ASSERT_NE(d, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    // The offscreen platform leaves the list, shown again a moment ago, as the application's
+    // active window; a desktop activates the dialog.
+    QApplication::setActiveWindow(d);
     QTest::keyClicks(d->txtCONTRASENA, QStringLiteral("zutelbin"));
     QTest::keyClick(d->txtCONTRASENA, Qt::Key_Return);
     EXPECT_EQ(w->lblPassword->text(), QStringLiteral("OK"));

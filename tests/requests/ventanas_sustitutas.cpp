@@ -28,17 +28,12 @@ public:
         folio_ = folio;
         anota(QStringLiteral("abre"), folio);
     }
-    Q_INVOKABLE void Buscar(const QString& condicion) { anota(QStringLiteral("Buscar"), condicion); }
-    Q_INVOKABLE void MuestraSolicitudInhabilitada(int folio, const QString& codigo)
-    {
-        anota(QStringLiteral("MuestraSolicitudInhabilitada"), QString::number(folio) + u'|' + codigo);
-    }
 
 private:
     void anota(const QString& llamada, const QString& valor)
     {
         entregas().append({objectName(), llamada, valor, gModoSubDireccion, gModoDireccion,
-                           gSolicitudModoCompras, gSolicitudPorAbrir});
+                           gModoCompras, gSolicitudPorAbrir});
     }
     QString folio_;
 };
@@ -48,7 +43,7 @@ private:
 void RegistraSustitutas()
 {
     entregas().clear();
-    for (const QString& nombre : {QStringLiteral("Solmaterial"), QStringLiteral("SGenSolCOT")})
+    for (const QString& nombre : {QStringLiteral("SGenSolCOT")})
         Despachador::RegistraVentana(
             nombre, [nombre] { return static_cast<QWidget*>(new VentanaSustituta(nombre)); });
 }

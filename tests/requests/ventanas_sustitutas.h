@@ -1,7 +1,7 @@
-// Stand-ins for the windows the purchasing windows hand over to by name: the request window
-// Solmaterial and the quotation-request window SGenSolCOT. Each records what it was handed (the
-// folio box, the calls, and the session's hand-over values at that moment), so the tests see
-// exactly what the real window will receive.
+// A stand-in for the window of a later area that the purchasing list hands over to by name: the
+// quotation-request window SGenSolCOT. It records what it was handed (the folio box, and the
+// session's hand-over values at that moment), so the tests see what the real window will
+// receive.
 #pragma once
 
 #include <QList>
@@ -11,8 +11,8 @@ namespace talvero::test {
 
 struct Entrega {
     QString ventana;
-    QString llamada; // "abre" (shown with its folio box), "Buscar", "MuestraSolicitudInhabilitada"
-    QString valor;   // the folio box, the condition, or "folio|code"
+    QString llamada; // "abre" (shown with its folio box)
+    QString valor;   // the folio box
     bool modoSubDireccion = false;
     bool modoDireccion = false;
     bool modoCompras = false;

@@ -8,9 +8,12 @@
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -94,9 +97,16 @@ VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QW
         boton->setProperty("columna", c);
         encabezados << boton;
     }
-    if (encabezados.size() > 0) encabezados.at(0)->setObjectName(QStringLiteral("btnCLAVE"));
-    if (encabezados.size() > 1) encabezados.at(1)->setObjectName(QStringLiteral("btnDESCRIPCION"));
-    if (encabezados.size() > 2) encabezados.at(2)->setObjectName(QStringLiteral("btnActivo"));
+    // The key's and the description's buttons sort; the first check column's is btnActivo.
+    for (QPushButton* b : encabezados) {
+        const int c = b->property("columna").toInt();
+        if (c == definicion.columnaDe(TipoColumna::Clave))
+            b->setObjectName(QStringLiteral("btnCLAVE"));
+        else if (c == definicion.columnaDescripcion())
+            b->setObjectName(QStringLiteral("btnDESCRIPCION"));
+        else if (c == definicion.columnaDe(TipoColumna::Activo))
+            b->setObjectName(QStringLiteral("btnActivo"));
+    }
     dtb->setFixedWidth(ancho + dtb->verticalScrollBar()->sizeHint().width() + 2 * dtb->frameWidth());
 
     sLabel1 = new QLabel(QStringLiteral("Registros:"), this);
@@ -135,7 +145,8 @@ void VentanaCatalogoRejilla::colocaEncabezados()
 {
     const int alto = 26;
     const int x0 = (width() - dtb->width()) / 2;
-    int y = kMargen;
+    const int yArriba = kMargen;
+    int y = kMargen + altoArriba_;
     for (QPushButton* b : encabezados) {
         const int c = b->property("columna").toInt();
         b->setGeometry(x0 + dtb->frameWidth() + dtb->columnViewportPosition(c), y, dtb->columnWidth(c), alto);
@@ -153,12 +164,29 @@ void VentanaCatalogoRejilla::colocaEncabezados()
     btnIMPRIMIR->setGeometry(x0 + dtb->width() - 110, y, 110, 26);
     const int altoBarra = BtnBarra1->sizeHint().height();
     BtnBarra1->setGeometry(0, height() - altoBarra, width(), altoBarra);
+    colocaExtras(x0, yArriba, y);
+}
+
+void VentanaCatalogoRejilla::reservaArriba(int alto)
+{
+    tamano_.rheight() += alto - altoArriba_;
+    altoArriba_ = alto;
+    setMinimumSize(tamano_);
+    resize(tamano_);
+    colocaEncabezados();
 }
 
 void VentanaCatalogoRejilla::conectaRejilla()
 {
     CatalogoRejilla& cat = *catalogo_;
-    connect(dtb, &FlexGrid::BeforeEdit, this, [&cat](int r, int c, bool&) { cat.AlIniciarEdicion(r, c); });
+    connect(dtb, &FlexGrid::BeforeEdit, this, [&cat](int r, int c, bool& cancelar) {
+        // A read-only column (the movement types' cost flags while exits are listed) takes no edit.
+        if (cat.definicion().columnas.value(c).soloLectura) {
+            cancelar = true;
+            return;
+        }
+        cat.AlIniciarEdicion(r, c);
+    });
     connect(dtb, &FlexGrid::EndEdit, this, [&cat](int, int) { cat.AlTerminarEdicion(); });
     connect(dtb, &FlexGrid::ValidateEdit, this, [&cat](int r, int c, bool& cancelar) { cat.AlConfirmarCelda(r, c, cancelar); });
     connect(dtb, &FlexGrid::BeforeMouseDown, this, [this, &cat](int r, int c, bool& cancelar) {
@@ -212,14 +240,18 @@ void VentanaCatalogoRejilla::conectaBarra()
     connect(BtnBarra1, &BtnBarra::btnANTERIORClick, this, [&cat] { cat.Anterior(); });
     connect(BtnBarra1, &BtnBarra::btnBAJAClick, this, [&cat] { cat.Baja(); });
     connect(BtnBarra1, &BtnBarra::btnCambioClick, this, [&cat] { cat.Cambio(); });
-    connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] { close(); });
+    connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] { GLOBALES::Descarga(this); });
     connect(BtnBarra1, &BtnBarra::btnFINClick, this, [&cat] { cat.Fin(); });
     connect(BtnBarra1, &BtnBarra::btnINICIOClick, this, [&cat] { cat.Inicio(); });
     connect(BtnBarra1, &BtnBarra::btnLOCALIZARClick, this, [&cat] { cat.Localizar(); });
     connect(BtnBarra1, &BtnBarra::btnSIGUIENTEClick, this, [&cat] { cat.Siguiente(); });
     connect(BtnBarra1, &BtnBarra::LostFocus, this, [&cat] { cat.BarraPierdeFoco(); });
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [&cat] {
-        if (!cat.definicion().opcionImpresion.isEmpty()) Despachador::EjecutaOpcion(cat.definicion().opcionImpresion);
+        // A printout without a menu option of its own opens by its window's name.
+        if (!cat.definicion().opcionImpresion.isEmpty())
+            Despachador::EjecutaOpcion(cat.definicion().opcionImpresion);
+        else if (!cat.definicion().ventanaImpresion.isEmpty())
+            Despachador::AbreVentana(cat.definicion().ventanaImpresion);
     });
 }
 
@@ -229,6 +261,19 @@ void VentanaCatalogoRejilla::showEvent(QShowEvent* event)
     colocaEncabezados();
     if (cargada_) return;
     cargada_ = true;
+    // Inside the main window the window becomes active as an MDI child, which its own
+    // activation events do not tell. Only coming from another child counts: the main window
+    // getting the focus back from a message box is no new activation.
+    auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (marco && marco->mdiArea() && catalogo_->definicion().leeAlActivar) {
+        ultimaActiva_ = marco;
+        connect(marco->mdiArea(), &QMdiArea::subWindowActivated, this, [this, marco](QMdiSubWindow* activa) {
+            if (!activa) return;
+            const bool vuelve = activa == marco && ultimaActiva_ != marco;
+            ultimaActiva_ = activa;
+            if (vuelve) catalogo_->Activa();
+        });
+    }
     GLOBALES::CentraForma(this);
     if (catalogo_->definicion().leeAlActivar)
         catalogo_->Activa();
@@ -239,13 +284,24 @@ void VentanaCatalogoRejilla::showEvent(QShowEvent* event)
 void VentanaCatalogoRejilla::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && cargada_ && catalogo_->definicion().leeAlActivar)
-        catalogo_->Activa();
+    // A window of its own (outside the main window's MDI area) re-reads on its activation; inside
+    // the main window the MDI area's own activation does it.
+    if (event->type() != QEvent::ActivationChange || !cargada_ || !catalogo_->definicion().leeAlActivar ||
+        qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return;
+    if (!isActiveWindow()) {
+        // A message or lookup of the window itself takes the activation for a moment; coming back
+        // from it is no new activation (the row being typed stays).
+        inactivaPorDialogo_ = QApplication::activeModalWidget() != nullptr;
+        return;
+    }
+    if (std::exchange(inactivaPorDialogo_, false)) return;
+    catalogo_->Activa();
 }
 
 void VentanaCatalogoRejilla::closeEvent(QCloseEvent* event)
 {
-    if (!catalogo_->PuedeCerrar()) {
+    if (!catalogo_->PuedeCerrar(isVisible())) {
         event->ignore();
         return;
     }
@@ -277,12 +333,7 @@ void VentanaCatalogoRejilla::MuestraTotal(int registros) { TotalREG->setText(QSt
 void VentanaCatalogoRejilla::Cierra()
 {
     // After the handler that asked for it has returned.
-    QTimer::singleShot(0, this, [this] {
-        if (QWidget* marco = parentWidget(); marco && marco->inherits("QMdiSubWindow"))
-            marco->close();
-        else
-            close();
-    });
+    QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
 }
 
 int VentanaCatalogoRejilla::Localiza(const LocalizarCampos& campos, const QString& texto)
@@ -294,6 +345,18 @@ int VentanaCatalogoRejilla::Localiza(const LocalizarCampos& campos, const QStrin
     dialogo.exec();
     dialogo.Unload();
     return dialogo.CodigoSalida.toInt();
+}
+
+QString VentanaCatalogoRejilla::LocalizaTexto(const LocalizarCampos& campos, const QString& texto)
+{
+    Localizar dialogo(this);
+    static_cast<LocalizarCampos&>(dialogo) = campos;
+    if (!texto.isEmpty()) dialogo.FldTxtBUS = texto;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    return codigo == QStringLiteral("0") ? QString() : codigo;
 }
 
 } // namespace talvero

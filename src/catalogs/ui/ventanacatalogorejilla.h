@@ -15,6 +15,7 @@
 
 #include "catalogs/catalogorejilla.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -53,10 +54,19 @@ public:
     void MuestraTotal(int registros) override;
     void Cierra() override;
     int Localiza(const LocalizarCampos& campos, const QString& texto) override;
+    QString LocalizaTexto(const LocalizarCampos& campos, const QString& texto) override;
 
     QSize sizeHint() const override { return tamano_; }
 
 protected:
+    // For a window with more controls (the classification levels' parent labels and level
+    // buttons): `alto` pixels kept free above the heading buttons, and the place of the extra
+    // controls once the others are laid out (x0: the grid's left edge; yArriba: the top of the
+    // free band; yCuenta: the row of the record count and the print button).
+    void reservaArriba(int alto);
+    virtual void colocaExtras(int x0, int yArriba, int yCuenta) {}
+    int altoArriba() const { return altoArriba_; }
+
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -72,7 +82,10 @@ private:
     std::unique_ptr<CatalogoRejilla> catalogo_;
     QSize tamano_;
     bool cargada_ = false;
+    int altoArriba_ = 0;
+    QPointer<QWidget> ultimaActiva_; // the MDI child active last, for a window that re-reads
     bool pulsacionEditando_ = false;
+    bool inactivaPorDialogo_ = false;
 };
 
 } // namespace talvero

@@ -3,6 +3,7 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
+#include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 
 #include <QApplication>
@@ -75,13 +76,27 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     Salir->setObjectName(QStringLiteral("Salir"));
     Salir->setCaption(QStringLiteral("&Salir"));
     for (chameleonButton* b : {Imprimir, Salir}) b->setMinimumSize(100, 30);
-    connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeCatalogo(); });
-    connect(Salir, &chameleonButton::Click, this, [this] { close(); });
+    connect(Imprimir, &chameleonButton::Click, this, [this] { AlImprimir(); });
+    connect(Salir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
 
     auto* claves = new QGridLayout;
     claves->addWidget(Label1, 0, 0);
     claves->addWidget(RtxtClaves, 0, 1);
     claves->addWidget(Label5, 1, 1);
+    if (!d.botonBusqueda.isEmpty()) {
+        BotonBusqueda = new chameleonButton(this);
+        BotonBusqueda->setObjectName(d.botonBusqueda);
+        BotonBusqueda->setCaption(QStringLiteral("..."));
+        BotonBusqueda->setFixedSize(30, 24);
+        claves->addWidget(BotonBusqueda, 0, 2);
+        connect(BotonBusqueda, &chameleonButton::Click, this, [this] { BuscaClave(); });
+        if (d.busquedaConTeclas)
+            connect(RtxtClaves, &sText::KeyDown, this, [this](int& tecla, int) {
+                if (tecla != 113 && tecla != 114) return; // F2, F3
+                tecla = 0;
+                BuscaClave();
+            });
+    }
     zonaExtra = new QVBoxLayout;
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -110,6 +125,28 @@ ImpresionCatalogo::Resultado VentanaImpresionCatalogo::ImprimeCatalogo()
     if (reloj) QApplication::restoreOverrideCursor();
     RtxtClaves->setText(resultado.lista);
     return resultado;
+}
+
+void VentanaImpresionCatalogo::BuscaClave()
+{
+    Localizar dialogo(this);
+    static_cast<LocalizarCampos&>(dialogo) = impresion_.definicion().busqueda;
+    dialogo.FldSCve.clear();
+    dialogo.FldFind = 1;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    if (codigo.toLongLong() > 0) AgregaClave(codigo);
+    RtxtClaves->setFocus(Qt::OtherFocusReason);
+    RtxtClaves->end(false);
+}
+
+void VentanaImpresionCatalogo::AgregaClave(const QString& clave)
+{
+    const QString actual = RtxtClaves->text();
+    RtxtClaves->setText(actual.trimmed().isEmpty() ? clave : actual + u',' + clave);
+    RtxtClaves->end(false);
 }
 
 void VentanaImpresionCatalogo::showEvent(QShowEvent* event)

@@ -45,10 +45,20 @@ public:
     // Extra choices of a larger printout go here, above the buttons.
     QVBoxLayout* zonaExtra = nullptr;
 
+    // The lookup button of a printout that has one (btnBuscaALM), null otherwise.
+    chameleonButton* BotonBusqueda = nullptr;
+
     // The Click of Imprimir: prints with the window's choices; the result of the last print.
     ImpresionCatalogo::Resultado ImprimeCatalogo();
+    // The lookup: the key chosen in the dialog is added to the typed list.
+    void BuscaClave();
+    // What the lookup does with a chosen key: the box's text when it is blank, or one more
+    // item after a comma; the caret at its end.
+    void AgregaClave(const QString& clave);
 
 protected:
+    // The Click of Imprimir: prints the catalog; a printout with a body of its own prints that.
+    virtual void AlImprimir() { ImprimeCatalogo(); }
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

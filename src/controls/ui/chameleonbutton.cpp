@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QShortcut>
+#include <QTimer>
 
 namespace talvero {
 
@@ -414,7 +415,13 @@ void chameleonButton::layoutChanged()
 void chameleonButton::updateAccessKey()
 {
     accessKey_ = chameleon::AccessKey(look_.caption);
-    delete shortcut_;
+    // The old shortcut goes once the event loop runs again: a window being shown walks a copy of
+    // its children, and this runs from the button's show event in the middle of that walk.
+    if (shortcut_) {
+        shortcut_->setEnabled(false);
+        shortcut_->deleteLater();
+        shortcut_ = nullptr;
+    }
     if (accessKey_.isNull()) return;
     // Alt and the letter press the button while the focus is anywhere in its window.
     QWidget* form = FormOf(this);
@@ -486,8 +493,12 @@ void chameleonButton::showEvent(QShowEvent*)
 {
     shownOnce_ = true;
     // The window is known for sure now (the button or its container may have been placed in
-    // another one since the caption was set).
-    if (!accessKey_.isNull() && (!shortcut_ || shortcut_->parent() != FormOf(this))) updateAccessKey();
+    // another one since the caption was set). The shortcut moves once the showing is over: its
+    // old and new owners are widgets whose children Qt is walking through while it shows them.
+    if (!accessKey_.isNull() && (!shortcut_ || shortcut_->parent() != FormOf(this)))
+        QTimer::singleShot(0, this, [this] {
+            if (!accessKey_.isNull() && (!shortcut_ || shortcut_->parent() != FormOf(this))) updateAccessKey();
+        });
     updateShortcutState();
     drawing_ = true;
     colorsChanged();

@@ -87,16 +87,25 @@ void Connection::Impl::fail(int nativeNumber, const QString& text, const QString
 void Connection::Impl::noteLost(const QList<ErrorInfo>& list)
 {
     if (!detail::isConnectionLost(list)) return;
-    // The server rolled back whatever was open; the next statement reconnects.
+    // The server rolled back whatever was open. Outside a transaction the next statement
+    // reconnects; inside one the level stays until the caller rolls back.
     lost = true;
-    level = 0;
+    if (level > 0) broken = true;
     doomed = false;
     dropCache();
+}
+
+void Connection::Impl::failBroken()
+{
+    fail(native::ConnectionLost,
+         QStringLiteral("Se perdió la conexión con la base de datos durante una transacción y no se guardó "
+                        "nada de ella; la transacción debe deshacerse antes de continuar"));
 }
 
 void Connection::Impl::requireOpen()
 {
     if (!open) fail(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"));
+    if (broken) failBroken();
     if (!lost) return;
     db.close();
     if (!db.open())
@@ -117,7 +126,8 @@ void Connection::Impl::connectEngine()
         return;
     }
     run(QStringLiteral("SET client_min_messages TO warning"));
-    // Values are written into the text with apostrophes doubled: backslashes must mean nothing.
+    // The program's own texts ('...' written in a statement) read as the standard says. The
+    // values given for "?" marks do not rely on it: they are written as E'...' literals.
     run(QStringLiteral("SET standard_conforming_strings TO on"));
     run(QStringLiteral("SET datestyle TO ISO, YMD"));
     if (!info.schema.isEmpty()) run(QStringLiteral("SET search_path TO ") + quoteIdentifier(info.schema));
@@ -149,6 +159,7 @@ detail::CachedStatement& Connection::Impl::cachedStatement(const QString& sql)
     }
     auto entry = std::make_unique<detail::CachedStatement>();
     entry->sql = sql;
+    entry->marks = detail::parameterMarks(sql).size();
     entry->query = QSqlQuery(db);
     entry->query.setForwardOnly(true);
     entry->query.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -166,7 +177,14 @@ Recordset Connection::Impl::runStatement(const QString& sql, const QVariantList&
     requireOpen();
     if (dialect.engine() == Engine::SQLite && !params.isEmpty()) {
         // Statements with values repeat (one insert per line of a document): keep them prepared.
+        // A prepared statement keeps the values of its last run: one value too few would
+        // silently reuse the previous call's, so the values are counted first.
         detail::CachedStatement& stmt = cachedStatement(sql);
+        try {
+            detail::checkParameterCount(sql, stmt.marks, params.size());
+        } catch (const DbError& e) {
+            fail(e.errors(), sql);
+        }
         for (int i = 0; i < params.size(); ++i) stmt.query.bindValue(i, dialect.bindValue(params.at(i)));
         if (!stmt.query.exec()) {
             const QList<ErrorInfo> list = detail::mapError(dialect.engine(), stmt.query.lastError());
@@ -180,12 +198,13 @@ Recordset Connection::Impl::runStatement(const QString& sql, const QVariantList&
     }
 
     QString text = sql;
-    if (dialect.engine() == Engine::PostgreSQL) {
-        try {
+    try {
+        if (dialect.engine() == Engine::PostgreSQL)
             text = detail::inlineParameters(dialect, sql, params);
-        } catch (const DbError& e) {
-            fail(e.errors(), sql);
-        }
+        else
+            detail::checkParameterCount(sql, detail::parameterMarks(sql).size(), 0);  // a mark alone is Null
+    } catch (const DbError& e) {
+        fail(e.errors(), sql);
     }
     // On PostgreSQL a failed statement spoils the whole transaction; the original server
     // undoes only the statement. A savepoint around each statement gives the same effect,
@@ -272,6 +291,7 @@ void Connection::close()
     }
     d_->open = false;
     d_->lost = false;
+    d_->broken = false;
     d_->level = 0;
     d_->doomed = false;
 }
@@ -291,7 +311,11 @@ Recordset Connection::execute(const QString& sql, const QVariantList& params)
         d_->fail(e.errors(), sql);
     }
     if (call && (call->explicitForm || findProcedure(call->name))) return callProcedure(call->name, call->args);
-    return d_->runStatement(sql, params);
+    Recordset rs = d_->runStatement(sql, params);
+    // The collection tells about the last statement only: a success leaves nothing from an
+    // earlier failure for the error handler to show.
+    d_->errors.clear();
+    return rs;
 }
 
 Recordset Connection::callProcedure(const QString& name, const QVariantList& args)
@@ -300,7 +324,9 @@ Recordset Connection::callProcedure(const QString& name, const QVariantList& arg
     if (!procedure)
         d_->fail(native::ProcedureNotFound, QStringLiteral("No se encontró el procedimiento almacenado '%1'.").arg(name), name);
     try {
-        return (*procedure)(*this, args);
+        Recordset rs = (*procedure)(*this, args);
+        d_->errors.clear();
+        return rs;
     } catch (const DbError& e) {
         d_->errors = e.errors();
         throw;
@@ -331,6 +357,15 @@ void Connection::BeginTrans()
 void Connection::CommitTrans()
 {
     if (d_->level == 0) d_->fail(native::Other, QStringLiteral("No hay una transacción abierta que confirmar"));
+    if (d_->broken) {
+        // Nothing of the transaction is left to commit. The outermost level ends here, as a
+        // refused commit does; an inner one stays for the caller's rollback.
+        if (d_->level == 1) {
+            d_->level = 0;
+            d_->broken = false;
+        }
+        d_->failBroken();
+    }
     if (--d_->level > 0) return;
     if (d_->doomed) {
         d_->doomed = false;
@@ -358,6 +393,8 @@ void Connection::RollbackTrans()
         return;
     }
     d_->doomed = false;
+    // After a loss the server has already undone it; the next statement reconnects.
+    d_->broken = false;
     if (d_->open && !d_->lost) d_->tryRun(QStringLiteral("ROLLBACK"));
 }
 

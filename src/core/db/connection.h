@@ -31,6 +31,15 @@ struct ConnectionInfo {
                                          const QString& user = {}, const QString& password = {});
 };
 
+// A foreign key of another table (or of the same one) that names a table: the referencing
+// table and its columns, and the columns of the named table they take their values from, in
+// key order (core/db/referencias.h carries key changes along them).
+struct ForeignKeyInfo {
+    QString table;                 // as the catalogue spells it
+    QStringList columns;           // of the referencing table
+    QStringList referencedColumns; // of the named table, pairing with `columns`
+};
+
 struct ColumnInfo {
     enum class Type { Integer, Decimal, Text, Date, Binary, Boolean };
     QString name;          // as the catalogue spells it (lower case on PostgreSQL)
@@ -51,7 +60,8 @@ public:
 
     // Throws DbError with native 6 when the server cannot be reached or the file cannot be
     // opened; turns on foreign keys (SQLite) and the high-precision numeric policy. After a
-    // lost link (native 0) the next statement reconnects with the same information.
+    // lost link (native 0) outside a transaction the next statement reconnects with the same
+    // information; a link lost inside a transaction is handled as the transactions say below.
     void open(const ConnectionInfo& info);
     void close();
     bool isOpen() const;
@@ -59,9 +69,10 @@ public:
     Engine engine() const;
     const Dialect& dialect() const;
 
-    // Runs one statement with its values bound in order. A statement that only names a
-    // registered procedure ("EXEC X 1, 'a'", "{CALL X(?)}", "X 5") runs that procedure.
-    // Failures throw DbError and are kept in errors().
+    // Runs one statement with its values bound in order, exactly one value per "?" mark (a
+    // statement given more or fewer values is refused before it runs). A statement that only
+    // names a registered procedure ("EXEC X 1, 'a'", "{CALL X(?)}", "X 5") runs that procedure.
+    // Failures throw DbError and are kept in errors(); a success empties errors().
     Recordset execute(const QString& sql, const QVariantList& params = {});
     // Runs a registered procedure by name with its arguments.
     Recordset callProcedure(const QString& name, const QVariantList& args = {});
@@ -79,6 +90,12 @@ public:
     // and left the level at 0; RollbackTrans with nothing open does nothing, so the caller's
     // error trap may still call it. An inner RollbackTrans makes the outermost CommitTrans
     // roll back and throw, so no half-undone work is ever committed.
+    // A link lost inside a transaction (native 0) leaves the level as it was: the server has
+    // undone the transaction, and every statement, BeginTrans and CommitTrans on this
+    // connection is refused with native 0 until the caller has rolled back to level 0 (an
+    // outermost CommitTrans ends it too, as a refused commit does). Only then does the next
+    // statement reconnect, so no later statement of the lost transaction is ever written on
+    // its own.
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
@@ -89,8 +106,11 @@ public:
     QList<ColumnInfo> columns(const QString& table);
     QStringList primaryKey(const QString& table);   // in key order
     QStringList tables();
+    // The foreign keys that name `table` (connection_references.cpp).
+    QList<ForeignKeyInfo> referencingKeys(const QString& table);
 
-    // The error collection of the last failing operation (the original's Errors).
+    // The error collection of the last statement (the original's Errors): the errors of the
+    // one that failed, empty after one that succeeded.
     const QList<ErrorInfo>& errors() const;
     void clearErrors();
     // Records errors raised outside a statement (a procedure reporting 50998, a lost link).

@@ -23,10 +23,11 @@ struct ColumnKind {
     int scale = -1;                                           // NUMERIC(p, s): s; -1 unknown
 };
 
-// A prepared SQLite statement kept for reuse.
+// A prepared SQLite statement kept for reuse, with the number of its value marks.
 struct CachedStatement {
     QString sql;
     QSqlQuery query;
+    qsizetype marks = 0;
 };
 
 // The errors of a failed QtSql operation, in the server numbering (a constraint violation is
@@ -39,9 +40,15 @@ std::vector<ColumnKind> columnKinds(Engine engine, const QSqlQuery& query);
 // Reads every row of an executed query into a recordset.
 Recordset readResult(QSqlQuery& query, const std::vector<ColumnKind>& kinds);
 
+// The positions of the value marks "?" of a statement; marks inside quotes and comments do not
+// count.
+QList<int> parameterMarks(const QString& sql);
+// Throws DbError unless the statement gets exactly one value per mark: a prepared statement
+// given fewer values would run with the previous call's values (SQLite) or with Null.
+void checkParameterCount(const QString& sql, qsizetype marks, qsizetype values);
 // PostgreSQL: the statement with each "?" replaced by the value written as an SQL literal
-// (texts with apostrophes doubled; the session keeps standard_conforming_strings on). Marks
-// inside quotes and comments are left alone. Throws DbError when marks and values differ.
+// (texts as E'...' with backslashes and apostrophes doubled, which reads the same whatever
+// standard_conforming_strings says). Throws DbError when marks and values differ.
 QString inlineParameters(const Dialect& dialect, const QString& sql, const QVariantList& params);
 
 // A statement that only names a procedure: "EXEC X 1, 'a'", "{CALL X(?, ?)}" or "X 5".
@@ -66,6 +73,10 @@ struct Connection::Impl {
     QSqlDatabase db;
     bool open = false;
     bool lost = false;        // the server dropped the link: reconnect before the next statement
+    // The link dropped inside a transaction: the server undid it, so every statement is refused
+    // until the caller rolls back its levels (a reconnect would go on in autocommit and keep
+    // the rest of the "transaction" written).
+    bool broken = false;
     int level = 0;
     bool doomed = false;      // an inner RollbackTrans: the outermost commit must roll back
     QList<ErrorInfo> errors;
@@ -73,6 +84,7 @@ struct Connection::Impl {
 
     [[noreturn]] void fail(QList<ErrorInfo> list, const QString& sql);
     [[noreturn]] void fail(int nativeNumber, const QString& text, const QString& sql = {});
+    [[noreturn]] void failBroken();
     void requireOpen();
     void connectEngine();
     // Runs a statement of the layer itself (BEGIN, PRAGMA, SET) without values.

@@ -200,11 +200,15 @@ QVariant convertValue(const QVariant& v, const ColumnKind& kind)
 // ---------------------------------------------------------------------------------------------
 // PostgreSQL literals
 
+// An escape-string literal: E'...' means the same whatever the session's
+// standard_conforming_strings says (with it off a plain '...' treats \ as an escape, so a value
+// ending in \ would close the text early). Backslashes and apostrophes are doubled.
 QString quoteText(const QString& text)
 {
     QString out = text;
+    out.replace(u'\\', QStringLiteral("\\\\"));
     out.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + out + u'\'';
+    return QStringLiteral("E'") + out + u'\'';
 }
 
 QString signedLiteral(const QString& number)
@@ -233,7 +237,8 @@ QString postgresLiteral(const Dialect& dialect, const QVariant& original)
         return signedLiteral(QString::number(d, 'g', 17));
     }
     if (id == QMetaType::QByteArray)
-        return QStringLiteral("'\\x%1'::bytea").arg(QString::fromLatin1(original.toByteArray().toHex()));
+        // Hex digits only: no quoting rule of the session can change them.
+        return QStringLiteral("decode('%1', 'hex')").arg(QString::fromLatin1(original.toByteArray().toHex()));
     const QString text = dialect.bindValue(original).toString();
     if (text.contains(QChar(0)))
         throw DbError(native::Other, QStringLiteral("El texto contiene un carácter nulo y no puede guardarse"));
@@ -313,22 +318,17 @@ Recordset readResult(QSqlQuery& query, const std::vector<ColumnKind>& kinds)
     return Recordset(std::move(names), std::move(rows), -1);
 }
 
-QString inlineParameters(const Dialect& dialect, const QString& sql, const QVariantList& params)
+QList<int> parameterMarks(const QString& sql)
 {
-    if (params.isEmpty()) return sql;
-    QString out;
-    out.reserve(sql.size() + params.size() * 8);
-    int next = 0;
+    QList<int> marks;
     const int n = int(sql.size());
     for (int i = 0; i < n;) {
         const QChar c = sql[i];
-        auto copyUntil = [&](int end) {
-            out += QStringView(sql).mid(i, end - i);
-            i = end;
-        };
         if (c == u'\'' || c == u'"') {
-            // A quoted text or name; a doubled quote stays inside. E'..' texts allow \' too.
-            const bool backslash = c == u'\'' && i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e');
+            // A quoted text or name; a doubled quote stays inside. E'..' texts allow \' too (an
+            // E that ends a word, as in LIKE'..', is no such prefix).
+            const bool backslash = c == u'\'' && i > 0 && (sql[i - 1] == u'E' || sql[i - 1] == u'e') &&
+                                   (i < 2 || !(sql[i - 2].isLetterOrNumber() || sql[i - 2] == u'_'));
             int j = i + 1;
             while (j < n) {
                 if (backslash && sql[j] == u'\\') { j += 2; continue; }
@@ -338,36 +338,54 @@ QString inlineParameters(const Dialect& dialect, const QString& sql, const QVari
                 }
                 ++j;
             }
-            copyUntil(qMin(n, j + 1));
+            i = qMin(n, j + 1);
         } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
-            int j = int(sql.indexOf(u'\n', i));
-            copyUntil(j < 0 ? n : j);
+            const int j = int(sql.indexOf(u'\n', i));
+            i = j < 0 ? n : j;
         } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
-            int j = int(sql.indexOf(QStringLiteral("*/"), i + 2));
-            copyUntil(j < 0 ? n : j + 2);
+            const int j = int(sql.indexOf(QStringLiteral("*/"), i + 2));
+            i = j < 0 ? n : j + 2;
         } else if (c == u'$') {
             // Dollar quoting: $tag$ ... $tag$.
             static const QRegularExpression tagRe(QStringLiteral("^\\$[A-Za-z_]*\\$"));
             const auto m = tagRe.match(QStringView(sql).mid(i));
             if (m.hasMatch()) {
                 const QString tag = m.captured(0);
-                int j = int(sql.indexOf(tag, i + int(tag.size())));
-                copyUntil(j < 0 ? n : j + int(tag.size()));
+                const int j = int(sql.indexOf(tag, i + int(tag.size())));
+                i = j < 0 ? n : j + int(tag.size());
             } else {
-                copyUntil(i + 1);
+                ++i;
             }
-        } else if (c == u'?') {
-            if (next >= params.size())
-                throw DbError(native::Other, QStringLiteral("La instrucción tiene más marcas de valor (?) que valores"), sql);
-            out += postgresLiteral(dialect, params.at(next++));
-            ++i;
         } else {
-            out += c;
+            if (c == u'?') marks.append(i);
             ++i;
         }
     }
-    if (next != params.size())
+    return marks;
+}
+
+void checkParameterCount(const QString& sql, qsizetype marks, qsizetype values)
+{
+    if (marks > values)
+        throw DbError(native::Other, QStringLiteral("La instrucción tiene más marcas de valor (?) que valores"), sql);
+    if (marks < values)
         throw DbError(native::Other, QStringLiteral("La instrucción recibió más valores que marcas de valor (?)"), sql);
+}
+
+QString inlineParameters(const Dialect& dialect, const QString& sql, const QVariantList& params)
+{
+    const QList<int> marks = parameterMarks(sql);
+    checkParameterCount(sql, marks.size(), params.size());
+    if (marks.isEmpty()) return sql;
+    QString out;
+    out.reserve(sql.size() + params.size() * 8);
+    int from = 0;
+    for (int k = 0; k < marks.size(); ++k) {
+        out += QStringView(sql).mid(from, marks[k] - from);
+        out += postgresLiteral(dialect, params.at(k));
+        from = marks[k] + 1;
+    }
+    out += QStringView(sql).mid(from);
     return out;
 }
 

@@ -3,17 +3,20 @@
 // database is reached through the server's maintenance database and copied with pg_dump.
 #include "core/db/maintenance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 namespace talvero::db {
 namespace {
 
 const QString kMaintenanceDatabase = QStringLiteral("postgres");
 constexpr int kToolTimeoutMs = 3600 * 1000;
+constexpr int kSessionsEndMs = 5000;
 
 QString quoted(const QString& identifier)
 {
@@ -54,6 +57,21 @@ int serverSessions(Connection& connection, const QString& database)
             "SELECT COUNT(*) AS n FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
         {database});
     return rs.eof() ? 0 : rs.value(0).toInt();
+}
+
+// The other sessions of a database that are still there after up to kSessionsEndMs. A
+// session whose client has just closed its connection (the login's connection test, a
+// lookup) stays listed until its server process has ended, which under load takes a while;
+// the server itself gives such sessions five seconds before it refuses to drop or rename a
+// database.
+int lastingSessions(Connection& connection, const QString& database)
+{
+    QDeadlineTimer deadline(kSessionsEndMs);
+    for (;;) {
+        const int sessions = serverSessions(connection, database);
+        if (sessions == 0 || deadline.hasExpired()) return sessions;
+        QThread::msleep(50);
+    }
 }
 
 // Runs one of the server's client tools with the connection's credentials; throws with its
@@ -162,7 +180,7 @@ void dropDatabase(const ConnectionInfo& info)
     }
     Connection maintenance;
     openMaintenance(maintenance, info);
-    if (serverSessions(maintenance, info.database) > 0)
+    if (lastingSessions(maintenance, info.database) > 0)
         fail(kDatabaseInUse, QStringLiteral("La base de datos %1 está en uso").arg(info.database));
     maintenance.execute(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(info.database));
 }
@@ -179,7 +197,7 @@ void renameDatabase(const ConnectionInfo& info, const QString& newName)
     }
     Connection maintenance;
     openMaintenance(maintenance, info);
-    if (serverSessions(maintenance, info.database) > 0)
+    if (lastingSessions(maintenance, info.database) > 0)
         fail(kDatabaseInUse, QStringLiteral("La base de datos %1 está en uso").arg(info.database));
     maintenance.execute(QStringLiteral("ALTER DATABASE ") + quoted(info.database) +
                         QStringLiteral(" RENAME TO ") + quoted(newName));
@@ -236,8 +254,8 @@ void restoreFrom(const ConnectionInfo& target, const QString& file)
 
 int otherSessions(Connection& connection)
 {
-    if (connection.engine() == Engine::SQLite) return 0;
-    return serverSessions(connection, connection.info().database);
+    if (connection.engine() == Engine::SQLite) return -1;
+    return lastingSessions(connection, connection.info().database);
 }
 
 QString sessionName(const QString& workstation)

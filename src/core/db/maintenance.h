@@ -22,10 +22,12 @@ Reach probe(const ConnectionInfo& info, QString* detail = nullptr);
 bool databaseExists(const ConnectionInfo& info);
 // Creates an empty database; throws DbError when it exists or cannot be created.
 void createDatabase(const ConnectionInfo& info);
-// Removes a database for good; throws DbError (native 3702 when other sessions still use it).
+// Removes a database for good; throws DbError (native 3702 when other sessions still use it
+// after a few seconds: a session whose client has just closed takes a moment to end).
 void dropDatabase(const ConnectionInfo& info);
 // Gives the database another name on the same server / in the same folder; throws DbError
-// (3702 when other sessions use it) and leaves the database as it was on failure.
+// (3702 when other sessions still use it, as above) and leaves the database as it was on
+// failure.
 void renameDatabase(const ConnectionInfo& info, const QString& newName);
 
 // Writes a complete copy of the open database to `file`: SQLite VACUUM INTO, PostgreSQL
@@ -36,8 +38,10 @@ void backupTo(Connection& connection, const QString& file);
 // Throws DbError and leaves no database behind on failure.
 void restoreFrom(const ConnectionInfo& target, const QString& file);
 
-// Sessions other than `connection` that use its database right now (PostgreSQL
-// pg_stat_activity; an SQLite file keeps no register of its readers: 0).
+// Sessions other than `connection` that use its database (PostgreSQL pg_stat_activity), once
+// sessions whose client has just closed have had a few seconds to end; -1 when the engine
+// keeps no register of them (an SQLite file), and the caller must ask the workstations'
+// session rows instead.
 int otherSessions(Connection& connection);
 
 // The name a workstation's sessions carry on a PostgreSQL server (application_name, set when a

@@ -103,6 +103,15 @@ public:
     // document, and when its folio was taken meanwhile it takes the next free folio and the
     // user is told (TextoFolioCambiado). True when committed.
     bool ActualizaDocumento();
+    // The same writes for a window that saves other tables with the document in one transaction
+    // of its own (core/documento/documentocaptura.h): header and lines go on the engine's
+    // connection inside the transaction the caller holds, with no message and no retry. A new
+    // document whose folio is already stored throws db::DbError with native 2627; any other
+    // failure is thrown as it came. Nothing changes in the engine's idea of what is stored
+    // until the caller has committed and calls DocumentoConfirmado(): from then on the document
+    // is the stored one (the next save updates it).
+    void GuardaEnTransaccion();
+    void DocumentoConfirmado();
     // Cancels the document held: 'B' into the status column. True when a stored document was
     // marked; the rows stay.
     bool Eliminar(const QString& CampoEstatus);

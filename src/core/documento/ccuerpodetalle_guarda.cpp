@@ -150,11 +150,11 @@ void cCuerpoDetalle::muestraFalloDeGuardado(const std::exception& e, bool& reint
                 MsgBox(QStringLiteral("Error número: %1, %2").arg(error.nativeNumber).arg(error.description),
                        vbOKOnly, kTituloAcceso);
         }
-        // The handler reads the connection's errors: those of this failure.
+        // The handler reads the document's connection: the errors of this failure.
         cnn_->setErrors(dbError->errors());
     }
     int codigo = 0;
-    GLOBALES::ManejaErrorADO(reintentar, codigo, ejecucion);
+    GLOBALES::ManejaErrorADO(*cnn_, reintentar, codigo, ejecucion);
 }
 
 bool cCuerpoDetalle::ActualizaDocumento()
@@ -203,6 +203,23 @@ bool cCuerpoDetalle::ActualizaDocumento()
             ++intento; // the whole save again, from its first step
         }
     }
+}
+
+void cCuerpoDetalle::GuardaEnTransaccion()
+{
+    if (!cnn_) throw GLOBALES::FalloEjecucion(GLOBALES::ejecucion::SinObjeto, QStringLiteral("Documento sin conexión"));
+    preparaValores();
+    if (guardaUnaVez() == Resultado::FolioOcupado)
+        throw db::DbError(db::native::DuplicateKey,
+                          QStringLiteral("El folio %1 ya existe en %2")
+                              .arg(documento::comoNumero(Campo(CampoFOLIOCuerpo).ValorActual, true).toString(),
+                                   TablaCuerpo));
+}
+
+void cCuerpoDetalle::DocumentoConfirmado()
+{
+    guardado_ = true;
+    llaveGuardada_ = valoresLlave();
 }
 
 bool cCuerpoDetalle::Eliminar(const QString& CampoEstatus)

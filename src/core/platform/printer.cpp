@@ -24,6 +24,9 @@ QString alinea(const QString& texto, int alineacion, int ancho)
 // Control characters would upset the fixed columns: each becomes one blank.
 QString limpia(const QString& texto)
 {
+    // Most lines hold no control character: they are returned without a copy.
+    const auto control = std::find_if(texto.cbegin(), texto.cend(), [](QChar c) { return c.unicode() < 32; });
+    if (control == texto.cend()) return texto;
     QString out = texto;
     for (QChar& c : out)
         if (c.unicode() < 32) c = u' ';
@@ -331,21 +334,25 @@ void PrinterControl::pon(const QString& texto, int ancho, int columna)
 
     PrintFormat blanco = setup_.format;
     blanco.underline = blanco.bold = false;
-    while (linea_.text.size() < cursor_) {
-        linea_.text += u' ';
-        linea_.attributes += blanco.encode();
+    if (linea_.text.size() < cursor_) {
+        const qsizetype faltan = cursor_ - linea_.text.size();
+        linea_.text.append(QString(faltan, u' '));
+        linea_.attributes.append(faltan, blanco.encode());
     }
+    // The text overwrites what the line holds from the cursor on and the rest is appended, in
+    // whole runs (listings lay out tens of thousands of lines).
     const char code = setup_.format.encode();
-    for (QChar c : t) {
-        if (cursor_ < linea_.text.size()) {
-            linea_.text[cursor_] = c;
-            linea_.attributes[cursor_] = code;
-        } else {
-            linea_.text += c;
-            linea_.attributes += code;
-        }
-        ++cursor_;
+    const qsizetype n = t.size();
+    const qsizetype dentro = std::min<qsizetype>(n, linea_.text.size() - cursor_);
+    if (dentro > 0) {
+        linea_.text.replace(cursor_, dentro, QStringView(t).left(dentro).toString());
+        std::fill(linea_.attributes.begin() + cursor_, linea_.attributes.begin() + cursor_ + dentro, code);
     }
+    if (n > dentro) {
+        linea_.text.append(QStringView(t).mid(dentro));
+        linea_.attributes.append(n - dentro, code);
+    }
+    cursor_ += int(n);
 }
 
 void PrinterControl::terminaLinea()

@@ -2,8 +2,13 @@
 
 #include "core/platform/ui.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace talvero {
 
@@ -13,6 +18,31 @@ QString& settingsFile()
 {
     static QString path;
     return path;
+}
+
+QString& systemSettingsFile()
+{
+    static QString path;
+    return path;
+}
+
+// True when only the administrator (or, for a file a test named, the user running the
+// program) can write `path`: no write permission for its group or for others, and the right
+// owner. Checked for the file and for its folder, which could otherwise swap the file.
+bool onlyOwnerMayWrite(const QString& path, bool userMayOwn)
+{
+#ifdef Q_OS_UNIX
+    for (const QFileInfo& info : {QFileInfo(path), QFileInfo(QFileInfo(path).absolutePath())}) {
+        if (!info.exists()) return false;
+        if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther)) return false;
+        const uint owner = info.ownerId();
+        if (owner != 0 && !(userMayOwn && owner == uint(::geteuid()))) return false;
+    }
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(userMayOwn);
+#endif
+    return true;
 }
 
 std::unique_ptr<QSettings> openStore()
@@ -71,6 +101,27 @@ void DeleteSetting(const QString& section, const QString& key)
 void setSettingsFile(const QString& path)
 {
     settingsFile() = path;
+}
+
+QString GetSystemSetting(const QString& section, const QString& key, const QString& defaultValue)
+{
+    const QString app = QString::fromUtf8(kAppTitle);
+    const bool named = !systemSettingsFile().isEmpty();
+    const QString path = named ? systemSettingsFile()
+                               : QSettings(QSettings::IniFormat, QSettings::SystemScope, app, app).fileName();
+    if (!onlyOwnerMayWrite(path, named)) return defaultValue;
+    QSettings store(path, QSettings::IniFormat);
+    store.beginGroup(storedSection(store, section));
+    const QString stored = storedName(store.childKeys(), key);
+    if (!store.contains(stored)) return defaultValue;
+    // A value written by hand with commas in it (a passcode hash) reads as a list.
+    const QVariant value = store.value(stored);
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
+}
+
+void setSystemSettingsFile(const QString& path)
+{
+    systemSettingsFile() = path;
 }
 
 } // namespace talvero

@@ -112,11 +112,13 @@ ErrorEjecucion errorDeEjecucion(const std::exception& e)
     return {ejecucion::ErrorInterno, QString::fromUtf8(e.what())};
 }
 
-void ManejaErrorADO(bool& reintentar, int& codigoError, const ErrorEjecucion& ejecucion)
+namespace {
+
+// `errores` is a copy: the session-end case closes gCnn, which may clear its collection.
+void maneja(const QList<db::ErrorInfo> errores, bool& reintentar, int& codigoError,
+            const ErrorEjecucion& ejecucion)
 {
     if (esErrorDeDatos(ejecucion.numero)) {
-        // A copy: the session-end case closes gCnn, which may clear its collection.
-        const QList<db::ErrorInfo> errores = gCnn.errors();
         for (const db::ErrorInfo& error : errores)
             reportaErrorDeDatos(error, reintentar, codigoError);
         return;
@@ -125,14 +127,27 @@ void ManejaErrorADO(bool& reintentar, int& codigoError, const ErrorEjecucion& ej
            QStringLiteral("Error de ejecución del Programa"));
 }
 
-void ManejaErrorADO(const db::Connection& /*conexion*/, bool& reintentar, int& codigoError,
+} // namespace
+
+void ManejaErrorADO(bool& reintentar, int& codigoError, const ErrorEjecucion& ejecucion)
+{
+    maneja(gCnn.errors(), reintentar, codigoError, ejecucion);
+}
+
+void ManejaErrorADO(const db::Connection& conexion, bool& reintentar, int& codigoError,
                     const ErrorEjecucion& ejecucion)
 {
-    ManejaErrorADO(reintentar, codigoError, ejecucion);
+    maneja(conexion.errors(), reintentar, codigoError, ejecucion);
 }
 
 void ManejaErrorADO(const std::exception& fallo, bool& reintentar, int& codigoError)
 {
+    // A database failure carries the errors of its own statement, on whichever connection it
+    // ran; anything else goes by the company connection, as the original handler does.
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&fallo)) {
+        maneja(dbError->errors(), reintentar, codigoError, errorDeEjecucion(fallo));
+        return;
+    }
     ManejaErrorADO(reintentar, codigoError, errorDeEjecucion(fallo));
 }
 

@@ -57,12 +57,14 @@ private:
 // with its text.
 ErrorEjecucion errorDeEjecucion(const std::exception& e);
 
-// The error handler. It reads the errors of the company connection gCnn (whatever
-// connection a caller passes) and answers through the two values the caller set to false and
-// 0: reintentar comes back true when the user asked to reconnect, codigoError 547 when a
-// reference was violated (the caller words that message). A run-time error that is not the
-// data layer's is reported on its own, without the connection's errors, which may be left
-// over from an earlier failure.
+// The error handler. It reports the errors of the statement that failed and answers through
+// the two values the caller set to false and 0: reintentar comes back true when the user asked
+// to reconnect, codigoError 547 when a reference was violated (the caller words that message).
+// The errors read are: a caught database failure's own (whichever connection it ran on, the
+// company's or the accounting one); those of the connection a caller passes; otherwise those
+// of the company connection gCnn. A connection's collection is emptied by every statement that
+// succeeds, so nothing of an earlier failure is shown again. A run-time error that is not the
+// data layer's is reported on its own, without any connection's errors.
 void ManejaErrorADO(bool& reintentar, int& codigoError, const ErrorEjecucion& ejecucion = {});
 void ManejaErrorADO(const db::Connection& conexion, bool& reintentar, int& codigoError,
                     const ErrorEjecucion& ejecucion = {});

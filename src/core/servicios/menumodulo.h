@@ -67,12 +67,15 @@ QString CombinaRuta(const QString& archivo, const QString& carpeta);
 // procesar documentos en este almacén" and gives false.
 bool ValidaAlmacenUsuario(qint16 almacen);
 
-// The temporary folder of the menu images: the environment variable "temp" (the system's
-// temporary folder when it is not set) and the sub-folder.
+// The temporary folder of the menu images: the sub-folder inside a private folder of this
+// process, made fresh under the temporary folder (the environment variable "temp", the
+// system's when it is not set) and readable by its owner only; never a fixed path that another
+// user could have prepared. Empty when the private folder cannot be made.
 QString CarpetaTemporal(const QString& subcarpeta);
 // Creates that folder (it may already exist); true when it exists afterwards.
 bool CreaCarpetaTemporal(const QString& subcarpeta);
-// The image file of a menu entry in that folder: "<id>.<extension>" ("-3.bmp").
+// The image file of a menu entry in that folder: "<id>.<extension>" ("-3.bmp"); empty when
+// there is no folder.
 QString RutaImagenMenu(const QString& subcarpeta, qint32 id, const QString& extension);
 
 // ---- At-sign cipher form of stored secrets (usuariosesion.cpp) -----------------------------

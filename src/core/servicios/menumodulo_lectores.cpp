@@ -9,7 +9,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
+#include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 #include <limits>
 #include <optional>
 
@@ -187,23 +190,41 @@ bool ValidaAlmacenUsuario(qint16 almacen)
     return false;
 }
 
-QString CarpetaTemporal(const QString& subcarpeta)
+namespace {
+
+// This process's own folder under the temporary folder: made fresh (a new, unguessable name,
+// readable and writable by its owner only), so that no other user can have placed a file or a
+// link where a picture is written. Removed when the program ends. Empty when it cannot be made.
+QString carpetaPrivada()
 {
     QString temp = qEnvironmentVariable("temp");
     if (temp.isEmpty()) temp = QDir::tempPath();
-    return CombinaRuta(subcarpeta, temp);
+    static QHash<QString, std::shared_ptr<QTemporaryDir>> carpetas;   // by temporary folder
+    std::shared_ptr<QTemporaryDir>& carpeta = carpetas[temp];
+    if (!carpeta) carpeta = std::make_shared<QTemporaryDir>(QDir(temp).filePath(QStringLiteral("Talvero-XXXXXX")));
+    return carpeta->isValid() ? carpeta->path() : QString();
+}
+
+} // namespace
+
+QString CarpetaTemporal(const QString& subcarpeta)
+{
+    const QString privada = carpetaPrivada();
+    return privada.isEmpty() ? QString() : CombinaRuta(subcarpeta, privada);
 }
 
 bool CreaCarpetaTemporal(const QString& subcarpeta)
 {
     const QString folder = CarpetaTemporal(subcarpeta);
+    if (folder.isEmpty()) return false;
     QDir().mkpath(folder);
     return QDir(folder).exists();
 }
 
 QString RutaImagenMenu(const QString& subcarpeta, qint32 id, const QString& extension)
 {
-    return CombinaRuta(QString::number(id) + u'.' + extension, CarpetaTemporal(subcarpeta));
+    const QString folder = CarpetaTemporal(subcarpeta);
+    return folder.isEmpty() ? QString() : CombinaRuta(QString::number(id) + u'.' + extension, folder);
 }
 
 }  // namespace talvero::MenuModulo

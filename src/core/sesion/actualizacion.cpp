@@ -1,9 +1,11 @@
 #include "core/sesion/actualizacion.h"
 
 #include "core/db/maintenance.h"
-#include "core/sesion/parametros.h"
 #include "core/platform/cp1252.h"
 #include "core/platform/ui.h"
+#include "core/platform/workstation.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,22 @@ QString leeTexto(const QString& ruta)
     QFile file(ruta);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
+}
+
+// The other workstations working in the company's database. A server lists its sessions; a
+// database file keeps no register of its readers, so the session rows the login writes
+// (AU_Usuario_Hostname) tell instead, this workstation's own left out.
+int otrasSesiones(db::Connection& anterior)
+{
+    const int sesiones = db::otherSessions(anterior);
+    if (sesiones >= 0) return sesiones;
+    if (!anterior.tableExists(QStringLiteral("AU_Usuario_Hostname"))) return 0;
+    const QString estacion = gNombreComputadora.isEmpty() ? workstationName().left(30).trimmed()
+                                                          : gNombreComputadora;
+    return anterior
+        .execute(QStringLiteral("SELECT COUNT(*) FROM AU_Usuario_Hostname WHERE HostName <> ?"), {estacion})
+        .value(0)
+        .toInt();
 }
 
 } // namespace
@@ -169,9 +187,13 @@ ActualizacionBD::Resultado ActualizacionBD::Ejecuta(AvanceActualizacion* avance,
     av.inicia();
     av.progreso(1);
     try {
+        // Both scripts are read before anything is touched: without the schema the new
+        // database would be empty.
+        const QString instalacion = leeScript(kScriptInstalacion, true);
+        const QString cambios = leeScript(kScriptActualizacion, false);
         db::Connection anterior;
         anterior.open(empresa_);
-        if (db::otherSessions(anterior) > 0) {
+        if (otrasSesiones(anterior) > 0) {
             anterior.close();
             av.termina();
             MsgBox(QStringLiteral("El proceso de actualización de la base de datos no se puede llevar a cabo "
@@ -189,15 +211,17 @@ ActualizacionBD::Resultado ActualizacionBD::Ejecuta(AvanceActualizacion* avance,
         db::Connection nueva;
         nueva.open(nuevaInfo);
         av.progreso(4);
-        ejecutaScript(nueva, kScriptInstalacion, 4, 40, av);
+        ejecutaScript(nueva, kScriptInstalacion, instalacion, 4, 40, av);
+        revisaPerdidas(anterior, nueva, false);
         const QStringList copiadas = copiaFilas(anterior, nueva, av);
         av.verificando(true);
         verificaConteos(anterior, nueva, copiadas);
         av.verificando(false);
         for (const QString& tabla : copiadas)
             db::syncIdentity(nueva, tabla);
-        ejecutaScript(nueva, kScriptActualizacion, 90, 98, av);
+        ejecutaScript(nueva, kScriptActualizacion, cambios, 90, 98, av);
         av.verificando(true);
+        revisaPerdidas(anterior, nueva, true);
         anterior.close();
         nueva.close();
         reemplaza(nuevaInfo, ahora);
@@ -231,10 +255,11 @@ ActualizacionBD::Resultado ActualizacionBD::terminaFallida(AvanceActualizacion& 
     }
     av.verificando(false);
     av.termina();
-    if (errores_.isEmpty()) anotaError({}, 0, razon);
+    // The log ends with the outcome, in the words of the message.
+    const QString noSeLlevoACabo = QStringLiteral("La actualización de la base de datos no se llevó a cabo: ") + razon;
+    anotaError({}, 0, noSeLlevoACabo);
     grabaLog(ahora);
-    QString texto = QStringLiteral("La actualización de la base de datos no se llevó a cabo: ") + razon +
-                    QStringLiteral("\r\nLa base de datos no se modificó y se sigue usando como estaba.");
+    QString texto = noSeLlevoACabo + QStringLiteral("\r\nLa base de datos no se modificó y se sigue usando como estaba.");
     if (!archivoLog_.isEmpty()) texto += QStringLiteral("\r\nEl detalle está en ") + archivoLog_;
     MsgBox(texto, vbCritical, kTitulo);
     return Resultado::Fallida;
@@ -272,16 +297,35 @@ QString ActualizacionBD::respalda(db::Connection& anterior, const QDateTime& aho
     return archivo;
 }
 
-void ActualizacionBD::ejecutaScript(db::Connection& nueva, const QString& archivo, int desde, int hasta,
-                                    AvanceActualizacion& av)
+// A script of the program folder. Instalacion.SQL must be there and readable; a missing
+// Actualizacion.SQL means no changes, an unreadable one is a failure as well.
+QString ActualizacionBD::leeScript(const QString& archivo, bool obligatorio)
 {
     QFile file(QDir(carpeta_).filePath(archivo));
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (!file.exists()) return;
-        anotaError({}, 0, QStringLiteral("No se pudo leer ") + file.fileName());
-        throw Fallo{QStringLiteral("no se pudo leer ") + archivo};
+    if (!file.exists()) {
+        if (!obligatorio) return {};
+        anotaError({}, 0, QStringLiteral("No se encontró ") + file.fileName());
+        throw Fallo{QStringLiteral("no se encontró el guión ") + archivo +
+                    QStringLiteral(" en la carpeta del programa")};
     }
-    const QStringList lineas = Lineas(QString::fromUtf8(file.readAll()));
+    if (!file.open(QIODevice::ReadOnly)) {
+        anotaError({}, 0, QStringLiteral("No se pudo leer ") + file.fileName() + QStringLiteral(": ") +
+                              file.errorString());
+        throw Fallo{QStringLiteral("no se pudo leer el guión ") + archivo};
+    }
+    const QByteArray contenido = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        anotaError({}, 0, QStringLiteral("No se pudo leer ") + file.fileName() + QStringLiteral(": ") +
+                              file.errorString());
+        throw Fallo{QStringLiteral("no se pudo leer el guión ") + archivo};
+    }
+    return QString::fromUtf8(contenido);
+}
+
+void ActualizacionBD::ejecutaScript(db::Connection& nueva, const QString& archivo, const QString& texto,
+                                    int desde, int hasta, AvanceActualizacion& av)
+{
+    const QStringList lineas = Lineas(texto);
     const QStringList lotes = Lotes(lineas);
     int leidas = 0;
     for (const QString& lote : lotes) {
@@ -299,10 +343,20 @@ void ActualizacionBD::ejecutaScript(db::Connection& nueva, const QString& archiv
 
 namespace {
 
-// The columns both tables have, as (old name, new name).
+// The tables of a database by their names in capitals.
+QHash<QString, QString> tablasPorNombre(db::Connection& cnn)
+{
+    QHash<QString, QString> tablas;
+    for (const QString& tabla : cnn.tables())
+        tablas.insert(tabla.trimmed().toUpper(), tabla);
+    return tablas;
+}
+
+// The columns both tables have, as (old name, new name); the old columns the new table lacks
+// go to `faltantes` when given.
 QList<QPair<QString, QString>> columnasComunes(db::Connection& anterior, db::Connection& nueva,
                                                const QString& tabla, const QString& tablaNueva,
-                                               QStringList* faltantes)
+                                               QStringList* faltantes = nullptr)
 {
     QHash<QString, QString> nuevas;
     for (const db::ColumnInfo& columna : nueva.columns(tablaNueva))
@@ -311,7 +365,7 @@ QList<QPair<QString, QString>> columnasComunes(db::Connection& anterior, db::Con
     for (const db::ColumnInfo& columna : anterior.columns(tabla)) {
         const auto it = nuevas.constFind(columna.name.toLower());
         if (it == nuevas.constEnd()) {
-            *faltantes << columna.name;
+            if (faltantes) *faltantes << columna.name;
             continue;
         }
         comunes.append({columna.name, it.value()});
@@ -319,39 +373,60 @@ QList<QPair<QString, QString>> columnasComunes(db::Connection& anterior, db::Con
     return comunes;
 }
 
+qlonglong registros(db::Connection& cnn, const QString& tabla)
+{
+    return cnn.execute(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).value(0).toLongLong();
+}
+
 } // namespace
+
+// What the company would lose with the new database in place: the old tables and columns
+// the new one lacks (a site's own table, a column of an older program) and, once the rows are
+// in (`conFilas`), tables left with fewer rows than before. Any loss stops the update before
+// the swap, with every loss named in the message and in the log.
+void ActualizacionBD::revisaPerdidas(db::Connection& anterior, db::Connection& nueva, bool conFilas)
+{
+    const QHash<QString, QString> tablasNuevas = tablasPorNombre(nueva);
+    QStringList perdidas;
+    for (const QString& tabla : anterior.tables()) {
+        const auto it = tablasNuevas.constFind(tabla.trimmed().toUpper());
+        if (it == tablasNuevas.constEnd()) {
+            perdidas << QStringLiteral("la tabla %1 (%2 registros)").arg(tabla).arg(registros(anterior, tabla));
+            continue;
+        }
+        QStringList faltantes;
+        columnasComunes(anterior, nueva, tabla, it.value(), &faltantes);
+        for (const QString& columna : faltantes)
+            perdidas << QStringLiteral("la columna %1.%2").arg(tabla, columna);
+        if (!conFilas) continue;
+        const qlonglong antes = registros(anterior, tabla);
+        const qlonglong despues = registros(nueva, it.value());
+        if (despues < antes)
+            perdidas << QStringLiteral("%1 de los %2 registros de la tabla %3").arg(antes - despues).arg(antes).arg(tabla);
+    }
+    if (perdidas.isEmpty()) return;
+    for (const QString& perdida : perdidas)
+        anotaError({}, 0, QStringLiteral("Se perdería ") + perdida);
+    throw Fallo{QStringLiteral("se perderían datos que la nueva base de datos no tiene: ") +
+                perdidas.join(QStringLiteral("; "))};
+}
 
 QStringList ActualizacionBD::copiaFilas(db::Connection& anterior, db::Connection& nueva,
                                         AvanceActualizacion& av)
 {
-    QHash<QString, QString> tablasNuevas;
-    for (const QString& tabla : nueva.tables())
-        tablasNuevas.insert(tabla.trimmed().toUpper(), tabla);
+    const QHash<QString, QString> tablasNuevas = tablasPorNombre(nueva);
 
     struct Copia {
         QString anterior, nueva;
         QList<QPair<QString, QString>> columnas;
     };
     QList<Copia> copias;
+    // Every table and column of the old database has its place in the new one (revisaPerdidas
+    // has made sure before the copy).
     for (const QString& tabla : anterior.tables()) {
         const auto it = tablasNuevas.constFind(tabla.trimmed().toUpper());
-        if (it == tablasNuevas.constEnd()) {
-            anotaError(
-                {}, 0,
-                QStringLiteral("La tabla ") + tabla +
-                    QStringLiteral(" no existe en el nuevo esquema; sus datos quedan en el respaldo ") +
-                    archivoRespaldo_);
-            continue;
-        }
-        QStringList faltantes;
-        Copia copia{tabla, it.value(), columnasComunes(anterior, nueva, tabla, it.value(), &faltantes)};
-        if (!faltantes.isEmpty())
-            anotaError({}, 0,
-                       QStringLiteral("Columnas de ") + tabla +
-                           QStringLiteral(" que el nuevo esquema no tiene: ") +
-                           faltantes.join(QStringLiteral(", ")) +
-                           QStringLiteral("; sus datos quedan en el respaldo ") + archivoRespaldo_);
-        copias.append(copia);
+        if (it == tablasNuevas.constEnd()) continue;
+        copias.append({tabla, it.value(), columnasComunes(anterior, nueva, tabla, it.value())});
     }
 
     for (int intento = 1;; ++intento) {
@@ -421,10 +496,8 @@ void ActualizacionBD::verificaConteos(db::Connection& anterior, db::Connection& 
                                       const QStringList& tablas)
 {
     for (const QString& tabla : tablas) {
-        const qlonglong antes =
-            anterior.execute(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).value(0).toLongLong();
-        const qlonglong despues =
-            nueva.execute(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).value(0).toLongLong();
+        const qlonglong antes = registros(anterior, tabla);
+        const qlonglong despues = registros(nueva, tabla);
         if (antes != despues) {
             const QString razon =
                 QStringLiteral("la tabla %1 tiene %2 registros en la base de datos actual y %3 en la nueva")

@@ -5,7 +5,10 @@
 // builds a new database from Instalacion.SQL, copies every table's rows into it, checks that
 // every table has as many rows as before, runs Actualizacion.SQL on it, and only then puts the
 // new database under the old name.
-// Any failure leaves the old database in use and untouched, and says so.
+// A missing or unreadable Instalacion.SQL is a failure, and so is any loss: a table or a column
+// of the old database that the new one lacks, or a table left with fewer rows. Any failure
+// leaves the old database in use and untouched, and says so in the message and in the log
+// ActErrLog_*.log, naming what would have been lost.
 #pragma once
 
 #include "core/db/connection.h"
@@ -68,7 +71,8 @@ public:
 
     enum class Resultado {
         Actualizada,        // the new database is in place, the applied copy written
-        UsuariosConectados, // other sessions use the database: nothing was done
+        UsuariosConectados, // other sessions use the database (on a server, its sessions; in a
+                            // database file, other workstations' session rows): nothing was done
         Fallida             // something failed: the old database is in use, untouched
     };
     // Runs the update. `ahora` names the new database, the backup and the log.
@@ -90,8 +94,10 @@ private:
     struct Fallo;
     void anotaError(const QString& lote, int numero, const QString& descripcion);
     QString respalda(db::Connection& anterior, const QDateTime& ahora);
-    void ejecutaScript(db::Connection& nueva, const QString& archivo, int desde, int hasta,
-                       AvanceActualizacion& avance);
+    QString leeScript(const QString& archivo, bool obligatorio);
+    void ejecutaScript(db::Connection& nueva, const QString& archivo, const QString& texto, int desde,
+                       int hasta, AvanceActualizacion& avance);
+    void revisaPerdidas(db::Connection& anterior, db::Connection& nueva, bool conFilas);
     QStringList copiaFilas(db::Connection& anterior, db::Connection& nueva, AvanceActualizacion& avance);
     void verificaConteos(db::Connection& anterior, db::Connection& nueva, const QStringList& tablas);
     void reemplaza(const db::ConnectionInfo& nuevaInfo, const QDateTime& ahora);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 
 namespace talvero {
@@ -35,34 +36,54 @@ EmpresaPtr CollEmpresas::Add(const QString& Nombre, const QString& NombreCorto, 
     e->ImageFile = Imagen;
     e->Usuario = Usuario;
     e->Contrasena = Contrasena;
-    items_.append({sKey, e});
+    items_.append({sKey, e, {}});
     return e;
 }
 
+int CollEmpresas::Count() const
+{
+    return int(std::count_if(items_.cbegin(), items_.cend(), [](const Entry& e) { return bool(e.empresa); }));
+}
+
+namespace {
+
+// The position in `items` of the index-th company (from 1), or -1.
+template <typename Items>
+qsizetype posicionDe(const Items& items, int index)
+{
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (items.at(i).empresa && --index == 0) return i;
+    return -1;
+}
+
+} // namespace
+
 EmpresaPtr CollEmpresas::Item(int index) const
 {
-    if (index < 1 || index > items_.size()) return nullptr;
-    return items_.at(index - 1).empresa;
+    const qsizetype i = index < 1 ? -1 : posicionDe(items_, index);
+    return i < 0 ? nullptr : items_.at(i).empresa;
 }
 
 EmpresaPtr CollEmpresas::Item(const QString& key) const
 {
     for (const Entry& e : items_)
-        if (!e.key.isEmpty() && e.key.compare(key, Qt::CaseInsensitive) == 0) return e.empresa;
+        if (e.empresa && !e.key.isEmpty() && e.key.compare(key, Qt::CaseInsensitive) == 0) return e.empresa;
     return nullptr;
 }
 
 bool CollEmpresas::Remove(int index)
 {
-    if (index < 1 || index > items_.size()) return false;
-    items_.removeAt(index - 1);
+    const qsizetype i = index < 1 ? -1 : posicionDe(items_, index);
+    if (i < 0) return false;
+    items_.removeAt(i);
     return true;
 }
 
 bool CollEmpresas::Remove(const QString& key)
 {
     for (qsizetype i = 0; i < items_.size(); ++i) {
-        if (!items_.at(i).key.isEmpty() && items_.at(i).key.compare(key, Qt::CaseInsensitive) == 0) {
+        const Entry& e = items_.at(i);
+        if (e.empresa && !e.key.isEmpty() && e.key.compare(key, Qt::CaseInsensitive) == 0) {
             items_.removeAt(i);
             return true;
         }
@@ -75,7 +96,21 @@ QList<EmpresaPtr> CollEmpresas::lista() const
     QList<EmpresaPtr> out;
     out.reserve(items_.size());
     for (const Entry& e : items_)
-        out.append(e.empresa);
+        if (e.empresa) out.append(e.empresa);
+    return out;
+}
+
+void CollEmpresas::AgregaLineaConservada(const QString& linea)
+{
+    items_.append({QString(), nullptr, linea});
+}
+
+QList<CollEmpresas::Renglon> CollEmpresas::renglones() const
+{
+    QList<Renglon> out;
+    out.reserve(items_.size());
+    for (const Entry& e : items_)
+        out.append({e.empresa, e.linea});
     return out;
 }
 
@@ -84,6 +119,27 @@ namespace ModInicioSesion {
 namespace {
 
 const QString kLlave = QLatin1String(kLlaveArchivoEmpresas);
+
+// A field without the blanks (U+0020) around it; a tab or any other character stays.
+QString sinBlancos(const QString& campo)
+{
+    qsizetype inicio = 0, fin = campo.size();
+    while (inicio < fin && campo.at(inicio) == u' ')
+        ++inicio;
+    while (fin > inicio && campo.at(fin - 1) == u' ')
+        --fin;
+    return campo.mid(inicio, fin - inicio);
+}
+
+// The file cannot be read whole: say so; the list is marked so that nothing is written over it.
+void reportaLecturaIncompleta(const QString& ruta, const QString& detalle)
+{
+    gEmpresas.marcaLecturaIncompleta();
+    MsgBox(QStringLiteral("No se pudo leer completo el archivo ") + QFileInfo(ruta).fileName() +
+               QStringLiteral(" (") + detalle +
+               QStringLiteral("). La lista de empresas no se grabará mientras no se pueda leer."),
+           vbExclamation, QStringLiteral("Archivo de empresas"));
+}
 
 // The key field: the value of "0" followed by the field, blanks ignored (so "-5" reads 0, as
 // the original's reading does); nullopt beyond the 16-bit range.
@@ -103,13 +159,15 @@ bool copiaRespaldo(const QString& ruta)
 }
 
 // A line whose fields hold a ";" or a line break (typed, or produced by the cipher) could not
-// be read back: such a list is not written at all.
+// be read back: such a list is not written at all. The kept lines go back as they stood; a
+// list read in part is never written.
 bool escribeEmpresas(const QString& ruta)
 {
+    if (gEmpresas.lecturaIncompleta()) return false;
     QByteArray contenido;
-    for (const EmpresaPtr& e : gEmpresas.lista()) {
-        const QString linea = LineaEmpresa(*e);
-        if (linea.count(u';') != 8 || linea.contains(u'\r') || linea.contains(u'\n')) return false;
+    for (const CollEmpresas::Renglon& r : gEmpresas.renglones()) {
+        const QString linea = r.empresa ? LineaEmpresa(*r.empresa) : r.linea;
+        if (r.empresa && (linea.count(u';') != 8 || linea.contains(u'\r') || linea.contains(u'\n'))) return false;
         contenido += cp1252::encode(linea + QStringLiteral("\r\n"));
     }
     QSaveFile archivo(ruta);
@@ -148,17 +206,17 @@ LecturaLinea LeeLineaEmpresa(const QString& linea)
     const std::optional<qint16> clave = leeClave(QString(partes.at(4)).remove(u' '));
     if (!clave) return r;
     CEmpresa& e = r.empresa;
-    e.Nombre = partes.at(0).trimmed();
-    e.NombreCorto = partes.at(1).trimmed();
-    e.DataSource = partes.at(2).trimmed();
-    e.NombreBD = partes.at(3).trimmed();
+    e.Nombre = sinBlancos(partes.at(0));
+    e.NombreCorto = sinBlancos(partes.at(1));
+    e.DataSource = sinBlancos(partes.at(2));
+    e.NombreBD = sinBlancos(partes.at(3));
     e.Clave = *clave;
-    e.ImageFile = partes.at(5).trimmed();
+    e.ImageFile = sinBlancos(partes.at(5));
     if (e.ImageFile.isEmpty()) e.ImageFile = QStringLiteral("default");
     try {
-        const QString usuario = partes.at(6).trimmed();
+        const QString usuario = sinBlancos(partes.at(6));
         e.Usuario = usuario.isEmpty() ? QStringLiteral("SA") : MenuModulo::DesencriptaClave(usuario, kLlave);
-        e.Contrasena = MenuModulo::DesencriptaClave(partes.at(7).trimmed(), kLlave);
+        e.Contrasena = MenuModulo::DesencriptaClave(sinBlancos(partes.at(7)), kLlave);
     } catch (const std::exception&) {
         return r; // a one-character scrambled field cannot be read
     }
@@ -166,20 +224,49 @@ LecturaLinea LeeLineaEmpresa(const QString& linea)
     return r;
 }
 
-void LeeEmpresas(const QString& ruta)
+QList<int> LeeEmpresas(const QString& ruta)
 {
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) return;
-    const QString texto = cp1252::decode(archivo.readAll());
-    for (QString linea : texto.split(u'\n')) {
+    if (!archivo.exists()) return {};
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        reportaLecturaIncompleta(ruta, archivo.errorString());
+        return {};
+    }
+    const QByteArray bytes = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError) {
+        reportaLecturaIncompleta(ruta, archivo.errorString());
+        return {};
+    }
+    QStringList lineas = cp1252::decode(bytes).split(u'\n');
+    if (!lineas.isEmpty() && lineas.last().isEmpty()) lineas.removeLast(); // after the last CR LF
+    QList<int> noLeidas;
+    QStringList detalle;
+    for (int numero = 1; numero <= lineas.size(); ++numero) {
+        QString linea = lineas.at(numero - 1);
         if (linea.endsWith(u'\r')) linea.chop(1);
         const LecturaLinea l = LeeLineaEmpresa(linea);
-        if (l.vacia) continue;
-        if (!l.valida) return;
         const CEmpresa& e = l.empresa;
-        gEmpresas.Add(e.Nombre, e.NombreCorto, e.DataSource, e.NombreBD, e.Clave, e.ImageFile, e.Usuario,
-                      e.Contrasena, e.NombreCorto);
+        // Lines without a company (comments) stay too: a rewrite loses nothing of the file.
+        if (l.vacia || !l.valida ||
+            !gEmpresas.Add(e.Nombre, e.NombreCorto, e.DataSource, e.NombreBD, e.Clave, e.ImageFile, e.Usuario,
+                           e.Contrasena, e.NombreCorto)) {
+            gEmpresas.AgregaLineaConservada(linea);
+            if (l.vacia) continue;
+            noLeidas << numero;
+            // The name only: the other fields may hold the database credentials.
+            detalle << QStringLiteral("Línea %1: %2%3")
+                           .arg(numero)
+                           .arg(sinBlancos(linea.section(u';', 0, 0)))
+                           .arg(l.valida ? QStringLiteral(" (nombre corto repetido)") : QString());
+        }
     }
+    if (!noLeidas.isEmpty())
+        MsgBox(QStringLiteral("El archivo ") + QFileInfo(ruta).fileName() +
+                   QStringLiteral(" tiene líneas que no se pudieron leer; se conservan en el archivo tal como "
+                                  "están:\r\n") +
+                   detalle.join(QStringLiteral("\r\n")),
+               vbExclamation, QStringLiteral("Archivo de empresas"));
+    return noLeidas;
 }
 
 bool SeleccionaEmpresa(const QString& nombreCorto)
@@ -191,6 +278,7 @@ bool SeleccionaEmpresa(const QString& nombreCorto)
 
 bool GrabaEmpresas(const QString& ruta)
 {
+    if (gEmpresas.lecturaIncompleta()) return false;
     if (QFile::exists(ruta) && !copiaRespaldo(ruta)) return false;
     return escribeEmpresas(ruta);
 }
@@ -206,7 +294,7 @@ bool EliminaEmpresa(const QString& ruta, const QString& textoElemento)
         return false;
     // The old list stays in MNUResp.mnu; the new one replaces the file in one step, so a
     // failure never leaves the workstation without its list.
-    if (!QFile::exists(ruta) || !copiaRespaldo(ruta)) {
+    if (gEmpresas.lecturaIncompleta() || !QFile::exists(ruta) || !copiaRespaldo(ruta)) {
         MsgBox(QStringLiteral("No se puede Eliminar la Empresa. Contacte a su proveedor"), vbInformation,
                QStringLiteral("Eliminar Empresa."));
         return false;

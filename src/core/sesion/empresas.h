@@ -37,7 +37,10 @@ private:
 
 using EmpresaPtr = std::shared_ptr<CEmpresa>;
 
-// The companies in insertion order, keyed by short name without regard to letter case.
+// The companies in insertion order, keyed by short name without regard to letter case. Read
+// from the companies file it also keeps, in their places among the companies, the file's
+// lines that hold no company of the list (unreadable, or naming a company already listed), so
+// that a rewrite puts them back as they stood.
 class CollEmpresas {
 public:
     // Adds a company under sKey (without a key when sKey is empty). Returns nullptr, without a
@@ -47,20 +50,38 @@ public:
                    const QString& Contrasena, const QString& sKey);
     EmpresaPtr Item(int index) const;          // 1-based, as the original counts; nullptr when absent
     EmpresaPtr Item(const QString& key) const; // nullptr when absent
-    int Count() const { return int(items_.size()); }
+    int Count() const;
     bool Remove(int index); // false when absent
     bool Remove(const QString& key);
-    void Clear() { items_.clear(); }
+    void Clear()
+    {
+        items_.clear();
+        lecturaIncompleta_ = false;
+    }
 
     // The companies in insertion order (the original's NewEnum): for (auto& e : gEmpresas.lista()).
     QList<EmpresaPtr> lista() const;
 
+    // A line of the file kept as it stands, after the entries added so far.
+    void AgregaLineaConservada(const QString& linea);
+    // The file's lines in order: a company (empresa set) or a kept line (linea).
+    struct Renglon {
+        EmpresaPtr empresa;
+        QString linea;
+    };
+    QList<Renglon> renglones() const;
+    // Set when the file could not be read whole: such a list must never be written over it.
+    bool lecturaIncompleta() const { return lecturaIncompleta_; }
+    void marcaLecturaIncompleta() { lecturaIncompleta_ = true; }
+
 private:
     struct Entry {
         QString key; // empty for an entry added without a key
-        EmpresaPtr empresa;
+        EmpresaPtr empresa; // null for a kept line
+        QString linea;
     };
     QList<Entry> items_;
+    bool lecturaIncompleta_ = false;
 };
 
 // The fixed key of the credentials' scramble in the companies file.
@@ -70,31 +91,38 @@ inline constexpr const char* kRespaldoEmpresas = "MNUResp.mnu";
 
 namespace ModInicioSesion {
 
-// Reads the companies file into gEmpresas, adding to what is there. Stops silently at the first
-// line it cannot read (fewer than five fields, a key out of the 16-bit range); an absent file
-// adds nothing. `ruta` is the file's path.
-void LeeEmpresas(const QString& ruta);
+// Reads the companies file into gEmpresas, adding to what is there; an absent file adds
+// nothing. `ruta` is the file's path. Fields are trimmed of blanks (U+0020) only. A line that
+// cannot be read (fewer than five fields, a key out of the 16-bit range, a scrambled field of
+// one character) or that repeats a short name already listed adds no company: it is kept as it
+// stands for the next rewrite, and the lines are reported together (message "El archivo ...
+// tiene líneas que no se pudieron leer"). A file that exists but cannot be read whole is
+// reported and marks gEmpresas as read in part, which no rewrite will then write over.
+// Returns the numbers (from 1) of the lines not read.
+QList<int> LeeEmpresas(const QString& ruta);
 
 // Makes gEmpresa the company with that short name (a blank company when there is none, so
 // reading it never fails); true when found.
 bool SeleccionaEmpresa(const QString& nombreCorto);
 
-// Rewrites the companies file from gEmpresas after copying it to MNUResp.mnu. False when
-// the file cannot be written (the caller shows its own message).
+// Rewrites the companies file from gEmpresas (its kept lines in their places) after copying
+// it to MNUResp.mnu. False when the file cannot be written, or when gEmpresas was read from a
+// file in part (the caller shows its own message); the file and its backup are then untouched.
 bool GrabaEmpresas(const QString& ruta);
 
 // Asks twice, then removes gEmpresa from the file and from gEmpresas and clears gEmpresa.
 // `textoElemento` is the text of the selected list item. True when the company was removed
 // (the window then removes its item); false when the user said No or the file could not be
-// changed (message "No se puede Eliminar la Empresa. Contacte a su proveedor").
+// changed, a file read in part included (message "No se puede Eliminar la Empresa. Contacte a
+// su proveedor").
 bool EliminaEmpresa(const QString& ruta, const QString& textoElemento);
 
 // One line of the file for a company (without CR LF), and the company of one line (nullopt
 // for a line that holds no company or cannot be read).
 QString LineaEmpresa(const CEmpresa& empresa);
 struct LecturaLinea {
-    bool valida = false; // false: the reading stops here
-    bool vacia = false;  // a line with no ";": skipped
+    bool valida = false; // false: the line cannot be read
+    bool vacia = false;  // a line with no ";": no company
     CEmpresa empresa;
 };
 LecturaLinea LeeLineaEmpresa(const QString& linea);

@@ -35,11 +35,16 @@ bool gConexionContablePermanente = false;
 bool gConexionContableOK = false;
 QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
 QString gImpresora, gFormato;
-bool gSolicitudModoCompras = false;
+bool gModoCompras = false;
 bool gModoSubDireccion = false;
 bool gModoDireccion = false;
 qint32 gSolicitudPorAbrir = 0;
 bool gSolicitudDeContrato = false;
+bool gRegresoDeCuadro = false;
+bool gOrdenDesdeAsignacion = false;
+qint32 gSolicitudDeOrden = 0;
+qint32 gFolioOrdenCompra = 0;
+bool gDesdeSolicitudCheque = false;
 
 QDateTime noDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
 
@@ -77,11 +82,13 @@ void resetSession()
     gNombreLinea.clear(); gNombreSLinea.clear(); gNombreSSLinea.clear(); gNombreSSSLinea.clear();
     gImpresora.clear();
     gFormato.clear();
-    gSolicitudModoCompras = false;
-    gModoSubDireccion = false;
-    gModoDireccion = false;
+    gModoCompras = gModoSubDireccion = gModoDireccion = false;
     gSolicitudPorAbrir = 0;
-    gSolicitudDeContrato = false;
+    gSolicitudDeContrato = gRegresoDeCuadro = false;
+    gOrdenDesdeAsignacion = false;
+    gSolicitudDeOrden = 0;
+    gFolioOrdenCompra = 0;
+    gDesdeSolicitudCheque = false;
     Parametros = CParametros();
 }
 

@@ -46,15 +46,28 @@ extern QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
 // The printer and the print layout (file name without extension) chosen in frmFormatoImpresion;
 // both empty after Cancelar.
 extern QString gImpresora, gFormato;
-// The request window opens for purchasing work (set by the option that opens it so).
-extern bool gSolicitudModoCompras;
-// The rest of the request window's hand-over values, set by the windows that open it and
-// cleared by it: opened from the sub-directorate or the directorate authorisation list, the
-// request to show (0 none), opened as a contract request from the quotation window.
-extern bool gModoSubDireccion;
-extern bool gModoDireccion;
-extern qint32 gSolicitudPorAbrir;
-extern bool gSolicitudDeContrato;
+// The request window's modes: set by whoever opens it (menu options, the authorisation and
+// purchasing lists, the quotation window) before it shows; read by the window on load and on
+// every activation. Capture mode is the absence of all of them.
+extern bool gModoCompras;          // purchasing mode (COMPRASSOL, the purchasing list, the quotation window)
+extern bool gModoSubDireccion;     // opened from the sub-directorate list
+extern bool gModoDireccion;        // opened from the directorate list
+extern qint32 gSolicitudPorAbrir;  // the request to show, 0 = none
+extern bool gSolicitudDeContrato;  // show it as a contract request (the quotation window's contract button)
+extern bool gRegresoDeCuadro;      // the request window's next activation only clears this flag
+// Hand-over to the direct purchase order: the request is an assigned one, and its folio.
+extern bool gOrdenDesdeAsignacion;
+extern qint32 gSolicitudDeOrden;
+// Further hand-over values of the purchase-order windows.
+extern qint32 gFolioOrdenCompra;   // folio typed in the order's additional-data dialog, 0 = none
+extern bool gDesdeSolicitudCheque; // the order window was opened by the cheque-request search
+// The same values under the names the purchasing windows know them by: one state, two names.
+inline bool& gModoSubdireccion = gModoSubDireccion;
+inline qint32& gFolioAbrir = gSolicitudPorAbrir;
+inline bool& gModoContrato = gSolicitudDeContrato;
+inline bool& gOmiteSiguienteActivacion = gRegresoDeCuadro;
+inline bool& gSolicitudAsignada = gOrdenDesdeAsignacion;
+inline qint32& gSolicitudOrdenDirecta = gSolicitudDeOrden;
 
 // Report heading data, read at login: the company's name and tax id.
 struct DatosInstitucion {

@@ -61,17 +61,14 @@ std::optional<FilaUsuario> compruebaUsuario(db::Connection& cnn, const QString& 
     return f;
 }
 
+// The master passcode lives only in the system-wide settings, which an ordinary user cannot
+// write, and only as a hash: a line in the user's own settings gives nobody a super-user login.
 bool esClaveMaestra(const QString& clave)
 {
-    const QString guardada =
-        GetSetting(QLatin1String(kSeccionSeguridad), QLatin1String(kClaveMaestraSetting));
-    if (guardada.trimmed().isEmpty()) return false;
-    try {
-        const QString maestra = DesencriptaClave(guardada, QLatin1String(kLlaveClaveMaestra));
-        return !maestra.isEmpty() && clave == maestra;
-    } catch (const std::exception&) {
-        return false;
-    }
+    const QString hash =
+        GetSystemSetting(QLatin1String(kSeccionSeguridad), QLatin1String(kClaveMaestraSetting)).trimmed();
+    if (clave.isEmpty() || !EsHashClave(hash)) return false;
+    return ClaveCoincide(hash, clave, 0);
 }
 
 } // namespace

@@ -33,8 +33,8 @@ QString DesencriptaClave(const QString& guardado, const QString& llave);
 enum class ResultadoUsuario { Aceptado, Rechazado, SinConexion };
 
 // The login's user check on a connection of its own to gEmpresa's database: the master
-// passcode (a setting; none unless configured), an empty user table (anyone, as user 1), or
-// the user's stored password. Sets gUsuarioID, gUsuarioSesion, gAlmacenUsuario,
+// passcode (a system-wide setting; none unless an administrator configured it), an empty user
+// table (anyone, as user 1), or the user's stored password. Sets gUsuarioID, gUsuarioSesion, gAlmacenUsuario,
 // gCCostosUsuario, gUsuarioConta, gUsuarioVigente and gRecordarUltimaCaptura. A legacy
 // at-sign password that matches is replaced by a hash. The name reaches SQL as a parameter.
 ResultadoUsuario VerificaUsuario(const QString& usuario, const QString& clave);
@@ -67,11 +67,12 @@ bool EsHashClave(const QString& guardado);
 // with `usuarioId` as key.
 bool ClaveCoincide(const QString& guardado, const QString& clave, qint64 usuarioId);
 
-// Settings: the built-in master passcode, in at-sign form under the key "quilmora" (section
-// "Seguridad", key "ClaveMaestra"; empty: no master passcode).
+// The master passcode: a crypto_pwhash_str hash (as HashClaveUsuario makes) in the system-wide
+// settings that only an administrator can write (GetSystemSetting; section "Seguridad", key
+// "ClaveMaestra"). Unset by default, and then there is none. The user's own settings are never
+// read for it, and a value that is not such a hash counts as none.
 inline constexpr const char* kSeccionSeguridad = "Seguridad";
 inline constexpr const char* kClaveMaestraSetting = "ClaveMaestra";
-inline constexpr const char* kLlaveClaveMaestra = "quilmora";
 
 } // namespace MenuModulo
 

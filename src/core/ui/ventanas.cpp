@@ -116,3 +116,16 @@ void MuestraCentrada(QWidget* form)
 } // namespace rGenerales
 
 } // namespace talvero
+
+namespace talvero::GLOBALES {
+
+void Descarga(QWidget* form)
+{
+    if (!form) return;
+    if (QMdiSubWindow* marco = mdiFrameOf(form))
+        marco->close();
+    else
+        form->close();
+}
+
+} // namespace talvero::GLOBALES

@@ -27,6 +27,9 @@ void CentraForma(QWidget* form);
 // True when a loaded window (a top-level window or an MDI child) has this object name,
 // compared without regard to case.
 bool FormaCargada(const QString& name);
+// Unloads the form as its own close button does: inside the main window its MDI frame closes
+// (the form's close handling still runs and may keep it open); otherwise the form closes.
+void Descarga(QWidget* form);
 
 } // namespace talvero::GLOBALES
 

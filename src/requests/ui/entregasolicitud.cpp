@@ -1,58 +1,61 @@
 #include "requests/ui/entregasolicitud.h"
 
+#include "controls/ui/stext.h"
 #include "core/sesion/session.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "requests/ui/solmaterial.h"
 
-#include <QMetaObject>
-#include <QWidget>
+#include <QPointer>
 
 namespace talvero::EntregaSolicitud {
 
-namespace {
-
-QList<Despachador::Valor> folioEnCaja(qint32 folio)
+Solmaterial* VentanaSolicitud()
 {
-    return {{QStringLiteral("txtConsecutivo"), QString::number(folio), false}};
+    if (!Despachador::AbreVentana(QLatin1String(kVentanaSolicitud), {}, Despachador::Modo::AlFrente)) return nullptr;
+    return qobject_cast<Solmaterial*>(Despachador::VentanaAbierta(QLatin1String(kVentanaSolicitud)));
 }
-
-QWidget* ventanaSolicitud()
-{
-    return Despachador::VentanaAbierta(QLatin1String(kVentanaSolicitud));
-}
-
-} // namespace
 
 bool AbreEnModo(qint32 folio, Modo modo)
 {
     gModoSubDireccion = modo == Modo::SubDireccion;
     gModoDireccion = modo == Modo::Direccion;
-    if (modo == Modo::Compras) gSolicitudModoCompras = true;
+    if (modo == Modo::Compras) gModoCompras = true;
     gSolicitudPorAbrir = folio;
-    if (!Despachador::AbreVentana(QLatin1String(kVentanaSolicitud), folioEnCaja(folio),
-                                  Despachador::Modo::AlFrente))
-        return false;
-    if (modo == Modo::Compras) return true;
-    if (QWidget* w = ventanaSolicitud())
-        QMetaObject::invokeMethod(
-            w, "Buscar", Qt::DirectConnection,
-            Q_ARG(QString, QStringLiteral("SMSC_Consecutivo = ") + QString::number(folio)));
+    Solmaterial* w = VentanaSolicitud();
+    if (!w) return false;
+    if (modo != Modo::Compras) {
+        w->AbreSolicitud(folio);
+        return true;
+    }
+    // The request window hides the purchasing list while it works on the request; the list
+    // comes back when that window goes, however it is closed (its toolbar's close clears the
+    // folio its own unload would go by).
+    if (QWidget* lista = Despachador::VentanaAbierta(QStringLiteral("SolicAutCOMPRASSub"))) {
+        QPointer<QWidget> guarda(lista);
+        QObject::connect(w, &QObject::destroyed, lista, [guarda] {
+            if (!guarda) return;
+            QWidget* marco = guarda->parentWidget() && guarda->parentWidget()->inherits("QMdiSubWindow")
+                                 ? guarda->parentWidget()
+                                 : guarda.data();
+            marco->setVisible(true);
+            guarda->setVisible(true);
+        });
+    }
     return true;
 }
 
 bool MuestraInhabilitada(qint32 folio, const QString& codigo)
 {
-    if (!Despachador::AbreVentana(QLatin1String(kVentanaSolicitud), {}, Despachador::Modo::AlFrente))
-        return false;
-    if (QWidget* w = ventanaSolicitud())
-        QMetaObject::invokeMethod(w, "MuestraSolicitudInhabilitada", Qt::DirectConnection, Q_ARG(int, folio),
-                                  Q_ARG(QString, codigo));
+    Solmaterial* w = VentanaSolicitud();
+    if (!w) return false;
+    w->Logica().MuestraSolicitudInhabilitada(folio, codigo);
     return true;
 }
 
 bool AbreCotizacion(qint32 folio)
 {
-    return Despachador::AbreVentana(QLatin1String(kVentanaCotizacion), folioEnCaja(folio),
+    return Despachador::AbreVentana(QLatin1String(kVentanaCotizacion), {{QStringLiteral("txtConsecutivo"), folio, false}},
                                     Despachador::Modo::AlFrente);
 }
 

@@ -23,7 +23,7 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmListadoSMS"));
     setWindowTitle(QStringLiteral(" Solicitudes de MATERIALES y SERVICIOS"));
-    gSolicitudModoCompras = false;
+    gModoCompras = false;
     FiltroSolicitudes::Config config;
     config.tipos = false;
     config.horas = false;
@@ -147,7 +147,7 @@ void frmListadoSMS::MuestraProductos()
 
 void frmListadoSMS::closeEvent(QCloseEvent* event)
 {
-    gSolicitudModoCompras = false;
+    gModoCompras = false;
     gSolicitudPorAbrir = 0;
     QWidget::closeEvent(event);
 }

@@ -8,12 +8,15 @@
 #include "requests/ui/simpgestiones.h"
 #include "requests/ui/solicautcompras.h"
 #include "requests/ui/solicautdireccion.h"
+#include "requests/ui/solmaterial.h"
 
 namespace talvero::Despachador {
 
 void RegistraVentanasSolicitudes()
 {
     RegistraVentana<Formato_SolMat>(QStringLiteral("Formato_SolMat"));
+    // The request window (SolMat1; COMPRASSOL in purchasing mode).
+    RegistraVentana<Solmaterial>(QStringLiteral("Solmaterial"));
     // Authorisation lists, purchasing intake, their reports, consolidations and reorder history.
     RegistraVentana<SolicAutSubDIRECCION>(QStringLiteral("SolicAutSubDIRECCION"));
     RegistraVentana<SolicAutDIRECCION>(QStringLiteral("SolicAutDIRECCION"));

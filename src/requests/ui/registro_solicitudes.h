@@ -1,5 +1,5 @@
-// The windows of the requests area that menu options open, registered in the option dispatcher
-// (the program calls this once at start-up; a registration replaces the one before).
+// The requests' windows that menu options open: one registration line each, under the window's
+// name in the dispatcher's table. The program calls RegistraVentanasSolicitudes() at start-up.
 #pragma once
 
 namespace talvero::Despachador {

@@ -70,7 +70,7 @@ SolicAutCOMPRASSub::SolicAutCOMPRASSub(QWidget* parent)
     setObjectName(QStringLiteral("SolicAutCOMPRASSub"));
     setWindowTitle(QStringLiteral("Autorización COMPRAS"));
     setProperty("HelpContextID", 7025);
-    gSolicitudModoCompras = false;
+    gModoCompras = false;
     filtro->Inicializa({1, 2, 3, 4, 5}, {2, 5});
     filtro->Check3->setChecked(true);
     filtro->Check2.value(5)->setVisible(false);
@@ -322,7 +322,7 @@ void SolicAutCOMPRASSub::abreLocalizar()
 
 void SolicAutCOMPRASSub::closeEvent(QCloseEvent* event)
 {
-    gSolicitudModoCompras = false;
+    gModoCompras = false;
     gSolicitudPorAbrir = 0;
     VentanaListaSolicitudes::closeEvent(event);
 }

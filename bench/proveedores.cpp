@@ -1,0 +1,151 @@
+// The supplier listing ("Completo") of 20,000 suppliers on an SQLite company database, beside
+// the same rows read bare and formatted with the same masks by PrintUSING, in the same run.
+// The program ends with one line giving the listing's time over the bare time (the goal is at
+// most 2: the listing's own work, its layout on pages, costs no more than reading and
+// formatting the rows once more).
+#include "catalogs/catproveedor.h"
+#include "core/db/connection.h"
+#include "core/platform/printer.h"
+#include "core/servicios/globales_impresion.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+
+using namespace talvero;
+
+namespace {
+
+constexpr int kProveedores = 20000;
+
+QString fuente(const QString& relativo)
+{
+    const QDir raiz(QStringLiteral(TALVERO_SOURCE_DIR));
+    QFile archivo(raiz.absoluteFilePath(relativo));
+    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
+    return QString::fromUtf8(archivo.readAll());
+}
+
+void abreEmpresa()
+{
+    static QTemporaryDir carpeta;
+    if (gCnn.isOpen()) return;
+    db::ConnectionInfo info;
+    info.engine = db::Engine::SQLite;
+    info.path = carpeta.filePath(QStringLiteral("proveedores.db"));
+    gCnn.open(info);
+    gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+    gCnn.BeginTrans();
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA', 'EMP010101AB1')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, 'PESOS', 1, 1)"));
+    const QDateTime alta(QDate(2024, 1, 15), QTime(0, 0));
+    for (int i = 1; i <= kProveedores; ++i)
+        gCnn.execute(
+            QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_TipoProveedor, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, "
+                           "PRO_Colonia, PRO_Ciudad, PRO_Municipio, PRO_Estado, PRO_EntidadFed, PRO_Pais, PRO_CodigoPostal, "
+                           "PRO_Telefono, PRO_Fax, PRO_Correo, PRO_WEB, PRO_RFC, PRO_Tipo, PRO_Grupo, PRO_FechaAlta, "
+                           "PRO_ClabeBancaria, PRO_Banco, PRO_Sucursal, PRO_TipoMoneda) VALUES (?, ?, ?, 'Av. Constituyentes', ?, "
+                           "'Centro', 'QUERÉTARO', 'QUERÉTARO', 'QUERÉTARO', 22, 'MÉXICO', '76000', '442 212 3400', "
+                           "'442 212 3401', ?, 'www.proveedor.mx', 'PRO990101AB1', ?, ?, ?, '012680001234567890', "
+                           "'BANCO DEL BAJÍO', 'CENTRO', 1)"),
+            {i, 1 + i % 3, QStringLiteral("PROVEEDOR NÚMERO %1 S.A. DE C.V.").arg(i), QString::number(100 + i % 900),
+             QStringLiteral("ventas%1@proveedor.mx").arg(i), 1 + i % 2, 1 + i % 3, alta});
+    gCnn.CommitTrans();
+    DBINSGRAL.CIANOM = QStringLiteral("EMPRESA");
+    DBINSGRAL.ERFC1 = QStringLiteral("EMP010101AB1");
+}
+
+std::map<std::string, double>& tiempos()
+{
+    static std::map<std::string, double> segundos;
+    return segundos;
+}
+
+using Reloj = std::chrono::steady_clock;
+
+void BM_ListadoCompleto(benchmark::State& state)
+{
+    abreEmpresa();
+    double total = 0;
+    int registros = 0;
+    for (auto _ : state) {
+        const auto t0 = Reloj::now();
+        PrinterControl impresora;
+        FiltrosProveedores f;
+        f.completo = true;
+        registros = CatalogoProveedores::Imprime(f, impresora).registros;
+        benchmark::DoNotOptimize(impresora.trabajo().pages.size());
+        total += std::chrono::duration<double>(Reloj::now() - t0).count();
+    }
+    if (registros != kProveedores) state.SkipWithError("cuenta de proveedores");
+    tiempos()["listado"] = total / double(state.iterations());
+}
+
+// The same statement, each row's fields read by name and formatted through the listing's
+// masks by PrintUSING, without a listing around them.
+void BM_LecturaYPrintUsing(benchmark::State& state)
+{
+    abreEmpresa();
+    FiltrosProveedores f;
+    f.completo = true;
+    const auto consulta = CatalogoProveedores::ConsultaDe(f);
+    QStringList mascaras;
+    {
+        db::Recordset rs = gCnn.execute(consulta.sql, consulta.valores);
+        rs.moveNext(); // the key-0 row
+        for (const auto& linea : CatalogoProveedores::Lineas(rs, true)) mascaras << linea.mascara;
+    }
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = Reloj::now();
+        qsizetype caracteres = 0;
+        db::Recordset rs = gCnn.execute(consulta.sql, consulta.valores);
+        for (; !rs.eof(); rs.moveNext()) {
+            const auto t = [&rs](const char* c) { return MenuModulo::NzTexto(rs.value(QString::fromLatin1(c))); };
+            const QList<PrintValues> valores = {
+                {PrintValue(rs.value(QStringLiteral("PRO_Clave"))), PrintValue(t("PRO_Nombre")), PrintValue(QStringLiteral("Nacional"))},
+                {PrintValue(t("PRO_Domicilio") + u' ' + t("PRO_NumExterior") + u' ' + t("PRO_Colonia"))},
+                {PrintValue(t("PRO_CodigoPostal")), PrintValue(t("PRO_Ciudad")), PrintValue(t("PRO_Municipio")),
+                 PrintValue(t("PRO_Estado")), PrintValue(t("PRO_Pais"))},
+                {PrintValue(t("PRO_RFC")), PrintValue(MenuModulo::NzFecha(rs.value(QStringLiteral("PRO_FechaAlta"))).date()),
+                 PrintValue(QStringLiteral("Persona")), PrintValue(QStringLiteral("Varios"))},
+                {PrintValue(t("PRO_ClabeBancaria")), PrintValue(t("PRO_Banco")), PrintValue(t("PRO_Sucursal"))},
+                {PrintValue(t("PRO_Telefono")), PrintValue(t("PRO_Fax")), PrintValue(t("PRO_Correo")), PrintValue(t("PRO_WEB"))},
+            };
+            for (int i = 0; i < mascaras.size() && i < valores.size(); ++i)
+                caracteres += GLOBALES::PrintUSING(mascaras.at(i), valores.at(i), 3).size();
+        }
+        benchmark::DoNotOptimize(caracteres);
+        total += std::chrono::duration<double>(Reloj::now() - t0).count();
+    }
+    tiempos()["lectura"] = total / double(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_LecturaYPrintUsing)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ListadoCompleto)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto& t = tiempos();
+    if (t.count("listado") && t.count("lectura"))
+        std::printf("supplier listing \"Completo\" of %d suppliers: rows read and formatted by PrintUSING %.1f ms, "
+                    "listing %.1f ms, ratio %.2f\n",
+                    kProveedores, t.at("lectura") * 1000, t.at("listado") * 1000, t.at("listado") / t.at("lectura"));
+    gCnn.close();
+    return 0;
+}

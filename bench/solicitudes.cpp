@@ -1,0 +1,220 @@
+// The request window's re-check of every captured row against the accounting database
+// (SolicitudMaterial::ValidaRenglones, run when the header's department or major account
+// changes) over 100 rows, beside the very statements that walk sends, replayed bare on the one
+// open connection each database has. The goal is the walk within twice the bare statements:
+// the connection is opened once for the walk, not around each lookup.
+//
+// Both databases are SQLite files; the statements of the walk are taken from the engine's own
+// trace (with their values written in) during one walk, then replayed.
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/db/connection.h"
+#include "core/documento/documentocaptura.h"
+#include "core/platform/ui.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "requests/procedures.h"
+#include "requests/solicitudmaterial.h"
+#include "core/procedures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace talvero;
+
+namespace {
+
+constexpr int kRenglones = 100;
+
+QString fuente(const QString& relativo)
+{
+    const QDir raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral(".."));
+    QFile archivo(raiz.absoluteFilePath(relativo));
+    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
+    return QString::fromUtf8(archivo.readAll());
+}
+
+// A window that does nothing: the walk only reads and writes cells.
+class VentanaMuda : public VentanaSolicitud {
+public:
+    void AplicaBarra(const EstadoBarra&) override {}
+    void FocoABarra() override {}
+    void FocoARejilla() override {}
+    void Pista(const QString&) override {}
+    void Cierra() override {}
+    void Ocupado(bool) override {}
+    int CreaCajasCentroCosto(const QString& mascara) override
+    {
+        return int(ModContabilidad::NivelesDeMascara(mascara).size());
+    }
+    void MuestraAsignacion() override {}
+    void CierraAsignacion() override {}
+    bool AutorizaCompraStock(qint32) override { return false; }
+    QString Localiza(const LocalizarCampos&) override { return {}; }
+    void MuestraVentana(const QString&, bool) override {}
+    void AbreOrdenDirecta(qint32) override {}
+    void ImprimeSolicitud() override {}
+    void FiltraCatalogo(const QString&, const QString&, const QVariantList&) override {}
+};
+
+struct Escena {
+    QTemporaryDir carpeta;
+    ScriptedUi ui;
+    ControlesEnMemoria c;
+    RejillaEnMemoria g;
+    VentanaMuda v;
+    std::unique_ptr<SolicitudMaterial> s;
+
+    Escena()
+    {
+        setUi(&ui);
+        registerCoreProcedures();
+        registerRequestsProcedures();
+        db::ConnectionInfo empresa;
+        empresa.path = carpeta.filePath(QStringLiteral("empresa.db"));
+        gCnn.open(empresa);
+        gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+        gCnn.BeginTrans();
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'BANCO DE "
+                                    "PRUEBAS', 'XAXX010101000')"));
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, "
+                                    "'P001', 'HOJAS')"));
+        gCnn.CommitTrans();
+        gEmpClave = 1;
+
+        const QString archivoConta = carpeta.filePath(QStringLiteral("conta.db"));
+        db::ConnectionInfo conta;
+        conta.path = archivoConta;
+        db::Connection cc;
+        cc.open(conta);
+        cc.executeScript(fuente(QStringLiteral("sql/Contabilidad.SQL")));
+        cc.BeginTrans();
+        cc.execute(QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCTA', 'XXXX XXX XXX')"));
+        cc.execute(QStringLiteral("INSERT INTO \"Configuracion de Empresa\" (ID, VALOR) VALUES ('RCCTO', 'XX XX XXX')"));
+        const QString cuenta = QStringLiteral(
+            "INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT, CTIPO) VALUES (?, ?, ?, 'N', ?, "
+            "'', 'D', '')");
+        cc.execute(cuenta, {QStringLiteral("5121"), 1, 0, QStringLiteral("MATERIALES")});
+        cc.execute(cuenta, {QStringLiteral("5121 001"), 2, 0, QStringLiteral("ADMINISTRACION")});
+        for (int i = 1; i <= kRenglones; ++i) {
+            const QString codigo = QStringLiteral("5121 001 %1").arg(i, 3, 10, QLatin1Char('0'));
+            cc.execute(cuenta, {codigo, 3, 1, QStringLiteral("PARTIDA %1").arg(i)});
+            cc.execute(QStringLiteral("INSERT INTO \"Presupuestos\" (PCTAS, PPTIPO, PPREG, PPVAL01) VALUES (?, 'P', "
+                                      "'S', 1000)"),
+                       {codigo});
+        }
+        cc.CommitTrans();
+        cc.close();
+
+        Parametros.EMP_EnlaceContable = true;
+        Parametros.EMP_DBaseContableCta = QStringLiteral("1 ") + archivoConta;
+        Parametros.EMP_PttosValidarSoloCuenta = true;
+        gNivelesCuenta = {4, 3, 3};
+        gNivelesCCosto = {2, 2, 3};
+        g.ancho = 16000;
+        s = std::make_unique<SolicitudMaterial>(c, g, v);
+        if (!s->Carga()) throw std::runtime_error("la ventana no cargó");
+        g.setRows(kRenglones + 1);
+        c.FijaTexto(sms::txtCuentaMAYOR, QStringLiteral("5121"));
+        for (int r = 1; r <= kRenglones; ++r) {
+            g.setTextMatrix(r, 0, QStringLiteral("P001"));
+            g.setTextMatrix(r, s->col.cuenta, QStringLiteral("5121"));
+            g.setTextMatrix(r, s->col.cuenta + 1, QStringLiteral("001"));
+            g.setTextMatrix(r, s->col.cuenta + 2, QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0')));
+            g.setTextMatrix(r, s->col.cantidad, QStringLiteral("1"));
+        }
+        s->UltimoRenglonCapturado = kRenglones;
+    }
+};
+
+Escena& escena()
+{
+    static Escena e;
+    return e;
+}
+
+// The statements one walk sends, with their values, per connection.
+struct Sentencia {
+    db::Connection* conexion;
+    QString sql;
+};
+
+sqlite3* manejador(db::Connection& cnn)
+{
+    const QVariant h = QSqlDatabase::database(cnn.connectionName(), false).driver()->handle();
+    return *static_cast<sqlite3* const*>(h.constData());
+}
+
+QList<Sentencia>* grabando = nullptr;
+db::Connection* conexionGrabada = nullptr;
+
+int alEjecutar(unsigned tipo, void* contexto, void* sentencia, void*)
+{
+    if (tipo != SQLITE_TRACE_STMT || !grabando) return 0;
+    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(sentencia));
+    if (sql) {
+        grabando->append({static_cast<db::Connection*>(contexto), QString::fromUtf8(sql)});
+        sqlite3_free(sql);
+    }
+    return 0;
+}
+
+const QList<Sentencia>& sentenciasDelRecorrido()
+{
+    static QList<Sentencia> lista;
+    if (!lista.isEmpty()) return lista;
+    Escena& e = escena();
+    ModContabilidad::AbreConexionContable();
+    grabando = &lista;
+    sqlite3_trace_v2(manejador(gCnn), SQLITE_TRACE_STMT, alEjecutar, &gCnn);
+    sqlite3_trace_v2(manejador(gCnnContable), SQLITE_TRACE_STMT, alEjecutar, &gCnnContable);
+    gConexionContablePermanente = true;
+    e.s->ValidaRenglones();
+    gConexionContablePermanente = false;
+    sqlite3_trace_v2(manejador(gCnn), 0, nullptr, nullptr);
+    sqlite3_trace_v2(manejador(gCnnContable), 0, nullptr, nullptr);
+    grabando = nullptr;
+    ModContabilidad::CierraConexionContable();
+    return lista;
+}
+
+void BM_ValidaRenglones100(benchmark::State& estado)
+{
+    Escena& e = escena();
+    for (auto _ : estado) e.s->ValidaRenglones();
+    if (!e.ui.messages().isEmpty()) estado.SkipWithError(e.ui.messages().first().toStdString().c_str());
+}
+BENCHMARK(BM_ValidaRenglones100)->Unit(benchmark::kMillisecond);
+
+void BM_MismasConsultasSolas(benchmark::State& estado)
+{
+    const QList<Sentencia>& lista = sentenciasDelRecorrido();
+    gConexionContablePermanente = true;
+    ModContabilidad::AbreConexionContable();
+    for (auto _ : estado)
+        for (const Sentencia& s : lista) {
+            db::Connection& cnn = s.conexion == &gCnn ? gCnn : gCnnContable;
+            benchmark::DoNotOptimize(cnn.execute(s.sql));
+        }
+    estado.counters["sentencias"] = double(lista.size());
+    gConexionContablePermanente = false;
+    ModContabilidad::CierraConexionContable();
+}
+BENCHMARK(BM_MismasConsultasSolas)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,58 @@
+// Cont_GenPoliza ("Póliza para Brelith"): the postings of the warehouse's movements, one entry a
+// day for all warehouses or one. Entries post the purchase receipts processed on each day,
+// release the commitment of the orders they received and mark the receipts posted; exits post
+// the requisitions processed on each day, mark them posted and, on request, release the orders
+// they name. Also the release of a purchase order's commitment (PagarOC, PagarOCParcial), which
+// the direct-order posting shares, and the printout of the documents still captured.
+#pragma once
+
+#include "accounting/polizas.h"
+#include "core/servicios/decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace talvero::Polizas::Cont_GenPoliza {
+
+// The items of cboAlmacen: "0000 - Todos", then each warehouse of the company as its key with
+// four digits, " - " and its name ("0003 - ALMACÉN DE QUÍMICOS"), in key order.
+QStringList ListaAlmacenes();
+// The warehouse an item names (its first four characters); 0 for all.
+int AlmacenDeElemento(const QString& elemento);
+
+// The exits' check before anything is written: requisitions still captured in the range (of
+// any warehouse) stop the run with "Existen documentos sin procesar..." and their printout.
+bool VerificaSalidas(const EntradaPoliza& entrada, ResultadoPoliza& resultado);
+// After each day's entry of receipts: each processed receipt of the day that the entry posted
+// releases its order (whole when the receipt's total is within 1 of the order's, else its own
+// part) and is marked posted (CEC_PolizaGenerada).
+void PasoEntradas(const PolizaDelDia& poliza);
+// After each day's entry of exits: the requisitions the entry posted are marked posted
+// (CRQ_PolizaGenerada); with "Descomprometer ordenes de compra" ticked the orders they name are
+// released whole.
+void PasoSalidas(const PolizaDelDia& poliza);
+
+// Releases a whole order: recorded paid in total ('T', COM_DefineOCPagada), its accounts in the
+// commitment report, what it still holds of the committed budget released
+// (COM_DesComprometePresupuesto). On gCnn, with the accounting connection open; failures reach
+// the caller.
+void PagarOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
+             const QString& proveedor);
+// Releases the part of an order that one receipt covers: recorded paid in part ('P'), the
+// receipt's accounts in the commitment report, and the committed budget lowered by the receipt's
+// amounts (without VAT when the company holds commitments without it, PAR_SepararIVA).
+void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero,
+                    const QDate& dia, const QString& proveedor, qint32 entrada);
+
+// Prints the receipts and requisitions still captured between the two days, newest first, on
+// the program's printing control (its job opens in the print preview: print or PDF there).
+// Answers how many documents it listed.
+int ImprimeDocumentosSinProcesar(const QDate& primerDia, const QDate& ultimoDia);
+
+} // namespace talvero::Polizas::Cont_GenPoliza
+
+namespace talvero::Polizas::Cont_PolizaOCDirecta {
+// The direct orders pay through the same routine.
+using Cont_GenPoliza::PagarOC;
+} // namespace talvero::Polizas::Cont_PolizaOCDirecta

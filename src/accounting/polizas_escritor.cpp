@@ -1,0 +1,516 @@
+// The journal-entry writer: the run of "Generar", one entry a day, each day all or nothing
+// across the company and the accounting databases (see polizas.h).
+#include "accounting/numerospoliza.h"
+#include "accounting/polizas.h"
+
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/session.h"
+
+#include <QFileInfo>
+
+namespace talvero::Polizas {
+
+namespace {
+
+// A text field of a source's row; '' when the column is missing or Null.
+QString campoTexto(const db::Recordset& rs, const QString& campo)
+{
+    if (!rs.hasField(campo)) return QStringLiteral("");
+    const QVariant v = rs.value(campo);
+    return v.isNull() ? QStringLiteral("") : TextoNoNulo(v.toString());
+}
+
+const QString kTituloBrelith = QStringLiteral("Conexión con Brelith");
+constexpr int kLargoConcepto = 30;
+constexpr int kLargoConceptoPoliza = 300;
+constexpr int kPiezasConcepto = 10;
+
+} // namespace
+
+QDate LeeFechaPoliza(const QString& texto)
+{
+    const QString s = texto.trimmed();
+    QDate d = QDate::fromString(s, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) d = QDate::fromString(s, QStringLiteral("d/M/yyyy"));
+    return d;
+}
+
+bool PolizaDelDia::Publico(int tipoDocumento, qint32 folio) const
+{
+    return documentos.isEmpty() || documentos.contains(Documento{tipoDocumento, folio});
+}
+
+void PolizaDelDia::Aviso(const QString& texto) const
+{
+    if (entrada && entrada->avisoLiberacion) entrada->avisoLiberacion(texto);
+}
+
+GeneradorPolizas::GeneradorPolizas(const DefinicionPoliza& definicion, const EntradaPoliza& entrada)
+    : definicion_(definicion), entrada_(entrada)
+{
+}
+
+bool GeneradorPolizas::Verifica(ResultadoPoliza& resultado)
+{
+    inicio_ = LeeFechaPoliza(entrada_.fechaInicio);
+    fin_ = LeeFechaPoliza(entrada_.fechaFin);
+    // A box that holds no date is refused like an empty one: nothing is written.
+    if (!inicio_.isValid() || !fin_.isValid()) {
+        MsgBox(QStringLiteral("Debe especificar las fechas de inicio y final"), vbInformation);
+        return false;
+    }
+    if (inicio_ > fin_) {
+        MsgBox(QStringLiteral("La fecha inicial debe de ser menor a la fecha final"), vbInformation,
+               definicion_.titulo);
+        resultado.foco = QStringLiteral("txtFechaINI");
+        return false;
+    }
+    numero_ = MenuModulo::ValLargo(entrada_.numero.trimmed());
+    if (numero_ == 0) {
+        MsgBox(QStringLiteral("Debe especificar el número de poliza"), vbInformation);
+        resultado.foco = QStringLiteral("txtNUMERO");
+        return false;
+    }
+    // The user number goes into every line and the number test: anything but digits is refused
+    // here rather than failing the run half-way.
+    const QString usuario = entrada_.usuario.trimmed();
+    bool esNumero = !usuario.isEmpty() && usuario.size() <= 9;
+    for (QChar c : usuario)
+        esNumero = esNumero && c.isDigit();
+    if (!esNumero) {
+        MsgBox(QStringLiteral("Debe indicar el número de usuario en Brelith."), vbInformation,
+               definicion_.titulo);
+        resultado.foco = QStringLiteral("txtUsuario");
+        return false;
+    }
+    usuario_ = usuario.toInt();
+    if (definicion_.verificaPrevia && !definicion_.verificaPrevia(entrada_, resultado)) return false;
+    return true;
+}
+
+GeneradorPolizas::LineasDelDia GeneradorPolizas::LeeLineas(const QDate& dia)
+{
+    const QDateTime fecha = InicioDelDia(dia);
+    QVariantList parametros{fecha};
+    const int primerAlmacen = entrada_.almacen == 0 ? 1 : entrada_.almacen;
+    const int ultimoAlmacen = entrada_.almacen == 0 ? 3200 : entrada_.almacen;
+    switch (definicion_.parametros) {
+    case ParametrosFuente::Ninguno:
+        break;
+    case ParametrosFuente::Almacenes:
+        parametros << primerAlmacen << ultimoAlmacen;
+        break;
+    case ParametrosFuente::SalidaAlmacenes:
+        parametros << fecha << primerAlmacen << ultimoAlmacen
+                   << (GLOBALES::NombreEmpresa().contains(QStringLiteral("VELASMO")) ? 1 : 0);
+        break;
+    case ParametrosFuente::FolioRO:
+        parametros << MenuModulo::ValLargo(entrada_.folioRO.trimmed());
+        break;
+    }
+
+    LineasDelDia dia_;
+    auto lee = [&](db::Recordset rs, bool abono) {
+        for (; !rs.eof(); rs.moveNext()) {
+            Linea l;
+            l.cuenta = campoTexto(rs, QStringLiteral("Cuenta"));
+            l.centroCosto = campoTexto(rs, QStringLiteral("CentroCosto"));
+            l.concepto = campoTexto(rs, QStringLiteral("Concepto"));
+            l.tipo = campoTexto(rs, QStringLiteral("tipo")).trimmed();
+            const QVariant total =
+                rs.hasField(QStringLiteral("TOTAL")) ? rs.value(QStringLiteral("TOTAL")) : QVariant();
+            if (!total.isNull()) l.total = MenuModulo::NzDecimal(total);
+            l.senal = campoTexto(rs, QStringLiteral("Senal"));
+            l.datosSAT = campoTexto(rs, QStringLiteral("DatosSAT"));
+            l.abono = abono;
+            dia_.lineas.append(l);
+            if (rs.hasField(QStringLiteral("Documento")) && rs.hasField(QStringLiteral("TipoDocumento"))) {
+                const Documento d{MenuModulo::NzEntero(rs.value(QStringLiteral("TipoDocumento"))),
+                                  MenuModulo::NzLargo(rs.value(QStringLiteral("Documento")))};
+                if (d.tipo > 0 && d.folio != 0 && !dia_.documentos.contains(d)) dia_.documentos.append(d);
+            }
+        }
+    };
+    db::Recordset cargos = gCnn.callProcedure(definicion_.fuente, parametros);
+    // A day whose source gives nothing, or a first total that is Null, is passed over whole.
+    if (cargos.eof() || !cargos.hasField(QStringLiteral("TOTAL")) ||
+        cargos.value(QStringLiteral("TOTAL")).isNull())
+        return {};
+    lee(cargos, false);
+    if (definicion_.dosFuentes()) lee(gCnn.callProcedure(definicion_.fuenteAbonos, parametros), true);
+    return dia_;
+}
+
+void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const LineasDelDia& lineas)
+{
+    static const QString insertaLinea = QStringLiteral(
+        "INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PBCU, PCONTAD, "
+        "PCONCILIA, PCNC1, PCNC2, PMUSUARIO, PMFECHA, PDOLAR, PFLUJOE, PAGADO, FECPAGO, NOIETU, REFERENCIA1, "
+        "REFERENCIA2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    static const QString insertaDatosSAT = QStringLiteral(
+        "INSERT INTO \"Polizas Diario DatosSAT\" (DTP_MES, DTP_TPOL, DTP_PNPOL, DTP_PFEC, DTP_PCNC1, "
+        "DTP_PCNC2, "
+        "DTP_TipoTransaccion, DTP_Consecutivo, DTP_Datos) VALUES (?, ?, ?, ?, ?, ?, 'X', 1, ?)");
+    const QString tipo = TextoNoNulo(entrada_.tipo);
+    const QDateTime fecha = InicioDelDia(dia);
+    const QDateTime hoy = InicioDelDia(QDate::currentDate());
+    const QVariant cero = QVariant::fromValue(Decimal());
+    const QVariant sinFecha = noDate();
+    auto linea = [&](const QString& cuenta, const QString& concepto, const QString& lado,
+                     const Decimal& importe, const QString& senal, const QString& ccosto, int cnc1,
+                     int cnc2) {
+        gCnnContable.execute(insertaLinea, {TextoNoNulo(cuenta),
+                                            dia.month(),
+                                            tipo,
+                                            numero,
+                                            fecha,
+                                            TextoNoNulo(concepto),
+                                            TextoNoNulo(lado),
+                                            QVariant::fromValue(importe),
+                                            TextoNoNulo(senal),
+                                            TextoNoNulo(ccosto),
+                                            QStringLiteral(""),
+                                            cnc1,
+                                            cnc2,
+                                            usuario_,
+                                            hoy,
+                                            cero,
+                                            QStringLiteral(""),
+                                            cero,
+                                            sinFecha,
+                                            0,
+                                            0,
+                                            QStringLiteral("")});
+    };
+
+    // The concept lines: the run's concept in pieces of 30 characters (ten at most), or, when it
+    // fits in one, the first 30 characters as typed.
+    const QString concepto = entrada_.concepto.trimmed().left(kLargoConceptoPoliza);
+    if (concepto.size() > kLargoConcepto) {
+        for (int pieza = 0; pieza * kLargoConcepto < concepto.size() && pieza < kPiezasConcepto; ++pieza)
+            linea({}, concepto.mid(pieza * kLargoConcepto, kLargoConcepto), {}, Decimal(), {}, {}, 0,
+                  pieza + 1);
+    } else {
+        linea({}, entrada_.concepto.left(kLargoConcepto), {}, Decimal(), {}, {}, 0, 1);
+    }
+
+    // The amount lines, in the order the sources gave them.
+    const bool dosFuentes = definicion_.dosFuentes();
+    int contador = 0;
+    for (const Linea& l : lineas.lineas) {
+        const Decimal total = l.total.value_or(Decimal());
+        if (total.isZero()) continue;
+        ++contador;
+        QString conceptoLinea;
+        QString lado;
+        if (dosFuentes) {
+            conceptoLinea =
+                (l.concepto.trimmed().isEmpty() ? entrada_.concepto : l.concepto).left(kLargoConcepto);
+            conceptoLinea.remove(u'\'');
+            lado = l.abono ? QStringLiteral("H") : QStringLiteral("D");
+        } else {
+            conceptoLinea = (l.concepto.isEmpty() ? entrada_.concepto : l.concepto).left(kLargoConcepto);
+            if (l.tipo == QLatin1String("C"))
+                lado = QStringLiteral("D");
+            else if (l.tipo == QLatin1String("A"))
+                lado = QStringLiteral("H");
+        }
+        // A classified line of another kind keeps its counter but writes no line.
+        if (!lado.isEmpty()) {
+            linea(dosFuentes ? l.cuenta : l.cuenta.trimmed(), conceptoLinea, lado,
+                  rGenerales::Redondea2(total), definicion_.conSenal ? l.senal : QString(),
+                  dosFuentes ? (l.abono ? QString() : l.centroCosto) : l.centroCosto.trimmed(),
+                  dosFuentes ? 1 : contador, dosFuentes ? contador : 0);
+        }
+        if (definicion_.conDatosSAT && !l.datosSAT.isEmpty() && !l.datosSAT.startsWith(QLatin1String("||")))
+            gCnnContable.execute(insertaDatosSAT,
+                                 {dia.month(), tipo, numero, fecha, contador, 0, l.datosSAT});
+    }
+
+    // Until the company side commits, the entry is pending.
+    gCnnContable.execute(
+        QStringLiteral(
+            "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
+            "VENTANA, ESTACION, PMFECHA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {tipo, numero, usuario_, dia.month(), fecha, IdentidadBaseEmpresa(), gEmpClave, definicion_.ventana,
+         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime()});
+}
+
+qint32 GeneradorPolizas::EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas)
+{
+    return ModContabilidad::EscribePolizaConNumero(entrada_.tipo, desde, usuario_, [&](qint32 numero) {
+        NumeroTomado(numero);
+        escribeLineas(dia, numero, lineas);
+    });
+}
+
+void GeneradorPolizas::MarcaEnEmpresa(const QDate& dia, qint32 numero, const LineasDelDia& lineas)
+{
+    PolizaDelDia poliza;
+    poliza.dia = dia;
+    poliza.tipo = entrada_.tipo;
+    poliza.numero = numero;
+    poliza.usuario = usuario_;
+    poliza.documentos = lineas.documentos;
+    poliza.entrada = &entrada_;
+    if (definicion_.despuesDePoliza) definicion_.despuesDePoliza(poliza);
+
+    static const QString inserta =
+        QStringLiteral("INSERT INTO CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoPoliza, "
+                       "CPG_NoPoliza, CPG_UsuarioConta, "
+                       "CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento, CPG_FechaGenerada) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QDateTime ahora = QDateTime::currentDateTime();
+    auto fila = [&](int tipoDocumento, qint32 folio) {
+        gCnn.execute(inserta, {gEmpClave, definicion_.ventana, TextoNoNulo(entrada_.tipo), numero, usuario_,
+                               dia.month(), InicioDelDia(dia), tipoDocumento, folio, ahora});
+    };
+    fila(0, 0);
+    // A document another workstation posted meanwhile is refused here (a duplicate key): the
+    // day fails and its entry goes.
+    for (const Documento& d : lineas.documentos)
+        fila(d.tipo, d.folio);
+}
+
+void GeneradorPolizas::TerminaPendiente(const QDate& dia, qint32 numero)
+{
+    gCnnContable.execute(
+        QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                       "PMUSUARIO = ? AND PMES = ?"),
+        {TextoNoNulo(entrada_.tipo), numero, usuario_, dia.month()});
+}
+
+QString IdentidadBaseEmpresa()
+{
+    const db::ConnectionInfo& info = gCnn.info();
+    QString nombre = !info.database.isEmpty() ? info.database : QFileInfo(info.path).completeBaseName();
+    if (!info.schema.isEmpty()) nombre += u'.' + info.schema;
+    return nombre.right(100);
+}
+
+void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
+{
+    const QDateTime desde = InicioDelDia(dia);
+    const QDateTime hasta = InicioDelDia(dia.addDays(1));
+    gCnnContable.BeginTrans();
+    try {
+        gCnnContable.execute(
+            QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                           "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
+            {TextoNoNulo(tipo), numero, usuario, dia.month(), desde, hasta});
+        // Fiscal rows name no user: they go only when no other user's entry of that type and
+        // number stands on that day (theirs would lose its rows otherwise).
+        const bool otroUsuario =
+            !gCnnContable
+                 .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                                         "PMES = ? AND PFEC >= ? AND PFEC < ?"),
+                          {TextoNoNulo(tipo), numero, dia.month(), desde, hasta})
+                 .eof();
+        if (!otroUsuario)
+            gCnnContable.execute(
+                QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
+                               "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
+                {TextoNoNulo(tipo), numero, dia.month(), desde, hasta});
+        gCnnContable.execute(
+            QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                           "PMUSUARIO = ? AND PMES = ?"),
+            {TextoNoNulo(tipo), numero, usuario, dia.month()});
+        gCnnContable.CommitTrans();
+    } catch (...) {
+        gCnnContable.RollbackTrans();
+        throw;
+    }
+}
+
+void SaldaPolizasEnProceso()
+{
+    struct Pendiente {
+        QString tipo;
+        qint32 numero = 0;
+        qint32 usuario = 0;
+        QDate dia;
+    };
+    QList<Pendiente> pendientes;
+    const QString estacion = TextoNoNulo(gNombreComputadora.left(30));
+    const QDateTime antiguo = QDateTime::currentDateTime().addDays(-1);
+    db::Recordset rs = gCnnContable.execute(
+        QStringLiteral("SELECT PTPOL, PNPOL, PMUSUARIO, PFEC, ESTACION, PMFECHA FROM \"Polizas En Proceso\" "
+                       "WHERE BASEEMPRESA = ? AND EMPRESA = ?"),
+        {IdentidadBaseEmpresa(), gEmpClave});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QDateTime escrito = MenuModulo::NzFecha(rs.value(QStringLiteral("PMFECHA")));
+        const bool propio = MenuModulo::NzTexto(rs.value(QStringLiteral("ESTACION"))) == estacion.trimmed();
+        if (!propio && escrito.isValid() && escrito > antiguo) continue;
+        pendientes.append({TextoNoNulo(rs.value(QStringLiteral("PTPOL")).toString()),
+                           MenuModulo::NzLargo(rs.value(QStringLiteral("PNPOL"))),
+                           MenuModulo::NzLargo(rs.value(QStringLiteral("PMUSUARIO"))),
+                           MenuModulo::NzFecha(rs.value(QStringLiteral("PFEC"))).date()});
+    }
+    for (const Pendiente& p : pendientes) {
+        const bool enEmpresa =
+            !gCnn.execute(QStringLiteral(
+                              "SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_TipoPoliza = ? "
+                              "AND CPG_NoPoliza = ? AND CPG_UsuarioConta = ? AND CPG_MesPoliza = ? AND "
+                              "CPG_FechaPoliza >= ? AND CPG_FechaPoliza < ?"),
+                          {gEmpClave, p.tipo, p.numero, p.usuario, p.dia.month(), InicioDelDia(p.dia),
+                           InicioDelDia(p.dia.addDays(1))})
+                 .eof();
+        if (enEmpresa)
+            gCnnContable.execute(
+                QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                               "PMUSUARIO = ? AND PMES = ?"),
+                {p.tipo, p.numero, p.usuario, p.dia.month()});
+        else
+            BorraPoliza(p.tipo, p.numero, p.usuario, p.dia);
+    }
+}
+
+namespace {
+
+// The message of a failed run: the error's description, " - " and its number.
+void muestraFalla(const std::exception& e, const QString& titulo)
+{
+    QString descripcion;
+    int numero = 0;
+    if (const auto* dbError = dynamic_cast<const db::DbError*>(&e)) {
+        descripcion = dbError->description();
+        numero = dbError->nativeNumber();
+    } else {
+        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
+        descripcion = error.descripcion;
+        numero = error.numero;
+    }
+    MsgBox(descripcion + QStringLiteral(" - ") + QString::number(numero), vbInformation, titulo);
+}
+
+} // namespace
+
+ResultadoPoliza GeneraPolizasDiarias(const DefinicionPoliza& definicion, const EntradaPoliza& entrada)
+{
+    GeneradorPolizas generador(definicion, entrada);
+    return generador.Ejecuta();
+}
+
+std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde)
+{
+    LineasDelDia lineas;
+    qint32 numero = 0;
+    gCnn.BeginTrans();
+    try {
+        lineas = LeeLineas(dia);
+        if (lineas.vacio()) {
+            gCnn.RollbackTrans();
+            return std::nullopt;
+        }
+        numero = EscribeEnContabilidad(dia, desde, lineas);
+    } catch (...) {
+        gCnn.RollbackTrans();
+        throw;
+    }
+    try {
+        MarcaEnEmpresa(dia, numero, lineas);
+        gCnn.CommitTrans();
+    } catch (...) {
+        gCnn.RollbackTrans();
+        // Nothing of the day stays; should the accounting database be out of reach now, the
+        // pending row makes the next run delete the entry.
+        try {
+            BorraPoliza(entrada_.tipo, numero, usuario_, dia);
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    try {
+        TerminaPendiente(dia, numero);
+    } catch (const std::exception&) {
+        // The day is complete on both sides; the next run drops the pending row.
+    }
+    return numero;
+}
+
+ResultadoPoliza GeneradorPolizas::Ejecuta()
+{
+    ResultadoPoliza resultado;
+    if (!Verifica(resultado)) return resultado;
+
+    ModContabilidad::AbreConexionContable();
+    if (!gCnnContable.isOpen()) {
+        // A failed opening has said so; a company without a link is told here.
+        if (gConexionContableOK)
+            MsgBox(QStringLiteral(
+                       "No se ha definido la base de datos de Brelith\no se perdio la conexión, favor de "
+                       "verificar los datos en: Datos Generales -Empresa"),
+                   vbInformation, kTituloBrelith);
+        return resultado;
+    }
+    // The lookups of the after-entry steps run on this connection: it stays open for the run.
+    gConexionContablePermanente = true;
+    auto cierra = [] {
+        gConexionContablePermanente = false;
+        ModContabilidad::CierraConexionContable();
+    };
+
+    const int dias = int(inicio_.daysTo(fin_)) + 1;
+    ui().progressBegin(definicion_.titulo, dias, true);
+    qint32 numero = numero_;
+    try {
+        SaldaPolizasEnProceso();
+        // The user may cancel between days; the days posted stay.
+        for (int i = 0; i < dias; ++i) {
+            const QDate dia = inicio_.addDays(i);
+            if (!ui().progressStep(i, QStringLiteral("Día ") + dia.toString(QStringLiteral("dd/MM/yyyy"))))
+                break;
+            const std::optional<qint32> escrito = PosteaDia(dia, numero);
+            if (!escrito) continue;
+            resultado.numeros.append(*escrito);
+            ++resultado.polizas;
+            numero = *escrito + 1;
+        }
+    } catch (const std::exception& e) {
+        ui().progressEnd();
+        if (entrada_.avisoLiberacion) entrada_.avisoLiberacion({});
+        muestraFalla(e, definicion_.titulo);
+        cierra();
+        return resultado;
+    }
+    ui().progressEnd();
+
+    if (resultado.polizas > 0)
+        MsgBox(QString::number(resultado.polizas) + definicion_.textoExito, vbInformation,
+               definicion_.titulo);
+    else
+        MsgBox(QStringLiteral("No se encontro información que procesar."), vbInformation, definicion_.titulo);
+    resultado.terminada = true;
+    cierra();
+    return resultado;
+}
+
+QString TiposPolizaRegistrados()
+{
+    return ModContabilidad::EnConexionContable<QString>(
+        [] {
+            db::Recordset rs = gCnnContable.execute(
+                QStringLiteral("SELECT CLAVE, VALOR FROM REGISTRO WHERE CLAVE = 'TPOL1'"));
+            if (rs.eof() || rs.value(QStringLiteral("VALOR")).isNull()) return QString();
+            return rs.value(QStringLiteral("VALOR")).toString();
+        },
+        QString());
+}
+
+std::optional<QString> NombreTipoPoliza(const QString& valor, const QString& tipo)
+{
+    const QString buscado = tipo.toUpper();
+    if (buscado.isEmpty()) return std::nullopt;
+    for (qsizetype inicio = 0; inicio < valor.size(); inicio += 15) {
+        const QString ranura = valor.mid(inicio, 15);
+        const QString clave = ranura.left(13).trimmed().left(1).toUpper();
+        if (buscado == clave) return ranura.left(11).trimmed().mid(1);
+    }
+    return std::nullopt;
+}
+
+} // namespace talvero::Polizas

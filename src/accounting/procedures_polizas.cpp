@@ -1,0 +1,669 @@
+// The company-database procedures of the journal postings: the ten line sources of the posting
+// windows, the paid mark of a purchase order, the commitment report and the release of an
+// order's commitment.
+//
+// Line sources. Each gives, for one day, balanced lines of the documents not yet posted, with the
+// columns the writer reads (Cuenta, CentroCosto, Concepto, tipo "C" charge / "A" credit, TOTAL,
+// Senal, DatosSAT) and the document each line comes from (TipoDocumento, Documento), so that the
+// entry's after-entry step marks exactly what the entry posted:
+//   - entries (CON_SP_PolizaEntradas): each processed, unposted receipt charges the account of
+//     the warehouse of its lines (ALM_CuentaContab) with their amount before VAT and the
+//     company's VAT account (PAR_CuentaIVA) with the VAT, against its supplier's account
+//     (PRO_CuentaContab) for the total; without a VAT account the warehouse takes the total;
+//   - exits (INV_DatosPolizaSalida_Destinos / _Almacen): each processed, unposted requisition
+//     charges the account and cost centre of its lines (DRQ_Cuenta, DRQ_CCosto) against its
+//     warehouse's account;
+//   - cash office (CON_SP_PolizaPagosCaja): each payment charges the supplier's account against
+//     the cash office's (PAR_CtaCajaPagadora);
+//   - official receipts (CON_SP_PolizaRecibosOficiales): each receipt committed that day charges
+//     the accounts of its lines and its VAT account against the supplier's account (or the
+//     account to be proved);
+//   - direct orders (CON_SP_PolizaOCDirectas): each order with a payment request of that day
+//     charges its lines' accounts and the VAT account against its supplier's account;
+//   - budget moments (CON_SP_PolizaCompromiso, _CtasOrden, _Ejercido, _Pagado): each document of
+//     the moment (orders issued, orders issued in memorandum accounts, receipts processed,
+//     orders paid in total) charges and credits the moment's accounts of CON_CuentasMomento;
+//     a moment without accounts gives nothing. These mark nothing: the documents already in
+//     CON_PolizasGeneradas for their window are skipped.
+#include "accounting/polizas.h"
+#include "accounting/procedures.h"
+
+#include "core/db/connection.h"
+#include "core/db/procedures.h"
+#include "core/servicios/decimal.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
+
+#include <QHash>
+#include <QMap>
+#include <algorithm>
+
+namespace talvero {
+
+namespace {
+
+using Polizas::InicioDelDia;
+using Polizas::TextoNoNulo;
+using Polizas::documento::Entrada;
+using Polizas::documento::OrdenCompra;
+using Polizas::documento::PagoCaja;
+using Polizas::documento::ReciboOficial;
+using Polizas::documento::Requisicion;
+
+QDate diaDe(const QVariant& v)
+{
+    return MenuModulo::NzFecha(v).date();
+}
+Decimal importe(const QVariant& v)
+{
+    return MenuModulo::NzDecimal(v);
+}
+
+// The lines a source gives.
+class Lineas {
+public:
+    void agrega(const QString& cuenta, const QString& ccosto, const QString& concepto, const char* tipo,
+                const Decimal& total, int tipoDocumento, qint32 documento, const QString& senal = {},
+                const QString& datosSAT = {})
+    {
+        filas_.append({TextoNoNulo(cuenta), TextoNoNulo(ccosto), TextoNoNulo(concepto),
+                       QString::fromLatin1(tipo), QVariant::fromValue(total), TextoNoNulo(senal),
+                       TextoNoNulo(datosSAT), tipoDocumento, documento});
+    }
+    db::Recordset recordset() const
+    {
+        return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CentroCosto"),
+                              QStringLiteral("Concepto"), QStringLiteral("tipo"), QStringLiteral("TOTAL"),
+                              QStringLiteral("Senal"), QStringLiteral("DatosSAT"),
+                              QStringLiteral("TipoDocumento"), QStringLiteral("Documento")},
+                             filas_);
+    }
+
+private:
+    QList<QVariantList> filas_;
+};
+
+// An account of the company's posting settings (GEN_Empresa_Parametros); '' when unset.
+QString cuentaParametro(db::Connection& cnn, const QString& columna)
+{
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT %1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?").arg(columna),
+        {gEmpClave});
+    return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
+}
+
+bool separaIVA(db::Connection& cnn)
+{
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"),
+        {gEmpClave});
+    return !rs.eof() && MenuModulo::NzLargo(rs.value(0)) == 1;
+}
+
+// The fiscal data of a payable document's first live invoice with a fiscal stamp: its UUID, the
+// issuer's tax id and the invoice's total, separated by "|"; '' when it has none.
+QString datosFiscales(db::Connection& cnn, int tipoFactura, qint32 folio)
+{
+    db::Recordset rs = cnn.execute(
+        QStringLiteral(
+            "SELECT CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE CXP_Tipo = ? AND "
+            "CXP_Folio = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' ORDER BY CXP_Id LIMIT 1"),
+        {tipoFactura, folio});
+    if (rs.eof()) return {};
+    return MenuModulo::NzTexto(rs.value(0)) + u'|' + MenuModulo::NzTexto(rs.value(1)) + u'|' +
+           importe(rs.value(2)).toString(2);
+}
+
+// "NOT EXISTS" of the documents a window already posted: its values are the company, the window
+// and (unless the kind is an expression of the query) the document kind.
+QString noPublicado(const QString& columnaDocumento, const QString& tipoDocumento = QStringLiteral("?"))
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM CON_PolizasGeneradas G WHERE G.EMP_Clave = ? AND "
+                          "G.CPG_Ventana = ? AND G.CPG_TipoDocumento = %1 AND G.CPG_Documento = %2)")
+        .arg(tipoDocumento, columnaDocumento);
+}
+
+struct Proveedor {
+    QString cuenta;
+    QString nombre;
+};
+Proveedor proveedor(db::Connection& cnn, QHash<qint32, Proveedor>& cache, qint32 clave)
+{
+    if (!cache.contains(clave)) {
+        db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT PRO_CuentaContab, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"),
+            {clave});
+        cache.insert(
+            clave, rs.eof() ? Proveedor{}
+                            : Proveedor{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))});
+    }
+    return cache.value(clave);
+}
+
+// ---- Inventory entries and exits -------------------------------------------------------------
+
+// CON_SP_PolizaEntradas (day, first warehouse, last warehouse).
+db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
+{
+    const QDate dia = diaDe(args.value(0));
+    db::Recordset rs = cnn.execute(
+        QStringLiteral(
+            "SELECT C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab, SUM(D.DEC_Subtotal) AS "
+            "Subtotal, "
+            "SUM(D.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D "
+            "ON "
+            "C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND "
+            "C.CEC_Fecha = D.CEC_Fecha INNER JOIN INV_Almacen A ON A.EMP_Clave = D.EMP_Clave AND "
+            "A.ALM_Clave = D.ALM_Clave WHERE C.EMP_Clave = ? AND C.CEC_Estatus = 'A' AND "
+            "C.CEC_PolizaGenerada = 0 "
+            "AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND D.ALM_Clave >= ? AND D.ALM_Clave <= ? "
+            "GROUP BY C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab ORDER BY C.CEC_Folio, "
+            "D.ALM_Clave"),
+        {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
+         MenuModulo::NzLargo(args.value(2))});
+    const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
+    QHash<qint32, Proveedor> proveedores;
+    Lineas lineas;
+    // One receipt at a time: its warehouse lines, its VAT, its supplier.
+    while (!rs.eof()) {
+        const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("CEC_Folio")));
+        const Proveedor prov =
+            proveedor(cnn, proveedores, MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave"))));
+        const QString concepto = QStringLiteral("ENTRADA %1 %2").arg(folio).arg(prov.nombre);
+        const QString senal = QStringLiteral("E%1").arg(folio);
+        Decimal subtotal, total;
+        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("CEC_Folio"))) == folio;
+             rs.moveNext()) {
+            const Decimal sub = importe(rs.value(QStringLiteral("Subtotal")));
+            const Decimal tot = importe(rs.value(QStringLiteral("Total")));
+            lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("ALM_CuentaContab"))), {}, concepto,
+                          "C", cuentaIVA.isEmpty() ? tot : sub, Entrada, folio, senal);
+            subtotal += sub;
+            total += tot;
+        }
+        const Decimal iva = total - subtotal;
+        if (!cuentaIVA.isEmpty() && !iva.isZero())
+            lineas.agrega(cuentaIVA, {}, concepto, "C", iva, Entrada, folio, senal);
+        lineas.agrega(prov.cuenta, {}, concepto, "A", total, Entrada, folio, senal,
+                      datosFiscales(cnn, 1, folio));
+    }
+    return lineas.recordset();
+}
+
+// The requisitions that issued goods between two days (first and last warehouse, customer
+// flag): with cargos their lines by account and cost centre, otherwise their warehouse's account.
+db::Recordset polizaSalida(db::Connection& cnn, const QVariantList& args, bool cargos)
+{
+    const QDate desde = diaDe(args.value(0));
+    const QDate hasta = diaDe(args.value(1));
+    const bool porDestino = MenuModulo::NzLargo(args.value(4)) == 1;
+    const QString comunes = QStringLiteral(
+        "FROM INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON C.EMP_Clave = D.EMP_Clave AND "
+        "C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio INNER JOIN INV_Almacen A ON "
+        "A.EMP_Clave = C.EMP_Clave AND A.ALM_Clave = C.ALM_Clave LEFT JOIN INV_TipoOrigenDestino T ON "
+        "T.TOD_Clave = C.TOD_Clave WHERE C.EMP_Clave = ? AND C.CRQ_Estatus = 'A' AND C.TES_Tipo = 'S' AND "
+        "C.CRQ_PolizaGenerada = 0 AND C.CRQ_Fecha >= ? AND C.CRQ_Fecha < ? AND C.ALM_Clave >= ? AND "
+        "C.ALM_Clave <= ? ");
+    const QString sql =
+        cargos ? QStringLiteral(
+                     "SELECT C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta AS Cuenta, D.DRQ_CCosto AS CCosto, "
+                     "SUM(D.DRQ_Importe) AS Importe ") +
+                     comunes +
+                     QStringLiteral("GROUP BY C.CRQ_Folio, T.TOD_Descripcion, D.DRQ_Cuenta, D.DRQ_CCosto "
+                                    "ORDER BY C.CRQ_Folio, D.DRQ_Cuenta, D.DRQ_CCosto")
+               : QStringLiteral(
+                     "SELECT C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab AS Cuenta, '' AS CCosto, "
+                     "SUM(D.DRQ_Importe) AS Importe ") +
+                     comunes +
+                     QStringLiteral(
+                         "GROUP BY C.CRQ_Folio, T.TOD_Descripcion, A.ALM_CuentaContab ORDER BY C.CRQ_Folio");
+    Lineas lineas;
+    for (db::Recordset rs =
+             cnn.execute(sql, {gEmpClave, InicioDelDia(desde), InicioDelDia(hasta.addDays(1)),
+                               MenuModulo::NzLargo(args.value(2)), MenuModulo::NzLargo(args.value(3))});
+         !rs.eof(); rs.moveNext()) {
+        const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("CRQ_Folio")));
+        // The customer who asks for it sees the destination in the concept.
+        const QString concepto = porDestino ? MenuModulo::NzTexto(rs.value(QStringLiteral("TOD_Descripcion")))
+                                            : QStringLiteral("SALIDA %1").arg(folio);
+        lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("Cuenta"))),
+                      MenuModulo::NzTexto(rs.value(QStringLiteral("CCosto"))), concepto, cargos ? "C" : "A",
+                      importe(rs.value(QStringLiteral("Importe"))), Requisicion, folio);
+    }
+    return lineas.recordset();
+}
+
+db::Recordset salidaDestinos(db::Connection& cnn, const QVariantList& args)
+{
+    return polizaSalida(cnn, args, true);
+}
+db::Recordset salidaAlmacen(db::Connection& cnn, const QVariantList& args)
+{
+    return polizaSalida(cnn, args, false);
+}
+
+// ---- Payables --------------------------------------------------------------------------------
+
+// CON_SP_PolizaPagosCaja (day).
+db::Recordset polizaPagosCaja(db::Connection& cnn, const QVariantList& args)
+{
+    const QDate dia = diaDe(args.value(0));
+    const QString cuentaCaja = cuentaParametro(cnn, QStringLiteral("PAR_CtaCajaPagadora"));
+    Lineas lineas;
+    static const char* kClases[] = {"", "OC", "RO", "OC ANT.", "RO ANT."};
+    for (db::Recordset rs = cnn.execute(
+             QStringLiteral("SELECT CPD_TipoDoc, CPD_FolioDoc, CPD_Beneficiario, CPD_CtaProveedor, CPD_Total "
+                            "FROM CXP_CajaPagadoraPagoDet WHERE CPD_Estatus <> 'C' AND CPD_Fecha >= ? AND "
+                            "CPD_Fecha < ? AND ") +
+                 noPublicado(QStringLiteral("CPD_FolioDoc"),
+                             QStringLiteral("CPD_TipoDoc + %1").arg(PagoCaja)) +
+                 QStringLiteral(" ORDER BY CPD_TipoDoc, CPD_FolioDoc"),
+             {InicioDelDia(dia), InicioDelDia(dia.addDays(1)), gEmpClave,
+              QStringLiteral("Cont_PolizaPagosCaja")});
+         !rs.eof(); rs.moveNext()) {
+        const int clase = MenuModulo::NzEntero(rs.value(0));
+        const qint32 folio = MenuModulo::NzLargo(rs.value(1));
+        const Decimal total = importe(rs.value(4));
+        const QString concepto = QStringLiteral("CAJA %1 %2 %3")
+                                     .arg(QString::fromLatin1(clase >= 1 && clase <= 4 ? kClases[clase] : ""))
+                                     .arg(folio)
+                                     .arg(MenuModulo::NzTexto(rs.value(2)));
+        lineas.agrega(MenuModulo::NzTexto(rs.value(3)), {}, concepto, "C", total, PagoCaja + clase, folio);
+        lineas.agrega(cuentaCaja, {}, concepto, "A", total, PagoCaja + clase, folio);
+    }
+    return lineas.recordset();
+}
+
+// CON_SP_PolizaRecibosOficiales (day, folio or 0).
+db::Recordset polizaRecibosOficiales(db::Connection& cnn, const QVariantList& args)
+{
+    const QDate dia = diaDe(args.value(0));
+    const qint32 soloFolio = MenuModulo::NzLargo(args.value(1));
+    QString sql = QStringLiteral(
+        "SELECT C.SPA_Folio, C.SPA_Beneficiario, C.SPA_CuentaProv, C.SPA_CuentaXComprobar, C.SPA_CuentaIVA, "
+        "C.SPA_ImporteIVA, D.SPD_Cuenta, D.SPD_CCosto, D.SPD_ImporteActual FROM COM_CorviReciboSolicPago C "
+        "INNER JOIN COM_CorviReciboSolicPagoD D ON C.SPA_Folio = D.SPA_Folio WHERE C.SPA_Estatus <> 'B' AND "
+        "C.SPA_Poliza = '' AND C.SPA_TipoPol = '' AND C.SPA_Tipo <> 2 AND C.SPA_FechaComprometido >= ? AND "
+        "C.SPA_FechaComprometido < ?");
+    QVariantList valores{InicioDelDia(dia), InicioDelDia(dia.addDays(1))};
+    if (soloFolio != 0) {
+        sql += QStringLiteral(" AND C.SPA_Folio = ?");
+        valores << soloFolio;
+    }
+    sql += QStringLiteral(" ORDER BY C.SPA_Folio, D.SPD_Id");
+    Lineas lineas;
+    db::Recordset rs = cnn.execute(sql, valores);
+    while (!rs.eof()) {
+        const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("SPA_Folio")));
+        const QString beneficiario = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_Beneficiario")));
+        const QString concepto = QStringLiteral("R.O. %1 %2").arg(folio).arg(beneficiario);
+        const QString senal = QStringLiteral("RO%1").arg(folio);
+        QString acreedora = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaProv")));
+        if (acreedora.isEmpty())
+            acreedora = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaXComprobar")));
+        const QString cuentaIVA = MenuModulo::NzTexto(rs.value(QStringLiteral("SPA_CuentaIVA")));
+        const Decimal iva =
+            cuentaIVA.isEmpty() ? Decimal() : importe(rs.value(QStringLiteral("SPA_ImporteIVA")));
+        Decimal total;
+        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SPA_Folio"))) == folio;
+             rs.moveNext()) {
+            const Decimal linea = importe(rs.value(QStringLiteral("SPD_ImporteActual")));
+            lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("SPD_Cuenta"))),
+                          MenuModulo::NzTexto(rs.value(QStringLiteral("SPD_CCosto"))), concepto, "C", linea,
+                          ReciboOficial, folio, senal);
+            total += linea;
+        }
+        if (!iva.isZero()) lineas.agrega(cuentaIVA, {}, concepto, "C", iva, ReciboOficial, folio, senal);
+        lineas.agrega(acreedora, {}, concepto, "A", total + iva, ReciboOficial, folio, senal,
+                      datosFiscales(cnn, 2, folio));
+    }
+    return lineas.recordset();
+}
+
+// CON_SP_PolizaOCDirectas (day).
+db::Recordset polizaOCDirectas(db::Connection& cnn, const QVariantList& args)
+{
+    const QDate dia = diaDe(args.value(0));
+    const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
+    Lineas lineas;
+    db::Recordset rs = cnn.execute(
+        QStringLiteral(
+            "SELECT C.SMSC_FolioORC, P.PRO_Nombre, P.PRO_CuentaContab, D.SMSD_Cuenta, D.SMSD_CCostos, "
+            "SUM(D.ORDC_Importe) AS Importe, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
+            "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+            "INNER JOIN COM_OrdenCompraSolPago S ON S.SPA_FolioOC = C.SMSC_FolioORC "
+            "LEFT JOIN GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND "
+            "S.SPA_Fecha >= ? AND S.SPA_Fecha < ? AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP "
+            "WHERE "
+            "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') GROUP BY C.SMSC_FolioORC, "
+            "P.PRO_Nombre, "
+            "P.PRO_CuentaContab, D.SMSD_Cuenta, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, "
+            "D.SMSD_CCostos"),
+        {InicioDelDia(dia), InicioDelDia(dia.addDays(1))});
+    while (!rs.eof()) {
+        const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_FolioORC")));
+        const QString concepto = QStringLiteral("O.C. %1 %2")
+                                     .arg(folio)
+                                     .arg(MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))));
+        const QString cuentaProveedor = MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_CuentaContab")));
+        const QString senal = QStringLiteral("OC%1").arg(folio);
+        Decimal subtotal, total;
+        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("SMSC_FolioORC"))) == folio;
+             rs.moveNext()) {
+            const Decimal sub = importe(rs.value(QStringLiteral("Importe")));
+            const Decimal tot = importe(rs.value(QStringLiteral("Total")));
+            lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("SMSD_Cuenta"))),
+                          MenuModulo::NzTexto(rs.value(QStringLiteral("SMSD_CCostos"))), concepto, "C",
+                          cuentaIVA.isEmpty() ? tot : sub, OrdenCompra, folio, senal);
+            subtotal += sub;
+            total += tot;
+        }
+        const Decimal iva = total - subtotal;
+        if (!cuentaIVA.isEmpty() && !iva.isZero())
+            lineas.agrega(cuentaIVA, {}, concepto, "C", iva, OrdenCompra, folio, senal);
+        lineas.agrega(cuentaProveedor, {}, concepto, "A", total, OrdenCompra, folio, senal,
+                      datosFiscales(cnn, 3, folio));
+    }
+    return lineas.recordset();
+}
+
+// ---- Budget moments --------------------------------------------------------------------------
+
+// One moment: its accounts, and its documents of the day not yet posted by its window.
+db::Recordset polizaMomento(db::Connection& cnn, const QVariantList& args, const QString& momento,
+                            const QString& ventana, int tipoDocumento, const QString& consulta,
+                            const QString& prefijo, bool conEmpresa)
+{
+    db::Recordset cuentas =
+        cnn.execute(QStringLiteral("SELECT CMO_CuentaCargo, CMO_CuentaAbono FROM CON_CuentasMomento "
+                                   "WHERE EMP_Clave = ? AND CMO_Momento = ?"),
+                    {gEmpClave, momento});
+    Lineas lineas;
+    if (cuentas.eof()) return lineas.recordset();
+    const QString cargo = MenuModulo::NzTexto(cuentas.value(0));
+    const QString abono = MenuModulo::NzTexto(cuentas.value(1));
+    if (cargo.isEmpty() || abono.isEmpty()) return lineas.recordset();
+    const QDate dia = diaDe(args.value(0));
+    QVariantList valores;
+    if (conEmpresa) valores << gEmpClave;
+    valores << InicioDelDia(dia) << InicioDelDia(dia.addDays(1)) << gEmpClave << ventana << tipoDocumento;
+    for (db::Recordset rs = cnn.execute(consulta, valores); !rs.eof(); rs.moveNext()) {
+        const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("Folio")));
+        const QString ccosto = MenuModulo::NzTexto(rs.value(QStringLiteral("CCosto")));
+        const Decimal total = importe(rs.value(QStringLiteral("Importe")));
+        const QString concepto = prefijo + QString::number(folio);
+        lineas.agrega(cargo, ccosto, concepto, "C", total, tipoDocumento, folio);
+        lineas.agrega(abono, ccosto, concepto, "A", total, tipoDocumento, folio);
+    }
+    return lineas.recordset();
+}
+
+QString ordenesEmitidas()
+{
+    return QStringLiteral(
+               "SELECT C.SMSC_FolioORC AS Folio, D.SMSD_CCostos AS CCosto, SUM(D.ORDC_Total) AS Importe "
+               "FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+               "WHERE C.ORDC_EstatusC <> 'C' AND C.ORDC_FechaELAB >= ? AND C.ORDC_FechaELAB < ? AND ") +
+           noPublicado(QStringLiteral("C.SMSC_FolioORC")) +
+           QStringLiteral(
+               " GROUP BY C.SMSC_FolioORC, D.SMSD_CCostos ORDER BY C.SMSC_FolioORC, D.SMSD_CCostos");
+}
+
+db::Recordset polizaCompromiso(db::Connection& cnn, const QVariantList& args)
+{
+    return polizaMomento(cnn, args, QStringLiteral("COMPROMETIDO"), QStringLiteral("Cont_PolizaCompromiso"),
+                         OrdenCompra, ordenesEmitidas(), QStringLiteral("COMPROMISO O.C. "), false);
+}
+
+db::Recordset polizaCtasOrden(db::Connection& cnn, const QVariantList& args)
+{
+    return polizaMomento(cnn, args, QStringLiteral("CTASORDEN"), QStringLiteral("Cont_PolizaCtasOrden"),
+                         OrdenCompra, ordenesEmitidas(), QStringLiteral("CTAS. ORDEN O.C. "), false);
+}
+
+db::Recordset polizaEjercido(db::Connection& cnn, const QVariantList& args)
+{
+    return polizaMomento(
+        cnn, args, QStringLiteral("EJERCIDO"), QStringLiteral("Cont_PolizaCtasOrdenEjercido"), Entrada,
+        QStringLiteral(
+            "SELECT C.CEC_Folio AS Folio, '' AS CCosto, SUM(D.DEC_Total) AS Importe "
+            "FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON C.EMP_Clave = "
+            "D.EMP_Clave "
+            "AND C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.CEC_Fecha = D.CEC_Fecha "
+            "WHERE C.EMP_Clave = ? AND C.CEC_Estatus = 'A' AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND ") +
+            noPublicado(QStringLiteral("C.CEC_Folio")) +
+            QStringLiteral(" GROUP BY C.CEC_Folio ORDER BY C.CEC_Folio"),
+        QStringLiteral("EJERCIDO ENTRADA "), true);
+}
+
+db::Recordset polizaPagado(db::Connection& cnn, const QVariantList& args)
+{
+    return polizaMomento(
+        cnn, args, QStringLiteral("PAGADO"), QStringLiteral("Cont_PolizaPagado"), OrdenCompra,
+        QStringLiteral("SELECT PAG_FolioOC AS Folio, '' AS CCosto, PAG_ImportePagado AS Importe "
+                       "FROM COM_OrdenCompraPagada WHERE PAG_Estatus = 'T' AND PAG_FechaPoliza >= ? AND "
+                       "PAG_FechaPoliza < ? AND ") +
+            noPublicado(QStringLiteral("PAG_FolioOC")) + QStringLiteral(" ORDER BY PAG_FolioOC"),
+        QStringLiteral("PAGADO O.C. "), false);
+}
+
+// ---- Purchase orders: paid mark, commitment report, release ----------------------------------
+
+// COM_DefineOCPagada (mode, order, status, amount x3, entry number, type, day[, receipt]): mode 1
+// records a payment ('T' in total, 'P' in part: the amounts paid in part add up; a payment in
+// total is final), mode 0 withdraws the order's payment record.
+db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
+{
+    const int modo = MenuModulo::NzEntero(args.value(0));
+    const qint32 orden = MenuModulo::NzLargo(args.value(1));
+    if (modo == 0) {
+        cnn.execute(QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"), {orden});
+        return {};
+    }
+    const QString estado = MenuModulo::NzTexto(args.value(2)).toUpper();
+    if (estado != QLatin1String("T") && estado != QLatin1String("P"))
+        throw db::DbError(db::native::ReferenceViolated,
+                          QStringLiteral("COM_DefineOCPagada: estado de pago no válido: ") + estado);
+    const Decimal importeOC = importe(args.value(3));
+    const Decimal pagado = importe(args.value(4));
+    const Decimal pago = importe(args.value(5));
+    const QVariant dia = MenuModulo::NzFecha(args.value(8));
+    const QVariantList poliza{MenuModulo::NzLargo(args.value(6)),
+                              TextoNoNulo(MenuModulo::NzTexto(args.value(7))),
+                              dia.toDateTime().isValid() ? dia : QVariant()};
+    db::Recordset actual = cnn.execute(
+        QStringLiteral(
+            "SELECT PAG_Estatus, PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
+        {orden});
+    if (actual.eof()) {
+        cnn.execute(QStringLiteral(
+                        "INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
+                        "PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
+                        "PAG_FolioEntrada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    QVariantList{orden, estado, QVariant::fromValue(importeOC),
+                                 QVariant::fromValue(estado == QLatin1String("T") ? pagado : pago),
+                                 QVariant::fromValue(pago)} +
+                        poliza + QVariantList{MenuModulo::NzLargo(args.value(9))});
+        return {};
+    }
+    const bool total =
+        estado == QLatin1String("T") || MenuModulo::NzTexto(actual.value(0)) == QLatin1String("T");
+    const Decimal acumulado = estado == QLatin1String("T") ? pagado : importe(actual.value(1)) + pago;
+    cnn.execute(
+        QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = ?, PAG_ImportePagado = ?, "
+                       "PAG_ImportePago = ?, PAG_NoPoliza = ?, PAG_TipoPoliza = ?, PAG_FechaPoliza = ?, "
+                       "PAG_FolioEntrada = ? WHERE PAG_FolioOC = ?"),
+        QVariantList{total ? QStringLiteral("T") : QStringLiteral("P"), QVariant::fromValue(acumulado),
+                     QVariant::fromValue(pago)} +
+            poliza + QVariantList{MenuModulo::NzLargo(args.value(9)), orden});
+    return {};
+}
+
+// COM_Corvi_ListaCuentasOC (order): its amounts by account, cost centre and budget item (without
+// VAT when the company holds commitments without it), with the order's date and the request's
+// control account.
+db::Recordset listaCuentasOC(db::Connection& cnn, const QVariantList& args)
+{
+    const QString columna = separaIVA(cnn) ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total");
+    return cnn.execute(
+        QStringLiteral(
+            "SELECT D.SMSD_CCostos AS CCosto, SUM(D.%1) AS Importe, D.SMSD_Cuenta AS Cuenta, "
+            "D.SMSD_Partida AS Partida, D.SMSD_CCostos AS SoloCCosto, C.ORDC_FechaELAB AS Fecha, "
+            "S.SMSC_CuentaMayor AS CuentaMayor FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
+            "C.SMSC_FolioORC = D.SMSC_FolioORC LEFT JOIN COM_SolicMaterialC S ON "
+            "S.SMSC_Consecutivo = C.SMSC_Consecutivo WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
+            "D.SMSD_CCostos, D.SMSD_Partida, C.ORDC_FechaELAB, S.SMSC_CuentaMayor "
+            "ORDER BY D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida")
+            .arg(columna),
+        {MenuModulo::NzLargo(args.value(0))});
+}
+
+// COM_Corvi_NombreProgSProg (two characters of a cost centre): the program and sub-program tied
+// to that code (GEN_SubPrograma.SPRG_CCosto); no row when none is.
+db::Recordset nombreProgSProg(db::Connection& cnn, const QVariantList& args)
+{
+    return cnn.execute(
+        QStringLiteral(
+            "SELECT P.PRG_Descripcion AS Programa, S.SPRG_Descripcion AS SubPrograma FROM "
+            "GEN_SubPrograma S INNER JOIN GEN_Programa P ON P.PRG_Clave = S.PRG_Clave WHERE "
+            "S.SPRG_CCosto = ? AND S.SPRG_CCosto <> '' ORDER BY S.PRG_Clave, S.SPRG_Clave LIMIT 1"),
+        {TextoNoNulo(MenuModulo::NzTexto(args.value(0)))});
+}
+
+// A date of the report: a date value, or a text 'YYYYMMDD'; Null when it holds none.
+QVariant fechaReporte(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QString) {
+        const QDate d = QDate::fromString(v.toString().trimmed(), QStringLiteral("yyyyMMdd"));
+        return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+    }
+    const QDateTime f = MenuModulo::NzFecha(v);
+    return f.isValid() ? QVariant(f) : QVariant();
+}
+
+// COM_Corvi_ActualizaReporteCompromiso / ...OC: one row of the commitment report from the
+// seventeen values (program, sub-program, account name, account, cost centre, document date,
+// entry day, folio, entry number, budget item, beneficiary, amount committed, amount exercised,
+// month, yearly budget, has-entry flag, coupled-account flag).
+db::Recordset reporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
+{
+    auto t = [&](int i) { return TextoNoNulo(MenuModulo::NzTexto(a.value(i))); };
+    cnn.execute(
+        QStringLiteral(
+            "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
+            "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
+            "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
+            "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
+         fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
+         QVariant::fromValue(importe(a.value(11))), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
+         QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
+         MenuModulo::NzBandera(a.value(16))});
+    return {};
+}
+db::Recordset reporteCompromisoRO(db::Connection& cnn, const QVariantList& a)
+{
+    return reporteCompromiso(cnn, a, QStringLiteral("RO"));
+}
+db::Recordset reporteCompromisoOC(db::Connection& cnn, const QVariantList& a)
+{
+    return reporteCompromiso(cnn, a, QStringLiteral("OC"));
+}
+
+// COM_DesComprometePresupuesto (order): releases what the order still holds of the committed
+// budget. Per account and cost centre, the order's amount (without VAT when the company holds
+// commitments without it) less what its receipts posted so far released in part, and never more
+// than the committed row holds: a release never leaves a negative commitment nor takes what
+// other orders committed.
+db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& args)
+{
+    const qint32 orden = MenuModulo::NzLargo(args.value(0));
+    const bool sinIVA = separaIVA(cnn);
+    struct Clave {
+        QString cuenta, ccosto;
+        bool operator<(const Clave& o) const
+        {
+            return std::tie(cuenta, ccosto) < std::tie(o.cuenta, o.ccosto);
+        }
+    };
+    QMap<Clave, Decimal> pendiente;
+    QMap<Clave, int> mes;
+    for (db::Recordset rs = cnn.execute(
+             QStringLiteral(
+                 "SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(D.ORDC_Importe) AS Importe, "
+                 "SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
+                 "C.SMSC_FolioORC = D.SMSC_FolioORC WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
+                 "D.SMSD_CCostos, C.ORDC_FechaELAB"),
+             {orden});
+         !rs.eof(); rs.moveNext()) {
+        const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
+        const QDate fecha = MenuModulo::NzFecha(rs.value(2)).date();
+        pendiente[k] += importe(rs.value(sinIVA ? 3 : 4));
+        mes[k] = fecha.year() * 100 + fecha.month();
+    }
+    for (db::Recordset rs = cnn.execute(
+             QStringLiteral(
+                 "SELECT OD.SMSD_Cuenta, OD.SMSD_CCostos, SUM(DE.DEC_Subtotal) AS Subtotal, "
+                 "SUM(DE.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra CE INNER JOIN "
+                 "INV_DetalleEntradaCompra DE ON CE.EMP_Clave = DE.EMP_Clave AND CE.CEC_ForClave = "
+                 "DE.CEC_ForClave AND CE.CEC_Folio = DE.CEC_Folio AND CE.CEC_Fecha = DE.CEC_Fecha "
+                 "INNER JOIN COM_OrdenCOMPRAD OD ON OD.SMSC_FolioORC = CE.COC_Folio AND "
+                 "OD.PRD_Codigo = DE.PRD_Codigo WHERE CE.COC_Folio = ? AND CE.CEC_Estatus = 'A' AND "
+                 "CE.CEC_PolizaGenerada = 1 GROUP BY OD.SMSD_Cuenta, OD.SMSD_CCostos"),
+             {orden});
+         !rs.eof(); rs.moveNext()) {
+        const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
+        if (pendiente.contains(k)) pendiente[k] -= importe(rs.value(sinIVA ? 2 : 3));
+    }
+    // Lowers one committed row by what is left to release, as far as it goes.
+    auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave,
+                      const Decimal& monto) {
+        db::Recordset rs =
+            cnn.execute(QStringLiteral("SELECT PRE_Importe FROM %1 WHERE %2").arg(tabla, condicion), llave);
+        if (rs.eof()) return;
+        const Decimal actual = importe(rs.value(0));
+        const Decimal liberado = std::min(monto, std::max(actual, Decimal()));
+        if (liberado <= Decimal()) return;
+        cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = ? WHERE %2").arg(tabla, condicion),
+                    QVariantList{QVariant::fromValue(actual - liberado)} + llave);
+    };
+    for (auto p = pendiente.cbegin(); p != pendiente.cend(); ++p) {
+        if (p.value() <= Decimal()) continue;
+        const QString cuenta = TextoNoNulo(p.key().cuenta);
+        const QString ccosto = TextoNoNulo(p.key().ccosto);
+        libera(QStringLiteral("COM_PresupuestoComprometido"),
+               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
+               {cuenta, ccosto, mes.value(p.key())}, p.value());
+        libera(QStringLiteral("COM_CorviPresupuestoComprometido"),
+               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {cuenta, ccosto}, p.value());
+    }
+    return {};
+}
+
+} // namespace
+
+void registraProcedimientosPolizas()
+{
+    // The line sources of the posting windows.
+    db::registerProcedure(QStringLiteral("CON_SP_PolizaEntradas"), polizaEntradas);
+    db::registerProcedure(QStringLiteral("INV_DatosPolizaSalida_Destinos"), salidaDestinos);
+    db::registerProcedure(QStringLiteral("INV_DatosPolizaSalida_Almacen"), salidaAlmacen);
+    db::registerProcedure(QStringLiteral("CON_SP_PolizaPagosCaja"), polizaPagosCaja);
+    db::registerProcedure(QStringLiteral("CON_SP_PolizaRecibosOficiales"), polizaRecibosOficiales);
+    db::registerProcedure(QStringLiteral("CON_SP_PolizaOCDirectas"), polizaOCDirectas);
+    db::registerProcedure(QStringLiteral("CON_SP_PolizaCompromiso"), polizaCompromiso);
+    db::registerProcedure(QStringLiteral("CON_SP_PolizaCtasOrden"), polizaCtasOrden);
+    db::registerProcedure(QStringLiteral("CON_SP_PolizaEjercido"), polizaEjercido);
+    db::registerProcedure(QStringLiteral("CON_SP_PolizaPagado"), polizaPagado);
+    // Purchase orders reached by a posting.
+    db::registerProcedure(QStringLiteral("COM_DefineOCPagada"), defineOCPagada);
+    db::registerProcedure(QStringLiteral("COM_Corvi_ListaCuentasOC"), listaCuentasOC);
+    db::registerProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), nombreProgSProg);
+    db::registerProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"), reporteCompromisoRO);
+    db::registerProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromisoOC"), reporteCompromisoOC);
+    db::registerProcedure(QStringLiteral("COM_DesComprometePresupuesto"), desComprometePresupuesto);
+}
+
+} // namespace talvero

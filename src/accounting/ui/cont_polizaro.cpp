@@ -1,0 +1,29 @@
+#include "accounting/ui/cont_polizaro.h"
+
+#include "controls/ui/stext.h"
+
+namespace talvero {
+
+Cont_PolizaRO::Cont_PolizaRO(QWidget* parent) : VentanaPoliza(QStringLiteral("Cont_PolizaRO"), parent)
+{
+    txtFolioRO = new sText(this);
+    txtFolioRO->setObjectName(QStringLiteral("txtFolioRO"));
+    txtFolioRO->setEdit(1);
+    txtFolioRO->setMaxLength(9);
+    txtFolioRO->setFixedWidth(100);
+    txtFolioRO->setPista(QStringLiteral("Folio del recibo oficial que se generará, 0 todos"));
+    AgregaFilaPropia(QStringLiteral("Recibo Oficial"), txtFolioRO);
+}
+
+void Cont_PolizaRO::Nuevo()
+{
+    VentanaPoliza::Nuevo();
+    txtFolioRO->setText(QStringLiteral("0"));
+}
+
+void Cont_PolizaRO::CompletaEntrada(Polizas::EntradaPoliza& entrada) const
+{
+    entrada.folioRO = txtFolioRO->text();
+}
+
+} // namespace talvero

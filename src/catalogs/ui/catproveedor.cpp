@@ -1,0 +1,317 @@
+#include "catalogs/ui/catproveedor.h"
+
+#include "controls/statushint.h"
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/globales.h"
+#include "core/platform/printer.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
+#include "core/ui/localizar.h"
+#include "core/ui/ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+// A single number (whose code a label names), a list of numbers and ranges, or neither.
+enum class Lista { Numero, Varios, Invalida };
+Lista tipoDeLista(const QString& texto, int* numero = nullptr)
+{
+    static const QRegularExpression uno(QStringLiteral("^\\s*(\\d+)\\s*$"));
+    static const QRegularExpression varios(QStringLiteral("^[\\d\\s,\\-]*$"));
+    if (const auto m = uno.match(texto); m.hasMatch()) {
+        if (numero) *numero = m.captured(1).toInt();
+        return Lista::Numero;
+    }
+    return varios.match(texto).hasMatch() ? Lista::Varios : Lista::Invalida;
+}
+
+QDate fecha(const sText* caja)
+{
+    return QDate::fromString(caja->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+}
+
+} // namespace
+
+CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CatProveedor"));
+    setWindowTitle(QStringLiteral("Catálogo de Proveedores"));
+    setProperty("HelpContextID", 2200);
+
+    auto* ayuda = new QLabel(QStringLiteral("Si deja los recuadros de abajo vacios, se asumirá que quiere imprimir todos los "
+                                            "proveedores. O puede imprimir solo algunos seleccionándolos de acuerdo a la "
+                                            "opción que más le convenga"),
+                             this);
+    ayuda->setObjectName(QStringLiteral("Label2"));
+    ayuda->setWordWrap(true);
+
+    auto* filtros = new QGridLayout;
+    const QStringList titulos{QStringLiteral("Clave"),         QStringLiteral("Nombre"),       QStringLiteral("Ciudad"),
+                              QStringLiteral("Municipio"),     QStringLiteral("Entidad Fed."), QStringLiteral("País"),
+                              QStringLiteral("Código Postal"), QStringLiteral("Fecha de Alta"), QStringLiteral("Tipo de Persona"),
+                              QStringLiteral("Grupo")};
+    lblEntidad = new QLabel(this);
+    lblTipoPersona = new QLabel(this);
+    lblGrupo = new QLabel(this);
+    for (int i = 0; i < 10; ++i) {
+        auto* caja = new sText(this);
+        caja->setObjectName(QStringLiteral("RtxtBox1_%1").arg(i));
+        caja->setIndex(i);
+        RtxtBox1 << caja;
+        filtros->addWidget(new QLabel(titulos.at(i), this), i, 0);
+        filtros->addWidget(caja, i, 1);
+        connect(caja, &sText::editingFinished, this, [this, i] { CajaEditada(i); });
+    }
+    filtros->addWidget(lblEntidad, 4, 2);
+    filtros->addWidget(lblTipoPersona, 8, 2);
+    filtros->addWidget(lblGrupo, 9, 2);
+    connect(RtxtBox1[4], &sText::KeyDown, this, [this](int& tecla, int) {
+        if (tecla != 114) return;
+        tecla = 0;
+        BuscaEstado();
+    });
+    connect(RtxtBox1[0], &sText::KeyDown, this, [this](int& tecla, int) {
+        if (tecla != 27) return;
+        tecla = 0;
+        GLOBALES::Descarga(this);
+    });
+    auto* rango = new QHBoxLayout;
+    stFecha1 = new sText(this);
+    stFecha1->setObjectName(QStringLiteral("stFecha1"));
+    stFecha2 = new sText(this);
+    stFecha2->setObjectName(QStringLiteral("stFecha2"));
+    for (sText* f : {stFecha1, stFecha2}) f->setPlaceholderText(QStringLiteral("DD/MM/AAAA"));
+    rango->addWidget(stFecha1);
+    rango->addWidget(new QLabel(QStringLiteral("a"), this));
+    rango->addWidget(stFecha2);
+    filtros->addWidget(new QLabel(QStringLiteral("Fecha de alta"), this), 10, 0);
+    filtros->addLayout(rango, 10, 1);
+    auto* label5 = new QLabel(QStringLiteral("Escriba los rangos separados por guión       ó los  intervalos separados por coma.     "
+                                             "Ejemplo 1,3,5-12,14,20-23"),
+                              this);
+    label5->setObjectName(QStringLiteral("Label5"));
+    label5->setWordWrap(true);
+    filtros->addWidget(label5, 11, 1, 1, 2);
+    filtros->setColumnStretch(1, 1);
+
+    const auto pista = [](QWidget* w, const QString& texto) { w->setProperty("pista", texto); };
+    auto* clases = new QGroupBox(QStringLiteral("Proveedores"), this);
+    auto* c = new QVBoxLayout(clases);
+    const QStringList kinds{QStringLiteral("Local"), QStringLiteral("Nacional"), QStringLiteral("Extranjero")};
+    const QStringList pistas{QStringLiteral("Habilite esta opción si desea imprimir los proveedores locales"),
+                             QStringLiteral("Habilite esta opción si desea imprimir los proveedores Nacionales"),
+                             QStringLiteral("Habilite esta opción si desea imprimir los proveedores Extranjeros")};
+    for (int i = 0; i < 3; ++i) {
+        auto* ch = new QCheckBox(kinds.at(i), clases);
+        ch->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        ch->setChecked(true);
+        pista(ch, pistas.at(i));
+        Check1 << ch;
+        c->addWidget(ch);
+    }
+    auto* orden = new QGroupBox(QStringLiteral("Orden"), this);
+    auto* o = new QVBoxLayout(orden);
+    Option1 << new QRadioButton(QStringLiteral("Numérico"), orden) << new QRadioButton(QStringLiteral("Alfabético"), orden);
+    Option1[0]->setChecked(true);
+    pista(Option1[0], QStringLiteral("Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente numérico"));
+    pista(Option1[1], QStringLiteral("Habilite esta opción si desea imprimir el catálogo de proveedores en orden ascendente alfabético"));
+    for (QRadioButton* r : Option1) o->addWidget(r);
+    auto* formato = new QGroupBox(QStringLiteral("Formato"), this);
+    auto* f = new QVBoxLayout(formato);
+    Option2 << new QRadioButton(QStringLiteral("Completo"), formato) << new QRadioButton(QStringLiteral("Clave y   Nombre"), formato);
+    Option2[1]->setChecked(true);
+    pista(Option2[0], QStringLiteral("Habilite esta opción si desea imprimir todos los datos del proveedor."));
+    pista(Option2[1], QStringLiteral("Habilite esta opción si desea que se imprima solo la clave y el nombre del proveedor"));
+    for (QRadioButton* r : Option2) f->addWidget(r);
+    for (QWidget* w : {static_cast<QWidget*>(Check1[0]), static_cast<QWidget*>(Check1[1]), static_cast<QWidget*>(Check1[2]),
+                       static_cast<QWidget*>(Option1[0]), static_cast<QWidget*>(Option1[1]), static_cast<QWidget*>(Option2[0]),
+                       static_cast<QWidget*>(Option2[1])})
+        w->installEventFilter(this);
+
+    Imprimir = new chameleonButton(this);
+    Imprimir->setObjectName(QStringLiteral("Imprimir"));
+    Imprimir->setCaption(QStringLiteral("&Imprimir"));
+    SALIR = new chameleonButton(this);
+    SALIR->setObjectName(QStringLiteral("SALIR"));
+    SALIR->setCaption(QStringLiteral("&Salir"));
+    for (chameleonButton* b : {Imprimir, SALIR}) b->setMinimumSize(100, 30);
+    connect(Imprimir, &chameleonButton::Click, this, [this] { ImprimeListado(); });
+    connect(Imprimir, &chameleonButton::GotFocus, this, [] { StatusHint::instance().clear(); });
+    connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
+    connect(Imprimir, &chameleonButton::KeyDown, this, [this](int& tecla, int&) {
+        if (tecla == 27) RtxtBox1[0]->setFocus();
+    });
+    connect(SALIR, &chameleonButton::KeyDown, this, [this](int& tecla, int&) {
+        if (tecla == 27) Imprimir->setFocus();
+    });
+
+    auto* opciones = new QHBoxLayout;
+    opciones->addWidget(clases);
+    opciones->addWidget(orden);
+    opciones->addWidget(formato);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(Imprimir);
+    botones->addWidget(SALIR);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(ayuda);
+    todo->addLayout(filtros);
+    todo->addLayout(opciones);
+    todo->addLayout(botones);
+    setMinimumWidth(600);
+    resize(640, 560);
+}
+
+FiltrosProveedores CatProveedor::Filtros() const
+{
+    FiltrosProveedores f;
+    f.claves = RtxtBox1[0]->text();
+    f.nombre = RtxtBox1[1]->text();
+    f.ciudad = RtxtBox1[2]->text();
+    f.municipio = RtxtBox1[3]->text();
+    f.estados = RtxtBox1[4]->text();
+    f.pais = RtxtBox1[5]->text();
+    f.codigosPostales = RtxtBox1[6]->text();
+    f.fechas = RtxtBox1[7]->text();
+    f.tipos = RtxtBox1[8]->text();
+    f.grupos = RtxtBox1[9]->text();
+    f.desde = fecha(stFecha1);
+    f.hasta = fecha(stFecha2);
+    f.local = Check1[0]->isChecked();
+    f.nacional = Check1[1]->isChecked();
+    f.extranjero = Check1[2]->isChecked();
+    f.numerico = Option1[0]->isChecked();
+    f.completo = Option2[0]->isChecked();
+    return f;
+}
+
+CatalogoProveedores::Resultado CatProveedor::ImprimeListado()
+{
+    FiltrosProveedores f = Filtros();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Imprimir->setEnabled(false);
+    SALIR->setEnabled(false);
+    CatalogoProveedores::Resultado r;
+    try {
+        r = CatalogoProveedores::Imprime(f, sPrinter());
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        Imprimir->setEnabled(true);
+        SALIR->setEnabled(true);
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    Imprimir->setEnabled(true);
+    SALIR->setEnabled(true);
+    const QList<std::pair<int, QString>> limpias{{0, f.claves}, {4, f.estados}, {6, f.codigosPostales},
+                                                 {7, f.fechas}, {8, f.tipos},   {9, f.grupos}};
+    for (const auto& [i, texto] : limpias)
+        if (!RtxtBox1[i]->text().trimmed().isEmpty()) RtxtBox1[i]->setText(texto);
+    if (!r.impreso) Imprimir->setFocus();
+    return r;
+}
+
+void CatProveedor::CajaEditada(int i)
+{
+    if (i != 4 && i != 8 && i != 9) return;
+    sText* caja = RtxtBox1[i];
+    int numero = 0;
+    const Lista lista = tipoDeLista(caja->text(), &numero);
+    if (lista == Lista::Invalida) caja->clear();
+    if (i == 4) {
+        if (lista != Lista::Numero || numero <= 0) return;
+        try {
+            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ESA_Descripcion FROM GEN_Estado WHERE ESA_Clave = ?"), {numero});
+            if (!rs.eof()) lblEntidad->setText(MenuModulo::NzTexto(rs.value(0)));
+        } catch (const std::exception& e) {
+            bool reintentar = false;
+            int codigo = 0;
+            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        }
+        return;
+    }
+    const QStringList nombres = i == 8 ? QStringList{QStringLiteral("PERSONA"), QStringLiteral("EMPRESA")}
+                                       : QStringList{QStringLiteral("Prov. de BIENES"), QStringLiteral("Prov. de SERVICIOS"),
+                                                     QStringLiteral("Varios")};
+    QLabel* etiqueta = i == 8 ? lblTipoPersona : lblGrupo;
+    if (lista == Lista::Numero && numero >= 1 && numero <= nombres.size()) {
+        etiqueta->setText(nombres.at(numero - 1));
+    } else if (lista == Lista::Numero || lista == Lista::Invalida) {
+        caja->clear();
+        etiqueta->clear();
+    } else {
+        etiqueta->clear();
+    }
+}
+
+void CatProveedor::BuscaEstado()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Localizar dialogo(this);
+    dialogo.FldEnca = QStringLiteral("ENTIDAD FEDERATIVA");
+    dialogo.DabaseName = QStringLiteral("GEN_Estado");
+    dialogo.FldName = QStringLiteral("ESA_Descripcion");
+    dialogo.FldCve = QStringLiteral("ESA_Clave");
+    dialogo.FldCveMaxLen = 10;
+    dialogo.OrderBy = QStringLiteral("ESA_DEscripcion ASC");
+    dialogo.TipoFldCve = 1;
+    dialogo.FldFind = 1;
+    dialogo.CodigoSalida = 0;
+    QApplication::restoreOverrideCursor();
+    dialogo.exec();
+    dialogo.Unload();
+    const int clave = dialogo.CodigoSalida.toInt();
+    if (clave <= 0) return;
+    RtxtBox1[4]->setText(QString::number(clave));
+    CajaEditada(4);
+    RtxtBox1[4]->end(false);
+}
+
+void CatProveedor::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    GLOBALES::CentraForma(this);
+    RtxtBox1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// The kinds and options write their hint while they have the focus; Enter and Esc move on and back.
+bool CatProveedor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) StatusHint::instance().setText(watched->property("pista").toString());
+    if (event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        if (tecla == Qt::Key_Escape) {
+            focusPreviousChild();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CatProveedor::closeEvent(QCloseEvent* event)
+{
+    StatusHint::instance().clear();
+    QWidget::closeEvent(event);
+}
+
+} // namespace talvero

@@ -1,0 +1,137 @@
+#include "catalogs/ui/frmcattipoentradasalida.h"
+
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/printer.h"
+#include "core/ui/localizar.h"
+#include "core/ui/ventanas.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmCatTipoEntradaSalida"));
+    setWindowTitle(Catalogos::kTituloCatTipoEntradaSalida);
+    setProperty("HelpContextID", 8050);
+
+    auto* sFrame1 = new QGroupBox(QStringLiteral("Orden"), this);
+    OptionNumerico = new QRadioButton(QStringLiteral("Numérico"), sFrame1);
+    OptionNumerico->setObjectName(QStringLiteral("Option1_1"));
+    OptionNumerico->setChecked(true);
+    OptionAlfabetico = new QRadioButton(QStringLiteral("Alfabético"), sFrame1);
+    OptionAlfabetico->setObjectName(QStringLiteral("Option1_2"));
+    auto* filaOrden = new QHBoxLayout(sFrame1);
+    filaOrden->addWidget(OptionNumerico);
+    filaOrden->addWidget(OptionAlfabetico);
+
+    auto* claves = new QGridLayout;
+    const auto caja = [&](const char* nombre, const QString& etiqueta, const char* boton, int fila, QChar tipo,
+                          chameleonButton*& busca) {
+        auto* t = new sText(this);
+        t->setObjectName(QString::fromLatin1(nombre));
+        busca = new chameleonButton(this);
+        busca->setObjectName(QString::fromLatin1(boton));
+        busca->setCaption(QStringLiteral("..."));
+        busca->setFixedSize(30, 24);
+        auto* e = new QLabel(etiqueta, this);
+        e->setBuddy(t);
+        claves->addWidget(e, fila, 0);
+        claves->addWidget(t, fila, 1);
+        claves->addWidget(busca, fila, 2);
+        connect(busca, &chameleonButton::Click, this, [this, tipo] { BuscaTipo(tipo); });
+        connect(t, &sText::KeyDown, this, [this, tipo](int& tecla, int) {
+            if (tecla != 113 && tecla != 114) return; // F2, F3
+            tecla = 0;
+            BuscaTipo(tipo);
+        });
+        return t;
+    };
+    RTxtENTRADAS = caja("RTxtENTRADAS", QStringLiteral("Entradas:"), "btnBuscaENT", 0, u'E', btnBuscaENT);
+    rtxtSALIDAS = caja("rtxtSALIDAS", QStringLiteral("Salidas:"), "btnBuscaSAL", 1, u'S', btnBuscaSAL);
+    Label5 = new QLabel(QStringLiteral("Escriba los rangos separados por guión       o los  intervalos separados por coma.     "
+                                       "Ejemplo 1,3,5-12,14,20-23"),
+                        this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->setWordWrap(true);
+    claves->addWidget(Label5, 2, 1, 1, 2);
+
+    IMPRIMIR = new chameleonButton(this);
+    IMPRIMIR->setObjectName(QStringLiteral("IMPRIMIR"));
+    IMPRIMIR->setCaption(QStringLiteral("&Imprimir"));
+    SALIR = new chameleonButton(this);
+    SALIR->setObjectName(QStringLiteral("SALIR"));
+    SALIR->setCaption(QStringLiteral("&Salir"));
+    for (chameleonButton* b : {IMPRIMIR, SALIR}) b->setMinimumSize(100, 30);
+    connect(IMPRIMIR, &chameleonButton::Click, this, [this] { Imprime(); });
+    connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(IMPRIMIR);
+    botones->addWidget(SALIR);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(sFrame1);
+    todo->addLayout(claves);
+    todo->addStretch();
+    todo->addLayout(botones);
+    resize(480, 250);
+}
+
+Catalogos::ImpresionTiposEntradaSalida frmCatTipoEntradaSalida::Imprime()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Catalogos::ImpresionTiposEntradaSalida r;
+    try {
+        r = Catalogos::ImprimeTiposEntradaSalida(RTxtENTRADAS->text(), rtxtSALIDAS->text(), OptionNumerico->isChecked(),
+                                                 sPrinter());
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    RTxtENTRADAS->setText(r.entradas);
+    rtxtSALIDAS->setText(r.salidas);
+    return r;
+}
+
+void frmCatTipoEntradaSalida::BuscaTipo(QChar tipo)
+{
+    const bool entrada = tipo == u'E';
+    sText* caja = entrada ? RTxtENTRADAS : rtxtSALIDAS;
+    Localizar dialogo(this);
+    dialogo.FldEnca = entrada ? QStringLiteral("Catálogo de Tipos de ENTRADAS") : QStringLiteral("Catálogo de Tipos de SALIDAS");
+    dialogo.DabaseName = QStringLiteral("INV_TipoEntradaSalida");
+    dialogo.FldName = QStringLiteral("TES_Descripcion");
+    dialogo.FldCve = QStringLiteral("TES_Clave");
+    dialogo.FldCveMaxLen = 3;
+    dialogo.TipoFldCve = 1;
+    dialogo.FldFiltro = entrada ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
+    dialogo.FldFind = 1;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    if (codigo.toLongLong() > 0)
+        caja->setText(caja->text().trimmed().isEmpty() ? codigo : caja->text() + u',' + codigo);
+    caja->setFocus(Qt::OtherFocusReason);
+    caja->end(false);
+}
+
+void frmCatTipoEntradaSalida::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous()) return;
+    GLOBALES::CentraForma(this);
+    RTxtENTRADAS->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace talvero

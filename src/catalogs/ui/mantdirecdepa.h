@@ -1,0 +1,61 @@
+// MantDirecDepa: the directorates and their departments, "Mantenimiento a DIRECCIONES y
+// DEPARTAMENTOS" (menu DIRECCDEPA): the directorate's key, name, director and ledger account,
+// "NO validar en Contabilidad", the departments in the grid FG (key = the cost centre's
+// digits, name, responsible person, function) and the record toolbar. The rules are the
+// logic's (catalogs/direcciones.h).
+#pragma once
+
+#include "catalogs/direcciones.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+
+namespace talvero {
+
+class BtnBarra;
+class FlexGrid;
+class sText;
+
+class MantDirecDepa : public QWidget {
+    Q_OBJECT
+public:
+    explicit MantDirecDepa(QWidget* parent = nullptr);
+
+    DireccionesDepartamentos& logica() { return logica_; }
+
+    sText* ClaveDire = nullptr;
+    sText* NombreDire = nullptr;
+    sText* TitularDire = nullptr;
+    sText* txtCuentaMayor = nullptr;
+    QLabel* lblNOMCTAS = nullptr;
+    QCheckBox* sCheck1 = nullptr;
+    QLabel* MensajeALTA = nullptr;
+    FlexGrid* FG = nullptr;
+    QLabel* Tregistros = nullptr;
+    BtnBarra* BtnBarra1 = nullptr;
+
+    // The next cell of the grid (Enter): the next column, or column 0 of the next row.
+    void SiguienteCelda();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void conecta();
+    void lee();
+    void muestra();
+    void paso(void (DireccionesDepartamentos::*accion)());
+    void cargaClave();
+
+    DireccionesDepartamentos logica_;
+    QWidget* zonaCuenta_ = nullptr;
+    QLabel* etiquetaCuenta_ = nullptr;
+    QString claveCargada_;
+    bool sincronizando_ = false;
+    bool cargada_ = false;
+};
+
+} // namespace talvero

@@ -1,0 +1,497 @@
+#include "requests/ui/solmaterial.h"
+
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/stext.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/platform/ui.h"
+#include "core/platform/ui/grid.h"
+#include "core/platform/ui/teclacomotab.h"
+#include "core/sesion/session.h"
+#include "core/ui/localizar.h"
+#include "core/ui/segmentoscontables.h"
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "requests/ui/solicitautstock.h"
+#include "requests/ui/solmaterial1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+QLabel* etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {})
+{
+    auto* l = new QLabel(texto, padre);
+    if (!nombre.isEmpty()) l->setObjectName(nombre);
+    return l;
+}
+
+// A label that shows a looked-up name: sunken, as wide as it can be.
+QLabel* nombre(QWidget* padre, const QString& objeto)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(objeto);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(160);
+    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return l;
+}
+
+QPushButton* boton(const QString& texto, const QString& objeto, QWidget* padre)
+{
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(objeto);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+Solmaterial::Solmaterial(QWidget* parent) : VentanaDocumento(parent)
+{
+    setObjectName(QStringLiteral("Solmaterial"));
+    setWindowTitle(SolicitudMaterial::kTitulo);
+    setProperty("HelpContextID", 4100);
+    construye();
+    logica_ = std::make_unique<SolicitudMaterial>(*this, rejilla(), *this);
+    conecta();
+    rGenerales::InstalaTeclaComoTab(this);
+    resize(sizeHint());
+}
+
+Solmaterial::~Solmaterial() = default;
+
+// The load lays the grid out; the description takes what the grid's width leaves, and the
+// folio box waits for the user.
+bool Solmaterial::AlCargar()
+{
+    if (!logica_->Carga()) return false;
+    FG->horizontalHeader()->setSectionResizeMode(logica_->col.descripcion, QHeaderView::Stretch);
+    txtConsecutivo->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+sText* Solmaterial::caja(const QString& objeto, int largo, const QString& pista, int edicion)
+{
+    auto* c = new sText(this);
+    c->setObjectName(objeto);
+    if (largo > 0) c->setMaxLength(largo);
+    c->setPista(pista);
+    c->setEdit(edicion);
+    return c;
+}
+
+void Solmaterial::construye()
+{
+    using namespace sms;
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 8, 8, 8);
+    raiz->setSpacing(6);
+
+    // ---- Folio, dates and situation ----
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(etiqueta(QStringLiteral("Folio:"), this));
+    txtConsecutivo = caja(sms::txtConsecutivo, 7, QString(), 1);
+    txtConsecutivo->setMaximumWidth(90);
+    arriba->addWidget(txtConsecutivo);
+    MensajeALTA = etiqueta(QStringLiteral("NUEVA SOLICITUD"), this, sms::MensajeALTA);
+    MensajeALTA->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+    arriba->addWidget(MensajeALTA);
+    arriba->addStretch();
+    arriba->addWidget(etiqueta(QStringLiteral("Fecha de captura:"), this));
+    arriba->addWidget(nombre(this, lblFechaCaptura));
+    arriba->addWidget(etiqueta(QStringLiteral("Situación al:"), this));
+    arriba->addWidget(nombre(this, lblFechaSituacion));
+    arriba->addWidget(nombre(this, lblHoraSituacion));
+    raiz->addLayout(arriba);
+
+    // ---- Type, purchase kind, situation ----
+    auto* opciones = new QHBoxLayout;
+    auto grupo = [this](const QString& titulo, const QString& objeto, const QString& arreglo, int cuantas,
+                        QList<QRadioButton*>& lista) {
+        auto* g = new QGroupBox(titulo, this);
+        g->setObjectName(objeto);
+        auto* l = new QGridLayout(g);
+        l->setContentsMargins(6, 2, 6, 2);
+        l->setVerticalSpacing(2);
+        lista = {nullptr};
+        for (int i = 1; i <= cuantas; ++i) {
+            auto* r = new QRadioButton(g);
+            r->setObjectName(ControlDeArreglo(arreglo, i));
+            r->installEventFilter(this);
+            l->addWidget(r, (i - 1) % 2, (i - 1) / 2);
+            lista << r;
+        }
+        return g;
+    };
+    opciones->addWidget(grupo(QStringLiteral("Tipo de Solicitud"), QStringLiteral("Frame1"), QStringLiteral("Option1"), 5,
+                              Option1));
+    opciones->addWidget(grupo(QStringLiteral("Tipo de Compra"), QStringLiteral("Frame2"), QStringLiteral("Option2"), 3,
+                              Option2));
+    opciones->addWidget(grupo(QStringLiteral("Situación"), QStringLiteral("Frame3"), QStringLiteral("Option3"), 5,
+                              Option3));
+    raiz->addLayout(opciones);
+
+    // ---- Who asks, where it falls, where it goes: two fields to a row ----
+    auto* encabezado = new QGridLayout;
+    encabezado->setHorizontalSpacing(6);
+    encabezado->setVerticalSpacing(4);
+    auto campo = [&](int fila, int mitad, const QString& objetoEtiqueta, const QString& texto, QWidget* caja,
+                     QWidget* descripcion) {
+        const int columna = mitad * 3;
+        encabezado->addWidget(etiqueta(texto, this, objetoEtiqueta), fila, columna);
+        encabezado->addWidget(caja, fila, columna + 1);
+        if (descripcion) encabezado->addWidget(descripcion, fila, columna + 2);
+    };
+    txtClaveDire = caja(sms::txtClaveDire, 4, QStringLiteral("Clave de la Dirección del área solicitante, <F3>=Ver catálogo."), 1);
+    txtClaveSubDire = caja(sms::txtClaveSubDire, 4, QStringLiteral("Clave de la Subdirección del área solicitante."), 1);
+    txtClaveDepa = caja(sms::txtClaveDepa, 10, QStringLiteral("Clave del Departamento o Centro de Costo solicitante."), 1);
+    for (sText* c : {txtClaveDire, txtClaveSubDire, txtClaveDepa})
+        c->setMaximumWidth(90);
+    campo(0, 0, lblDireccion, QStringLiteral("Dirección"), txtClaveDire, nombre(this, lblNomTitDire));
+    campo(0, 1, lblSubDireccion, QStringLiteral("Subdirección"), txtClaveSubDire, nombre(this, lblNomTitSubDire));
+    campo(1, 0, lblDepartamento, QStringLiteral("Departamento"), txtClaveDepa, nombre(this, lblNomTitDepa));
+    txtClavePROVEEDOR = caja(sms::txtClavePROVEEDOR, 5, QStringLiteral("Clave del proveedor del contrato, <F3>=Ver catálogo."), 1);
+    txtClavePROVEEDOR->setMaximumWidth(90);
+    auto* proveedor = nombre(this, lblNombrePROVEEDOR);
+    txtClavePROVEEDOR->setCatalogo(
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, proveedor,
+        QStringLiteral("Catálogo de PROVEEDORES"));
+    campo(1, 1, QStringLiteral("lblProveedor"), QStringLiteral("Proveedor"), txtClavePROVEEDOR, proveedor);
+
+    // Accounting application: major account and cost centre.
+    auto* contable = new QHBoxLayout;
+    contable->addWidget(etiqueta(QStringLiteral("Aplicación Contable:"), this, lblAplicacion));
+    contable->addSpacing(6);
+    contable->addWidget(etiqueta(QStringLiteral("Cuenta de Mayor"), this, lblCuentaMAYOR));
+    txtCuentaMAYOR = caja(sms::txtCuentaMAYOR, 4, QStringLiteral("Cuenta de Mayor del catálogo de contabilidad."), 1);
+    txtCuentaMAYOR->setMaximumWidth(60);
+    contable->addWidget(txtCuentaMAYOR);
+    contable->addSpacing(6);
+    contable->addWidget(etiqueta(QStringLiteral("Centro de Costo"), this, lblCCosto));
+    auto* centro = new QLineEdit(this);
+    centro->setObjectName(sms::txtCentroCOSTO(0));
+    centro->setMaximumWidth(40);
+    contable->addWidget(centro);
+    txtCentroCOSTO = {centro};
+    contable->addWidget(nombre(this, lblNOMCTAS), 1);
+    chkValidaPresupuesto = new QCheckBox(QStringLiteral("Se comprará para Stock"), this);
+    chkValidaPresupuesto->setObjectName(sms::chkValidaPresupuesto);
+    contable->addWidget(chkValidaPresupuesto);
+    encabezado->addLayout(contable, 2, 0, 1, 6);
+
+    TxtSolicitud.clear();
+    const QStringList pistas{QStringLiteral("Fecha de elaboración (DD/MM/AAAA)."),
+                             QStringLiteral("Clave del almacén en que se entregará, <F3>=Ver catálogo."),
+                             QStringLiteral("Observaciones."), QStringLiteral("Fecha de recepción en Compras."),
+                             QStringLiteral("Hora de recepción en Compras."),
+                             QStringLiteral("Persona de Compras que recibió la solicitud.")};
+    const QList<int> largos{10, 6, 255, 10, 5, 40};
+    for (int i = 0; i <= 5; ++i)
+        TxtSolicitud << caja(sms::TxtSolicitud(i), largos.at(i), pistas.at(i), i == 1 ? 1 : 0);
+    TxtSolicitud.at(0)->setMaximumWidth(90);
+    TxtSolicitud.at(1)->setMaximumWidth(90);
+    campo(3, 0, lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1), nombre(this, lblNombreAlmacen));
+    stxtCES1 = caja(sms::stxtCES1, 4, QStringLiteral("Destino en que se usará lo solicitado, <F3>=Ver catálogo."), 1);
+    stxtCES1->setMaximumWidth(90);
+    auto* destino = nombre(this, slblCES1);
+    stxtCES1->setCatalogo({QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
+                           QStringLiteral("TOD_Descripcion"), true, 4},
+                          destino, QStringLiteral("Catálogo de DESTINOS"));
+    campo(3, 1, sLabel1, QStringLiteral("Para Usar en"), stxtCES1, destino);
+    txtAgrupador = caja(sms::txtAgrupador, 4, QStringLiteral("Clave del Agrupador de Productos, de 1 a 999."), 1);
+    txtAgrupador->setMaximumWidth(90);
+    auto* agrupador = nombre(this, lblNomAgrupador);
+    txtAgrupador->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
+                               QStringLiteral("AGP_Descripcion"), true, 4},
+                              agrupador, QStringLiteral("Catálogo de AGRUPADORES"));
+    campo(4, 0, lblAgrupador, QStringLiteral("Agrupador"), txtAgrupador, agrupador);
+    TxtSolicitud.at(1)->setCatalogo(
+        {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 6}, nullptr,
+        QStringLiteral("Catálogo de ALMACENES"));
+    txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"),
+                               QStringLiteral("DYD_NombreDD"), true, 4},
+                              nullptr, QStringLiteral("Catálogo de DIRECCIONES"));
+    txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
+    txtClaveSubDire->setCatalogo({QStringLiteral("GEN_SubDirecDepa"), QStringLiteral("SDD_ClaveSubDire"),
+                                  QStringLiteral("SDD_NombreSD"), true, 4},
+                                 nullptr, QStringLiteral("Catálogo de SUBDIRECCIONES"));
+    txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"),
+                               QStringLiteral("DYD_NombreDD"), true, 10},
+                              nullptr, QStringLiteral("Catálogo de DEPARTAMENTOS"));
+
+    auto* fechas = new QHBoxLayout;
+    fechas->addWidget(TxtSolicitud.at(0));
+    fechas->addSpacing(6);
+    fechas->addWidget(etiqueta(QStringLiteral("Observaciones"), this));
+    fechas->addWidget(TxtSolicitud.at(2), 1);
+    encabezado->addWidget(etiqueta(QStringLiteral("Elaboración"), this), 5, 0);
+    encabezado->addLayout(fechas, 5, 1, 1, 5);
+    encabezado->setColumnStretch(2, 1);
+    encabezado->setColumnStretch(5, 1);
+    raiz->addLayout(encabezado);
+
+    // ---- Purchasing's own data ----
+    auto* compras = new QGroupBox(QStringLiteral("Datos a llenar Exclusivo de COMPRAS"), this);
+    compras->setObjectName(Frame6);
+    auto* lc = new QHBoxLayout(compras);
+    lc->setContentsMargins(6, 2, 6, 2);
+    lc->addWidget(etiqueta(QStringLiteral("No. Compras"), compras));
+    auto* consecutivo = nombre(compras, lblConsecutivoCompras);
+    consecutivo->setMinimumWidth(70);
+    consecutivo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    lc->addWidget(consecutivo);
+    lc->addWidget(etiqueta(QStringLiteral("Recibida"), compras));
+    lc->addWidget(TxtSolicitud.at(3));
+    lc->addWidget(etiqueta(QStringLiteral("Hora"), compras));
+    lc->addWidget(TxtSolicitud.at(4));
+    lc->addWidget(etiqueta(QStringLiteral("Recibió"), compras));
+    lc->addWidget(TxtSolicitud.at(5), 1);
+    raiz->addWidget(compras);
+
+    // ---- The grid ----
+    FG->setMinimumHeight(9 * FG->verticalHeader()->defaultSectionSize() + FG->horizontalHeader()->sizeHint().height() + 4);
+    raiz->addWidget(FG, 1);
+    auto* marcoDescripcion = new QFrame(this);
+    marcoDescripcion->setObjectName(FrameDESCRIPCION);
+    marcoDescripcion->setFrameShape(QFrame::Box);
+    auto* ld = new QHBoxLayout(marcoDescripcion);
+    ld->setContentsMargins(4, 2, 4, 2);
+    auto* descripcion = etiqueta(QString(), marcoDescripcion, lblDESCRIPCION);
+    descripcion->setWordWrap(true);
+    ld->addWidget(descripcion);
+    raiz->addWidget(marcoDescripcion);
+
+    // ---- Totals and the director's observations ----
+    auto* pie = new QHBoxLayout;
+    BtnObservacionesDirector = boton(QStringLiteral("Obs. del Director"), sms::BtnObservacionesDirector, this);
+    pie->addWidget(BtnObservacionesDirector);
+    auto* observaciones = new QFrame(this);
+    observaciones->setObjectName(FraObervaciones);
+    auto* lo = new QHBoxLayout(observaciones);
+    lo->setContentsMargins(0, 0, 0, 0);
+    txtObservaciones = new QLineEdit(observaciones);
+    txtObservaciones->setObjectName(sms::txtObservaciones);
+    txtObservaciones->setMaxLength(255);
+    lo->addWidget(txtObservaciones);
+    pie->addWidget(observaciones, 1);
+    pie->addStretch();
+    lblSUBTOTAL = nombre(this, sms::lblSUBTOTAL);
+    lblIMPUESTO = nombre(this, sms::lblIMPUESTO);
+    lblTOTAL = nombre(this, sms::lblTOTAL);
+    for (auto [texto, l] : {std::pair{QStringLiteral("Subtotal"), lblSUBTOTAL}, std::pair{QStringLiteral("Impuesto"), lblIMPUESTO},
+                            std::pair{QStringLiteral("Total"), lblTOTAL}}) {
+        l->setMinimumWidth(110);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pie->addWidget(etiqueta(texto, this));
+        pie->addWidget(l);
+    }
+    raiz->addLayout(pie);
+
+    // ---- Action buttons and the toolbar ----
+    auto* acciones = new QHBoxLayout;
+    btnIMPRIMIR = boton(QStringLiteral("&Imprimir"), sms::btnIMPRIMIR, this);
+    btnCUADRO = boton(QStringLiteral("Cuadro de &Asignación"), sms::btnCUADRO, this);
+    btnOrdenCOMPRA = boton(QStringLiteral("Orden de Compra"), sms::btnOrdenCOMPRA, this);
+    btnCONCLUIDA = boton(QStringLiteral("Concluida"), sms::btnCONCLUIDA, this);
+    BtnEnviarACompras = boton(QStringLiteral("Enviar a Compras"), sms::BtnEnviarACompras, this);
+    for (QPushButton* b : {btnIMPRIMIR, btnCUADRO, btnOrdenCOMPRA, btnCONCLUIDA, BtnEnviarACompras}) {
+        b->setEnabled(false);
+        acciones->addWidget(b);
+    }
+    acciones->addStretch();
+    lblPASSWORD = etiqueta(QString(), this, sms::lblPASSWORD);
+    lblPASSWORD->hide();
+    acciones->addWidget(lblPASSWORD);
+    raiz->addLayout(acciones);
+    raiz->addWidget(BtnBarra1);
+}
+
+void Solmaterial::conecta()
+{
+    SolicitudMaterial& l = *logica_;
+    connect(txtConsecutivo, &sText::GotFocus, this, [this, &l] {
+        l.txtConsecutivo_GotFocus();
+        // A folio is typed over the one shown.
+        QTimer::singleShot(0, txtConsecutivo, [this] { txtConsecutivo->selectAll(); });
+    });
+    connect(txtConsecutivo, &sText::Validar, this, [this, &l](int, bool& cancelar) {
+        QWidget* foco = QApplication::focusWidget();
+        l.txtConsecutivo_Validar(cancelar, foco && BtnBarra1->isAncestorOf(foco));
+    });
+    connect(txtConsecutivo, &sText::LostFocus, this, [this, &l] { l.txtConsecutivo_LostFocus(txtConsecutivo->UltimaTecla()); });
+
+    connect(txtClaveDire, &sText::Modificado, this, [&l] { l.txtClaveDire_Cambio(); });
+    connect(txtClaveDire, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtClaveDire_Validar(cancelar); });
+    connect(txtClaveDire, &sText::LostFocus, this, [this, &l] { l.txtClaveDire_LostFocus(txtClaveDire->UltimaTecla()); });
+    connect(txtClaveSubDire, &sText::GotFocus, this, [&l] { l.txtClaveSubDire_GotFocus(); });
+    connect(txtClaveSubDire, &sText::LostFocus, this, [&l] { l.txtClaveSubDire_LostFocus(); });
+    connect(txtClaveDepa, &sText::GotFocus, this, [&l] { l.txtClaveDepa_GotFocus(); });
+    connect(txtClaveDepa, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtClaveDepa_Validar(cancelar); });
+    connect(txtClaveDepa, &sText::Modificado, this, [&l] { l.txtClaveDepa_Cambio(); });
+    connect(txtClaveDepa, &sText::LostFocus, this, [this, &l] { l.txtClaveDepa_LostFocus(txtClaveDire->UltimaTecla() == 27 ? 27 : 0); });
+    connect(txtCuentaMAYOR, &sText::GotFocus, this, [&l] { l.txtCuentaMAYOR_GotFocus(); });
+    connect(txtCuentaMAYOR, &sText::Validar, this,
+            [this, &l](int, bool& cancelar) { l.txtCuentaMAYOR_Validar(cancelar, txtCuentaMAYOR->UltimaTecla()); });
+    connect(txtCuentaMAYOR, &sText::Modificado, this, [&l] { l.txtCuentaMAYOR_Cambio(); });
+    conectaCentroCosto(txtCentroCOSTO.first(), 0);
+    connect(txtClavePROVEEDOR, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtClavePROVEEDOR_Validar(cancelar); });
+    connect(txtClavePROVEEDOR, &sText::LostFocus, this,
+            [this, &l] { l.txtClavePROVEEDOR_LostFocus(txtClavePROVEEDOR->UltimaTecla()); });
+    for (int i = 0; i < TxtSolicitud.size(); ++i) {
+        sText* c = TxtSolicitud.at(i);
+        connect(c, &sText::GotFocus, this, [&l, i] { l.TxtSolicitud_GotFocus(i); });
+        connect(c, &sText::Modificado, this, [&l, i] { l.TxtSolicitud_Cambio(i); });
+        connect(c, &sText::Validar, this, [&l, i](int, bool& cancelar) { l.TxtSolicitud_Validar(i, cancelar); });
+    }
+    connect(stxtCES1, &sText::Validar, this, [&l](int, bool& cancelar) { l.stxtCES_Validar(cancelar); });
+    for (int i = 1; i < Option1.size(); ++i)
+        connect(Option1.at(i), &QRadioButton::clicked, this, [&l, i] {
+            l.Option1_Click(i);
+            l.Option1_LostFocus(i);
+        });
+    for (int i = 1; i < Option2.size(); ++i)
+        connect(Option2.at(i), &QRadioButton::clicked, this, [&l, i] { l.Option2_Click(i); });
+    for (int i = 1; i < Option3.size(); ++i)
+        connect(Option3.at(i), &QRadioButton::clicked, this, [&l, i] { l.Option3_Click(i); });
+    connect(chkValidaPresupuesto, &QCheckBox::clicked, this, [&l] { l.chkValidaPresupuesto_Click(); });
+    connect(BtnEnviarACompras, &QPushButton::clicked, this, [&l] { l.BtnEnviarACompras_Click(); });
+    connect(BtnObservacionesDirector, &QPushButton::clicked, this, [&l] { l.BtnObservacionesDirector_Click(); });
+    connect(btnCONCLUIDA, &QPushButton::clicked, this, [&l] { l.btnCONCLUIDA_Click(); });
+    connect(btnOrdenCOMPRA, &QPushButton::clicked, this, [&l] { l.btnOrdenCOMPRA_Click(); });
+    connect(btnCUADRO, &QPushButton::clicked, this, [&l] { l.btnCUADRO_Click(); });
+    connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
+}
+
+// The cost-centre boxes are plain line edits made from the mask: their leaving is watched here.
+void Solmaterial::conectaCentroCosto(QLineEdit* caja, int indice)
+{
+    caja->setProperty("indiceCentro", indice);
+    caja->installEventFilter(this);
+    connect(caja, &QLineEdit::textEdited, this, [this, indice] { logica_->txtCentroCOSTO_Cambio(indice); });
+}
+
+bool Solmaterial::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (auto* opcion = qobject_cast<QRadioButton*>(objeto)) {
+        if (evento->type() == QEvent::FocusIn) logica_->Opcion_GotFocus(opcion->objectName());
+        if (evento->type() == QEvent::FocusOut) {
+            logica_->Opcion_LostFocus(opcion->objectName(), opcion->isChecked());
+            const int i = Option1.indexOf(opcion);
+            if (i > 0) logica_->Option1_LostFocus(i);
+        }
+        return false;
+    }
+    auto* caja = qobject_cast<QLineEdit*>(objeto);
+    if (caja && evento->type() == QEvent::FocusOut && caja->property("indiceCentro").isValid()) {
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+        const int i = caja->property("indiceCentro").toInt();
+        bool cancelar = false;
+        logica_->txtCentroCOSTO_Validar(i, cancelar);
+        if (cancelar) {
+            QMetaObject::invokeMethod(caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+            return false;
+        }
+        logica_->txtCentroCOSTO_LostFocus(i);
+    }
+    return VentanaDocumento::eventFilter(objeto, evento);
+}
+
+// ---- What the logic asks of the window ------------------------------------------------------------
+
+int Solmaterial::CreaCajasCentroCosto(const QString& mascara)
+{
+    QList<QLineEdit*> cajas{txtCentroCOSTO.first()};
+    int siguiente = 0;
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, cajas, 0, siguiente);
+    for (int i = 1; i < cajas.size(); ++i) {
+        cajas.at(i)->setObjectName(sms::txtCentroCOSTO(i));
+        conectaCentroCosto(cajas.at(i), i);
+    }
+    txtCentroCOSTO = cajas;
+    return int(cajas.size());
+}
+
+void Solmaterial::MuestraAsignacion()
+{
+    AsignacionSolicitud& datos = logica_->Asignacion;
+    if (!asignacionCargada_) {
+        datos.Carga();
+        asignacionCargada_ = true;
+    }
+    datos.Activa(logica_->Folio());
+    SolMaterial1 dialogo(datos, this);
+    asignacion_ = &dialogo;
+    dialogo.exec();
+    asignacion_ = nullptr;
+}
+
+void Solmaterial::CierraAsignacion()
+{
+    asignacionCargada_ = false;
+}
+
+bool Solmaterial::AutorizaCompraStock(qint32 folio)
+{
+    return SolicAutSTOCK::Autoriza(gDirectorioPrograma, folio, this);
+}
+
+QString Solmaterial::Localiza(const LocalizarCampos& campos)
+{
+    talvero::Localizar dialogo(this);
+    static_cast<LocalizarCampos&>(dialogo) = campos;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    return codigo == QLatin1String("0") ? QString() : codigo;
+}
+
+void Solmaterial::MuestraVentana(const QString& nombre, bool visible)
+{
+    QWidget* w = Despachador::VentanaAbierta(nombre);
+    if (!w) return;
+    QWidget* marco = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
+    marco->setVisible(visible);
+    if (visible) w->setVisible(true);
+}
+
+void Solmaterial::AbreOrdenDirecta(qint32 folio)
+{
+    Despachador::AbreVentana(QStringLiteral("SOrdenCOMPRAD"), {{QStringLiteral("txtConsecutivo"), folio, false}},
+                             Despachador::Modo::AlFrente);
+}
+
+void Solmaterial::ImprimeSolicitud()
+{
+    if (Impresion) {
+        Impresion(*this);
+        return;
+    }
+    MsgBox(Despachador::kNoDisponible, vbInformation);
+}
+
+void Solmaterial::FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores)
+{
+    if (auto* c = qobject_cast<sText*>(VentanaDocumento::control(control))) c->setFiltro(filtro, valores);
+}
+
+} // namespace talvero

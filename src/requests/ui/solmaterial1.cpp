@@ -1,0 +1,314 @@
+#include "requests/ui/solmaterial1.h"
+
+#include "controls/ui/stext.h"
+#include "core/platform/ui/teclacomotab.h"
+#include "requests/asignacion.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+QLabel* etiquetaNombre(const QString& objeto, QWidget* padre)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(objeto);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(180);
+    return l;
+}
+
+QLineEdit* linea(const QString& objeto, int largo, QWidget* padre)
+{
+    auto* e = new QLineEdit(padre);
+    e->setObjectName(objeto);
+    e->setMaxLength(largo);
+    return e;
+}
+
+} // namespace
+
+SolMaterial1::SolMaterial1(AsignacionSolicitud& datos, QWidget* parent) : QDialog(parent), datos_(datos)
+{
+    setObjectName(QStringLiteral("SolMaterial1"));
+    setWindowTitle(QStringLiteral("ASIGNACIÓN"));
+    setModal(true);
+    construye();
+    conecta();
+    rGenerales::InstalaTeclaComoTab(this);
+}
+
+void SolMaterial1::construye()
+{
+    auto* raiz = new QVBoxLayout(this);
+    auto* encabezado = new QLabel(QStringLiteral("ASIGNACIÓN"), this);
+    encabezado->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 14pt; }"));
+    encabezado->setAlignment(Qt::AlignCenter);
+    raiz->addWidget(encabezado);
+
+    auto* datos = new QGridLayout;
+    int fila = 0;
+    datos->addWidget(new QLabel(QStringLiteral("MOTIVO de la ASIGNACIÓN"), this), fila, 0);
+    txtMotivoASIGNACION = linea(QStringLiteral("txtMotivoASIGNACION"), 120, this);
+    datos->addWidget(txtMotivoASIGNACION, fila++, 1, 1, 3);
+    datos->addWidget(new QLabel(QStringLiteral("Proveedor"), this), fila, 0);
+    txtClavePROVEEDOR = new sText(this);
+    txtClavePROVEEDOR->setObjectName(QStringLiteral("txtClavePROVEEDOR"));
+    txtClavePROVEEDOR->setMaxLength(5);
+    txtClavePROVEEDOR->setEdit(1);
+    txtClavePROVEEDOR->setMaximumWidth(80);
+    lblNombrePROVEEDOR = etiquetaNombre(QStringLiteral("lblNombrePROVEEDOR"), this);
+    txtClavePROVEEDOR->setCatalogo(
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5},
+        lblNombrePROVEEDOR, QStringLiteral("Catálogo de PROVEEDORES"));
+    txtClavePROVEEDOR->setFiltro(QStringLiteral("PRO_Clave <> 0"));
+    datos->addWidget(txtClavePROVEEDOR, fila, 1);
+    datos->addWidget(lblNombrePROVEEDOR, fila++, 2, 1, 2);
+    datos->addWidget(new QLabel(QStringLiteral("Teléfono(s)"), this), fila, 0);
+    lblTelPROVEEDOR = etiquetaNombre(QStringLiteral("lblTelPROVEEDOR"), this);
+    datos->addWidget(lblTelPROVEEDOR, fila++, 1, 1, 3);
+    datos->addWidget(new QLabel(QStringLiteral("Monto Total\n(Sin impuestos)"), this), fila, 0);
+    txtMONTO = linea(QStringLiteral("txtMONTO"), 20, this);
+    txtMONTO->setReadOnly(true);
+    txtMONTO->setFocusPolicy(Qt::NoFocus);
+    txtMONTO->setAlignment(Qt::AlignRight);
+    datos->addWidget(txtMONTO, fila, 1);
+    auto* autorizacion = new QGroupBox(QStringLiteral("AUTORIZACION SEGUN MONTO"), this);
+    auto* la = new QHBoxLayout(autorizacion);
+    lblAUTORIZACION = new QLabel(autorizacion);
+    lblAUTORIZACION->setObjectName(QStringLiteral("lblAUTORIZACION"));
+    lblAUTORIZACION->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: #000080; }"));
+    la->addWidget(lblAUTORIZACION);
+    datos->addWidget(autorizacion, fila++, 2, 1, 2);
+    raiz->addLayout(datos);
+
+    auto formaPago = [this](int i, QWidget* padre) {
+        auto* caja = new sText(padre);
+        caja->setObjectName(QStringLiteral("txtFormaPago(%1)").arg(i));
+        caja->setMaxLength(1);
+        caja->setEdit(1);
+        caja->setMaximumWidth(40);
+        auto* nombre = etiquetaNombre(QStringLiteral("lblFormaPago%1").arg(i), padre);
+        caja->setCatalogo({QStringLiteral("COM_FormaPago"), QStringLiteral("PAG_FormaPago"),
+                           QStringLiteral("PAG_Descripcion"), true, 1},
+                          nombre, QStringLiteral("Formas de PAGO"));
+        txtFormaPago << caja;
+        lblFormaPago << nombre;
+        auto* dias = linea(QStringLiteral("txtDias(%1)").arg(i), 2, padre);
+        auto* periodos = linea(QStringLiteral("txtPeriodos(%1)").arg(i), 2, padre);
+        dias->setMaximumWidth(40);
+        periodos->setMaximumWidth(40);
+        txtDias << dias;
+        txtPeriodos << periodos;
+    };
+    auto* pago = new QGroupBox(QStringLiteral("Forma de Pago"), this);
+    auto* lp = new QGridLayout(pago);
+    formaPago(0, pago);
+    lp->addWidget(new QLabel(QStringLiteral("Forma de Pago"), pago), 0, 0);
+    lp->addWidget(txtFormaPago.at(0), 0, 1);
+    lp->addWidget(lblFormaPago.at(0), 0, 2, 1, 3);
+    lp->addWidget(new QLabel(QStringLiteral("Porcentaje"), pago), 1, 0);
+    txtPorc = linea(QStringLiteral("txtPorc"), 5, pago);
+    txtPorc->setMaximumWidth(70);
+    lp->addWidget(txtPorc, 1, 1);
+    lp->addWidget(new QLabel(QStringLiteral("Importe"), pago), 1, 2);
+    txtImporte = linea(QStringLiteral("txtImporte"), 15, pago);
+    lp->addWidget(txtImporte, 1, 3);
+    lp->addWidget(new QLabel(QStringLiteral("Días de Crédito"), pago), 2, 0);
+    lp->addWidget(txtDias.at(0), 2, 1);
+    lp->addWidget(new QLabel(QStringLiteral("Periodos"), pago), 2, 2);
+    lp->addWidget(txtPeriodos.at(0), 2, 3);
+    fraSaldoRestante = new QGroupBox(QStringLiteral("Saldo Restante"), pago);
+    fraSaldoRestante->setObjectName(QStringLiteral("fraSaldoRestante"));
+    auto* ls = new QGridLayout(fraSaldoRestante);
+    formaPago(1, fraSaldoRestante);
+    ls->addWidget(new QLabel(QStringLiteral("Forma de Pago"), fraSaldoRestante), 0, 0);
+    ls->addWidget(txtFormaPago.at(1), 0, 1);
+    ls->addWidget(lblFormaPago.at(1), 0, 2, 1, 3);
+    ls->addWidget(new QLabel(QStringLiteral("Días de Crédito"), fraSaldoRestante), 1, 0);
+    ls->addWidget(txtDias.at(1), 1, 1);
+    ls->addWidget(new QLabel(QStringLiteral("Periodos"), fraSaldoRestante), 1, 2);
+    ls->addWidget(txtPeriodos.at(1), 1, 3);
+    lp->addWidget(fraSaldoRestante, 3, 0, 1, 5);
+    lp->addWidget(new QLabel(QStringLiteral("Detalle"), pago), 4, 0);
+    txtDetalleFormaPago = linea(QStringLiteral("txtDetalleFormaPago"), 200, pago);
+    lp->addWidget(txtDetalleFormaPago, 4, 1, 1, 4);
+    lp->addWidget(new QLabel(QStringLiteral("Moneda"), pago), 5, 0);
+    txtMonedaFormaPago = new sText(pago);
+    txtMonedaFormaPago->setObjectName(QStringLiteral("txtMonedaFormaPago"));
+    txtMonedaFormaPago->setMaxLength(2);
+    txtMonedaFormaPago->setEdit(1);
+    txtMonedaFormaPago->setMaximumWidth(40);
+    lblMonedaFormaPago = etiquetaNombre(QStringLiteral("lblMonedaFormaPago"), pago);
+    txtMonedaFormaPago->setCatalogo({QStringLiteral("GEN_TipoMoneda"), QStringLiteral("TIM_Clave"),
+                                     QStringLiteral("TIM_Descripcion"), true, 2},
+                                    lblMonedaFormaPago, QStringLiteral("Tipos de MONEDA"));
+    txtMonedaFormaPago->setFiltro(QStringLiteral("TIM_Clave <> 0"));
+    lp->addWidget(txtMonedaFormaPago, 5, 1);
+    lp->addWidget(lblMonedaFormaPago, 5, 2, 1, 3);
+    raiz->addWidget(pago);
+
+    auto* botones = new QHBoxLayout;
+    btnACEPTAR = new QPushButton(QStringLiteral("Aceptar"), this);
+    btnACEPTAR->setObjectName(QStringLiteral("btnACEPTAR"));
+    btnCANCELAR = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCANCELAR->setObjectName(QStringLiteral("btnCANCELAR"));
+    btnCORREGIR = new QPushButton(QStringLiteral("Corregir"), this);
+    btnCORREGIR->setObjectName(QStringLiteral("btnCORREGIR"));
+    botones->addStretch();
+    for (QPushButton* b : {btnACEPTAR, btnCORREGIR, btnCANCELAR}) {
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    raiz->addLayout(botones);
+}
+
+void SolMaterial1::conecta()
+{
+    for (int i = 0; i < 2; ++i) {
+        sText* caja = txtFormaPago.at(i);
+        connect(caja, &sText::Validar, this, [this, i](int, bool&) {
+            lee();
+            datos_.AceptaFormaPago(i);
+            muestra();
+            enfoca();
+        });
+        for (QLineEdit* plazo : {txtDias.at(i), txtPeriodos.at(i)})
+            connect(plazo, &QLineEdit::editingFinished, this, [this, i] {
+                lee();
+                if (i == 0 && datos_.FormaPago1Habilitada)
+                    txtFormaPago.at(1)->setFocus();
+                else
+                    txtDetalleFormaPago->setFocus();
+            });
+    }
+    connect(txtPorc, &QLineEdit::textEdited, this, [this] {
+        lee();
+        datos_.CambiaPorcentaje();
+        txtImporte->setText(datos_.Importe);
+    });
+    connect(txtImporte, &QLineEdit::textEdited, this, [this] {
+        lee();
+        datos_.CambiaImporte();
+        txtPorc->setText(datos_.Porcentaje);
+    });
+    connect(txtClavePROVEEDOR, &sText::Validar, this, [this](int, bool& cancelar) {
+        lee();
+        cancelar = !datos_.ValidaProveedor();
+        lblTelPROVEEDOR->setText(datos_.TelefonoProveedor);
+    });
+    txtMotivoASIGNACION->installEventFilter(this);
+    connect(btnACEPTAR, &QPushButton::clicked, this, [this] {
+        lee();
+        if (datos_.Acepta()) accept();
+    });
+    connect(btnCANCELAR, &QPushButton::clicked, this, [this] {
+        datos_.Cancela();
+        reject();
+    });
+    connect(btnCORREGIR, &QPushButton::clicked, this, [this] { txtMotivoASIGNACION->setFocus(); });
+}
+
+// Leaving the reason: at least three characters; Esc there closes without an answer.
+bool SolMaterial1::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == txtMotivoASIGNACION && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape) {
+        datos_.Cancela();
+        reject();
+        return true;
+    }
+    if (objeto == txtMotivoASIGNACION && evento->type() == QEvent::FocusOut && !mostrando_) {
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        QWidget* destino = QApplication::focusWidget();
+        if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && destino != btnCANCELAR) {
+            lee();
+            if (!datos_.ValidaMotivo())
+                QMetaObject::invokeMethod(txtMotivoASIGNACION, [this] { txtMotivoASIGNACION->setFocus(); },
+                                          Qt::QueuedConnection);
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void SolMaterial1::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    muestra();
+    enfoca();
+}
+
+void SolMaterial1::muestra()
+{
+    mostrando_ = true;
+    const AsignacionSolicitud& d = datos_;
+    txtMotivoASIGNACION->setText(d.Motivo);
+    txtClavePROVEEDOR->setText(d.ClaveProveedor);
+    lblNombrePROVEEDOR->setText(d.NombreProveedor);
+    lblTelPROVEEDOR->setText(d.TelefonoProveedor);
+    txtMONTO->setText(d.Monto.toString(2));
+    lblAUTORIZACION->setText(d.Autorizacion);
+    for (int i = 0; i < 2; ++i) {
+        txtFormaPago.at(i)->setText(d.FormaPago[i]);
+        lblFormaPago.at(i)->setText(d.NombreFormaPago[i]);
+        txtDias.at(i)->setText(d.Dias[i]);
+        txtPeriodos.at(i)->setText(d.Periodos[i]);
+        txtDias.at(i)->setEnabled(d.DiasHabilitado[i]);
+        txtPeriodos.at(i)->setEnabled(d.PeriodosHabilitado[i]);
+    }
+    txtFormaPago.at(1)->setEnabled(d.FormaPago1Habilitada);
+    txtFormaPago.at(1)->setFiltro(d.FiltroFormaPago1, d.ValoresFiltroFormaPago1);
+    fraSaldoRestante->setEnabled(d.SaldoRestanteHabilitado);
+    txtPorc->setText(d.Porcentaje);
+    txtImporte->setText(d.Importe);
+    txtPorc->setEnabled(d.PorcentajeHabilitado);
+    txtImporte->setEnabled(d.ImporteHabilitado);
+    txtDetalleFormaPago->setText(d.Detalle);
+    txtDetalleFormaPago->setEnabled(d.DetalleHabilitado);
+    txtMonedaFormaPago->setText(d.Moneda);
+    lblMonedaFormaPago->setText(d.NombreMoneda);
+    txtMonedaFormaPago->setEnabled(d.MonedaHabilitada);
+    mostrando_ = false;
+}
+
+void SolMaterial1::lee()
+{
+    AsignacionSolicitud& d = datos_;
+    d.Motivo = txtMotivoASIGNACION->text();
+    d.ClaveProveedor = txtClavePROVEEDOR->text().trimmed();
+    d.NombreProveedor = lblNombrePROVEEDOR->text();
+    for (int i = 0; i < 2; ++i) {
+        d.FormaPago[i] = txtFormaPago.at(i)->text().trimmed();
+        d.Dias[i] = txtDias.at(i)->text().trimmed();
+        d.Periodos[i] = txtPeriodos.at(i)->text().trimmed();
+    }
+    d.Porcentaje = txtPorc->text().trimmed();
+    d.Importe = txtImporte->text().trimmed();
+    d.Detalle = txtDetalleFormaPago->text();
+    d.Moneda = txtMonedaFormaPago->text().trimmed();
+    d.NombreMoneda = lblMonedaFormaPago->text();
+}
+
+void SolMaterial1::enfoca()
+{
+    const QString foco = datos_.Foco;
+    datos_.Foco.clear();
+    if (foco.isEmpty()) {
+        if (txtMotivoASIGNACION->text().trimmed().isEmpty()) txtMotivoASIGNACION->setFocus();
+        return;
+    }
+    if (auto* w = findChild<QWidget*>(foco); w && w->isEnabled()) w->setFocus();
+}
+
+} // namespace talvero

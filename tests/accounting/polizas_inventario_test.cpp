@@ -1,0 +1,319 @@
+// Cont_GenPoliza's postings through the real line sources: the receipts of a day with their
+// release of orders (whole or in part), the exits with their check, marks and release, the
+// warehouse choice, re-runs that post nothing twice, and the printout of captured documents.
+#include "polizas_fixture.h"
+
+#include "accounting/cont_genpoliza.h"
+#include "core/platform/printer.h"
+#include "core/servicios/rgenerales.h"
+
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+using namespace Polizas;
+
+class PolizasInventarioTest : public PolizasTest {
+protected:
+    const DefinicionPoliza& entradas = definicion("Cont_GenPoliza", "GenerarPolizaEntradaNueva");
+    const DefinicionPoliza& salidas = definicion("Cont_GenPoliza", "GenerarPolizaSalida");
+    const QDate lunes{2024, 3, 4};
+
+    ResultadoPoliza postea(const DefinicionPoliza& d, const QDate& inicio, const QDate& fin, int almacen = 0,
+                           bool descomprometer = false, const QString& numero = QStringLiteral("1"))
+    {
+        EntradaPoliza e = entradaPoliza(numero, inicio, fin);
+        e.almacen = almacen;
+        e.descomprometer = descomprometer;
+        return GeneraPolizasDiarias(d, e);
+    }
+    bool entradaPosteada(int folio)
+    {
+        return cuenta(QStringLiteral(
+                          "SELECT CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"),
+                      {folio}) == 1;
+    }
+    bool requisicionPosteada(int folio)
+    {
+        return cuenta(
+                   QStringLiteral("SELECT CRQ_PolizaGenerada FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"),
+                   {folio}) == 1;
+    }
+    int reportes(int orden)
+    {
+        return cuenta(
+            QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Origen = 'OC' AND "
+                           "RCO_Folio = ?"),
+            {orden});
+    }
+    void comprometida(const char* importe)
+    {
+        comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202403, importe);
+        comprometido(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), importe);
+    }
+    Decimal comprometidoMesActual()
+    {
+        return comprometidoDe(QStringLiteral("COM_PresupuestoComprometido"), QStringLiteral("5121 001 001"),
+                              QStringLiteral("01 001"));
+    }
+    Decimal comprometidoCorvi()
+    {
+        return comprometidoDe(QStringLiteral("COM_CorviPresupuestoComprometido"),
+                              QStringLiteral("5121 001 001"), QStringLiteral("01 001"));
+    }
+};
+
+TEST_F(PolizasInventarioTest, AReceiptChargesItsWarehousesAndVATAgainstItsSupplier)
+{
+    entrada(10, lunes, std::nullopt, {{"P1", 1, "100", "116"}, {"P2", 7, "50", "58"}});
+    entrada(11, lunes, std::nullopt, {{"P1", 1, "10", "11.60"}}, QStringLiteral("")); // captured: not posted
+    factura(1, 10, "A-1", false, QStringLiteral("UUID-10"));
+    const ResultadoPoliza r = postea(entradas, lunes, lunes);
+    ASSERT_EQ(r.numeros, QList<qint32>{1});
+    EXPECT_EQ(diario(), (QStringList{
+                            QStringLiteral("1 0,1 |||0.00|POLIZA DEL DIA"),
+                            QStringLiteral("1 1,0 D|1115 001 001||100.00|ENTRADA 10 PAPELERÍA DEL CENTR"),
+                            QStringLiteral("1 2,0 D|1115 001 002||50.00|ENTRADA 10 PAPELERÍA DEL CENTR"),
+                            QStringLiteral("1 3,0 D|1119 001 001||24.00|ENTRADA 10 PAPELERÍA DEL CENTR"),
+                            QStringLiteral("1 4,0 H|2112 001 001||174.00|ENTRADA 10 PAPELERÍA DEL CENTR"),
+                        }));
+    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT PBCU FROM \"Polizas Diario\" WHERE PCNC1 = 4")).value(0),
+              QStringLiteral("E10"));
+    EXPECT_EQ(
+        conta
+            ->ejecuta(QStringLiteral("SELECT DTP_Datos FROM \"Polizas Diario DatosSAT\" WHERE DTP_PCNC1 = 4"))
+            .value(0),
+        QStringLiteral("UUID-10|PCE980312KL4|116.00"));
+    EXPECT_TRUE(entradaPosteada(10));
+    EXPECT_FALSE(entradaPosteada(11));
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("1 Pólizas de entrada generada correctamente")});
+    EXPECT_EQ(
+        cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_TipoDocumento = 1 AND "
+                              "CPG_Documento = 10 AND CPG_NoPoliza = 1")),
+        1);
+
+    // Run again over the same day: nothing is posted twice.
+    ui.clear();
+    EXPECT_TRUE(postea(entradas, lunes, lunes, 0, false, QStringLiteral("2")).numeros.isEmpty());
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se encontro información que procesar.")});
+    EXPECT_EQ(polizas(), QList<int>{1});
+}
+
+TEST_F(PolizasInventarioTest, AReceiptWithinOnePesoOfItsOrderReleasesItWholeOtherwiseItsOwnPart)
+{
+    struct Caso {
+        const char* totalOrden;
+        QString estado;
+        const char* comprometidoDespues;
+    };
+    // The receipt is 1,000.00; the order's commitment is its total.
+    const QList<Caso> casos{{"1000.90", "T", "0"}, {"999.00", "T", "0"}, {"1001.01", "P", "1.01"}};
+    int folio = 100;
+    for (const Caso& c : casos) {
+        gCnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido"));
+        gCnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido"));
+        const QDate dia = lunes.addDays(folio - 100);
+        orden(folio, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", c.totalOrden, c.totalOrden}});
+        comprometida(c.totalOrden);
+        entrada(folio, dia, folio, {{"P1", 1, "1000", "1000"}});
+        ASSERT_EQ(postea(entradas, dia, dia, 0, false, QString::number(folio)).numeros, QList<qint32>{folio});
+        EXPECT_EQ(pagada(folio), c.estado) << c.totalOrden;
+        EXPECT_EQ(comprometidoMesActual(), dec(c.comprometidoDespues)) << c.totalOrden;
+        EXPECT_EQ(comprometidoCorvi(), dec(c.comprometidoDespues)) << c.totalOrden;
+        EXPECT_EQ(reportes(folio), 1) << c.totalOrden;
+        EXPECT_TRUE(entradaPosteada(folio));
+        ++folio;
+    }
+    // The whole release reports the order's amount; the partial one the receipt's.
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT RCO_Importe, RCO_Poliza, RCO_FechaPoliza, RCO_Mes, "
+                                    "RCO_Beneficiario, RCO_ConPoliza FROM COM_CorviReporteCompromiso "
+                                    "ORDER BY RCO_Folio"));
+    EXPECT_EQ(MenuModulo::NzDecimal(rs.value(0)), dec("1000.90"));
+    EXPECT_EQ(rs.value(1).toString(), QStringLiteral("100"));
+    EXPECT_EQ(MenuModulo::NzFecha(rs.value(2)), dt(lunes));
+    EXPECT_EQ(rs.value(3).toString(), QStringLiteral("03"));
+    EXPECT_EQ(rs.value(4).toString(), QStringLiteral("PAPELERÍA DEL CENTRO"));
+    EXPECT_EQ(rs.value(5).toInt(), 1);
+    rs.moveLast();
+    EXPECT_EQ(MenuModulo::NzDecimal(rs.value(0)), dec("1000"));
+}
+
+TEST_F(PolizasInventarioTest, AReceiptWithoutAnOpenOrderIsMarkedAndReleasesNothing)
+{
+    orden(200, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "500", "500"}}, QStringLiteral("C"));
+    orden(201, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "500", "500"}});
+    gCnn.execute(
+        QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (201, 'T')"));
+    comprometida("500");
+    entrada(20, lunes, 200, {{"P1", 1, "500", "500"}});      // cancelled order
+    entrada(21, lunes, 201, {{"P1", 1, "500", "500"}});      // paid in total
+    entrada(22, lunes, 999, {{"P1", 1, "500", "500"}});      // no such order
+    entrada(23, lunes, std::nullopt, {{"P1", 1, "5", "5"}}); // no order at all
+    ASSERT_EQ(postea(entradas, lunes, lunes).numeros, QList<qint32>{1});
+    for (int folio : {20, 21, 22, 23})
+        EXPECT_TRUE(entradaPosteada(folio)) << folio;
+    EXPECT_EQ(pagada(200), QString());
+    EXPECT_EQ(comprometidoMesActual(), dec("500"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso")), 0);
+}
+
+TEST_F(PolizasInventarioTest, TwoReceiptsOfOneOrderOnADayReleaseItOnce)
+{
+    orden(300, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "400", "400"}});
+    comprometida("400");
+    entrada(30, lunes, 300, {{"P1", 1, "400", "400"}});
+    entrada(31, lunes, 300, {{"P1", 1, "400", "400"}});
+    ASSERT_EQ(postea(entradas, lunes, lunes).numeros, QList<qint32>{1});
+    EXPECT_EQ(pagada(300), QStringLiteral("T"));
+    EXPECT_EQ(reportes(300), 1);
+    EXPECT_EQ(comprometidoMesActual(), Decimal());
+    EXPECT_TRUE(entradaPosteada(30));
+    EXPECT_TRUE(entradaPosteada(31));
+}
+
+TEST_F(PolizasInventarioTest, CommitmentsWithoutVATAreLoweredByTheReceiptBeforeVAT)
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_SepararIVA = 1"));
+    orden(400, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "1000", "1160"}});
+    comprometida("1000");
+    entrada(40, lunes, 400, {{"P1", 1, "100", "116"}});
+    ASSERT_EQ(postea(entradas, lunes, lunes).numeros, QList<qint32>{1});
+    EXPECT_EQ(pagada(400), QStringLiteral("P"));
+    EXPECT_EQ(comprometidoMesActual(), dec("900"));
+    EXPECT_EQ(comprometidoCorvi(), dec("900"));
+}
+
+TEST_F(PolizasInventarioTest, AnOrderReleasedInPartThenWholeReleasesOnlyWhatItStillHolds)
+{
+    orden(500, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "300", "300"}});
+    comprometida("350"); // another order holds 50 of the same account
+    entrada(50, lunes, 500, {{"P1", 1, "100", "100"}});
+    requisicion(60, lunes.addDays(1), 1, 500, {{"P1", "5121 001 001", "01 001", "100"}});
+    ASSERT_EQ(postea(entradas, lunes, lunes).numeros, QList<qint32>{1});
+    EXPECT_EQ(pagada(500), QStringLiteral("P"));
+    EXPECT_EQ(comprometidoMesActual(), dec("250"));
+    ASSERT_EQ(postea(salidas, lunes.addDays(1), lunes.addDays(1), 0, true, QStringLiteral("2")).numeros,
+              QList<qint32>{2});
+    EXPECT_EQ(pagada(500), QStringLiteral("T"));
+    EXPECT_EQ(comprometidoMesActual(), dec("50"));
+    EXPECT_EQ(comprometidoCorvi(), dec("50"));
+    EXPECT_EQ(
+        gCnn.execute(QStringLiteral("SELECT PAG_ImportePagado, PAG_NoPoliza FROM COM_OrdenCompraPagada"))
+            .value(1)
+            .toInt(),
+        2);
+}
+
+TEST_F(PolizasInventarioTest, OneWarehouseChosenPostsOnlyItsReceipts)
+{
+    entrada(70, lunes, std::nullopt, {{"P1", 7, "20", "20"}});
+    entrada(71, lunes, std::nullopt, {{"P1", 1, "30", "30"}});
+    ASSERT_EQ(postea(entradas, lunes, lunes, 7).numeros, QList<qint32>{1});
+    EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")),
+              (QStringList{QStringLiteral("1 1,0 D|1115 001 002||20.00|ENTRADA 70 PAPELERÍA DEL CENTR"),
+                           QStringLiteral("1 2,0 H|2112 001 001||20.00|ENTRADA 70 PAPELERÍA DEL CENTR")}));
+    EXPECT_TRUE(entradaPosteada(70));
+    EXPECT_FALSE(entradaPosteada(71));
+}
+
+TEST_F(PolizasInventarioTest, ExitsChargeTheRequisitionsAccountsAgainstTheWarehouseAndMarkThem)
+{
+    orden(600, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "80", "80"}});
+    comprometida("80");
+    requisicion(61, lunes, 1, 600,
+                {{"P1", "5121 001 001", "01 001", "50"}, {"P2", "5121 001 002", "01 002", "30"}});
+    requisicion(62, lunes, 7, std::nullopt, {{"P2", "5121 001 002", "01 002", "10"}});
+    ASSERT_EQ(postea(salidas, lunes, lunes).numeros, QList<qint32>{1});
+    EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")),
+              (QStringList{
+                  QStringLiteral("1 1,1 D|5121 001 001|01 001|50.00|SALIDA 61"),
+                  QStringLiteral("1 1,2 D|5121 001 002|01 002|30.00|SALIDA 61"),
+                  QStringLiteral("1 1,3 D|5121 001 002|01 002|10.00|SALIDA 62"),
+                  QStringLiteral("1 1,4 H|1115 001 001||80.00|SALIDA 61"),
+                  QStringLiteral("1 1,5 H|1115 001 002||10.00|SALIDA 62"),
+              }));
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("1 Pólizas de salida generada correctamente.")});
+    EXPECT_TRUE(requisicionPosteada(61));
+    EXPECT_TRUE(requisicionPosteada(62));
+    // Without "Descomprometer ordenes de compra" no order is released.
+    EXPECT_EQ(pagada(600), QString());
+    EXPECT_EQ(comprometidoMesActual(), dec("80"));
+    // A second run over the day posts nothing.
+    EXPECT_TRUE(postea(salidas, lunes, lunes, 0, true, QStringLiteral("2")).numeros.isEmpty());
+    EXPECT_EQ(polizas(), QList<int>{1});
+}
+
+TEST_F(PolizasInventarioTest, ExitsReleaseTheOrdersTheirRequisitionsNameWhenAsked)
+{
+    orden(700, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "80", "80"}});
+    comprometida("80");
+    requisicion(71, lunes, 1, 700, {{"P1", "5121 001 001", "01 001", "50"}});
+    requisicion(72, lunes, 1, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}});
+    QStringList avisos;
+    EntradaPoliza e = entradaPoliza(QStringLiteral("1"), lunes, lunes);
+    e.descomprometer = true;
+    e.avisoLiberacion = [&](const QString& t) { avisos << t; };
+    ASSERT_EQ(GeneraPolizasDiarias(salidas, e).numeros, QList<qint32>{1});
+    EXPECT_EQ(pagada(700), QStringLiteral("T"));
+    EXPECT_EQ(comprometidoMesActual(), Decimal());
+    EXPECT_EQ(avisos, (QStringList{QStringLiteral("Descomprometiendo O.C.:0"),
+                                   QStringLiteral("Descomprometiendo O.C.:700"), QString()}));
+}
+
+TEST_F(PolizasInventarioTest, ACustomerNamedVelasmoSeesTheDestinationInTheExitsConcept)
+{
+    DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO DE VELASMO");
+    requisicion(81, lunes, 1, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}});
+    ASSERT_EQ(postea(salidas, lunes, lunes).numeros, QList<qint32>{1});
+    EXPECT_EQ(diario(QStringLiteral("PCNC2 = 1 AND PCNC1 = 1")),
+              QStringList{QStringLiteral("1 1,1 D|5121 001 001|01 001|5.00|PLANTA NORTE")});
+}
+
+TEST_F(PolizasInventarioTest, CapturedDocumentsRefuseTheExitsAndArePrinted)
+{
+    requisicion(91, lunes, 1, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}});
+    requisicion(92, lunes.addDays(1), 7, std::nullopt, {{"P1", "5121 001 001", "01 001", "5"}},
+                QStringLiteral(""));
+    entrada(93, lunes, std::nullopt, {{"P1", 1, "5", "5"}}, QStringLiteral(""));
+    entrada(94, lunes.addDays(9), std::nullopt, {{"P1", 1, "5", "5"}},
+            QStringLiteral("")); // outside the range
+    // Captured requisitions stop the exits even with another warehouse chosen.
+    const ResultadoPoliza r = postea(salidas, lunes, lunes.addDays(1), 1);
+    EXPECT_FALSE(r.terminada);
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Existen documentos sin procesar. la generación de pólizas no "
+                                         "puede continuar. Verifique...")});
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Póliza para Brelith"));
+    EXPECT_TRUE(polizas().isEmpty());
+    EXPECT_FALSE(requisicionPosteada(91));
+
+    const PrintJob& job = sPrinter().trabajo();
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("dd")) + u'/' +
+                        rGenerales::Mes2Letra(QDate::currentDate().month(), 1) + u'/' +
+                        QDate::currentDate().toString(QStringLiteral("yyyy"));
+    EXPECT_EQ(job.title, QStringLiteral("Documentos sin procesar al ") + hoy);
+    QStringList pagina;
+    for (QString l : job.pages.value(0).text()) {
+        while (l.endsWith(u' '))
+            l.chop(1);
+        pagina << l;
+    }
+    const QStringList esperadas{
+        QStringLiteral("          Folio  Fecha        Tipo Mov."),
+        QStringLiteral("     ---------------------------------------------------------"),
+        QStringLiteral("             92  05/03/2024   Requisición"),
+        QStringLiteral("             93  04/03/2024   Entrada x compra"),
+        QStringLiteral("     TOTAL DE DOCUMENTOS SIN PROCESAR: 2"),
+    };
+    for (const QString& linea : esperadas)
+        EXPECT_TRUE(pagina.contains(linea)) << linea.toStdString() << "\n"
+                                            << pagina.join(u'\n').toStdString();
+    // Captured receipts do not stop the entries.
+    ui.clear();
+    EXPECT_TRUE(postea(entradas, lunes, lunes.addDays(1)).terminada);
+}
+
+} // namespace
+} // namespace talvero::test
