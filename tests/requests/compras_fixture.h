@@ -199,10 +199,11 @@ protected:
 
     static QString nombreFalla(const QString& tabla, const QString& operacion)
     {
-        return QStringLiteral("falla_") + tabla.toLower() + u'_' + operacion.toLower();
+        return QStringLiteral("falla_") + tabla.toLower() + u'_' + operacion.toLower().replace(u' ', u'_');
     }
 
-    // Makes every `operacion` (INSERT, UPDATE or DELETE) on the table fail from now on.
+    // Makes every `operacion` (INSERT, UPDATE, DELETE, or "UPDATE OF column") on the table fail
+    // from now on.
     static void fallaEn(const QString& tabla, const QString& operacion)
     {
         const QString nombre = nombreFalla(tabla, operacion);

@@ -45,6 +45,7 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
         FG->setColWidth(c, anchos.at(c));
     }
     FG->setColDataType(4, flexDTBoolean);
+    FG->setEditable(true); // the check column only (BeforeEdit)
     FG->setBackColorSel(QColor(0, 150, 255));
     FG->setMinimumSize(860, 260);
 

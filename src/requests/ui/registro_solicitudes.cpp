@@ -4,6 +4,7 @@
 #include "requests/ui/formato_solmat.h"
 #include "requests/ui/frmconcentradosms.h"
 #include "requests/ui/frmgenautosms_reporte.h"
+#include "requests/ui/frmgenerarconcentradosol.h"
 #include "requests/ui/frmlistadosms.h"
 #include "requests/ui/simpgestiones.h"
 #include "requests/ui/solicautcompras.h"
@@ -28,6 +29,7 @@ void RegistraVentanasSolicitudes()
     RegistraVentana<frmCancelacionConcentradoSMS>(QStringLiteral("frmCancelacionConcentradoSMS"));
     RegistraVentana<frmGenAutoSMS_Reporte>(QStringLiteral("frmGenAutoSMS_Reporte"));
     RegistraVentana<frmLimpiarHistorialPSR>(QStringLiteral("frmLimpiarHistorialPSR"));
+    RegistraVentana<frmGenerarConcentradoSol>(QStringLiteral("frmGenerarConcentradoSol"));
 }
 
 } // namespace talvero::Despachador
