@@ -103,3 +103,12 @@ INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 1, 
 INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 2, 'MARÍA FERNANDA LÓPEZ VEGA');
 INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (2, 1, 'LIC. ALBERTO RUIZ CASTRO');
 GO
+
+-- The consolidations of requests are charged to the purchasing department of the general
+-- directorate and delivered to the general warehouse.
+INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa)
+SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1);
+UPDATE GEN_Empresa_Parametros SET PAR_CONClaveDire = 1, PAR_CONClaveSubDire = 1, PAR_CONClaveDepa = 101001,
+    PAR_CONUsarEn = 3, PAR_CONEntregarEn = 1
+WHERE PAR_ClaveEmpresa = 1;
+GO

@@ -106,10 +106,10 @@ bool ImprimeProductos(const QList<Producto>& productos, PrinterControl& impresor
 qint32 FolioPropuesto(db::Connection& cnn);
 
 struct Generacion {
-    QList<qint32> fuentes;      // the requests summed at "Procesar": those marked
-    QList<Producto> productos;  // a row of the new request for each product with something to order
+    QList<qint32> fuentes;     // the requests summed at "Procesar": those marked
+    QList<Producto> productos; // a row of the new request for each product with something to order
     qint32 agrupador = 0;
-    QDateTime momento;          // the request's and elaboration's hour
+    QDateTime momento; // the request's and elaboration's hour
 };
 
 struct Resultado {

@@ -42,7 +42,10 @@ Decimal decimal(const QVariant& v)
     return Decimal::parse(v.toString()).value_or(Decimal(0));
 }
 
-QString hoyTexto(const QDateTime& momento) { return momento.date().toString(QStringLiteral("yyyyMMdd")); }
+QString hoyTexto(const QDateTime& momento)
+{
+    return momento.date().toString(QStringLiteral("yyyyMMdd"));
+}
 QString momentoTexto(const QDateTime& momento)
 {
     return momento.toString(QStringLiteral("yyyyMMdd HH:mm")) + QStringLiteral(":00");
@@ -92,14 +95,22 @@ QStringList TextosCandidato(const db::Recordset& rs)
 
 QStringList EncabezadosCandidatos()
 {
-    return {QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."),
-            QStringLiteral("Fecha Aut."), QStringLiteral("Hora"),
-            QStringLiteral("Tipo"),      QStringLiteral("Sit."),
-            QStringLiteral("Con.Com."),  QStringLiteral("Incluir"),
-            QStringLiteral("Atendiendo solicitud"), QStringLiteral("O b s e r v a c i o n e s")};
+    return {QStringLiteral("Solicitud"),
+            QStringLiteral("Fecha Sol."),
+            QStringLiteral("Fecha Aut."),
+            QStringLiteral("Hora"),
+            QStringLiteral("Tipo"),
+            QStringLiteral("Sit."),
+            QStringLiteral("Con.Com."),
+            QStringLiteral("Incluir"),
+            QStringLiteral("Atendiendo solicitud"),
+            QStringLiteral("O b s e r v a c i o n e s")};
 }
 
-QList<int> AnchosCandidatos() { return {900, 1245, 1245, 600, 750, 700, 900, 700, 2400, 5000}; }
+QList<int> AnchosCandidatos()
+{
+    return {900, 1245, 1245, 600, 750, 700, 900, 700, 2400, 5000};
+}
 
 QList<Producto> Productos(db::Connection& cnn, const QList<qint32>& fuentes)
 {
@@ -110,17 +121,19 @@ QList<Producto> Productos(db::Connection& cnn, const QList<qint32>& fuentes)
         valores << f;
     // Period 999999 of warehouse 0 is the present stock of all warehouses.
     db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT S.PRD_Codigo, P.PRD_Descripcion, COALESCE(E.EXI_ExistenciaActual, 0) AS Existencia, "
-                       "U.UNI_Descripcion, SUM(S.SMSD_Cantidad) AS Solicitado "
-                       "FROM COM_SolicMaterialD S "
-                       "INNER JOIN GEN_Producto P ON S.PRD_Codigo = P.PRD_Codigo "
-                       "INNER JOIN GEN_Unidad U ON P.PRD_UnidadCompra = U.UNI_Clave "
-                       "LEFT JOIN INV_Existencias E ON S.PRD_Codigo = E.PRD_Codigo AND E.EXI_AAAAMMProceso = 999999 "
-                       "AND E.ALM_Clave = 0 AND E.EMP_Clave = ? "
-                       "WHERE S.SMSC_Consecutivo IN (") +
+        QStringLiteral(
+            "SELECT S.PRD_Codigo, P.PRD_Descripcion, COALESCE(E.EXI_ExistenciaActual, 0) AS Existencia, "
+            "U.UNI_Descripcion, SUM(S.SMSD_Cantidad) AS Solicitado "
+            "FROM COM_SolicMaterialD S "
+            "INNER JOIN GEN_Producto P ON S.PRD_Codigo = P.PRD_Codigo "
+            "INNER JOIN GEN_Unidad U ON P.PRD_UnidadCompra = U.UNI_Clave "
+            "LEFT JOIN INV_Existencias E ON S.PRD_Codigo = E.PRD_Codigo AND E.EXI_AAAAMMProceso = 999999 "
+            "AND E.ALM_Clave = 0 AND E.EMP_Clave = ? "
+            "WHERE S.SMSC_Consecutivo IN (") +
             marcas(fuentes.size()) +
-            QStringLiteral(") GROUP BY S.PRD_Codigo, P.PRD_Descripcion, E.EXI_ExistenciaActual, U.UNI_Descripcion "
-                           "ORDER BY S.PRD_Codigo"),
+            QStringLiteral(
+                ") GROUP BY S.PRD_Codigo, P.PRD_Descripcion, E.EXI_ExistenciaActual, U.UNI_Descripcion "
+                "ORDER BY S.PRD_Codigo"),
         valores);
     for (; !rs.eof(); rs.moveNext()) {
         Producto p;
@@ -156,8 +169,9 @@ bool ImprimeProductos(const QList<Producto>& productos, PrinterControl& impresor
     impresora.Titulo(QStringLiteral("PRODUCTOS DEL CONCENTRADO A GENERAR"));
     impresora.AgregaEncabezado(margen + QString(76, u' ') +
                                QStringLiteral("- - - - - -   C  A  N  T  I  D  A  D   - - - - - -"));
-    impresora.AgregaEncabezado(margen + QStringLiteral("Codigo      D e s c r i p c i ó n                             "
-                                                       "Unidad        Solicitados   Existencia   Diferencia        Pedir"));
+    impresora.AgregaEncabezado(
+        margen + QStringLiteral("Codigo      D e s c r i p c i ó n                             "
+                                "Unidad        Solicitados   Existencia   Diferencia        Pedir"));
     impresora.AgregaEncabezado(margen + QString(126, u'-'));
     const QString mascara = margen + u'\\' + QString(10, u' ') + QStringLiteral("\\\\") + QString(47, u' ') +
                             QStringLiteral("\\ \\") + QString(11, u' ') +
@@ -176,10 +190,10 @@ bool ImprimeProductos(const QList<Producto>& productos, PrinterControl& impresor
 qint32 FolioPropuesto(db::Connection& cnn)
 {
     const qint32 inicial = Parametros.PAR_FolioInicialSMS;
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT COALESCE(MAX(SMSC_Consecutivo), 0) + 1 AS FOLIO FROM COM_SolicMaterialC WHERE SMSC_Consecutivo >= ?"),
-        {inicial});
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(SMSC_Consecutivo), 0) + 1 AS FOLIO FROM "
+                                   "COM_SolicMaterialC WHERE SMSC_Consecutivo >= ?"),
+                    {inicial});
     return rs.eof() ? inicial : std::max<qint32>(inicial, qint32(rs.value(0).toLongLong()));
 }
 
@@ -197,8 +211,8 @@ Resultado Genera(db::Connection& cnn, const Generacion& g, qint32 folio,
     doc.RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
                            QStringLiteral("GEN_Producto"));
     doc.INICIALIZA(cnn);
-    doc.RelacionaFK(QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"), QStringLiteral("GEN_DirecDepa"),
-                    QStringLiteral("DYD_TitularDD"));
+    doc.RelacionaFK(QStringLiteral("DYD_ClaveDire"), QStringLiteral("DYD_NombreDD"),
+                    QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_TitularDD"));
     doc.CampoFOLIOCuerpo = QStringLiteral("SMSC_Consecutivo");
     doc.CampoORDENDetalle = QStringLiteral("SMSD_Renglon");
     doc.Restaura();
@@ -223,8 +237,9 @@ Resultado Genera(db::Connection& cnn, const Generacion& g, qint32 folio,
     // The warehouse the consolidation is delivered to: a warehouse key, as every request's.
     campo("SMSC_ParaUsoEn", Parametros.PAR_CONEntregarEn);
     campo("ALM_Clave", Parametros.PAR_CONEntregarEn);
-    for (const char* texto : {"SMSC_TitularDire", "SMSC_TitularDepa", "SMSC_ObsDirector", "SMSC_NombreSD",
-                              "SMSC_TitularSD", "SMSC_CuentaMayor", "SMSC_CentroCosto", "SMSC_Recibio", "SMSC_Estatus"})
+    for (const char* texto :
+         {"SMSC_TitularDire", "SMSC_TitularDepa", "SMSC_ObsDirector", "SMSC_NombreSD", "SMSC_TitularSD",
+          "SMSC_CuentaMayor", "SMSC_CentroCosto", "SMSC_Recibio", "SMSC_Estatus"})
         campo(texto, QString());
     campo("SMSC_Observaciones",
           (QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: ") + ListaElegida(g.fuentes)).left(255));
@@ -257,7 +272,8 @@ Resultado Genera(db::Connection& cnn, const Generacion& g, qint32 folio,
         for (const char* cero : {"SMSD_SubCta", "SMSD_SSubCta", "SMSD_SSSubCta"})
             linea(cero, 0);
         linea("SMSD_UnidadM", p.unidad.trimmed().left(8));
-        for (const char* cero : {"SMSD_TiempoENT", "SMSD_PrecioUNITARIO", "SMSD_Importe", "SMSD_Impuesto", "SMSD_Total"})
+        for (const char* cero :
+             {"SMSD_TiempoENT", "SMSD_PrecioUNITARIO", "SMSD_Importe", "SMSD_Impuesto", "SMSD_Total"})
             linea(cero, 0);
         linea("SMSD_Cantidad", QVariant::fromValue(p.pedir));
         linea("SMSD_Estatus", QStringLiteral("X"));
@@ -305,8 +321,9 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
         cabecera.CampoFOLIOCuerpo = QStringLiteral("SMSC_Consecutivo");
         const qint32 libre = DocumentoCaptura::FolioLibre(gCnn, cabecera, folio);
         if (libre != folio) {
-            MsgBox(QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior "
-                                  "[ %2 ] ya fue utilizado por otro usuario")
+            MsgBox(QStringLiteral(
+                       "Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior "
+                       "[ %2 ] ya fue utilizado por otro usuario")
                        .arg(libre)
                        .arg(folio));
             folio = libre;
@@ -319,14 +336,17 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
     Resultado r;
     try {
         r = Genera(gCnn, g, folio, [](qint32 anterior, qint32 nuevo) {
-            MsgBox(QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior "
-                                  "[ %2 ] ya fue utilizado por otro usuario")
+            MsgBox(QStringLiteral(
+                       "Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior "
+                       "[ %2 ] ya fue utilizado por otro usuario")
                        .arg(nuevo)
                        .arg(anterior));
         });
     } catch (const std::exception& e) {
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-        MsgBox(QStringLiteral("Proc: GuardaDATOS, Error número: %1: %2").arg(error.numero).arg(error.descripcion),
+        MsgBox(QStringLiteral("Proc: GuardaDATOS, Error número: %1: %2")
+                   .arg(error.numero)
+                   .arg(error.descripcion),
                vbInformation, titulo);
         bool reintentar = false;
         int codigo = 0;
@@ -342,10 +362,11 @@ Resultado GeneraConcentrado(const Generacion& g, qint32 folioPropuesto, const QS
                vbInformation, QStringLiteral("ADVERTENCIA"));
         break;
     case Resultado::FuenteTomada:
-        MsgBox(QStringLiteral("La solicitud ") + GLOBALES::RellenaCeros(r.fuenteTomada, 6) +
-                   QStringLiteral(" ya fue concentrada o atendida en otra estación mientras se preparaba este "
-                                  "concentrado; no se generó nada. Vuelva a ver las solicitudes..."),
-               vbInformation, titulo);
+        MsgBox(
+            QStringLiteral("La solicitud ") + GLOBALES::RellenaCeros(r.fuenteTomada, 6) +
+                QStringLiteral(" ya fue concentrada o atendida en otra estación mientras se preparaba este "
+                               "concentrado; no se generó nada. Vuelva a ver las solicitudes..."),
+            vbInformation, titulo);
         break;
     case Resultado::Fallo:
         break;

@@ -5,6 +5,7 @@
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/decimal.h"
+#include "core/servicios/globales_errores.h"
 #include "core/sesion/session.h"
 
 #include <QDateTime>
@@ -79,20 +80,6 @@ QList<TipoReporte> construyeReportes()
                        "      \\ ##########");
     descartados.columnasImpresas = {0, 1, 2};
     return {solicitudes, productos, descartados};
-}
-
-// A grid cell's text: Null empty, amounts in their shortest form, dates dd/MM/yyyy (with the
-// hour when there is one).
-QString textoCelda(const QVariant& v)
-{
-    if (!v.isValid() || v.isNull()) return {};
-    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString();
-    if (v.typeId() == QMetaType::QDateTime) {
-        const QDateTime dt = v.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
-                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
-    }
-    return v.toString().trimmed();
 }
 
 } // namespace
@@ -192,7 +179,7 @@ QList<QStringList> FilasReporte(db::Connection& cnn, int tipo, int almacen)
     for (; !rs.eof(); rs.moveNext()) {
         QStringList fila;
         for (int c = 0; c < r.columnas.size(); ++c)
-            fila << (c < rs.fieldCount() ? textoCelda(rs.value(c)) : QString());
+            fila << (c < rs.fieldCount() ? TextoCelda(rs.value(c)) : QString());
         filas << fila;
     }
     return filas;
@@ -218,6 +205,36 @@ void ImprimeReporte(int tipo, const QList<QStringList>& filas, PrinterControl& i
     impresora.ImprimeLinea(margen + QStringLiteral("TOTAL DE REGISTROS: ") + QString::number(filas.size()));
     impresora.SaltoPagina();
     impresora.FinReporte();
+}
+
+QString TextoCelda(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull()) return {};
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toString();
+    if (v.typeId() == QMetaType::Bool) return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (v.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    }
+    return v.toString().trimmed();
+}
+
+void ReportaErrores(db::Connection& cnn, const std::exception& falla, const QString& titulo)
+{
+    bool alguno = false;
+    for (const db::ErrorInfo& e : cnn.errors()) {
+        if (e.nativeNumber == db::native::StatementTerminated) continue;
+        alguno = true;
+        MsgBox(QStringLiteral("Error número: ") + QString::number(e.nativeNumber) + QStringLiteral(", ") +
+                   e.description,
+               vbCritical, QStringLiteral("ERROR"));
+    }
+    if (alguno) return;
+    const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(falla);
+    MsgBox(QStringLiteral("Error número: ") + QString::number(error.numero) + QStringLiteral(", ") +
+               error.descripcion,
+           vbCritical, titulo);
 }
 
 bool LimpiaHistorial(db::Connection& cnn, int almacen, const QString& titulo)

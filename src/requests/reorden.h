@@ -11,6 +11,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <exception>
 #include <utility>
 
 namespace talvero {
@@ -57,6 +59,15 @@ bool RegistraGenerada(db::Connection& cnn, qint32 numero, qint32 folio, qint32 a
 // Closing the window after a process: the products that went into no request are recorded
 // (only when some request was generated), and the working data go.
 void CierraProceso(db::Connection& cnn, qint32 almacen, bool huboGeneradas);
+
+// A procedure's value as the grids show it: Null empty, amounts in their shortest form, a flag
+// "1" or "0", dates dd/MM/yyyy (with the hour when there is one).
+QString TextoCelda(const QVariant& valor);
+
+// A failed step told: each error the connection holds as "Error número: " + number + ", " +
+// text under "ERROR"; without any, the failure's own number and text under `titulo`.
+void ReportaErrores(db::Connection& cnn, const std::exception& falla,
+                    const QString& titulo = QStringLiteral("ERROR"));
 
 // ---- The three reports of the history ---------------------------------------------------------
 

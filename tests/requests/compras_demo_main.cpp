@@ -7,8 +7,10 @@
 // TALVERO_VENTANA names a window of the dispatcher's table (SolicAutSubDIRECCION,
 // SolicAutDIRECCION, SolicAutCOMPRASSub, SImpGestiones, SImpTiemposG, frmListadoSMS,
 // frmImpresionConcentradoSMS, frmCancelacionConcentradoSMS, frmGenAutoSMS_Reporte,
-// frmLimpiarHistorialPSR, frmGenerarConcentradoSol; with TALVERO_PASO=procesar the latter shows
-// its product table for two requests of today), or one of the dialogs SolicAutDIRECCION1, SolicAutCOMPRAS1 and
+// frmLimpiarHistorialPSR, frmGenerarConcentradoSol, frmGenAutoSMS; with TALVERO_PASO=procesar
+// the consolidation shows its product table for two requests of today and the reorder
+// generation its pre-requests of warehouse 1, with TALVERO_PASO=productos also the products of
+// the first), or one of the dialogs SolicAutDIRECCION1, SolicAutCOMPRAS1 and
 // SolicAUTCOMPRASLocalizar, or "globo" for the steps balloon of a request.
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
@@ -20,6 +22,7 @@
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/gestiones_fixture.h"
+#include "requests/ui/frmgenautosms.h"
 #include "requests/ui/frmgenerarconcentradosol.h"
 #include "requests/ui/registro_solicitudes.h"
 #include "requests/ui/solicautcompras.h"
@@ -76,7 +79,8 @@ TEST_F(MuestraCompras, MuestraVentana)
         {QStringLiteral("frmCancelacionConcentradoSMS"), QStringLiteral("CANCELACONCENTRADO")},
         {QStringLiteral("frmGenAutoSMS_Reporte"), QStringLiteral("ReordenReporte1")},
         {QStringLiteral("frmLimpiarHistorialPSR"), QStringLiteral("InventarioReorden2")},
-        {QStringLiteral("frmGenerarConcentradoSol"), QStringLiteral("GENERACONCENTRADO")}};
+        {QStringLiteral("frmGenerarConcentradoSol"), QStringLiteral("GENERACONCENTRADO")},
+        {QStringLiteral("frmGenAutoSMS"), QStringLiteral("InventarioReorden0")}};
     const int espera = qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0
                            ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
                            : 8000;
@@ -112,13 +116,21 @@ TEST_F(MuestraCompras, MuestraVentana)
         if (ventana == QStringLiteral("frmGenerarConcentradoSol")) {
             // Two requests authorised today, and the present stock of one of their products.
             const QDateTime hoy(QDate::currentDate(), QTime(9, 30));
-            solicitud(301, hoy, {{QStringLiteral("SMSC_Situacion"), 2}, {QStringLiteral("SMSC_Recibio"), QStringLiteral("JUAN PÉREZ")}});
+            solicitud(301, hoy,
+                      {{QStringLiteral("SMSC_Situacion"), 2},
+                       {QStringLiteral("SMSC_Recibio"), QStringLiteral("JUAN PÉREZ")}});
             linea(301, 1, QStringLiteral("01 02 003 0005"), QStringLiteral("5"));
             linea(301, 2, QStringLiteral("01 02 003 0004"), QStringLiteral("2"));
-            solicitud(302, hoy.addSecs(3600), {{QStringLiteral("SMSC_Situacion"), 5}, {QStringLiteral("SMSC_Tipo1SolMA"), 2}});
+            solicitud(302, hoy.addSecs(3600),
+                      {{QStringLiteral("SMSC_Situacion"), 5}, {QStringLiteral("SMSC_Tipo1SolMA"), 2}});
             linea(302, 1, QStringLiteral("01 02 003 0005"), QStringLiteral("3"));
             linea(302, 2, QStringLiteral("02 01 001 0001"), QStringLiteral("1"));
             existencia(QStringLiteral("01 02 003 0005"), 0, QStringLiteral("6"));
+        }
+        if (ventana == QStringLiteral("frmGenAutoSMS")) {
+            existencia(QStringLiteral("01 02 003 0004"), 1, QStringLiteral("8"));
+            existencia(QStringLiteral("01 02 003 0005"), 1, QStringLiteral("2"));
+            existencia(QStringLiteral("02 01 001 0001"), 1, QStringLiteral("3"));
         }
         Despachador::EjecutaOpcion(opciones.value(ventana));
         ASSERT_NE(Despachador::VentanaAbierta(ventana), nullptr) << ventana.toStdString();
@@ -129,6 +141,12 @@ TEST_F(MuestraCompras, MuestraVentana)
                 c->FG->setTextMatrix(2, Concentrado::CanIncluir, QStringLiteral("1"));
                 c->btnPROCESAR_Click();
             }
+        }
+        if (auto* g = qobject_cast<frmGenAutoSMS*>(Despachador::VentanaAbierta(ventana));
+            g && !qEnvironmentVariable("TALVERO_PASO").isEmpty()) {
+            g->txtAlmacen->setText(QStringLiteral("1"));
+            g->btnGenerar_Click();
+            if (qEnvironmentVariable("TALVERO_PASO") == QStringLiteral("productos")) g->btnMostrar_Click();
         }
     }
     QTest::qWait(espera);

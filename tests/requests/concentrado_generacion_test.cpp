@@ -56,35 +56,42 @@ protected:
         const QDate hoy = QDate::currentDate();
         const auto hoyA = [&](int h, int m) { return QDateTime(hoy, QTime(h, m)); };
         const auto autorizada = [](int situacion, int tipo, const QVariantMap& mas = {}) {
-            QVariantMap v{{QStringLiteral("SMSC_Situacion"), situacion}, {QStringLiteral("SMSC_Tipo1SolMA"), tipo}};
+            QVariantMap v{{QStringLiteral("SMSC_Situacion"), situacion},
+                          {QStringLiteral("SMSC_Tipo1SolMA"), tipo}};
             for (auto it = mas.cbegin(); it != mas.cend(); ++it)
                 v.insert(it.key(), it.value());
             return v;
         };
         solicitud(501, hoyA(7, 0),
-                  autorizada(2, 1, {{QStringLiteral("SMSC_Recibio"), QStringLiteral("JUAN PÉREZ")},
-                                    {QStringLiteral("SMSC_ConsecCOM"), 700}}));
+                  autorizada(2, 1,
+                             {{QStringLiteral("SMSC_Recibio"), QStringLiteral("JUAN PÉREZ")},
+                              {QStringLiteral("SMSC_ConsecCOM"), 700}}));
         linea(501, 1, kTubo, QStringLiteral("5"));
         linea(501, 2, kCable, QStringLiteral("2"));
         solicitud(502, hoyA(23, 59),
-                  autorizada(5, 2, {{QStringLiteral("SMSC_Recibio"), QStringLiteral("MARÍA LÓPEZ")},
-                                    {QStringLiteral("SDD_ClaveSubDire"), 1},
-                                    {QStringLiteral("DYD_ClaveDepa"), 10202}}));
+                  autorizada(5, 2,
+                             {{QStringLiteral("SMSC_Recibio"), QStringLiteral("MARÍA LÓPEZ")},
+                              {QStringLiteral("SDD_ClaveSubDire"), 1},
+                              {QStringLiteral("DYD_ClaveDepa"), 10202}}));
         linea(502, 1, kTubo, QStringLiteral("3"));
         linea(502, 2, kValvula, QStringLiteral("1"));
-        solicitud(503, hoyA(6, 59),
-                  autorizada(2, 3, {{QStringLiteral("DYD_ClaveDire"), 20}, {QStringLiteral("DYD_ClaveDepa"), 9}}));
+        solicitud(
+            503, hoyA(6, 59),
+            autorizada(2, 3, {{QStringLiteral("DYD_ClaveDire"), 20}, {QStringLiteral("DYD_ClaveDepa"), 9}}));
         linea(503, 1, kValvula, QStringLiteral("2"));
         solicitud(504, hoyA(10, 0), autorizada(1, 1));
         solicitud(505, hoyA(10, 0), autorizada(2, 1, {{QStringLiteral("SMSC_FolioORC"), 7000}}));
         solicitud(506, hoyA(10, 0),
-                  autorizada(2, 1, {{QStringLiteral("SMSC_Concentrado"), 1}, {QStringLiteral("SMSC_FolioConcentra"), 990}}));
+                  autorizada(2, 1,
+                             {{QStringLiteral("SMSC_Concentrado"), 1},
+                              {QStringLiteral("SMSC_FolioConcentra"), 990}}));
         solicitud(507, hoyA(10, 0), autorizada(3, 1));
         solicitud(508, hoyA(10, 0), autorizada(4, 1));
         solicitud(509, momento(2023, 6, 1, 10),
-                  autorizada(2, 4, {{QStringLiteral("DYD_ClaveDire"), 20},
-                                    {QStringLiteral("DYD_ClaveDepa"), 3},
-                                    {QStringLiteral("AGP_Clave"), 5}}));
+                  autorizada(2, 4,
+                             {{QStringLiteral("DYD_ClaveDire"), 20},
+                              {QStringLiteral("DYD_ClaveDepa"), 3},
+                              {QStringLiteral("AGP_Clave"), 5}}));
         linea(509, 1, kCable, QStringLiteral("4"));
         existencia(kTubo, 0, QStringLiteral("6"));
         existencia(kCable, 0, QStringLiteral("10"));
@@ -116,9 +123,10 @@ protected:
 
     static qlonglong marcadas(qint32 folio)
     {
-        return cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1 AND "
-                                          "SMSC_FolioConcentra = ?"),
-                           {folio});
+        return cuentaFilas(
+            QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1 AND "
+                           "SMSC_FolioConcentra = ?"),
+            {folio});
     }
 
     // What a failed or stopped generation must leave: the requests of the set-up only, none of
@@ -126,7 +134,9 @@ protected:
     static void nadaEscrito()
     {
         EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 9);
-        EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1")), 1);
+        EXPECT_EQ(
+            cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Concentrado = 1")),
+            1);
         EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD")), 6);
         EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT MAX(SMSC_ConsecCOM) FROM COM_SolicMaterialC")), 700);
     }
@@ -162,14 +172,34 @@ TEST_F(ConcentradoGeneracionTest, TheCandidateListSearches)
         // never list.
         {"open", abierto, {"000509", "000503", "000501", "000502"}},
         {"urgent", con(abierto, [](auto& f) { f.tipos = {2}; }), {"000502"}},
-        {"ordinary and contract", con(abierto, [](auto& f) { f.tipos = {1, 3}; }), {"000503", "000501"}},
+        {"ordinary and contract",
+         con(abierto,
+             [](auto& f) {
+                 f.tipos = {1, 3};
+             }),
+         {"000503", "000501"}},
         {"directorate", con(abierto, [](auto& f) { f.direccion = 10; }), {"000501", "000502"}},
-        {"department", con(abierto, [](auto& f) { f.direccion = 10; f.departamento = 10202; }), {"000502"}},
-        {"sub-directorate", con(abierto, [](auto& f) { f.direccion = 10; f.subDireccion = 1; }), {"000502"}},
-        {"unit without directorate", con(abierto, [](auto& f) { f.departamento = 10202; }),
+        {"department",
+         con(abierto,
+             [](auto& f) {
+                 f.direccion = 10;
+                 f.departamento = 10202;
+             }),
+         {"000502"}},
+        {"sub-directorate",
+         con(abierto,
+             [](auto& f) {
+                 f.direccion = 10;
+                 f.subDireccion = 1;
+             }),
+         {"000502"}},
+        {"unit without directorate",
+         con(abierto, [](auto& f) { f.departamento = 10202; }),
          {"000509", "000503", "000501", "000502"}},
         {"person's prefix", con(abierto, [](auto& f) { f.persona = QStringLiteral("juan"); }), {"000501"}},
-        {"person's name", con(abierto, [](auto& f) { f.persona = QStringLiteral("MARÍA LÓPEZ"); }), {"000502"}},
+        {"person's name",
+         con(abierto, [](auto& f) { f.persona = QStringLiteral("MARÍA LÓPEZ"); }),
+         {"000502"}},
         {"a quote in a name", con(abierto, [](auto& f) { f.persona = QStringLiteral("O'HARA"); }), {}},
         {"grouper", con(abierto, [](auto& f) { f.agrupador = 5; }), {"000509"}},
         {"a past day", con(abierto, [](auto& f) { f.desde = f.hasta = QDate(2023, 6, 1); }), {"000509"}},
@@ -195,7 +225,8 @@ TEST_F(ConcentradoGeneracionTest, TheProductsOfTheChosenRequestsAgainstThePresen
     };
     EXPECT_EQ(fila(productos.at(0)), QStringLiteral("01 02 003 0004|CABLE THW CAL. 12|METRO|2|10|8|0"));
     EXPECT_EQ(fila(productos.at(1)), QStringLiteral("01 02 003 0005|TUBO PVC DE 1/2 PULGADA|PIEZA|8|6|-2|2"));
-    EXPECT_EQ(fila(productos.at(2)), QStringLiteral("02 01 001 0001|VÁLVULA DE COMPUERTA, 2 PULGADAS|PIEZA|1|0|-1|1"));
+    EXPECT_EQ(fila(productos.at(2)),
+              QStringLiteral("02 01 001 0001|VÁLVULA DE COMPUERTA, 2 PULGADAS|PIEZA|1|0|-1|1"));
     EXPECT_EQ(Concentrado::ListaElegida({12, 15}), QStringLiteral("(12, 15)"));
 
     PrinterControl impresora;
@@ -215,13 +246,16 @@ TEST_F(ConcentradoGeneracionTest, TheConsolidationIsOneAuthorisedRequestReceived
     EXPECT_EQ(r.folio, 510);
     EXPECT_EQ(r.consecutivoCompras, 701);
     EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("El folio de la solicitud QUEDO con el NUMERO 510, tome nota por favor...")});
+              QStringList{QStringLiteral(
+                  "El folio de la solicitud QUEDO con el NUMERO 510, tome nota por favor...")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ADVERTENCIA"));
 
     const db::Recordset c = gCnn.execute(QStringLiteral(
-        "SELECT SMSC_Observaciones, SMSC_Situacion, SMSC_ConsecCOM, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA, DYD_ClaveDire, "
+        "SELECT SMSC_Observaciones, SMSC_Situacion, SMSC_ConsecCOM, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA, "
+        "DYD_ClaveDire, "
         "DYD_ClaveDepa, SDD_ClaveSubDire, TOD_Clave, SMSC_ParaUsoEn, ALM_Clave, SMSC_FolioORC, SMSC_GSR, "
-        "SMSC_ValidaPresupuesto, Usuario_ID, SMSC_Concentrado, SMSC_FolioConcentra, SMSC_Recibio, SMSC_FechaREC, "
+        "SMSC_ValidaPresupuesto, Usuario_ID, SMSC_Concentrado, SMSC_FolioConcentra, SMSC_Recibio, "
+        "SMSC_FechaREC, "
         "SMSC_HoraElab FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 510"));
     ASSERT_FALSE(c.eof());
     EXPECT_EQ(c.value(0).toString(), QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: (501, 502)"));
@@ -246,7 +280,8 @@ TEST_F(ConcentradoGeneracionTest, TheConsolidationIsOneAuthorisedRequestReceived
                                       QStringLiteral("2|01 02 003 0005|2|PIEZA|SC|X")}));
     // Exactly the sources are marked; they keep their situation and lines.
     EXPECT_EQ(marcadas(510), 2);
-    EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 502")),
+    EXPECT_EQ(cuentaFilas(QStringLiteral(
+                  "SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 502")),
               5);
     EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion = ?"),
                           {QStringLiteral("Concentrado Solicitudes No.: 510")}),
@@ -265,14 +300,16 @@ TEST_F(ConcentradoGeneracionTest, AFolioStoredMeanwhileMovesTheConsolidationToTh
     const Resultado r = Concentrado::GeneraConcentrado(g, propuesto, kTitulo);
     ASSERT_EQ(r.estado, Resultado::Generada);
     EXPECT_EQ(r.folio, 511);
-    EXPECT_EQ(ui.messages().first(), QStringLiteral("Este Documento se registrará con el folio [ 511 ] debido a que el "
-                                                    "folio Anterior [ 510 ] ya fue utilizado por otro usuario"));
+    EXPECT_EQ(ui.messages().first(),
+              QStringLiteral("Este Documento se registrará con el folio [ 511 ] debido a que el "
+                             "folio Anterior [ 510 ] ya fue utilizado por otro usuario"));
     EXPECT_EQ(marcadas(511), 2);
     // Inside the transaction too: the engine's duplicate moves it on, and says so.
     ui.clear();
     Concentrado::Generacion otra = generacion({502, 509});
     QList<QPair<qint32, qint32>> avisos;
-    const Resultado r2 = Concentrado::Genera(gCnn, otra, 511, [&](qint32 a, qint32 n) { avisos << qMakePair(a, n); });
+    const Resultado r2 =
+        Concentrado::Genera(gCnn, otra, 511, [&](qint32 a, qint32 n) { avisos << qMakePair(a, n); });
     ASSERT_EQ(r2.estado, Resultado::Generada);
     EXPECT_EQ(r2.folio, 512);
     EXPECT_EQ(avisos, (QList<QPair<qint32, qint32>>{{511, 512}}));
@@ -285,8 +322,11 @@ TEST_F(ConcentradoGeneracionTest, NothingToOrderStillMakesTheConsolidationAndMar
         p.pedir = Decimal(0);
     const Resultado r = Concentrado::GeneraConcentrado(g, 510, kTitulo);
     ASSERT_EQ(r.estado, Resultado::Generada);
-    EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 510")), 0);
-    EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 510")),
+    EXPECT_EQ(
+        cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 510")),
+        0);
+    EXPECT_EQ(cuentaFilas(QStringLiteral(
+                  "SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 510")),
               701);
     EXPECT_EQ(marcadas(510), 2);
 }
@@ -295,14 +335,16 @@ TEST_F(ConcentradoGeneracionTest, ASourceTakenMeanwhileStopsTheGenerationWithNot
 {
     const Concentrado::Generacion g = generacion({501, 502, 503});
     // Another workstation ordered 503 after it was summed here.
-    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FolioORC = 7001 WHERE SMSC_Consecutivo = 503"));
+    gCnn.execute(
+        QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FolioORC = 7001 WHERE SMSC_Consecutivo = 503"));
     const Resultado r = Concentrado::GeneraConcentrado(g, 510, kTitulo);
     EXPECT_EQ(r.estado, Resultado::FuenteTomada);
     EXPECT_EQ(r.fuenteTomada, 503);
     EXPECT_EQ(ui.messages(),
-              QStringList{QStringLiteral("La solicitud 000503 ya fue concentrada o atendida en otra estación mientras se "
-                                         "preparaba este concentrado; no se generó nada. Vuelva a ver las "
-                                         "solicitudes...")});
+              QStringList{QStringLiteral(
+                  "La solicitud 000503 ya fue concentrada o atendida en otra estación mientras se "
+                  "preparaba este concentrado; no se generó nada. Vuelva a ver las "
+                  "solicitudes...")});
     nadaEscrito();
     EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora")), 0);
 }
@@ -325,9 +367,10 @@ TEST_F(ConcentradoGeneracionTest, AFaultAtEachWriteLeavesNothing)
         const Resultado r = Concentrado::GeneraConcentrado(g, 510, kTitulo);
         quitaFalla(tabla, operacion);
         EXPECT_EQ(r.estado, Resultado::Fallo);
-        EXPECT_TRUE(ui.messages().contains(QStringLiteral("Ocurrió un error en la transacción de guardado de "
-                                                          "información\r\nNo se llevó a cabo la inserción, favor de "
-                                                          "verificar")))
+        EXPECT_TRUE(
+            ui.messages().contains(QStringLiteral("Ocurrió un error en la transacción de guardado de "
+                                                  "información\r\nNo se llevó a cabo la inserción, favor de "
+                                                  "verificar")))
             << ui.messages().join(u'|').toStdString();
         nadaEscrito();
     }
@@ -337,8 +380,8 @@ TEST_F(ConcentradoGeneracionTest, AFaultAtEachWriteLeavesNothing)
 }
 
 // One workstation's generation on a connection of its own.
-void generaEn(const db::ConnectionInfo& info, const Concentrado::Generacion& g, qint32 folio, std::barrier<>& salida,
-              Resultado& r, QString& error)
+void generaEn(const db::ConnectionInfo& info, const Concentrado::Generacion& g, qint32 folio,
+              std::barrier<>& salida, Resultado& r, QString& error)
 {
     try {
         db::Connection cnn;
@@ -356,14 +399,17 @@ TEST_F(ConcentradoGeneracionTest, TwoConnectionsConsolidatingTheSameRequestsOneS
     const Concentrado::Generacion g = generacion({501, 502});
     for (int ronda = 0; ronda < 3; ++ronda) {
         SCOPED_TRACE(ronda);
-        gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Concentrado = 0, SMSC_FolioConcentra = 0 "
-                                    "WHERE SMSC_Consecutivo IN (501, 502)"));
+        gCnn.execute(
+            QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Concentrado = 0, SMSC_FolioConcentra = 0 "
+                           "WHERE SMSC_Consecutivo IN (501, 502)"));
         const qint32 folio = Concentrado::FolioPropuesto(gCnn);
         std::barrier salida(2);
         Resultado a, b;
         QString errorA, errorB;
-        std::thread uno(generaEn, gCnn.info(), std::cref(g), folio, std::ref(salida), std::ref(a), std::ref(errorA));
-        std::thread dos(generaEn, gCnn.info(), std::cref(g), folio, std::ref(salida), std::ref(b), std::ref(errorB));
+        std::thread uno(generaEn, gCnn.info(), std::cref(g), folio, std::ref(salida), std::ref(a),
+                        std::ref(errorA));
+        std::thread dos(generaEn, gCnn.info(), std::cref(g), folio, std::ref(salida), std::ref(b),
+                        std::ref(errorB));
         uno.join();
         dos.join();
         ASSERT_TRUE(errorA.isEmpty()) << errorA.toStdString();
@@ -372,9 +418,10 @@ TEST_F(ConcentradoGeneracionTest, TwoConnectionsConsolidatingTheSameRequestsOneS
         ASSERT_EQ(estados, (QList<Resultado::Estado>{Resultado::Generada, Resultado::FuenteTomada}));
         const Resultado& ganador = a.estado == Resultado::Generada ? a : b;
         EXPECT_EQ(marcadas(ganador.folio), 2);
-        EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Consecutivo >= ?"),
-                              {folio}),
-                  1);
+        EXPECT_EQ(
+            cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC WHERE SMSC_Consecutivo >= ?"),
+                        {folio}),
+            1);
     }
 }
 
@@ -388,7 +435,8 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     Despachador::QuitaAbridores();
     Despachador::RegistraVentanasSolicitudes();
     Despachador::EjecutaOpcion(QStringLiteral("GENERACONCENTRADO"));
-    auto* w = qobject_cast<frmGenerarConcentradoSol*>(Despachador::VentanaAbierta(QStringLiteral("frmGenerarConcentradoSol")));
+    auto* w = qobject_cast<frmGenerarConcentradoSol*>(
+        Despachador::VentanaAbierta(QStringLiteral("frmGenerarConcentradoSol")));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), kTitulo);
     w->activateWindow();
@@ -409,7 +457,8 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     marca(1);
     EXPECT_EQ(w->FG->TextMatrix(1, Concentrado::CanIncluir), QStringLiteral("1"));
     EXPECT_FALSE(w->btnPROCESAR_Click());
-    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Debe seleccionar por lo menos 2 SOLICITUDES DE MATERIALES Y SERVICIOS."));
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("Debe seleccionar por lo menos 2 SOLICITUDES DE MATERIALES Y SERVICIOS."));
     marca(2);
     w->btnPROCESAR->Click();
     ASSERT_TRUE(w->fraSeleccion->isVisible());
@@ -431,7 +480,8 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     ASSERT_TRUE(w->btnImprimir_Click());
     const QList<FrmVistaPrevia*> vistas = principal.findChildren<FrmVistaPrevia*>();
     ASSERT_EQ(vistas.size(), 1);
-    EXPECT_TRUE(vistas.first()->trabajo().pageText(1).contains(QStringLiteral("PRODUCTOS DEL CONCENTRADO A GENERAR")));
+    EXPECT_TRUE(vistas.first()->trabajo().pageText(1).contains(
+        QStringLiteral("PRODUCTOS DEL CONCENTRADO A GENERAR")));
     ui.answerFile(dir.filePath(QStringLiteral("productos")));
     EXPECT_TRUE(vistas.first()->GuardarPdf());
     EXPECT_TRUE(leeBytes(dir.filePath(QStringLiteral("productos.pdf"))).startsWith("%PDF"));
@@ -441,8 +491,9 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     ASSERT_EQ(r.estado, Resultado::Generada) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(r.folio, 510);
     EXPECT_EQ(marcadas(510), 2);
-    EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT SMSD_Cantidad FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 510 AND "
-                                         "SMSD_Renglon = 1")),
+    EXPECT_EQ(cuentaFilas(QStringLiteral(
+                  "SELECT SMSD_Cantidad FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 510 AND "
+                  "SMSD_Renglon = 1")),
               4);
     EXPECT_FALSE(w->fraSeleccion->isVisible());
     EXPECT_TRUE(w->FG->TextMatrix(1, 0).isEmpty());

@@ -2,20 +2,28 @@
 // point in the warehouse's present stock, one pre-request per line, the quantity to ask), the
 // marks in one transaction, what a pre-request hands over, a generated request recorded back,
 // the closing, the three reports (grid rows and printouts) and the clearing of the history.
+#include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
+#include "core/sesion/session.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/gestiones_fixture.h"
 #include "requests/reorden.h"
+#include "requests/solicitudmaterial.h"
+#include "requests/ui/frmgenautosms.h"
 #include "requests/ui/frmgenautosms_reporte.h"
 #include "requests/ui/registro_solicitudes.h"
 #include "requests/ui/solmaterial.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -226,6 +234,157 @@ TEST_F(ReordenTest, TheReportWindowShowsTheRequestOfARowReadOnly)
     sol->close();
     w->close();
     QApplication::processEvents();
+    Despachador::QuitaAbridores();
+}
+
+// The generation window driven offscreen: the warehouse refusals, the process, a pre-request's
+// products and their marks, the hand-over to the request window, the save's report back, the
+// question before a new process, and the closing.
+TEST_F(ReordenTest, TheGenerationWindowHandsEachPreRequestToTheRequestWindow)
+{
+    Despachador::QuitaAbridores();
+    Despachador::RegistraVentanasSolicitudes();
+    Despachador::EjecutaOpcion(QStringLiteral("InventarioReorden0"));
+    auto* w = qobject_cast<frmGenAutoSMS*>(Despachador::VentanaAbierta(QStringLiteral("frmGenAutoSMS")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Generación Automática de Solicitudes"));
+    EXPECT_FALSE(w->btnGenerar_Click());
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Debe especificar el almacén"));
+    w->txtAlmacen->setText(QStringLiteral("2"));
+    EXPECT_FALSE(w->btnGenerar_Click());
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("No se encontraron productos con existencia menor o igual al punto "
+                             "de Reorden.\r\nNo se generaron solicitudes."));
+    EXPECT_FALSE(w->btnMostrar->isEnabled());
+    EXPECT_FALSE(w->btnProcesar->isEnabled());
+    w->txtAlmacen->setText(QStringLiteral("1"));
+    ASSERT_TRUE(w->btnGenerar_Click());
+    ASSERT_EQ(w->PreSolicitudesListadas(), 2);
+    EXPECT_EQ(w->FG->TextMatrix(1, frmGenAutoSMS::ColLinea), QStringLiteral("MATERIALES"));
+    EXPECT_EQ(w->FG->TextMatrix(2, frmGenAutoSMS::ColLinea), QStringLiteral("HERRAMIENTAS"));
+    EXPECT_TRUE(w->btnProcesar->isEnabled());
+
+    // The products of the first, their mark taken off, the question before closing, then sent.
+    w->FG->Select(1, 0);
+    ASSERT_TRUE(w->btnMostrar_Click());
+    auto* p =
+        qobject_cast<frmGenAutoSMS_Prod*>(Despachador::VentanaAbierta(QStringLiteral("frmGenAutoSMS_Prod")));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->windowTitle(), QStringLiteral("Productos Generados para la Solicitud Automática #1"));
+    EXPECT_EQ(p->Frame1->title(), QStringLiteral("Productos: MATERIALES"));
+    ASSERT_EQ(p->FG->Rows(), 2);
+    EXPECT_EQ(p->FG->TextMatrix(1, frmGenAutoSMS_Prod::ColCodigo), QStringLiteral("01 02 003 0004"));
+    EXPECT_EQ(p->FG->TextMatrix(1, frmGenAutoSMS_Prod::ColCantidad), QStringLiteral("42"));
+    EXPECT_EQ(p->FG->TextMatrix(1, frmGenAutoSMS_Prod::ColGenerar), QStringLiteral("1"));
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    p->FG->setFocus(Qt::OtherFocusReason);
+    p->FG->Select(1, frmGenAutoSMS_Prod::ColGenerar);
+    QTest::keyClick(p->FG, Qt::Key_Space);
+    EXPECT_EQ(p->FG->TextMatrix(1, frmGenAutoSMS_Prod::ColGenerar), QStringLiteral("0"));
+    ui.answer(vbNo);
+    p->close();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("No se han procesado los productos a solicitar.\r\nEsta seguro de "
+                             "que desea cerrar esta pantalla?"));
+    ASSERT_TRUE(p->btnProcesar_Click());
+    EXPECT_EQ(productos(1),
+              QStringList{QStringLiteral("01 02 003 0004|CABLE THW CAL. 12|ELÉCTRICO|42|10|5|50|0|8")});
+    QTest::keyClick(p->FG, Qt::Key_Space);
+    ASSERT_TRUE(p->btnProcesar_Click());
+    ui.clear();
+    p->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(ui.messages().isEmpty());
+
+    // The hand-over: the request window gets the products, this window hides.
+    w->FG->Select(1, 0);
+    ASSERT_TRUE(w->btnProcesar_Click());
+    auto* sol = qobject_cast<Solmaterial*>(Despachador::VentanaAbierta(QStringLiteral("Solmaterial")));
+    ASSERT_NE(sol, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(sol->FG->TextMatrix(1, 0), QStringLiteral("01 02 003 0004"));
+    EXPECT_EQ(sol->FG->TextMatrix(1, sol->Logica().col.cantidad), QStringLiteral("42"));
+    EXPECT_EQ(sol->TxtSolicitud.at(1)->text(), QStringLiteral("1"));
+    EXPECT_FALSE(sol->TxtSolicitud.at(1)->isEnabled());
+    EXPECT_EQ(sol->Logica().PreSolicitudReorden, 1);
+
+    // The user completes the header and saves: the save reports back, the pre-request (nothing
+    // of it left) leaves the list.
+    gCnn.execute(
+        QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, "
+                       "TOD_Direccion) VALUES (1, 'PLANTA NORTE', 'NORTE', 0)"));
+    sol->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sol));
+    const auto teclea = [](QLineEdit* caja, const QString& texto) {
+        caja->setFocus(Qt::MouseFocusReason);
+        caja->selectAll();
+        QTest::keyClicks(caja, texto);
+        QTest::keyClick(caja, Qt::Key_Tab);
+    };
+    ASSERT_TRUE(sol->MensajeALTA->isVisibleTo(sol));
+    const qint32 folio = sol->txtConsecutivo->text().toInt();
+    teclea(sol->txtClaveDire, QStringLiteral("20"));
+    teclea(sol->txtClaveDepa, QStringLiteral("9"));
+    teclea(sol->stxtCES1, QStringLiteral("1"));
+    EXPECT_EQ(sol->FG->TextMatrix(1, 0), QStringLiteral("01 02 003 0004"));
+    emit sol->BtnBarra1->btnGUARDARClick();
+    EXPECT_EQ(ui.messages().last(), QStringLiteral("Deseas Imprimir la Solicitud "))
+        << ui.messages().join(u'|').toStdString();
+    const db::Recordset guardada = gCnn.execute(
+        QStringLiteral("SELECT SMSC_GSR, ALM_Clave FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
+        {folio});
+    ASSERT_FALSE(guardada.eof());
+    EXPECT_EQ(guardada.value(0).toInt(), 1);
+    EXPECT_EQ(guardada.value(1).toInt(), 1);
+    EXPECT_EQ(
+        cuentaFilas(QStringLiteral("SELECT SMSD_Cantidad FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ?"),
+                    {folio}),
+        42);
+    EXPECT_EQ(w->PreSolicitudesListadas(), 1);
+    EXPECT_EQ(w->FG->TextMatrix(1, frmGenAutoSMS::ColLinea), QStringLiteral("HERRAMIENTAS"));
+    EXPECT_TRUE(w->HuboGeneradas());
+    EXPECT_EQ(
+        cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_ReordenHistorial WHERE SMSC_Consecutivo = ?"),
+                    {folio}),
+        1);
+
+    // Closing the request window brings this one back.
+    sol->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isVisible());
+
+    // A new process after a request was generated asks first; No leaves everything as it was.
+    ui.answer(vbNo);
+    EXPECT_FALSE(w->btnGenerar_Click());
+    EXPECT_EQ(w->PreSolicitudesListadas(), 1);
+    ui.answer(vbYes);
+    ASSERT_TRUE(w->btnGenerar_Click());
+    EXPECT_FALSE(w->HuboGeneradas());
+    // The valve went into no request: recorded for the report of discarded products.
+    EXPECT_EQ(Reorden::FilasReporte(gCnn, 2, 1).size(), 1);
+
+    // A report back that fails is told; the pre-request stays listed.
+    ui.clear();
+    guardaGenerada(40002, {{QStringLiteral("02 01 001 0001"), QStringLiteral("9")}});
+    fallaEn(QStringLiteral("COM_ReordenHistorialProd"), QStringLiteral("INSERT"));
+    SolicitudMaterial::RegistroGenerado(2, 40002);
+    quitaFalla(QStringLiteral("COM_ReordenHistorialProd"), QStringLiteral("INSERT"));
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.messages().first().startsWith(QStringLiteral("Error número: ")))
+        << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
+    EXPECT_EQ(w->PreSolicitudesListadas(), 2);
+    EXPECT_FALSE(w->HuboGeneradas());
+
+    // Closing without a new request records nothing more, but the working data go.
+    w->close();
+    QApplication::processEvents();
+    EXPECT_EQ(Reorden::FilasReporte(gCnn, 2, 1).size(), 1);
+    EXPECT_EQ(cuentaFilas(QStringLiteral("SELECT COUNT(*) FROM COM_ReordenPreSolicitud")), 0);
+    EXPECT_FALSE(SolicitudMaterial::RegistroGenerado);
     Despachador::QuitaAbridores();
 }
 

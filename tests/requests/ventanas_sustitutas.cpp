@@ -32,8 +32,8 @@ public:
 private:
     void anota(const QString& llamada, const QString& valor)
     {
-        entregas().append({objectName(), llamada, valor, gModoSubDireccion, gModoDireccion,
-                           gModoCompras, gSolicitudPorAbrir});
+        entregas().append({objectName(), llamada, valor, gModoSubDireccion, gModoDireccion, gModoCompras,
+                           gSolicitudPorAbrir});
     }
     QString folio_;
 };

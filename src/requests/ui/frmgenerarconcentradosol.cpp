@@ -38,7 +38,10 @@ template <class Paso, class Valor> Valor conErrores(Paso paso, Valor siFalla)
     }
 }
 
-QString cantidad(const Decimal& d) { return d.rounded(3).toString(3); }
+QString cantidad(const Decimal& d)
+{
+    return d.rounded(3).toString(3);
+}
 
 } // namespace
 
@@ -74,8 +77,9 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
     fgProductos = new FlexGrid(fraSeleccion);
     fgProductos->setObjectName(QStringLiteral("fgProductos"));
-    const QStringList columnas{QStringLiteral("Codigo"),     QStringLiteral("Descripción"), QStringLiteral("Unidad"),
-                               QStringLiteral("Solicitados"), QStringLiteral("Existencia"),  QStringLiteral("Diferencia"),
+    const QStringList columnas{QStringLiteral("Codigo"),     QStringLiteral("Descripción"),
+                               QStringLiteral("Unidad"),     QStringLiteral("Solicitados"),
+                               QStringLiteral("Existencia"), QStringLiteral("Diferencia"),
                                QStringLiteral("Pedir")};
     const QList<int> anchosProductos{1500, 4200, 1300, 1200, 1200, 1200, 1200};
     fgProductos->setCols(int(columnas.size()));
@@ -94,7 +98,8 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     txtConsecutivo->setObjectName(QStringLiteral("txtConsecutivo"));
     txtConsecutivo->setReadOnly(true);
     txtConsecutivo->setFocusPolicy(Qt::NoFocus);
-    txtConsecutivo->setMaximumWidth(txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    txtConsecutivo->setMaximumWidth(
+        txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
     auto* pie = new QHBoxLayout;
     pie->addWidget(new QLabel(QStringLiteral("Consecutivo SMS"), fraSeleccion));
     pie->addWidget(txtConsecutivo);
@@ -138,14 +143,16 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     connect(FG, &FlexGrid::DblClick, this, &frmGenerarConcentradoSol::MuestraProductos);
     // Only the Incluir box of a listed row can be ticked.
     connect(FG, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
-        cancelar = columna != Concentrado::CanIncluir || FG->TextMatrix(renglon, Concentrado::CanFecha).trimmed().isEmpty();
+        cancelar = columna != Concentrado::CanIncluir ||
+                   FG->TextMatrix(renglon, Concentrado::CanFecha).trimmed().isEmpty();
     });
     // Only the quantity to order can be changed, with figures and a point.
     connect(fgProductos, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
         cancelar = columna != ColPedir || renglon < 1 || renglon > productos_.size();
     });
     connect(fgProductos, &FlexGrid::KeyPressEdit, this, [](int, int, int& tecla) {
-        const bool valida = (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8 || tecla == 13 || tecla == 27;
+        const bool valida =
+            (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8 || tecla == 13 || tecla == 27;
         if (!valida) tecla = 0;
     });
     connect(fgProductos, &FlexGrid::ValidateEdit, this, [this](int, int, bool& cancelar) {
@@ -154,7 +161,8 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     });
     connect(fgProductos, &FlexGrid::AfterEdit, this, [this](int renglon, int columna) {
         if (columna != ColPedir || renglon < 1 || renglon > productos_.size()) return;
-        const Decimal pedir = Decimal::parse(fgProductos->TextMatrix(renglon, ColPedir).trimmed()).value_or(Decimal(0));
+        const Decimal pedir =
+            Decimal::parse(fgProductos->TextMatrix(renglon, ColPedir).trimmed()).value_or(Decimal(0));
         productos_[renglon - 1].pedir = pedir;
         fgProductos->setTextMatrix(renglon, ColPedir, cantidad(pedir));
     });
@@ -197,8 +205,10 @@ bool frmGenerarConcentradoSol::btnListar_Click()
     if (!rs) return false;
     db::Recordset filas = *rs;
     if (filas.eof()) {
-        MsgBox(QStringLiteral("No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
-               vbInformation, QStringLiteral("AVISO"));
+        MsgBox(
+            QStringLiteral(
+                "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+            vbInformation, QStringLiteral("AVISO"));
         filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -224,7 +234,9 @@ void frmGenerarConcentradoSol::MuestraProductos()
     const qint32 folio = MenuModulo::ValLargo(FG->TextMatrix(renglon, Concentrado::CanSolicitud));
     if (renglon < 1 || folio <= 0) return;
     const QString texto = conErrores(
-        [&] { return ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Concentrado); },
+        [&] {
+            return ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Concentrado);
+        },
         QString());
     if (!texto.isEmpty())
         GloboSolicitud::Muestra(filtro->lblPERSONA,
@@ -241,8 +253,8 @@ bool frmGenerarConcentradoSol::btnPROCESAR_Click()
         if (FG->TextMatrix(r, Concentrado::CanIncluir) == QStringLiteral("1"))
             elegidas << MenuModulo::ValLargo(FG->TextMatrix(r, Concentrado::CanSolicitud));
     if (elegidas.size() < 2) {
-        MsgBox(QStringLiteral("Debe seleccionar por lo menos 2 SOLICITUDES DE MATERIALES Y SERVICIOS."), vbInformation,
-               windowTitle());
+        MsgBox(QStringLiteral("Debe seleccionar por lo menos 2 SOLICITUDES DE MATERIALES Y SERVICIOS."),
+               vbInformation, windowTitle());
         FG->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -292,7 +304,8 @@ void frmGenerarConcentradoSol::muestraFrame(bool visible)
 bool frmGenerarConcentradoSol::btnImprimir_Click()
 {
     impreso_ = true;
-    return conErrores([&] { return Concentrado::ImprimeProductos(productos_, sPrinter(), windowTitle()); }, false);
+    return conErrores([&] { return Concentrado::ImprimeProductos(productos_, sPrinter(), windowTitle()); },
+                      false);
 }
 
 void frmGenerarConcentradoSol::btnCancelar_Click()
@@ -313,19 +326,21 @@ Concentrado::Resultado frmGenerarConcentradoSol::btnGenerar_Click()
     } catch (const std::exception& e) {
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
         if (error.numero == GLOBALES::ejecucion::TablaNoEncontrada) {
-            MsgBox(QStringLiteral("No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no "
-                                  "es de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de "
-                                  "datos..."),
+            MsgBox(QStringLiteral(
+                       "No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no "
+                       "es de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de "
+                       "datos..."),
                    vbCritical, QStringLiteral("ERROR"));
             CierraVentana(this);
             return r;
         }
-        MsgBox(QStringLiteral("Proc: SiguienteDOCTO: %1 %2").arg(error.numero).arg(error.descripcion), vbCritical,
-               QStringLiteral("ERROR-3"));
+        MsgBox(QStringLiteral("Proc: SiguienteDOCTO: %1 %2").arg(error.numero).arg(error.descripcion),
+               vbCritical, QStringLiteral("ERROR-3"));
     }
     txtConsecutivo->setText(QString::number(folio));
     if (gFechaProceso.isValid() && gFechaProceso.date() > QDate::currentDate()) {
-        MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "), vbQuestion);
+        MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "),
+               vbQuestion);
         return r;
     }
     if (!impreso_ &&

@@ -3,6 +3,7 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/ui/formato_solmat.h"
 #include "requests/ui/frmconcentradosms.h"
+#include "requests/ui/frmgenautosms.h"
 #include "requests/ui/frmgenautosms_reporte.h"
 #include "requests/ui/frmgenerarconcentradosol.h"
 #include "requests/ui/frmlistadosms.h"
@@ -30,6 +31,8 @@ void RegistraVentanasSolicitudes()
     RegistraVentana<frmGenAutoSMS_Reporte>(QStringLiteral("frmGenAutoSMS_Reporte"));
     RegistraVentana<frmLimpiarHistorialPSR>(QStringLiteral("frmLimpiarHistorialPSR"));
     RegistraVentana<frmGenerarConcentradoSol>(QStringLiteral("frmGenerarConcentradoSol"));
+    RegistraVentana<frmGenAutoSMS>(QStringLiteral("frmGenAutoSMS"));
+    RegistraVentana<frmGenAutoSMS_Prod>(QStringLiteral("frmGenAutoSMS_Prod"));
 }
 
 } // namespace talvero::Despachador
