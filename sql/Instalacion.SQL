@@ -1446,6 +1446,10 @@ CREATE TABLE INV_Existencias (
     PRIMARY KEY (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave)
 );
 
+-- The current rows of a company (the products and warehouses that have a kardex), for the
+-- stock at a date.
+CREATE INDEX IX_INV_Existencias_Periodo ON INV_Existencias (EMP_Clave, EXI_AAAAMMProceso, ALM_Clave, PRD_Codigo);
+
 -- A second copy of the stock position (same key and meaning), kept beside INV_Existencias.
 CREATE TABLE INV_ExiGlobal (
     EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1464,9 +1468,12 @@ CREATE TABLE INV_ExiGlobal (
 -- 99 physical-inventory adjustment. KAR_Costo and KAR_Existencia are the warehouse's position
 -- after the line. The source line: KAR_TipoDocumento (1 purchase receipt, 2 other entry or
 -- exit, 3 requisition, 4 requisition return, 5 physical count), KAR_ForClave, KAR_Folio and
--- KAR_Renglon (the line's consecutive in its document). KAR_FechaMinPosterior: the least
--- KAR_Fecha of the later lines of the same product and warehouse (NULL on the last line), kept
--- by posting and replay so that the stock at a date is one seek.
+-- KAR_Renglon (the line's consecutive in its document). KAR_CostoUnitario and
+-- KAR_ActualizaCosto: the line's own unit cost and whether its entry averaged the cost, so a
+-- replay posts the line again exactly as it was first posted. KAR_FechaMinPosterior: the least
+-- KAR_Fecha of the later lines of the same product and warehouse (9999-12-31 on the last
+-- line), kept by posting and replay so that the stock at a date is one index seek per product
+-- and warehouse (the first line whose later lines all lie after the date).
 CREATE TABLE INV_Kardex (
     EMP_Clave INTEGER NOT NULL,
     PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1487,12 +1494,16 @@ CREATE TABLE INV_Kardex (
     KAR_Existencia NUMERIC(18,4) NOT NULL DEFAULT 0,
     KAR_VendidoOCompradoA VARCHAR(120) NOT NULL DEFAULT '',
     KAR_FechaProcesada TIMESTAMP,
-    KAR_FechaMinPosterior TIMESTAMP,
+    KAR_CostoUnitario NUMERIC(18,4) NOT NULL DEFAULT 0,
+    KAR_ActualizaCosto SMALLINT NOT NULL DEFAULT 0,
+    KAR_FechaMinPosterior TIMESTAMP NOT NULL DEFAULT '9999-12-31 00:00:00',
     PRIMARY KEY (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo),
     FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE
 );
 CREATE INDEX IX_INV_Kardex_Fecha ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Fecha, KAR_Consecutivo);
 CREATE INDEX IX_INV_Kardex_Documento ON INV_Kardex (KAR_TipoDocumento, KAR_Folio);
+CREATE INDEX IX_INV_Kardex_FechaMinPosterior
+    ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_FechaMinPosterior, KAR_Consecutivo);
 
 -- One row per physical count of a warehouse, keyed by company, format (0 for every count) and a
 -- typed folio. CIF_Estatus: '' captured, 'A' applied to stock, 'B' cancelled.
@@ -1539,6 +1550,17 @@ CREATE TABLE INV_InventarioFisico (
     INF_ExiTeorica NUMERIC(18,4) NOT NULL DEFAULT 0,
     INF_ExiFisica NUMERIC(18,4) NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, ALM_Clave, PRD_Codigo)
+);
+
+-- The counts that the latest differences run read (every one, also a count whose products all
+-- stood in an earlier count): the adjustment marks exactly these applied.
+CREATE TABLE INV_InventarioFisicoConteo (
+    EMP_Clave INTEGER NOT NULL,
+    CIF_ForClave INTEGER NOT NULL,
+    CIF_Folio INTEGER NOT NULL,
+    PRIMARY KEY (EMP_Clave, CIF_ForClave, CIF_Folio),
+    FOREIGN KEY (EMP_Clave, CIF_ForClave, CIF_Folio) REFERENCES INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio)
+        DEFERRABLE INITIALLY IMMEDIATE
 );
 
 -- Purchases of a product from a supplier in a period (YYYYMM, or 999999 for the running
@@ -1770,6 +1792,12 @@ CREATE TABLE INV_DetalleDEVREQUISICION (
     FOREIGN KEY (EMP_Clave, FOR_Clave, CRQ_Folio) REFERENCES INV_CuerpoDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio)
         DEFERRABLE INITIALLY IMMEDIATE
 );
+
+-- The lines of the four stock documents by product: the kardex rebuild reads them a few
+-- products at a time.
+CREATE INDEX IX_INV_DetalleEntradaCompra_Producto ON INV_DetalleEntradaCompra (PRD_Codigo);
+CREATE INDEX IX_INV_DetalleEntradaSalida_Producto ON INV_DetalleEntradaSalida (PRD_Codigo);
+CREATE INDEX IX_INV_DetalleDEVREQUISICION_Producto ON INV_DetalleDEVREQUISICION (PRD_Codigo);
 
 -- The purchase-receipts report: one row per line of a receipt with the supplier's name and the
 -- product's description, line and grouper.

@@ -112,7 +112,8 @@ void QuitaAbridores(); // tests
 
 // Opens a window by its name through its opener, as an option naming it would, with the values
 // it receives: how one window opens another (the request window opens the direct purchase order
-// and brings back the purchasing list; a maintenance window opens its printout). A window
+// and brings back the purchasing list; a maintenance window opens its printout; the quotation
+// windows open the request and supplier windows). A window
 // without an opener answers that it is not available in this version, and one that fails to
 // open says why; false then.
 bool AbreVentana(const QString& ventana, const QList<Valor>& valores = {}, Modo modo = Modo::Normal);

@@ -1,143 +1,209 @@
 #include "requests/procedures.h"
 
 #include "core/db/connection.h"
+#include "core/db/procedures.h"
 #include "core/platform/printmask.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
 #include "requests/reorden.h"
 
+#include <QDate>
 #include <QDateTime>
 
 namespace talvero {
-
 namespace {
 
-// An argument the caller left empty (Null, or an empty text) is stored as NULL; anything else
-// as the number it reads.
-QVariant opcional(const QVariant& valor)
+QVariant argumento(const QVariantList& args, int posicion)
 {
-    if (!valor.isValid() || valor.isNull()) return {};
-    if (valor.metaType() == QMetaType::fromType<QString>() && valor.toString().trimmed().isEmpty()) return {};
-    return QVariant::fromValue(rGenerales::ValDecimal(valor));
+    return posicion < args.size() ? args.at(posicion) : QVariant();
 }
 
-QVariant entero(const QVariant& valor)
+// A value the caller left empty (Null or blank text) is not given.
+bool vacio(const QVariant& valor)
 {
-    const QVariant v = opcional(valor);
-    return v.isValid() ? QVariant(qlonglong(v.value<Decimal>().toLongLong())) : QVariant();
+    return !valor.isValid() || valor.isNull() || valor.toString().trimmed().isEmpty();
 }
 
-// A text column that takes no NULL: an empty text when the caller passed none.
-QString textoNoNulo(const QString& texto)
+// '' rather than NULL for an empty text of a text column.
+QString noNulo(const QString& texto)
 {
     return texto.isNull() ? QStringLiteral("") : texto;
 }
 
-bool esAsignacion(const QVariantList& args)
+QVariant entero(const QVariant& valor)
 {
-    return rGenerales::ValDecimal(args.value(1)).isZero() && rGenerales::ValDecimal(args.value(2)).isZero();
+    if (vacio(valor)) return {};
+    return qlonglong(MenuModulo::NzLargo(valor));
+}
+
+QVariant importe(const QVariant& valor)
+{
+    if (vacio(valor)) return {};
+    return QVariant::fromValue(MenuModulo::NzDecimal(valor));
+}
+
+bool verdadero(const QVariant& valor)
+{
+    const QString texto = valor.toString().trimmed();
+    if (texto.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (texto.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    return MenuModulo::NzLargo(valor) != 0;
+}
+
+// Where the terms of a key live: a quotation, or (group and number 0) a request's direct
+// assignment.
+struct Destino {
+    QString tabla;
+    QString condicion;
+    QStringList columnasLlave;
+    QVariantList llave;
+};
+
+Destino destinoCotizacion(qlonglong consecutivo, qlonglong grupo, qlonglong numero)
+{
+    return {QStringLiteral("COM_FormaPagoCotizacion"),
+            QStringLiteral("F.SMSC_ConsecCOM = ? AND F.SCOC_Grupo = ? AND F.SCOC_Numero = ?"),
+            {QStringLiteral("SMSC_ConsecCOM"), QStringLiteral("SCOC_Grupo"), QStringLiteral("SCOC_Numero")},
+            {consecutivo, grupo, numero}};
+}
+
+Destino destinoAsignacion(qlonglong solicitud)
+{
+    return {QStringLiteral("COM_FormaPagoCuadroAsignacion"),
+            QStringLiteral("F.SMSC_Consecutivo = ?"),
+            {QStringLiteral("SMSC_Consecutivo")},
+            {solicitud}};
+}
+
+Destino destinoDe(qlonglong primero, qlonglong grupo, qlonglong numero)
+{
+    if (grupo == 0 && numero == 0) return destinoAsignacion(primero);
+    return destinoCotizacion(primero, grupo, numero);
 }
 
 db::Recordset guardaFormaPago(db::Connection& cnn, const QVariantList& args)
 {
-    const QVariant clave = entero(args.value(0));
-    const QVariant parte = entero(args.value(3));
-    const QVariant dias = entero(args.value(7));
-    QDateTime estimada(QDate::currentDate(), QTime(0, 0));
-    if (dias.isValid()) estimada = estimada.addDays(dias.toLongLong());
-    const QVariantList valores{opcional(args.value(5)),
-                               opcional(args.value(6)),
-                               dias,
-                               entero(args.value(8)),
-                               opcional(args.value(9)),
-                               textoNoNulo(args.value(10).toString().trimmed().left(255)),
-                               entero(args.value(11)).isValid() ? entero(args.value(11)) : QVariant(0),
-                               QVariant::fromValue(rGenerales::ValDecimal(args.value(12))),
-                               estimada};
-    const QString columnas = QStringLiteral(
-        "PAG_Consecutivo, PAG_FormaPago, PAG_PorcAnticipo, PAG_ImporteAnticipo, PAG_DiasCredito, PAG_Periodos, "
-        "PAG_ImportePago, PAG_Detalle, TIM_Clave, PAG_ImporteTotal, PAG_FechaEstimada");
-    const QVariant forma = entero(args.value(4)).isValid() ? entero(args.value(4)) : QVariant(0);
-    if (esAsignacion(args)) {
-        cnn.execute(QStringLiteral(
-                        "DELETE FROM COM_FormaPagoCuadroAsignacion WHERE SMSC_Consecutivo = ? AND PAG_Consecutivo = ?"),
-                    {clave, parte});
-        cnn.execute(QStringLiteral("INSERT INTO COM_FormaPagoCuadroAsignacion (SMSC_Consecutivo, ") + columnas +
-                        QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    QVariantList{clave, parte, forma} + valores);
-        return {};
-    }
-    const QVariant grupo = entero(args.value(1));
-    const QVariant numero = entero(args.value(2));
-    cnn.execute(QStringLiteral("DELETE FROM COM_FormaPagoCotizacion WHERE SMSC_ConsecCOM = ? AND SCOC_Grupo = ? "
-                               "AND SCOC_Numero = ? AND PAG_Consecutivo = ?"),
-                {clave, grupo, numero, parte});
-    cnn.execute(QStringLiteral("INSERT INTO COM_FormaPagoCotizacion (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, ") +
-                    columnas + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                QVariantList{clave, grupo, numero, parte, forma} + valores);
+    const auto arg = [&](int n) { return argumento(args, n - 1); }; // positions from 1
+    const Destino d =
+        destinoDe(MenuModulo::NzLargo(arg(1)), MenuModulo::NzLargo(arg(2)), MenuModulo::NzLargo(arg(3)));
+    const QVariant parte = qlonglong(MenuModulo::NzLargo(arg(4)));
+    const QVariant dias = entero(arg(8));
+    const QDate hoy = QDate::currentDate();
+    const QDateTime estimada(hoy.addDays(dias.isValid() ? dias.toLongLong() : 0), QTime(0, 0));
+
+    QStringList condicion;
+    for (const QString& c : d.columnasLlave)
+        condicion << c + QStringLiteral(" = ?");
+    // A part written again replaces the one stored.
+    cnn.execute(QStringLiteral("DELETE FROM %1 WHERE %2 AND PAG_Consecutivo = ?")
+                    .arg(d.tabla, condicion.join(QStringLiteral(" AND "))),
+                d.llave + QVariantList{parte});
+    const QStringList columnas =
+        d.columnasLlave +
+        QStringList{QStringLiteral("PAG_Consecutivo"),  QStringLiteral("PAG_FormaPago"),
+                    QStringLiteral("PAG_PorcAnticipo"), QStringLiteral("PAG_ImporteAnticipo"),
+                    QStringLiteral("PAG_DiasCredito"),  QStringLiteral("PAG_Periodos"),
+                    QStringLiteral("PAG_ImportePago"),  QStringLiteral("PAG_Detalle"),
+                    QStringLiteral("TIM_Clave"),        QStringLiteral("PAG_ImporteTotal"),
+                    QStringLiteral("PAG_FechaEstimada")};
+    const QVariantList valores = d.llave + QVariantList{parte,
+                                                        qlonglong(MenuModulo::NzLargo(arg(5))),
+                                                        importe(arg(6)),
+                                                        importe(arg(7)),
+                                                        dias,
+                                                        entero(arg(9)),
+                                                        importe(arg(10)),
+                                                        noNulo(MenuModulo::NzTexto(arg(11))),
+                                                        qlonglong(MenuModulo::NzLargo(arg(12))),
+                                                        QVariant::fromValue(MenuModulo::NzDecimal(arg(13))),
+                                                        estimada};
+    cnn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(d.tabla, columnas.join(QStringLiteral(", ")),
+                         QStringList(columnas.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                valores);
     return {};
 }
 
-// The stored parts of a request's assignment (one argument, or false and the folio) or of a
-// quotation (true and the three keys, or the three keys alone).
-db::Recordset partes(db::Connection& cnn, const QVariantList& args, bool conBandera)
+db::Recordset leeFormaPago(db::Connection& cnn, const Destino& d)
 {
-    const QString campos = QStringLiteral(
-        "SELECT F.PAG_Consecutivo, F.PAG_FormaPago, P.PAG_Descripcion, F.PAG_PorcAnticipo, F.PAG_ImporteAnticipo, "
-        "F.PAG_DiasCredito, F.PAG_Periodos, F.PAG_ImportePago, F.PAG_Detalle, F.TIM_Clave, F.PAG_ImporteTotal, "
-        "F.PAG_FechaEstimada ");
-    const int base = conBandera ? 1 : 0;
-    const bool cotizacion = conBandera ? MenuModulo::NzBooleano(args.value(0)) || args.size() >= 4 : args.size() >= 3;
-    if (cotizacion)
-        return cnn.execute(campos + QStringLiteral(
-                                        "FROM COM_FormaPagoCotizacion F LEFT JOIN COM_FormaPago P ON P.PAG_FormaPago = "
-                                        "F.PAG_FormaPago WHERE F.SMSC_ConsecCOM = ? AND F.SCOC_Grupo = ? AND "
-                                        "F.SCOC_Numero = ? ORDER BY F.PAG_Consecutivo"),
-                           {entero(args.value(base)), entero(args.value(base + 1)), entero(args.value(base + 2))});
-    return cnn.execute(campos + QStringLiteral("FROM COM_FormaPagoCuadroAsignacion F LEFT JOIN COM_FormaPago P ON "
-                                               "P.PAG_FormaPago = F.PAG_FormaPago WHERE F.SMSC_Consecutivo = ? ORDER "
-                                               "BY F.PAG_Consecutivo"),
-                       {entero(args.value(base))});
+    return cnn.execute(
+        QStringLiteral(
+            "SELECT F.PAG_Consecutivo, F.PAG_FormaPago, F.PAG_PorcAnticipo, F.PAG_ImporteAnticipo, "
+            "F.PAG_DiasCredito, F.PAG_Periodos, F.PAG_Detalle, F.TIM_Clave, F.PAG_ImportePago, "
+            "F.PAG_ImporteTotal, F.PAG_FechaEstimada, P.PAG_Descripcion FROM %1 F "
+            "LEFT JOIN COM_FormaPago P ON P.PAG_FormaPago = F.PAG_FormaPago WHERE %2 "
+            "ORDER BY F.PAG_Consecutivo")
+            .arg(d.tabla, d.condicion),
+        d.llave);
 }
 
 db::Recordset obtenerFormaPago(db::Connection& cnn, const QVariantList& args)
 {
-    return partes(cnn, args, true);
+    const qlonglong primero = MenuModulo::NzLargo(argumento(args, 1));
+    if (!verdadero(argumento(args, 0))) return leeFormaPago(cnn, destinoAsignacion(primero));
+    return leeFormaPago(cnn, destinoCotizacion(primero, MenuModulo::NzLargo(argumento(args, 2)),
+                                               MenuModulo::NzLargo(argumento(args, 3))));
+}
+
+ParteFormaPago parteDe(const db::Recordset& rs)
+{
+    ParteFormaPago p;
+    p.forma = MenuModulo::NzLargo(rs.value(QStringLiteral("PAG_FormaPago")));
+    p.descripcion = MenuModulo::NzTexto(rs.value(QStringLiteral("PAG_Descripcion")));
+    const QVariant porcentaje = rs.value(QStringLiteral("PAG_PorcAnticipo"));
+    if (!vacio(porcentaje)) {
+        p.porcentaje = MenuModulo::NzDecimal(porcentaje);
+        p.importeAnticipo = MenuModulo::NzDecimal(rs.value(QStringLiteral("PAG_ImporteAnticipo")));
+    }
+    const QVariant dias = rs.value(QStringLiteral("PAG_DiasCredito"));
+    if (!vacio(dias)) p.dias = MenuModulo::NzLargo(dias);
+    const QVariant periodos = rs.value(QStringLiteral("PAG_Periodos"));
+    if (!vacio(periodos) && MenuModulo::NzLargo(periodos) > 0) p.periodos = MenuModulo::NzLargo(periodos);
+    return p;
 }
 
 db::Recordset obtenerTextoFormaPago(db::Connection& cnn, const QVariantList& args)
 {
-    db::Recordset rs = partes(cnn, args, false);
-    if (rs.eof()) return db::Recordset({QStringLiteral("R1"), QStringLiteral("R2")}, {});
-    const QString r1 = TextoParteFormaPago(rs);
+    const qlonglong primero = MenuModulo::NzLargo(argumento(args, 0));
+    const Destino d = args.size() >= 3 ? destinoDe(primero, MenuModulo::NzLargo(argumento(args, 1)),
+                                                   MenuModulo::NzLargo(argumento(args, 2)))
+                                       : destinoAsignacion(primero);
+    db::Recordset rs = leeFormaPago(cnn, d);
+    const QStringList campos{QStringLiteral("R1"), QStringLiteral("R2")};
+    if (rs.eof()) return db::Recordset(campos, {});
+    const ParteFormaPago primera = parteDe(rs);
+    std::optional<ParteFormaPago> restante;
     rs.moveNext();
-    const QString r2 = rs.eof() ? QString() : TextoParteFormaPago(rs);
-    return db::Recordset({QStringLiteral("R1"), QStringLiteral("R2")}, {{r1, r2}});
+    if (!rs.eof()) restante = parteDe(rs);
+    const TextoFormaPago texto = ArmaTextoFormaPago(primera, restante);
+    return db::Recordset(campos, {{texto.R1, texto.R2}});
 }
 
-QString importe(const QVariant& valor)
+// The pieces a part adds after its form: its days, then its periods.
+QString plazo(const ParteFormaPago& p)
 {
-    return QStringLiteral("$ ") + printmask::formatoNumero(rGenerales::ValDecimal(valor), u"#,##0.00");
+    QString texto;
+    if (p.dias) texto += QStringLiteral(" Días: ") + QString::number(*p.dias);
+    if (p.periodos) texto += QStringLiteral(" Períodos: ") + QString::number(*p.periodos);
+    return texto;
 }
 
 } // namespace
 
-QString TextoParteFormaPago(const db::Recordset& parte)
+TextoFormaPago ArmaTextoFormaPago(const ParteFormaPago& primera,
+                                  const std::optional<ParteFormaPago>& restante)
 {
-    QStringList texto{MenuModulo::NzTexto(parte.value(QStringLiteral("PAG_Descripcion")))};
-    const QVariant porcentaje = parte.value(QStringLiteral("PAG_PorcAnticipo"));
-    if (porcentaje.isValid() && !porcentaje.isNull())
-        texto << printmask::formatoNumero(rGenerales::ValDecimal(porcentaje), u"#0.00") + u'%'
-              << importe(parte.value(QStringLiteral("PAG_ImporteAnticipo")));
-    const qint32 dias = MenuModulo::NzLargo(parte.value(QStringLiteral("PAG_DiasCredito")));
-    if (dias > 0) texto << QStringLiteral("A %1 DIAS").arg(dias);
-    const qint32 periodos = MenuModulo::NzLargo(parte.value(QStringLiteral("PAG_Periodos")));
-    if (periodos > 1)
-        texto << QStringLiteral("EN %1 PAGOS DE").arg(periodos) << importe(parte.value(QStringLiteral("PAG_ImportePago")));
-    const QString detalle = MenuModulo::NzTexto(parte.value(QStringLiteral("PAG_Detalle")));
-    if (!detalle.isEmpty()) texto << detalle;
-    texto.removeAll(QString());
-    return texto.join(u' ');
+    TextoFormaPago t;
+    t.R1 = primera.descripcion;
+    if (primera.porcentaje) {
+        t.R1 += u' ' + primera.porcentaje->toString() + QStringLiteral("% (") +
+                printmask::formatoNumero(primera.importeAnticipo.value_or(Decimal()), u"#,##0.00") + u')';
+        t.R2 = QStringLiteral("              Saldo Restante:");
+        if (restante) t.R2 += restante->descripcion + plazo(*restante);
+    } else {
+        t.R1 += plazo(primera);
+    }
+    return t;
 }
 
 void registerRequestsProcedures()

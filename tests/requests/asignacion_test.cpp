@@ -108,8 +108,9 @@ TEST_F(AsignacionTest, ProceduresStoreAndReturnThePaymentTerms)
     EXPECT_FALSE(rs.value(QStringLiteral("PAG_ImportePago")).isValid());
     const db::Recordset texto = gCnn.execute(QStringLiteral("COM_ObtenerTextoFormaPago 7"));
     ASSERT_FALSE(texto.eof());
-    EXPECT_EQ(texto.value(QStringLiteral("R1")).toString(), QStringLiteral("ANTICIPO 25.00% $ 290.00 CONTRA ENTREGA"));
-    EXPECT_EQ(texto.value(QStringLiteral("R2")).toString(), QStringLiteral("CREDITO A 30 DIAS CONTRA ENTREGA"));
+    // The text the printed answer and request show: the advance, then the balance's terms.
+    EXPECT_EQ(texto.value(QStringLiteral("R1")).toString(), QStringLiteral("ANTICIPO 25% (290.00)"));
+    EXPECT_EQ(texto.value(QStringLiteral("R2")).toString(), QStringLiteral("              Saldo Restante:CREDITO Días: 30"));
 
     // The stored assignment shows again in a new dialog.
     ejecuta(QStringLiteral("INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, CUAA_Motivo, PRO_Clave, CUAA_Monto) VALUES "

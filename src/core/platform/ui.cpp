@@ -134,4 +134,17 @@ bool ScriptedUi::progressStep(int value, const QString& text)
 
 void ScriptedUi::progressEnd() {}
 
+void ScriptedUi::openFile(const QString& path)
+{
+    shown_.push_back({QStringLiteral("openfile"), path, QString(), 0});
+}
+
+QStringList ScriptedUi::openedFiles() const
+{
+    QStringList paths;
+    for (const Shown& s : shown_)
+        if (s.kind == QLatin1String("openfile")) paths << s.text;
+    return paths;
+}
+
 }  // namespace talvero

@@ -52,6 +52,10 @@ public:
     virtual void progressEnd() = 0;
 
     virtual void beep() = 0;
+
+    // Opens a saved file in the desktop's own program for its kind (a workbook in the
+    // spreadsheet program), as a double click on it would; the program goes on at once.
+    virtual void openFile(const QString& path) = 0;
 };
 
 // The installed port (a ScriptedUi until the program installs its own).
@@ -69,7 +73,7 @@ std::optional<QString> InputBox(const QString& prompt, const QString& title = {}
 class ScriptedUi : public Ui {
 public:
     struct Shown {
-        QString kind;   // "msgbox", "inputbox", "open", "save", "folder", "progress"
+        QString kind;   // "msgbox", "inputbox", "open", "save", "folder", "progress", "openfile"
         QString text;
         QString title;
         int style = 0;
@@ -97,6 +101,9 @@ public:
     bool progressStep(int value, const QString& text) override;
     void progressEnd() override;
     void beep() override { ++beeps_; }
+    // Recorded as kind "openfile" with the path as its text; nothing opens.
+    void openFile(const QString& path) override;
+    QStringList openedFiles() const; // paths, in order
 
 private:
     QString nextFile();

@@ -1,0 +1,43 @@
+// Small pieces the quotation windows build their controls with: a text box of the maker's kind
+// with its name, length and hint, a plain button, a caption, the request-type options painted
+// as the windows paint them, and the colour of a cell the user changed.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QRadioButton;
+class QWidget;
+
+namespace talvero {
+
+class sText;
+class chameleonButton;
+class FlexGrid;
+
+namespace ControlesCotizacion {
+
+// RGB 245, 245, 245: an option not chosen; yellow: the request's type.
+inline const QColor kGris(245, 245, 245);
+inline const QColor kAmarillo(255, 255, 0);
+// Headings of the editable columns, and a cell the user changed.
+inline const QColor kAzulMarino(0, 0, 128);
+inline const QColor kAzulCambio(0, 0, 192);
+
+sText* Caja(QWidget* padre, const char* nombre, int largo, const QString& pista, int edicion = 0);
+chameleonButton* Boton(QWidget* padre, const char* nombre, const QString& texto);
+QLabel* Etiqueta(QWidget* padre, const QString& texto, const char* nombre = nullptr);
+// A label that shows a value (sunken, as the windows' value labels).
+QLabel* Valor(QWidget* padre, const char* nombre, int ancho = 0);
+// Chosen: yellow and ticked; otherwise grey and unticked.
+void PintaOpcion(QRadioButton* opcion, bool elegida);
+// The option shows the request's type and takes no click or focus (it stays readable).
+void SoloMuestra(QRadioButton* opcion);
+// Headings of columns 0 to ultima bold and navy.
+void EncabezadosEditables(FlexGrid* grid, int ultima);
+// A cell changed by the user: bold dark blue; false puts the grid's own look back.
+void MarcaCelda(FlexGrid* grid, int renglon, int columna, bool cambiada);
+
+} // namespace ControlesCotizacion
+} // namespace talvero
