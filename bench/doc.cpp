@@ -27,37 +27,20 @@
 #include <sqlite3.h>
 #include <vector>
 
+#include "medicion.h"
+
 using namespace talvero;
+using talvero::bench::archivoNuevo;
+using talvero::bench::fuente;
+using talvero::bench::mediana;
+using talvero::bench::tiempos;
+using talvero::bench::mide;
 
 namespace {
 
 constexpr int kLineas = 500;
 constexpr int kArticulos = 200;
 constexpr int kFolios = 1000;
-
-using Reloj = std::chrono::steady_clock;
-
-// Median seconds per save: the engine's and the raw one's.
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> segundos;
-    return segundos;
-}
-
-QString fuente(const QString& relativo)
-{
-    QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly))
-        throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
-
-QString archivoNuevo()
-{
-    static QTemporaryDir carpeta;
-    static int numero = 0;
-    return carpeta.filePath(QStringLiteral("doc%1.db").arg(++numero));
-}
 
 // A fresh company database with the test document tables and the articles.
 void abreEmpresa()
@@ -232,32 +215,6 @@ private:
     db::Connection& cnn_;
     QList<QVariantList> renglones_;
 };
-
-// Seconds of processor time this thread has used: unlike the clock on the wall, it does not
-// count the waits for the disk or for the other programs of a busy machine.
-double cpu()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-// Times one save: wall and processor seconds.
-template <typename F> void mide(F&& guarda, std::vector<double>& pared, std::vector<double>& proceso)
-{
-    const auto t0 = Reloj::now();
-    const double c0 = cpu();
-    guarda();
-    proceso.push_back(cpu() - c0);
-    pared.push_back(std::chrono::duration<double>(Reloj::now() - t0).count());
-}
-
-double mediana(std::vector<double> v)
-{
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
-}
 
 // Saving a stored document of 500 lines again: header update, lines deleted and inserted. Each
 // save is followed (untimed) by the raw sqlite3 save of the same rows into a database made the

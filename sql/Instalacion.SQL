@@ -991,6 +991,62 @@ CREATE TABLE COM_PersonalCOMPRAS (
     PCO_Nombre VARCHAR(40) NOT NULL DEFAULT '',
     PRIMARY KEY (PCO_Tipo, PCO_Clave)
 );
+
+-- Requests from reorder points (the PSR_ procedures). A process belongs to the workstation that
+-- runs it (RPS_Computadora) and lives until that workstation ends it: one pre-request per product
+-- line of the warehouse, numbered 1, 2, 3 ... in line order, with the products whose present
+-- stock in the warehouse is at or below their reorder point, each marked to be generated (1) or
+-- not (0). RPS_ParaUsoEn is the warehouse's name, RPS_Linea the line's.
+CREATE TABLE COM_ReordenPreSolicitud (
+    RPS_Computadora VARCHAR(60) NOT NULL,
+    RPS_Numero INTEGER NOT NULL,
+    ALM_Clave INTEGER NOT NULL,
+    LIN_Clave INTEGER NOT NULL,
+    RPS_ParaUsoEn VARCHAR(60) NOT NULL DEFAULT '',
+    RPS_Linea VARCHAR(60) NOT NULL DEFAULT '',
+    RPS_Generar SMALLINT NOT NULL DEFAULT 1,
+    PRIMARY KEY (RPS_Computadora, RPS_Numero)
+);
+
+-- The products of a pre-request: the quantity to ask (the maximum less the stock, or the reorder
+-- point less the stock for a product without a maximum) and the figures it came from.
+CREATE TABLE COM_ReordenPreSolicitudD (
+    RPS_Computadora VARCHAR(60) NOT NULL,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    RPS_Numero INTEGER NOT NULL,
+    RPD_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Existencia NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Reorden NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Minimo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Maximo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Generar SMALLINT NOT NULL DEFAULT 1,
+    PRIMARY KEY (RPS_Computadora, PRD_Codigo),
+    FOREIGN KEY (RPS_Computadora, RPS_Numero) REFERENCES COM_ReordenPreSolicitud (RPS_Computadora, RPS_Numero)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_COM_ReordenPreSolicitudD_Numero ON COM_ReordenPreSolicitudD (RPS_Computadora, RPS_Numero);
+
+-- The history of the reorder generation, per warehouse: one row per request generated from a
+-- pre-request (the workstation and the moment it was recorded) ...
+CREATE TABLE COM_ReordenHistorial (
+    ALM_Clave INTEGER NOT NULL,
+    SMSC_Consecutivo INTEGER NOT NULL,
+    RHI_Computadora VARCHAR(60) NOT NULL DEFAULT '',
+    RHI_Fecha TIMESTAMP NOT NULL,
+    PRIMARY KEY (ALM_Clave, SMSC_Consecutivo)
+);
+
+-- ... and one row per product of a process: the request it went into, or folio 0 for a product
+-- under its reorder point that went into no request.
+CREATE TABLE COM_ReordenHistorialProd (
+    RHP_Id SERIAL PRIMARY KEY,
+    ALM_Clave INTEGER NOT NULL,
+    SMSC_Consecutivo INTEGER NOT NULL DEFAULT 0,
+    PRD_Codigo VARCHAR(24) NOT NULL,
+    RHP_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RHP_Fecha TIMESTAMP NOT NULL
+);
+CREATE INDEX IX_COM_ReordenHistorialProd_Almacen ON COM_ReordenHistorialProd (ALM_Clave, SMSC_Consecutivo);
 GO
 
 -- =============================================================================================
@@ -1390,6 +1446,10 @@ CREATE TABLE INV_Existencias (
     PRIMARY KEY (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave)
 );
 
+-- The current rows of a company (the products and warehouses that have a kardex), for the
+-- stock at a date.
+CREATE INDEX IX_INV_Existencias_Periodo ON INV_Existencias (EMP_Clave, EXI_AAAAMMProceso, ALM_Clave, PRD_Codigo);
+
 -- A second copy of the stock position (same key and meaning), kept beside INV_Existencias.
 CREATE TABLE INV_ExiGlobal (
     EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1408,9 +1468,12 @@ CREATE TABLE INV_ExiGlobal (
 -- 99 physical-inventory adjustment. KAR_Costo and KAR_Existencia are the warehouse's position
 -- after the line. The source line: KAR_TipoDocumento (1 purchase receipt, 2 other entry or
 -- exit, 3 requisition, 4 requisition return, 5 physical count), KAR_ForClave, KAR_Folio and
--- KAR_Renglon (the line's consecutive in its document). KAR_FechaMinPosterior: the least
--- KAR_Fecha of the later lines of the same product and warehouse (NULL on the last line), kept
--- by posting and replay so that the stock at a date is one seek.
+-- KAR_Renglon (the line's consecutive in its document). KAR_CostoUnitario and
+-- KAR_ActualizaCosto: the line's own unit cost and whether its entry averaged the cost, so a
+-- replay posts the line again exactly as it was first posted. KAR_FechaMinPosterior: the least
+-- KAR_Fecha of the later lines of the same product and warehouse (9999-12-31 on the last
+-- line), kept by posting and replay so that the stock at a date is one index seek per product
+-- and warehouse (the first line whose later lines all lie after the date).
 CREATE TABLE INV_Kardex (
     EMP_Clave INTEGER NOT NULL,
     PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1431,12 +1494,16 @@ CREATE TABLE INV_Kardex (
     KAR_Existencia NUMERIC(18,4) NOT NULL DEFAULT 0,
     KAR_VendidoOCompradoA VARCHAR(120) NOT NULL DEFAULT '',
     KAR_FechaProcesada TIMESTAMP,
-    KAR_FechaMinPosterior TIMESTAMP,
+    KAR_CostoUnitario NUMERIC(18,4) NOT NULL DEFAULT 0,
+    KAR_ActualizaCosto SMALLINT NOT NULL DEFAULT 0,
+    KAR_FechaMinPosterior TIMESTAMP NOT NULL DEFAULT '9999-12-31 00:00:00',
     PRIMARY KEY (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo),
     FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE
 );
 CREATE INDEX IX_INV_Kardex_Fecha ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Fecha, KAR_Consecutivo);
 CREATE INDEX IX_INV_Kardex_Documento ON INV_Kardex (KAR_TipoDocumento, KAR_Folio);
+CREATE INDEX IX_INV_Kardex_FechaMinPosterior
+    ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_FechaMinPosterior, KAR_Consecutivo);
 
 -- One row per physical count of a warehouse, keyed by company, format (0 for every count) and a
 -- typed folio. CIF_Estatus: '' captured, 'A' applied to stock, 'B' cancelled.
@@ -1483,6 +1550,17 @@ CREATE TABLE INV_InventarioFisico (
     INF_ExiTeorica NUMERIC(18,4) NOT NULL DEFAULT 0,
     INF_ExiFisica NUMERIC(18,4) NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, ALM_Clave, PRD_Codigo)
+);
+
+-- The counts that the latest differences run read (every one, also a count whose products all
+-- stood in an earlier count): the adjustment marks exactly these applied.
+CREATE TABLE INV_InventarioFisicoConteo (
+    EMP_Clave INTEGER NOT NULL,
+    CIF_ForClave INTEGER NOT NULL,
+    CIF_Folio INTEGER NOT NULL,
+    PRIMARY KEY (EMP_Clave, CIF_ForClave, CIF_Folio),
+    FOREIGN KEY (EMP_Clave, CIF_ForClave, CIF_Folio) REFERENCES INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio)
+        DEFERRABLE INITIALLY IMMEDIATE
 );
 
 -- Purchases of a product from a supplier in a period (YYYYMM, or 999999 for the running
@@ -1714,6 +1792,12 @@ CREATE TABLE INV_DetalleDEVREQUISICION (
     FOREIGN KEY (EMP_Clave, FOR_Clave, CRQ_Folio) REFERENCES INV_CuerpoDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio)
         DEFERRABLE INITIALLY IMMEDIATE
 );
+
+-- The lines of the four stock documents by product: the kardex rebuild reads them a few
+-- products at a time.
+CREATE INDEX IX_INV_DetalleEntradaCompra_Producto ON INV_DetalleEntradaCompra (PRD_Codigo);
+CREATE INDEX IX_INV_DetalleEntradaSalida_Producto ON INV_DetalleEntradaSalida (PRD_Codigo);
+CREATE INDEX IX_INV_DetalleDEVREQUISICION_Producto ON INV_DetalleDEVREQUISICION (PRD_Codigo);
 
 -- The purchase-receipts report: one row per line of a receipt with the supplier's name and the
 -- product's description, line and grouper.

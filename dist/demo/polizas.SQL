@@ -20,23 +20,17 @@ WHERE NOT EXISTS (SELECT 1 FROM GEN_Proveedor WHERE PRO_Clave = 901);
 INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_RFC, PRO_CuentaContab)
 SELECT 902, 'QUÍMICOS Y REACTIVOS DEL NORTE SA DE CV', 'QRN050621HB7', '2112 001 001'
 WHERE NOT EXISTS (SELECT 1 FROM GEN_Proveedor WHERE PRO_Clave = 902);
-INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion)
-SELECT 9001, '99 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA, PAQUETE DE 500'
-WHERE NOT EXISTS (SELECT 1 FROM GEN_Producto WHERE PRD_Clave = 9001 OR PRD_Codigo = '99 01 001 0001');
-INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion)
-SELECT 9002, '99 02 001 0001', 'HIPOCLORITO DE SODIO AL 13%, TAMBO DE 200 L'
-WHERE NOT EXISTS (SELECT 1 FROM GEN_Producto WHERE PRD_Clave = 9002 OR PRD_Codigo = '99 02 001 0001');
 
 -- Two orders and the budget they hold.
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES (7001, '2024-03-01 00:00:00', 901);
 INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta,
     SMSD_CCostos, SMSD_Partida, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total)
-VALUES (7001, 1, '2024-03-01 00:00:00', '99 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA', '5121 001 001', '01 01 001',
+VALUES (7001, 1, '2024-03-01 00:00:00', '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA', '5121 001 001', '01 01 001',
     '2111', 10, 100, 1000, 160, 1160);
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES (7002, '2024-03-04 00:00:00', 902);
 INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta,
     SMSD_CCostos, SMSD_Partida, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total)
-VALUES (7002, 1, '2024-03-04 00:00:00', '99 02 001 0001', 'HIPOCLORITO DE SODIO AL 13%', '5121 002 001', '02 01 001',
+VALUES (7002, 1, '2024-03-04 00:00:00', '01 03 001 0001', 'HIPOCLORITO DE SODIO AL 13%', '5121 002 001', '02 01 001',
     '2531', 40, 500, 20000, 3200, 23200);
 INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe)
 VALUES ('5121 001 001', '01 01 001', 202403, 1160);
@@ -51,19 +45,19 @@ INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fec
 VALUES (1, 1, 8001, '2024-03-05 00:00:00', 7001, 901, 'A', '2024-03-05 00:00:00', 1000, 160);
 INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, DEC_Consecutivo, PRD_Codigo,
     DEC_Cantidad, DEC_CostoUnitario, DEC_Subtotal, DEC_Impuesto1, DEC_Total, ALM_Clave)
-VALUES (1, 1, 8001, '2024-03-05 00:00:00', 0, '99 01 001 0001', 10, 100, 1000, 160, 1160, 1);
+VALUES (1, 1, 8001, '2024-03-05 00:00:00', 0, '01 01 001 0001', 10, 100, 1000, 160, 1160, 1);
 INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, COC_Folio, PRO_Clave, CEC_Estatus,
     CEC_FechaProcesada, CEC_ImporteProductos, CEC_Impuesto1Productos)
 VALUES (1, 1, 8002, '2024-03-06 00:00:00', 7002, 902, 'A', '2024-03-06 00:00:00', 10000, 1600);
 INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, DEC_Consecutivo, PRD_Codigo,
     DEC_Cantidad, DEC_CostoUnitario, DEC_Subtotal, DEC_Impuesto1, DEC_Total, ALM_Clave)
-VALUES (1, 1, 8002, '2024-03-06 00:00:00', 0, '99 02 001 0001', 20, 500, 10000, 1600, 11600, 3);
+VALUES (1, 1, 8002, '2024-03-06 00:00:00', 0, '01 03 001 0001', 20, 500, 10000, 1600, 11600, 3);
 INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, COC_Folio, PRO_Clave, CEC_Estatus,
     CEC_FechaProcesada, CEC_ImporteProductos, CEC_Impuesto1Productos)
 VALUES (1, 1, 8003, '2024-03-06 00:00:00', 7002, 902, 'A', '2024-03-06 00:00:00', 5000, 800);
 INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, DEC_Consecutivo, PRD_Codigo,
     DEC_Cantidad, DEC_CostoUnitario, DEC_Subtotal, DEC_Impuesto1, DEC_Total, ALM_Clave)
-VALUES (1, 1, 8003, '2024-03-06 00:00:00', 0, '99 02 001 0001', 10, 500, 5000, 800, 5800, 3);
+VALUES (1, 1, 8003, '2024-03-06 00:00:00', 0, '01 03 001 0001', 10, 500, 5000, 800, 5800, 3);
 INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_UUID, CXP_RFC,
     CXP_TotalCFDI)
 VALUES (1, 8001, 'A-1234', '2024-03-04 00:00:00', 1160, '6F1C2A4E-8B3D-4E7A-9C21-5D0B7A3E1F90', 'PSC980312KL4', 1160);
@@ -74,11 +68,11 @@ INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, T
 VALUES (1, 1, 9001, '2024-03-07 00:00:00', 'S', 1, 1, 1, 'LIC. ANA LUISA MORENO', 'A', 7001, '2024-03-07 00:00:00');
 INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, CRQ_Fecha, ALM_Clave, PRD_Codigo,
     DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, DRQ_CCosto)
-VALUES (1, 1, 9001, 0, '2024-03-07 00:00:00', 1, '99 01 001 0001', 4, 100, 400, '5121 001 001', '01 01 001');
+VALUES (1, 1, 9001, 0, '2024-03-07 00:00:00', 1, '01 01 001 0001', 4, 100, 400, '5121 001 001', '01 01 001');
 INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave,
     CRQ_Observaciones, CRQ_Estatus)
 VALUES (1, 1, 9002, '2024-03-15 00:00:00', 'S', 1, 2, 3, 'ING. RAÚL CASTAÑEDA', '');
 INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, CRQ_Fecha, ALM_Clave, PRD_Codigo,
     DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, DRQ_CCosto)
-VALUES (1, 1, 9002, 0, '2024-03-15 00:00:00', 3, '99 02 001 0001', 2, 500, 1000, '5121 002 001', '02 01 001');
+VALUES (1, 1, 9002, 0, '2024-03-15 00:00:00', 3, '01 03 001 0001', 2, 500, 1000, '5121 002 001', '02 01 001');
 GO

@@ -1,6 +1,6 @@
 -- The demo company's material and service requests and the catalogue rows they name beyond the
--- company's own (empresa.SQL: organisation, suppliers, currencies, taxes): units, payment forms
--- and products; then three requests: one in valuation,
+-- company's own (empresa.SQL: organisation, suppliers, currencies, taxes): units and payment forms;
+-- the products are productos.SQL's; then three requests: one in valuation,
 -- one authorised by its directorate and received by purchasing, and one assigned directly to a
 -- supplier with its payment terms. talvero_makedemo runs it after empresa.SQL. A catalogue row
 -- that the company rows already hold is left as it is.
@@ -25,14 +25,6 @@ SELECT 5, 'ANTICIPO', 1, 0, 1, 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM COM_Fo
 
 
 
-INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_EsProducto, TII_Clave, TIM_Clave, PRD_UnidadCompra, PRD_UnidadVenta)
-SELECT 9001, '21 01 001 0001', 'HOJAS BOND TAMAÑO CARTA (PAQUETE 500)', 1, 1, 1, 2, 2 WHERE NOT EXISTS (SELECT 1 FROM GEN_Producto WHERE PRD_Codigo = '21 01 001 0001');
-INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_EsProducto, TII_Clave, TIM_Clave, PRD_UnidadCompra, PRD_UnidadVenta)
-SELECT 9002, '21 01 001 0002', 'CARPETA TAMAÑO OFICIO CON BROCHE', 1, 1, 1, 1, 1 WHERE NOT EXISTS (SELECT 1 FROM GEN_Producto WHERE PRD_Codigo = '21 01 001 0002');
-INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_EsProducto, TII_Clave, TIM_Clave, PRD_UnidadCompra, PRD_UnidadVenta)
-SELECT 9003, '25 01 001 0001', 'HIPOCLORITO DE SODIO AL 13% (TAMBO 200 L)', 1, 1, 1, 1, 1 WHERE NOT EXISTS (SELECT 1 FROM GEN_Producto WHERE PRD_Codigo = '25 01 001 0001');
-INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_EsProducto, TII_Clave, TIM_Clave, PRD_UnidadCompra, PRD_UnidadVenta)
-SELECT 9004, '33 01 001 0001', 'SERVICIO DE MANTENIMIENTO A FOTOCOPIADORA', 0, 1, 1, 3, 3 WHERE NOT EXISTS (SELECT 1 FROM GEN_Producto WHERE PRD_Codigo = '33 01 001 0001');
 
 -- Request 1: the purchasing department asks for paper and folders; still in valuation.
 INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_HoraSolMA, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA,
@@ -41,9 +33,9 @@ INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, S
 VALUES (1, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, 2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, 'ING. ROBERTO SALINAS GARZA', 101001,
     'LIC. PATRICIA GÓMEZ RÍOS', -1, 3, 1, 'CONSUMIBLES DEL TRIMESTRE', '5121', 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 0);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
-VALUES (1, 1, CURRENT_TIMESTAMP, '21 01 001 0001', 'HOJAS BOND TAMAÑO CARTA (PAQUETE 500)', '5121 001 001', '01 01 001', 'PAQUETE', 40, 'X');
+VALUES (1, 1, CURRENT_TIMESTAMP, '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', '5121 001 001', '01 01 001', 'PAQUETE', 40, 'X');
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
-VALUES (1, 2, CURRENT_TIMESTAMP, '21 01 001 0002', 'CARPETA TAMAÑO OFICIO CON BROCHE', '5121 001 001', '01 01 001', 'PIEZA', 150, 'X');
+VALUES (1, 2, CURRENT_TIMESTAMP, '01 01 002 0002', 'FOLDER TAMAÑO CARTA COLOR CREMA', '5121 001 001', '01 01 001', 'PIEZA', 150, 'X');
 
 -- Request 2: chlorine for the treatment plant, authorised by its directorate and received by
 -- purchasing under purchasing number 1.
@@ -55,9 +47,9 @@ VALUES (2, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 2, CURRENT_TIMESTAMP, CUR
     'ING. ADRIANA SOLÍS CANO', 1, 'SUBDIRECCIÓN DE POTABILIZACIÓN', 'ING. CLAUDIA REYES TORRES', 1, 1, 'ABASTO PARA LA SEMANA 12', '5121', 2,
     CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
-VALUES (2, 1, CURRENT_TIMESTAMP, '25 01 001 0001', 'HIPOCLORITO DE SODIO AL 13% (TAMBO 200 L)', '5121 002 001', '02 01 001', 'PIEZA', 12, 'X');
+VALUES (2, 1, CURRENT_TIMESTAMP, '01 03 001 0001', 'CLORO LÍQUIDO AL 13% TAMBO DE 200 LITROS', '5121 002 001', '02 01 001', 'PIEZA', 12, 'X');
 
--- Request 3: the copier's service, assigned directly to the supplier that holds its contract,
+-- Request 3: the pumps' preventive service, assigned directly to the supplier that holds its contract,
 -- half in advance and the rest on credit.
 INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_HoraSolMA, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA,
     PRO_Clave, SMSC_FechaElab, SMSC_HoraElab, DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SDD_ClaveSubDire,
@@ -66,7 +58,7 @@ VALUES (3, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 4, 2, 3, CURRENT_TIMESTAMP, 
     101002, 'C.P. MARÍA ELENA RUIZ ORTEGA', -1, 3, 1, 'MANTENIMIENTO PREVENTIVO ANUAL', '5121', 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 0);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos,
     SMSD_UnidadM, SMSD_Cantidad, SMSD_PrecioUNITARIO, SMSD_Importe, SMSD_Impuesto, SMSD_Total, SMSD_Estatus)
-VALUES (3, 1, CURRENT_TIMESTAMP, '33 01 001 0001', 'SERVICIO DE MANTENIMIENTO A FOTOCOPIADORA', '5121 001 001', '01 01 002', 'SERVICIO',
+VALUES (3, 1, CURRENT_TIMESTAMP, '03 01 001 0001', 'MANTENIMIENTO PREVENTIVO DE EQUIPO DE BOMBEO', '5121 001 001', '01 01 002', 'SERVICIO',
     1, 8500, 8500, 1360, 9860, 'X');
 INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, CUAA_Motivo, PRO_Clave, CUAA_Monto, CUAA_TipoMoneda)
 VALUES (3, 'PROVEEDOR CON CONTRATO DE SERVICIO VIGENTE', 3, 8500, 1);

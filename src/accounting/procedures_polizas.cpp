@@ -92,13 +92,6 @@ QString cuentaParametro(db::Connection& cnn, const QString& columna)
     return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
 }
 
-bool separaIVA(db::Connection& cnn)
-{
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"),
-        {gEmpClave});
-    return !rs.eof() && MenuModulo::NzLargo(rs.value(0)) == 1;
-}
 
 // The fiscal data of a payable document's first live invoice with a fiscal stamp: its UUID, the
 // issuer's tax id and the invoice's total, separated by "|"; '' when it has none.
@@ -504,7 +497,7 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
 // control account.
 db::Recordset listaCuentasOC(db::Connection& cnn, const QVariantList& args)
 {
-    const QString columna = separaIVA(cnn) ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total");
+    const QString columna = SeparaIVA(cnn) ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total");
     return cnn.execute(
         QStringLiteral(
             "SELECT D.SMSD_CCostos AS CCosto, SUM(D.%1) AS Importe, D.SMSD_Cuenta AS Cuenta, "
@@ -580,7 +573,7 @@ db::Recordset reporteCompromisoOC(db::Connection& cnn, const QVariantList& a)
 db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 orden = MenuModulo::NzLargo(args.value(0));
-    const bool sinIVA = separaIVA(cnn);
+    const bool sinIVA = SeparaIVA(cnn);
     struct Clave {
         QString cuenta, ccosto;
         bool operator<(const Clave& o) const
@@ -643,6 +636,14 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
 }
 
 } // namespace
+
+bool SeparaIVA(db::Connection& cnn)
+{
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"),
+        {gEmpClave});
+    return !rs.eof() && MenuModulo::NzLargo(rs.value(0)) == 1;
+}
 
 void registraProcedimientosPolizas()
 {

@@ -4,9 +4,9 @@
 //   talvero_makedemo PROGRAM_FOLDER SOURCE_FOLDER [HOST:PORT]
 //
 // It writes, under PROGRAM_FOLDER:
-//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL, dist/demo/empresa.SQL and
-//                           dist/demo/productos.SQL, dist/demo/solicitudes.SQL,
-//                           dist/demo/polizas.SQL: documents to post)
+//   datos/TALVERO_DEMO.db   the company database (sql/Instalacion.SQL, then the demo's rows: the
+//                           scripts dist/demo/guiones.txt lists, in its order; then four months
+//                           of processed stock movements)
 //   datos/contabilidad.db   the stand-in accounting database (sql/Contabilidad.SQL and
 //                           dist/demo/contabilidad.SQL), linked from the company record
 //   respaldos/              the company's backup folder
@@ -24,6 +24,7 @@
 #include "core/sesion/empresas.h"
 #include "core/sesion/session.h"
 #include "core/sesion/usuariosesion.h"
+#include "inventory/demoexistencias.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -114,11 +115,15 @@ int main(int argc, char* argv[])
                              fuente.filePath(QStringLiteral("dist/demo/contabilidad.SQL"))});
         const QString enlace = QStringLiteral("1 ") + contabilidad;
 
-        const QStringList guionesEmpresa = {fuente.filePath(QStringLiteral("sql/Instalacion.SQL")),
-                                            fuente.filePath(QStringLiteral("dist/demo/empresa.SQL")),
-                                            fuente.filePath(QStringLiteral("dist/demo/productos.SQL")),
-                                            fuente.filePath(QStringLiteral("dist/demo/solicitudes.SQL")),
-                                            fuente.filePath(QStringLiteral("dist/demo/polizas.SQL"))};
+        // The schema, then the demo's rows in the order dist/demo/guiones.txt gives.
+        QStringList guionesEmpresa = {fuente.filePath(QStringLiteral("sql/Instalacion.SQL"))};
+        QFile lista(fuente.filePath(QStringLiteral("dist/demo/guiones.txt")));
+        if (!lista.open(QIODevice::ReadOnly)) throw std::runtime_error("no se encontró dist/demo/guiones.txt");
+        for (const QString& linea : QString::fromUtf8(lista.readAll()).split(u'\n')) {
+            const QString nombre = linea.trimmed();
+            if (!nombre.isEmpty() && !nombre.startsWith(u'#'))
+                guionesEmpresa << fuente.filePath(QStringLiteral("dist/demo/") + nombre);
+        }
         gEmpresas.Clear();
         struct Linea {
             QString nombreCorto, dataSource, nombreBD, usuario;
@@ -133,6 +138,11 @@ int main(int argc, char* argv[])
                 db::ConnectionInfo::fromDataSource(l.dataSource, l.nombreBD, l.usuario);
             creaBase(info, guionesEmpresa);
             llenaEmpresa(info, enlace, respaldos);
+            {
+                db::Connection cnn;
+                cnn.open(info);
+                Inventario::CargaExistenciasDemo(cnn, QDate::currentDate());
+            }
             gEmpresas.Add(QStringLiteral("Organismo Operador de Agua Potable de Villa Esperanza"),
                           l.nombreCorto, l.dataSource, l.nombreBD, 1, QStringLiteral("default"), l.usuario,
                           QString(), l.nombreCorto);

@@ -52,11 +52,7 @@ TEST_F(DemoContabilidadTest, TheDemoHasBudgetsBalancesEntryTypesABankAndBenefici
 
 TEST_F(DemoContabilidadTest, TheDemoCompanysReceiptsAndRequisitionPostToTheDemoAccountingDatabase)
 {
-    for (const char* guion : {"dist/demo/empresa.SQL", "dist/demo/polizas.SQL"}) {
-        QFile archivo(test::sourcePath(QString::fromLatin1(guion)));
-        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << guion;
-        gCnn.executeScript(QString::fromUtf8(archivo.readAll()));
-    }
+    test::loadDemoCompany(gCnn);
     gEmpClave = 1;
     gUsuarioConta = 1;
     DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");

@@ -9,6 +9,7 @@
 #include "controls/ui/stext.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/ventanas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,14 +25,6 @@
 
 namespace talvero::test {
 namespace {
-
-void muestraActiva(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
 
 class VentanasPolizasTest : public PolizasTest {
 protected:

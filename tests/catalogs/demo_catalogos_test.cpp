@@ -18,9 +18,7 @@ protected:
     void SetUp() override
     {
         EnlaceContableTest::SetUp();
-        QFile guion(sourcePath(QStringLiteral("dist/demo/empresa.SQL")));
-        ASSERT_TRUE(guion.open(QIODevice::ReadOnly));
-        gCnn.executeScript(QString::fromUtf8(guion.readAll()));
+        loadDemoCompany(gCnn);
         conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
     }
     static QStringList columna(const QString& sql)

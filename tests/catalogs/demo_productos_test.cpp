@@ -23,11 +23,7 @@ protected:
         CompanyDbTest::SetUp();
         registerCoreProcedures();
         registerCatalogsProcedures();
-        for (const char* guion : {"dist/demo/empresa.SQL", "dist/demo/productos.SQL"}) {
-            QFile archivo(sourcePath(QString::fromLatin1(guion)));
-            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
-            gCnn.executeScript(QString::fromUtf8(archivo.readAll()));
-        }
+        loadDemoCompany(gCnn);
         gEmpClave = 1;
         ASSERT_TRUE(Parametros.LeerParametros()) << Parametros.ultimoError().toStdString();
         ASSERT_TRUE(DBINSGRAL.Leer());

@@ -22,6 +22,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,15 +38,6 @@ namespace talvero::test {
 namespace {
 
 using namespace cajaProveedor;
-
-void muestraActiva(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    QApplication::processEvents();
-}
 
 void teclea(const QString& texto)
 {

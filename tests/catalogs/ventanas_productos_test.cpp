@@ -16,6 +16,7 @@
 #include "core/servicios/globales_codigos.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "productos_fixture.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,14 +28,6 @@
 
 namespace talvero::test {
 namespace {
-
-void muestraActiva(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
 
 void teclea(const QString& texto)
 {

@@ -8,6 +8,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,14 +18,6 @@
 
 namespace talvero::test {
 namespace {
-
-void muestraActiva(QWidget& w)
-{
-    w.show();
-    w.activateWindow();
-    QApplication::setActiveWindow(&w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-}
 
 // Keys go where the focus is, as on a desktop.
 void teclea(const QString& texto)

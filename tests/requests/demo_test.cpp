@@ -18,11 +18,7 @@ protected:
         registerCoreProcedures();
         registerRequestsProcedures();
         gDemoConta();
-        for (const char* guion : {"dist/demo/empresa.SQL", "dist/demo/solicitudes.SQL"}) {
-            QFile archivo(sourcePath(QString::fromLatin1(guion)));
-            ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << guion;
-            gCnn.executeScript(QString::fromUtf8(archivo.readAll()));
-        }
+        loadDemoCompany(gCnn);
         gEmpClave = 1;
         gUsuarioID = 1;
         DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
@@ -38,12 +34,13 @@ protected:
 
 TEST_F(DemoSolicitudesTest, DemoRequestsLoadInTheWindow)
 {
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 3);
+    // Its three, and the one purchasing quoted (dist/demo/compras.SQL).
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 4);
     abre(true);
     folio(QStringLiteral("1"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(c.Texto(lblNomTitDepa), QStringLiteral("LIC. PATRICIA GÓMEZ RÍOS - DEPARTAMENTO DE COMPRAS"));
-    EXPECT_EQ(g.TextMatrix(2, s->col.descripcion), QStringLiteral("CARPETA TAMAÑO OFICIO CON BROCHE"));
+    EXPECT_EQ(g.TextMatrix(2, s->col.descripcion), QStringLiteral("FOLDER TAMAÑO CARTA COLOR CREMA"));
     EXPECT_EQ((QStringList{g.TextMatrix(1, 1), g.TextMatrix(1, 2), g.TextMatrix(1, 3)}),
               (QStringList{QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("001")}));
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <stdexcept>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -69,6 +70,19 @@ QString sourcePath(const QString& relative)
     const QString root = qEnvironmentVariableIsEmpty("TALVERO_SOURCE_DIR") ? QStringLiteral(TALVERO_SOURCE_DIR)
                                                                         : qEnvironmentVariable("TALVERO_SOURCE_DIR");
     return QDir(root).filePath(relative);
+}
+
+void loadDemoCompany(db::Connection& cnn)
+{
+    QFile lista(sourcePath(QStringLiteral("dist/demo/guiones.txt")));
+    if (!lista.open(QIODevice::ReadOnly)) throw std::runtime_error("dist/demo/guiones.txt is missing");
+    for (const QString& linea : QString::fromUtf8(lista.readAll()).split(u'\n')) {
+        const QString nombre = linea.trimmed();
+        if (nombre.isEmpty() || nombre.startsWith(u'#')) continue;
+        QFile guion(sourcePath(QStringLiteral("dist/demo/") + nombre));
+        if (!guion.open(QIODevice::ReadOnly)) throw std::runtime_error(("missing demo script " + nombre).toStdString());
+        cnn.executeScript(QString::fromUtf8(guion.readAll()));
+    }
 }
 
 db::ConnectionInfo freshDatabase()

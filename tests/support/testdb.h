@@ -36,6 +36,9 @@ void openCompany(db::Connection& cnn);
 void addCompany(db::Connection& cnn, int clave = 1, const QString& nombre = QStringLiteral("EMPRESA DE PRUEBA"));
 // A file of the source tree (TALVERO_SOURCE_DIR), e.g. sourcePath("sql/Instalacion.SQL").
 QString sourcePath(const QString& relative);
+// The demo company's rows (dist/demo/guiones.txt, in its order) on a company database made from
+// the schema script, as the demo maker writes them.
+void loadDemoCompany(db::Connection& cnn);
 
 class CompanyDbTest : public ::testing::Test {
 protected:

@@ -1,0 +1,748 @@
+// The stock record at scale. A generator makes a company of 1,000 products, 5 warehouses and
+// 1,000,000 processed document lines of every kind over three years (2% of the documents
+// back-dated), its kardex and its stock rows; the benchmarks then measure on copies of it:
+//   - posting 50-line documents through the posting rule, a commit every 10,000 lines, against
+//     raw sqlite3 writing each line's kardex line and adding it to its four stock rows and their
+//     mirror, one prepared statement each (goal: 30,000 lines/s, at most 3x raw);
+//   - the kardex rebuild of every line, against a raw insert of as many kardex rows (at most 2x);
+//   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
+//     checked equal to the long form of the query;
+//   - recalculating a cancelled 20-line document on 100,000 and on 1,000,000 lines, the touched
+//     products' history being the same in both (within 1.5x).
+// TALVERO_BENCH_LINEAS sets the size (the 100,000-line company is always made too),
+// TALVERO_BENCH_DIR keeps the generated files between runs (they are made once per size),
+// TALVERO_BENCH_PG=host:port runs the same work on a PostgreSQL server as well (database
+// talvero_stock_<lines>, made once), and TALVERO_BENCH_CACHE=KiB gives every SQLite connection (the layer's and the raw ones) that page
+// cache instead of SQLite's default.
+// The generator takes about two minutes for 1,000,000 lines; CI builds this program but does
+// not run it.
+#include "core/db/connection.h"
+#include "core/db/maintenance.h"
+#include "core/platform/ui.h"
+#include "core/procedures.h"
+#include "core/sesion/session.h"
+#include "inventory/columnas.h"
+#include "inventory/existenciafecha.h"
+#include "inventory/existencias.h"
+#include "inventory/generacionkardex.h"
+#include "inventory/globales_recalculo.h"
+#include "inventory/posicion.h"
+#include "inventory/procedures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <unordered_map>
+#include <sqlite3.h>
+#include <unistd.h>
+
+using namespace talvero;
+using namespace talvero::Inventario;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double segundos(Clock::time_point desde) { return std::chrono::duration<double>(Clock::now() - desde).count(); }
+
+constexpr int kProductos = 1000;
+constexpr int kAlmacenes = 5;
+constexpr int kLineasPorDocumento = 20;
+constexpr int kProductosR = 20;     // the products of the recalculated document
+constexpr int kDocumentosR = 40;    // their history: the same in every company size
+const QDate kInicio(2022, 1, 1);
+constexpr int kDias = 3 * 365;
+
+QString fuente(const QString& relativo)
+{
+    QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
+    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
+    return QString::fromUtf8(archivo.readAll());
+}
+
+QString carpeta()
+{
+    static QTemporaryDir temporal;
+    const QString c = qEnvironmentVariable("TALVERO_BENCH_DIR");
+    if (c.isEmpty()) return temporal.path();
+    QDir().mkpath(c);
+    return c;
+}
+
+QString producto(int p) { return QStringLiteral("P%1").arg(p, 4, 10, QChar(u'0')); }
+QString productoR(int p) { return QStringLiteral("R%1").arg(p, 3, 10, QChar(u'0')); }
+
+// One generated document.
+struct Documento {
+    int tipoDocumento;   // 1 receipt, 2 other movement, 3 requisition, 4 return
+    int tipo;            // kardex kind
+    int folio;
+    QDate fecha;
+    int almacen;
+    bool actualizaCosto;
+    QList<std::tuple<QString, Decimal, Decimal>> lineas; // product, quantity, unit cost
+};
+
+// A value from 1 unit of its last decimal up to maximo.
+Decimal decimal(QRandomGenerator& azar, int maximo, int decimales)
+{
+    Decimal::Raw escala = 1;
+    for (int i = 0; i < decimales; ++i) escala *= 10;
+    return Decimal::fromRaw(Decimal::Raw(1 + azar.bounded(quint32(maximo * escala))) * (Decimal::unit() / escala));
+}
+
+Documento documentoAlAzar(QRandomGenerator& azar, int folio, const QDate& fecha, const QStringList& productos)
+{
+    Documento d;
+    const int k = int(azar.bounded(100));
+    d.tipoDocumento = k < 30 ? kDocEntradaCompra : k < 60 ? kDocEntradaSalida : k < 95 ? kDocRequisicion : kDocDevRequisicion;
+    d.tipo = d.tipoDocumento == kDocEntradaCompra ? kCompra
+             : d.tipoDocumento == kDocDevRequisicion ? kEntrada
+             : d.tipoDocumento == kDocRequisicion  ? kSalida
+                                                    : (azar.bounded(2) ? kEntrada : kSalida);
+    d.folio = folio;
+    d.fecha = fecha;
+    d.almacen = 1 + int(azar.bounded(kAlmacenes));
+    d.actualizaCosto = azar.bounded(3) != 0;
+    for (int i = 0; i < kLineasPorDocumento; ++i) {
+        const QString p = productos.at(int(azar.bounded(productos.size())));
+        const Decimal cantidad = azar.bounded(10) == 0 ? decimal(azar, 40, 1) : Decimal(int(1 + azar.bounded(40)));
+        d.lineas << std::make_tuple(p, cantidad, decimal(azar, 200, 2));
+    }
+    return d;
+}
+
+// Writes rows in statements of many rows each.
+class Escritor {
+public:
+    Escritor(db::Connection& cnn, QString tabla, QStringList columnas, int filasPorSentencia = 100)
+        : cnn_(cnn), tabla_(std::move(tabla)), columnas_(std::move(columnas)), porSentencia_(filasPorSentencia)
+    {
+    }
+    ~Escritor() { vacia(); }
+    void fila(const QVariantList& v)
+    {
+        valores_ << v;
+        if (++filas_ == porSentencia_) vacia();
+    }
+    void vacia()
+    {
+        if (filas_ == 0) return;
+        QStringList marcas;
+        for (int i = 0; i < columnas_.size(); ++i) marcas << QStringLiteral("?");
+        QStringList filas;
+        for (int i = 0; i < filas_; ++i) filas << u'(' + marcas.join(u',') + u')';
+        cnn_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabla_, columnas_.join(u','), filas.join(u',')),
+                     valores_);
+        valores_.clear();
+        filas_ = 0;
+    }
+
+private:
+    db::Connection& cnn_;
+    QString tabla_;
+    QStringList columnas_;
+    int porSentencia_;
+    QVariantList valores_;
+    int filas_ = 0;
+};
+
+QVariant dec(const Decimal& d) { return QVariant::fromValue(d); }
+
+// The company of `lineas` document lines: documents stored processed, their kardex and their
+// stock rows computed as the posting rule computes them, in posting order.
+void genera(db::Connection& cnn, int lineas)
+{
+    cnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+    cnn.BeginTrans();
+    cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA DE MEDICION', 'X')"));
+    for (int a = 1; a <= kAlmacenes; ++a)
+        cnn.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, ?)"),
+                    {a, QStringLiteral("ALMACÉN %1").arg(a)});
+    cnn.execute(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion, TES_ActualizaCosto) "
+                               "VALUES ('E', 1, 'ENTRADA', 1), ('E', 2, 'SOBRANTE', 0), ('S', 1, 'SALIDA', 0)"));
+    cnn.execute(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion) VALUES (1, 'TALLER')"));
+    cnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'PROVEEDOR')"));
+    {
+        Escritor e(cnn, QStringLiteral("GEN_Producto"), {QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"),
+                                                          QStringLiteral("PRD_Descripcion")});
+        for (int p = 1; p <= kProductos; ++p) e.fila({p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
+        for (int p = 1; p <= kProductosR; ++p) e.fila({kProductos + p, productoR(p), QStringLiteral("REPROCESO %1").arg(p)});
+    }
+
+    // The documents: the main stream in processing order (2% back-dated), and the R products'
+    // own documents, the same whatever the size, merged in by date.
+    QStringList principales, r;
+    for (int p = 1; p <= kProductos; ++p) principales << producto(p);
+    for (int p = 1; p <= kProductosR; ++p) r << productoR(p);
+    QRandomGenerator azar(20240315), azarR(777);
+    QList<Documento> documentosR;
+    for (int i = 0; i < kDocumentosR; ++i)
+        documentosR << documentoAlAzar(azarR, 900000 + i, kInicio.addDays(i * kDias / kDocumentosR), r);
+    const int documentos = lineas / kLineasPorDocumento;
+    std::map<std::pair<int, int>, int> contador; // per (document kind, folio): distinct folios
+    std::unordered_map<QString, FilaExistencia> filas; // nodes stay put while others are added
+    QList<LineaKardex> kardex;
+    kardex.reserve(lineas + kDocumentosR * kLineasPorDocumento);
+    Escritor cuerpos[4] = {
+        {cnn, QStringLiteral("INV_CuerpoEntradaCompra"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"), QStringLiteral("CEC_Fecha"),
+          QStringLiteral("PRO_Clave"), QStringLiteral("CEC_Estatus"), QStringLiteral("CEC_FechaProcesada")}},
+        {cnn, QStringLiteral("INV_CuerpoEntradaSalida"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"), QStringLiteral("CES_Fecha"),
+          QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"), QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"),
+          QStringLiteral("CES_Estatus"), QStringLiteral("CES_FechaProcesada")}},
+        {cnn, QStringLiteral("INV_CuerpoRequisicion"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("CRQ_Fecha"),
+          QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"), QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"),
+          QStringLiteral("CRQ_Estatus"), QStringLiteral("CRQ_FechaProcesada")}},
+        {cnn, QStringLiteral("INV_CuerpoDEVREQUISICION"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("CRQ_Fecha"),
+          QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"), QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"),
+          QStringLiteral("CRQ_Estatus"), QStringLiteral("CRQ_FechaProcesada"), QStringLiteral("CRQ_FolioREQ")}},
+    };
+    Escritor detalles[4] = {
+        {cnn, QStringLiteral("INV_DetalleEntradaCompra"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"), QStringLiteral("CEC_Fecha"),
+          QStringLiteral("DEC_Consecutivo"), QStringLiteral("PRD_Codigo"), QStringLiteral("DEC_Cantidad"),
+          QStringLiteral("DEC_CostoUnitario"), QStringLiteral("ALM_Clave")}},
+        {cnn, QStringLiteral("INV_DetalleEntradaSalida"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"), QStringLiteral("DES_Consecutivo"),
+          QStringLiteral("CES_Fecha"), QStringLiteral("PRD_Codigo"), QStringLiteral("DES_Cantidad"), QStringLiteral("DES_Costo"),
+          QStringLiteral("DES_Importe")}},
+        {cnn, QStringLiteral("INV_DetalleRequisicion"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("DRQ_Consecutivo"),
+          QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"),
+          QStringLiteral("DRQ_Costo"), QStringLiteral("DRQ_Importe")}},
+        {cnn, QStringLiteral("INV_DetalleDEVREQUISICION"),
+         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("DRQ_Consecutivo"),
+          QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"),
+          QStringLiteral("DRQ_Costo"), QStringLiteral("DRQ_Importe")}},
+    };
+    // A requisition every return names.
+    cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                               "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, 1, '2021-12-31 00:00:00', "
+                               "'S', 1, 1, 1, 'B')"));
+    const auto posteaEnMemoria = [&](const Documento& d, int orden) {
+        const QDateTime procesada = QDateTime(kInicio, QTime(0, 0)).addSecs(qint64(orden) * 60);
+        const QDateTime fecha(d.fecha, QTime(0, 0));
+        const int i = d.tipoDocumento - 1;
+        const bool entrada = d.tipo != kSalida;
+        const QString tesTipo = entrada ? QStringLiteral("E") : QStringLiteral("S");
+        const int tesClave = entrada ? (d.actualizaCosto ? 1 : 2) : 1;
+        switch (d.tipoDocumento) {
+        case kDocEntradaCompra: cuerpos[i].fila({1, 1, d.folio, fecha, 1, QStringLiteral("A"), procesada}); break;
+        case kDocDevRequisicion:
+            cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada, 1});
+            break;
+        default: cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada}); break;
+        }
+        for (int n = 0; n < d.lineas.size(); ++n) {
+            const auto& [p, q, c] = d.lineas.at(n);
+            const Decimal importe = (q * c).rounded(2);
+            if (d.tipoDocumento == kDocEntradaCompra)
+                detalles[i].fila({1, 1, d.folio, fecha, n, p, dec(q), dec(c), d.almacen});
+            else if (d.tipoDocumento == kDocEntradaSalida)
+                detalles[i].fila({1, 1, d.folio, n, fecha, p, dec(q), dec(c), dec(importe)});
+            else
+                detalles[i].fila({1, 1, d.folio, n, fecha, d.almacen, p, dec(q), dec(c), dec(importe)});
+            LineaKardex l;
+            l.empresa = 1;
+            l.producto = p;
+            l.almacen = d.almacen;
+            l.fecha = fecha;
+            l.forClave = 1;
+            l.folio = d.folio;
+            l.tipo = d.tipo;
+            l.tipoDocumento = d.tipoDocumento;
+            l.renglon = n;
+            l.tesClave = d.tipoDocumento == kDocEntradaCompra ? 0 : tesClave;
+            l.todClave = 1;
+            l.observacion = QStringLiteral("GENERADO");
+            l.fechaProcesada = procesada;
+            l.cantidad = q;
+            l.costoUnitario = c;
+            l.importe = d.tipoDocumento == kDocEntradaCompra ? Almacenable(q * c) : importe;
+            l.actualizaCosto = d.tipo == kCompra || (entrada && d.actualizaCosto);
+            const auto fila = [&](int periodo, int almacen) {
+                FilaExistencia& f = filas[p + u'|' + QString::number(periodo) + u'|' + QString::number(almacen)];
+                f.periodo = periodo;
+                f.almacen = almacen;
+                return &f;
+            };
+            if (AplicaLinea({fila(kPeriodoActual, 0), fila(PeriodoAnio(d.fecha), 0), fila(kPeriodoActual, d.almacen),
+                             fila(PeriodoMes(d.fecha), d.almacen)},
+                            l))
+                kardex << l;
+        }
+    };
+    int siguienteR = 0, orden = 0;
+    for (int n = 0; n < documentos; ++n) {
+        QDate fecha = kInicio.addDays(int(qint64(n) * kDias / documentos));
+        while (siguienteR < documentosR.size() && documentosR.at(siguienteR).fecha <= fecha)
+            posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
+        if (azar.bounded(50) == 0) fecha = fecha.addDays(-int(1 + azar.bounded(90)));
+        if (fecha < kInicio) fecha = kInicio;
+        posteaEnMemoria(documentoAlAzar(azar, 1000 + n, fecha, principales), ++orden);
+    }
+    while (siguienteR < documentosR.size()) posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
+    for (Escritor& e : cuerpos) e.vacia();
+    for (Escritor& e : detalles) e.vacia();
+
+    // The least later date of each line, from each warehouse's last line back.
+    QHash<QString, QDateTime> minimo;
+    for (qsizetype i = kardex.size() - 1; i >= 0; --i) {
+        LineaKardex& l = kardex[i];
+        const QString llave = l.producto + u'|' + QString::number(l.almacen);
+        const auto it = minimo.find(llave);
+        l.fechaMinPosterior = it == minimo.end() ? SinFechaPosterior() : *it;
+        if (it == minimo.end() || l.fecha < *it) minimo[llave] = l.fecha;
+    }
+    {
+        Escritor e(cnn, QStringLiteral("INV_Kardex"), columnas::ColumnasKardex(), 200);
+        for (const LineaKardex& l : kardex) e.fila(columnas::ValoresKardex(l));
+    }
+    kardex.clear();
+    {
+        QStringList llave{QStringLiteral("EMP_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("EXI_AAAAMMProceso"),
+                          QStringLiteral("ALM_Clave")};
+        QStringList todas = llave, espejo = llave;
+        for (int c : columnas::Todas()) todas << columnas::Nombre(c);
+        for (int c : columnas::Espejo()) espejo << columnas::Nombre(c);
+        Escritor e(cnn, QStringLiteral("INV_Existencias"), todas, 20);
+        Escritor g(cnn, QStringLiteral("INV_ExiGlobal"), espejo, 100);
+        for (const auto& [llave, fila] : filas) {
+            const QString producto = llave.section(u'|', 0, 0);
+            e.fila(columnas::ValoresFilas(1, producto, {&fila}, columnas::Todas()));
+            g.fila(columnas::ValoresFilas(1, producto, {&fila}, columnas::Espejo()));
+        }
+    }
+    cnn.CommitTrans();
+}
+
+// The generated company of a size: an SQLite file made once, or a PostgreSQL database.
+db::ConnectionInfo empresa(int lineas, bool postgres)
+{
+    const QString nombre = QStringLiteral("talvero_stock_%1").arg(lineas);
+    db::ConnectionInfo info;
+    if (postgres) {
+        info = db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"), nombre, QStringLiteral("postgres"));
+    } else {
+        info.engine = db::Engine::SQLite;
+        info.path = QDir(carpeta()).filePath(nombre + QStringLiteral(".db"));
+    }
+    if (db::databaseExists(info)) return info;
+    // An SQLite company is made under another name and renamed once whole.
+    db::ConnectionInfo enCurso = info;
+    if (!postgres) {
+        enCurso.path = info.path + QStringLiteral(".parcial");
+        QFile::remove(enCurso.path);
+    }
+    db::createDatabase(enCurso);
+    const auto t0 = Clock::now();
+    {
+        db::Connection cnn;
+        cnn.open(enCurso);
+        genera(cnn, lineas);
+    }
+    if (!postgres) QFile::rename(enCurso.path, info.path);
+    std::fprintf(stderr, "generada la empresa de %d renglones en %.1f s\n", lineas, segundos(t0));
+    return info;
+}
+
+// A fresh copy of a generated company for a benchmark that writes: a file copy, or a database
+// made from the generated one as its template.
+db::ConnectionInfo copia(const db::ConnectionInfo& origen, const QString& nombre)
+{
+    if (origen.engine != db::Engine::SQLite) {
+        gCnn.close();
+        const db::ConnectionInfo info = db::withDatabase(origen, QStringLiteral("talvero_stock_") + nombre);
+        if (db::databaseExists(info)) db::dropDatabase(info);
+        db::Connection servidor;
+        servidor.open(db::withDatabase(origen, QStringLiteral("postgres")));
+        servidor.execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(info.database, origen.database));
+        return info;
+    }
+    db::ConnectionInfo info = origen;
+    info.path = QDir(carpeta()).filePath(nombre + QStringLiteral(".db"));
+    QFile::remove(info.path);
+    QFile::copy(origen.path, info.path);
+    // The copy reaches the disk now, not at the first commit of the work measured.
+    QFile hecha(info.path);
+    if (hecha.open(QIODevice::ReadWrite)) ::fsync(hecha.handle());
+    return info;
+}
+
+void abre(const db::ConnectionInfo& info)
+{
+    gCnn.close();
+    gCnn.open(info);
+    if (info.engine == db::Engine::SQLite && qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE") > 0)
+        gCnn.execute(QStringLiteral("PRAGMA cache_size = -%1").arg(qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE")));
+    gEmpClave = 1;
+    gFechaProceso = noDate();
+}
+
+int lineasGrandes() { return qEnvironmentVariableIsSet("TALVERO_BENCH_LINEAS") ? qEnvironmentVariableIntValue("TALVERO_BENCH_LINEAS") : 1000000; }
+bool postgres(const benchmark::State& state) { return state.range(0) == 1; }
+
+std::map<std::string, double>& tiempos()
+{
+    static std::map<std::string, double> t;
+    return t;
+}
+
+// ---- Posting ----------------------------------------------------------------------------------------
+
+constexpr int kLineasPosteo = 20000;
+constexpr int kLineasPorPosteo = 50;
+constexpr int kCommitCada = 10000;
+
+QList<Documento> documentosDePosteo()
+{
+    QRandomGenerator azar(99);
+    QStringList productos;
+    for (int p = 1; p <= kProductos; ++p) productos << producto(p);
+    QList<Documento> docs;
+    for (int n = 0; n < kLineasPosteo / kLineasPorPosteo; ++n) {
+        Documento d;
+        d.tipoDocumento = kDocEntradaSalida;
+        d.tipo = azar.bounded(2) ? kEntrada : kSalida;
+        d.folio = 800000 + n;
+        d.fecha = QDate(2025, 1, 2).addDays(n / 40);
+        d.almacen = 1 + int(azar.bounded(kAlmacenes));
+        d.actualizaCosto = true;
+        for (int i = 0; i < kLineasPorPosteo; ++i)
+            d.lineas << std::make_tuple(productos.at(int(azar.bounded(productos.size()))), Decimal(int(1 + azar.bounded(20))),
+                                        decimal(azar, 100, 2));
+        docs << d;
+    }
+    return docs;
+}
+
+void BM_Posteo(benchmark::State& state)
+{
+    const db::ConnectionInfo base = empresa(lineasGrandes(), postgres(state));
+    const QList<Documento> docs = documentosDePosteo();
+    double total = 0;
+    for (auto _ : state) {
+        abre(copia(base, QStringLiteral("posteo")));
+        const auto t0 = Clock::now();
+        int lineas = 0;
+        gCnn.BeginTrans();
+        for (const Documento& d : docs) {
+            DocumentoExistencias doc;
+            doc.empresa = 1;
+            doc.tipoDocumento = d.tipoDocumento;
+            doc.tipo = d.tipo;
+            doc.forClave = 1;
+            doc.folio = d.folio;
+            doc.fecha = d.fecha;
+            doc.almacen = d.almacen;
+            doc.actualizaCosto = d.actualizaCosto;
+            doc.tesClave = 1;
+            doc.todClave = 1;
+            doc.observacion = QStringLiteral("POSTEO");
+            doc.fechaProcesada = QDateTime(d.fecha, QTime(10, 0));
+            QList<RenglonExistencias> renglones;
+            for (int n = 0; n < d.lineas.size(); ++n) {
+                RenglonExistencias r;
+                std::tie(r.producto, r.cantidad, r.costo) = d.lineas.at(n);
+                r.importe = (r.cantidad * r.costo).rounded(2);
+                r.renglon = n;
+                renglones << r;
+            }
+            AfectaExistenciasRenglon(gCnn, doc, renglones);
+            lineas += int(renglones.size());
+            if (lineas % kCommitCada == 0) {
+                gCnn.CommitTrans();
+                gCnn.BeginTrans();
+            }
+        }
+        gCnn.CommitTrans();
+        total += segundos(t0);
+        state.counters["renglones/s"] = double(lineas) / segundos(t0);
+    }
+    tiempos()[postgres(state) ? "posteo_pg" : "posteo"] = total / double(state.iterations());
+}
+
+// The same kardex and stock rows written by raw sqlite3: per line the four stock rows and their
+// mirror (insert or add to the stored position) and one kardex line.
+void BM_PosteoCrudo(benchmark::State& state)
+{
+    const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    const QList<Documento> docs = documentosDePosteo();
+    double total = 0;
+    for (auto _ : state) {
+        const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
+        sqlite3* db = nullptr;
+        sqlite3_open(info.path.toUtf8().constData(), &db);
+        if (qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE") > 0)
+            sqlite3_exec(db, ("PRAGMA cache_size = -" + qgetenv("TALVERO_BENCH_CACHE")).constData(), nullptr, nullptr, nullptr);
+        const auto t0 = Clock::now();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* existencia = nullptr;
+        sqlite3_stmt* espejo = nullptr;
+        sqlite3_stmt* kardex = nullptr;
+        sqlite3_stmt* contador = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                           "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, "
+                           "EXI_ImporteEntrada, ENS_FechaEntrada, ENS_FolioEntrada) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?4, ?6, "
+                           "?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+                           "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
+                           "EXI_ImporteActual + ?6, EXI_CantidadEntrada = EXI_CantidadEntrada + ?4, EXI_ImporteEntrada = "
+                           "EXI_ImporteEntrada + ?6, ENS_FechaEntrada = ?7, ENS_FolioEntrada = ?8",
+                           -1, &existencia, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                           "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6) ON "
+                           "CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual "
+                           "= EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = EXI_ImporteActual + ?6",
+                           -1, &espejo, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_ForClave, "
+                           "KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, KAR_Observacion, "
+                           "KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada) VALUES (1, ?1, ?2, "
+                           "(SELECT EXI_UltimoMovKardex + 1 FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND "
+                           "EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2), ?3, 1, ?4, 2, 2, ?5, 1, 1, 'POSTEO', ?6, ?7, ?8, "
+                           "?9, ?3)",
+                           -1, &kardex, nullptr);
+        sqlite3_prepare_v2(db,
+                           "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 AND "
+                           "PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2",
+                           -1, &contador, nullptr);
+        int lineas = 0;
+        for (const Documento& d : docs) {
+            const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            const int niveles[4][2] = {{kPeriodoActual, 0},
+                                       {PeriodoAnio(d.fecha), 0},
+                                       {kPeriodoActual, d.almacen},
+                                       {PeriodoMes(d.fecha), d.almacen}};
+            for (int n = 0; n < d.lineas.size(); ++n) {
+                const auto& [p, q, c] = d.lineas.at(n);
+                const QByteArray codigo = p.toUtf8();
+                const double cantidad = q.toDouble(), costo = c.toDouble(), importe = cantidad * costo;
+                for (const auto& nivel : niveles) {
+                    for (sqlite3_stmt* s : {existencia, espejo}) {
+                        sqlite3_bind_text(s, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                        sqlite3_bind_int(s, 2, nivel[0]);
+                        sqlite3_bind_int(s, 3, nivel[1]);
+                        sqlite3_bind_double(s, 4, cantidad);
+                        sqlite3_bind_double(s, 5, costo);
+                        sqlite3_bind_double(s, 6, importe);
+                        if (s == existencia) {
+                            sqlite3_bind_text(s, 7, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+                            sqlite3_bind_int(s, 8, d.folio);
+                        }
+                        sqlite3_step(s);
+                        sqlite3_reset(s);
+                    }
+                }
+                sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(contador, 2, d.almacen);
+                sqlite3_step(contador);
+                sqlite3_reset(contador);
+                sqlite3_bind_text(kardex, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(kardex, 2, d.almacen);
+                sqlite3_bind_text(kardex, 3, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(kardex, 4, d.folio);
+                sqlite3_bind_int(kardex, 5, n);
+                sqlite3_bind_double(kardex, 6, cantidad);
+                sqlite3_bind_double(kardex, 7, importe);
+                sqlite3_bind_double(kardex, 8, costo);
+                sqlite3_bind_double(kardex, 9, cantidad);
+                if (sqlite3_step(kardex) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+                sqlite3_reset(kardex);
+                if (++lineas % kCommitCada == 0) {
+                    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+                    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                }
+            }
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        for (sqlite3_stmt* s : {existencia, espejo, kardex, contador}) sqlite3_finalize(s);
+        const double t = segundos(t0);
+        sqlite3_close(db);
+        total += t;
+        state.counters["renglones/s"] = double(lineas) / t;
+    }
+    tiempos()["posteo_crudo"] = total / double(state.iterations());
+}
+
+// ---- The kardex rebuild ----------------------------------------------------------------------------
+
+void BM_GeneracionKardex(benchmark::State& state)
+{
+    const db::ConnectionInfo base = empresa(lineasGrandes(), postgres(state));
+    ScriptedUi ui;
+    ScopedUi instalada(&ui);
+    double total = 0;
+    for (auto _ : state) {
+        abre(copia(base, QStringLiteral("generacion")));
+        GeneracionKardex g;
+        g.fechaInicial = kInicio;
+        g.fechaFinal = kInicio.addDays(kDias + 10);
+        ui.answer(vbYes);
+        const auto t0 = Clock::now();
+        if (g.Procesar() != GeneracionKardex::Resultado::Hecho) state.SkipWithError("la regeneración no terminó");
+        total += segundos(t0);
+    }
+    tiempos()[postgres(state) ? "generacion_pg" : "generacion"] = total / double(state.iterations());
+}
+
+// As many kardex rows, whole, inserted by raw sqlite3 into an empty kardex (its indexes in
+// place): the rows the rebuild leaves, read into memory beforehand.
+void BM_KardexCrudo(benchmark::State& state)
+{
+    const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    double total = 0;
+    for (auto _ : state) {
+        const db::ConnectionInfo info = copia(base, QStringLiteral("kardex_crudo"));
+        sqlite3* db = nullptr;
+        sqlite3_open(info.path.toUtf8().constData(), &db);
+        sqlite3_exec(db, "CREATE TABLE K AS SELECT * FROM INV_Kardex; DELETE FROM INV_Kardex;", nullptr, nullptr, nullptr);
+        sqlite3_stmt* lee = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM K", -1, &lee, nullptr);
+        const int columnas = sqlite3_column_count(lee);
+        std::vector<sqlite3_value*> valores;
+        while (sqlite3_step(lee) == SQLITE_ROW)
+            for (int c = 0; c < columnas; ++c) valores.push_back(sqlite3_value_dup(sqlite3_column_value(lee, c)));
+        sqlite3_finalize(lee);
+        std::string sql = "INSERT INTO INV_Kardex VALUES (?";
+        for (int c = 1; c < columnas; ++c) sql += ",?";
+        sql += ")";
+        const auto t0 = Clock::now();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        for (size_t i = 0; i < valores.size(); i += size_t(columnas)) {
+            for (int c = 0; c < columnas; ++c) sqlite3_bind_value(s, c + 1, valores[i + size_t(c)]);
+            if (sqlite3_step(s) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        total += segundos(t0);
+        for (sqlite3_value* v : valores) sqlite3_value_free(v);
+        sqlite3_close(db);
+        state.counters["renglones"] = double(valores.size() / size_t(columnas));
+    }
+    tiempos()["kardex_crudo"] = total / double(state.iterations());
+}
+
+// ---- Stock at a date ----------------------------------------------------------------------------------
+
+QStringList existencias(const QDate& fecha, bool formaLarga)
+{
+    db::Recordset rs;
+    if (formaLarga) {
+        rs = gCnn.execute(QStringLiteral("SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Existencia, K.KAR_Costo FROM (SELECT "
+                                         "PRD_Codigo, ALM_Clave, MAX(KAR_Consecutivo) AS C FROM INV_Kardex WHERE "
+                                         "EMP_Clave = 1 AND KAR_Fecha <= ? GROUP BY PRD_Codigo, ALM_Clave) T INNER JOIN "
+                                         "INV_Kardex K ON K.EMP_Clave = 1 AND K.PRD_Codigo = T.PRD_Codigo AND "
+                                         "K.ALM_Clave = T.ALM_Clave AND K.KAR_Consecutivo = T.C ORDER BY 1, 2"),
+                          {QDateTime(fecha, QTime(0, 0))});
+    } else {
+        const Subconsulta s = ExistenciaAFechaSubconsulta(1, fecha);
+        rs = gCnn.execute(QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, EXI_ExistenciaActual, "
+                                         "EXI_CostoActual FROM GEN_Producto INNER JOIN ") +
+                              s.sql + QStringLiteral(" ON GEN_Producto.PRD_Codigo = INV_Kardex.PRD_Codigo ORDER BY 1, 2"),
+                          s.valores);
+    }
+    QStringList l;
+    for (; !rs.eof(); rs.moveNext())
+        l << rs.value(0).toString() + u'|' + rs.value(1).toString() + u'|' + rs.value(2).toString() + u'|' +
+                 rs.value(3).toString();
+    return l;
+}
+
+void BM_ExistenciaAFecha(benchmark::State& state)
+{
+    abre(empresa(lineasGrandes(), state.range(0) == 1));
+    const QDate fechas[3] = {kInicio.addDays(kDias - 5), kInicio.addDays(kDias / 2), kInicio.addDays(30)};
+    const QDate fecha = fechas[state.range(1)];
+    if (existencias(fecha, false) != existencias(fecha, true)) state.SkipWithError("distinta de la forma larga");
+    for (auto _ : state) benchmark::DoNotOptimize(existencias(fecha, false));
+}
+
+// ---- Recalculation of a cancelled document --------------------------------------------------------
+
+void BM_Recalculo(benchmark::State& state)
+{
+    const db::ConnectionInfo base = empresa(int(state.range(1)), state.range(0) == 1);
+    ScriptedUi ui;
+    ScopedUi instalada(&ui);
+    double total = 0;
+    int folio = 900000 + kDocumentosR / 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        abre(copia(base, QStringLiteral("recalculo")));
+        // The R documents are of every kind; find the table of this one.
+        const char* const cuerpos[4][2] = {{"INV_CuerpoEntradaCompra", "CEC"}, {"INV_CuerpoEntradaSalida", "CES"},
+                                           {"INV_CuerpoRequisicion", "CRQ"}, {"INV_CuerpoDEVREQUISICION", "CRQ"}};
+        int tipo = 0;
+        for (int t = 0; t < 4 && !tipo; ++t)
+            if (!gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2_Folio = ?").arg(QLatin1String(cuerpos[t][0]), QLatin1String(cuerpos[t][1])),
+                              {folio})
+                     .eof()) {
+                tipo = t + 1;
+                gCnn.execute(QStringLiteral("UPDATE %1 SET %2_Estatus = 'B' WHERE %2_Folio = ?")
+                                 .arg(QLatin1String(cuerpos[t][0]), QLatin1String(cuerpos[t][1])),
+                             {folio});
+            }
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        if (!GLOBALES::RecalculaDocumento(1, 1, folio, tipo)) state.SkipWithError("el recálculo falló");
+        total += segundos(t0);
+    }
+    tiempos()[(state.range(0) == 1 ? "recalculo_pg_" : "recalculo_") + std::to_string(state.range(1))] =
+        total / double(state.iterations());
+}
+
+void registra(bool conPostgres)
+{
+    for (int pg = 0; pg <= (conPostgres ? 1 : 0); ++pg) {
+        benchmark::RegisterBenchmark(pg ? "ExistenciaAFecha/PostgreSQL" : "ExistenciaAFecha", BM_ExistenciaAFecha)
+            ->Args({pg, 0})->Args({pg, 1})->Args({pg, 2})->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(pg ? "Recalculo/PostgreSQL" : "Recalculo", BM_Recalculo)
+            ->Args({pg, 100000})->Args({pg, lineasGrandes()})->Iterations(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(pg ? "Posteo/PostgreSQL" : "Posteo", BM_Posteo)->Arg(pg)->Iterations(1)->Unit(benchmark::kMillisecond);
+        if (!pg) benchmark::RegisterBenchmark("PosteoCrudo", BM_PosteoCrudo)->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(pg ? "GeneracionKardex/PostgreSQL" : "GeneracionKardex", BM_GeneracionKardex)
+            ->Arg(pg)->Iterations(1)->Unit(benchmark::kMillisecond);
+        if (!pg) benchmark::RegisterBenchmark("KardexCrudo", BM_KardexCrudo)->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    registerCoreProcedures();
+    registerInventoryProcedures();
+    benchmark::Initialize(&argc, argv);
+    registra(!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto& t = tiempos();
+    const auto razon = [&](const char* a, const char* b, const char* texto) {
+        if (t.count(a) && t.count(b)) std::printf("%s: %.2f (%.3f s / %.3f s)\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
+    };
+    razon("posteo", "posteo_crudo", "posteo / sqlite3 crudo (meta <= 3)");
+    razon("generacion", "kardex_crudo", "generación del kárdex / inserción cruda (meta <= 2)");
+    razon(("recalculo_" + std::to_string(lineasGrandes())).c_str(), "recalculo_100000",
+          "recálculo grande / recálculo de 100,000 (meta <= 1.5)");
+    razon("posteo_pg", "posteo", "posteo PostgreSQL / SQLite (meta <= 3)");
+    razon("generacion_pg", "generacion", "generación PostgreSQL / SQLite (meta <= 3)");
+    gCnn.close();
+    return 0;
+}

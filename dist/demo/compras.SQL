@@ -1,0 +1,75 @@
+-- The demo company's purchasing: request 4 of the purchasing department (purchasing number 2)
+-- for paper and toner, quoted by two suppliers in group 1, and the quotation 2-1-1 awarded to
+-- the stationer at 30 days of credit, waiting to become a purchase order in "Generación /
+-- Impresión de Orden de Compra" (keys 2, 1, 1). talvero_makedemo runs it after the catalog,
+-- the requests and the postings (dist/demo/guiones.txt); the products, suppliers and payment
+-- forms it names are theirs.
+
+-- The stationer of the postings gets its address for the printed order.
+UPDATE GEN_Proveedor SET PRO_Domicilio = 'AV. CORREGIDORA NORTE', PRO_NumExterior = '118', PRO_Colonia = 'CENTRO',
+    PRO_CodigoPostal = '76000', PRO_Ciudad = 'SANTIAGO DE QUERÉTARO', PRO_Municipio = 'QUERÉTARO', PRO_Estado = 'QRO.',
+    PRO_Telefono = '442 215 0808', PRO_ClabeBancaria = '030680900012345678'
+WHERE PRO_Clave = 901;
+INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, TOD_Direccion)
+SELECT 4, 'OFICINAS CENTRALES', 'Av. Benito Juárez 245', 1 WHERE NOT EXISTS (SELECT 1 FROM INV_TipoOrigenDestino WHERE TOD_Clave = 4);
+
+-- The program the purchasing department's cost centre belongs to, with a work.
+INSERT INTO GEN_Programa (PRG_Clave, PRG_Descripcion)
+SELECT 1, 'ADMINISTRACIÓN DEL ORGANISMO' WHERE NOT EXISTS (SELECT 1 FROM GEN_Programa WHERE PRG_Clave = 1);
+INSERT INTO GEN_SubPrograma (PRG_Clave, SPRG_Clave, SPRG_Descripcion, SPRG_CCosto)
+SELECT 1, 1, 'RECURSOS MATERIALES', '01'
+WHERE NOT EXISTS (SELECT 1 FROM GEN_SubPrograma WHERE PRG_Clave = 1 AND SPRG_Clave = 1);
+INSERT INTO GEN_Obra (PRG_Clave, SPRG_Clave, OBR_Clave, OBR_Descripcion)
+SELECT 1, 1, 1, 'OFICINAS CENTRALES'
+WHERE NOT EXISTS (SELECT 1 FROM GEN_Obra WHERE PRG_Clave = 1 AND SPRG_Clave = 1 AND OBR_Clave = 1);
+
+-- The request, authorised by its directorate and received by purchasing.
+INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA,
+    DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SDD_ClaveSubDire, TOD_Clave, SMSC_ParaUsoEn,
+    SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_ConsecCOM, SMSC_FechaREC,
+    SMSC_Recibio, SMSC_ValidaPresupuesto)
+VALUES (4, 1, '2024-03-11 00:00:00', 1, 2, 1, 'ING. ROBERTO SALINAS GARZA', 101001, 'LIC. PATRICIA GÓMEZ RÍOS', 1, 4,
+    1, 'PAPELERÍA Y CONSUMIBLES DEL SEGUNDO TRIMESTRE', '5121', '01 01 001', 2, 2, '2024-03-12 00:00:00',
+    'JUAN PÉREZ', 1);
+INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion,
+    SMSD_Cantidad, SMSD_UnidadM, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, SMSD_Estatus)
+VALUES (4, 1, '2024-03-11 00:00:00', '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', 20, 'PAQUETE',
+    '5121 001 001', '01 01 001', '2111', '*');
+INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion,
+    SMSD_Cantidad, SMSD_UnidadM, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, SMSD_Estatus)
+VALUES (4, 2, '2024-03-11 00:00:00', '01 02 001 0001', 'TÓNER PARA IMPRESORA LÁSER NEGRO', 4, 'PIEZA',
+    '5121 001 001', '01 01 001', '2141', '*');
+
+-- The two answers; the comparison table chose the first.
+INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_FechaELAB, PRO_Clave, SMSC_Consecutivo,
+    SCOC_Cotizo, TIM_Clave, SCOC_FormaPAGO, SCOC_Observaciones, SCOC_FechaCOT, SCOC_SenCuadro, SCOC_ElabCuadro,
+    SCOC_ObseCuadro, SCOC_FechaCuadro)
+VALUES (2, 1, 1, '2024-03-13 00:00:00', 901, 4, 'SRA. LAURA MÉNDEZ', 1, 'CREDITO A 30 DIAS',
+    'PRECIOS SOSTENIDOS 30 DÍAS', '2024-03-14 00:00:00', 1, 'JUAN PÉREZ', 'MEJOR PRECIO Y ENTREGA', '2024-03-15 00:00:00');
+INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_Renglon, PRD_Codigo, SMSD_Descripcion,
+    SCOC_Cantidad, SCOC_UnidadM, SCOC_Marca, SCOC_TiempoENT, SCOC_PrecioUNITARIO, SCOC_Importe, SCOC_Impuesto,
+    SCOC_Total, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
+VALUES (2, 1, 1, 1, '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', 20, 'PAQUETE', 'SCRIBE', 3,
+    95.50, 1910, 305.60, 2215.60, '5121 001 001', '01 01 001', '2111');
+INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_Renglon, PRD_Codigo, SMSD_Descripcion,
+    SCOC_Cantidad, SCOC_UnidadM, SCOC_Marca, SCOC_TiempoENT, SCOC_PrecioUNITARIO, SCOC_Importe, SCOC_Impuesto,
+    SCOC_Total, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
+VALUES (2, 1, 1, 2, '01 02 001 0001', 'TÓNER PARA IMPRESORA LÁSER NEGRO', 4, 'PIEZA', 'HP', 5, 1250, 5000, 800, 5800,
+    '5121 001 001', '01 01 001', '2141');
+INSERT INTO COM_FormaPagoCotizacion (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PAG_Consecutivo, PAG_FormaPago,
+    PAG_DiasCredito, TIM_Clave)
+VALUES (2, 1, 1, 1, 2, 30, 1);
+INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_FechaELAB, PRO_Clave, SMSC_Consecutivo,
+    SCOC_Cotizo, TIM_Clave, SCOC_FormaPAGO, SCOC_FechaCOT, SCOC_SenCuadro)
+VALUES (2, 1, 2, '2024-03-13 00:00:00', 1, 4, 'LIC. PEDRO SALAS', 1, 'CONTADO', '2024-03-14 00:00:00', 1);
+INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_Renglon, PRD_Codigo, SMSD_Descripcion,
+    SCOC_Cantidad, SCOC_UnidadM, SCOC_Marca, SCOC_TiempoENT, SCOC_PrecioUNITARIO, SCOC_Importe, SCOC_Impuesto,
+    SCOC_Total, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
+VALUES (2, 1, 2, 1, '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', 20, 'PAQUETE', 'FACIA', 7, 102,
+    2040, 326.40, 2366.40, '5121 001 001', '01 01 001', '2111');
+INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_Renglon, PRD_Codigo, SMSD_Descripcion,
+    SCOC_Cantidad, SCOC_UnidadM, SCOC_Marca, SCOC_TiempoENT, SCOC_PrecioUNITARIO, SCOC_Importe, SCOC_Impuesto,
+    SCOC_Total, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
+VALUES (2, 1, 2, 2, '01 02 001 0001', 'TÓNER PARA IMPRESORA LÁSER NEGRO', 4, 'PIEZA', 'GENÉRICO', 7, 1190, 4760,
+    761.60, 5521.60, '5121 001 001', '01 01 001', '2141');
+GO

@@ -1,0 +1,71 @@
+// The columns of INV_Existencias and INV_Kardex as the posting and the replay read and write
+// them: which columns each kind of line touches, and the conversion between a row of the
+// tables and the in-memory rows of posicion.h. Internal to the stock area.
+#pragma once
+
+#include "inventory/posicion.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVariantList>
+
+namespace talvero::db {
+class Recordset;
+}
+
+namespace talvero::Inventario::columnas {
+
+// The columns of INV_Existencias this area reads or writes (the key columns apart).
+enum Columna : int {
+    Existencia, Costo, Importe, UltimoMov,
+    CantidadEntrada, ImporteEntrada, FechaEntrada, FolioEntrada, ForClaveEntrada, CostoUltimaEntrada,
+    CantidadSalida, ImporteSalida, FechaSalida, FolioSalida, ForClaveSalida, CostoUltimaSalida,
+    CantidadRecibida, ImporteOriginal, Descuentos, Gastos,
+    // Nine columns per purchase slot, slot 1 first.
+    Compra1Fecha, Compra1Folio, Compra1ForClave, Compra1Proveedor, Compra1Cantidad, Compra1Original,
+    Compra1Descuentos, Compra1Gastos, Compra1Neto,
+    Compra3Neto = Compra1Neto + 18,
+    FechaInvFisico, FolioInvFisico, ForClaveInvFisico, CantidadAjustada, ImporteAjustado,
+    kColumnas
+};
+
+QString Nombre(int columna);
+QVariant Valor(const FilaExistencia& fila, int columna);
+void Asigna(FilaExistencia& fila, int columna, const QVariant& valor);
+
+// The columns a line of this kind writes on each of its rows (the position first).
+const QList<int>& DeTipo(int tipoKardex);
+// Every column: the replay writes whole rows.
+const QList<int>& Todas();
+// The columns the replay recomputes; the others (purchases, counts, those no posting writes)
+// stay as they stood.
+const QList<int>& Recalculadas();
+
+// " EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, <columns>" for a SELECT, and the row
+// read back from the current record of such a SELECT.
+QString ListaSelect(const QList<int>& columnas);
+FilaExistencia LeeFila(const db::Recordset& rs, const QList<int>& columnas);
+
+// Multi-row statements over the given columns, the key first; their values from ValoresFilas.
+// Insertar: plain INSERT (a row another workstation inserted meanwhile fails as a duplicate).
+// Actualizar: INSERT ... ON CONFLICT DO UPDATE of those columns (rows that exist).
+QString Insertar(const QString& tabla, const QList<int>& columnas, int filas);
+QString Actualizar(const QString& tabla, const QList<int>& columnas, int filas);
+QVariantList ValoresFilas(int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,
+                          const QList<int>& columnas);
+
+// Rows and lines go to the database in statements of 16, 4 or 1 of them, so a few statement
+// texts serve every document and product and stay prepared: the sizes, in order, for n rows.
+QList<int> Trozos(qsizetype n);
+
+// The columns of INV_ExiGlobal, the mirror of the position.
+const QList<int>& Espejo();
+
+// INV_Kardex: the full column list, the values of a line in that order, and a line read back.
+const QStringList& ColumnasKardex();
+QVariantList ValoresKardex(const LineaKardex& linea);
+LineaKardex LeeKardex(const db::Recordset& rs);
+// A multi-row INSERT of kardex lines.
+QString InsertarKardex(int filas);
+
+} // namespace talvero::Inventario::columnas

@@ -1,0 +1,41 @@
+#include "inventory/existenciafecha.h"
+
+#include "core/db/connection.h"
+#include "core/servicios/menumodulo.h"
+
+#include <QDateTime>
+
+namespace talvero::Inventario {
+
+Subconsulta ExistenciaAFechaSubconsulta(int empresa, const QDate& fecha, const QString& condicionAlmacen)
+{
+    const QDateTime corte(fecha, QTime(0, 0));
+    Subconsulta s;
+    s.sql = QStringLiteral(
+        "(SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Fecha AS EXI_AAAAMMProceso, K.KAR_Existencia AS EXI_ExistenciaActual, "
+        "K.KAR_Costo AS EXI_CostoActual, K.KAR_Costo * K.KAR_Existencia AS EXI_ImporteActual "
+        "FROM INV_Existencias X INNER JOIN INV_Kardex K ON K.EMP_Clave = X.EMP_Clave AND K.PRD_Codigo = X.PRD_Codigo "
+        "AND K.ALM_Clave = X.ALM_Clave AND K.KAR_Consecutivo = (SELECT K2.KAR_Consecutivo FROM INV_Kardex K2 "
+        "WHERE K2.EMP_Clave = X.EMP_Clave AND K2.PRD_Codigo = X.PRD_Codigo AND K2.ALM_Clave = X.ALM_Clave AND "
+        "K2.KAR_FechaMinPosterior > ? ORDER BY K2.KAR_FechaMinPosterior, K2.KAR_Consecutivo LIMIT 1) "
+        "WHERE X.EMP_Clave = ? AND X.EXI_AAAAMMProceso = 999999 AND X.ALM_Clave > 0 AND K.KAR_Fecha <= ?");
+    if (!condicionAlmacen.trimmed().isEmpty()) s.sql += QStringLiteral(" AND ") + condicionAlmacen;
+    s.sql += QStringLiteral(") INV_Kardex");
+    s.valores = {corte, empresa, corte};
+    return s;
+}
+
+ExistenciaFecha ExistenciaAFecha(db::Connection& cnn, int empresa, const QString& producto, int almacen,
+                                 const QDate& fecha)
+{
+    const QDateTime corte(fecha, QTime(0, 0));
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT KAR_Existencia, KAR_Costo, KAR_Fecha FROM INV_Kardex WHERE EMP_Clave = ? AND "
+                       "PRD_Codigo = ? AND ALM_Clave = ? AND KAR_FechaMinPosterior > ? "
+                       "ORDER BY KAR_FechaMinPosterior, KAR_Consecutivo LIMIT 1"),
+        {empresa, producto, almacen, corte});
+    if (rs.eof() || MenuModulo::NzFecha(rs.value(2)) > corte) return {};
+    return {MenuModulo::NzDecimal(rs.value(0)), MenuModulo::NzDecimal(rs.value(1)), true};
+}
+
+} // namespace talvero::Inventario

@@ -1,0 +1,380 @@
+// The posting rule through the database: lock, read the four rows, value the line in memory
+// (posicion.cpp), write the rows, their mirror and the kardex line.
+#include "inventory/existencias.h"
+
+#include "core/db/connection.h"
+#include "core/servicios/globales_codigos.h"
+#include "inventory/columnas.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace talvero::Inventario {
+
+namespace {
+
+namespace col = columnas;
+
+QString marcas(int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i) s += i ? QStringLiteral(",?") : QStringLiteral("?");
+    return s;
+}
+
+// The statement texts, built once per shape and shared by every thread that posts.
+const QString& texto(const QString& llave, const std::function<QString()>& construye)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> textos;
+    QMutexLocker bloqueo(&mutex);
+    auto it = textos.find(llave);
+    if (it == textos.end()) it = textos.insert(llave, construye());
+    return *it;
+}
+
+// The read of the document's rows: for its products, the current rows, the year's and the
+// month's, of the company and of its warehouses, each one sought by its key; each kind reads the
+// columns it writes.
+const QString& sqlLeeFilas(int tipo, int productos, int almacenes)
+{
+    return texto(QStringLiteral("lee|%1|%2|%3").arg(tipo).arg(productos).arg(almacenes), [=] {
+        return QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo IN (%2) AND "
+                              "EXI_AAAAMMProceso IN (999999, ?, ?) AND ALM_Clave IN (0, %3)")
+            .arg(col::ListaSelect(col::DeTipo(tipo)), marcas(productos), marcas(almacenes));
+    });
+}
+
+const QString& sqlFilas(bool actualizar, const QString& tabla, const QList<int>& columnas, int tipo, int filas)
+{
+    return texto(QStringLiteral("%1|%2|%3|%4").arg(int(actualizar)).arg(tabla).arg(tipo).arg(filas), [&] {
+        return actualizar ? col::Actualizar(tabla, columnas, filas) : col::Insertar(tabla, columnas, filas);
+    });
+}
+
+const QString& sqlKardex(int filas)
+{
+    return texto(QStringLiteral("kardex|%1").arg(filas), [=] { return col::InsertarKardex(filas); });
+}
+
+const QString& sqlFechaMinPosterior(int productos)
+{
+    return texto(QStringLiteral("fmp|%1").arg(productos), [=] {
+        return QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
+                              "AND PRD_Codigo IN (%1) AND KAR_FechaMinPosterior > ?")
+            .arg(marcas(productos));
+    });
+}
+
+LineaKardex lineaDe(const DocumentoExistencias& d, const RenglonExistencias& r)
+{
+    LineaKardex l;
+    l.empresa = d.empresa;
+    l.producto = r.producto;
+    l.almacen = r.almacen > 0 ? r.almacen : d.almacen;
+    l.fecha = QDateTime(d.fecha, QTime(0, 0));
+    l.forClave = d.forClave;
+    l.folio = d.folio;
+    l.tipo = d.tipo;
+    l.tipoDocumento = d.tipoDocumento;
+    l.renglon = r.renglon;
+    l.tesClave = d.tesClave;
+    l.todClave = d.todClave;
+    l.observacion = d.observacion.left(120);
+    l.vendidoA = d.vendidoA.left(120);
+    l.fechaProcesada = d.fechaProcesada;
+    l.cantidad = Almacenable(r.cantidad);
+    l.importe = Almacenable(r.importe);
+    l.costoUnitario = Almacenable(r.costo);
+    l.actualizaCosto = d.tipo == kCompra || d.actualizaCosto;
+    l.proveedor = r.proveedor;
+    l.importeOriginal = r.importeOriginal;
+    l.descuentos = r.descuentos;
+    l.gastos = r.gastos;
+    return l;
+}
+
+// A row of the document's rows: product, period, warehouse.
+struct LlaveFila {
+    QString producto;
+    int periodo = 0;
+    int almacen = 0;
+    bool operator<(const LlaveFila& o) const
+    {
+        return std::tie(producto, periodo, almacen) < std::tie(o.producto, o.periodo, o.almacen);
+    }
+};
+
+struct Fila {
+    FilaExistencia fila;
+    bool existia = false;
+    bool tocada = false; // a line of the document posts into it
+    bool espejo = false; // a kardex line moved it: its mirror is written
+};
+
+QVariantList valoresFilas(int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas,
+                          const QList<int>& columnas)
+{
+    QVariantList v;
+    v.reserve(filas.size() * (4 + columnas.size()));
+    for (const auto& [llave, f] : filas) {
+        v << empresa << llave->producto << llave->periodo << llave->almacen;
+        for (int c : columnas) v << col::Valor(f->fila, c);
+    }
+    return v;
+}
+
+void escribe(db::Connection& cnn, bool actualizar, const QString& tabla, const QList<int>& columnas, int tipo,
+             int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas)
+{
+    qsizetype i = 0;
+    for (int n : col::Trozos(filas.size())) {
+        cnn.execute(sqlFilas(actualizar, tabla, columnas, tipo, n), valoresFilas(empresa, filas.mid(i, n), columnas));
+        i += n;
+    }
+}
+
+// Posts the lines: reads every row they touch at once, values them in memory in line order,
+// then writes the rows, their mirror and the kardex lines in a few statements.
+QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& d,
+                               const QList<RenglonExistencias>& renglones)
+{
+    QList<ResultadoRenglon> resultados(renglones.size());
+    QList<std::pair<qsizetype, LineaKardex>> lineas;
+    for (qsizetype i = 0; i < renglones.size(); ++i) {
+        const RenglonExistencias& r = renglones.at(i);
+        LineaKardex l = lineaDe(d, r);
+        if (LineaSinEfecto(l)) continue;
+        l.producto = NormalizaCodigo(l.producto);
+        if (LineaSinEfecto(l)) continue;
+        if (l.almacen <= 0)
+            throw db::DbError(db::native::Other,
+                              QStringLiteral("El renglón %1 del producto %2 no indica el almacén que afecta")
+                                  .arg(r.renglon)
+                                  .arg(l.producto));
+        lineas.append({i, l});
+    }
+    if (lineas.isEmpty()) return resultados;
+
+    const int anio = PeriodoAnio(d.fecha);
+    const int mes = PeriodoMes(d.fecha);
+    const QList<int>& columnas = col::DeTipo(d.tipo);
+
+    // The rows the lines touch, as they stand.
+    std::map<LlaveFila, Fila> filas;
+    QStringList productos;
+    QList<int> almacenes;
+    for (const auto& [i, l] : lineas) {
+        productos << l.producto;
+        almacenes << l.almacen;
+    }
+    std::sort(productos.begin(), productos.end());
+    productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
+    std::sort(almacenes.begin(), almacenes.end());
+    almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
+    qsizetype desde = 0;
+    for (int n : col::Trozos(productos.size())) {
+        QVariantList valores{d.empresa};
+        for (qsizetype j = desde; j < desde + n; ++j) valores << productos.at(j);
+        valores << anio << mes;
+        for (int a : almacenes) valores << a;
+        desde += n;
+        db::Recordset rs = cnn.execute(sqlLeeFilas(d.tipo, n, int(almacenes.size())), valores);
+        for (; !rs.eof(); rs.moveNext()) {
+            const int periodo = int(rs.value(2).toLongLong());
+            const int almacen = int(rs.value(3).toLongLong());
+            // Only the four levels: a year row of a warehouse or a month row of the company is
+            // none of the posting's.
+            if (periodo != kPeriodoActual && (periodo == anio) != (almacen == 0)) continue;
+            Fila& f = filas[{rs.value(1).toString(), periodo, almacen}];
+            f.fila = col::LeeFila(rs, columnas);
+            f.existia = true;
+        }
+    }
+    const auto fila = [&](const QString& producto, int periodo, int almacen) {
+        Fila& f = filas[{producto, periodo, almacen}];
+        f.fila.periodo = periodo;
+        f.fila.almacen = almacen;
+        f.tocada = true;
+        return &f;
+    };
+
+    // The lines in order.
+    QList<LineaKardex*> kardex;
+    for (auto& [i, l] : lineas) {
+        Fila* niveles[4] = {fila(l.producto, kPeriodoActual, 0), fila(l.producto, anio, 0),
+                            fila(l.producto, kPeriodoActual, l.almacen), fila(l.producto, mes, l.almacen)};
+        if (!AplicaLinea({&niveles[0]->fila, &niveles[1]->fila, &niveles[2]->fila, &niveles[3]->fila}, l)) continue;
+        for (Fila* f : niveles) f->espejo = true;
+        kardex << &l;
+        resultados[i] = {l.consecutivo, l.existencia, l.costo};
+    }
+
+    // The rows in key order: new ones inserted, the others updated; then their mirror.
+    QList<std::pair<const LlaveFila*, const Fila*>> nuevas, existentes, espejo;
+    for (const auto& [llave, f] : filas) {
+        if (!f.fila.existe || !f.tocada) continue;
+        (f.existia ? existentes : nuevas).append({&llave, &f});
+        if (f.espejo) espejo.append({&llave, &f});
+    }
+    escribe(cnn, false, QStringLiteral("INV_Existencias"), columnas, d.tipo, d.empresa, nuevas);
+    escribe(cnn, true, QStringLiteral("INV_Existencias"), columnas, d.tipo, d.empresa, existentes);
+    if (kardex.isEmpty()) return resultados;
+    escribe(cnn, true, QStringLiteral("INV_ExiGlobal"), col::Espejo(), -1, d.empresa, espejo);
+
+    // The earlier lines whose later lines all lay after the document's date now have it as the
+    // least later date; among the document's own lines, each has the next one's date, the
+    // last of each product and warehouse none.
+    const QDateTime fecha(d.fecha, QTime(0, 0));
+    std::map<std::pair<int, QString>, LineaKardex*> ultima;
+    for (LineaKardex* l : kardex) {
+        const auto [it, nueva] = ultima.try_emplace({l->almacen, l->producto}, l);
+        if (!nueva) {
+            it->second->fechaMinPosterior = l->fecha;
+            it->second = l;
+        }
+        l->fechaMinPosterior = SinFechaPosterior();
+    }
+    for (auto it = ultima.cbegin(); it != ultima.cend();) {
+        const int almacen = it->first.first;
+        QStringList deAlmacen;
+        for (; it != ultima.cend() && it->first.first == almacen; ++it) deAlmacen << it->first.second;
+        qsizetype j = 0;
+        for (int n : col::Trozos(deAlmacen.size())) {
+            QVariantList valores{fecha, d.empresa, almacen};
+            for (qsizetype k = j; k < j + n; ++k) valores << deAlmacen.at(k);
+            valores << fecha;
+            cnn.execute(sqlFechaMinPosterior(n), valores);
+            j += n;
+        }
+    }
+    qsizetype j = 0;
+    for (int n : col::Trozos(kardex.size())) {
+        QVariantList valores;
+        valores.reserve(n * col::ColumnasKardex().size());
+        for (qsizetype k = j; k < j + n; ++k) valores << col::ValoresKardex(*kardex.at(k));
+        cnn.execute(sqlKardex(n), valores);
+        j += n;
+    }
+    return resultados;
+}
+
+} // namespace
+
+QString NormalizaCodigo(const QString& codigo)
+{
+    QString c = codigo.trimmed();
+    int modo = 0;
+    GLOBALES::ValidaCodigoNiveles(c, modo);
+    return c;
+}
+
+void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos)
+{
+    for (QString& p : productos) p = NormalizaCodigo(p);
+    productos.removeAll(QString());
+    std::sort(productos.begin(), productos.end());
+    productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
+    qsizetype i = 0;
+    for (int n : col::Trozos(productos.size())) {
+        QVariantList valores{empresa};
+        for (qsizetype j = i; j < i + n; ++j) valores << productos.at(j);
+        i += n;
+        // Writing a row (to its own value) holds it until the transaction ends.
+        cnn.execute(texto(QStringLiteral("bloquea|%1").arg(n),
+                          [n] {
+                              return QStringLiteral("UPDATE INV_Existencias SET EXI_UltimoMovKardex = "
+                                                    "EXI_UltimoMovKardex WHERE EMP_Clave = ? AND EXI_AAAAMMProceso = "
+                                                    "999999 AND ALM_Clave = 0 AND PRD_Codigo IN (%1)")
+                                  .arg(marcas(n));
+                          }),
+                    valores);
+    }
+}
+
+ResultadoRenglon AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoExistencias& documento,
+                                          const RenglonExistencias& renglon)
+{
+    BloqueaProductos(cnn, documento.empresa, {renglon.producto});
+    return postea(cnn, documento, {renglon}).constFirst();
+}
+
+QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoExistencias& documento,
+                                                 const QList<RenglonExistencias>& renglones)
+{
+    QList<ResultadoRenglon> resultados;
+    TransaccionConReintento(cnn, [&] {
+        resultados.clear();
+        QStringList productos;
+        for (const RenglonExistencias& r : renglones) productos << r.producto;
+        BloqueaProductos(cnn, documento.empresa, productos);
+        resultados = postea(cnn, documento, renglones);
+    });
+    return resultados;
+}
+
+bool EsColision(const db::DbError& error)
+{
+    for (const db::ErrorInfo& e : error.errors()) {
+        if (e.nativeNumber == db::native::DuplicateKey) return true;
+        // SQLSTATE class 40, transaction rollback: a serialization failure or a deadlock.
+        if (e.sqlState.startsWith(QLatin1String("40"))) return true;
+        const QString texto = e.description.toLower();
+        if (texto.contains(QLatin1String("deadlock")) || texto.contains(QLatin1String("database is locked")))
+            return true;
+    }
+    return false;
+}
+
+void TransaccionConReintento(db::Connection& cnn, const std::function<void()>& trabajo, int intentos)
+{
+    if (cnn.transactionLevel() > 0) {
+        trabajo();
+        return;
+    }
+    for (int intento = 1;; ++intento) {
+        cnn.BeginTrans();
+        try {
+            trabajo();
+            cnn.CommitTrans();
+            return;
+        } catch (const db::DbError& e) {
+            cnn.RollbackTrans();
+            if (!EsColision(e) || intento >= intentos) throw;
+        } catch (...) {
+            cnn.RollbackTrans();
+            throw;
+        }
+        // The other workstation finishes first; a random pause keeps the two from meeting again.
+        QThread::msleep(5 + QRandomGenerator::global()->bounded(20 * intento));
+    }
+}
+
+QString ObservacionKardex(int tipoDocumento, int tipoKardex, const QString& descripcionTipo,
+                          const QString& descripcionOrigen)
+{
+    const QString tipo = descripcionTipo.trimmed();
+    const QString origen = descripcionOrigen.trimmed();
+    QString texto;
+    switch (tipoKardex) {
+    case kCompra: texto = QStringLiteral("Entrada por Compra"); break;
+    case kAjuste: texto = QStringLiteral("Ajuste Inventario Físico"); break;
+    case kEntrada:
+        texto = tipoDocumento == kDocDevRequisicion ? QStringLiteral("Entrada:Dev.Requisición/") + origen
+                                                    : QStringLiteral("Entrada:") + tipo + u'/' + origen;
+        break;
+    default:
+        texto = tipoDocumento == kDocRequisicion || tipoDocumento == kDocDevRequisicion
+                    ? QStringLiteral("Salida:Requisición/") + origen
+                    : QStringLiteral("Salida:") + tipo + u'/' + origen;
+        break;
+    }
+    return texto.left(120);
+}
+
+} // namespace talvero::Inventario

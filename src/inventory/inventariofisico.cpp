@@ -1,0 +1,441 @@
+// The physical-inventory cycle: count lines, differences and the adjustment.
+#include "inventory/inventariofisico.h"
+
+#include "core/db/connection.h"
+#include "core/db/procedures.h"
+#include "core/documento/globales_bitacora.h"
+#include "core/platform/printer.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
+#include "inventory/existenciafecha.h"
+#include "inventory/existencias.h"
+#include "inventory/filtrosinventario.h"
+#include "inventory/impresion.h"
+
+#include <QHash>
+#include <QMap>
+
+namespace talvero::Inventario {
+
+namespace {
+
+QString texto(const char* t) { return QString::fromUtf8(t); }
+
+const QString kMascaraRenglon =
+    QStringLiteral("\\") + QString(64, u' ') +
+    QStringLiteral("\\ ###,###.##0   ###,###.##0   ###,###.##0   ###,###.##0   ###,###.##0 ");
+
+QString mensajeDeFallo(const std::exception& e)
+{
+    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+    return dbe ? dbe->description() : QString::fromUtf8(e.what());
+}
+
+// ---- Procedures ----------------------------------------------------------------------------------
+
+// INV_ActualizaExiTeorica [empresa]: every line of a captured count takes as theoretical stock
+// the stock of its product in the count's warehouse at the count date.
+db::Recordset actualizaExiTeorica(db::Connection& cnn, const QVariantList& args)
+{
+    const int empresa = args.isEmpty() ? gEmpClave : int(args.at(0).toLongLong());
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT D.CIF_ForClave, D.CIF_Folio, D.DIF_Consecutivo, D.PRD_Codigo, C.CIF_Fecha, C.ALM_Clave, "
+                       "D.DIF_ExiTeorica FROM INV_DetalleInventarioFisico D INNER JOIN INV_CuerpoInventarioFisico C ON "
+                       "C.EMP_Clave = D.EMP_Clave AND C.CIF_ForClave = D.CIF_ForClave AND C.CIF_Folio = D.CIF_Folio "
+                       "WHERE C.EMP_Clave = ? AND C.CIF_Estatus = ''"),
+        {empresa});
+    for (; !rs.eof(); rs.moveNext()) {
+        const ExistenciaFecha e = ExistenciaAFecha(cnn, empresa, rs.value(3).toString(), int(rs.value(5).toLongLong()),
+                                                   MenuModulo::NzFecha(rs.value(4)).date());
+        if (e.existencia == MenuModulo::NzDecimal(rs.value(6))) continue;
+        cnn.execute(QStringLiteral("UPDATE INV_DetalleInventarioFisico SET DIF_ExiTeorica = ? WHERE EMP_Clave = ? AND "
+                                   "CIF_ForClave = ? AND CIF_Folio = ? AND DIF_Consecutivo = ?"),
+                    {QVariant::fromValue(e.existencia), empresa, rs.value(0), rs.value(1), rs.value(2)});
+    }
+    return db::Recordset::affected(0);
+}
+
+// The products of a warehouse (every warehouse for 0) with stock other than 0 at a date, and that
+// stock: PRD_Codigo, ALM_Clave, EXI_ExistenciaActual.
+db::Recordset existenciasAFecha(db::Connection& cnn, int empresa, int almacen, const QDate& fecha)
+{
+    const Subconsulta sub = ExistenciaAFechaSubconsulta(
+        empresa, fecha, almacen > 0 ? QStringLiteral("%1 = %2").arg(QLatin1String(kColumnaAlmacen)).arg(almacen) : QString());
+    return cnn.execute(QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, INV_Kardex.EXI_ExistenciaActual "
+                                      "FROM ") +
+                           sub.sql + QStringLiteral(" WHERE INV_Kardex.EXI_ExistenciaActual <> 0 ORDER BY 1, 2"),
+                       sub.valores);
+}
+
+// INV_ObtenerExistenciaFechaCapturaDeInventario almacen [, fecha]: the products nobody counted
+// come from here, with their theoretical stock (at the date given, today without one).
+db::Recordset obtenerExistenciaFechaCaptura(db::Connection& cnn, const QVariantList& args)
+{
+    const int almacen = args.isEmpty() ? 0 : int(args.at(0).toLongLong());
+    const QDateTime f = args.size() > 1 ? MenuModulo::NzFecha(args.at(1)) : QDateTime();
+    return existenciasAFecha(cnn, gEmpClave, almacen, f.isValid() ? f.date() : QDate::currentDate());
+}
+
+// INV_ObtenerListadoInventarioFisico modo, orden, almacen: the differences to print, by line and
+// sub-line, then code (orden 1) or description (0); modo 1 only the products nobody counted. The
+// cost is the count line's, or the kardex cost at the date for a product nobody counted.
+db::Recordset obtenerListado(db::Connection& cnn, const QVariantList& args)
+{
+    const int modo = args.value(0).toInt();
+    const int orden = args.value(1).toInt();
+    const int almacen = args.value(2).toInt();
+    QString sql = QStringLiteral(
+        "SELECT P.LIN_Clave, COALESCE(P.SLI_Clave, 0) AS SLI_Clave, I.PRD_Codigo, P.PRD_Descripcion, I.INF_ExiTeorica, "
+        "I.INF_ExiFisica, D.DIF_Costo, I.ALM_Clave, I.INF_Fecha FROM INV_InventarioFisico I "
+        "INNER JOIN GEN_Producto P ON P.PRD_Codigo = I.PRD_Codigo "
+        "LEFT JOIN INV_DetalleInventarioFisico D ON D.EMP_Clave = I.EMP_Clave AND D.CIF_ForClave = I.CIF_ForClave AND "
+        "D.CIF_Folio = I.CIF_Folio AND D.PRD_Codigo = I.PRD_Codigo WHERE I.EMP_Clave = ?");
+    QVariantList valores{gEmpClave};
+    if (modo == 1) sql += QStringLiteral(" AND I.CIF_Folio IS NULL");
+    if (almacen > 0) {
+        sql += QStringLiteral(" AND I.ALM_Clave = ?");
+        valores << almacen;
+    }
+    sql += orden == 1 ? QStringLiteral(" ORDER BY 1, 2, 3, 8") : QStringLiteral(" ORDER BY 1, 2, 4, 3, 8");
+    db::Recordset rs = cnn.execute(sql, valores);
+    QList<QVariantList> filas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QVariantList f;
+        for (int i = 0; i < 7; ++i) f << rs.value(i);
+        if (!f.at(6).isValid() || f.at(6).isNull())
+            f[6] = QVariant::fromValue(ExistenciaAFecha(cnn, gEmpClave, f.at(2).toString(), rs.value(7).toInt(),
+                                                        MenuModulo::NzFecha(rs.value(8)).date())
+                                           .costo);
+        filas << f;
+    }
+    return db::Recordset({QStringLiteral("LIN_Clave"), QStringLiteral("SLI_Clave"), QStringLiteral("PRD_Codigo"),
+                          QStringLiteral("PRD_Descripcion"), QStringLiteral("INF_ExiTeorica"),
+                          QStringLiteral("INF_ExiFisica"), QStringLiteral("DIF_Costo")},
+                         filas);
+}
+
+bool almacenDelUsuario(int almacen)
+{
+    if (gAlmacenUsuario == 0 || almacen == gAlmacenUsuario) return true;
+    return MenuModulo::ValidaAlmacenUsuario(qint16(almacen > 0 ? almacen : -1));
+}
+
+} // namespace
+
+// ---- The count -------------------------------------------------------------------------------------
+
+ProductoConteo LeeProductoConteo(const QString& tecleado, int almacen, const QDate& fecha)
+{
+    ProductoConteo p;
+    p.codigo = NormalizaCodigo(tecleado);
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {p.codigo});
+    if (rs.eof()) return p;
+    p.existe = true;
+    p.descripcion = rs.value(0).toString();
+    const ExistenciaFecha e = ExistenciaAFecha(gCnn, gEmpClave, p.codigo, almacen, fecha);
+    p.teorica = e.existencia;
+    p.costo = e.costo;
+    return p;
+}
+
+QString TextoBitacoraConteo(int accion, const Conteo& conteo)
+{
+    const QString nombre = accion == GLOBALES::bitacora::Alta   ? QStringLiteral("Alta")
+                           : accion == GLOBALES::bitacora::Baja ? QStringLiteral("Baja")
+                                                                : QStringLiteral("Cambio");
+    int renglones = 0;
+    Decimal suma;
+    for (const LineaConteo& l : conteo.lineas) {
+        if (l.producto.trimmed().isEmpty()) continue;
+        ++renglones;
+        suma = (suma + l.fisica).roundedHalfEven(0);
+    }
+    return QStringLiteral("Inv. Físico - %1 - Folio: %2 Fecha: %3 Alm: %4 con Renglones = %5 Cantidad Existecia Física: %6")
+        .arg(nombre)
+        .arg(conteo.folio)
+        .arg(FechaReporte(conteo.fecha).toLower())
+        .arg(conteo.almacen)
+        .arg(renglones)
+        .arg(suma.toString(0));
+}
+
+void ImprimeConteo(const Conteo& c)
+{
+    PrinterControl& p = sPrinter();
+    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
+    p.EncabezadoEstandar();
+    p.Titulo(QStringLiteral("Captura de Inventario Físico.   FOLIO No.%1 - %2").arg(c.folio).arg(FechaReporte(c.fecha)));
+    p.SaltaLineas(1);
+    p.ImprimeLinea(QStringLiteral(" Almacén: ") + c.nombreAlmacen);
+    const QString observaciones = QStringLiteral("Observaciones: ") + c.observaciones;
+    p.ImprimeLinea2(u' ' + observaciones);
+    if (c.estatus == u"A" || c.estatus == u"B") {
+        p.Atributo(11);
+        p.Atributo(1);
+        p.ImprimeLinea2(u' ' + QString(observaciones.size(), u' ') + QString(70, u' ') +
+                        (c.estatus == u"A" ? QStringLiteral("ACTUALIZADO") : QStringLiteral("DADO DE BAJA")));
+        p.Atributo(12);
+        p.Atributo(2);
+    }
+    p.SaltaLineas(2);
+    p.ImprimeLinea(QString(67, u' ') + texto("------------------------ E X I S T E N C I A ---------------------- "));
+    p.ImprimeLinea(texto("Prod.     D e s c r i p c i ó n                                       Teórica        Física     Diferencia         Costo       Importe "));
+    p.ImprimeLinea(QString(134, u'-') + u' ');
+    Decimal total;
+    int renglones = 0;
+    for (const LineaConteo& l : c.lineas) {
+        if (l.producto.trimmed().isEmpty() || ImpresionCancelada()) break;
+        const Decimal diferencia = l.fisica - l.teorica;
+        const Decimal importe = diferencia * l.costo;
+        p.ImprimeUsing(kMascaraRenglon, (l.producto.trimmed() + u' ' + l.descripcion).left(66), l.teorica, l.fisica,
+                       diferencia, l.costo, importe);
+        total += importe;
+        ++renglones;
+    }
+    p.ImprimeLinea(QStringLiteral(" "));
+    p.ImprimeUsing(QStringLiteral("TOTAL IMPORTES      ###,###,###.##0") + QString(100, u' '), total);
+    p.ImprimeLinea(QStringLiteral("   Renglones : ") + QString::number(renglones));
+    p.SaltoPagina();
+    p.FinReporte();
+}
+
+// ---- The differences --------------------------------------------------------------------------------
+
+DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
+{
+    if (MsgBox(QStringLiteral("¿Desea Realizar el Proceso de diferencias de INVENTARIO FÍSICO?"),
+               vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("PROCESO")) != vbYes)
+        return Resultado::NoConfirmado;
+    if (!almacenDelUsuario(almacen)) return Resultado::Rechazado;
+    QDate fechaProceso = QDate::currentDate();
+    try {
+        TransaccionConReintento(gCnn, [&] {
+            fechaProceso = QDate::currentDate();
+            gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisicoConteo WHERE EMP_Clave = ?"), {gEmpClave});
+            gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisico WHERE EMP_Clave = ?"), {gEmpClave});
+            actualizaExiTeorica(gCnn, {gEmpClave});
+            // The captured counts of the warehouse, the earliest first: a product's theoretical
+            // stock, date and count are those of the first line read; the physical counts add up.
+            db::Recordset rs = gCnn.execute(
+                QStringLiteral("SELECT D.PRD_Codigo, D.DIF_ExiTeorica, D.DIF_ExiFisica, C.CIF_ForClave, C.CIF_Folio, "
+                               "C.CIF_Fecha FROM INV_DetalleInventarioFisico D INNER JOIN INV_CuerpoInventarioFisico C "
+                               "ON C.EMP_Clave = D.EMP_Clave AND C.CIF_ForClave = D.CIF_ForClave AND C.CIF_Folio = "
+                               "D.CIF_Folio WHERE C.EMP_Clave = ? AND C.CIF_Estatus = '' AND C.ALM_Clave = ? "
+                               "ORDER BY C.CIF_Fecha, C.CIF_Folio, D.DIF_Consecutivo"),
+                {gEmpClave, almacen});
+            struct Diferencia {
+                QDateTime fecha;
+                int forClave = 0, folio = 0;
+                Decimal teorica, fisica;
+            };
+            QMap<QString, Diferencia> contados;
+            QMap<QPair<int, int>, bool> conteos;
+            for (; !rs.eof(); rs.moveNext()) {
+                const QString producto = rs.value(0).toString();
+                const QDateTime fecha = MenuModulo::NzFecha(rs.value(5));
+                const int forClave = int(rs.value(3).toLongLong()), folio = int(rs.value(4).toLongLong());
+                conteos.insert({forClave, folio}, true);
+                auto it = contados.find(producto);
+                if (it == contados.end())
+                    contados.insert(producto, {fecha, forClave, folio, MenuModulo::NzDecimal(rs.value(1)),
+                                               MenuModulo::NzDecimal(rs.value(2))});
+                else
+                    it->fisica += MenuModulo::NzDecimal(rs.value(2));
+                fechaProceso = fecha.date();
+            }
+            for (auto it = conteos.cbegin(); it != conteos.cend(); ++it)
+                gCnn.execute(QStringLiteral("INSERT INTO INV_InventarioFisicoConteo (EMP_Clave, CIF_ForClave, CIF_Folio) "
+                                            "VALUES (?, ?, ?)"),
+                             {gEmpClave, it.key().first, it.key().second});
+            for (auto it = contados.cbegin(); it != contados.cend(); ++it)
+                gCnn.execute(QStringLiteral("INSERT INTO INV_InventarioFisico (EMP_Clave, INF_Fecha, ALM_Clave, PRD_Codigo, "
+                                            "CIF_ForClave, CIF_Folio, INF_ExiTeorica, INF_ExiFisica) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                             {gEmpClave, it->fecha, almacen, it.key(), it->forClave, it->folio,
+                              QVariant::fromValue(it->teorica), QVariant::fromValue(it->fisica)});
+            if (opcion == SoloCapturados) return;
+            // Everything nobody counted enters at a physical stock of 0.
+            rs = existenciasAFecha(gCnn, gEmpClave, almacen, fechaProceso);
+            for (; !rs.eof(); rs.moveNext()) {
+                const QString producto = rs.value(0).toString().trimmed();
+                const int alm = int(rs.value(1).toLongLong());
+                if (alm == almacen && contados.contains(producto)) continue;
+                if (alm != almacen &&
+                    !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_InventarioFisico WHERE EMP_Clave = ? AND ALM_Clave = ? "
+                                                 "AND PRD_Codigo = ?"),
+                                  {gEmpClave, alm, producto})
+                         .eof())
+                    continue;
+                gCnn.execute(QStringLiteral("INSERT INTO INV_InventarioFisico (EMP_Clave, INF_Fecha, ALM_Clave, PRD_Codigo, "
+                                            "INF_ExiTeorica, INF_ExiFisica) VALUES (?, ?, ?, ?, ?, 0)"),
+                             {gEmpClave, QDateTime(fechaProceso, QTime(0, 0)), alm, producto,
+                              QVariant::fromValue(MenuModulo::NzDecimal(rs.value(2)))});
+            }
+        });
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("No se pudo obtener las diferencias, no se realizó ningún cambio.\n") + mensajeDeFallo(e),
+               vbCritical, QStringLiteral("ERROR"));
+        return Resultado::Fallo;
+    }
+
+    db::Recordset rs = obtenerListado(gCnn, {opcion == NoCapturados ? 1 : 0, numerico ? 1 : 0, almacen});
+    if (rs.eof()) {
+        MsgBox(QStringLiteral("No se encontraron REGISTROS con los criterios seleccionados, verifique..."), vbInformation,
+               Titulo());
+        return Resultado::SinRegistros;
+    }
+    static const char* const opciones[3] = {" (TODOS los productos)", " (SOLO lo capturado)", " (NO capturados)"};
+    PrinterControl& p = sPrinter();
+    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
+    p.EncabezadoEstandar();
+    p.Titulo(QStringLiteral("Diferencias de Inventario Físico al ") + fechaProceso.toString(QStringLiteral("dd/MM/yyyy")) +
+             QString::fromUtf8(opciones[std::clamp(opcion, 0, 2)]));
+    p.AgregaEncabezado(texto("----------------------- P R O D U C T O ------------------------      --------------------- E X I S T E N C I A ---------------------- "));
+    p.AgregaEncabezado(texto("Codigo   D e s c r i p c i ó n                                         Teórica        Física    Diferencia         Costo       Importe "));
+    p.AgregaEncabezado(QString(134, u'-') + u' ');
+    p.SaltaLineas(1);
+
+    struct Total {
+        int registros = 0;
+        Decimal importe;
+    };
+    Total sublinea, linea, general;
+    const QString mascaraTotal = QString(90, u' ') + QStringLiteral("\\             \\  Regs. ##,### ##,###,###.##0 ");
+    auto cierra = [&](const QString& etiqueta, Total& t) {
+        if (t.registros > 0) p.ImprimeUsing(mascaraTotal, etiqueta, t.registros, t.importe);
+        t = Total();
+    };
+    Catalogos cat;
+    bool primero = true;
+    qlonglong lin = 0, sli = 0;
+    for (; !rs.eof() && !ImpresionCancelada(); rs.moveNext()) {
+        const qlonglong l = rs.value(0).toLongLong(), s = rs.value(1).toLongLong();
+        const bool cambiaLinea = primero || l != lin;
+        if (cambiaLinea || s != sli) {
+            if (!primero) cierra(QStringLiteral("Total SubLINEA:"), sublinea);
+            if (!primero && cambiaLinea) cierra(QStringLiteral("Total LINEA:"), linea);
+            if (cambiaLinea) {
+                p.SaltaLineas(1);
+                p.ImprimeLinea(QStringLiteral("LINEA: %1 ").arg(l) +
+                               (l <= 0 ? QStringLiteral("* SIN LINEA *")
+                                       : cat.Nivel(1, l, 0, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))));
+            }
+            p.ImprimeLinea(QStringLiteral("     SubLINEA: %1 ").arg(s) +
+                           (l > 0 && s > 0 ? cat.Nivel(2, l, s, 0, 0).value_or(QStringLiteral("* NO ESTA DADA DE ALTA *"))
+                                           : QStringLiteral("* SIN SubLINEA *")));
+            p.SaltaLineas(1);
+            lin = l;
+            sli = s;
+            primero = false;
+        }
+        const Decimal teorica = MenuModulo::NzDecimal(rs.value(4));
+        const Decimal fisica = MenuModulo::NzDecimal(rs.value(5));
+        const Decimal costo = MenuModulo::NzDecimal(rs.value(6));
+        const Decimal diferencia = fisica - teorica;
+        p.ImprimeUsing(kMascaraRenglon, rs.value(2).toString().trimmed() + u' ' + rs.value(3).toString(), teorica, fisica,
+                       diferencia, costo, diferencia * costo);
+        for (Total* t : {&sublinea, &linea, &general}) {
+            ++t->registros;
+            t->importe += diferencia * costo;
+        }
+    }
+    if (!p.Cancelado()) {
+        cierra(QStringLiteral("Total SubLINEA:"), sublinea);
+        cierra(QStringLiteral("Total LINEA:"), linea);
+        p.SaltaLineas(1);
+        cierra(QStringLiteral("Total General:"), general);
+    }
+    p.FinReporte();
+    static const char* const bitacora[3] = {"TODOS", "SOLO CAPTURADOS", "LISTADO NO CAPTURADOS"};
+    GLOBALES::RecordTrace(GLOBALES::bitacora::InventarioFisico, GLOBALES::bitacora::Impresion,
+                          QStringLiteral("Inv. Físico - Diferencias de ") + QString::fromLatin1(bitacora[std::clamp(opcion, 0, 2)]) +
+                              QStringLiteral(" Alm: ") + QString::number(almacen));
+    return Resultado::Hecho;
+}
+
+// ---- The adjustment ----------------------------------------------------------------------------------
+
+AjusteInventario::Resultado AjusteInventario::Procesar()
+{
+    if (MsgBox(QStringLiteral("¿Desea Ajustar el INVENTARIO TEÓRICO?"), vbYesNo + vbQuestion + vbDefaultButton2,
+               QStringLiteral("PROCESO")) != vbYes)
+        return Resultado::NoConfirmado;
+    bool vacia = false;
+    try {
+        TransaccionConReintento(gCnn, [&] {
+            procesados = 0;
+            // Holding the rows first: a second adjustment waits here and then finds them gone.
+            gCnn.execute(QStringLiteral("UPDATE INV_InventarioFisico SET INF_ExiFisica = INF_ExiFisica WHERE EMP_Clave = ?"),
+                         {gEmpClave});
+            db::Recordset rs = gCnn.execute(
+                QStringLiteral("SELECT I.PRD_Codigo, I.ALM_Clave, I.INF_Fecha, I.CIF_ForClave, I.CIF_Folio, I.INF_ExiTeorica, "
+                               "I.INF_ExiFisica, D.DIF_Costo FROM INV_InventarioFisico I LEFT JOIN "
+                               "INV_DetalleInventarioFisico D ON D.EMP_Clave = I.EMP_Clave AND D.CIF_ForClave = "
+                               "I.CIF_ForClave AND D.CIF_Folio = I.CIF_Folio AND D.PRD_Codigo = I.PRD_Codigo "
+                               "WHERE I.EMP_Clave = ? ORDER BY I.PRD_Codigo, I.ALM_Clave"),
+                {gEmpClave});
+            vacia = rs.eof();
+            if (vacia) return;
+            QStringList productos;
+            for (; !rs.eof(); rs.moveNext()) productos << rs.value(0).toString();
+            BloqueaProductos(gCnn, gEmpClave, productos);
+            const QDateTime momento = QDateTime::currentDateTime();
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                DocumentoExistencias d;
+                d.empresa = gEmpClave;
+                d.tipoDocumento = kDocInventarioFisico;
+                d.tipo = kAjuste;
+                d.forClave = int(rs.value(3).toLongLong());
+                d.folio = int(rs.value(4).toLongLong());
+                const QDateTime fecha = MenuModulo::NzFecha(rs.value(2));
+                d.fecha = fecha.isValid() ? fecha.date() : momento.date();
+                d.almacen = int(rs.value(1).toLongLong());
+                d.observacion = ObservacionKardex(kDocInventarioFisico, kAjuste, {}, {});
+                d.vendidoA = QStringLiteral("");
+                d.fechaProcesada = momento;
+                RenglonExistencias r;
+                r.producto = rs.value(0).toString();
+                r.cantidad = MenuModulo::NzDecimal(rs.value(6)) - MenuModulo::NzDecimal(rs.value(5));
+                r.costo = MenuModulo::NzDecimal(rs.value(7));
+                AfectaExistenciasRenglon(gCnn, d, r);
+                ++procesados;
+                if (alAvanzar) alAvanzar(procesados);
+            }
+            // Exactly the counts the differences read become applied, once.
+            gCnn.execute(QStringLiteral("UPDATE INV_CuerpoInventarioFisico SET CIF_Estatus = 'A', CIF_FechaProcesada = ? "
+                                        "WHERE EMP_Clave = ? AND CIF_Estatus = '' AND EXISTS (SELECT 1 FROM "
+                                        "INV_InventarioFisicoConteo K WHERE K.EMP_Clave = INV_CuerpoInventarioFisico.EMP_Clave "
+                                        "AND K.CIF_ForClave = INV_CuerpoInventarioFisico.CIF_ForClave AND K.CIF_Folio = "
+                                        "INV_CuerpoInventarioFisico.CIF_Folio)"),
+                         {momento, gEmpClave});
+            gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisicoConteo WHERE EMP_Clave = ?"), {gEmpClave});
+            gCnn.execute(QStringLiteral("DELETE FROM INV_InventarioFisico WHERE EMP_Clave = ?"), {gEmpClave});
+        });
+    } catch (const std::exception& e) {
+        procesados = 0;
+        MsgBox(QStringLiteral("No se pudo aplicar el ajuste, no se realizó ningún cambio.\n") + mensajeDeFallo(e), vbCritical,
+               QStringLiteral("ERROR"));
+        return Resultado::Fallo;
+    }
+    if (vacia) {
+        MsgBox(QStringLiteral("NO se encontraron movimientos de ajustes al INVENTARIO, favor de realizar el proceso de "
+                              "Diferencias de Fìsico vs Teórico (paso anterior)..."),
+               vbCritical, QStringLiteral("ERROR"));
+        return Resultado::SinDiferencias;
+    }
+    GLOBALES::RecordTrace(GLOBALES::bitacora::InventarioFisico, GLOBALES::bitacora::Proceso,
+                          QStringLiteral("Inv. Físico - Aplicación - No. Registros: ") + QString::number(procesados));
+    MsgBox(QStringLiteral("PROCESO CONCLUIDO...."), vbInformation, QStringLiteral("FIN"));
+    return Resultado::Hecho;
+}
+
+void registraProcedimientosInventarioFisico()
+{
+    db::registerProcedure(QStringLiteral("INV_ActualizaExiTeorica"), actualizaExiTeorica);
+    db::registerProcedure(QStringLiteral("INV_ObtenerExistenciaFechaCapturaDeInventario"), obtenerExistenciaFechaCaptura);
+    db::registerProcedure(QStringLiteral("INV_ObtenerListadoInventarioFisico"), obtenerListado);
+}
+
+} // namespace talvero::Inventario

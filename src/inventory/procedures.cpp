@@ -1,0 +1,49 @@
+// INV_SP_ReprocesoKardex and the procedures of the physical-inventory differences.
+#include "inventory/procedures.h"
+
+#include "core/db/connection.h"
+#include "core/db/procedures.h"
+#include "inventory/existencias.h"
+#include "inventory/inventariofisico.h"
+
+#include "inventory/reproceso.h"
+
+namespace talvero {
+
+namespace {
+
+int entero(const QVariantList& args, int i, int defecto = 0)
+{
+    return i < args.size() && args.at(i).isValid() && !args.at(i).isNull() ? int(args.at(i).toLongLong()) : defecto;
+}
+
+// Empresa, Codigo, Almacen, Fecha_INI, Fecha_FIN: the product is replayed whole, from its
+// first line (the warehouse and the dates of the original call are read and not needed).
+db::Recordset reprocesoKardex(db::Connection& cnn, const QVariantList& args)
+{
+    const int empresa = entero(args, 0);
+    const QString codigo = args.value(1).toString();
+    Inventario::TransaccionConReintento(cnn, [&] {
+        cnn.BeginTrans();
+        try {
+            Inventario::ReprocesaProducto(cnn, empresa, codigo);
+            cnn.CommitTrans();
+        } catch (...) {
+            cnn.RollbackTrans();
+            throw;
+        }
+    });
+    return db::Recordset::affected(0);
+}
+
+} // namespace
+
+void registerInventoryProcedures()
+{
+    db::registerProcedure(QStringLiteral("INV_SP_ReprocesoKardex"), reprocesoKardex);
+    // The procedures of the physical-inventory differences.
+    Inventario::registraProcedimientosInventarioFisico();
+
+}
+
+} // namespace talvero

@@ -1,0 +1,242 @@
+// The replay of a product's kardex, and the writing of what it changed.
+#include "inventory/reproceso.h"
+
+#include "core/db/connection.h"
+#include "inventory/columnas.h"
+#include "inventory/existencias.h"
+
+#include <QHash>
+#include <QMap>
+#include <algorithm>
+
+namespace talvero::Inventario {
+
+namespace {
+
+namespace col = columnas;
+
+using LlaveFila = QPair<int, int>; // period, warehouse
+using LlaveLinea = QPair<int, int>; // warehouse, number
+
+
+QDateTime procesada(const LineaKardex& l)
+{
+    static const QDateTime minimo(QDate(1900, 1, 1), QTime(0, 0));
+    return l.fechaProcesada.isValid() ? l.fechaProcesada : minimo;
+}
+
+// The columns the database keeps of a line, compared as stored.
+bool mismaLinea(const LineaKardex& a, const LineaKardex& b)
+{
+    return a.almacen == b.almacen && a.consecutivo == b.consecutivo && a.fecha == b.fecha &&
+           a.forClave == b.forClave && a.folio == b.folio && a.tipo == b.tipo && a.tipoDocumento == b.tipoDocumento &&
+           a.renglon == b.renglon && a.tesClave == b.tesClave && a.todClave == b.todClave &&
+           a.observacion.left(120) == b.observacion.left(120) && a.vendidoA.left(120) == b.vendidoA.left(120) &&
+           Almacenable(a.cantidad) == Almacenable(b.cantidad) && Almacenable(a.importe) == Almacenable(b.importe) &&
+           a.costo == b.costo && a.existencia == b.existencia && a.fechaProcesada == b.fechaProcesada &&
+           Almacenable(a.costoUnitario) == Almacenable(b.costoUnitario) && a.actualizaCosto == b.actualizaCosto &&
+           a.fechaMinPosterior == b.fechaMinPosterior;
+}
+
+QString upsertKardex(int filas)
+{
+    QStringList sets;
+    const QStringList& c = col::ColumnasKardex();
+    for (qsizetype i = 4; i < c.size(); ++i) sets << QStringLiteral("%1 = excluded.%1").arg(c.at(i));
+    return col::InsertarKardex(filas) +
+           QStringLiteral(" ON CONFLICT (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo) DO UPDATE SET ") +
+           sets.join(u',');
+}
+
+// Writes the lines in statements of a few lines each; returns the statements run.
+int escribeLineas(db::Connection& cnn, const QList<const LineaKardex*>& lineas)
+{
+    int sentencias = 0;
+    qsizetype i = 0;
+    for (int n : col::Trozos(lineas.size())) {
+        QVariantList valores;
+        for (qsizetype j = 0; j < n; ++j) valores << col::ValoresKardex(*lineas.at(i + j));
+        cnn.execute(upsertKardex(n), valores);
+        i += n;
+        ++sentencias;
+    }
+    return sentencias;
+}
+
+int escribeFilas(db::Connection& cnn, const QString& tabla, int empresa, const QString& producto,
+                 const QList<const FilaExistencia*>& filas, const QList<int>& columnas)
+{
+    int sentencias = 0;
+    qsizetype i = 0;
+    for (int n : col::Trozos(filas.size())) {
+        cnn.execute(col::Actualizar(tabla, columnas, n), col::ValoresFilas(empresa, producto, filas.mid(i, n), columnas));
+        i += n;
+        ++sentencias;
+    }
+    return sentencias;
+}
+
+int borraFilas(db::Connection& cnn, const QString& tabla, int empresa, const QString& producto,
+               const QList<LlaveFila>& llaves)
+{
+    for (const LlaveFila& k : llaves)
+        cnn.execute(QStringLiteral("DELETE FROM %1 WHERE EMP_Clave = ? AND PRD_Codigo = ? AND EXI_AAAAMMProceso = ? "
+                                   "AND ALM_Clave = ?")
+                        .arg(tabla),
+                    {empresa, producto, k.first, k.second});
+    return int(llaves.size());
+}
+
+bool mismoEspejo(const FilaExistencia& a, const FilaExistencia& b)
+{
+    return a.existencia == b.existencia && a.costo == b.costo && a.importe == b.importe &&
+           a.ultimoMovKardex == b.ultimoMovKardex;
+}
+
+} // namespace
+
+bool AntesEnReproceso(const LineaKardex& a, const LineaKardex& b)
+{
+    if (a.fecha != b.fecha) return a.fecha < b.fecha;
+    const QDateTime pa = procesada(a), pb = procesada(b);
+    if (pa != pb) return pa < pb;
+    if (a.tipoDocumento != b.tipoDocumento) return a.tipoDocumento < b.tipoDocumento;
+    if (a.forClave != b.forClave) return a.forClave < b.forClave;
+    if (a.folio != b.folio) return a.folio < b.folio;
+    if (a.renglon != b.renglon) return a.renglon < b.renglon;
+    if (a.almacen != b.almacen) return a.almacen < b.almacen;
+    return a.consecutivo < b.consecutivo;
+}
+
+HistoriaProducto LeeHistoria(db::Connection& cnn, int empresa, const QString& producto)
+{
+    HistoriaProducto h;
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT %1 FROM INV_Kardex WHERE EMP_Clave = ? AND PRD_Codigo = ?").arg(col::ColumnasKardex().join(u',')),
+        {empresa, producto});
+    h.kardex.reserve(rs.recordCount());
+    for (; !rs.eof(); rs.moveNext()) h.kardex << col::LeeKardex(rs);
+    rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo = ?")
+                         .arg(col::ListaSelect(col::Recalculadas())),
+                     {empresa, producto});
+    for (; !rs.eof(); rs.moveNext()) h.existencias << col::LeeFila(rs, col::Recalculadas());
+    rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_ExiGlobal WHERE EMP_Clave = ? AND PRD_Codigo = ?")
+                         .arg(col::ListaSelect(col::Espejo())),
+                     {empresa, producto});
+    for (; !rs.eof(); rs.moveNext()) h.espejo << col::LeeFila(rs, col::Espejo());
+    return h;
+}
+
+Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia>& anteriores)
+{
+    lineas.erase(std::remove_if(lineas.begin(), lineas.end(), LineaSinEfecto), lineas.end());
+    std::stable_sort(lineas.begin(), lineas.end(), AntesEnReproceso);
+
+    QMap<LlaveFila, FilaExistencia> filas;
+    auto fila = [&](int periodo, int almacen) -> FilaExistencia* {
+        FilaExistencia& f = filas[{periodo, almacen}];
+        f.periodo = periodo;
+        f.almacen = almacen;
+        return &f;
+    };
+    Reproceso r;
+    r.lineas.reserve(lineas.size());
+    for (LineaKardex& l : lineas) {
+        const QDate fecha = l.fecha.date();
+        const NivelesLinea niveles{fila(kPeriodoActual, 0), fila(PeriodoAnio(fecha), 0),
+                                   fila(kPeriodoActual, l.almacen), fila(PeriodoMes(fecha), l.almacen)};
+        if (AplicaLinea(niveles, l)) r.lineas << l;
+    }
+    // The least date of the later lines, walking each warehouse's lines from its last one.
+    QHash<int, QDateTime> minimo;
+    for (qsizetype i = r.lineas.size() - 1; i >= 0; --i) {
+        LineaKardex& l = r.lineas[i];
+        auto it = minimo.find(l.almacen);
+        l.fechaMinPosterior = it == minimo.end() ? SinFechaPosterior() : *it;
+        if (it == minimo.end() || l.fecha < *it) minimo[l.almacen] = l.fecha;
+    }
+    // The columns a replay does not recompute stay as the rows had them.
+    QMap<LlaveFila, const FilaExistencia*> previas;
+    for (const FilaExistencia& f : anteriores) previas.insert({f.periodo, f.almacen}, &f);
+    for (auto it = filas.begin(); it != filas.end(); ++it) {
+        if (!it->existe) continue;
+        const FilaExistencia* previa = previas.value(it.key());
+        FilaExistencia final = previa ? *previa : FilaExistencia();
+        for (int c : col::Recalculadas()) col::Asigna(final, c, col::Valor(*it, c));
+        final.periodo = it->periodo;
+        final.almacen = it->almacen;
+        final.existe = true;
+        r.filas << final;
+    }
+    return r;
+}
+
+int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, const QList<LineaKardex>& lineas,
+                     const HistoriaProducto& antes)
+{
+    const Reproceso r = CalculaReproceso(lineas, antes.existencias);
+    int sentencias = 0;
+
+    // Kardex: the numbers above the new last one of each warehouse go; the others are written
+    // where they differ.
+    QHash<LlaveLinea, const LineaKardex*> viejas;
+    QMap<int, int> ultimoViejo;
+    for (const LineaKardex& l : antes.kardex) {
+        viejas.insert({l.almacen, l.consecutivo}, &l);
+        ultimoViejo[l.almacen] = std::max(ultimoViejo.value(l.almacen), l.consecutivo);
+    }
+    QMap<int, int> ultimoNuevo;
+    QList<const LineaKardex*> cambiadas;
+    for (const LineaKardex& l : r.lineas) {
+        ultimoNuevo[l.almacen] = std::max(ultimoNuevo.value(l.almacen), l.consecutivo);
+        const LineaKardex* vieja = viejas.value({l.almacen, l.consecutivo});
+        if (!vieja || !mismaLinea(l, *vieja)) cambiadas << &l;
+    }
+    for (auto it = ultimoViejo.cbegin(); it != ultimoViejo.cend(); ++it) {
+        if (it.value() <= ultimoNuevo.value(it.key())) continue;
+        cnn.execute(QStringLiteral("DELETE FROM INV_Kardex WHERE EMP_Clave = ? AND PRD_Codigo = ? AND ALM_Clave = ? "
+                                   "AND KAR_Consecutivo > ?"),
+                    {empresa, producto, it.key(), ultimoNuevo.value(it.key())});
+        ++sentencias;
+    }
+    sentencias += escribeLineas(cnn, cambiadas);
+
+    // Stock rows and their mirror.
+    QMap<LlaveFila, const FilaExistencia*> nuevas;
+    for (const FilaExistencia& f : r.filas) nuevas.insert({f.periodo, f.almacen}, &f);
+    QList<LlaveFila> sobran, sobranEspejo;
+    QMap<LlaveFila, const FilaExistencia*> previas, previasEspejo;
+    for (const FilaExistencia& f : antes.existencias) {
+        previas.insert({f.periodo, f.almacen}, &f);
+        if (!nuevas.contains({f.periodo, f.almacen})) sobran << LlaveFila{f.periodo, f.almacen};
+    }
+    for (const FilaExistencia& f : antes.espejo) {
+        previasEspejo.insert({f.periodo, f.almacen}, &f);
+        if (!nuevas.contains({f.periodo, f.almacen})) sobranEspejo << LlaveFila{f.periodo, f.almacen};
+    }
+    // A row that stood gets its recomputed columns; a new one is written whole.
+    QList<const FilaExistencia*> distintas, agregadas, distintasEspejo;
+    for (const FilaExistencia* f : nuevas) {
+        const FilaExistencia* previa = previas.value({f->periodo, f->almacen});
+        if (!previa) agregadas << f;
+        else if (!(*previa == *f)) distintas << f;
+        const FilaExistencia* espejo = previasEspejo.value({f->periodo, f->almacen});
+        if (!espejo || !mismoEspejo(*espejo, *f)) distintasEspejo << f;
+    }
+    sentencias += borraFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, sobran);
+    sentencias += borraFilas(cnn, QStringLiteral("INV_ExiGlobal"), empresa, producto, sobranEspejo);
+    sentencias += escribeFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, distintas, col::Recalculadas());
+    sentencias += escribeFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, agregadas, col::Todas());
+    sentencias += escribeFilas(cnn, QStringLiteral("INV_ExiGlobal"), empresa, producto, distintasEspejo, col::Espejo());
+    return sentencias;
+}
+
+int ReprocesaProducto(db::Connection& cnn, int empresa, const QString& producto)
+{
+    const QString codigo = NormalizaCodigo(producto);
+    BloqueaProductos(cnn, empresa, {codigo});
+    const HistoriaProducto h = LeeHistoria(cnn, empresa, codigo);
+    return EscribeReproceso(cnn, empresa, codigo, h.kardex, h);
+}
+
+} // namespace talvero::Inventario

@@ -1,0 +1,27 @@
+#include "inventory/ui/registro_inventario.h"
+
+#include "inventory/procedures.h"
+#include "inventory/ui/capinvfisico.h"
+#include "inventory/ui/consultainv_ui.h"
+#include "inventory/ui/procesosinventario.h"
+#include "inventory/ui/ventanasreporte.h"
+#include "mainwin/ui/despachador_ventanas.h"
+
+namespace talvero::Inventario {
+
+void RegistraVentanasInventario()
+{
+    registerInventoryProcedures();
+    Despachador::RegistraVentana<AjustesInvFisico>(QStringLiteral("AjustesInvFisico"));
+    Despachador::RegistraVentana<GeneracionKARDEX>(QStringLiteral("GeneracionKARDEX"));
+    Despachador::RegistraVentana<ConsultaINV>(QStringLiteral("ConsultaINV"));
+    Despachador::RegistraVentana<ListadoTomaInvFisico>(QStringLiteral("ListadoTomaInvFisico"));
+    Despachador::RegistraVentana<CapInvFisico>(QStringLiteral("CapInvFisico"));
+    Despachador::RegistraVentana<DiferenciasInvFisico>(QStringLiteral("DiferenciasInvFisico"));
+    Despachador::RegistraVentana<ReporteInventarios>(QStringLiteral("ReporteInventarios"));
+    Despachador::RegistraVentana<Kardex>(QStringLiteral("Kardex"));
+    Despachador::RegistraVentana<ReportePuntoReorden>(QStringLiteral("ReportePuntoReorden"));
+    Despachador::RegistraVentana<ResumenInventario>(QStringLiteral("ResumenInventario"));
+}
+
+} // namespace talvero::Inventario

@@ -1,0 +1,115 @@
+// The order's arithmetic: line amounts, taxes and totals with the one-cent rule, the cent
+// arrows of the totals, and the activity-log summary of the lines.
+#include "purchasing/ordencompra.h"
+
+#include "core/platform/printmask.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/parametros.h"
+
+namespace talvero::OrdenCompra {
+
+namespace {
+
+const Decimal kCentavo = Decimal::fromRaw(Decimal::unit() / 100);
+const Decimal kMilesima = Decimal::fromRaw(Decimal::unit() / 1000);
+
+bool empresaContiene(const char* texto)
+{
+    return GLOBALES::NombreEmpresa().contains(QLatin1String(texto), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Reglas Reglas::Sesion()
+{
+    Reglas r;
+    r.decimalesRedondeo = Parametros.PAR_DecimalesRedondeo;
+    r.sinAjustePorRenglon = empresaContiene("ZORUMAS DE VELASMO");
+    r.lineasEnCeroImprimen = empresaContiene("TECNOLOGICA DE TORVANEL");
+    return r;
+}
+
+Decimal AjusteCentavo(Decimal impuesto, Decimal referencia)
+{
+    if (impuesto.isZero()) return impuesto;
+    const long long centavos = ((referencia - referencia.truncated(0)) * Decimal(100)).toLongLong();
+    if (centavos == 1) return impuesto - kCentavo;
+    if (centavos == 99) return impuesto + kCentavo;
+    return impuesto;
+}
+
+Totales CalculaTotales(QList<Renglon>& renglones, const Reglas& reglas)
+{
+    const auto redondeaImpuesto = [&reglas](Decimal x) {
+        return reglas.decimalesRedondeo == 2 ? rGenerales::Redondea2(x) : rGenerales::Redondea4(x);
+    };
+    Totales t;
+    Decimal subtotal, impuesto;
+    for (Renglon& r : renglones) {
+        r.importe = rGenerales::Redondea2(r.cantidad * r.precio);
+        const Decimal tasa = r.tasa.value_or(Decimal());
+        r.impuesto = tasa > Decimal() ? redondeaImpuesto(r.importe * tasa / Decimal(100)) : Decimal();
+        if (!reglas.sinAjustePorRenglon) {
+            // The line's amount is what is left after the tax, moved with it by the cent rule.
+            const Decimal neto = rGenerales::Redondea2(r.importe - r.impuesto);
+            r.impuesto = AjusteCentavo(r.impuesto, rGenerales::Redondea2(neto + r.impuesto));
+            r.importe = (neto + r.impuesto).rounded(2);
+        }
+        r.total = r.importe + r.impuesto;
+        subtotal += r.importe;
+        impuesto += r.impuesto;
+        t.sumaTotales += r.total;
+        if (r.total < kMilesima) t.renglonEnCero = true;
+    }
+    t.subtotal = rGenerales::Redondea2(subtotal);
+    t.impuesto = rGenerales::Redondea2(impuesto);
+    t.impuesto = AjusteCentavo(t.impuesto, rGenerales::Redondea2(t.subtotal + t.impuesto));
+    t.total = t.subtotal + t.impuesto;
+    return t;
+}
+
+void AjustaSubtotal(Totales& totales, int sentido)
+{
+    totales.subtotal = std::max(Decimal(), totales.subtotal + (sentido > 0 ? kCentavo : -kCentavo));
+    totales.total = totales.subtotal + totales.impuesto;
+}
+
+void AjustaImpuesto(Totales& totales, int sentido)
+{
+    totales.impuesto = std::max(Decimal(), totales.impuesto + (sentido > 0 ? kCentavo : -kCentavo));
+    totales.total = totales.subtotal + totales.impuesto;
+}
+
+QString TextoTotal(Decimal importe) { return printmask::formatoNumero(importe, u"###,###.#0"); }
+
+QString DatosBITdeOC(const QList<Renglon>& renglones)
+{
+    int productos = 0;
+    Decimal cantidad;
+    Decimal importe;
+    for (const Renglon& r : renglones) {
+        if (r.codigo.trimmed().isEmpty()) continue;
+        ++productos;
+        cantidad = (cantidad + r.cantidad).roundedHalfEven(0);
+        importe += r.importe + r.impuesto;
+    }
+    return QStringLiteral(" con Productos/Servicios = ") + QString::number(productos) +
+           QStringLiteral(" Cantidad Total OC = ") + printmask::formatoNumero(cantidad, u"#,##0.0000") +
+           QStringLiteral("  Importe Total OC = $ ") + printmask::formatoNumero(importe, u"#,##0.00");
+}
+
+QString Orden::titulo() const
+{
+    switch (tipo) {
+    case Tipo::Cotizacion:
+        return QString::fromUtf8(kTituloCotizacion);
+    case Tipo::Directa:
+        return QString::fromUtf8(kTituloDirecta);
+    case Tipo::Reimpresion:
+        break;
+    }
+    return QString::fromUtf8(kTituloReimpresion);
+}
+
+} // namespace talvero::OrdenCompra

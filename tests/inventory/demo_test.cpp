@@ -1,0 +1,59 @@
+// The demo company's stock: its movements post through the rule on both engines, a replay of
+// every product finds nothing to change, and the reorder report has products to show.
+#include "inventory/demoexistencias.h"
+#include "inventory/reproceso.h"
+
+#include "core/db/connection.h"
+#include "core/procedures.h"
+#include "core/sesion/session.h"
+#include "inventory/procedures.h"
+#include "support/testdb.h"
+
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+class DemoExistencias : public CompanyDbTest {};
+
+TEST_F(DemoExistencias, MovimientosDeCuatroMesesQueUnReprocesoNoCambia)
+{
+    registerCoreProcedures();
+    registerInventoryProcedures();
+    loadDemoCompany(gCnn);
+    const QDate hoy(2025, 3, 14);
+    Inventario::CargaExistenciasDemo(gCnn, hoy);
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT COUNT(*), MIN(KAR_Fecha), MAX(KAR_Fecha) FROM INV_Kardex"));
+    EXPECT_GT(rs.value(0).toLongLong(), 100);
+    EXPECT_EQ(rs.value(1).toDateTime().date(), hoy.addDays(-120));
+    EXPECT_LE(rs.value(2).toDateTime().date(), hoy);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaSalida WHERE CES_Estatus <> 'A'"))
+                  .value(0)
+                  .toLongLong(),
+              0);
+
+    // Products under their reorder point in some warehouse, none below zero.
+    EXPECT_GT(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Existencias X INNER JOIN GEN_Producto P ON "
+                                          "P.PRD_Codigo = X.PRD_Codigo WHERE X.EXI_AAAAMMProceso = 999999 AND "
+                                          "X.ALM_Clave > 0 AND X.EXI_ExistenciaActual < P.PRD_Reorden"))
+                  .value(0)
+                  .toLongLong(),
+              0);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Existencias WHERE EXI_ExistenciaActual < 0"))
+                  .value(0)
+                  .toLongLong(),
+              0);
+
+    gCnn.BeginTrans();
+    rs = gCnn.execute(QStringLiteral("SELECT DISTINCT PRD_Codigo FROM INV_Kardex ORDER BY PRD_Codigo"));
+    int productos = 0;
+    for (; !rs.eof(); rs.moveNext(), ++productos)
+        EXPECT_EQ(Inventario::ReprocesaProducto(gCnn, 1, rs.value(0).toString()), 0) << rs.value(0).toString().toStdString();
+    gCnn.CommitTrans();
+    EXPECT_EQ(productos, 12);
+}
+
+} // namespace
+} // namespace talvero::test

@@ -1,0 +1,145 @@
+// The recalculation of a cancelled document's products: the stock and kardex it leaves equal a
+// fresh database that posted the other documents; a failure changes nothing and says so.
+#include "inventario_fixture.h"
+
+#include "inventory/globales_recalculo.h"
+#include "inventory/reproceso.h"
+
+#include <QRandomGenerator>
+
+namespace talvero::test {
+namespace {
+
+using namespace Inventario;
+
+class Recalculo : public InventarioTest {
+protected:
+    // Random other entries and exits over a few months, in date order, on three products and
+    // three warehouses.
+    static QList<OtroMovimiento> movimientos(quint32 semilla, int cuantos)
+    {
+        QRandomGenerator azar(semilla);
+        QList<OtroMovimiento> docs;
+        QDate fecha(2023, 11, 20);
+        for (int folio = 1; folio <= cuantos; ++folio) {
+            fecha = fecha.addDays(int(azar.bounded(6)));
+            OtroMovimiento m;
+            m.folio = folio;
+            m.fecha = fecha;
+            m.tipo = azar.bounded(3) == 0 ? kSalida : kEntrada;
+            m.actualizaCosto = azar.bounded(4) != 0;
+            m.almacen = 1 + int(azar.bounded(3));
+            const int lineas = 1 + int(azar.bounded(3));
+            for (int i = 0; i < lineas; ++i) {
+                const int producto = 1 + int(azar.bounded(3));
+                const Decimal cantidad = Decimal::fromRaw(Decimal::Raw(1 + azar.bounded(400)) * Decimal::unit() / 8);
+                const Decimal costo = Decimal::fromRaw(Decimal::Raw(100 + azar.bounded(2000)) * Decimal::unit() / 100);
+                RenglonExistencias r;
+                r.producto = codigo(producto);
+                r.cantidad = cantidad;
+                r.costo = costo;
+                r.importe = (cantidad * costo).rounded(2);
+                m.lineas << r;
+            }
+            docs << m;
+        }
+        return docs;
+    }
+
+    // A second company database posting the given documents.
+    QStringList figurasDeBaseNueva(const QList<OtroMovimiento>& docs)
+    {
+        db::Connection otra;
+        openCompany(otra);
+        const db::ConnectionInfo info = otra.info();
+        addCompany(otra);
+        catalogos(otra);
+        for (const OtroMovimiento& m : docs) procesa(m, otra);
+        const QStringList f = figuras(otra);
+        otra.close();
+        dropFreshDatabase(info);
+        return f;
+    }
+};
+
+TEST_F(Recalculo, CancelarUnDocumentoIgualaAUnaBaseSinEl)
+{
+    for (quint32 semilla : {7u, 2024u}) {
+        SCOPED_TRACE(semilla);
+        gCnn.execute(QStringLiteral("DELETE FROM INV_Kardex"));
+        gCnn.execute(QStringLiteral("DELETE FROM INV_Existencias"));
+        gCnn.execute(QStringLiteral("DELETE FROM INV_ExiGlobal"));
+        gCnn.execute(QStringLiteral("DELETE FROM INV_DetalleEntradaSalida"));
+        gCnn.execute(QStringLiteral("DELETE FROM INV_CuerpoEntradaSalida"));
+        const QList<OtroMovimiento> docs = movimientos(semilla, 24);
+        for (const OtroMovimiento& m : docs) procesa(m);
+        const QStringList intacto = figuras();
+
+        // Replaying an intact database writes nothing and changes no figure.
+        for (int p = 1; p <= 3; ++p) EXPECT_EQ(ReprocesaProducto(gCnn, 1, codigo(p)), 0);
+        EXPECT_EQ(figuras(), intacto);
+
+        const int cancelado = 1 + int(QRandomGenerator(semilla).bounded(24));
+        gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'B' WHERE CES_Folio = ?"), {cancelado});
+        ASSERT_TRUE(GLOBALES::RecalculaDocumento(1, 1, cancelado, GLOBALES::documento_stock::EntradaSalida));
+
+        QList<OtroMovimiento> otros = docs;
+        otros.removeAt(cancelado - 1);
+        EXPECT_EQ(figuras(), figurasDeBaseNueva(otros));
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = ?"), {cancelado}), 0);
+    }
+}
+
+// A product found only on the cancelled document keeps nothing but its adjustments, which are
+// renumbered with the rest.
+TEST_F(Recalculo, ProductoSoloEnElDocumentoCancelado)
+{
+    procesa({1, QDate(2024, 3, 1), kEntrada, true, 1, {renglon(4, "10", "3")}});
+    procesa({2, QDate(2024, 3, 2), kEntrada, true, 1, {renglon(5, "10", "3")}});
+    postea(documento(kAjuste, QDate(2024, 3, 5), 1, 9), {renglon(5, "-1", "0", "0")});
+    gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'B' WHERE CES_Folio = 2"));
+    ASSERT_TRUE(GLOBALES::RecalculaDocumento(1, 1, 2, GLOBALES::documento_stock::EntradaSalida));
+    db::Recordset rs = gCnn.execute(QStringLiteral(
+        "SELECT KAR_Tipo, KAR_Consecutivo, KAR_Existencia FROM INV_Kardex WHERE PRD_Codigo = 'A005'"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0).toInt(), kAjuste);
+    EXPECT_EQ(rs.value(1).toInt(), 1);
+    EXPECT_EQ(dec(rs.value(2)), D("-1"));
+    EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 5, 999999, 1)->existencia, D("-1"));
+    EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 4, 999999, 1)->existencia, D("10"));
+}
+
+// Inside the caller's transaction a failure spoils that transaction: the cancellation and the
+// recalculation stand or fall together; the user is told.
+TEST_F(Recalculo, UnFalloNoDejaNadaYLoDice)
+{
+    procesa({1, QDate(2024, 3, 1), kEntrada, true, 1, {renglon(1, "10", "3")}});
+    const QStringList antes = figuras();
+    gCnn.BeginTrans();
+    gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'B' WHERE CES_Folio = 1"));
+    gCnn.execute(QStringLiteral("DROP TABLE INV_ExiGlobal"));
+    EXPECT_FALSE(GLOBALES::RecalculaDocumento(1, 1, 1, GLOBALES::documento_stock::EntradaSalida));
+    EXPECT_THROW(gCnn.CommitTrans(), db::DbError);
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("No se pudo recalcular la existencia")));
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Error"));
+    EXPECT_EQ(figuras(), antes);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaSalida WHERE CES_Estatus = 'A'")), 1);
+}
+
+// A document still processed loses no line: its products are only replayed.
+TEST_F(Recalculo, DocumentoProcesadoSoloSeReprocesa)
+{
+    procesa({1, QDate(2024, 3, 1), kEntrada, true, 1, {renglon(1, "10", "3"), renglon(1, "5", "4")}});
+    const QStringList antes = figuras();
+    ASSERT_TRUE(GLOBALES::RecalculaDocumento(1, 1, 1, GLOBALES::documento_stock::EntradaSalida));
+    EXPECT_EQ(figuras(), antes);
+    QString codigo = QStringLiteral(" a001 ");
+    ASSERT_TRUE(GLOBALES::RecalculaExistencias(codigo));
+    EXPECT_EQ(codigo, QStringLiteral("A001"));
+    EXPECT_EQ(figuras(), antes);
+}
+
+} // namespace
+} // namespace talvero::test

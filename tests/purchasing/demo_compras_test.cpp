@@ -1,0 +1,75 @@
+// The demo company's awarded quotation (dist/demo/compras.SQL, the last of the demo's scripts)
+// loads on both engines and is issued as a purchase order against the demo's
+// accounting database: its lines, its schedule, its commitment and the commitment report.
+#include "ordencompra_fixture.h"
+
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/servicios/menumodulo.h"
+
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+class DemoComprasTest : public EnlaceContableTest, public Compras {
+protected:
+    void SetUp() override
+    {
+        EnlaceContableTest::SetUp();
+        registerCoreProcedures();
+        registerAccountingProcedures();
+        registerRequestsProcedures();
+        registerPurchasingProcedures();
+        conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
+        ModContabilidad::CargaEstructuraCuenta();
+        gNivelesCCosto = ModContabilidad::NivelesDeMascara(ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto));
+        loadDemoCompany(gCnn);
+        gEmpClave = 1;
+        DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
+        ASSERT_TRUE(carpeta_.isValid());
+        gDirectorioPrograma = carpeta_.path() + u'/';
+        QFile::copy(sourcePath(QStringLiteral("dist/Orden de compra.ORD")),
+                    carpeta_.filePath(QStringLiteral("Orden de compra.ORD")));
+        OrdenCompra::FijaImpresion(
+            [this](const OrdenCompra::Orden& o, const Formato::TablaImpresion&) { impresas.append(o); });
+        datos.datos.solicito = QStringLiteral("LIC. ANA LUISA MORENO");
+    }
+    void TearDown() override
+    {
+        terminaCompras();
+        EnlaceContableTest::TearDown();
+    }
+
+private:
+    QTemporaryDir carpeta_;
+};
+
+TEST_F(DemoComprasTest, TheAwardedQuotationIsIssuedAndCommitted)
+{
+    OrdenCompra::Orden o;
+    ASSERT_EQ(OrdenCompra::CargaCotizacion(o, 2, 1, 1).estado, OrdenCompra::Carga::Cargada);
+    EXPECT_EQ(o.proveedor.nombre, QStringLiteral("PAPELERÍA Y SUMINISTROS DEL CENTRO SA DE CV"));
+    EXPECT_EQ(o.nombreCCosto, QStringLiteral("DEPARTAMENTO DE COMPRAS"));
+    EXPECT_EQ(o.totales.total, dec("8015.60"));
+    EXPECT_EQ(OrdenCompra::ProgramaDeSolicitud(4), std::make_pair(QStringLiteral("1"), QStringLiteral("1")));
+
+    const OrdenCompra::Emision e = OrdenCompra::Emite(o, interaccion());
+    ASSERT_EQ(e.estado, OrdenCompra::Emision::Emitida) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(e.folio, 7003); // after the demo's two orders
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = 7003")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_FormaPagoOC WHERE SMSC_FolioORC = 7003")), 1);
+    // The paper's account now holds the order too.
+    EXPECT_EQ(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE "
+                                                         "PRE_Cuenta = '5121 001 001' AND PRE_CCosto = '01 01 001'"))),
+              dec("9175.60"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT RCO_NombreCuenta FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7003"))
+                  .toString(),
+              QStringLiteral("PAPELERÍA"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT RCO_Programa FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7003"))
+                  .toString(),
+              QStringLiteral("ADMINISTRACIÓN DEL ORGANISMO"));
+    EXPECT_EQ(impresas.size(), 1);
+}
+
+} // namespace
+} // namespace talvero::test
