@@ -59,14 +59,14 @@ QHash<int, PrintValue> renglon(const LineaImpresa& l)
 
 // The account of the page: an order from a quotation prints 1; a direct order its account as
 // assigned; a reprint its account marked as a reprint, of an assigned request or not.
-PrintValue cuentaDePagina(Variante variante, const ValoresOrden& v)
+PrintValue cuentaDePagina(Tipo variante, const ValoresOrden& v)
 {
     switch (variante) {
-    case Variante::Cotizacion:
+    case Tipo::Cotizacion:
         return 1;
-    case Variante::Directa:
+    case Tipo::Directa:
         return v.cuenta + QStringLiteral("  - Asig.");
-    case Variante::Reimpresion:
+    case Tipo::Reimpresion:
         break;
     }
     return v.cuenta + (v.tipoSolicitud < 4 ? QStringLiteral("       RI") : QStringLiteral("-Asig. RI"));
@@ -75,14 +75,14 @@ PrintValue cuentaDePagina(Variante variante, const ValoresOrden& v)
 // The two boxes of the request's kind ("Ordinaria", "Urgente"), in each window's numbering of
 // its Option1: the quotation's 1 and 2, the direct order's 2 ("Asignada Ordinaria") and 3
 // ("Asignada Urgente"), the reprint's 1 or 4 and 2 or 5.
-std::pair<bool, bool> ordinariaUrgente(Variante variante, int opcion)
+std::pair<bool, bool> ordinariaUrgente(Tipo variante, int opcion)
 {
     switch (variante) {
-    case Variante::Cotizacion:
+    case Tipo::Cotizacion:
         return {opcion == 1, opcion == 2};
-    case Variante::Directa:
+    case Tipo::Directa:
         return {opcion == 2, opcion == 3};
-    case Variante::Reimpresion:
+    case Tipo::Reimpresion:
         break;
     }
     return {opcion == 1 || opcion == 4, opcion == 2 || opcion == 5};
@@ -90,10 +90,10 @@ std::pair<bool, bool> ordinariaUrgente(Variante variante, int opcion)
 
 // The quotation's observations (code 38): the order's own quotation, or for a direct order the
 // first of its purchasing number. Nothing without a row.
-std::optional<QString> observacionesCotizacion(Variante variante, const ValoresOrden& v)
+std::optional<QString> observacionesCotizacion(Tipo variante, const ValoresOrden& v)
 {
     const db::Recordset rs =
-        variante == Variante::Directa
+        variante == Tipo::Directa
             ? gCnn.execute(QStringLiteral("SELECT SCOC_Observaciones FROM COM_SolicCOTC WHERE SMSC_ConsecCOM = ? "
                                           "ORDER BY SCOC_Grupo, SCOC_Numero"),
                            {numero(v.consecutivo)})
@@ -107,7 +107,7 @@ std::optional<QString> observacionesCotizacion(Variante variante, const ValoresO
 // The request's destination (codes 46 and 47), found by the order's purchasing number: nothing
 // without a destination. A destination missing from its catalogue prints nothing, but on the
 // direct order, which names it as not registered.
-void destino(Formato::RegistroImpresion& r, Variante variante, const ValoresOrden& v)
+void destino(Formato::RegistroImpresion& r, Tipo variante, const ValoresOrden& v)
 {
     const db::Recordset solicitud = gCnn.execute(
         QStringLiteral("SELECT TOD_Clave FROM COM_SolicMaterialC WHERE SMSC_ConsecCOM = ?"), {numero(v.consecutivo)});
@@ -115,7 +115,7 @@ void destino(Formato::RegistroImpresion& r, Variante variante, const ValoresOrde
     if (clave <= 0) return;
     const db::Recordset tipo = gCnn.execute(
         QStringLiteral("SELECT TOD_Descripcion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {clave});
-    if (tipo.eof() && variante != Variante::Directa) return;
+    if (tipo.eof() && variante != Tipo::Directa) return;
     r.valores.insert(ClaveDestino, clave);
     r.valores.insert(DescripcionDestino, tipo.eof() ? QStringLiteral("Clave de destino no registrada")
                                                     : NzTexto(tipo.value(0)).trimmed());
@@ -123,11 +123,11 @@ void destino(Formato::RegistroImpresion& r, Variante variante, const ValoresOrde
 
 } // namespace
 
-Formato::RegistroImpresion ImprimeCampoFormato(Variante variante, const ValoresOrden& v)
+Formato::RegistroImpresion ImprimeCampoFormato(Tipo variante, const ValoresOrden& v)
 {
     Formato::RegistroImpresion r;
     auto pon = [&r](int codigo, const PrintValue& valor) { r.valores.insert(codigo, valor); };
-    if (variante == Variante::Directa) {
+    if (variante == Tipo::Directa) {
         pon(ConsecutivoCompras, QString::number(numero(v.consecutivo)));
         pon(Grupo, numero(v.grupo));
         pon(Cotizacion, numero(v.numero));
@@ -196,15 +196,15 @@ Formato::RegistroImpresion ImprimeCampoFormato(Variante variante, const ValoresO
     return r;
 }
 
-void PreparaFormato(Variante variante, Formato::TablaImpresion& layout)
+void PreparaFormato(Tipo variante, Formato::TablaImpresion& layout)
 {
-    if (variante != Variante::Directa) return;
+    if (variante != Tipo::Directa) return;
     // A format beyond the list prints the empty text through the entry's own mask.
     for (Formato::EntradaFormato& e : layout.entradas)
         if (e.codigo == CampoFormato::FechaCompromiso && e.fecha == 9) e.fecha = 10;
 }
 
-Formato::Resultado ImprimeOrdenCompra(Variante variante, const ValoresOrden& valores, Formato::TablaImpresion layout)
+Formato::Resultado ImprimeOrdenCompra(Tipo variante, const ValoresOrden& valores, Formato::TablaImpresion layout)
 {
     PreparaFormato(variante, layout);
     Formato::RegistroImpresion registro;

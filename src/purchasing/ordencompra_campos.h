@@ -6,11 +6,8 @@
 // routine turns it into the layout's values by code (Formato::RegistroImpresion) and the layout
 // engine prints them page by page (core/formato/formato_impresion.h).
 //
-// The windows' call, once they hold the chosen layout (GLOBALES::ArchivoFormatoElegido(".ORD")
-// read with Formato::LeeTabla):
-//
-//     OrdenCompra::ValoresOrden v;      // filled from the window
-//     OrdenCompra::ImprimeOrdenCompra(OrdenCompra::Variante::Cotizacion, v, layout);
+// The three windows print through OrdenCompra::ImprimeOrden (ordencompra.h), which fills the
+// record from the order they hold (ValoresDeOrden) and calls ImprimeOrdenCompra below.
 //
 // The routine reads the database for three codes: 38 (the quotation's observations) and 46, 47
 // (the request's destination). A failing read stops the print before its job starts, with the
@@ -25,8 +22,9 @@
 
 namespace talvero::OrdenCompra {
 
-// Which window prints.
-enum class Variante { Cotizacion, Directa, Reimpresion };
+// Which window holds the order: SOrdenCOMPRA (from a quotation), SOrdenCOMPRAD (direct) or
+// SReimprimeOC (an issued order printed again).
+enum class Tipo { Cotizacion, Directa, Reimpresion };
 
 // One row of the window's line list, as the list shows it. A row without product code or with
 // quantity 0 is a blank row: an empty line of the detail block.
@@ -79,14 +77,14 @@ struct ValoresOrden {
 };
 
 // The values of the layout by code for that window. Throws (db::DbError) when a read fails.
-Formato::RegistroImpresion ImprimeCampoFormato(Variante variante, const ValoresOrden& valores);
+Formato::RegistroImpresion ImprimeCampoFormato(Tipo variante, const ValoresOrden& valores);
 
 // What the window's own reading of the layout changes: the direct order does not offer the
 // month's name (date format 9) for the commitment date, which then prints empty.
-void PreparaFormato(Variante variante, Formato::TablaImpresion& layout);
+void PreparaFormato(Tipo variante, Formato::TablaImpresion& layout);
 
 // Prints the order through the layout on the program's printing control, with the session's
 // company. A failing read of the field routine is told under "ERROR" and prints nothing.
-Formato::Resultado ImprimeOrdenCompra(Variante variante, const ValoresOrden& valores, Formato::TablaImpresion layout);
+Formato::Resultado ImprimeOrdenCompra(Tipo variante, const ValoresOrden& valores, Formato::TablaImpresion layout);
 
 } // namespace talvero::OrdenCompra

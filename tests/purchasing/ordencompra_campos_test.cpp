@@ -2,13 +2,12 @@
 // from a quotation, the direct order, the reprint): the codes where the variants part, the codes
 // all share, and every date format of the three date codes as printed.
 #include "purchasing/formato_ordencompra.h"
-#include "purchasing/reimpresionoc.h"
 #include "reimpresion_fixture.h"
 
 namespace talvero::test {
 namespace {
 
-using OrdenCompra::Variante;
+using OrdenCompra::Tipo;
 namespace OC = talvero::OrdenCompra;
 
 class OrdenCompraCamposTest : public ReimpresionDbTest {
@@ -16,20 +15,19 @@ protected:
     void SetUp() override
     {
         ReimpresionDbTest::SetUp();
-        ReimpresionOC r;
-        ASSERT_TRUE(r.MuestraOrden(kOrden));
-        valores = r.Valores;
+        ASSERT_TRUE(carga(orden, kOrden));
+        valores = OC::ValoresDeOrden(orden);
     }
 
-    static QString nombre(Variante v)
+    static QString nombre(Tipo v)
     {
-        return v == Variante::Cotizacion ? QStringLiteral("quotation")
-               : v == Variante::Directa  ? QStringLiteral("direct")
+        return v == Tipo::Cotizacion ? QStringLiteral("quotation")
+               : v == Tipo::Directa  ? QStringLiteral("direct")
                                          : QStringLiteral("reprint");
     }
 
     // The text a code takes; "<none>" when the routine gives it nothing.
-    QString texto(Variante variante, int codigo)
+    QString texto(Tipo variante, int codigo)
     {
         const Formato::RegistroImpresion r = OC::ImprimeCampoFormato(variante, valores);
         return r.valores.contains(codigo) ? r.valores.value(codigo).text() : QStringLiteral("<none>");
@@ -37,7 +35,7 @@ protected:
 
     // The first line of a layout of one entry and the order's lines under it: the code at
     // column 1, that date format, mask X30.
-    QString fechaImpresa(Variante variante, int codigo, int formato)
+    QString fechaImpresa(Tipo variante, int codigo, int formato)
     {
         const QString linea = QStringLiteral("%1,  1,%2,\"\\%3\\\"")
                                   .arg(codigo, 2, 10, QChar(u'0'))
@@ -53,6 +51,7 @@ protected:
         return p.trabajo().pages.value(0).text().value(0).trimmed();
     }
 
+    OC::Orden orden;
     OC::ValoresOrden valores;
 };
 
@@ -81,22 +80,60 @@ TEST_F(OrdenCompraCamposTest, WhereTheThreeVariantsPart)
     };
     for (const auto& caso : casos) {
         valores.opcion1 = caso.opcion1;
-        for (const auto& [variante, esperado] : {std::pair{Variante::Cotizacion, caso.cotizacion},
-                                                 std::pair{Variante::Directa, caso.directa},
-                                                 std::pair{Variante::Reimpresion, caso.reimpresion}})
+        for (const auto& [variante, esperado] : {std::pair{Tipo::Cotizacion, caso.cotizacion},
+                                                 std::pair{Tipo::Directa, caso.directa},
+                                                 std::pair{Tipo::Reimpresion, caso.reimpresion}})
             EXPECT_EQ(texto(variante, caso.codigo), QString::fromLatin1(esperado))
                 << "code " << caso.codigo << " option " << caso.opcion1 << " " << nombre(variante).toStdString();
     }
     // A reprint of an assigned request marks its account so.
     valores.tipoSolicitud = 4;
-    EXPECT_EQ(texto(Variante::Reimpresion, OC::CuentaContable), QStringLiteral("5101-Asig. RI"));
+    EXPECT_EQ(texto(Tipo::Reimpresion, OC::CuentaContable), QStringLiteral("5101-Asig. RI"));
     // A quotation that is not stored gives no observations; an order whose request is not found
     // by its purchasing number no destination.
     valores.numero = QStringLiteral("9");
     valores.consecutivo = QStringLiteral("58");
-    EXPECT_EQ(texto(Variante::Cotizacion, OC::ObservacionesCot), QStringLiteral("<none>"));
-    EXPECT_EQ(texto(Variante::Directa, OC::ClaveDestino), QStringLiteral("<none>"));
-    EXPECT_EQ(texto(Variante::Reimpresion, OC::DescripcionDestino), QStringLiteral("<none>"));
+    EXPECT_EQ(texto(Tipo::Cotizacion, OC::ObservacionesCot), QStringLiteral("<none>"));
+    EXPECT_EQ(texto(Tipo::Directa, OC::ClaveDestino), QStringLiteral("<none>"));
+    EXPECT_EQ(texto(Tipo::Reimpresion, OC::DescripcionDestino), QStringLiteral("<none>"));
+}
+
+// Each window's order reaches the field routine in that window's own numbering of the request's
+// kind: the quotation's order marks "Urgente" for any kind but ordinary, the direct order its
+// assigned kinds, the reprint the kind itself.
+TEST_F(OrdenCompraCamposTest, EachWindowsOrderReachesItsCodes)
+{
+    const struct {
+        Tipo tipo;
+        int tipo1;
+        const char *cuenta, *ordinaria, *urgente;
+    } casos[] = {
+        {Tipo::Cotizacion, 1, "1", "X", " "},
+        {Tipo::Cotizacion, 2, "1", " ", "X"},
+        {Tipo::Cotizacion, 3, "1", " ", "X"},
+        {Tipo::Directa, 4, "5101  - Asig.", "X", " "},
+        {Tipo::Directa, 5, "5101  - Asig.", " ", "X"},
+        {Tipo::Directa, 3, "5101  - Asig.", " ", " "},
+        {Tipo::Reimpresion, 2, "5101       RI", " ", "X"},
+        {Tipo::Reimpresion, 4, "5101-Asig. RI", "X", " "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(nombre(c.tipo).toStdString() + " type " + std::to_string(c.tipo1));
+        orden.tipo = c.tipo;
+        orden.tipo1 = c.tipo1;
+        valores = OC::ValoresDeOrden(orden);
+        EXPECT_EQ(texto(c.tipo, OC::CuentaContable), QString::fromLatin1(c.cuenta));
+        EXPECT_EQ(texto(c.tipo, OC::Ordinaria), QString::fromLatin1(c.ordinaria));
+        EXPECT_EQ(texto(c.tipo, OC::Urgente), QString::fromLatin1(c.urgente));
+    }
+    // The order's type, warehouse and totals as its window shows them.
+    orden.tipoOrden = 2;
+    orden.almacen = QStringLiteral("3");
+    valores = OC::ValoresDeOrden(orden);
+    EXPECT_EQ(texto(Tipo::Reimpresion, OC::OrdenDeTrabajo), QStringLiteral("X"));
+    EXPECT_EQ(texto(Tipo::Reimpresion, OC::Almacen1 + 2), QStringLiteral("X"));
+    EXPECT_EQ(valores.total, QStringLiteral("8,031.43"));
+    EXPECT_EQ(valores.fechaElaboracion, QDate(2024, 5, 20));
 }
 
 TEST_F(OrdenCompraCamposTest, TheCodesTheVariantsShare)
@@ -148,12 +185,12 @@ TEST_F(OrdenCompraCamposTest, TheCodesTheVariantsShare)
         {OC::ObservacionesSol2 + 2, ""},
         {OC::ObservacionesSol10, ""},
     };
-    for (Variante variante : {Variante::Cotizacion, Variante::Directa, Variante::Reimpresion})
+    for (Tipo variante : {Tipo::Cotizacion, Tipo::Directa, Tipo::Reimpresion})
         for (const auto& caso : casos)
             EXPECT_EQ(texto(variante, caso.codigo), QString::fromUtf8(caso.texto))
                 << "code " << caso.codigo << " " << nombre(variante).toStdString();
     // The totals wait for the order's last line: "Continua..." or nothing until then.
-    const Formato::RegistroImpresion r = OC::ImprimeCampoFormato(Variante::Reimpresion, valores);
+    const Formato::RegistroImpresion r = OC::ImprimeCampoFormato(Tipo::Reimpresion, valores);
     EXPECT_EQ(r.hastaUltimo.value(OC::Subtotal).value_or(PrintValue()).text(), QStringLiteral("Continua..."));
     EXPECT_EQ(r.hastaUltimo.value(OC::TotalConLetra).value_or(PrintValue()).text(), QStringLiteral("Continua..."));
     EXPECT_FALSE(r.hastaUltimo.value(OC::Impuesto).has_value());
@@ -164,7 +201,7 @@ TEST_F(OrdenCompraCamposTest, TheCodesTheVariantsShare)
     EXPECT_EQ(r.renglones.at(2).value(OC::Partida).number(), Decimal(2461));
     EXPECT_EQ(r.renglones.at(2).value(OC::CuentaContable).text(), QStringLiteral("5101 246 001"));
     valores.lineas[1].codigo.clear();
-    EXPECT_TRUE(OC::ImprimeCampoFormato(Variante::Cotizacion, valores).renglones.at(1).isEmpty());
+    EXPECT_TRUE(OC::ImprimeCampoFormato(Tipo::Cotizacion, valores).renglones.at(1).isEmpty());
 }
 
 TEST_F(OrdenCompraCamposTest, EveryDateFormatOfTheThreeDateCodes)
@@ -188,13 +225,13 @@ TEST_F(OrdenCompraCamposTest, EveryDateFormatOfTheThreeDateCodes)
         {9, "Mayo", "Mayo", "Junio"},
         {10, "", "", ""},
     };
-    for (Variante variante : {Variante::Cotizacion, Variante::Directa, Variante::Reimpresion})
+    for (Tipo variante : {Tipo::Cotizacion, Tipo::Directa, Tipo::Reimpresion})
         for (const auto& caso : casos) {
             SCOPED_TRACE(nombre(variante).toStdString() + " format " + std::to_string(caso.formato));
             EXPECT_EQ(fechaImpresa(variante, OC::FechaElaboracion, caso.formato), QString::fromLatin1(caso.elaboracion));
             EXPECT_EQ(fechaImpresa(variante, OC::FechaSolicitud, caso.formato), QString::fromLatin1(caso.solicitud));
             // The direct order does not offer the month's name for the commitment date.
-            const bool sinNombre = variante == Variante::Directa && caso.formato == 9;
+            const bool sinNombre = variante == Tipo::Directa && caso.formato == 9;
             EXPECT_EQ(fechaImpresa(variante, OC::FechaCompromiso, caso.formato),
                       sinNombre ? QString() : QString::fromLatin1(caso.compromiso));
         }

@@ -4,7 +4,6 @@
 // form. Run with
 //
 //     TALVERO_VENTANA=vista|vista-ord [TALVERO_SEGUNDOS=20] build/tests/reimpresion_oc_demo
-#include "purchasing/reimpresionoc.h"
 #include "reimpresion_fixture.h"
 
 #include "core/platform/ui/qtui.h"
@@ -23,9 +22,9 @@ TEST_F(MuestraReimpresionOC, MuestraVistaPrevia)
                  leeBytes(sourcePath(QStringLiteral("dist/Orden de compra.ORD"))));
     PrincipalDemo principal;
     const bool enviado = qEnvironmentVariable("TALVERO_VENTANA") == QLatin1String("vista-ord");
-    ReimpresionOC r;
-    ASSERT_TRUE(r.MuestraOrden(kOrden));
-    r.btnIMPRIMIR_Click(elige(enviado ? QStringLiteral("Orden de compra") : QStringLiteral("Orden impresa")));
+    OrdenCompra::Orden o;
+    ASSERT_TRUE(carga(o, kOrden));
+    OrdenCompra::Reimprime(o, elige(enviado ? QStringLiteral("Orden de compra") : QStringLiteral("Orden impresa")));
     PrincipalDemo::Espera();
 }
 

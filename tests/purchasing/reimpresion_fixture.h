@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cotizaciones_fixture.h"
+#include "purchasing/ordencompra.h"
 #include "support/archivos.h"
 
 namespace talvero::test {
@@ -76,13 +77,24 @@ protected:
                       dec(importe), dec(impuesto)});
     }
 
-    // The chooser answered with the preview and that layout (empty: cancelled).
-    static std::function<void()> elige(const QString& formato = QStringLiteral("Orden impresa"))
+    // The reprint window's chooser answered with the preview and that layout (empty: cancelled).
+    static OrdenCompra::Interaccion elige(const QString& formato = QStringLiteral("Orden impresa"))
     {
-        return [formato] {
+        OrdenCompra::Interaccion i;
+        i.eligeFormato = [formato] {
             gImpresora = formato.isEmpty() ? QString() : QString::fromLatin1(kVistaPrevia);
             gFormato = formato;
         };
+        return i;
+    }
+
+    // The reprint window's load of an order: its folio's check, then the order; false when the
+    // check refused it.
+    static bool carga(OrdenCompra::Orden& orden, qint32 folio)
+    {
+        if (!OrdenCompra::ValidaFolioOrden(orden, folio)) return false;
+        OrdenCompra::MuestraOrden(orden);
+        return true;
     }
 
     static qint32 entregaDe(qint32 folio)
