@@ -191,6 +191,8 @@ public:
     bool Valida = false;             // the set-up finished (the window is usable)
     bool HuboGeneracion = false;     // a generated request was on this window (its unloading
                                      // brings the reorder generation back)
+    bool ListaComprasOculta = false; // this window hid the purchasing list (its unloading
+                                     // shows it again)
     QString CentroCostoAnterior;     // the header's cost centre as last accepted
 
     // ---- Set-up, activation, unloading (solicitudmaterial.cpp) ----
