@@ -389,11 +389,7 @@ TEST_F(VentanasListasTest, ThePurchasingListComesBackWhenTheRequestWindowCloses)
 {
     auto* w = abre<SolicAutCOMPRASSub>(QStringLiteral("Compras1"), QStringLiteral("SolicAutCOMPRASSub"));
     ASSERT_NE(w, nullptr);
-    const auto cerrada = [] {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return solicitudAbierta() == nullptr;
-    };
+    const auto cerrada = [] { return QTest::qWaitFor([] { return solicitudAbierta() == nullptr; }, 2000); };
 
     gModoCompras = true;
     gSolicitudPorAbrir = 307;
