@@ -196,9 +196,13 @@ void SolicitudMaterial::Activa()
         }
         if (gSolicitudDeContrato) {
             vs().MuestraVentana(QStringLiteral("SolicAutCOMPRASSub"), false);
+            ListaComprasOculta = true;
             Documento.Buscar(QStringLiteral("SMSC_Consecutivo = ?"), {Folio()});
         }
-        if (gModoCompras && gSolicitudPorAbrir > 0) vs().MuestraVentana(QStringLiteral("SolicAutCOMPRASSub"), false);
+        if (gModoCompras && gSolicitudPorAbrir > 0) {
+            vs().MuestraVentana(QStringLiteral("SolicAutCOMPRASSub"), false);
+            ListaComprasOculta = true;
+        }
         if (gModoCompras)
             for (int i = 1; i <= 5; ++i)
                 c.Habilita(Option3(i), i == Rechazada);
@@ -265,7 +269,8 @@ bool SolicitudMaterial::PuedeCerrar()
         int codigo = 0;
         GLOBALES::ManejaErrorADO(e, reintentar, codigo);
     }
-    gSolicitudPorAbrir = 0;
+    // The request handed in is forgotten by the unloading, which still needs it to bring the
+    // purchasing list back.
     return true;
 }
 
@@ -286,10 +291,15 @@ void SolicitudMaterial::Descarga()
             vs().MuestraVentana(QStringLiteral("SolicAutCOMPRASSub"), true);
         }
     });
+    // The list this window hid comes back, also when the request it handed in was cleared
+    // from the window meanwhile (Otro, Guardar).
     paso([this] {
-        if (gModoCompras && gSolicitudPorAbrir > 0) vs().MuestraVentana(QStringLiteral("SolicAutCOMPRASSub"), true);
+        if ((gModoCompras && gSolicitudPorAbrir > 0) || ListaComprasOculta)
+            vs().MuestraVentana(QStringLiteral("SolicAutCOMPRASSub"), true);
+        ListaComprasOculta = false;
     });
     gModoCompras = false;
+    gSolicitudPorAbrir = 0;
     paso([] { ModContabilidad::CierraConexionContable(); });
     paso([this] {
         if (HuboGeneracion && PreSolicitudReorden > 0) vs().MuestraVentana(QStringLiteral("frmGenAutoSMS"), true);

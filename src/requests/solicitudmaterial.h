@@ -181,6 +181,7 @@ public:
     QString CuentaMayorRellena;      // the major account padded to the first level
     bool CuentaAcoplada = false;
     qint32 FolioTecleado = 0;        // the folio as typed or loaded
+    qint32 FolioEnPantalla = 0;      // the request the window shows (stored or begun), 0 none
     int SituacionCargada = 0;
     QString FechaSituacionCargada, HoraSituacionCargada;
     qint32 SubDireccionGuardar = 0;  // the sub-directorate key the save writes (-1 none)
@@ -191,6 +192,8 @@ public:
     bool Valida = false;             // the set-up finished (the window is usable)
     bool HuboGeneracion = false;     // a generated request was on this window (its unloading
                                      // brings the reorder generation back)
+    bool ListaComprasOculta = false; // this window hid the purchasing list (its unloading
+                                     // shows it again)
     QString CentroCostoAnterior;     // the header's cost centre as last accepted
 
     // ---- Set-up, activation, unloading (solicitudmaterial.cpp) ----

@@ -159,6 +159,7 @@ void SolicitudMaterial::LimpiaPantalla()
     c.Muestra(BtnEnviarACompras, false);
     c.Habilita(BtnEnviarACompras, false);
     FolioTecleado = 0;
+    FolioEnPantalla = 0;
     for (int i = 0; i <= 5; ++i)
         c.FijaTexto(TxtSolicitud(i), QString());
     c.FijaTexto(lblFechaSituacion, QString());

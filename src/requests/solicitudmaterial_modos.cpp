@@ -20,6 +20,8 @@ void SolicitudMaterial::Documento_DatosNuevos(int msg)
 {
     if (Imprimiendo) return;
     if (msg == 4 && buscandoFin_) msg = 3; // Fin over an empty table: no last document
+    // The request on screen is being replaced; the load that finishes names the new one.
+    if (msg == 0 || msg == 1) FolioEnPantalla = 0;
     try {
         switch (msg) {
         case 0:
@@ -63,6 +65,7 @@ void SolicitudMaterial::cargaNoEncontrada()
     FG.Habilita(false);
     Barra().upCAMBIO = false;
     AplicaBarra();
+    FolioEnPantalla = Folio();
 }
 
 void SolicitudMaterial::cargaEncontrada()
@@ -72,6 +75,7 @@ void SolicitudMaterial::cargaEncontrada()
     Barra().upCAMBIO = true;
     LimpiaRenglones();
     if (!CargaSolicitud()) return;
+    FolioEnPantalla = Folio();
     const int situacion = bloqueaFueraDeCaptura();
     c.Muestra(MensajeALTA, false);
     OmiteFocoFolio = true;
@@ -277,6 +281,9 @@ void SolicitudMaterial::txtConsecutivo_LostFocus(int ultimaTecla)
             c.Foco(txtConsecutivo);
             return;
         }
+        // The box holds the request already on screen: leaving it loads nothing over again, so
+        // the rows just loaded, captured or generated stay.
+        if (folio == FolioEnPantalla) return;
         OmiteEventosGrid = true;
         Documento.Buscar(QStringLiteral("SMSC_Consecutivo = ?"), {folio});
         if (OmiteProveedor) {
@@ -375,6 +382,13 @@ void SolicitudMaterial::AbreSolicitud(qint32 folio)
 void SolicitudMaterial::GeneraSolicitud(const QList<RenglonPreSolicitud>& renglones, int preSolicitud)
 {
     try {
+        // The products go into the request in the folio box: a folio the window only proposed
+        // is loaded first, which begins the new request, so that they are its rows.
+        if (Folio() > 0 && Folio() != FolioEnPantalla) {
+            IgnorarFocoFolio = false;
+            OmiteEventosGrid = false;
+            txtConsecutivo_LostFocus();
+        }
         PreSolicitudReorden = preSolicitud;
         if (!renglones.isEmpty()) {
             const int almacen = renglones.first().almacen;

@@ -228,6 +228,48 @@ TEST_F(VentanaTest, RequestTypedIntoTheWindowIsSaved)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado")), 0);
 }
 
+// Leaving the folio box on the request already on screen loads nothing over it: the products
+// the reorder generation puts into a window just opened (whose load only proposed a folio), and
+// a quantity changed in a stored request just loaded, stay.
+TEST_F(VentanaTest, LeavingTheFolioBoxKeepsTheRowsOnScreen)
+{
+    Despachador::EjecutaOpcion(QStringLiteral("SolMat1"));
+    Solmaterial* w = ventana();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(principal.get());
+    const int cantidad = w->Logica().col.cantidad;
+    w->Logica().GeneraSolicitud({{2, QStringLiteral("PAP-001"), Decimal(4)}, {2, QStringLiteral("PAP-002"), Decimal(6)}}, 9);
+    EXPECT_TRUE(w->MensajeALTA->isVisibleTo(w)); // a new request, begun
+    const QString folio = w->txtConsecutivo->text();
+    w->txtConsecutivo->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(w->txtConsecutivo, Qt::Key_Tab);
+    EXPECT_EQ(w->txtConsecutivo->text(), folio);
+    EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("PAP-001"));
+    EXPECT_EQ(w->FG->TextMatrix(2, 0), QStringLiteral("PAP-002"));
+    EXPECT_EQ(w->FG->TextMatrix(2, cantidad), QStringLiteral("6"));
+    EXPECT_EQ(w->TxtSolicitud.at(1)->text(), QStringLiteral("2"));
+    EXPECT_FALSE(w->TxtSolicitud.at(1)->isEnabled());
+    cierra();
+
+    guardada(11, EnValoracion, Ordinaria);
+    Despachador::EjecutaOpcion(QStringLiteral("SolMat1"));
+    w = ventana();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(principal.get());
+    teclea(w->txtConsecutivo, QStringLiteral("11"));
+    ASSERT_EQ(w->FG->TextMatrix(1, cantidad), QStringLiteral("4.00"));
+    w->FG->setTextMatrix(1, cantidad, QStringLiteral("7"));
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        w->txtConsecutivo->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(w->txtConsecutivo, Qt::Key_Tab);
+        EXPECT_EQ(w->txtConsecutivo->text(), QStringLiteral("11"));
+        EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("PAP-001"));
+        EXPECT_EQ(w->FG->TextMatrix(1, cantidad), QStringLiteral("7"));
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+}
+
 // The assignment dialog over the request window: what is typed there reaches the request.
 TEST_F(VentanaTest, AssignmentDialogAcceptsCompleteTerms)
 {

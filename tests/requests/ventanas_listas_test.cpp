@@ -4,6 +4,7 @@
 // that records what it receives); the passcode mark per directorate; the refusals; the
 // purchasing list's hand-overs, its person dialog and search box; a report printed into the
 // print preview and saved as PDF.
+#include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/frmtip.h"
 #include "controls/ui/stext.h"
@@ -16,6 +17,7 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/autorizacion_compras.h"
 #include "requests/compras_fixture.h"
+#include "requests/ui/entregasolicitud.h"
 #include "requests/ui/globosolicitud.h"
 #include "requests/ui/registro_solicitudes.h"
 #include "requests/ui/simpgestiones.h"
@@ -377,6 +379,43 @@ TEST_F(VentanasListasTest, ThePurchasingListHandsEachRequestToItsWindowAndAssign
     EXPECT_FALSE(otro->txtCONTRASENA->isEnabled());
     EXPECT_EQ(otro->txtClavePERSONA->text(), QStringLiteral("1"));
     otro->close();
+}
+
+// The purchasing list hidden behind the request window comes back however that window goes:
+// closed with the toolbar's Cerrar after the quotation screen's hand-over (the window's own
+// unloading, with no list of its own watching), and closed by its frame after Otro forgot the
+// request handed in.
+TEST_F(VentanasListasTest, ThePurchasingListComesBackWhenTheRequestWindowCloses)
+{
+    auto* w = abre<SolicAutCOMPRASSub>(QStringLiteral("Compras1"), QStringLiteral("SolicAutCOMPRASSub"));
+    ASSERT_NE(w, nullptr);
+    const auto cerrada = [] { return QTest::qWaitFor([] { return solicitudAbierta() == nullptr; }, 2000); };
+
+    gModoCompras = true;
+    gSolicitudPorAbrir = 307;
+    ASSERT_TRUE(Despachador::AbreVentana(QStringLiteral("Solmaterial"), {}, Despachador::Modo::AlFrente));
+    Solmaterial* sol = solicitudAbierta();
+    ASSERT_NE(sol, nullptr);
+    EXPECT_EQ(sol->txtConsecutivo->text(), QStringLiteral("307"));
+    EXPECT_FALSE(w->isVisible());
+    sol->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sol));
+    QTest::mouseClick(sol->BtnBarra1->boton(barra::Cerrar), Qt::LeftButton);
+    EXPECT_TRUE(cerrada());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(gModoCompras);
+    EXPECT_EQ(gSolicitudPorAbrir, 0);
+
+    ASSERT_TRUE(EntregaSolicitud::AbreEnModo(307, EntregaSolicitud::Modo::Compras));
+    sol = solicitudAbierta();
+    ASSERT_NE(sol, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    sol->Logica().btnOTROClick();
+    EXPECT_EQ(gSolicitudPorAbrir, 0);
+    sol->close();
+    EXPECT_TRUE(cerrada());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(gModoCompras);
 }
 
 TEST_F(VentanasListasTest, ThePurchasingPersonsAssignmentIsOneTransaction)

@@ -6,10 +6,12 @@
 #include "core/sesion/session.h"
 #include "core/ui/localizar.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace talvero {
@@ -37,6 +39,66 @@ QString filtroConValores(const QString& filtro, const QVariantList& valores)
     }
     return salida;
 }
+
+// The rest of the click that took the focus out of a box whose check kept it there: the user
+// clicked a button, and the button must not act. Its press, when still on its way (a widget
+// the application gives the focus before the press), is dropped; its release reaches the
+// widget outside its area, so nothing clicks and a button that saw the press comes back up.
+// A new press means the release was lost (a message box took it): the next click is the user's.
+class TragaClic : public QObject {
+public:
+    static void Instala() { new TragaClic; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (enCurso_) return true;
+            termina();
+            return false;
+        case QEvent::MouseButtonRelease: {
+            if (reenviando_ || !objeto->isWidgetType()) return false;
+            auto* w = static_cast<QWidget*>(objeto);
+            const auto* suelta = static_cast<QMouseEvent*>(evento);
+            const QPointF fuera(-1, -1);
+            QMouseEvent afuera(QEvent::MouseButtonRelease, fuera, w->mapToGlobal(fuera), suelta->button(),
+                               suelta->buttons(), suelta->modifiers(), suelta->pointingDevice());
+            termina();
+            reenviando_ = true;
+            QCoreApplication::sendEvent(w, &afuera);
+            reenviando_ = false;
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    TragaClic() : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        const bool suelta = QGuiApplication::mouseButtons() != Qt::NoButton;
+        // Only this turn of the event loop carries the press that moved the focus.
+        QTimer::singleShot(0, this, [this, suelta] {
+            enCurso_ = false;
+            if (!suelta) termina();
+        });
+    }
+    void termina()
+    {
+        if (terminado_) return;
+        terminado_ = true;
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+
+    bool enCurso_ = true;
+    bool terminado_ = false;
+    bool reenviando_ = false;
+};
 
 } // namespace
 
@@ -228,6 +290,7 @@ void sText::focusOutEvent(QFocusEvent* event)
         emit Validar(index_, cancelar);
         validando_ = false;
         if (cancelar) {
+            if (event->reason() == Qt::MouseFocusReason) TragaClic::Instala();
             QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
             return;
         }

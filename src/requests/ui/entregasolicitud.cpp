@@ -6,8 +6,6 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/ui/solmaterial.h"
 
-#include <QPointer>
-
 namespace talvero::EntregaSolicitud {
 
 Solmaterial* VentanaSolicitud()
@@ -25,24 +23,9 @@ bool AbreEnModo(qint32 folio, Modo modo)
     gSolicitudPorAbrir = folio;
     Solmaterial* w = VentanaSolicitud();
     if (!w) return false;
-    if (modo != Modo::Compras) {
-        w->AbreSolicitud(folio);
-        return true;
-    }
-    // The request window hides the purchasing list while it works on the request; the list
-    // comes back when that window goes, however it is closed (its toolbar's close clears the
-    // folio its own unload would go by).
-    if (QWidget* lista = Despachador::VentanaAbierta(QStringLiteral("SolicAutCOMPRASSub"))) {
-        QPointer<QWidget> guarda(lista);
-        QObject::connect(w, &QObject::destroyed, lista, [guarda] {
-            if (!guarda) return;
-            QWidget* marco = guarda->parentWidget() && guarda->parentWidget()->inherits("QMdiSubWindow")
-                                 ? guarda->parentWidget()
-                                 : guarda.data();
-            marco->setVisible(true);
-            guarda->setVisible(true);
-        });
-    }
+    // Purchasing lets the window's load open the request; the window hides the purchasing list
+    // while it works on it and shows it again when it unloads.
+    if (modo != Modo::Compras) w->AbreSolicitud(folio);
     return true;
 }
 

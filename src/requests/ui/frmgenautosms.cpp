@@ -239,9 +239,9 @@ bool frmGenAutoSMS::btnProcesar_Click()
     }
     Solmaterial* solicitud = EntregaSolicitud::VentanaSolicitud();
     if (!solicitud) return false;
-    // The products go into a new request: one begun as the toolbar's Alta begins it (which asks
-    // first about unsaved changes of the request on screen), so that leaving the folio box
-    // keeps them.
+    // The products go into a new request: the request window may already hold another one, so
+    // it is begun as the toolbar's Alta begins it (which asks first about unsaved changes of the
+    // request on screen).
     solicitud->Logica().btnALTAClick();
     solicitud->Logica().GeneraSolicitud(renglones, numero);
     marcoDe(this)->hide();

@@ -335,6 +335,9 @@ void Solmaterial::conecta()
     connect(txtConsecutivo, &sText::Validar, this, [this, &l](int, bool& cancelar) {
         QWidget* foco = QApplication::focusWidget();
         l.txtConsecutivo_Validar(cancelar, foco && BtnBarra1->isAncestorOf(foco));
+        // Pressing Cerrar keeps the focus in the box, which then swallows that click: the
+        // closing the press began is run here.
+        if (cancelar && l.Cerrando) QTimer::singleShot(0, this, [&l] { l.btnCERRARClick(); });
     });
     connect(txtConsecutivo, &sText::LostFocus, this, [this, &l] { l.txtConsecutivo_LostFocus(txtConsecutivo->UltimaTecla()); });
 
