@@ -516,7 +516,7 @@ void Requisicion::EncabezadoADocumento()
     pon("CRQ_OrdenCompra", Numero(c.Texto(txtOrdenCompra)));
     pon("CRQ_Observaciones", c.Texto(stxtCES(kRecibe)).left(100));
     pon("ALM_Clave", Almacen());
-    pon("CRQ_Estatus", EsProcesada() ? QStringLiteral("A") : EsCancelada() ? QStringLiteral("B") : QString());
+    pon("CRQ_Estatus", EsProcesada() ? QStringLiteral("A") : EsCancelada() ? QStringLiteral("B") : QStringLiteral(""));
     pon("DYD_ClaveDire", Numero(c.Texto(txtClaveDire)));
     pon("DYD_ClaveDepa", Numero(c.Texto(txtClaveDepa)));
     pon("CRQ_CuentaMayor", Numero(c.Texto(txtCuentaMAYOR)));

@@ -182,7 +182,7 @@ bool Requisicion::btnGUARDARClick()
         const auto escribe = [&] {
             // The status and processing moment stay as stored; a requisition processed or
             // cancelled meanwhile is not written over (its row is held until the commit).
-            QVariant estatus = QString();
+            QVariant estatus = QStringLiteral("");
             QVariant procesada = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
             const QVariantList llave{gEmpClave, FormaClave, campoFolio.ValorActual};
             if (!nueva || Documento.DocumentoGuardado()) {

@@ -218,7 +218,7 @@ db::Recordset Listado::consulta()
         "INNER JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
         "INNER JOIN INV_Almacen A ON A.EMP_Clave = C.EMP_Clave AND A.ALM_Clave = C.ALM_Clave "
         "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave ");
-    const QString estatus = f_.estatus == 0 ? QStringLiteral("A") : f_.estatus == 1 ? QStringLiteral("B") : QString();
+    const QString estatus = f_.estatus == 0 ? QStringLiteral("A") : f_.estatus == 1 ? QStringLiteral("B") : QStringLiteral("");
     const QString donde = QStringLiteral(" WHERE D.EMP_Clave = ? AND TRIM(C.CRQ_Estatus) = ?") + seleccion_ +
                           QStringLiteral(" AND D.CRQ_Fecha >= ? AND D.CRQ_Fecha <= ? AND ") + filtroProducto_;
     const QVariantList valores{gEmpClave, estatus, QDateTime(del_, QTime(0, 0)), QDateTime(al_, QTime(0, 0))};

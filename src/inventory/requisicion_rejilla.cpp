@@ -790,7 +790,7 @@ void Requisicion::AsignaRenglones()
         pon("DRQ_Cantidad", QVariant::fromValue(ValorCelda(r, col.ColCantidad)));
         pon("DRQ_Costo", QVariant::fromValue(ValorCelda(r, col.ColCosto)));
         pon("DRQ_Importe", QVariant::fromValue(ValorCelda(r, col.ColImporte)));
-        pon("DRQ_Estatus", QString());
+        pon("DRQ_Estatus", QStringLiteral(""));
         pon("DRQ_TieneLote", 0);
         pon("DRQ_TieneCaducidad", 0);
         pon("DRQ_TieneSerie", 0);
