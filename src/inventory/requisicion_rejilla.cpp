@@ -318,7 +318,10 @@ bool Requisicion::revisaSegmento(int renglon, int columna, const QString& texto)
     const QString relleno =
         texto.trimmed().isEmpty() ? QString()
                                   : GLOBALES::RellenaCeros(texto.trimmed(), (cuenta ? gNivelesCuenta : gNivelesCCosto).value(nivel));
-    if (FG.Editando()) FG.setEditText(relleno);
+    if (FG.Editando())
+        FG.setEditText(relleno);
+    else
+        FG.setTextMatrix(renglon, columna, relleno);
     if (relleno.isEmpty()) return true;
     QStringList segmentos;
     for (int i = 0; i < niveles; ++i)
@@ -345,6 +348,7 @@ void Requisicion::DespuesDeEditar(int renglon, int columna)
 {
     if (OmitirEvento) return;
     try {
+        CambioEnEncabezado();
         if (columna == 0) {
             llenaProducto(renglon);
         } else if (columna == col.ColCantidad || columna == col.ColCosto) {
@@ -355,7 +359,6 @@ void Requisicion::DespuesDeEditar(int renglon, int columna)
         }
         FG.setCellBackColor(renglon, columna, kCeldaCambiada);
         CalculaTotales();
-        CambioEnEncabezado();
     } catch (const std::exception& e) {
         ReportaError(e);
     }
