@@ -41,7 +41,9 @@ const QString kMascaraProducto2 = QStringLiteral(
     "###### \\         \\     \\                                                   \\  ##,###,##0.000    ###,###,##0.00  "
     "###,###,##0.00 \\   \\");
 const QString kReglaDocumento = QStringLiteral("============               ============");
-const QString kMascaraLinea = QString(30, u' ') + QStringLiteral(" ###   \\                           \\ ##,###,###.#0");
+// Every line key is summed, and catalogues key their lines in thousands (2000, 3000): the key's
+// field takes four digits from the blanks after it, so the name and amount keep their columns.
+const QString kMascaraLinea = QString(30, u' ') + QStringLiteral(" ####  \\                           \\ ##,###,###.#0");
 const QString kMascaraTotalLinea = QString(67, u' ') + QStringLiteral("##,###,###.#0");
 
 const QString kLineasGrupo[] = {QStringLiteral("Fecha:"), QStringLiteral("Almacén: "), QStringLiteral("Destino: "),
