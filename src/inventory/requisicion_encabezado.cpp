@@ -217,6 +217,9 @@ void Requisicion::stxtCES_Cambio(int i)
             c.FijaTexto(stxtCES(kFolio), QString::number(Folio()));
         }
         c.Muestra(MensajeALTA, true);
+        // A new document can be processed (saved first in the same click), whatever the
+        // document shown before it was.
+        c.Habilita(btnPROCESAR, !UsuarioComun);
         LimpiaVentana();
         Documento.Restaura();
         EncabezadoADocumento();

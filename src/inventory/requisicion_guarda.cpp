@@ -312,6 +312,7 @@ void Requisicion::Documento_DatosNuevos(int msg)
             // Nothing under the filter: a new document under the folio typed (or none at all).
             const qint32 folio = Folio();
             c.Muestra(MensajeALTA, true);
+            c.Habilita(btnPROCESAR, !UsuarioComun);
             HabilitaClaves(true);
             Documento.Restaura();
             HabilitaCaptura(true);
