@@ -392,7 +392,9 @@ void Requisicion::PreparaRejilla()
         FG.setColMaxLength(ccSinEnlace, 2);
     }
     // The three amount columns share what the grid's width leaves.
-    const int W = std::max(1000, (FG.AnchoTwips() - usado - 600) / 3);
+    // (at most 1,500 twips each, so the description keeps the room the stock beside the lines
+    // takes away from the new window's grid).
+    const int W = std::clamp((FG.AnchoTwips() - usado - 600) / 3, 1000, 1500);
     titulo(col.ColCantidad, QStringLiteral("Cantidad"), W, false);
     FG.setColMaxLength(col.ColCantidad, 12);
     titulo(col.ColCosto, QStringLiteral("Costo"), W, false);
