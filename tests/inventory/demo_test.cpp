@@ -1,5 +1,6 @@
-// The demo company's stock: its movements post through the rule on both engines, a replay of
-// every product finds nothing to change, and the reorder report has products to show.
+// The demo company's stock and requisitions: its movements post through the rule on both
+// engines, a replay of every product finds nothing to change, the reorder report has products
+// to show, and a warehouse request still owes what its captured requisition did not take.
 #include "inventory/demoexistencias.h"
 #include "inventory/demorequisiciones.h"
 #include "inventory/requisicion_datos.h"

@@ -194,6 +194,10 @@ TEST_F(Presupuesto, LasCuentasExentasNoPidenPresupuesto)
     // The box is read as a number: what follows it never reaches the statement.
     v->controles.FijaTexto(rqa::txtCuentaMAYOR, QStringLiteral("9' OR '1' = '1"));
     EXPECT_TRUE((*v)->CuentaMayorSeValida());
+    // A list that cannot be read exempts nothing: the account is validated.
+    gCnn.execute(QStringLiteral("DROP TABLE GEN_Empresa_CuentaNoValidar"));
+    v->controles.FijaTexto(rqa::txtCuentaMAYOR, QStringLiteral("5122"));
+    EXPECT_TRUE((*v)->CuentaMayorSeValida());
 }
 
 // A row's account of the last level needs a budget row of an account that begins with it.
