@@ -2,6 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/servicios/menumodulo.h"
+#include "inventory/columnas.h"
 #include "inventory/existencias.h"
 #include "inventory/globales_recalculo.h"
 
@@ -86,16 +87,36 @@ std::optional<ResultadoProceso> faltante(db::Connection& cnn, int empresa, int a
         if (!pedido.contains(r.producto)) orden << r.producto;
         pedido[r.producto] += r.cantidad;
     }
+    // The current rows of every product, a few statements for the whole requisition (on a
+    // server each statement is a round trip).
+    QHash<QString, Decimal> existencias;
+    qsizetype i = 0;
+    for (int n : columnas::Trozos(orden.size())) {
+        QVariantList valores{empresa, almacen};
+        QString marcas;
+        for (qsizetype j = i; j < i + n; ++j) {
+            marcas += j > i ? QStringLiteral(",?") : QStringLiteral("?");
+            valores << orden.at(j);
+        }
+        i += n;
+        const db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT PRD_Codigo, EXI_ExistenciaActual FROM INV_Existencias WHERE EMP_Clave = ? AND "
+                           "EXI_AAAAMMProceso = 999999 AND ALM_Clave = ? AND PRD_Codigo IN (%1)")
+                .arg(marcas),
+            valores);
+        for (const QVariantList& f : rs.rows())
+            existencias.insert(MenuModulo::NzTexto(f.at(0)).trimmed(), MenuModulo::NzDecimal(f.at(1)));
+    }
     for (const QString& p : std::as_const(orden)) {
-        const auto hay = ExistenciaDeAlmacen(cnn, empresa, almacen, p);
+        const auto hay = existencias.constFind(p);
         ResultadoProceso r;
         r.estado = ResultadoProceso::SinExistencia;
         r.producto = p;
-        if (!hay) {
+        if (hay == existencias.constEnd()) {
             r.mensaje = kSinExistencia;
             return r;
         }
-        if (pedido.value(p) > hay->existencia) {
+        if (pedido.value(p) > *hay) {
             r.mensaje = kSalidaMayor;
             return r;
         }
