@@ -44,6 +44,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "catalogos_existencias.h"
+
 using namespace talvero;
 using namespace talvero::Inventario;
 
@@ -162,14 +164,7 @@ void genera(db::Connection& cnn, int lineas)
 {
     cnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     cnn.BeginTrans();
-    cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA DE MEDICION', 'X')"));
-    for (int a = 1; a <= kAlmacenes; ++a)
-        cnn.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, ?)"),
-                    {a, QStringLiteral("ALMACÉN %1").arg(a)});
-    cnn.execute(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion, TES_ActualizaCosto) "
-                               "VALUES ('E', 1, 'ENTRADA', 1), ('E', 2, 'SOBRANTE', 0), ('S', 1, 'SALIDA', 0)"));
-    cnn.execute(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion) VALUES (1, 'TALLER')"));
-    cnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'PROVEEDOR')"));
+    talvero::bench::CatalogosExistencias(cnn, kAlmacenes);
     {
         Escritor e(cnn, QStringLiteral("GEN_Producto"), {QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"),
                                                           QStringLiteral("PRD_Descripcion")});

@@ -25,6 +25,7 @@
 #include "core/sesion/session.h"
 #include "core/sesion/usuariosesion.h"
 #include "inventory/demoexistencias.h"
+#include "inventory/demorequisiciones.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -142,6 +143,7 @@ int main(int argc, char* argv[])
                 db::Connection cnn;
                 cnn.open(info);
                 Inventario::CargaExistenciasDemo(cnn, QDate::currentDate());
+                Inventario::CargaRequisicionesDemo(cnn, QDate::currentDate());
             }
             gEmpresas.Add(QStringLiteral("Organismo Operador de Agua Potable de Villa Esperanza"),
                           l.nombreCorto, l.dataSource, l.nombreBD, 1, QStringLiteral("default"), l.usuario,

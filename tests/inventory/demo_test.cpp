@@ -1,6 +1,9 @@
-// The demo company's stock: its movements post through the rule on both engines, a replay of
-// every product finds nothing to change, and the reorder report has products to show.
+// The demo company's stock and requisitions: its movements post through the rule on both
+// engines, a replay of every product finds nothing to change, the reorder report has products
+// to show, and a warehouse request still owes what its captured requisition did not take.
 #include "inventory/demoexistencias.h"
+#include "inventory/demorequisiciones.h"
+#include "inventory/requisicion_datos.h"
 #include "inventory/reproceso.h"
 
 #include "core/db/connection.h"
@@ -14,15 +17,34 @@
 namespace talvero::test {
 namespace {
 
-class DemoExistencias : public CompanyDbTest {};
+class DemoExistencias : public CompanyDbTest {
+protected:
+    void SetUp() override
+    {
+        CompanyDbTest::SetUp();
+        registerCoreProcedures();
+        registerInventoryProcedures();
+        loadDemoCompany(gCnn);
+        Inventario::CargaExistenciasDemo(gCnn, hoy);
+    }
+    // Replays every product of the kardex, expecting nothing to change; how many were replayed.
+    int reprocesaTodo()
+    {
+        gCnn.BeginTrans();
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DISTINCT PRD_Codigo FROM INV_Kardex ORDER BY PRD_Codigo"));
+        int productos = 0;
+        for (; !rs.eof(); rs.moveNext(), ++productos)
+            EXPECT_EQ(Inventario::ReprocesaProducto(gCnn, 1, rs.value(0).toString()), 0)
+                << rs.value(0).toString().toStdString();
+        gCnn.CommitTrans();
+        return productos;
+    }
+
+    const QDate hoy{2025, 3, 14};
+};
 
 TEST_F(DemoExistencias, MovimientosDeCuatroMesesQueUnReprocesoNoCambia)
 {
-    registerCoreProcedures();
-    registerInventoryProcedures();
-    loadDemoCompany(gCnn);
-    const QDate hoy(2025, 3, 14);
-    Inventario::CargaExistenciasDemo(gCnn, hoy);
     EXPECT_EQ(gCnn.transactionLevel(), 0);
 
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT COUNT(*), MIN(KAR_Fecha), MAX(KAR_Fecha) FROM INV_Kardex"));
@@ -46,13 +68,40 @@ TEST_F(DemoExistencias, MovimientosDeCuatroMesesQueUnReprocesoNoCambia)
                   .toLongLong(),
               0);
 
-    gCnn.BeginTrans();
-    rs = gCnn.execute(QStringLiteral("SELECT DISTINCT PRD_Codigo FROM INV_Kardex ORDER BY PRD_Codigo"));
-    int productos = 0;
-    for (; !rs.eof(); rs.moveNext(), ++productos)
-        EXPECT_EQ(Inventario::ReprocesaProducto(gCnn, 1, rs.value(0).toString()), 0) << rs.value(0).toString().toStdString();
-    gCnn.CommitTrans();
-    EXPECT_EQ(productos, 12);
+    EXPECT_EQ(reprocesaTodo(), 12);
+}
+
+// The demo's requisitions: one processed into stock and kardex (a replay agrees), one captured
+// from part of an authorised warehouse request that still owes the rest.
+TEST_F(DemoExistencias, UnaRequisicionProcesadaYUnaSolicitudDeAlmacenPorSurtir)
+{
+    Inventario::CargaRequisicionesDemo(gCnn, hoy);
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+
+    db::Recordset rs = gCnn.execute(QStringLiteral(
+        "SELECT CRQ_Folio, CRQ_Estatus, CRQ_SolAlmacen FROM INV_CuerpoRequisicion WHERE CRQ_Fecha = ? ORDER BY CRQ_Folio"),
+        {QDateTime(hoy, QTime(0, 0))});
+    QStringList requisiciones;
+    QList<qint32> folios;
+    for (; !rs.eof(); rs.moveNext()) {
+        folios << rs.value(0).toInt();
+        requisiciones << rs.value(1).toString().trimmed() + u'/' + rs.value(2).toString();
+    }
+    ASSERT_EQ(folios.size(), 2);
+    const qint32 solicitud = gCnn.execute(QStringLiteral("SELECT MAX(SOL_Folio) FROM INV_SolicitudAlmacen")).value(0).toInt();
+    EXPECT_EQ(requisiciones, (QStringList{QStringLiteral("A/0"), QStringLiteral("/%1").arg(solicitud)}));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 3 AND KAR_Folio = ?"),
+                           {folios.first()})
+                  .value(0)
+                  .toInt(),
+              2);
+    // The request still owes 14 of its first product (10 captured) and all of the others.
+    const auto propuesta = Inventario::PropuestaSolicitudAlmacen(gCnn, 1, solicitud);
+    ASSERT_FALSE(propuesta.isEmpty());
+    EXPECT_EQ(propuesta.first().producto, QStringLiteral("02 02 001 0002"));
+    EXPECT_EQ(propuesta.first().faltan, *Decimal::parse(u"14"));
+
+    EXPECT_EQ(reprocesaTodo(), 12);
 }
 
 } // namespace

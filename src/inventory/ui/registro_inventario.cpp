@@ -3,6 +3,8 @@
 #include "inventory/procedures.h"
 #include "inventory/ui/capinvfisico.h"
 #include "inventory/ui/consultainv_ui.h"
+#include "inventory/ui/frmrequisiciones.h"
+#include "inventory/ui/listadomovimientos.h"
 #include "inventory/ui/procesosinventario.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -22,6 +24,9 @@ void RegistraVentanasInventario()
     Despachador::RegistraVentana<Kardex>(QStringLiteral("Kardex"));
     Despachador::RegistraVentana<ReportePuntoReorden>(QStringLiteral("ReportePuntoReorden"));
     Despachador::RegistraVentana<ResumenInventario>(QStringLiteral("ResumenInventario"));
+    Despachador::RegistraVentana<frmREQUISICIONES>(QStringLiteral("frmREQUISICIONES"));
+    Despachador::RegistraVentana<frmRequisicionesNueva>(QStringLiteral("frmRequisicionesNueva"));
+    Despachador::RegistraVentana<frmImprimeREQUISICIONES>(QStringLiteral("frmImprimeREQUISICIONES"));
 }
 
 } // namespace talvero::Inventario

@@ -1,0 +1,344 @@
+// Processing a warehouse requisition at scale: a company of 1,000 products in 5 warehouses with
+// 100,000 kardex lines (posted through the stock rule), and a stored requisition of 200 lines
+// issued from warehouse 1. Measured, one fresh requisition a run:
+//   - the processing as the process button runs it: every line's stock and pending exits read
+//     again (the rows' re-check), then the one transaction (mark, header and lines read, products
+//     locked, stock checked again, every line posted);
+//   - the same reads and writes straight through sqlite3 in one transaction (goal: at most 3x);
+//   - with TALVERO_BENCH_PG=host:port, the processing on PostgreSQL (database
+//     talvero_requisiciones, made anew) (goal: at most 3x SQLite).
+// CI builds this program but does not run it.
+#include "core/db/connection.h"
+#include "core/db/maintenance.h"
+#include "core/procedures.h"
+#include "core/sesion/session.h"
+#include "inventory/existencias.h"
+#include "inventory/posicion.h"
+#include "inventory/procedures.h"
+#include "inventory/requisicion_datos.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+#include "catalogos_existencias.h"
+#include "medicion.h"
+
+using namespace talvero;
+using namespace talvero::Inventario;
+using talvero::bench::archivoNuevo;
+using talvero::bench::fuente;
+using talvero::bench::mediana;
+using talvero::bench::mide;
+using talvero::bench::tiempos;
+
+namespace {
+
+constexpr int kProductos = 1000;
+constexpr int kAlmacenes = 5;
+constexpr int kLineasKardex = 100000;
+constexpr int kLineasPorDocumento = 50;
+constexpr int kRenglones = 200;
+constexpr int kCorridas = 7;
+const QDate kFecha(2025, 2, 3);
+
+QString producto(int p) { return QStringLiteral("P%1").arg(p, 4, 10, QChar(u'0')); }
+
+// The company: catalogues, then documents of 50 lines posted through the rule over 2024, most
+// of them entries so that stock stays ample; warehouse 1 receives every product first.
+void genera(db::Connection& cnn)
+{
+    cnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+    cnn.BeginTrans();
+    bench::CatalogosExistencias(cnn, kAlmacenes);
+    for (int p = 1; p <= kProductos; ++p)
+        cnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
+                    {p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
+    QRandomGenerator azar(20250203);
+    const int documentos = kLineasKardex / kLineasPorDocumento;
+    for (int n = 0; n < documentos; ++n) {
+        DocumentoExistencias d;
+        d.empresa = 1;
+        d.tipoDocumento = kDocEntradaSalida;
+        const bool inicial = n < kProductos / kLineasPorDocumento;
+        d.tipo = inicial || azar.bounded(5) != 0 ? kEntrada : kSalida;
+        d.forClave = 1;
+        d.folio = n + 1;
+        d.fecha = QDate(2024, 1, 1).addDays(n * 365 / documentos);
+        d.almacen = inicial ? 1 : 1 + int(azar.bounded(kAlmacenes));
+        d.actualizaCosto = d.tipo == kEntrada;
+        d.tesClave = 1;
+        d.todClave = 1;
+        d.observacion = QStringLiteral("GENERADO");
+        d.fechaProcesada = QDateTime(d.fecha, QTime(9, 0));
+        QList<RenglonExistencias> lineas;
+        for (int i = 0; i < kLineasPorDocumento; ++i) {
+            RenglonExistencias r;
+            r.producto = producto(inicial ? n * kLineasPorDocumento + i + 1 : 1 + int(azar.bounded(kProductos)));
+            r.cantidad = Decimal(int(d.tipo == kEntrada ? 50 + azar.bounded(50) : 1 + azar.bounded(5)));
+            r.costo = Decimal(int(10 + azar.bounded(90)));
+            r.importe = r.cantidad * r.costo;
+            r.renglon = i;
+            lineas << r;
+        }
+        AfectaExistenciasRenglon(cnn, d, lineas);
+        if (n % 200 == 199) {
+            cnn.CommitTrans();
+            cnn.BeginTrans();
+        }
+    }
+    cnn.CommitTrans();
+}
+
+// A captured requisition of 200 lines (products 1 to 200, one unit each) of warehouse 1.
+void guardaRequisicion(db::Connection& cnn, qint32 folio)
+{
+    const QDateTime fecha(kFecha, QTime(0, 0));
+    cnn.BeginTrans();
+    cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                               "TES_Clave, TOD_Clave, CRQ_Observaciones, CRQ_Estatus, ALM_Clave) VALUES (1, 1, ?, ?, 'S', 1, "
+                               "1, 'JUAN LÓPEZ', '', 1)"),
+                {folio, fecha});
+    for (int i = 0; i < kRenglones; ++i)
+        cnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
+                                   "CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
+                                   "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, 1, ?, 1, 20, 20, 'SC', 'SC')"),
+                    {folio, i, fecha, producto(i + 1)});
+    cnn.CommitTrans();
+}
+
+db::ConnectionInfo sqlite()
+{
+    static db::ConnectionInfo info;
+    if (info.path.isEmpty()) {
+        info.engine = db::Engine::SQLite;
+        info.path = archivoNuevo();
+    }
+    return info;
+}
+
+db::ConnectionInfo postgresql()
+{
+    return db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"), QStringLiteral("talvero_requisiciones"),
+                                              QStringLiteral("postgres"));
+}
+
+// The company made once per engine and run, its connection left in gCnn.
+void abre(bool postgres)
+{
+    static bool hechas[2] = {false, false};
+    const db::ConnectionInfo info = postgres ? postgresql() : sqlite();
+    gCnn.close();
+    if (!hechas[postgres]) {
+        if (db::databaseExists(info)) db::dropDatabase(info);
+        db::createDatabase(info);
+        gCnn.open(info);
+        const auto t0 = std::chrono::steady_clock::now();
+        genera(gCnn);
+        std::fprintf(stderr, "generada la empresa (%s) en %.1f s\n", postgres ? "PostgreSQL" : "SQLite",
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        hechas[postgres] = true;
+    } else {
+        gCnn.open(info);
+    }
+    gEmpClave = 1;
+    gFechaProceso = noDate();
+}
+
+qint32 siguienteFolio()
+{
+    return gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(CRQ_Folio), 0) + 1 FROM INV_CuerpoRequisicion")).value(0).toInt();
+}
+
+void BM_Procesa(benchmark::State& state)
+{
+    const bool pg = state.range(0) == 1;
+    abre(pg);
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        const qint32 folio = siguienteFolio();
+        guardaRequisicion(gCnn, folio);
+        ResultadoProceso r;
+        mide(
+            [&] {
+                // The rows' re-check of the window, then the processing.
+                for (int i = 0; i < kRenglones; ++i) {
+                    const auto hay = ExistenciaDeAlmacen(gCnn, 1, 1, producto(i + 1));
+                    const Decimal pendiente = PendienteDeSalida(gCnn, 1, 1, producto(i + 1), folio);
+                    if (!hay || hay->existencia < pendiente + Decimal(1)) state.SkipWithError("sin existencia");
+                }
+                r = ProcesaRequisicion(gCnn, {1, 1, folio, 1}, QDateTime(kFecha, QTime(12, 0)));
+            },
+            pared, proceso);
+        if (r.estado != ResultadoProceso::Procesada) state.SkipWithError("no se procesó");
+    }
+    state.counters["s"] = mediana(pared);
+    tiempos()[pg ? "proceso_pg" : "proceso"] = mediana(pared);
+}
+
+// The same reads and writes through sqlite3: the re-check's two reads a line, then in one
+// transaction the mark, the header and lines read, the stock read again, and per line its four
+// stock rows and their mirror, the kardex counter and the kardex line.
+void BM_ProcesaCrudo(benchmark::State& state)
+{
+    abre(false);
+    gCnn.close();
+    sqlite3* db = nullptr;
+    sqlite3_open(sqlite().path.toUtf8().constData(), &db);
+    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr); // as the layer's connections
+    auto prepara = [db](const char* sql) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+        return s;
+    };
+    sqlite3_stmt* existencia = prepara("SELECT EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = 1 "
+                                       "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
+    sqlite3_stmt* pendiente = prepara(
+        "SELECT SUM(D.DRQ_Cantidad) FROM INV_DetalleRequisicion D INNER JOIN INV_CuerpoRequisicion C ON C.EMP_Clave = "
+        "D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio WHERE C.EMP_Clave = 1 AND C.ALM_Clave = 1 "
+        "AND D.PRD_Codigo = ?1 AND C.TES_Tipo = 'S' AND C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ?2");
+    sqlite3_stmt* marca = prepara("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ?2 WHERE "
+                                  "EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 AND ALM_Clave = 1 AND CRQ_Estatus <> "
+                                  "'A' AND CRQ_Estatus <> 'B'");
+    sqlite3_stmt* encabezado = prepara(
+        "SELECT C.CRQ_Fecha, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.CRQ_Observaciones, T.TES_Descripcion, "
+        "T.TES_ActualizaCosto, O.TOD_Descripcion FROM INV_CuerpoRequisicion C LEFT JOIN INV_TipoEntradaSalida T ON "
+        "T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = "
+        "C.TOD_Clave WHERE C.EMP_Clave = 1 AND C.FOR_Clave = 1 AND C.CRQ_Folio = ?1");
+    sqlite3_stmt* lineas = prepara("SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe FROM INV_DetalleRequisicion "
+                                   "WHERE EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 ORDER BY DRQ_Consecutivo");
+    sqlite3_stmt* fila = prepara(
+        "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+        "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadSalida, EXI_ImporteSalida, ENS_FechaSalida, ENS_FolioSalida) "
+        "VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6, ?4, ?6, ?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
+        "ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, EXI_ImporteActual = EXI_ImporteActual "
+        "- ?6, EXI_CantidadSalida = EXI_CantidadSalida + ?4, EXI_ImporteSalida = EXI_ImporteSalida + ?6, ENS_FechaSalida "
+        "= ?7, ENS_FolioSalida = ?8");
+    sqlite3_stmt* espejo = prepara(
+        "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+        "EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6) ON CONFLICT (EMP_Clave, PRD_Codigo, "
+        "EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, EXI_ImporteActual = "
+        "EXI_ImporteActual - ?6");
+    sqlite3_stmt* contador = prepara("UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE "
+                                     "EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
+    sqlite3_stmt* kardex = prepara(
+        "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_ForClave, KAR_Folio, "
+        "KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, KAR_Observacion, KAR_Cantidad, KAR_Importe, "
+        "KAR_Costo, KAR_Existencia, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex FROM INV_Existencias "
+        "WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?2, 1, ?3, 12, 3, ?4, "
+        "1, 1, 'Salida:Requisición/TALLER', ?5, ?6, ?7, (SELECT EXI_ExistenciaActual FROM INV_Existencias WHERE "
+        "EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?8)");
+    auto paso = [&](sqlite3_stmt* s) {
+        while (sqlite3_step(s) == SQLITE_ROW) {
+        }
+        sqlite3_reset(s);
+    };
+    auto texto = [](sqlite3_stmt* s, int i, const QByteArray& t) {
+        sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    };
+    const QByteArray fecha = QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    const QByteArray momento = QDateTime(kFecha, QTime(12, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    const int niveles[4][2] = {{kPeriodoActual, 0}, {PeriodoAnio(kFecha), 0}, {kPeriodoActual, 1}, {PeriodoMes(kFecha), 1}};
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        gCnn.open(sqlite());
+        const qint32 folio = siguienteFolio();
+        guardaRequisicion(gCnn, folio);
+        gCnn.close();
+        mide(
+            [&] {
+                for (int i = 0; i < kRenglones; ++i) {
+                    const QByteArray p = producto(i + 1).toUtf8();
+                    texto(existencia, 1, p);
+                    paso(existencia);
+                    texto(pendiente, 1, p);
+                    sqlite3_bind_int(pendiente, 2, folio);
+                    paso(pendiente);
+                }
+                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                sqlite3_bind_int(marca, 1, folio);
+                texto(marca, 2, momento);
+                paso(marca);
+                sqlite3_bind_int(encabezado, 1, folio);
+                paso(encabezado);
+                sqlite3_bind_int(lineas, 1, folio);
+                QList<std::tuple<QByteArray, double, double, double>> leidas;
+                while (sqlite3_step(lineas) == SQLITE_ROW)
+                    leidas.append({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lineas, 0))),
+                                   sqlite3_column_double(lineas, 1), sqlite3_column_double(lineas, 2),
+                                   sqlite3_column_double(lineas, 3)});
+                sqlite3_reset(lineas);
+                for (const auto& l : leidas) {
+                    texto(existencia, 1, std::get<0>(l));
+                    paso(existencia);
+                }
+                for (int n = 0; n < leidas.size(); ++n) {
+                    const auto& [p, q, c, m] = leidas.at(n);
+                    for (const auto& nivel : niveles)
+                        for (sqlite3_stmt* s : {fila, espejo}) {
+                            texto(s, 1, p);
+                            sqlite3_bind_int(s, 2, nivel[0]);
+                            sqlite3_bind_int(s, 3, nivel[1]);
+                            sqlite3_bind_double(s, 4, q);
+                            sqlite3_bind_double(s, 5, c);
+                            sqlite3_bind_double(s, 6, m);
+                            if (s == fila) {
+                                texto(s, 7, fecha);
+                                sqlite3_bind_int(s, 8, folio);
+                            }
+                            paso(s);
+                        }
+                    texto(contador, 1, p);
+                    paso(contador);
+                    texto(kardex, 1, p);
+                    texto(kardex, 2, fecha);
+                    sqlite3_bind_int(kardex, 3, folio);
+                    sqlite3_bind_int(kardex, 4, n);
+                    sqlite3_bind_double(kardex, 5, q);
+                    sqlite3_bind_double(kardex, 6, m);
+                    sqlite3_bind_double(kardex, 7, c);
+                    texto(kardex, 8, momento);
+                    if (sqlite3_step(kardex) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+                    sqlite3_reset(kardex);
+                }
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            },
+            pared, proceso);
+    }
+    for (sqlite3_stmt* s : {existencia, pendiente, marca, encabezado, lineas, fila, espejo, contador, kardex})
+        sqlite3_finalize(s);
+    sqlite3_close(db);
+    state.counters["s"] = mediana(pared);
+    tiempos()["proceso_crudo"] = mediana(pared);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    registerCoreProcedures();
+    registerInventoryProcedures();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("ProcesaRequisicion", BM_Procesa)->Arg(0)->Iterations(kCorridas)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ProcesaRequisicionCrudo", BM_ProcesaCrudo)->Iterations(kCorridas)->Unit(benchmark::kMillisecond);
+    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"))
+        benchmark::RegisterBenchmark("ProcesaRequisicion/PostgreSQL", BM_Procesa)
+            ->Arg(1)
+            ->Iterations(kCorridas)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto& t = tiempos();
+    const auto razon = [&](const char* a, const char* b, const char* texto) {
+        if (t.count(a) && t.count(b)) std::printf("%s: %.2f (%.3f s / %.3f s)\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
+    };
+    razon("proceso", "proceso_crudo", "procesar 200 renglones / sqlite3 crudo (meta <= 3)");
+    razon("proceso_pg", "proceso", "procesar PostgreSQL / SQLite (meta <= 3)");
+    gCnn.close();
+    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG")) db::dropDatabase(postgresql());
+    return 0;
+}

@@ -1,0 +1,530 @@
+// The requisition windows' set-up, activation and unloading, their grid layout, the clearing
+// for another document, the enabled states, the totals, the two rows of the table of
+// differences and the small readers every other file uses.
+#include "inventory/requisicion.h"
+
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/platform/printmask.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_errores.h"
+#include "core/servicios/globales_numeros.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "inventory/requisicion_p.h"
+
+namespace talvero {
+
+using namespace rqa;
+
+// ---- Helpers of every file -----------------------------------------------------------------------
+
+namespace rqa {
+
+void ReportaError(const std::exception& e)
+{
+    bool reintentar = false;
+    int codigo = 0;
+    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+}
+
+qlonglong Numero(const QString& texto)
+{
+    QString limpio = texto;
+    limpio.remove(u',').remove(u'$');
+    return rGenerales::ValDecimal(limpio.trimmed()).toLongLong();
+}
+
+QString textoFecha(const QDate& fecha)
+{
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
+
+QDate fechaDeTexto(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    for (const QString& forma : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        const QDate d = QDate::fromString(t, forma);
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+QString formato(const Decimal& valor, const char* mascara)
+{
+    return printmask::formatoNumero(valor, QString::fromLatin1(mascara));
+}
+
+bool EmpresaContiene(const char* texto)
+{
+    return GLOBALES::NombreEmpresa().contains(QLatin1String(texto));
+}
+
+} // namespace rqa
+
+// ---- The table of differences ------------------------------------------------------------------
+
+const VarianteRequisicion& VarianteRequisicion::Clasica()
+{
+    static const VarianteRequisicion v = [] {
+        VarianteRequisicion d;
+        d.ventana = QStringLiteral("frmREQUISICIONES");
+        d.entradasYSalidas = true;
+        d.solicitudAlmacen = true;
+        d.presupuestoDeRejilla = true;
+        d.segmentosBloqueados = true;
+        d.columnaCCSinEnlace = true;
+        d.imprimeCantidadCero = true;
+        d.encabezadoImpresion = QStringLiteral(
+            "Prod.   D e s c r i p c i ó n                    Unidad      Cuenta              Partida     Cant.        "
+            "Costo         Importe");
+        d.mascaraEntera = QStringLiteral("\\                                              \\ \\         \\\\                   "
+                                         "\\ \\    \\ #,###,##0  ###,##0.##00  ##,###,##0.00");
+        d.mascaraFraccion = QStringLiteral("\\                                              \\ \\         \\\\                   "
+                                           "\\ \\    \\ #,##0.000  ###,##0.##00  ##,###,##0.00");
+        return d;
+    }();
+    return v;
+}
+
+const VarianteRequisicion& VarianteRequisicion::Nueva()
+{
+    static const VarianteRequisicion v = [] {
+        VarianteRequisicion d;
+        d.ventana = QStringLiteral("frmRequisicionesNueva");
+        d.existenciasPorAlmacen = true;
+        d.nivelPorPartida = true;
+        d.ccOcultaConCuentaYCCosto = true;
+        d.quitaRenglonRechazado = true;
+        d.duplicadoNombraRenglon = true;
+        d.imprimeCantidadCero = false;
+        d.completosConImporte = true;
+        d.centroCostoDeDepartamento = true;
+        d.imprimeCCosto = true;
+        d.encabezadoImpresion = QStringLiteral(
+            "Prod.   D e s c r i p c i ó n            Unidad      Cuenta             CCto     Partida     Cant.        "
+            "Costo         Importe");
+        d.mascaraEntera = QStringLiteral("\\                                      \\ \\       \\\\                   \\\\         "
+                                         "\\\\    \\ #,###,##0  ###,##0.##00  ##,###,##0.00");
+        d.mascaraFraccion = QStringLiteral("\\                                      \\ \\       \\\\                   \\\\         "
+                                           "\\\\    \\ #,##0.000  ###,##0.##00  ##,###,##0.00");
+        return d;
+    }();
+    return v;
+}
+
+// ---- Set-up ------------------------------------------------------------------------------------
+
+Requisicion::Requisicion(const VarianteRequisicion& v, ControlesDocumento& controles, RejillaDocumento& rejilla,
+                         VentanaRequisicion& ventanaRequisicion)
+    : DocumentoCaptura(controles, rejilla, ventanaRequisicion), variante(v)
+{
+    QObject::connect(&Documento, &cCuerpoDetalle::DatosNuevos, &Documento,
+                     [this](int msg) { Documento_DatosNuevos(msg); });
+}
+
+VentanaRequisicion& Requisicion::vr() const
+{
+    return static_cast<VentanaRequisicion&>(ventana);
+}
+
+bool Requisicion::Carga()
+{
+    UsuarioComun = false;
+    Valida = false;
+    ventana.Ocupado(true);
+    try {
+        Documento.TablaCuerpo = QStringLiteral("INV_CuerpoRequisicion");
+        Documento.TablaDetalle = QStringLiteral("INV_DetalleRequisicion");
+        Documento.RelacionaFKDetalle(QStringLiteral("PRD_Codigo"), QStringLiteral("PRD_Descripcion"),
+                                     QStringLiteral("GEN_Producto"));
+        Documento.INICIALIZA(gCnn);
+        Documento.CampoFOLIOCuerpo = QStringLiteral("CRQ_Folio");
+        Documento.CampoORDENDetalle = QStringLiteral("DRQ_Consecutivo");
+        // The window words the notice itself, after the commit.
+        Documento.TextoFolioCambiado = nullptr;
+
+        c.FijaTexto(stxtCES(kFecha), textoFecha(QDate::currentDate()));
+        c.FijaTexto(stxtCES(kTipo), QStringLiteral("1"));
+        FormaClave = 1;
+        if (variante.entradasYSalidas && !c.Marcado(OptEntradas)) c.Marca(OptSalidas, true);
+        aplicaTipoMovimiento();
+
+        if (Parametros.EMP_EnlaceContable) {
+            if (!preparaEnlace()) {
+                ventana.Ocupado(false);
+                return false;
+            }
+        } else {
+            for (const QString& control : {lblCuentaMAYOR, txtCuentaMAYOR, lblCentroCosto, txtCentrodeCostos(0)}) {
+                c.Muestra(control, false);
+                c.Habilita(control, false);
+            }
+            NumCajasCCosto = 0;
+        }
+        PreparaRejilla();
+        c.Muestra(MensajeALTA, false);
+        MuestraMarca(QString());
+        vr().MuestraExistencias({});
+        Barra().upGUARDAR = false;
+        AplicaBarra();
+        c.Foco(stxtCES(kFolio));
+        Valida = true;
+    } catch (const std::exception& e) {
+        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
+        MsgBox(QStringLiteral("Error: %1 %2").arg(error.numero).arg(error.descripcion));
+    }
+    ventana.Ocupado(false);
+    return Valida;
+}
+
+// The accounting database gives the cost-centre boxes and the segments of the grid. Without it
+// the window cannot lay its grid out: it says so and closes.
+bool Requisicion::preparaEnlace()
+{
+    ModContabilidad::AbreConexionContable();
+    if (!gCnnContable.isOpen()) {
+        MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, "
+                              "entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
+               vbCritical, QStringLiteral("ERROR"));
+        return false;
+    }
+    const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto);
+    NumCajasCCosto = mascara.isEmpty() ? 0 : vr().CreaCajasCentroCosto(mascara);
+    const bool conCentro = Parametros.EMP_PttosValidarCuentayCCosto;
+    for (int i = 0; i < std::max(1, NumCajasCCosto); ++i) {
+        c.Habilita(txtCentrodeCostos(i), conCentro);
+        c.Muestra(txtCentrodeCostos(i), conCentro);
+    }
+    c.Muestra(lblCentroCosto, conCentro);
+    ModContabilidad::CierraConexionContable();
+    return true;
+}
+
+void Requisicion::Activa()
+{
+    if (!Valida) return;
+    FormaClave = 1;
+    if (UsuarioComun) c.Habilita(btnPROCESAR, false);
+    try {
+        if (Parametros.EMP_EnlaceContable) {
+            const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
+            if (mascara.isEmpty()) {
+                MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de "
+                                      "Brelith, entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
+                       vbCritical, QStringLiteral("ERROR"));
+                ventana.Cierra();
+                return;
+            }
+            LongSegCuenta = ModContabilidad::NivelesDeMascara(mascara);
+        }
+        if (!Activada) {
+            Activada = true;
+            CapturaCosto = ActualizaCosto = false;
+            if (!revisaCatalogos()) {
+                ventana.Cierra();
+                return;
+            }
+            QString filtro = QStringLiteral("EMP_Clave = ?");
+            QVariantList valores{gEmpClave};
+            if (gAlmacenUsuario != 0) {
+                filtro += QStringLiteral(" AND ALM_Clave = ?");
+                valores << gAlmacenUsuario;
+            }
+            Documento.UltimoDocumento(filtro, QStringLiteral("CRQ_Fecha"), QStringLiteral("FOR_Clave"), valores);
+        }
+        ventana.Ocupado(false);
+        // A new document keeps the folio it holds; a stored one on screen needs none.
+        if (Folio() == 0) {
+            c.FijaTexto(stxtCES(kFolio), QString::number(BuscaUltimo() + 1));
+            ReservaFolio(stxtCES(kFolio), kClaseFolio);
+        } else if (!EsNueva()) {
+            LiberaFolio(kClaseFolio);
+        }
+    } catch (const std::exception& e) {
+        ventana.Ocupado(false);
+        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
+        if (error.numero == GLOBALES::ejecucion::TablaNoEncontrada) {
+            MsgBox(QStringLiteral("No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no es "
+                                  "de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de datos..."),
+                   vbCritical, QStringLiteral("ERROR"));
+            ventana.Cierra();
+            return;
+        }
+        MsgBox(QStringLiteral("%1 %2").arg(error.numero).arg(error.descripcion), vbCritical, QStringLiteral("ERROR"));
+    }
+}
+
+// The catalogues a requisition names must hold rows; a missing one closes the window.
+bool Requisicion::revisaCatalogos()
+{
+    struct Catalogo {
+        QString sql;
+        QVariantList valores;
+        QString mensaje;
+    };
+    const QList<Catalogo> catalogos{
+        {QStringLiteral("SELECT COUNT(*) FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'E'"), {},
+         QStringLiteral("No se han registrado Tipos de ENTRADA para ser asigandos a un movimiento del inventario. Favor "
+                        "de llevar a cabo el registro en la opción del Menú Inventarios - Tipos de Entradas / Salidas... ")},
+        {QStringLiteral("SELECT COUNT(*) FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'S'"), {},
+         QStringLiteral("No se han registrado Tipo de SALIDA para ser asigandos a un movimiento del inventario. Favor de "
+                        "llevar a cabo el registro en la opción del Menú Inventarios - Tipos de Entradas / Salidas... ")},
+        {QStringLiteral("SELECT COUNT(*) FROM INV_TipoOrigenDestino"), {},
+         QStringLiteral("No se han registrado Tipos de ORIGEN/DESTINO para ser asigandos a un movimiento del inventario. "
+                        "Favor de llevar a cabo el registro en la opción del Menú Inventario - Tipos de Origenes y "
+                        "Destinos... ")},
+        {QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave},
+         QStringLiteral("No se han registrado Almacenes para ser asigandos a un movimiento del inventario. Favor de llevar "
+                        "a cabo el registro en la opción del Menú Inventario - Almacenes... ")},
+    };
+    for (const Catalogo& k : catalogos) {
+        if (gCnn.execute(k.sql, k.valores).value(0).toLongLong() > 0) continue;
+        MsgBox(k.mensaje, vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
+        return false;
+    }
+    return true;
+}
+
+void Requisicion::setUsuarioComun(bool comun)
+{
+    UsuarioComun = comun;
+    if (comun) c.Habilita(btnPROCESAR, false);
+}
+
+bool Requisicion::PuedeCerrar()
+{
+    return true;
+}
+
+void Requisicion::Descarga()
+{
+    try {
+        ModContabilidad::CierraConexionContable();
+    } catch (const std::exception&) {
+    }
+    ventana.Pista(QString());
+    ventana.Ocupado(false);
+    Activada = false;
+}
+
+// ---- Grid layout ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kTwipsPorCaracter = 180;
+
+QString tituloSegmento(int nivel, int digitos)
+{
+    return digitos > 2 ? QStringLiteral("Niv %1").arg(nivel) : QStringLiteral("N%1").arg(nivel);
+}
+
+// The account level that holds the product's budget item in the new window: the level of the
+// family the company names as its budget item.
+int nivelDePartida()
+{
+    switch (Parametros.EMP_PttosNivelPartidaenCuenta) {
+    case 1: return Parametros.EMP_PttosNivelLineaenCuenta;
+    case 2: return Parametros.EMP_PttosNivelSubLineaenCuenta;
+    case 3: return Parametros.EMP_PttosNivelSubSubLineaenCuenta;
+    case 4: return Parametros.EMP_PttosNivelSubSubSubLineaenCuenta;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void Requisicion::PreparaRejilla()
+{
+    const bool enlace = Parametros.EMP_EnlaceContable;
+    col = ColumnasRequisicion();
+    int k = 3;
+    int ccSinEnlace = -1;
+    if (enlace) {
+        col.NumSegCuenta = int(gNivelesCuenta.size());
+        col.ColCuenta1 = k;
+        k += col.NumSegCuenta;
+        col.NumSegCCosto = int(gNivelesCCosto.size());
+        col.ColCCosto1 = col.NumSegCCosto > 0 ? k : -1;
+        k += col.NumSegCCosto;
+    } else if (variante.columnaCCSinEnlace) {
+        ccSinEnlace = k++;
+    }
+    col.ColCantidad = k;
+    col.ColCosto = k + 1;
+    col.ColImporte = k + 2;
+    col.total = k + 3;
+    const int nivel = variante.nivelPorPartida ? nivelDePartida() : Parametros.EMP_PttosNivelLineaenCuenta;
+    col.ColNivelPartida = enlace && nivel > 0 && nivel <= col.NumSegCuenta ? col.ColCuenta1 + nivel - 1 : 0;
+
+    FG.setCols(col.total);
+    FG.setRows(std::max(FG.Rows(), kRenglonesMinimos + 1));
+    auto titulo = [this](int columna, const QString& texto, int ancho, bool oculta) {
+        FG.setTextMatrix(0, columna, texto);
+        FG.setColWidth(columna, ancho);
+        FG.setColHidden(columna, oculta);
+    };
+    titulo(0, QStringLiteral("Producto"), 1080, false);
+    FG.setColMaxLength(0, 24);
+    titulo(1, QStringLiteral("Descripción"), !enlace && variante.columnaCCSinEnlace ? 6100 : 4080, false);
+    titulo(2, QStringLiteral("Unidad"), 990, false);
+    int usado = 1080 + 990 + (!enlace && variante.columnaCCSinEnlace ? 6100 : 4080);
+    for (int i = 0; i < col.NumSegCuenta; ++i) {
+        const int digitos = gNivelesCuenta.value(i);
+        titulo(col.ColCuenta1 + i, tituloSegmento(i + 1, digitos), digitos * kTwipsPorCaracter, false);
+        FG.setColMaxLength(col.ColCuenta1 + i, digitos);
+        usado += digitos * kTwipsPorCaracter;
+    }
+    const bool ccOcultas =
+        Parametros.EMP_PttosValidarSoloCuenta ||
+        (variante.ccOcultaConCuentaYCCosto ? Parametros.EMP_PttosValidarCuentayCCosto : EmpresaContiene("DE VELASMO"));
+    for (int i = 0; i < col.NumSegCCosto; ++i) {
+        const int digitos = gNivelesCCosto.value(i);
+        const QString t = col.NumSegCCosto == 1 && !variante.ccOcultaConCuentaYCCosto ? QStringLiteral("CC")
+                                                                                      : tituloSegmento(i + 1, digitos);
+        titulo(col.ColCCosto1 + i, t, digitos * kTwipsPorCaracter, ccOcultas);
+        FG.setColMaxLength(col.ColCCosto1 + i, digitos);
+        if (!ccOcultas) usado += digitos * kTwipsPorCaracter;
+    }
+    if (ccSinEnlace >= 0) {
+        titulo(ccSinEnlace, QStringLiteral("N 1"), 360, true);
+        FG.setColMaxLength(ccSinEnlace, 2);
+    }
+    // The three amount columns share what the grid's width leaves.
+    // (at most 1,500 twips each, so the description keeps the room the stock beside the lines
+    // takes away from the new window's grid).
+    const int W = std::clamp((FG.AnchoTwips() - usado - 600) / 3, 1000, 1500);
+    titulo(col.ColCantidad, QStringLiteral("Cantidad"), W, false);
+    FG.setColMaxLength(col.ColCantidad, 12);
+    titulo(col.ColCosto, QStringLiteral("Costo"), W, false);
+    FG.setColMaxLength(col.ColCosto, 12);
+    titulo(col.ColImporte, QStringLiteral("Importe"), W, false);
+    for (int i = 0; i < col.total; ++i)
+        FG.setCellBold(0, i, true);
+}
+
+// ---- Clearing and enabling -------------------------------------------------------------------------
+
+void Requisicion::MuestraMarca(const QString& marca)
+{
+    c.Muestra(MensajeACTUALIZADA, marca == MensajeACTUALIZADA);
+    c.Muestra(MensajeBAJA, marca == MensajeBAJA);
+}
+
+void Requisicion::LimpiaVentana()
+{
+    const bool antes = OmitirEvento;
+    OmitirEvento = true;
+    MuestraMarca(QString());
+    HabilitaCaptura(true);
+    FolioSolAlmacen = 0;
+    for (const QString& control :
+         {stxtCES(kDestino), slblCES(kDestino), stxtCES(kAlmacen), slblCES(kAlmacen), stxtCES(kRecibe), txtClaveDire,
+          lblNomTitDire, txtClaveDepa, lblNomTitDepa, txtCuentaMAYOR, lblNOMCTAS, txtReferencia, txtOrdenCompra})
+        c.FijaTexto(control, QString());
+    for (int i = 0; i < std::max(1, NumCajasCCosto); ++i)
+        c.FijaTexto(txtCentrodeCostos(i), QString());
+    c.FijaTexto(stxtCES(kFecha), textoFecha(QDate::currentDate()));
+    vaciaRenglones();
+    vr().MuestraExistencias({});
+    OmitirEvento = antes;
+}
+
+void Requisicion::vaciaRenglones()
+{
+    if (FG.Editando()) FG.CancelaEdicion();
+    FG.setRows(kRenglonesMinimos + 1);
+    VaciaRenglones(FG);
+    for (int r = 1; r < FG.Rows(); ++r)
+        for (int k = 0; k < FG.Cols(); ++k)
+            FG.setCellBackColor(r, k, 0xFFFFFF);
+    c.FijaTexto(lblRenglones, QStringLiteral("0"));
+    c.FijaTexto(lblTCant, QString());
+    c.FijaTexto(TOTAL, QString());
+    FG.Select(1, 0);
+}
+
+void Requisicion::HabilitaCaptura(bool habilitado)
+{
+    for (int i : {int(kTipo), int(kDestino), int(kAlmacen), int(kRecibe), int(kFecha)})
+        c.Habilita(stxtCES(i), habilitado);
+    FG.Habilita(habilitado);
+    if (variante.entradasYSalidas) {
+        c.Habilita(OptEntradas, habilitado);
+        c.Habilita(OptSalidas, habilitado);
+    }
+    for (const QString& control : {txtClaveDire, txtClaveDepa, txtOrdenCompra, txtReferencia, ChReqNoProcesadas})
+        c.Habilita(control, habilitado);
+    if (Parametros.EMP_EnlaceContable) {
+        c.Habilita(txtCuentaMAYOR, habilitado);
+        if (Parametros.EMP_PttosValidarCuentayCCosto)
+            for (int i = 0; i < NumCajasCCosto; ++i)
+                c.Habilita(txtCentrodeCostos(i), habilitado);
+    }
+}
+
+void Requisicion::HabilitaClaves(bool habilitado)
+{
+    c.Habilita(stxtCES(kTipo), habilitado);
+    c.Habilita(stxtCES(kFecha), habilitado);
+    if (variante.entradasYSalidas) {
+        c.Habilita(OptEntradas, habilitado);
+        c.Habilita(OptSalidas, habilitado);
+    }
+}
+
+void Requisicion::CalculaTotales()
+{
+    Decimal cantidad, importe;
+    for (int r = 1; r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r)) continue;
+        cantidad += ValorCelda(r, col.ColCantidad);
+        importe += ValorCelda(r, col.ColImporte);
+    }
+    c.FijaTexto(lblTCant, formato(cantidad, "#,##0.00"));
+    c.FijaTexto(TOTAL, formato(importe, "#,##0.00"));
+    c.FijaTexto(lblRenglones, QString::number(RenglonesCapturados()));
+}
+
+// ---- Readers ----------------------------------------------------------------------------------------
+
+qint32 Requisicion::Folio() const
+{
+    return qint32(Numero(c.Texto(stxtCES(kFolio))));
+}
+
+int Requisicion::Almacen() const
+{
+    return int(Numero(c.Texto(stxtCES(kAlmacen))));
+}
+
+int Requisicion::Destino() const
+{
+    return int(Numero(c.Texto(stxtCES(kDestino))));
+}
+
+int Requisicion::TipoES() const
+{
+    return int(Numero(c.Texto(stxtCES(kTipo))));
+}
+
+QDate Requisicion::Fecha() const
+{
+    return fechaDeTexto(c.Texto(stxtCES(kFecha)));
+}
+
+Decimal Requisicion::ValorCelda(int renglon, int columna) const
+{
+    return GLOBALES::ValorMoneda(FG.TextMatrix(renglon, columna));
+}
+
+int Requisicion::RenglonesCapturados() const
+{
+    int n = 0;
+    for (int r = 1; r < FG.Rows(); ++r)
+        if (!EsRenglonVacio(r)) ++n;
+    return n;
+}
+
+} // namespace talvero

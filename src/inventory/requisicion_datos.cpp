@@ -1,0 +1,320 @@
+#include "inventory/requisicion_datos.h"
+
+#include "core/db/connection.h"
+#include "core/servicios/menumodulo.h"
+#include "inventory/columnas.h"
+#include "inventory/existencias.h"
+#include "inventory/globales_recalculo.h"
+
+#include <QHash>
+
+namespace talvero::Inventario {
+
+namespace {
+
+// The lines joined to their header on the whole key.
+const QString kJuntaRenglones = QStringLiteral(
+    "INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
+    "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
+
+// A quantity the database summed: the columns keep four decimals, and so does their sum (an
+// engine that sums NUMERIC as binary floating point is brought back to them).
+Decimal suma(const QVariant& v)
+{
+    return MenuModulo::NzDecimal(v).rounded(4);
+}
+
+struct Encabezado {
+    QString tipo;
+    int tesClave = 0, todClave = 0, almacen = 0;
+    QDate fecha;
+    QString recibe, descripcionTipo, descripcionDestino;
+    bool actualizaCosto = false;
+};
+
+Encabezado leeEncabezado(db::Connection& cnn, const ClaveRequisicion& k)
+{
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.CRQ_Fecha, C.CRQ_Observaciones, "
+                       "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion FROM INV_CuerpoRequisicion C "
+                       "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave "
+                       "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
+                       "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.CRQ_Folio = ?"),
+        {k.empresa, k.forClave, k.folio});
+    Encabezado e;
+    if (rs.eof()) return e;
+    e.tipo = MenuModulo::NzTexto(rs.value(0)).trimmed();
+    e.tesClave = MenuModulo::NzLargo(rs.value(1));
+    e.todClave = MenuModulo::NzLargo(rs.value(2));
+    e.almacen = MenuModulo::NzLargo(rs.value(3));
+    e.fecha = MenuModulo::NzFecha(rs.value(4)).date();
+    e.recibe = MenuModulo::NzTexto(rs.value(5));
+    e.descripcionTipo = MenuModulo::NzTexto(rs.value(6));
+    e.actualizaCosto = MenuModulo::NzBooleano(rs.value(7));
+    e.descripcionDestino = MenuModulo::NzTexto(rs.value(8));
+    return e;
+}
+
+QList<RenglonExistencias> leeRenglones(db::Connection& cnn, const ClaveRequisicion& k)
+{
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT PRD_Codigo, DRQ_Consecutivo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe FROM "
+                       "INV_DetalleRequisicion WHERE EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ? "
+                       "ORDER BY DRQ_Consecutivo"),
+        {k.empresa, k.forClave, k.folio});
+    QList<RenglonExistencias> renglones;
+    for (const QVariantList& f : rs.rows()) {
+        RenglonExistencias r;
+        r.producto = MenuModulo::NzTexto(f.at(0)).trimmed();
+        r.renglon = MenuModulo::NzLargo(f.at(1));
+        r.cantidad = MenuModulo::NzDecimal(f.at(2));
+        r.costo = MenuModulo::NzDecimal(f.at(3));
+        r.importe = MenuModulo::NzDecimal(f.at(4));
+        renglones << r;
+    }
+    return renglones;
+}
+
+// The first exit line whose product the warehouse cannot give (its lines of the product summed),
+// read after the products are locked: what another workstation posted meanwhile counts.
+std::optional<ResultadoProceso> faltante(db::Connection& cnn, int empresa, int almacen,
+                                         const QList<RenglonExistencias>& renglones)
+{
+    QHash<QString, Decimal> pedido;
+    QStringList orden;
+    for (const RenglonExistencias& r : renglones) {
+        if (r.producto.isEmpty() || r.producto == QLatin1String("0")) continue;
+        if (!pedido.contains(r.producto)) orden << r.producto;
+        pedido[r.producto] += r.cantidad;
+    }
+    // The current rows of every product, a few statements for the whole requisition (on a
+    // server each statement is a round trip).
+    QHash<QString, Decimal> existencias;
+    qsizetype i = 0;
+    for (int n : columnas::Trozos(orden.size())) {
+        QVariantList valores{empresa, almacen};
+        QString marcas;
+        for (qsizetype j = i; j < i + n; ++j) {
+            marcas += j > i ? QStringLiteral(",?") : QStringLiteral("?");
+            valores << orden.at(j);
+        }
+        i += n;
+        const db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT PRD_Codigo, EXI_ExistenciaActual FROM INV_Existencias WHERE EMP_Clave = ? AND "
+                           "EXI_AAAAMMProceso = 999999 AND ALM_Clave = ? AND PRD_Codigo IN (%1)")
+                .arg(marcas),
+            valores);
+        for (const QVariantList& f : rs.rows())
+            existencias.insert(MenuModulo::NzTexto(f.at(0)).trimmed(), MenuModulo::NzDecimal(f.at(1)));
+    }
+    for (const QString& p : std::as_const(orden)) {
+        const auto hay = existencias.constFind(p);
+        ResultadoProceso r;
+        r.estado = ResultadoProceso::SinExistencia;
+        r.producto = p;
+        if (hay == existencias.constEnd()) {
+            r.mensaje = kSinExistencia;
+            return r;
+        }
+        if (pedido.value(p) > *hay) {
+            r.mensaje = kSalidaMayor;
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento)
+{
+    ResultadoProceso resultado;
+    try {
+        TransaccionConReintento(cnn, [&] {
+            resultado = ResultadoProceso();
+            // The mark first: the row stays locked to this processing until it ends, and a
+            // requisition no longer captured is left as it is.
+            const int marcadas =
+                cnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ? "
+                                           "WHERE EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ? AND ALM_Clave = ? "
+                                           "AND CRQ_Estatus <> 'A' AND CRQ_Estatus <> 'B'"),
+                            {momento, clave.empresa, clave.forClave, clave.folio, clave.almacen})
+                    .recordsAffected();
+            if (marcadas <= 0) throw Rehusado("no pendiente");
+            const Encabezado e = leeEncabezado(cnn, clave);
+            const QList<RenglonExistencias> renglones = leeRenglones(cnn, clave);
+            if (renglones.isEmpty()) {
+                resultado.estado = ResultadoProceso::SinRenglones;
+                throw Rehusado("sin renglones");
+            }
+            const bool entrada = e.tipo == QLatin1String("E");
+            QStringList productos;
+            for (const RenglonExistencias& r : renglones) productos << r.producto;
+            BloqueaProductos(cnn, clave.empresa, productos);
+            if (!entrada) {
+                if (auto falta = faltante(cnn, clave.empresa, e.almacen, renglones)) {
+                    resultado = *falta;
+                    throw Rehusado("sin existencia");
+                }
+            }
+            DocumentoExistencias d;
+            d.empresa = clave.empresa;
+            d.tipoDocumento = kDocRequisicion;
+            d.tipo = entrada ? kEntrada : kSalida;
+            d.forClave = clave.forClave;
+            d.folio = clave.folio;
+            d.fecha = e.fecha;
+            d.almacen = e.almacen;
+            d.actualizaCosto = entrada && e.actualizaCosto;
+            d.tesClave = e.tesClave;
+            d.todClave = e.todClave;
+            d.observacion = ObservacionKardex(kDocRequisicion, d.tipo, e.descripcionTipo, e.descripcionDestino);
+            d.vendidoA = e.recibe;
+            d.fechaProcesada = momento;
+            AfectaExistenciasRenglon(cnn, d, renglones);
+            resultado.estado = ResultadoProceso::Procesada;
+            resultado.momento = momento;
+        });
+    } catch (const Rehusado&) {
+        // Rolled back: a SinRenglones or SinExistencia says why; anything else was no longer
+        // there to process (NoPendiente).
+    }
+    return resultado;
+}
+
+ResultadoBaja CancelaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave)
+{
+    ResultadoBaja resultado;
+    try {
+        TransaccionConReintento(cnn, [&] {
+            resultado = ResultadoBaja();
+            const QVariantList llave{clave.empresa, clave.forClave, clave.folio};
+            // Held first, so a processing of another workstation waits for this one.
+            cnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = CRQ_Estatus WHERE EMP_Clave = ? "
+                                       "AND FOR_Clave = ? AND CRQ_Folio = ?"),
+                        llave);
+            const db::Recordset rs = cnn.execute(QStringLiteral("SELECT CRQ_Estatus FROM INV_CuerpoRequisicion WHERE "
+                                                                "EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ?"),
+                                                 llave);
+            if (rs.eof()) throw Rehusado("no encontrada");
+            const QString estatus = MenuModulo::NzTexto(rs.value(0)).trimmed();
+            if (estatus == QLatin1String("B")) throw Rehusado("cancelada");
+            resultado.estabaProcesada = estatus == QLatin1String("A");
+            if (resultado.estabaProcesada &&
+                cnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoDEVREQUISICION WHERE EMP_Clave = ? AND "
+                                           "FOR_Clave = ? AND CRQ_FolioREQ = ? AND CRQ_Estatus <> 'B'"),
+                            llave)
+                        .value(0)
+                        .toLongLong() > 0) {
+                resultado.estado = ResultadoBaja::ConDevoluciones;
+                throw Rehusado("devoluciones");
+            }
+            cnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'B' WHERE EMP_Clave = ? AND "
+                                       "FOR_Clave = ? AND CRQ_Folio = ?"),
+                        llave);
+            // Only a processed requisition moved stock: its products are replayed without it.
+            if (resultado.estabaProcesada &&
+                !GLOBALES::RecalculaDocumento(cnn, clave.empresa, clave.forClave, clave.folio,
+                                              GLOBALES::documento_stock::Requisicion)) {
+                resultado.estado = ResultadoBaja::FalloRecalculo;
+                throw Rehusado("recalculo");
+            }
+            resultado.estado = ResultadoBaja::Cancelada;
+        });
+    } catch (const Rehusado&) {
+        // Rolled back: the state says why (NoEncontrada unless set).
+    }
+    return resultado;
+}
+
+std::optional<ExistenciaActual> ExistenciaDeAlmacen(db::Connection& cnn, int empresa, int almacen,
+                                                    const QString& producto)
+{
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = ? AND "
+                       "PRD_Codigo = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?"),
+        {empresa, producto, almacen});
+    if (rs.eof()) return std::nullopt;
+    return ExistenciaActual{MenuModulo::NzDecimal(rs.value(0)), MenuModulo::NzDecimal(rs.value(1))};
+}
+
+Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const QString& producto, qint32 excluida,
+                          int forClave)
+{
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRenglones +
+            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.ALM_Clave = ? AND D.PRD_Codigo = ? AND C.TES_Tipo <> 'E' AND "
+                           "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND C.CRQ_Folio = ?)"),
+        {empresa, almacen, producto, forClave, excluida});
+    return rs.eof() ? Decimal() : suma(rs.value(0));
+}
+
+std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 folio)
+{
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT S.SOL_Destino, S.SOL_Almacen, S.SOL_Direccion, S.SOL_Departamento, S.SOL_Recibe, "
+                       "S.SOL_OrdenCompra, D.SAD_Cuenta, D.SAD_CCostos FROM INV_SolicitudAlmacen S "
+                       "LEFT JOIN INV_SolicitudAlmacenDet D ON D.SAD_Folio = S.SOL_Folio AND D.SAD_Renglon = "
+                       "(SELECT MIN(D2.SAD_Renglon) FROM INV_SolicitudAlmacenDet D2 WHERE D2.SAD_Folio = S.SOL_Folio) "
+                       "WHERE S.SOL_Folio = ?"),
+        {folio});
+    if (rs.eof()) return std::nullopt;
+    SolicitudAlmacen s;
+    s.folio = folio;
+    s.destino = MenuModulo::NzLargo(rs.value(0));
+    s.almacen = MenuModulo::NzLargo(rs.value(1));
+    s.direccion = MenuModulo::NzLargo(rs.value(2));
+    s.departamento = MenuModulo::NzDecimal(rs.value(3)).toLongLong();
+    s.recibe = MenuModulo::NzTexto(rs.value(4)).trimmed();
+    s.ordenCompra = MenuModulo::NzDecimal(rs.value(5)).toLongLong();
+    s.cuenta = MenuModulo::NzTexto(rs.value(6)).trimmed();
+    s.ccosto = MenuModulo::NzTexto(rs.value(7)).trimmed();
+    return s;
+}
+
+QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int empresa, qint32 folio)
+{
+    // Per product: what the request asks (its lines summed), its first line, the warehouse's
+    // stock row, what the request's requisitions already carry and what the warehouse's pending
+    // exits hold. One row per product, whatever the number of its lines.
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral(
+            "SELECT L.SAD_Producto, P.PRD_Descripcion, P.SLI_Clave, E.EXI_CostoActual, E.EXI_ExistenciaActual, "
+            "L.Pedido, F.SAD_Unidad, F.SAD_Cuenta, F.SAD_CCostos, "
+            "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
+            kJuntaRenglones +
+            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
+                           "D.PRD_Codigo = L.SAD_Producto) AS Surtido, "
+                           "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
+            kJuntaRenglones +
+            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.ALM_Clave = S.SOL_Almacen AND C.TES_Tipo <> 'E' AND "
+                           "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND D.PRD_Codigo = L.SAD_Producto) AS Pendiente "
+                           "FROM (SELECT SAD_Producto, SUM(SAD_Cantidad) AS Pedido, MIN(SAD_Renglon) AS Primero FROM "
+                           "INV_SolicitudAlmacenDet WHERE SAD_Folio = ? GROUP BY SAD_Producto) L "
+                           "INNER JOIN INV_SolicitudAlmacenDet F ON F.SAD_Folio = ? AND F.SAD_Renglon = L.Primero "
+                           "INNER JOIN INV_SolicitudAlmacen S ON S.SOL_Folio = F.SAD_Folio "
+                           "INNER JOIN INV_Existencias E ON E.EMP_Clave = ? AND E.PRD_Codigo = L.SAD_Producto AND "
+                           "E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = S.SOL_Almacen "
+                           "INNER JOIN GEN_Producto P ON P.PRD_Codigo = L.SAD_Producto "
+                           "ORDER BY L.Primero"),
+        {empresa, folio, empresa, folio, folio, empresa});
+    QList<PropuestaSolicitud> propuesta;
+    for (const QVariantList& f : rs.rows()) {
+        PropuestaSolicitud p;
+        p.producto = MenuModulo::NzTexto(f.at(0)).trimmed();
+        p.descripcion = MenuModulo::NzTexto(f.at(1)).trimmed();
+        p.sublinea = MenuModulo::NzTexto(f.at(2)).trimmed();
+        p.costo = MenuModulo::NzDecimal(f.at(3));
+        p.faltan = suma(f.at(5)) - suma(f.at(9));
+        p.existencia = MenuModulo::NzDecimal(f.at(4)) - suma(f.at(10));
+        if (p.faltan <= Decimal() || p.existencia <= Decimal()) continue;
+        p.unidad = MenuModulo::NzTexto(f.at(6)).trimmed();
+        p.cuenta = MenuModulo::NzTexto(f.at(7)).trimmed();
+        p.ccosto = MenuModulo::NzTexto(f.at(8)).trimmed();
+        p.cantidad = std::min(p.faltan, p.existencia);
+        propuesta << p;
+    }
+    return propuesta;
+}
+
+} // namespace talvero::Inventario

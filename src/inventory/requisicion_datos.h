@@ -1,0 +1,137 @@
+// What a warehouse requisition reads and writes in the company database, apart from its windows:
+// its processing into stock, its cancellation, the quantities pending in other requisitions,
+// the current stock of a product in a warehouse, and the proposal of an authorised warehouse
+// request. The windows (inventory/requisicion.h), the warehouse desk, the demo company and the
+// benchmarks all go through these routines, so each rule is written once.
+//
+// A requisition is INV_CuerpoRequisicion (key company, format 1, folio) with its lines in
+// INV_DetalleRequisicion (the header's key and DRQ_Consecutivo); CRQ_Estatus '' captured, 'A'
+// processed (with CRQ_FechaProcesada), 'B' cancelled. TES_Tipo 'E' takes goods in, anything else
+// issues them. Lines join their header on the whole key.
+#pragma once
+
+#include "core/servicios/decimal.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+namespace talvero::db {
+class Connection;
+}
+
+namespace talvero::Inventario {
+
+// A requisition by its key, and the warehouse the processing expects it in.
+struct ClaveRequisicion {
+    int empresa = 0;
+    int forClave = 1;
+    qint32 folio = 0;
+    int almacen = 0;
+};
+
+// ---- Processing ---------------------------------------------------------------------------------
+
+// What a processing came to.
+struct ResultadoProceso {
+    enum Estado {
+        Procesada,         // posted: status 'A', every line in stock and kardex
+        NoPendiente,       // no captured requisition of that key and warehouse (processed or
+                           // cancelled meanwhile, or never stored): nothing written, nothing said
+        SinRenglones,      // the stored requisition has no lines
+        SinExistencia,     // an exit line finds too little stock: `mensaje` says which
+    };
+    Estado estado = NoPendiente;
+    QString producto;      // SinExistencia: the line's product
+    QString mensaje;       // SinExistencia: the stock message of the row check
+    QDateTime momento;     // Procesada: the moment written on the header and every kardex line
+};
+
+// The two stock messages of the row checks, which the processing gives again.
+inline const QString kSinExistencia =
+    QStringLiteral("No hay existencia de este producto.  No se puede registrar la salida");
+inline const QString kSalidaMayor =
+    QStringLiteral("Se intenta dar salida a una cantidad mayor a la existencia Actual. No se puede registrar la salida");
+
+// Processes the stored requisition in one transaction: first the header turns to 'A' with the
+// moment (only where it is neither 'A' nor 'B', so a requisition is processed once whatever
+// the workstations do); then its lines and header are read as stored; the exit quantities are
+// checked once more against the warehouse's stock with the products locked (a product on two
+// lines counts their sum); then every line is posted through AfectaExistenciasRenglon with the
+// stored TES_Tipo, the movement type's TES_ActualizaCosto and the observation of the kardex.
+// Anything short of a posting rolls back and leaves nothing. A database failure throws
+// db::DbError after the rollback (collisions with another workstation are retried first).
+ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento);
+
+// ---- Cancellation ------------------------------------------------------------------------------
+
+struct ResultadoBaja {
+    enum Estado {
+        Cancelada,        // 'B' written; a processed one's products recalculated with it
+        NoEncontrada,     // no requisition of that key that is not cancelled already
+        ConDevoluciones,  // a processed one whose returns are in force: nothing changed
+        FalloRecalculo,   // the recalculation failed (its message shown): nothing changed
+    };
+    Estado estado = NoEncontrada;
+    bool estabaProcesada = false;
+};
+inline const QString kBajaConDevoluciones =
+    QStringLiteral("La requisición tiene devoluciones vigentes, no puede darse de baja. Cancele primero las "
+                   "devoluciones, verifique...");
+
+// 'B' and, for a processed requisition, the recalculation of its products' stock and kardex
+// (GLOBALES::RecalculaDocumento) in one transaction: both or neither. A processed requisition
+// with a return that is not cancelled is refused. A database failure throws after the rollback.
+ResultadoBaja CancelaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave);
+
+// ---- Stock and pending quantities ------------------------------------------------------------
+
+// The current stock row (period 999999) of a product in a warehouse.
+struct ExistenciaActual {
+    Decimal existencia, costo;
+};
+std::optional<ExistenciaActual> ExistenciaDeAlmacen(db::Connection& cnn, int empresa, int almacen,
+                                                    const QString& producto);
+
+// What the captured exits of the company (status neither 'A' nor 'B') still hold of a product
+// in a warehouse, the requisition `excluida` left out (folio 0: none left out).
+Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const QString& producto,
+                          qint32 excluida = 0, int forClave = 1);
+
+// ---- Warehouse requests -------------------------------------------------------------------------
+
+// The header of an authorised warehouse request.
+struct SolicitudAlmacen {
+    qint32 folio = 0;
+    int destino = 0, almacen = 0, direccion = 0;
+    qlonglong departamento = 0;
+    QString recibe;
+    qlonglong ordenCompra = 0;
+    QString cuenta, ccosto; // of its first line
+};
+std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 folio);
+
+// One product the request still owes with stock free to issue now.
+struct PropuestaSolicitud {
+    QString producto, descripcion, sublinea;
+    QString unidad, cuenta, ccosto;  // of the product's first line of the request
+    Decimal costo;                   // the warehouse's current cost
+    Decimal faltan;                  // asked for (all its lines) less what its non-cancelled
+                                     // requisitions of the company already carry, once
+    Decimal existencia;              // the warehouse's stock less the company's pending exits
+    Decimal cantidad;                // the smaller of the two: what is proposed
+};
+// One row per product, in the order of its first line in the request; only products that are
+// still owed and have free stock in the request's warehouse.
+QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int empresa, qint32 folio);
+
+// ---- Refusals inside a transaction ---------------------------------------------------------------
+
+// What a routine of this file throws to roll back its own transaction without a database error.
+struct Rehusado : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace talvero::Inventario

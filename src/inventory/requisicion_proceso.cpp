@@ -1,0 +1,103 @@
+// The process button of both requisition windows: the requisition on screen, saved first when
+// it is new or changed, checked once more (lines, accounts, stock, budget), then processed as
+// stored in one transaction (inventory/requisicion_datos.h) and shown processed. One
+// processing serves both windows; the stored direction decides entry or exit.
+#include "inventory/requisicion.h"
+
+#include "core/documento/globales_bitacora.h"
+#include "core/platform/ui.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "inventory/requisicion_datos.h"
+#include "inventory/requisicion_p.h"
+
+namespace talvero {
+
+using namespace rqa;
+
+void Requisicion::ProcesarRequisicion()
+{
+    if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen()))) return;
+    if (EsProcesada() || EsCancelada()) return;
+    // What is processed is what is stored: a new or changed requisition is saved first, and a
+    // save that refuses ends the processing.
+    if (EsNueva() || EnEdicion) {
+        if (!btnGUARDARClick()) {
+            GuardadoRechazado = false;
+            return;
+        }
+    }
+    if (RenglonesCapturados() == 0) {
+        MsgBox(QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
+               vbCritical, QStringLiteral("ERROR"));
+        c.Foco(stxtCES(kFolio));
+        return;
+    }
+    if (Parametros.EMP_EnlaceContable) {
+        for (int r = 1; r < FG.Rows(); ++r) {
+            if (EsRenglonVacio(r) || ValidarSiExisteCuenta(r)) continue;
+            MsgBox(QStringLiteral("Los datos contables del renglon %1 estan incorrectos!!, favor de corregir").arg(r),
+                   vbInformation, QStringLiteral("Validacion de Cuentas contables en Requisiones"));
+            return;
+        }
+    }
+    ventana.Ocupado(true);
+    if (!RevisaExistencias()) {
+        ventana.Ocupado(false);
+        return;
+    }
+    if (Parametros.EMP_EnlaceContable && ValidaPresupuesto() == 0) {
+        ventana.Ocupado(false);
+        MsgBox(QStringLiteral("El documento no puede ser actualizado ya que no se cuenta con suficiente presupuesto, "
+                              "Modifique..."),
+               vbCritical, QStringLiteral(" Validación de Presupuesto "));
+        return;
+    }
+    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDateTime momento(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+    Inventario::ResultadoProceso r;
+    try {
+        r = Inventario::ProcesaRequisicion(gCnn, {gEmpClave, FormaClave, Folio(), Almacen()}, momento);
+    } catch (const std::exception& e) {
+        ventana.Ocupado(false);
+        MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
+                              "No se llevó a cabo la inserción, favor de verificar"),
+               vbCritical, QStringLiteral("ERROR"));
+        ReportaError(e);
+        return;
+    }
+    ventana.Ocupado(false);
+    switch (r.estado) {
+    case Inventario::ResultadoProceso::SinRenglones:
+        MsgBox(QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique..."),
+               vbCritical, QStringLiteral("ERROR"));
+        c.Foco(stxtCES(kFolio));
+        return;
+    case Inventario::ResultadoProceso::SinExistencia:
+        MsgBox(r.mensaje, vbInformation);
+        return;
+    case Inventario::ResultadoProceso::Procesada:
+        Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = QStringLiteral("A");
+        GLOBALES::RecordTrace(GLOBALES::bitacora::Requisicion, GLOBALES::bitacora::Proceso,
+                              QStringLiteral("Requisicion de Almacen - Procesar -  Folio.  ") + c.Texto(stxtCES(kFolio)) +
+                                  DatosBITdeRQA());
+        c.Muestra(MensajeALTA, false);
+        MuestraMarca(MensajeACTUALIZADA);
+        Barra().btnDEFAULT = 9;
+        AplicaBarra();
+        ventana.FocoABarra();
+        HabilitaCaptura(false);
+        break;
+    case Inventario::ResultadoProceso::NoPendiente:
+        break;
+    }
+    // The stored requisition is shown again, as it now stands.
+    const qint32 folio = Folio();
+    EnEdicion = HuboCambios = false;
+    LimpiaVentana();
+    BuscaFolio(folio);
+    c.Habilita(btnPROCESAR, false);
+}
+
+} // namespace talvero

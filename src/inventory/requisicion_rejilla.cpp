@@ -1,0 +1,812 @@
+// The requisition's lines: which cells the user may type, the product check against the
+// catalogue and the warehouse's stock, the account proposed from the product's classification
+// or the destination's budget item, the account and cost-centre cells with their budget row,
+// the quantity check against the stock and the other captured exits, the amounts, the keys,
+// rows removed and inserted, the whole-grid checks of the save and the processing, and the
+// copy of the rows into the document's lines.
+//
+// The cursor moves directly (the original sent keystrokes to its grids); a refused value never
+// stays in its cell: the commit check refuses it, and where the window removes the row it is
+// removed once the editor has closed.
+#include "inventory/requisicion.h"
+
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_nombres.h"
+#include "core/contabilidad/contabilidad_segmentos.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_codigos.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_numeros.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "inventory/existenciasporalmacen.h"
+#include "inventory/requisicion_datos.h"
+#include "inventory/requisicion_p.h"
+
+namespace talvero {
+
+using namespace rqa;
+
+namespace {
+
+// The companies whose account segments the user types in the classic window.
+bool segmentosLibres()
+{
+    return EmpresaContiene("ZORUMAS DE VELASMO") || EmpresaContiene("ROMBAVEL") || EmpresaContiene("MUNICIPIO DE VELASMO");
+}
+
+QString formatoCosto(const Decimal& costo)
+{
+    return formato(costo, Parametros.PAR_DecimalesRedondeo == 4 ? "#,##0.0000" : "#,##0.00");
+}
+
+// A quantity or cost typed into a cell: digits and one point only (thousands commas allowed).
+std::optional<Decimal> cifra(const QString& texto)
+{
+    QString t = texto.trimmed();
+    t.remove(u',');
+    if (t.isEmpty()) return Decimal();
+    const auto d = Decimal::parse(t);
+    if (!d || *d < Decimal()) return std::nullopt;
+    return d;
+}
+
+} // namespace
+
+// ---- Cells the user may type --------------------------------------------------------------------
+
+bool Requisicion::columnaEditable(int renglon, int columna) const
+{
+    if (columna == 0 || columna == col.ColCantidad) return true;
+    if (columna == col.ColCosto) return EsEntrada() && CapturaCosto;
+    if (col.esCuenta(columna)) return !variante.segmentosBloqueados || segmentosLibres();
+    if (col.esCCosto(columna)) {
+        if (FG.ColHidden(columna)) return false;
+        if (!variante.segmentosBloqueados) return Parametros.EMP_PttosValidarMixto;
+        if (segmentosLibres()) return true;
+        // Classic window: the cost centre opens for an account that takes one.
+        return !Parametros.EMP_PttosValidarCuentayCCosto &&
+               ModContabilidad::CuentaUsaCCosto(CodigoRenglon(renglon, ModContabilidad::tipoCuenta));
+    }
+    return false;
+}
+
+int Requisicion::columnaSiguiente(int columna) const
+{
+    const int r = std::max(1, FG.Row());
+    for (int k = columna + 1; k <= col.ColCantidad; ++k)
+        if (!FG.ColHidden(k) && columnaEditable(r, k)) return k;
+    return col.ColCantidad;
+}
+
+void Requisicion::RejillaRecibeFoco()
+{
+    auto lleva = [this](const QString& control) {
+        if (!c.Habilitado(control)) return false;
+        ui().beep();
+        c.Foco(control);
+        return true;
+    };
+    if (c.Texto(stxtCES(kTipo)).trimmed().isEmpty() && lleva(stxtCES(kTipo))) return;
+    if (Destino() < 1 && lleva(stxtCES(kDestino))) return;
+    if (Almacen() < 1 && lleva(stxtCES(kAlmacen))) return;
+    if (Numero(c.Texto(txtClaveDire)) < 1 && lleva(txtClaveDire)) return;
+    if (Numero(c.Texto(txtClaveDepa)) < 1 && lleva(txtClaveDepa)) return;
+    if (Folio() < 1 && lleva(stxtCES(kFolio))) return;
+    if (Parametros.EMP_EnlaceContable) {
+        if (Numero(c.Texto(txtCuentaMAYOR)) < 1 && lleva(txtCuentaMAYOR)) return;
+        if (Parametros.EMP_PttosValidarCuentayCCosto && NumCajasCCosto > 0 && CentroCostoEncabezado().isEmpty() &&
+            lleva(txtCentrodeCostos(0)))
+            return;
+    }
+    ventana.Pista(QString());
+    leeBanderasTipo();
+    Barra().upCAMBIO = false;
+    AplicaBarra();
+}
+
+void Requisicion::RejillaPierdeFoco()
+{
+    if (EnEdicion) return;
+    Barra().upCAMBIO = true;
+    AplicaBarra();
+}
+
+void Requisicion::AntesDeEditar(int renglon, int columna, bool& cancelar)
+{
+    if (OmitirEvento || !FG.Habilitada() || renglon < 1) {
+        cancelar = true;
+        return;
+    }
+    // Rows are typed one after another.
+    if (renglon > 1 && EsRenglonVacio(renglon - 1)) {
+        cancelar = true;
+        int primero = 1;
+        while (primero < FG.Rows() - 1 && !EsRenglonVacio(primero)) ++primero;
+        FG.Select(primero, 0);
+        return;
+    }
+    if (columna > 0 && EsRenglonVacio(renglon)) {
+        cancelar = true;
+        FG.Select(renglon, 0);
+        return;
+    }
+    if (!columnaEditable(renglon, columna)) {
+        cancelar = true;
+        if (columna < col.ColCantidad) FG.Select(renglon, columnaSiguiente(columna));
+        return;
+    }
+    if (columna == 0) {
+        ventana.Pista(variante.entradasYSalidas
+                          ? QStringLiteral("Clave del Producto. <F2>=Catálogo Alfabético, <F3>=Catálogo Númerico.")
+                          : QStringLiteral("Código del Producto, <F3>=Ver catálogo."));
+        return;
+    }
+    if (columna == col.ColCosto) {
+        ventana.Pista(QStringLiteral("Costo unitario del Producto."));
+        return;
+    }
+    if (columna != col.ColCantidad) return;
+    ventana.Pista(variante.entradasYSalidas ? QStringLiteral("Cantidad del Producto.")
+                                            : QStringLiteral("Cantidad a solicitar."));
+    if (!Parametros.EMP_EnlaceContable) return;
+    try {
+        // The row's accounting data must be of the last level before a quantity is typed.
+        const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
+        bool valida = ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta);
+        const auto centroValido = [&] {
+            return !ModContabilidad::NombreCCosto(CodigoRenglon(renglon, ModContabilidad::tipoCCosto)).trimmed().isEmpty();
+        };
+        if (valida && Parametros.EMP_PttosValidarCuentayCCosto) valida = centroValido();
+        if (valida && Parametros.EMP_PttosValidarMixto && ModContabilidad::CuentaUsaCCosto(cuenta)) valida = centroValido();
+        if (!valida) {
+            MsgBox(QStringLiteral("Los datos contables capturados no corresponden a Cuenta o Centro de Costo de Ultimo "
+                                  "Nivel"),
+                   vbCritical, QStringLiteral("ERROR"));
+            cancelar = true;
+            FG.Select(renglon, col.ColCuenta1);
+        }
+    } catch (const std::exception& e) {
+        ReportaError(e);
+        cancelar = true;
+    }
+}
+
+// ---- The commit check --------------------------------------------------------------------------
+
+void Requisicion::ValidaCelda(int renglon, int columna, bool& cancelar)
+{
+    rehusada_ = false;
+    if (OmitirEvento) return;
+    const QString texto = FG.EditText();
+    try {
+        if (columna == 0)
+            cancelar = !revisaProducto(renglon, texto);
+        else if (columna == col.ColCantidad)
+            cancelar = !revisaCantidad(renglon, texto, false);
+        else if (columna == col.ColCosto)
+            cancelar = !cifra(texto).has_value();
+        else if (col.esCuenta(columna) || col.esCCosto(columna))
+            cancelar = !revisaSegmento(renglon, columna, texto);
+    } catch (const std::exception& e) {
+        ReportaError(e);
+        cancelar = true;
+    }
+    rehusada_ = cancelar;
+}
+
+bool Requisicion::revisaProducto(int renglon, const QString& texto)
+{
+    productoPendiente_.reset();
+    const bool nueva = variante.duplicadoNombraRenglon;
+    if (texto.trimmed().isEmpty()) {
+        if (nueva && RenglonesCapturados() == 0)
+            MsgBox(QStringLiteral("Debe de especificar el código del producto...."), vbCritical, QStringLiteral("ERROR"));
+        return false;
+    }
+    QString codigo = texto.trimmed();
+    int modo = 0;
+    GLOBALES::ValidaCodigoNiveles(codigo, modo);
+    const db::Recordset rs =
+        codigo.isEmpty()
+            ? db::Recordset()
+            : gCnn.execute(QStringLiteral("SELECT P.PRD_Descripcion, P.LIN_Clave, P.SLI_Clave, P.SSL_Clave, P.SSS_Clave, "
+                                          "U.UNI_Descripcion FROM GEN_Producto P LEFT JOIN GEN_Unidad U ON "
+                                          "U.UNI_Clave = P.PRD_UnidadCompra WHERE P.PRD_Codigo = ?"),
+                           {codigo});
+    if (codigo.isEmpty() || rs.eof()) {
+        if (nueva) {
+            MsgBox(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."), vbCritical,
+                   QStringLiteral("ERROR"));
+            if (EsRenglonVacio(renglon)) renglonPorQuitar_ = renglon;
+        } else {
+            MsgBox(QStringLiteral("El producto seleccionado no existe.  Favor de verificar su captura..."), vbCritical,
+                   QStringLiteral("ERROR"));
+        }
+        return false;
+    }
+    for (int i = 1; i < FG.Rows(); ++i) {
+        if (i == renglon || FG.TextMatrix(i, 0).trimmed().toUpper() != codigo.toUpper()) continue;
+        if (nueva) {
+            MsgBox(QStringLiteral("El producto con el código %1 ya esta capturado en el renglón %2 verifique...")
+                       .arg(codigo)
+                       .arg(i),
+                   vbCritical, QStringLiteral("ERROR"));
+            renglonPorQuitar_ = renglon;
+        } else {
+            MsgBox(QStringLiteral("El producto seleccionado ya existe en el documento. Favor de verificar su captura..."),
+                   vbCritical, QStringLiteral("ERROR"));
+        }
+        return false;
+    }
+    ProductoAceptado p;
+    p.codigo = codigo;
+    p.descripcion = MenuModulo::NzTexto(rs.value(0)).trimmed();
+    p.linea = MenuModulo::NzTexto(rs.value(1)).trimmed();
+    p.sublinea = MenuModulo::NzTexto(rs.value(2)).trimmed();
+    p.subsublinea = MenuModulo::NzTexto(rs.value(3)).trimmed();
+    p.subsubsublinea = MenuModulo::NzTexto(rs.value(4)).trimmed();
+    p.unidad = MenuModulo::NzTexto(rs.value(5)).trimmed();
+    // The stock of the header's warehouse: an exit needs some; an entry of a type that averages
+    // the cost may bring a product the warehouse never had.
+    const auto hay = Inventario::ExistenciaDeAlmacen(gCnn, gEmpClave, Almacen(), codigo);
+    const bool sinExistencia = !hay || (!EsEntrada() && hay->existencia <= Decimal());
+    if (sinExistencia && !(EsEntrada() && ActualizaCosto)) {
+        MsgBox(nueva ? QStringLiteral("No hay existencia de este producto. No se puede registrar la salida.")
+                     : QStringLiteral("No hay existencia de este producto. No se puede registrar la salida"),
+               vbInformation);
+        if (nueva && EsRenglonVacio(renglon)) renglonPorQuitar_ = renglon;
+        vr().MuestraExistencias({});
+        return false;
+    }
+    p.costo = hay ? hay->costo : Decimal();
+    productoPendiente_ = p;
+    if (FG.Editando()) FG.setEditText(codigo);
+    return true;
+}
+
+bool Requisicion::revisaCantidad(int renglon, const QString& texto, bool todos)
+{
+    ExistenciaInsuficiente = false;
+    const std::optional<Decimal> q = cifra(texto);
+    if (!q) return false;
+    QString codigo = FG.TextMatrix(renglon, 0).trimmed();
+    int modo = 0;
+    GLOBALES::ValidaCodigoNiveles(codigo, modo);
+    // Entries take goods in: the stock checks are for exits.
+    if (!EsEntrada()) {
+        const auto hay = Inventario::ExistenciaDeAlmacen(gCnn, gEmpClave, Almacen(), codigo);
+        QString mensaje;
+        if (!hay) {
+            mensaje = Inventario::kSinExistencia;
+        } else if (*q > hay->existencia) {
+            mensaje = Inventario::kSalidaMayor;
+        } else if (c.Marcado(ChReqNoProcesadas)) {
+            const Decimal pendiente = Inventario::PendienteDeSalida(gCnn, gEmpClave, Almacen(), codigo, Folio(), FormaClave);
+            if (*q + pendiente > hay->existencia)
+                mensaje = QStringLiteral("No se puede dar de alta esta requisición debido a que ya hay requisiciones no "
+                                         "procesadas para este producto que sumadas a esta cantidad superan la existencia");
+        }
+        if (!mensaje.isEmpty()) {
+            MsgBox(mensaje, vbInformation);
+            ExistenciaInsuficiente = true;
+            // While a quantity is typed the new window takes the refused row away; the check of
+            // the whole grid leaves every row where it stands.
+            if (!todos && variante.quitaRenglonRechazado && hay) renglonPorQuitar_ = renglon;
+            return false;
+        }
+    }
+    if (todos) {
+        FG.setTextMatrix(renglon, col.ColImporte, formato(*q * ValorCelda(renglon, col.ColCosto), "###,##0.00"));
+    } else if (q->isZero()) {
+        MsgBox(QStringLiteral("No se han capturado unidades, por lo tanto, solo será modificado el costo del producto"),
+               vbInformation, QStringLiteral("UNIDADES"));
+    }
+    return true;
+}
+
+bool Requisicion::revisaSegmento(int renglon, int columna, const QString& texto)
+{
+    if (!Parametros.EMP_EnlaceContable) return true;
+    const bool cuenta = col.esCuenta(columna);
+    const int tipo = cuenta ? ModContabilidad::tipoCuenta : ModContabilidad::tipoCCosto;
+    const int desde = cuenta ? col.ColCuenta1 : col.ColCCosto1;
+    const int niveles = cuenta ? col.NumSegCuenta : col.NumSegCCosto;
+    const int nivel = columna - desde;
+    const QString relleno =
+        texto.trimmed().isEmpty() ? QString()
+                                  : GLOBALES::RellenaCeros(texto.trimmed(), (cuenta ? gNivelesCuenta : gNivelesCCosto).value(nivel));
+    if (FG.Editando())
+        FG.setEditText(relleno);
+    else
+        FG.setTextMatrix(renglon, columna, relleno);
+    if (relleno.isEmpty()) return true;
+    QStringList segmentos;
+    for (int i = 0; i < niveles; ++i)
+        segmentos << (i == nivel ? relleno : FG.TextMatrix(renglon, desde + i));
+    const QString codigo = ModContabilidad::CodigoDeSegmentos(segmentos.mid(0, nivel + 1), tipo, true);
+    const QString nombre = cuenta ? ModContabilidad::NombreCuenta(codigo) : ModContabilidad::NombreCCosto(codigo);
+    c.FijaTexto(lblNOMCTAS, nombre.trimmed());
+    if (!nombre.trimmed().isEmpty()) return true;
+    if (cuenta) {
+        MsgBox(QStringLiteral("La CUENTA %1 no está registrada en Contabilidad, Verifique...").arg(codigo), vbCritical,
+               QStringLiteral("ERROR"));
+        for (int i = nivel + 1; i < niveles; ++i)
+            FG.setTextMatrix(renglon, desde + i, QString());
+    } else {
+        MsgBox(QStringLiteral("El Centro de Costo %1 no está registrado en Contabilidad, Verifique...").arg(codigo),
+               vbCritical, QStringLiteral("ERROR"));
+    }
+    return false;
+}
+
+// ---- After a commit ------------------------------------------------------------------------------
+
+void Requisicion::DespuesDeEditar(int renglon, int columna)
+{
+    if (OmitirEvento) return;
+    try {
+        CambioEnEncabezado();
+        if (columna == 0) {
+            llenaProducto(renglon);
+        } else if (columna == col.ColCantidad || columna == col.ColCosto) {
+            importeRenglon(renglon);
+            vr().MuestraExistencias({});
+        } else if (col.esCuenta(columna) || col.esCCosto(columna)) {
+            revisaPresupuestoRenglon(renglon, columna);
+        }
+        FG.setCellBackColor(renglon, columna, kCeldaCambiada);
+        CalculaTotales();
+    } catch (const std::exception& e) {
+        ReportaError(e);
+    }
+}
+
+void Requisicion::llenaProducto(int renglon)
+{
+    if (!productoPendiente_) return;
+    const ProductoAceptado p = *productoPendiente_;
+    productoPendiente_.reset();
+    FG.setTextMatrix(renglon, 0, p.codigo);
+    FG.setTextMatrix(renglon, 1, p.descripcion);
+    FG.setTextMatrix(renglon, 2, p.unidad);
+    FG.setTextMatrix(renglon, col.ColCosto, formatoCosto(p.costo));
+    FG.setTextMatrix(renglon, col.ColCantidad, QStringLiteral("0"));
+    FG.setTextMatrix(renglon, col.ColImporte, QStringLiteral("0.00"));
+    if (Parametros.EMP_EnlaceContable) {
+        proponeCuenta(renglon);
+        if (Parametros.EMP_PttosValidarCuentayCCosto) {
+            const QString centro = CentroCostoEncabezado();
+            if (!centro.isEmpty()) MuestraCodigoRenglon(renglon, centro, ModContabilidad::tipoCCosto);
+        }
+        // The budget-item column shows the destination's item, else the product's sub-line.
+        if (col.ColNivelPartida > 0 && (variante.nivelPorPartida || !EmpresaContiene("ZORUMAS "))) {
+            const QString alterna = GLOBALES::PartidaAlternaDestino(Destino()).trimmed();
+            FG.setTextMatrix(renglon, col.ColNivelPartida, alterna.isEmpty() ? p.sublinea : alterna);
+        }
+    }
+    if (variante.existenciasPorAlmacen)
+        vr().MuestraExistencias(Inventario::RenglonesFgAlmacen(
+            Inventario::ExistenciasPorAlmacen(gCnn, gEmpClave, p.codigo, QDate::currentDate())));
+    FG.Select(renglon, columnaSiguiente(0));
+}
+
+// The line's account from the destination's alternate budget item, or from the product's
+// classification by the company's level settings.
+void Requisicion::proponeCuenta(int renglon)
+{
+    if (col.NumSegCuenta == 0) return;
+    // The product's classification keys.
+    QString claves[4];
+    {
+        const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave FROM "
+                                                             "GEN_Producto WHERE PRD_Codigo = ?"),
+                                              {FG.TextMatrix(renglon, 0).trimmed()});
+        for (int i = 0; i < 4 && !rs.eof(); ++i)
+            claves[i] = MenuModulo::NzTexto(rs.value(i)).trimmed();
+    }
+    auto celda = [&](int nivel) { return col.ColCuenta1 + nivel - 1; };
+    auto pon = [&](int nivel, const QString& valor, bool soloVacia) {
+        if (nivel < 1 || nivel > col.NumSegCuenta) return;
+        if (soloVacia && !FG.TextMatrix(renglon, celda(nivel)).trimmed().isEmpty()) return;
+        FG.setTextMatrix(renglon, celda(nivel), valor);
+    };
+    auto prefijo = [](const QString& partida) {
+        return QStringLiteral("5") + (partida.startsWith(u'4') ? u'2' : u'1') + partida.left(2);
+    };
+    const QString alterna = GLOBALES::PartidaAlternaDestino(Destino()).trimmed();
+    if (!alterna.isEmpty()) {
+        pon(1, prefijo(alterna), false);
+        pon(2, GLOBALES::RellenaCeros(alterna.left(3), gNivelesCuenta.value(1)), false);
+        pon(3, alterna, false);
+        return;
+    }
+    if (!variante.segmentosBloqueados && EmpresaContiene("ZORUMAS DE VELASMO")) {
+        pon(1, QString(), false);
+        return;
+    }
+    if (variante.segmentosBloqueados && EmpresaContiene("ROMBAVEL")) return;
+    const bool soloVacias = variante.segmentosBloqueados && EmpresaContiene("ZORUMAS ");
+    const QList<std::pair<int, QString>> familias{
+        {Parametros.EMP_PttosNivelLineaenCuenta, claves[0]},
+        {Parametros.EMP_PttosNivelSubLineaenCuenta, claves[1]},
+        {Parametros.EMP_PttosNivelSubSubLineaenCuenta, claves[2]},
+        {Parametros.EMP_PttosNivelSubSubSubLineaenCuenta, claves[3]},
+    };
+    for (int i = 0; i < familias.size(); ++i) {
+        const int nivel = familias.at(i).first;
+        if (nivel > 0) pon(nivel, GLOBALES::RellenaCeros(familias.at(i).second, gNivelesCuenta.value(nivel - 1)), soloVacias && i < 3);
+    }
+    if (Parametros.EMP_PttosNivelDeptoenCuenta > 0)
+        pon(Parametros.EMP_PttosNivelDeptoenCuenta,
+            GLOBALES::RellenaCeros(c.Texto(txtClaveDepa).trimmed(), gNivelesCuenta.value(Parametros.EMP_PttosNivelDeptoenCuenta - 1)),
+            false);
+    QString partida;
+    const int familia = Parametros.EMP_PttosNivelPartidaenCuenta;
+    if (familia >= 1 && familia <= 4) {
+        const int nivel = familias.at(familia - 1).first;
+        partida = nivel > 0 ? GLOBALES::RellenaCeros(familias.at(familia - 1).second, gNivelesCuenta.value(nivel - 1))
+                            : familias.at(familia - 1).second;
+    }
+    pon(1, prefijo(partida), soloVacias);
+}
+
+// The budget row of the row's account (and cost centre) once it is of the last level and more
+// than the ledger account.
+void Requisicion::revisaPresupuestoRenglon(int renglon, int columna)
+{
+    if (!Parametros.EMP_EnlaceContable) return;
+    const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
+    if (cuenta.size() <= c.Texto(txtCuentaMAYOR).trimmed().size()) return;
+    if (!ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta)) return;
+    const bool clasica = variante.presupuestoDeRejilla;
+    // The classic window spares the accounts the company exempts; the new one the companies that
+    // capture without budget.
+    const bool exige = clasica ? CuentaMayorSeValida() : !Parametros.EMP_CapturarSolicitudesSinPresupuesto;
+    auto existe = [&](const QString& centro) {
+        return ModContabilidad::EnConexionContable<bool>(
+            [&] {
+                const QString patron = cuenta + u'%';
+                const db::Recordset rs =
+                    centro.isEmpty()
+                        ? gCnnContable.execute(QStringLiteral("SELECT 1 FROM \"Presupuestos\" WHERE PCTAS LIKE ? AND "
+                                                              "PPREG = 'S' LIMIT 1"),
+                                               {patron})
+                        : gCnnContable.execute(QStringLiteral("SELECT 1 FROM \"Presupuestos Adicionales\" WHERE PCTAS "
+                                                              "LIKE ? AND PCONTAD = ? AND PPREG = 'S' LIMIT 1"),
+                                               {patron, centro});
+                return !rs.eof();
+            },
+            true);
+    };
+    auto rehusa = [&](const QString& mensaje, int estilo, const QString& titulo) {
+        MsgBox(mensaje, estilo, titulo);
+        FG.setTextMatrix(renglon, columna, QString());
+        c.FijaTexto(lblNOMCTAS, QString());
+        FG.Select(renglon, col.ColCuenta1);
+        ventana.FocoARejilla();
+        Barra().upGUARDAR = false;
+        AplicaBarra();
+    };
+    const QString centro = CodigoRenglon(renglon, ModContabilidad::tipoCCosto);
+    const bool porCentro = Parametros.EMP_PttosValidarCuentayCCosto ||
+                           (Parametros.EMP_PttosValidarMixto && ModContabilidad::CuentaUsaCCosto(cuenta));
+    if (porCentro) {
+        if (Parametros.EMP_PttosValidarCuentayCCosto && Numero(c.Texto(txtCentrodeCostos(0))) <= 0) return;
+        if (centro.isEmpty() || existe(centro) || !exige) return;
+        if (clasica)
+            rehusa(QStringLiteral("No existe el CENTRO DE COSTO para la cuenta %1, Verifique...").arg(cuenta), vbCritical,
+                   QStringLiteral("CENTRO DE COSTO"));
+        else
+            rehusa(QStringLiteral("No existe presupuesto para el CENTRO DE COSTO %1 y la CUENTA %2, Verifique...")
+                       .arg(centro, cuenta),
+                   vbCritical, QStringLiteral("CENTRO DE COSTO"));
+        return;
+    }
+    if (Parametros.EMP_PttosValidarMixto)
+        for (int i = 0; i < col.NumSegCCosto; ++i)
+            FG.setTextMatrix(renglon, col.ColCCosto1 + i, QString());
+    if (!(Parametros.EMP_PttosValidarSoloCuenta || Parametros.EMP_PttosValidarMixto) || existe(QString()) || !exige) return;
+    if (clasica)
+        rehusa(QStringLiteral("No existe el CENTRO DE COSTO para la cuenta %1, Verifique...").arg(cuenta), vbCritical,
+               QStringLiteral("CENTRO DE COSTO"));
+    else
+        rehusa(QStringLiteral("NO EXISTE PRESUPUESTO para la cuenta ") + cuenta, vbExclamation,
+               QStringLiteral("PRESUPUESTO"));
+}
+
+void Requisicion::importeRenglon(int renglon)
+{
+    const Decimal importe = ValorCelda(renglon, col.ColCantidad) * ValorCelda(renglon, col.ColCosto);
+    FG.setTextMatrix(renglon, col.ColImporte, formato(importe, "###,##0.00"));
+}
+
+void Requisicion::TerminoEdicion()
+{
+    if (renglonPorQuitar_ < 1) return;
+    const int r = renglonPorQuitar_;
+    renglonPorQuitar_ = -1;
+    QuitaRenglon(r);
+}
+
+// ---- Rows -----------------------------------------------------------------------------------------
+
+void Requisicion::QuitaRenglon(int renglon)
+{
+    if (renglon < 1 || renglon >= FG.Rows()) return;
+    if (FG.Editando()) FG.CancelaEdicion();
+    FG.RemoveItem(renglon);
+    while (FG.Rows() < kRenglonesMinimos + 1)
+        FG.AddItem();
+    if (!EsRenglonVacio(FG.Rows() - 1)) FG.AddItem();
+    CalculaTotales();
+    CambioEnEncabezado();
+    FG.Select(std::min(renglon, FG.Rows() - 1), 0);
+    vr().MuestraExistencias({});
+}
+
+void Requisicion::InsertaRenglon(int renglon)
+{
+    if (renglon < 1 || renglon >= FG.Rows()) return;
+    FG.AddItem();
+    for (int r = FG.Rows() - 1; r > renglon; --r)
+        for (int k = 0; k < FG.Cols(); ++k) {
+            FG.setTextMatrix(r, k, FG.TextMatrix(r - 1, k));
+            FG.setCellBackColor(r, k, FG.CellBackColor(r - 1, k));
+        }
+    for (int k = 0; k < FG.Cols(); ++k) {
+        FG.setTextMatrix(renglon, k, QString());
+        FG.setCellBackColor(renglon, k, 0xFFFFFF);
+    }
+    FG.Select(renglon, 0);
+}
+
+QString Requisicion::CodigoRenglon(int renglon, int tipo) const
+{
+    const bool cuenta = tipo == ModContabilidad::tipoCuenta;
+    const int desde = cuenta ? col.ColCuenta1 : col.ColCCosto1;
+    const int niveles = cuenta ? col.NumSegCuenta : col.NumSegCCosto;
+    if (!Parametros.EMP_EnlaceContable || niveles == 0 || desde < 0) return {};
+    QStringList segmentos;
+    for (int i = 0; i < niveles; ++i)
+        segmentos << FG.TextMatrix(renglon, desde + i);
+    return ModContabilidad::CodigoDeSegmentos(segmentos, tipo, true);
+}
+
+void Requisicion::MuestraCodigoRenglon(int renglon, const QString& codigo, int tipo)
+{
+    const bool cuenta = tipo == ModContabilidad::tipoCuenta;
+    const int desde = cuenta ? col.ColCuenta1 : col.ColCCosto1;
+    const int niveles = cuenta ? col.NumSegCuenta : col.NumSegCCosto;
+    if (niveles == 0 || desde < 0) return;
+    const QStringList segmentos = ModContabilidad::SegmentosDeCodigo(codigo, tipo);
+    for (int i = 0; i < niveles; ++i)
+        FG.setTextMatrix(renglon, desde + i, segmentos.value(i));
+}
+
+// ---- Keys and lookups -------------------------------------------------------------------------------
+
+void Requisicion::BuscaProducto()
+{
+    LocalizarCampos campos;
+    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
+    campos.DabaseName = QStringLiteral("GEN_Producto");
+    campos.FldCve = QStringLiteral("PRD_Codigo");
+    campos.FldName = QStringLiteral("PRD_Descripcion");
+    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
+    campos.TipoFldCve = Parametros.EMP_TipoCodigoProducto ? 1 : 0;
+    campos.FldFind = 1;
+    const int r = std::max(1, FG.Row());
+    OmitirEvento = true;
+    const QString elegido = vr().Localiza(campos).trimmed();
+    OmitirEvento = false;
+    if (!elegido.isEmpty()) TecleaCelda(r, 0, elegido);
+    if (FG.Habilitada()) ventana.FocoARejilla();
+}
+
+bool Requisicion::TecleaCelda(int renglon, int columna, const QString& texto)
+{
+    if (FG.Editando()) FG.CancelaEdicion();
+    FG.Select(renglon, columna);
+    bool cancelar = false;
+    AntesDeEditar(renglon, columna, cancelar);
+    if (cancelar) return false;
+    const QString previo = FG.TextMatrix(renglon, columna);
+    FG.setTextMatrix(renglon, columna, texto);
+    ValidaCelda(renglon, columna, cancelar);
+    if (cancelar) {
+        FG.setTextMatrix(renglon, columna, previo);
+        TerminoEdicion();
+        return false;
+    }
+    if (columna == 0 && productoPendiente_) FG.setTextMatrix(renglon, 0, productoPendiente_->codigo);
+    DespuesDeEditar(renglon, columna);
+    TerminoEdicion();
+    return true;
+}
+
+void Requisicion::TeclaEnEdicion(int& tecla)
+{
+    const int r = FG.Row();
+    const int k = FG.Col();
+    if ((tecla == 113 || tecla == 114) && k == 0) { // F2, F3
+        tecla = 0;
+        FG.CancelaEdicion();
+        BuscaProducto();
+        return;
+    }
+    if (tecla != 13) return;
+    tecla = 0;
+    FG.TerminaEdicion();
+    if (rehusada_) {
+        rehusada_ = false;
+        if (!EsRenglonVacio(r) || k != 0) FG.Select(r, k);
+        return;
+    }
+    if (k >= col.ColCantidad) {
+        if (r + 1 >= FG.Rows()) FG.AddItem();
+        FG.Select(r + 1, 0);
+    } else if (k != 0) {
+        FG.Select(r, columnaSiguiente(k));
+    }
+}
+
+void Requisicion::TeclaEnRejilla(int& tecla)
+{
+    const int r = FG.Row();
+    const int k = FG.Col();
+    switch (tecla) {
+    case 113: // F2
+    case 114: // F3
+        if (k == 0) {
+            tecla = 0;
+            BuscaProducto();
+        }
+        return;
+    case 13: // Enter
+        tecla = 0;
+        if (EsRenglonVacio(r)) {
+            if (RenglonesCapturados() > 0) {
+                Barra().btnDEFAULT = 10;
+                AplicaBarra();
+                ventana.FocoABarra();
+            }
+            return;
+        }
+        if (k >= col.ColCantidad) {
+            if (r + 1 >= FG.Rows()) FG.AddItem();
+            FG.Select(r + 1, 0);
+        } else {
+            FG.Select(r, columnaSiguiente(k));
+        }
+        return;
+    case 27: // Esc
+        tecla = 0;
+        EscapeOprimido = true;
+        if (r <= 1 && k == 0) {
+            c.Foco(stxtCES(kTipo));
+            return;
+        }
+        if (k > 0)
+            FG.Select(r, k - 1);
+        else
+            FG.Select(r - 1, col.ColCantidad);
+        return;
+    case 46: // Supr
+        tecla = 0;
+        if (EsRenglonVacio(r)) return;
+        if (variante.entradasYSalidas &&
+            MsgBox(QStringLiteral("¿Desea ELIMINAR el renglon?"), vbYesNo + vbDefaultButton2 + vbQuestion,
+                   QStringLiteral("BORRAR")) == vbNo) {
+            ventana.FocoARejilla();
+            return;
+        }
+        QuitaRenglon(r);
+        ventana.FocoARejilla();
+        return;
+    case 45: // Ins
+        if (!variante.entradasYSalidas || EsRenglonVacio(r)) return;
+        tecla = 0;
+        InsertaRenglon(r);
+        return;
+    default:
+        return;
+    }
+}
+
+// ---- The whole grid -----------------------------------------------------------------------------------
+
+bool Requisicion::RevisaExistencias()
+{
+    try {
+        for (int r = 1; r < FG.Rows(); ++r) {
+            if (EsRenglonVacio(r)) continue;
+            FG.Select(r, col.ColCantidad);
+            if (!revisaCantidad(r, FG.TextMatrix(r, col.ColCantidad), true)) {
+                ExistenciaInsuficiente = false;
+                return false;
+            }
+        }
+        CalculaTotales();
+    } catch (const std::exception& e) {
+        ReportaError(e);
+        return false;
+    }
+    return true;
+}
+
+bool Requisicion::DatosCompletos()
+{
+    for (int r = 1; r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r)) {
+            if (variante.completosConImporte) continue;
+            break;
+        }
+        bool completo = true;
+        if (variante.completosConImporte) {
+            completo = !FG.TextMatrix(r, 1).trimmed().isEmpty() && ValorCelda(r, col.ColCantidad) > Decimal() &&
+                       ValorCelda(r, col.ColCosto) > Decimal() && ValorCelda(r, col.ColImporte) > Decimal();
+        } else {
+            for (int k : {0, 1, col.ColCantidad, col.ColCosto, col.ColImporte})
+                if (FG.TextMatrix(r, k).trimmed().isEmpty()) completo = false;
+        }
+        if (!completo) {
+            MsgBox(QStringLiteral("Los datos están incompletos"), vbInformation, kTitulo);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Requisicion::AsignaRenglones()
+{
+    // The engine's lines are the grid's rows with a product, each under its grid position.
+    const QStringList claves = Documento.ClavesDetalle();
+    for (auto it = claves.crbegin(); it != claves.crend(); ++it) {
+        const int numero = it->mid(3).toInt();
+        Documento.EliminaDetalle(*it, numero);
+    }
+    const QVariant fecha = Documento.Campo(QStringLiteral("CRQ_Fecha")).ValorActual;
+    const QVariant forma = Documento.Campo(QStringLiteral("FOR_Clave")).ValorActual;
+    const QVariant folio = Documento.Campo(QStringLiteral("CRQ_Folio")).ValorActual;
+    const QVariant almacen = Documento.Campo(QStringLiteral("ALM_Clave")).ValorActual;
+    const bool enlace = Parametros.EMP_EnlaceContable;
+    for (int r = 1; r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r)) continue;
+        const QString clave = QStringLiteral("ROW%1").arg(r - 1);
+        Documento.AgregaDetalle(clave);
+        auto pon = [&](const char* campo, const QVariant& valor) {
+            Documento.SetCampoDetalle(clave, QString::fromLatin1(campo), valor);
+        };
+        QString codigo = FG.TextMatrix(r, 0).trimmed();
+        int modo = 0;
+        GLOBALES::ValidaCodigoNiveles(codigo, modo);
+        pon("EMP_Clave", gEmpClave);
+        pon("CRQ_Fecha", fecha);
+        pon("FOR_Clave", forma);
+        pon("CRQ_Folio", folio);
+        pon("ALM_Clave", almacen);
+        pon("PRD_Codigo", codigo);
+        pon("DRQ_Consecutivo", r - 1);
+        pon("DRQ_Cantidad", QVariant::fromValue(ValorCelda(r, col.ColCantidad)));
+        pon("DRQ_Costo", QVariant::fromValue(ValorCelda(r, col.ColCosto)));
+        pon("DRQ_Importe", QVariant::fromValue(ValorCelda(r, col.ColImporte)));
+        pon("DRQ_Estatus", QStringLiteral(""));
+        pon("DRQ_TieneLote", 0);
+        pon("DRQ_TieneCaducidad", 0);
+        pon("DRQ_TieneSerie", 0);
+        for (int i = 1; i <= 3; ++i) {
+            const char* campo = i == 1 ? "DRQ_SubCta" : i == 2 ? "DRQ_SSubCta" : "DRQ_SSSubCta";
+            const Decimal segmento = enlace && i < col.NumSegCuenta
+                                         ? rGenerales::QuitaComas(FG.TextMatrix(r, col.ColCuenta1 + i))
+                                         : Decimal();
+            pon(campo, QVariant::fromValue(segmento));
+        }
+        pon("DRQ_Cuenta", enlace ? CodigoRenglon(r, ModContabilidad::tipoCuenta) : QStringLiteral("SC"));
+        pon("DRQ_CCosto", enlace ? CodigoRenglon(r, ModContabilidad::tipoCCosto) : QStringLiteral("SC"));
+    }
+}
+
+} // namespace talvero

@@ -1,0 +1,269 @@
+// The requisition windows offscreen, as the user meets them: the menu keys open the window the
+// company's name chooses (capture only under SolMat4); a requisition typed and processed in each
+// window; the warehouse desk's hand-over of an authorised request filling the classic window;
+// the listing window printed into the print preview.
+#include "requisicion_fixture.h"
+
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui/grid.h"
+#include "core/ui/frmvistaprevia.h"
+#include "inventory/ui/frmrequisiciones.h"
+#include "inventory/ui/listadomovimientos.h"
+#include "inventory/ui/registro_inventario.h"
+#include "inventory/ui/solicautalmacen.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "support/principal_demo.h"
+#include "support/ventanas.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace talvero::test {
+namespace {
+
+using namespace Inventario;
+
+class VentanasRequisicion : public RequisicionTest {
+protected:
+    void SetUp() override
+    {
+        RequisicionTest::SetUp();
+        principal = std::make_unique<PrincipalDemo>(); // print jobs end in the print preview
+        mdi = principal->mdi;
+        RegistraVentanasInventario();
+        muestraActiva(principal->principal);
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmVistaPrevia*>(w)) w->close();
+        sPrinter().setSalida({});
+        principal.reset();
+        QCoreApplication::processEvents();
+        RequisicionTest::TearDown();
+    }
+    template <class T> T* abre(const QString& opcion, const QString& nombre)
+    {
+        Despachador::EjecutaOpcion(opcion);
+        QCoreApplication::processEvents();
+        return qobject_cast<T*>(Despachador::VentanaAbierta(nombre));
+    }
+    // A box typed into and left with Tab, as a user does.
+    static void teclea(QLineEdit* caja, const QString& texto)
+    {
+        caja->setFocus(Qt::MouseFocusReason);
+        caja->selectAll();
+        QTest::keyClicks(caja, texto);
+        QTest::keyClick(caja, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    static void pulsa(QWidget* b)
+    {
+        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    // Every window closed and gone, as the next click of the menu finds them.
+    void cierraTodas()
+    {
+        mdi->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<PrincipalDemo> principal;
+    QMdiArea* mdi = nullptr;
+};
+
+TEST_F(VentanasRequisicion, LasOpcionesAbrenLaVentanaQueEligeElNombre)
+{
+    struct Caso {
+        const char* empresa;
+        const char* opcion;
+        const char* ventana;
+        bool comun;
+    };
+    const Caso casos[] = {
+        {"ORGANISMO OPERADOR DE AGUA DE PRUEBA", "Inventario5", "frmREQUISICIONES", false},
+        {"ORGANISMO OPERADOR DE AGUA DE PRAVELIA", "Inventario5", "frmRequisicionesNueva", false},
+        {"SISTEMA TORVANEL", "SolMat4", "frmRequisicionesNueva", true},
+        {"ORGANISMO OPERADOR DE AGUA DE PRUEBA", "SolMat4", "frmREQUISICIONES", true},
+    };
+    // SolMat4 asks for the accounting database even when the company keeps no link with it.
+    gBaseContableDisponible = false;
+    DBINSGRAL.CIANOM = QString::fromLatin1(casos[2].empresa);
+    Despachador::EjecutaOpcion(QStringLiteral("SolMat4"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmRequisicionesNueva")), nullptr);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_TRUE(ui.messages().first().startsWith(QStringLiteral("No se ha definido la base de datos de Brelith")));
+    ui.clear();
+    gBaseContableDisponible = true;
+
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.opcion) + " " + k.empresa);
+        DBINSGRAL.CIANOM = QString::fromLatin1(k.empresa);
+        auto* w = abre<VentanaRequisiciones>(QLatin1String(k.opcion), QLatin1String(k.ventana));
+        ASSERT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("REQUISICIONES de ALMACEN"));
+        EXPECT_EQ(w->usuarioComun(), k.comun);
+        EXPECT_EQ(w->OptEntradas != nullptr, QLatin1String(k.ventana) == QLatin1String("frmREQUISICIONES"));
+        if (k.comun) EXPECT_FALSE(w->btnPROCESAR->isEnabled());
+        cierraTodas();
+    }
+    EXPECT_NE(abre<frmImprimeREQUISICIONES>(QStringLiteral("RepInvfisico4"), QStringLiteral("frmImprimeREQUISICIONES")),
+              nullptr);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    // The warehouse desk has no window of its own in this version: only its hand-over exists.
+    Despachador::EjecutaOpcion(QStringLiteral("SOLICITUDESALMACEN"));
+    EXPECT_EQ(ui.messages(), QStringList{QString(Despachador::kNoDisponible)});
+    gBaseContableDisponible = false;
+}
+
+// Alta, the header typed box by box, two rows, Procesar: saved and posted in one click.
+TEST_F(VentanasRequisicion, SeCapturaYSeProcesaEnCadaVentana)
+{
+    existencia(1, 1, "10", "2");
+    existencia(2, 1, "20", "4");
+    for (const char* empresa : {"ORGANISMO OPERADOR DE AGUA DE PRUEBA", "ORGANISMO OPERADOR DE AGUA DE PRAVELIA"}) {
+        SCOPED_TRACE(empresa);
+        DBINSGRAL.CIANOM = QString::fromLatin1(empresa);
+        Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
+        QCoreApplication::processEvents();
+        auto* w = qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
+        ASSERT_NE(w, nullptr);
+        Requisicion& r = w->Logica();
+
+        // With no requisition yet the window opens on a new one; else Alta starts it.
+        if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) {
+            EXPECT_TRUE(w->MensajeACTUALIZADA->isVisible()); // the newest, processed above
+            ui.answer(vbYes);                                 // a user of every warehouse goes on
+            pulsa(w->BtnBarra1->boton(barra::Alta));
+        }
+        EXPECT_TRUE(w->MensajeALTA->isVisible());
+        const QString folio = w->stxtCES.at(rqa::kFolio)->text();
+        teclea(w->stxtCES.at(rqa::kTipo), QStringLiteral("1"));
+        teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
+        teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
+        teclea(w->stxtCES.at(rqa::kRecibe), QStringLiteral("PEDRO MARTÍNEZ"));
+        teclea(w->txtClaveDire, QStringLiteral("10"));
+        teclea(w->txtClaveDepa, QStringLiteral("101"));
+        EXPECT_EQ(w->slblCES.at(rqa::kDestino)->text().trimmed(), QStringLiteral("TALLER CENTRAL"));
+        EXPECT_EQ(w->slblCES.at(rqa::kAlmacen)->text().trimmed(), QStringLiteral("ALMACÉN 1"));
+        ASSERT_TRUE(r.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
+        EXPECT_EQ(w->FG->TextMatrix(1, 1).trimmed(), QStringLiteral("PRODUCTO 1"));
+        // The new window shows the product's stock in every warehouse beside the lines.
+        const bool nueva = w->objectName() == QLatin1String("frmRequisicionesNueva");
+        EXPECT_EQ(w->FgALMACEN->isVisible(), nueva);
+        if (nueva)
+            EXPECT_EQ(QStringList({w->FgALMACEN->TextMatrix(1, 1).trimmed(), w->FgALMACEN->TextMatrix(1, 2).trimmed()}),
+                      QStringList({QStringLiteral("ALMACÉN 1"), QStringLiteral("7")})); // 10 less the first requisition
+        ASSERT_TRUE(r.TecleaCelda(1, r.col.ColCantidad, QStringLiteral("3")));
+        ASSERT_TRUE(r.TecleaCelda(2, 0, codigo(2)));
+        ASSERT_TRUE(r.TecleaCelda(2, r.col.ColCantidad, QStringLiteral("1.5")));
+
+        ui.clear();
+        pulsa(w->btnPROCESAR);
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+        EXPECT_EQ(estatus(folio.toInt()), QStringLiteral("A"));
+        EXPECT_TRUE(w->MensajeACTUALIZADA->isVisible());
+        EXPECT_FALSE(w->MensajeALTA->isVisible());
+        EXPECT_FALSE(w->btnPROCESAR->isEnabled());
+        EXPECT_FALSE(w->FG->isEnabled());
+        const auto* renglones = static_cast<QWidget*>(w)->findChild<QLabel*>(rqa::lblRenglones);
+        ASSERT_NE(renglones, nullptr);
+        EXPECT_EQ(renglones->text().trimmed(), QStringLiteral("2"));
+        cierraTodas();
+    }
+    // Both requisitions posted: 10 - 3 - 3 and 20 - 1.5 - 1.5.
+    EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("4"));
+    EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 2, 999999, 1)->existencia, D("17"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 3")), 4);
+}
+
+// The warehouse desk hands an authorised request to the classic window: a new exit of the
+// request's warehouse, destination and area with what is still owed and in stock; the date box
+// takes the focus. A request whose products have no stock opens nothing.
+TEST_F(VentanasRequisicion, LaEntregaDeUnaSolicitudLlenaLaVentanaClasica)
+{
+    DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA DE PRAVELIA"); // the desk opens the classic one always
+    existencia(1, 1, "10", "2");
+    existencia(2, 1, "1", "4");
+    gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
+                                "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra) VALUES (?, 2, 1, 10, 101, 'ROSA DÍAZ', 45)"),
+                 {501});
+    gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, SAD_Cantidad, "
+                                "SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (501, 1, 'A001', 4, 'PZA', 'SC', 'SC'), "
+                                "(501, 2, 'A002', 3, 'PZA', 'SC', 'SC'), (501, 3, 'A003', 2, 'PZA', 'SC', 'SC')"));
+    guarda(40, 1, {{1, "1", "2"}}, QStringLiteral("A"), QStringLiteral("S"), 2, QDate(2024, 3, 15), 501);
+
+    ASSERT_TRUE(SolicAutALMACEN::SurteSolicitud(501)) << ui.messages().join(u'|').toStdString();
+    auto* w = qobject_cast<frmREQUISICIONES*>(Despachador::VentanaAbierta(QStringLiteral("frmREQUISICIONES")));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmRequisicionesNueva")), nullptr);
+    EXPECT_TRUE(w->MensajeALTA->isVisible());
+    EXPECT_TRUE(w->OptSalidas->isChecked());
+    EXPECT_EQ(w->stxtCES.at(rqa::kDestino)->text(), QStringLiteral("2"));
+    EXPECT_EQ(w->stxtCES.at(rqa::kAlmacen)->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->stxtCES.at(rqa::kRecibe)->text(), QStringLiteral("ROSA DÍAZ"));
+    EXPECT_EQ(w->txtClaveDire->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtClaveDepa->text(), QStringLiteral("101"));
+    EXPECT_EQ(w->txtReferencia->text(), QStringLiteral("501"));
+    EXPECT_EQ(w->txtOrdenCompra->text(), QStringLiteral("45"));
+    EXPECT_EQ(QApplication::focusWidget(), w->stxtCES.at(rqa::kFecha));
+    // Owed 3 of A001 (one issued), 1 of A002 (all its stock); A003 has none.
+    const Requisicion& r = w->Logica();
+    QStringList filas;
+    for (int f = 1; !r.EsRenglonVacio(f); ++f)
+        filas << w->FG->TextMatrix(f, 0).trimmed() + u' ' + w->FG->TextMatrix(f, r.col.ColCantidad).trimmed();
+    EXPECT_EQ(filas, (QStringList{QStringLiteral("A001 3"), QStringLiteral("A002 1")}));
+    EXPECT_EQ(r.FolioSolAlmacen, 501);
+
+    ui.clear();
+    gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
+                                "SOL_Departamento) VALUES (502, 2, 1, 10, 101)"));
+    gCnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, SAD_Cantidad) "
+                                "VALUES (502, 1, 'A003', 2)"));
+    EXPECT_FALSE(SolicAutALMACEN::SurteSolicitud(502));
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No hay existencias para los productos de la Solicitud de Almacén: 502")});
+}
+
+// The listing window: its options read at IMPRIMIR, the page in the print preview.
+TEST_F(VentanasRequisicion, ElListadoSeVeEnLaVistaPrevia)
+{
+    guarda(11, 1, {{1, "10", "0.85"}}, QStringLiteral("A"), QStringLiteral("S"), 1, QDate(2024, 3, 5));
+    guarda(12, 2, {{2, "3", "12.50"}}, QStringLiteral(""), QStringLiteral("S"), 2, QDate(2024, 3, 6));
+    auto* w = abre<frmImprimeREQUISICIONES>(QStringLiteral("RepInvfisico4"), QStringLiteral("frmImprimeREQUISICIONES"));
+    ASSERT_NE(w, nullptr);
+    w->sText1[5]->setText(QStringLiteral("01/03/2024"));
+    w->sText1[6]->setText(QStringLiteral("31/03/2024"));
+    w->sText1[3]->setText(QStringLiteral("2-1"));
+    w->optEstatus.at(0)->click();
+    if (!w->Check2[2]->isChecked()) w->Check2[2]->click();
+    w->OpcAgrupador.at(1)->click();
+    QTest::mouseClick(w->IMPRIMIR, Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(w->sText1[3]->text(), QStringLiteral("1-2"));
+    FrmVistaPrevia* vista = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<FrmVistaPrevia*>(t); v && v->isVisible()) vista = v;
+    ASSERT_NE(vista, nullptr);
+    const QString pagina = vista->trabajo().pageText(1);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("RELACION DE REQUISICIONES AL ALMACEN")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Almacén:  1 ALMACÉN 1"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("HOJAS BLANCAS")) || pagina.contains(QStringLiteral("PRODUCTO 1")));
+    EXPECT_FALSE(pagina.contains(QStringLiteral("PRODUCTO 2"))); // captured, not processed
+}
+
+} // namespace
+} // namespace talvero::test
