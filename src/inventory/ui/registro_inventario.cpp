@@ -3,6 +3,7 @@
 #include "inventory/procedures.h"
 #include "inventory/ui/capinvfisico.h"
 #include "inventory/ui/consultainv_ui.h"
+#include "inventory/ui/frmmovimientoalmacen.h"
 #include "inventory/ui/frmrequisiciones.h"
 #include "inventory/ui/listadomovimientos.h"
 #include "inventory/ui/procesosinventario.h"
@@ -27,6 +28,8 @@ void RegistraVentanasInventario()
     Despachador::RegistraVentana<frmREQUISICIONES>(QStringLiteral("frmREQUISICIONES"));
     Despachador::RegistraVentana<frmRequisicionesNueva>(QStringLiteral("frmRequisicionesNueva"));
     Despachador::RegistraVentana<frmImprimeREQUISICIONES>(QStringLiteral("frmImprimeREQUISICIONES"));
+    Despachador::RegistraVentana<frmOtrasEntradasSalidas>(QStringLiteral("frmOtrasEntradasSalidas"));
+    Despachador::RegistraVentana<frmDEVREQUISICIONES>(QStringLiteral("frmDEVREQUISICIONES"));
 }
 
 } // namespace talvero::Inventario
