@@ -147,6 +147,7 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
         auto* req = new QHBoxLayout;
         req->addWidget(Etiqueta(QStringLiteral("FOLIO DE LA REQUISICION A LA QUE PERTENECE LA DEVOLUCION"), this,
                                 QStringLiteral("Label6(0)")));
+        req->addSpacing(6);
         req->addWidget(txtFolREQUISICION);
         req->addStretch();
         g->addLayout(req, 2, 0, 1, 6);
