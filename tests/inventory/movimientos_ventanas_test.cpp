@@ -5,12 +5,16 @@
 
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/printer.h"
 #include "inventory/ui/frmmovimientoalmacen.h"
+#include "inventory/ui/listadosmovimientos.h"
 #include "inventory/ui/registro_inventario.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/ventanas.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QPushButton>
@@ -133,6 +137,48 @@ TEST_F(VentanasMovimientos, DevolucionDesdeSuMenu)
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("23"));
     EXPECT_EQ(kardexDe(kDocDevRequisicion, 7).value(0).section(u'|', 2, 2),
               QStringLiteral("Entrada:Dev.Requisición/TALLER CENTRAL"));
+}
+
+// The two listing windows from their menu keys: their defaults, the boxes that follow "Entradas"
+// and "Salidas", the "Producto" options that follow "Detalle de Productos", and IMPRIMIR.
+TEST_F(VentanasMovimientos, ListadosDesdeSuMenu)
+{
+    guardaOtro(1, QStringLiteral("E"), 1, 1, {{1, "4", "6"}}, QStringLiteral("A"), QDate::currentDate());
+    guarda(50, 1, {{1, "6", "5"}}, QStringLiteral("A"));
+    guardaDevolucion(2, 50, {{1, "2", "5"}}, QStringLiteral("B"), QStringLiteral("E"), 2, 1, QDate::currentDate());
+    const QDate hoy = QDate::currentDate();
+    auto* otros = abre<frmImprimeEntradasSalidas>(QStringLiteral("RepInvfisico6"), QStringLiteral("frmImprimeEntradasSalidas"));
+    ASSERT_TRUE(otros);
+    EXPECT_EQ(otros->Texto(5), QStringLiteral("01/%1/%2").arg(hoy.month()).arg(hoy.year()));
+    EXPECT_EQ(otros->Texto(6), hoy.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(otros->Orden(), 0);
+    EXPECT_EQ(otros->Agrupacion(), 0);
+    EXPECT_EQ(otros->Estatus(), 0);
+    for (int i : {0, 1, 2}) EXPECT_TRUE(otros->Check2.value(i)->isChecked());
+    otros->Check2.value(0)->click();
+    EXPECT_FALSE(otros->sText1.value(0)->isEnabled());
+    EXPECT_FALSE(otros->Label1.value(0)->isEnabled());
+    otros->Check2.value(0)->click();
+    EXPECT_TRUE(otros->sText1.value(0)->isEnabled());
+    otros->OpcAgrupador.at(5)->setChecked(true);
+    otros->Check2.value(2)->click();
+    EXPECT_FALSE(otros->OpcAgrupador.at(5)->isEnabled());
+    EXPECT_EQ(otros->Agrupacion(), 0);
+    otros->FijaTexto(3, QStringLiteral("1-1,3"));
+    otros->Imprime();
+    EXPECT_TRUE(sPrinter().trabajo().pageText(1).contains(QStringLiteral("VERIFICADOR DE OTRAS ENTRADAS Y SALIDAS Al")));
+    EXPECT_TRUE(sPrinter().trabajo().pageText(1).contains(QStringLiteral("TOTAL DE DOCUMENTOS: 1")));
+
+    auto* dev = abre<frmImprimeDevREQUISICIONES>(QStringLiteral("RepInvfisico5"), QStringLiteral("frmImprimeDevREQUISICIONES"));
+    ASSERT_TRUE(dev);
+    EXPECT_EQ(dev->Orden(), 1);
+    EXPECT_EQ(dev->Texto(5), hoy.toString(QStringLiteral("dd/MM/yyyy")));
+    dev->optEstatus.at(1)->setChecked(true);
+    dev->Imprime();
+    const QString pagina = sPrinter().trabajo().pageText(1);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("RELACION DE DEVOLUCION DE REQUISICIONES AL ALMACEN")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("Baja"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("TOTAL DE DOCUMENTOS: 1")));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "inventory/ui/frmmovimientoalmacen.h"
 #include "inventory/ui/frmrequisiciones.h"
 #include "inventory/ui/listadomovimientos.h"
+#include "inventory/ui/listadosmovimientos.h"
 #include "inventory/ui/procesosinventario.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -30,6 +31,8 @@ void RegistraVentanasInventario()
     Despachador::RegistraVentana<frmImprimeREQUISICIONES>(QStringLiteral("frmImprimeREQUISICIONES"));
     Despachador::RegistraVentana<frmOtrasEntradasSalidas>(QStringLiteral("frmOtrasEntradasSalidas"));
     Despachador::RegistraVentana<frmDEVREQUISICIONES>(QStringLiteral("frmDEVREQUISICIONES"));
+    Despachador::RegistraVentana<frmImprimeEntradasSalidas>(QStringLiteral("frmImprimeEntradasSalidas"));
+    Despachador::RegistraVentana<frmImprimeDevREQUISICIONES>(QStringLiteral("frmImprimeDevREQUISICIONES"));
 }
 
 } // namespace talvero::Inventario
