@@ -3,12 +3,19 @@
 // stored as their windows store them, and readers of their status and kardex lines.
 #pragma once
 
+#include "reportes_fixture.h"
 #include "requisicion_fixture.h"
 
 #include "core/servicios/menumodulo.h"
 #include "inventory/movimientos_datos.h"
 
 namespace talvero::test {
+
+// The golden-page comparison of the stock reports' fixture, for the printouts of these tests.
+struct Dorada : ReportesTest {
+    using ReportesTest::comparaConGolden;
+    using ReportesTest::impreso;
+};
 
 class MovimientosTest : public RequisicionTest {
 protected:

@@ -3,7 +3,6 @@
 // quantity 0 left out, the processed mark, the name typed centred over its rule) and a return of
 // two lines with its totals.
 #include "movimientos_fixture.h"
-#include "reportes_fixture.h"
 
 #include "inventory/movimientoalmacen.h"
 
@@ -11,12 +10,6 @@ namespace talvero::test {
 namespace {
 
 using namespace Inventario;
-
-// The golden-page comparison of the stock reports' fixture.
-struct Dorada : ReportesTest {
-    using ReportesTest::comparaConGolden;
-    using ReportesTest::impreso;
-};
 
 class ImpresionMovimientos : public MovimientosTest {
 protected:

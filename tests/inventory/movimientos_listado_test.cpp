@@ -3,7 +3,6 @@
 // refusals of the options; the range boxes written back in their normal form; and the product
 // box's splitting of codes.
 #include "movimientos_fixture.h"
-#include "reportes_fixture.h"
 
 #include "inventory/movimientos_listado.h"
 #include "inventory/ui/listadomovimientos.h"
@@ -14,11 +13,6 @@ namespace talvero::test {
 namespace {
 
 using namespace Inventario;
-
-struct Dorada : ReportesTest {
-    using ReportesTest::comparaConGolden;
-    using ReportesTest::impreso;
-};
 
 const QDateTime kReloj(QDate(2024, 4, 2), QTime(9, 30, 15));
 
