@@ -139,6 +139,7 @@ public:
     bool ValidaRenglones();
     void AgregaRenglones();                      // every row with a product becomes a line
     void EliminaRenglon(int renglon);            // Supr, after its question
+    void InsertaRenglon(int renglon);            // Ins: an empty row at the cursor
     bool EsRenglonVacio(int renglon) const { return FG.TextMatrix(renglon, 0).trimmed().isEmpty(); }
     Decimal ValorCelda(int renglon, int columna) const;
 

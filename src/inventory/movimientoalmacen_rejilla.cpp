@@ -118,8 +118,8 @@ void MovimientoAlmacen::AntesDeEditar(int renglon, int columna, bool& cancelar)
         cancelar = true;
         return;
     }
-    // Rows are typed one after another.
-    if (renglon > 1 && EsRenglonVacio(renglon - 1)) {
+    // Rows are typed one after another (a row inserted among them excepted).
+    if (renglon > 1 && EsRenglonVacio(renglon - 1) && CuentaRenglones() < renglon - 1) {
         cancelar = true;
         int primero = 1;
         while (primero < FG.Rows() - 1 && !EsRenglonVacio(primero)) ++primero;
@@ -325,6 +325,11 @@ void MovimientoAlmacen::DespuesDeEditar(int renglon, int columna)
 
 void MovimientoAlmacen::TeclaEnRejilla(int& tecla)
 {
+    if (tecla == 45) { // Ins
+        tecla = 0;
+        InsertaRenglon(FG.Row());
+        return;
+    }
     if (tecla == 46) { // Supr
         tecla = 0;
         EliminaRenglon(FG.Row());
@@ -367,6 +372,24 @@ void MovimientoAlmacen::EliminaRenglon(int renglon)
     FG.Select(std::min(renglon, FG.Rows() - 1), 0);
     c.FijaTexto(lblRenglones, QString::number(CuentaRenglones()));
     CalculaTotales();
+    ventana.FocoARejilla();
+}
+
+void MovimientoAlmacen::InsertaRenglon(int renglon)
+{
+    if (renglon < 1 || !FG.Habilitada() || EsRenglonVacio(renglon)) return;
+    // The rows from the cursor down move one down; the cursor's row is left empty for a product.
+    FG.AddItem();
+    for (int r = FG.Rows() - 1; r > renglon; --r)
+        for (int k = 0; k < FG.Cols(); ++k) {
+            FG.setTextMatrix(r, k, FG.TextMatrix(r - 1, k));
+            FG.setCellBackColor(r, k, FG.CellBackColor(r - 1, k));
+        }
+    for (int k = 0; k < FG.Cols(); ++k) {
+        FG.setTextMatrix(renglon, k, QString());
+        FG.setCellBackColor(renglon, k, 0xFFFFFF);
+    }
+    FG.Select(renglon, 0);
     ventana.FocoARejilla();
 }
 
@@ -415,7 +438,8 @@ int MovimientoAlmacen::CuentaRenglones() const
 
 bool MovimientoAlmacen::ValidaRenglones()
 {
-    for (int r = 1; r < FG.Rows() && !EsRenglonVacio(r); ++r) {
+    for (int r = 1; r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r)) continue;
         if (FG.TextMatrix(r, col.ColCantidad).trimmed().isEmpty() || FG.TextMatrix(r, col.ColCosto).trimmed().isEmpty()) {
             MsgBox(QStringLiteral("Los datos están incompletos"), vbInformation);
             return false;

@@ -320,6 +320,69 @@ TEST_F(VentanaMovimientos, LaBajaPideLaClaveYDeshaceElPosteo)
     EXPECT_EQ(bitacora(2, QStringLiteral("Otra Entrada/Salida - Baja -  Folio.  30SALIDA con Renglones = 1%")), 1);
 }
 
+// Rows inserted (Ins) and deleted (Supr, after its question) keep the lines in grid order.
+TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
+{
+    for (int p = 1; p <= 4; ++p) existencia(p, 1, "10", "5");
+    auto v = abre(VarianteMovimiento::OtrasEntradasSalidas());
+    MovimientoAlmacen& m = **v;
+    otro(*v, false, 1);
+    for (int p : {1, 3}) {
+        const int r = m.CuentaRenglones() + 1;
+        ASSERT_TRUE(m.TecleaCelda(r, 0, codigo(p)));
+        ASSERT_TRUE(m.TecleaCelda(r, m.col.ColCantidad, QStringLiteral("1")));
+    }
+    v->rejilla.Select(2, 0);
+    int tecla = 45; // Ins
+    m.TeclaEnRejilla(tecla);
+    EXPECT_TRUE(m.EsRenglonVacio(2));
+    EXPECT_EQ(v->rejilla.TextMatrix(3, 0), codigo(3));
+    ASSERT_TRUE(m.TecleaCelda(2, 0, codigo(2)));
+    ASSERT_TRUE(m.TecleaCelda(2, m.col.ColCantidad, QStringLiteral("2")));
+    ASSERT_TRUE(m.TecleaCelda(4, 0, codigo(4)));
+    ASSERT_TRUE(m.TecleaCelda(4, m.col.ColCantidad, QStringLiteral("1")));
+    // Supr on a line asks; No keeps it, Yes takes it away.
+    v->rejilla.Select(4, 0);
+    ui.answer(vbNo);
+    tecla = 46;
+    m.TeclaEnRejilla(tecla);
+    EXPECT_EQ(m.CuentaRenglones(), 4);
+    ui.answer(vbYes);
+    tecla = 46;
+    m.TeclaEnRejilla(tecla);
+    EXPECT_EQ(m.CuentaRenglones(), 3);
+    EXPECT_EQ(v->controles.Texto(mva::lblRenglones), QStringLiteral("3"));
+    ASSERT_TRUE(m.btnGUARDARClick());
+    QStringList lineas;
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DES_Consecutivo, PRD_Codigo, DES_Cantidad FROM "
+                                                   "INV_DetalleEntradaSalida ORDER BY DES_Consecutivo"));
+    for (; !rs.eof(); rs.moveNext()) lineas << textoFila(rs);
+    EXPECT_EQ(lineas, (QStringList{QStringLiteral("0|A001|1"), QStringLiteral("1|A002|2"), QStringLiteral("2|A003|1")}));
+}
+
+// The folio of a new other movement is held for the workstation under its kind; changing the
+// kind moves it, discarding the new document lets it go.
+TEST_F(VentanaMovimientos, ElFolioReservadoSigueAlTipo)
+{
+    auto v = abre(VarianteMovimiento::OtrasEntradasSalidas());
+    MovimientoAlmacen& m = **v;
+    m.btnALTAClick();
+    auto reservas = [](int clase) {
+        return cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_ForClave = ?"), {clase});
+    };
+    EXPECT_EQ(reservas(2), 1);
+    EXPECT_EQ(reservas(3), 0);
+    v->controles.Marca(mva::opcSALIDA, true);
+    m.TipoMovimiento_Click(false);
+    EXPECT_EQ(reservas(2), 0);
+    EXPECT_EQ(reservas(3), 1);
+    EXPECT_TRUE(v->controles.Texto(mva::stxtCES(mva::kTipo)).isEmpty());
+    EXPECT_EQ(v->controles.Texto(mva::slabel1), QStringLiteral("Tipo de Salida:"));
+    m.btnCANCELARClick();
+    EXPECT_EQ(reservas(3), 0);
+    EXPECT_FALSE(v->ventana.barra.viCANCELAR);
+}
+
 TEST_F(VentanaMovimientos, ResumenDeLaBitacora)
 {
     existencia(1, 1, "10", "5");
