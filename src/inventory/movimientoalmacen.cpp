@@ -159,6 +159,15 @@ void MovimientoAlmacen::Activa()
     if (!Valida) return;
     if (variante.esDevolucion()) FormaClave = 1;
     try {
+        // A return's accounts come from the accounting database: without it the window closes.
+        if (variante.esDevolucion() && Parametros.EMP_EnlaceContable &&
+            ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta).isEmpty()) {
+            MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, "
+                                  "entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
+                   vbCritical, QStringLiteral("ERROR"));
+            ventana.Cierra();
+            return;
+        }
         if (Activada) return;
         Activada = true;
         CapturaCosto = ActualizaCosto = false;

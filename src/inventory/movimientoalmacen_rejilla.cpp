@@ -174,8 +174,11 @@ void MovimientoAlmacen::ValidaCelda(int renglon, int columna, bool& cancelar)
             cancelar = !revisaProducto(renglon, texto);
         else if (columna == col.ColCantidad)
             cancelar = !revisaCantidad(renglon, texto);
-        else if (columna == col.ColCosto)
-            cancelar = !cifra(texto).has_value();
+        else if (columna == col.ColCosto) {
+            // A typed cost of an entry that captures it cannot be left at 0.
+            const auto k = cifra(texto);
+            cancelar = !k.has_value() || (k->isZero() && columnaEditable(columna));
+        }
     } catch (const std::exception& e) {
         rqa::ReportaError(e);
         cancelar = true;

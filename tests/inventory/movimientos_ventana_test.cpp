@@ -90,6 +90,7 @@ TEST_F(VentanaMovimientos, OtraEntradaSeGuardaYProcesaEnUnClic)
     ASSERT_TRUE(m.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(m.ValorCelda(1, m.col.ColCosto), D("5"));
     ASSERT_TRUE(m.TecleaCelda(1, m.col.ColCantidad, QStringLiteral("4")));
+    EXPECT_FALSE(m.TecleaCelda(1, m.col.ColCosto, QStringLiteral("0"))); // a captured cost is never 0
     ASSERT_TRUE(m.TecleaCelda(1, m.col.ColCosto, QStringLiteral("6")));
     EXPECT_EQ(v->rejilla.TextMatrix(1, m.col.ColImporte), QStringLiteral("24.00"));
     EXPECT_EQ(v->controles.Texto(mva::TOTAL), QStringLiteral("24.00"));
