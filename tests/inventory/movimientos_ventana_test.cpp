@@ -188,6 +188,10 @@ TEST_F(VentanaMovimientos, ProductosDeUnaOtraEntradaOSalida)
         EXPECT_EQ(m.TecleaCelda(1, 0, c.codigo), c.pasa);
         EXPECT_EQ(ui.messages().value(0), c.mensaje);
     }
+    // The stock of the product per warehouse, as of today, beside the lines.
+    ASSERT_FALSE(v->ventana.existencias.isEmpty());
+    EXPECT_EQ(v->ventana.existencias.first().mid(0, 2), (QStringList{QStringLiteral("1"), QStringLiteral("ALMACÉN 1")}));
+    EXPECT_EQ(v->ventana.existencias.last().value(1), QStringLiteral("Total "));
     ui.clear();
     EXPECT_FALSE(m.TecleaCelda(2, 0, codigo(1)));
     EXPECT_EQ(ui.messages().value(0),
