@@ -182,6 +182,11 @@ QWidget* VentanaListado::construyeOpciones()
         Check2.insert(k.indice, c);
         v->addWidget(c);
         if (k.indice == d_.casillaDetalle) connect(c, &QCheckBox::clicked, this, &VentanaListado::DetalleCambiado);
+        if (k.caja >= 0)
+            connect(c, &QCheckBox::toggled, this, [this, caja = k.caja](bool marcada) {
+                if (QLineEdit* t = sText1.value(caja)) t->setEnabled(marcada);
+                if (QLabel* l = Label1.value(caja)) l->setEnabled(marcada);
+            });
     }
     v->addStretch();
     h->addWidget(imprimir);

@@ -46,6 +46,7 @@ public:
         int indice = 0;
         QString texto;
         QString pista;
+        int caja = -1; // the range box (and its caption) enabled only while it is ticked
     };
     struct Definicion {
         QString nombre, caption, titulo;

@@ -3,8 +3,10 @@
 #include "inventory/procedures.h"
 #include "inventory/ui/capinvfisico.h"
 #include "inventory/ui/consultainv_ui.h"
+#include "inventory/ui/frmmovimientoalmacen.h"
 #include "inventory/ui/frmrequisiciones.h"
 #include "inventory/ui/listadomovimientos.h"
+#include "inventory/ui/listadosmovimientos.h"
 #include "inventory/ui/procesosinventario.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -27,6 +29,10 @@ void RegistraVentanasInventario()
     Despachador::RegistraVentana<frmREQUISICIONES>(QStringLiteral("frmREQUISICIONES"));
     Despachador::RegistraVentana<frmRequisicionesNueva>(QStringLiteral("frmRequisicionesNueva"));
     Despachador::RegistraVentana<frmImprimeREQUISICIONES>(QStringLiteral("frmImprimeREQUISICIONES"));
+    Despachador::RegistraVentana<frmOtrasEntradasSalidas>(QStringLiteral("frmOtrasEntradasSalidas"));
+    Despachador::RegistraVentana<frmDEVREQUISICIONES>(QStringLiteral("frmDEVREQUISICIONES"));
+    Despachador::RegistraVentana<frmImprimeEntradasSalidas>(QStringLiteral("frmImprimeEntradasSalidas"));
+    Despachador::RegistraVentana<frmImprimeDevREQUISICIONES>(QStringLiteral("frmImprimeDevREQUISICIONES"));
 }
 
 } // namespace talvero::Inventario

@@ -1,0 +1,433 @@
+// The movement windows' document cycle: the record toolbar (new, save, discard, cancel the
+// document, browse, other, close), the processing button, the folio of a new other movement and
+// the activity-log summary.
+//
+// A save settles everything that can refuse first, with nothing written; then one transaction
+// writes the header and the lines. It never writes a stored document's status or processing
+// moment, and a document processed or cancelled meanwhile (read in the save's transaction) is
+// not written over. A new other movement takes the company's next free folio of either kind; a
+// new return keeps the folio typed, and both move on to the next free folio, with the user
+// told, when another workstation stored theirs meanwhile. A return's quantities are checked
+// once more against its requisition inside the save's transaction.
+#include "inventory/movimientoalmacen.h"
+
+#include "core/documento/globales_bitacora.h"
+#include "core/documento/globales_folios.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_numeros.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/clavesupervisor.h"
+#include "core/sesion/session.h"
+#include "inventory/requisicion_datos.h"
+#include "inventory/requisicion_p.h"
+
+namespace talvero {
+
+using namespace mva;
+
+namespace {
+
+const QString kSinRenglonesOES = QStringLiteral(
+    "El documento no puede ser actualizado ya que no se capturaron movimientos.  Favor de verificar su captura...");
+const QString kSinRenglonesDev =
+    QStringLiteral("El documento no puede ser actualizado ya que no se han capturado productos, verifique...");
+
+} // namespace
+
+// ---- Folios -------------------------------------------------------------------------------------
+
+qint32 MovimientoAlmacen::BuscaUltimo()
+{
+    return Inventario::UltimoFolioOtroMovimiento(gCnn, gEmpClave, 1);
+}
+
+void MovimientoAlmacen::BuscaFolio(qint32 folio)
+{
+    Documento.Buscar(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ? AND ") + variante.folio + QStringLiteral(" = ?"),
+                     {gEmpClave, FormaClave == 0 ? 1 : FormaClave, folio});
+}
+
+// ---- New, other ----------------------------------------------------------------------------------
+
+void MovimientoAlmacen::btnALTAClick()
+{
+    Ocupado = true;
+    HabilitaTipoYFecha(true);
+    LimpiaPantalla();
+    Documento.Restaura();
+    c.Foco(stxtCES(kTipo));
+    bool cancelar = false;
+    stxtCES_Validar(kTipo, cancelar);
+    c.Muestra(MensajeALTA, true);
+    FormaClave = 1;
+    AsignaCuerpo();
+    enEdicion();
+    if (variante.reservaFolio) {
+        c.FijaTexto(stxtCES(kFolio), QString::number(BuscaUltimo() + 1));
+        ReservaFolio(stxtCES(kFolio), ClaveFolioReservado());
+        c.Foco(stxtCES(kFecha));
+    } else {
+        c.Foco(stxtCES(kFolio));
+    }
+    muestraEstado(QString());
+    c.Habilita(btnPROCESAR, true);
+    Ocupado = false;
+}
+
+void MovimientoAlmacen::btnOTROClick()
+{
+    Ocupado = true;
+    LimpiaPantalla();
+    Documento.Restaura();
+    HabilitaTipoYFecha(true);
+    c.Foco(stxtCES(kFolio));
+    Ocupado = false;
+}
+
+// ---- Save ----------------------------------------------------------------------------------------
+
+bool MovimientoAlmacen::revisaGuardado()
+{
+    if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen()))) return false;
+    if (EsProcesado() || EsCancelado()) {
+        MsgBox(kNoSeModifica, vbCritical, QStringLiteral("ERROR"));
+        return false;
+    }
+    if (variante.esDevolucion() && Origen() == 0) {
+        MsgBox(QStringLiteral("Debe indicar la clave del DESTINO"), vbInformation, QStringLiteral("Otras Entradas/Salidas"));
+        return false;
+    }
+    GuardadoRechazado = false;
+    if (CuentaRenglones() < 1) {
+        MsgBox(variante.esDevolucion() ? kSinRenglonesDev : kSinRenglonesOES, vbCritical, QStringLiteral("ERROR"));
+        ventana.FocoARejilla();
+        GuardadoRechazado = true;
+        return false;
+    }
+    // Incomplete lines are not stored.
+    if (!ValidaRenglones()) return false;
+    // The header's keys must stand in their catalogues.
+    for (int i : {int(kTipo), int(kOrigen), int(kAlmacen)}) {
+        QString descripcion;
+        const QString valor = c.Texto(stxtCES(i)).trimmed();
+        if (valor.isEmpty() || rqa::Numero(valor) == 0 || !buscaClave(i, valor, descripcion)) {
+            mensajeCampo(i, valor.isEmpty() || rqa::Numero(valor) == 0, valor);
+            c.Foco(stxtCES(i));
+            return false;
+        }
+    }
+    if (!Fecha().isValid()) {
+        MsgBox(QStringLiteral("La fecha es un dato requerido. Favor de verificar su captura..."), vbCritical,
+               QStringLiteral("ERROR"));
+        return false;
+    }
+    if (variante.esDevolucion() && FolioRequisicion() < 1) {
+        MsgBox(QStringLiteral("Debe de especificar el FOLIO DE LA REQUISICION de la que hará la DEVOLUCION, Verifique..."),
+               vbCritical, QStringLiteral("ERROR"));
+        return false;
+    }
+    if (Folio() < 1 && !variante.reservaFolio) {
+        MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,
+               QStringLiteral("ERROR"));
+        return false;
+    }
+    return true;
+}
+
+bool MovimientoAlmacen::btnGUARDARClick()
+{
+    if (FG.Editando()) FG.TerminaEdicion();
+    const bool nuevo = EsNuevo();
+    if (!revisaGuardado()) return false;
+    ventana.Ocupado(true);
+    bool guardado = false;
+    folioAnterior_ = folioNuevo_ = 0;
+    try {
+        if (variante.reservaFolio) {
+            LiberaFolio(ClaveFolioReservado());
+            if (nuevo) {
+                // One sequence for entries and exits: the folio moves past any stored document of
+                // the company, whatever its kind (never 0).
+                const qint32 primero = Folio();
+                const qint32 libre = Inventario::SiguienteFolioLibre(gCnn, gEmpClave, 1, primero);
+                if (libre != primero) {
+                    folioAnterior_ = primero;
+                    folioNuevo_ = libre;
+                    c.FijaTexto(stxtCES(kFolio), QString::number(libre));
+                }
+            }
+        }
+        FormaClave = 1;
+        AsignaCuerpo();
+        AgregaRenglones();
+        cCampo& campoFolio = Documento.Campo(variante.folio);
+        const Inventario::ClaseMovimiento clase = variante.clase;
+        const auto escribe = [&] {
+            QVariant estatus = QStringLiteral("");
+            QVariant procesada = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+            const Inventario::ClaveMovimiento clave{gEmpClave, 1, qint32(rqa::Numero(campoFolio.ValorActual.toString()))};
+            if (!nuevo || Documento.DocumentoGuardado()) {
+                // Held until the commit: a processing or a cancellation elsewhere waits.
+                gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE EMP_Clave = ? AND FOR_Clave = ? AND %3 = ?")
+                                 .arg(variante.tablaCuerpo, variante.estatus, variante.folio),
+                             {clave.empresa, clave.forClave, clave.folio});
+                const db::Recordset rs = gCnn.execute(
+                    QStringLiteral("SELECT %1, %2 FROM %3 WHERE EMP_Clave = ? AND FOR_Clave = ? AND %4 = ?")
+                        .arg(variante.estatus, variante.procesada, variante.tablaCuerpo, variante.folio),
+                    {clave.empresa, clave.forClave, clave.folio});
+                if (!rs.eof()) {
+                    const QString guardado = MenuModulo::NzTexto(rs.value(0)).trimmed();
+                    if (guardado == QLatin1String("A") || guardado == QLatin1String("B"))
+                        throw Inventario::Rehusado(kNoSeModifica.toStdString());
+                    estatus = guardado;
+                    if (!rs.value(1).isNull()) procesada = rs.value(1);
+                }
+            }
+            if (clase == Inventario::ClaseMovimiento::DevRequisicion) {
+                QList<Inventario::CantidadDevuelta> cantidades;
+                for (const QString& k : Documento.ClavesDetalle())
+                    cantidades << Inventario::CantidadDevuelta{
+                        Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString(),
+                        MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QStringLiteral("DRQ_Cantidad")).ValorActual)};
+                const auto excede = Inventario::ExcedeRequisicion(gCnn, gEmpClave, 1, FolioRequisicion(), clave.folio,
+                                                                  cantidades);
+                const auto req = Inventario::LeeRequisicionADevolver(gCnn, gEmpClave, 1, FolioRequisicion());
+                if (req.estado != Inventario::RequisicionADevolver::Procesada)
+                    throw Inventario::Rehusado(
+                        QStringLiteral("La REQUISICION NUMERO %1 no está PROCESADA, Verifique...").arg(FolioRequisicion()).toStdString());
+                if (excede)
+                    throw Inventario::Rehusado(Inventario::MensajeExcedeRequisicion(excede->second).toStdString());
+            }
+            Documento.Campo(variante.estatus).ValorActual = estatus;
+            Documento.Campo(variante.procesada).ValorActual = procesada;
+            Documento.GuardaEnTransaccion();
+        };
+        const auto aviso = [this](qint32 anterior, qint32 nuevoFolio) {
+            if (folioAnterior_ == 0) folioAnterior_ = anterior;
+            folioNuevo_ = nuevoFolio;
+        };
+        guardado = GuardaEnTransaccion(gCnn, Documento, nuevo, escribe, aviso);
+        if (guardado) c.FijaTexto(stxtCES(kFolio), QString::number(rqa::Numero(campoFolio.ValorActual.toString())));
+    } catch (const Inventario::Rehusado& e) {
+        // GuardaEnTransaccion has said its words already for database failures.
+        Q_UNUSED(e);
+        guardado = false;
+    } catch (const std::exception& e) {
+        rqa::ReportaError(e);
+        guardado = false;
+    }
+    ventana.Ocupado(false);
+    if (!guardado) return false;
+    if (folioNuevo_ != 0 && folioNuevo_ != folioAnterior_)
+        MsgBox(QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio original [ %2 ] ya fue "
+                              "utilizado por otro usuario")
+                   .arg(folioNuevo_)
+                   .arg(folioAnterior_));
+    despuesDeGuardar(nuevo);
+    return true;
+}
+
+void MovimientoAlmacen::despuesDeGuardar(bool nuevo)
+{
+    if (nuevo) {
+        c.Muestra(MensajeALTA, false);
+        HabilitaTipoYFecha(false);
+    }
+    if (variante.bitacora)
+        GLOBALES::RecordTrace(GLOBALES::bitacora::OtraEntradaSalida, nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                              (nuevo ? QStringLiteral("Otra Entrada/Salida - Grabar-  Folio.  ")
+                                     : QStringLiteral("Otra Entrada/Salida - Modificar -  Folio.  ")) +
+                                  c.Texto(stxtCES(kFolio)) + DatosBITdeOES());
+    estadoCargado();
+    c.Habilita(btnPROCESAR, true);
+}
+
+// ---- Discard, close, browse --------------------------------------------------------------------------
+
+void MovimientoAlmacen::btnCANCELARClick()
+{
+    Ocupado = true;
+    if (EsNuevo()) {
+        if (variante.reservaFolio) LiberaFolio(ClaveFolioReservado());
+        const QString folio = c.Texto(stxtCES(kFolio));
+        LimpiaPantalla();
+        c.FijaTexto(stxtCES(kFolio), folio);
+        c.Foco(stxtCES(kFolio));
+        Modificado = HuboCambios = false;
+        EstadoBarra& b = Barra();
+        b.viCANCELAR = false;
+        b.upALTA = b.upANTERIOR = b.upFIN = b.upINICIO = b.upSIGUIENTE = true;
+        b.upBAJA = b.upBUSCAR = b.upCAMBIO = b.upOTRO = b.upGUARDAR = false;
+        b.upCERRAR = true;
+        AplicaBarra();
+        c.Habilita(btnIMPRIMIR, false);
+    } else {
+        const qint32 folio = Folio();
+        LimpiaPantalla();
+        BuscaFolio(folio);
+        ventana.FocoABarra();
+    }
+    Ocupado = false;
+}
+
+void MovimientoAlmacen::btnCERRARClick()
+{
+    ventana.Cierra();
+}
+
+void MovimientoAlmacen::btnINICIOClick()
+{
+    if (TipoES() == 0) return;
+    Documento.Inicio(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
+}
+
+void MovimientoAlmacen::btnANTERIORClick()
+{
+    if (TipoES() == 0) return;
+    Documento.Anterior(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
+}
+
+void MovimientoAlmacen::btnSIGUIENTEClick()
+{
+    if (TipoES() == 0) return;
+    Documento.Siguiente(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
+}
+
+void MovimientoAlmacen::btnFINClick()
+{
+    if (TipoES() == 0) return;
+    if (variante.reservaFolio) LiberaFolio(ClaveFolioReservado());
+    Documento.Fin(QStringLiteral("EMP_Clave = ? AND FOR_Clave = ?"), {gEmpClave, FormaClave});
+}
+
+// ---- Cancellation -----------------------------------------------------------------------------------
+
+void MovimientoAlmacen::btnBAJAClick()
+{
+    if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen())) || TipoES() == 0) return;
+    if (MsgBox(QStringLiteral("¿Desea dar de baja el DOCUMENTO ?. Una vez eliminado no se podrá recuperar. "),
+               vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("BORRAR")) == vbNo) {
+        ventana.FocoABarra();
+        return;
+    }
+    MsgBox(QStringLiteral("Para eliminar un documento debe ingresar la contraseña del supervisor de almacenes"),
+           vbInformation);
+    if (!GLOBALES::ClaveSupervisorOK()) return;
+    Inventario::ResultadoBajaMovimiento r = Inventario::ResultadoBajaMovimiento::NoEncontrado;
+    ventana.Ocupado(true);
+    try {
+        r = Inventario::CancelaMovimiento(gCnn, variante.clase, {gEmpClave, 1, Folio()});
+    } catch (const std::exception& e) {
+        ventana.Ocupado(false);
+        MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
+                              "No se llevó a cabo la inserción, favor de verificar"),
+               vbCritical, QStringLiteral("ERROR"));
+        rqa::ReportaError(e);
+        return;
+    }
+    ventana.Ocupado(false);
+    if (r == Inventario::ResultadoBajaMovimiento::FalloRecalculo) return;
+    if (r == Inventario::ResultadoBajaMovimiento::NoEncontrado) {
+        MsgBox(QStringLiteral("El documento no está registrado o ya fue dado de baja, verifique..."), vbInformation,
+               variante.titulo);
+        return;
+    }
+    if (variante.bitacora)
+        GLOBALES::RecordTrace(GLOBALES::bitacora::OtraEntradaSalida, GLOBALES::bitacora::Baja,
+                              QStringLiteral("Otra Entrada/Salida - Baja -  Folio.  ") + c.Texto(stxtCES(kFolio)) +
+                                  DatosBITdeOES());
+    Documento.Campo(variante.estatus).ValorActual = QStringLiteral("B");
+    c.Muestra(MensajeALTA, false);
+    muestraEstado(QStringLiteral("B"));
+    HabilitaTipoYFecha(false);
+    Modificado = HuboCambios = false;
+    estadoCargado();
+    c.Habilita(btnPROCESAR, false);
+}
+
+// ---- Processing ----------------------------------------------------------------------------------------
+
+void MovimientoAlmacen::btnPROCESAR_Click()
+{
+    if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen()))) return;
+    if (variante.esDevolucion() && Origen() == 0) {
+        MsgBox(QStringLiteral("Debe indicar la clave del DESTINO"), vbInformation, QStringLiteral("Otras Entradas/Salidas"));
+        return;
+    }
+    if (EsProcesado() || EsCancelado()) return;
+    // What is processed is what is stored: a new or changed document is saved first, and a
+    // save that refuses ends the processing.
+    if (EsNuevo() || Modificado) {
+        if (!btnGUARDARClick()) {
+            GuardadoRechazado = false;
+            return;
+        }
+    }
+    const QDateTime ahora = QDateTime::currentDateTime();
+    const QDateTime momento(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second()));
+    Inventario::ResultadoMovimiento r;
+    ventana.Ocupado(true);
+    try {
+        r = Inventario::ProcesaMovimiento(gCnn, variante.clase, {gEmpClave, 1, Folio()}, momento);
+    } catch (const std::exception& e) {
+        ventana.Ocupado(false);
+        MsgBox(variante.esDevolucion()
+                   ? QStringLiteral("Error en las transacciones de actualización e inserción, favor de verificar")
+                   : QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
+                                    "No se llevó a cabo la inserción, favor de verificar"),
+               vbInformation, variante.titulo);
+        rqa::ReportaError(e);
+        return;
+    }
+    ventana.Ocupado(false);
+    switch (r.estado) {
+    case Inventario::ResultadoMovimiento::SinRenglones:
+        MsgBox(variante.esDevolucion() ? kSinRenglonesDev : kSinRenglonesOES, vbCritical, QStringLiteral("ERROR"));
+        return;
+    case Inventario::ResultadoMovimiento::ExcedeRequisicion:
+        MsgBox(Inventario::MensajeExcedeRequisicion(r.disponible), vbCritical, QStringLiteral("ERROR"));
+        return;
+    case Inventario::ResultadoMovimiento::RequisicionNoVigente:
+        MsgBox(QStringLiteral("La REQUISICION NUMERO %1 no está PROCESADA, Verifique...").arg(FolioRequisicion()),
+               vbCritical, QStringLiteral("ERROR"));
+        return;
+    case Inventario::ResultadoMovimiento::NoPendiente:
+        return;
+    case Inventario::ResultadoMovimiento::Procesado:
+        break;
+    }
+    Documento.Campo(variante.estatus).ValorActual = QStringLiteral("A");
+    if (variante.bitacora)
+        GLOBALES::RecordTrace(GLOBALES::bitacora::OtraEntradaSalida, GLOBALES::bitacora::Proceso,
+                              QStringLiteral("Otra Entrada/Salida - Procesar -  Folio.  ") + c.Texto(stxtCES(kFolio)) +
+                                  DatosBITdeOES());
+    c.Muestra(MensajeALTA, false);
+    muestraEstado(QStringLiteral("A"));
+    Barra().btnDEFAULT = 9;
+    AplicaBarra();
+    ventana.FocoABarra();
+    c.Habilita(btnPROCESAR, false);
+}
+
+// ---- Activity log ---------------------------------------------------------------------------------
+
+QString MovimientoAlmacen::DatosBITdeOES() const
+{
+    int renglones = 0;
+    Decimal cantidad, importe;
+    for (int r = 1; r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r)) continue;
+        ++renglones;
+        importe += GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColImporte));
+        // Each step of the sum rounds to a whole number, halves to the even one.
+        cantidad = (cantidad + GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColCantidad))).roundedHalfEven(0);
+    }
+    return (EsEntrada() ? QStringLiteral("ENTRADA") : QStringLiteral("SALIDA")) +
+           QStringLiteral(" con Renglones = %1 Cantidad de Prods: %2  Importe Total = $ %3 Tipo : %4 Origen/Destino : %5 "
+                          "Almacen : %6")
+               .arg(renglones)
+               .arg(cantidad.toString(0), importe.toString(), c.Texto(stxtCES(kTipo)), c.Texto(stxtCES(kOrigen)),
+                    c.Texto(stxtCES(kAlmacen)));
+}
+
+} // namespace talvero

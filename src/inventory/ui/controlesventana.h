@@ -1,0 +1,46 @@
+// Small builders of the stock document windows' controls: a caption, a sunken label that shows a
+// looked-up name, a marker label (hidden until the document's state shows it) and a button that
+// never takes Enter for itself.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace talvero::ventanas {
+
+inline QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {})
+{
+    auto* l = new QLabel(texto, padre);
+    if (!nombre.isEmpty()) l->setObjectName(nombre);
+    return l;
+}
+
+inline QLabel* Nombre(QWidget* padre, const QString& objeto, int ancho = 150)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(objeto);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(ancho);
+    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return l;
+}
+
+inline QLabel* Marca(const QString& texto, const QString& objeto, const char* color, QWidget* padre)
+{
+    auto* l = Etiqueta(texto, padre, objeto);
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; font-weight: bold; }").arg(QLatin1String(color)));
+    l->hide();
+    return l;
+}
+
+inline QPushButton* Boton(const QString& texto, const QString& objeto, QWidget* padre)
+{
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(objeto);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace talvero::ventanas

@@ -1,0 +1,294 @@
+#include "inventory/ui/frmmovimientoalmacen.h"
+
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui/grid.h"
+#include "core/platform/ui/teclacomotab.h"
+#include "core/ui/frmcambiafechaproceso.h"
+#include "core/ui/localizar.h"
+#include "inventory/existenciasporalmacen.h"
+#include "inventory/ui/controlesventana.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+using namespace mva;
+using ventanas::Boton;
+using ventanas::Etiqueta;
+using ventanas::Nombre;
+
+VentanaMovimientoAlmacen::VentanaMovimientoAlmacen(const VarianteMovimiento& variante, QWidget* parent)
+    : VentanaDocumento(parent)
+{
+    setObjectName(variante.ventana);
+    setWindowTitle(variante.titulo);
+    setProperty("HelpContextID", variante.helpContext);
+    construye(variante);
+    logica_ = std::make_unique<MovimientoAlmacen>(variante, *this, rejilla(), *this);
+    conecta();
+    rGenerales::InstalaTeclaComoTab(this);
+    resize(sizeHint());
+}
+
+VentanaMovimientoAlmacen::~VentanaMovimientoAlmacen() = default;
+
+bool VentanaMovimientoAlmacen::AlCargar()
+{
+    if (!logica_->Carga()) return false;
+    FG->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    stxtCES.at(kFolio)->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+sText* VentanaMovimientoAlmacen::caja(const QString& objeto, int largo, const QString& pista, int edicion)
+{
+    auto* c = new sText(this);
+    c->setObjectName(objeto);
+    if (largo > 0) c->setMaxLength(largo);
+    c->setPista(pista);
+    c->setEdit(edicion);
+    return c;
+}
+
+void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
+{
+    const bool dev = v.esDevolucion();
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 8, 8, 8);
+    raiz->setSpacing(5);
+    auto* titulo = Etiqueta(v.titulo, this, QStringLiteral("NewSkin1"));
+    titulo->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 13pt; color: #1F3A68; }"));
+    raiz->addWidget(titulo);
+
+    stxtCES = QList<sText*>(8, nullptr);
+    stxtCES[kTipo] = caja(mva::stxtCES(kTipo), 3,
+                          dev ? QString()
+                              : QStringLiteral("Clave del formato: de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico."),
+                          1);
+    stxtCES[kOrigen] = caja(mva::stxtCES(kOrigen), 4,
+                            dev ? QString()
+                                : QStringLiteral("Clave del Tipo de Origen/Destino: Numerico de 1 a 999. Catálogo <F2> "
+                                                 "Alfabético  <F3> Numérico."),
+                            1);
+    stxtCES[kAlmacen] = caja(mva::stxtCES(kAlmacen), 4,
+                             dev ? QString()
+                                 : QStringLiteral("Clave del Almacen a Afectar: Numerico de 1 a 999. Catálogo <F2> "
+                                                  "Alfabético  <F3> Numérico."),
+                             1);
+    stxtCES[kObservaciones] = caja(mva::stxtCES(kObservaciones), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
+    stxtCES[kFolio] = caja(mva::stxtCES(kFolio), 7,
+                           dev ? QStringLiteral("Indique el folio de la DEVOLUCION")
+                               : QStringLiteral("Indique el folio de la Entrada / Salida"),
+                           1);
+    stxtCES[kFecha] = caja(mva::stxtCES(kFecha), 10,
+                           dev ? QStringLiteral("Indique la fecha de la DEVOLUCION")
+                               : QStringLiteral("Indique la fecha de la Entrada / Salida"));
+    for (int i : {int(kTipo), int(kOrigen), int(kAlmacen), int(kFolio)}) stxtCES.at(i)->setMaximumWidth(80);
+    stxtCES.at(kFecha)->setMaximumWidth(100);
+
+    // ---- Kind, movement type, folio, date, marks ----
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(Etiqueta(QStringLiteral("Tipo de Movimiento:"), this));
+    opcENTRADA = new QRadioButton(QStringLiteral("Entradas"), this);
+    opcENTRADA->setObjectName(mva::opcENTRADA);
+    opcSALIDA = new QRadioButton(QStringLiteral("Salidas"), this);
+    opcSALIDA->setObjectName(mva::opcSALIDA);
+    opcENTRADA->setChecked(true);
+    for (QRadioButton* o : {opcENTRADA, opcSALIDA}) o->setAutoFillBackground(true);
+    arriba->addWidget(opcENTRADA);
+    arriba->addWidget(opcSALIDA);
+    arriba->addSpacing(10);
+    arriba->addWidget(Etiqueta(QStringLiteral("Tipo E/S:"), this, slabel1));
+    arriba->addWidget(stxtCES.at(kTipo));
+    arriba->addWidget(Nombre(this, mva::slblCES(kTipo)), 1);
+    arriba->addSpacing(10);
+    auto* etFolio = Etiqueta(QStringLiteral("Folio:"), this, QStringLiteral("Label3"));
+    auto* etFecha = Etiqueta(QStringLiteral("Fecha:"), this, QStringLiteral("Label4"));
+    if (!dev) {
+        etFolio->setToolTip(QStringLiteral("Número del consecutivo de la SOLICITUD de MATERIALES y SERVICIOS"));
+        etFecha->setToolTip(QStringLiteral("Es la fecha del día que se REGISTRA LA SOLICITUD en el sistema."));
+    }
+    arriba->addWidget(etFolio);
+    arriba->addWidget(stxtCES.at(kFolio));
+    arriba->addWidget(etFecha);
+    arriba->addWidget(stxtCES.at(kFecha));
+    arriba->addWidget(ventanas::Marca(QStringLiteral("ALTA DE DOCUMENTO"), mva::MensajeALTA, "#B00000", this));
+    arriba->addWidget(ventanas::Marca(QStringLiteral("ACTUALIZADA"), mva::MensajeACTUALIZADA, "#006000", this));
+    arriba->addWidget(ventanas::Marca(QStringLiteral("DADO DE BAJA"), mva::MensajeBAJA, "#B00000", this));
+    raiz->addLayout(arriba);
+
+    // ---- Origin, warehouse, observations; a return's requisition, area and accounts ----
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(6);
+    g->setVerticalSpacing(4);
+    g->addWidget(Etiqueta(dev ? QStringLiteral("Clave ORIGEN") : QStringLiteral("Tipo de Origen/Destino:"), this, lblOrigen),
+                 0, 0);
+    g->addWidget(stxtCES.at(kOrigen), 0, 1);
+    g->addWidget(Nombre(this, mva::slblCES(kOrigen)), 0, 2);
+    g->addWidget(Etiqueta(dev ? QStringLiteral("Almacén") : QStringLiteral("A l m a c é n:"), this,
+                          QStringLiteral("Label6(2)")),
+                 0, 3);
+    g->addWidget(stxtCES.at(kAlmacen), 0, 4);
+    g->addWidget(Nombre(this, mva::slblCES(kAlmacen)), 0, 5);
+    g->addWidget(Etiqueta(QStringLiteral("Observaciones:"), this, QStringLiteral("Label6(3)")), 1, 0);
+    g->addWidget(stxtCES.at(kObservaciones), 1, 1, 1, 5);
+    if (dev) {
+        txtFolREQUISICION =
+            caja(mva::txtFolREQUISICION, 7, QStringLiteral("Indique el folio de la REQUISICION de la que va a hacer la DEVOLUCION"),
+                 1);
+        txtFolREQUISICION->setMaximumWidth(80);
+        auto* req = new QHBoxLayout;
+        req->addWidget(Etiqueta(QStringLiteral("FOLIO DE LA REQUISICION A LA QUE PERTENECE LA DEVOLUCION"), this,
+                                QStringLiteral("Label6(0)")));
+        req->addSpacing(6);
+        req->addWidget(txtFolREQUISICION);
+        req->addStretch();
+        g->addLayout(req, 2, 0, 1, 6);
+        auto* dire = caja(mva::txtClaveDire, 4, QString(), 1);
+        auto* depa = caja(mva::txtClaveDepa, 10, QString(), 1);
+        auto* mayor = caja(mva::txtCuentaMAYOR, 4, QString(), 1);
+        auto* centro = new QLineEdit(this);
+        centro->setObjectName(mva::txtCentrodeCostos);
+        for (QWidget* w : std::initializer_list<QWidget*>{dire, depa, mayor}) w->setMaximumWidth(80);
+        centro->setMaximumWidth(140);
+        g->addWidget(Etiqueta(QStringLiteral("Area/Dirección"), this, QStringLiteral("Label7")), 3, 0);
+        g->addWidget(dire, 3, 1);
+        g->addWidget(Nombre(this, lblNomTitDire), 3, 2);
+        g->addWidget(Etiqueta(QStringLiteral("Centro Costo"), this, QStringLiteral("Label8")), 3, 3);
+        g->addWidget(depa, 3, 4);
+        g->addWidget(Nombre(this, lblNomTitDepa), 3, 5);
+        g->addWidget(Etiqueta(QStringLiteral("Cuenta de Mayor"), this, QStringLiteral("Label5")), 4, 0);
+        g->addWidget(mayor, 4, 1);
+        auto* cc = new QHBoxLayout;
+        cc->addWidget(Etiqueta(QStringLiteral("Centro de Costo"), this, QStringLiteral("Label11")));
+        cc->addWidget(centro);
+        cc->addStretch();
+        g->addLayout(cc, 4, 3, 1, 3);
+    }
+    g->setColumnStretch(2, 1);
+    g->setColumnStretch(5, 1);
+    raiz->addLayout(g);
+
+    // ---- The lines, and the stock per warehouse beside them (other movements) ----
+    FG->setToolTip(QStringLiteral("Oprima la tecla <Tab> para salir de la captura de producto, <Supr> para suprimir un "
+                                  "renglon, <Ins> para insertar un renglon."));
+    auto* lineas = new QHBoxLayout;
+    lineas->addWidget(FG, 1);
+    if (v.existenciasPorAlmacen) {
+        FgALMACEN = new FlexGrid(this);
+        FgALMACEN->setObjectName(QStringLiteral("FgALMACEN"));
+        FgALMACEN->setCols(3);
+        FgALMACEN->setRows(5);
+        for (int k = 0; k < 3; ++k) {
+            FgALMACEN->setTextMatrix(0, k, Inventario::kTitulosFgAlmacen.at(k));
+            FgALMACEN->setColWidth(k, Inventario::kAnchosFgAlmacen.at(k));
+        }
+        FgALMACEN->setFocusPolicy(Qt::NoFocus);
+        FgALMACEN->setFixedWidth((450 + 2280 + 600) / FlexGrid::kTwipsPorPixel + 8);
+        FgALMACEN->hide();
+        lineas->addWidget(FgALMACEN);
+    }
+    raiz->addLayout(lineas, 1);
+
+    // ---- Totals and buttons ----
+    auto* pie = new QHBoxLayout;
+    btnIMPRIMIR = Boton(QStringLiteral("Impimir"), mva::btnIMPRIMIR, this);
+    btnPROCESAR = Boton(QStringLiteral("Procesar"), mva::btnPROCESAR, this);
+    pie->addWidget(btnIMPRIMIR);
+    pie->addWidget(btnPROCESAR);
+    pie->addStretch();
+    pie->addWidget(Etiqueta(QStringLiteral("Renglones:"), this, QStringLiteral("sLabel7")));
+    auto* renglones = Nombre(this, lblRenglones, 50);
+    renglones->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    renglones->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pie->addWidget(renglones);
+    pie->addSpacing(20);
+    for (const QString& objeto : {lblTCant, TOTAL}) {
+        if (objeto == TOTAL) pie->addWidget(Etiqueta(QStringLiteral("  T O T A L"), this));
+        auto* l = Nombre(this, objeto, 120);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pie->addWidget(l);
+    }
+    raiz->addLayout(pie);
+    raiz->addWidget(BtnBarra1);
+}
+
+void VentanaMovimientoAlmacen::conecta()
+{
+    MovimientoAlmacen& l = *logica_;
+    for (int i : {int(kTipo), int(kOrigen), int(kAlmacen), int(kObservaciones), int(kFolio), int(kFecha)}) {
+        sText* c = stxtCES.at(i);
+        connect(c, &sText::Validar, this, [&l, i](int, bool& cancelar) { l.stxtCES_Validar(i, cancelar); });
+        connect(c, &sText::Modificado, this, [&l, i] { l.stxtCES_Cambio(i); });
+        connect(c, &sText::LostFocus, this, [&l, i] { l.stxtCES_LostFocus(i); });
+        if (i <= kAlmacen)
+            connect(c, &sText::KeyDown, this, [&l, i](int& tecla, int) {
+                if (tecla != 113 && tecla != 114) return;
+                tecla = 0;
+                l.stxtCES_Buscar(i);
+            });
+    }
+    connect(stxtCES.at(kFolio), &sText::GotFocus, this,
+            [this] { QTimer::singleShot(0, stxtCES.at(kFolio), [this] { stxtCES.at(kFolio)->selectAll(); }); });
+    connect(opcENTRADA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(true); });
+    connect(opcSALIDA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(false); });
+    if (txtFolREQUISICION)
+        connect(txtFolREQUISICION, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtFolREQUISICION_Validar(cancelar); });
+    connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
+    connect(btnPROCESAR, &QPushButton::clicked, this, [&l] { l.btnPROCESAR_Click(); });
+}
+
+void VentanaMovimientoAlmacen::Cerrar()
+{
+    if (logica_->Barra().viCANCELAR)
+        logica_->btnCANCELARClick();
+    else
+        logica_->btnCERRARClick();
+}
+
+QString VentanaMovimientoAlmacen::Localiza(const LocalizarCampos& campos)
+{
+    talvero::Localizar dialogo(this);
+    static_cast<LocalizarCampos&>(dialogo) = campos;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    return codigo == QLatin1String("0") ? QString() : codigo;
+}
+
+void VentanaMovimientoAlmacen::MuestraExistencias(const QList<QStringList>& renglones)
+{
+    if (!FgALMACEN) return;
+    FgALMACEN->setRows(std::max(int(renglones.size()) + 1, 5));
+    for (int r = 1; r < FgALMACEN->Rows(); ++r)
+        for (int k = 0; k < 3; ++k)
+            FgALMACEN->setTextMatrix(r, k, r - 1 < renglones.size() ? renglones.at(r - 1).value(k) : QString());
+    FgALMACEN->setVisible(!renglones.isEmpty());
+}
+
+void VentanaMovimientoAlmacen::CambiaFechaProceso()
+{
+    frmCambiaFechaProceso dialogo(this);
+    dialogo.exec();
+}
+
+frmOtrasEntradasSalidas::frmOtrasEntradasSalidas(QWidget* parent)
+    : VentanaMovimientoAlmacen(VarianteMovimiento::OtrasEntradasSalidas(), parent)
+{
+}
+
+frmDEVREQUISICIONES::frmDEVREQUISICIONES(QWidget* parent)
+    : VentanaMovimientoAlmacen(VarianteMovimiento::DevRequisiciones(), parent)
+{
+}
+
+} // namespace talvero

@@ -1,0 +1,105 @@
+#include "inventory/ui/listadosmovimientos.h"
+
+#include "inventory/movimientos_listado.h"
+
+#include <QCheckBox>
+
+namespace talvero::Inventario {
+
+void ImprimeListadoDeVentana(VentanaListado& v, ClaseMovimiento clase)
+{
+    FiltrosListadoMovimientos f;
+    f.clase = clase;
+    f.entradas = v.Check2.value(0) && v.Check2.value(0)->isChecked();
+    f.salidas = v.Check2.value(1) && v.Check2.value(1)->isChecked();
+    f.tiposEntrada = v.Texto(0);
+    f.tiposSalida = v.Texto(1);
+    f.origenes = v.Texto(2);
+    f.almacenes = v.Texto(3);
+    f.folios = v.Texto(4);
+    f.fechaDel = v.Texto(5);
+    f.fechaAl = v.Texto(6);
+    f.productos = v.Texto(7);
+    f.estatus = v.Estatus();
+    f.agrupacion = v.Agrupacion();
+    f.orden = v.Orden();
+    f.detalle = v.Detalle();
+    const ResultadoListadoMovimientos r = ImprimeListadoMovimientos(f);
+    const QList<std::pair<int, QString>> vuelta{{0, f.tiposEntrada}, {1, f.tiposSalida}, {2, f.origenes},
+                                                {3, f.almacenes},    {4, f.folios},      {7, f.productos}};
+    for (const auto& [caja, texto] : vuelta) v.FijaTexto(caja, texto);
+    if (r == ResultadoListadoMovimientos::SinFechaInicio) v.Foco(5);
+    if (r == ResultadoListadoMovimientos::SinFechaFin) v.Foco(6);
+}
+
+namespace {
+
+VentanaListado::Definicion definicion(ClaseMovimiento clase)
+{
+    using B = VentanaListado::Busqueda;
+    const bool dev = clase == ClaseMovimiento::DevRequisicion;
+    VentanaListado::Definicion d;
+    d.nombre = dev ? QStringLiteral("frmImprimeDevREQUISICIONES") : QStringLiteral("frmImprimeEntradasSalidas");
+    d.caption = dev ? QStringLiteral("Devoluciones de Requisiciones") : QStringLiteral("Otras Entradas y Salidas");
+    d.titulo = dev ? QStringLiteral("RELACION DE DEVOLUCION DE REQUISICIONES AL ALMACEN")
+                   : QStringLiteral("VERIFICADOR DE OTRAS ENTRADAS Y SALIDAS");
+    d.cajas = {
+        {0, QStringLiteral("Tipo(s) de Entrada(s):"),
+         QStringLiteral("Teclee la clave o rangos de claves de Tipos de Entradas. Numérico hasta 999 VACIO para indicar "
+                        "TODOS. <F3> Catálogo"),
+         B::Entradas, true},
+        {1, QStringLiteral("Tipo(s) de Salida(s):"),
+         QStringLiteral("Teclee la clave o rango de claves de Tipos de Salidas. Numérico hasta 999 VACIO para indicar "
+                        "TODOS. <F3> Catálogo"),
+         B::Salidas, true},
+        {2, dev ? QStringLiteral("Clave(s) de Origen(es):") : QStringLiteral("Tipo(s) de Origen(es)/Destino(s):"),
+         QStringLiteral("Teclee la clave o rango de claves de Tipos de Origenes/Destinos. Numérico hasta 999 VACIO para "
+                        "indicar TODOS. <F3> Catálogo"),
+         B::Destinos, true},
+        {3, QStringLiteral("Almacen(es):"),
+         QStringLiteral("Teclee la clave o rango de claves de Almacenes. Numérico hasta 999 VACIO para indicar TODOS. "
+                        "<F3> Catálogo"),
+         B::Almacenes, true},
+        {4, QStringLiteral("Folios:"),
+         QStringLiteral("Teclee el folio o rango de Folios. Numérico hasta 9999999 Vacio para indicar TODOS."), B::Ninguna,
+         false},
+        {5, QStringLiteral("Fecha:"), QStringLiteral("Fecha Inicial del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna,
+         false},
+        {6, QStringLiteral("Al"), QStringLiteral("Fecha Final del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna, false},
+        {7, QStringLiteral("Producto(s):"),
+         QStringLiteral("Teclee el codigo o rango de codigos de Productos. Alfanumerico hasta 24 caracteres, VACIO para "
+                        "indicar TODOS. <F3> Catálogo"),
+         B::Productos, true},
+    };
+    d.casillas = {
+        {0, QStringLiteral("Entradas"),
+         QStringLiteral("Marque esta opcion para incluir los movimientos de ENTRADA en el reporte"), 0},
+        {1, QStringLiteral("Salidas"), QStringLiteral("Marque esta opcion para incluir los movimientos de SALIDA en el reporte"),
+         1},
+        {2, QStringLiteral("Detalle de Productos"),
+         QStringLiteral("active esta opcion para  imprimir por detalle o desactive para imprimir por resumen")},
+    };
+    d.casillaDetalle = 2;
+    d.opcionDestino = dev ? QStringLiteral("Clave de Destino") : QStringLiteral("Tipo de Origen/Destino");
+    d.encabezadoDestinos =
+        dev ? QStringLiteral("Catálogo de Tipos de Destinos") : QStringLiteral("Catálogo de Tipos de ORIGENES/Destinos");
+    d.agrupacionInicial = 0;
+    d.ordenInicial = dev ? 1 : 0;
+    d.inicioDeMes = !dev;
+    d.imprime = [clase](VentanaListado& v) { ImprimeListadoDeVentana(v, clase); };
+    return d;
+}
+
+} // namespace
+
+frmImprimeEntradasSalidas::frmImprimeEntradasSalidas(QWidget* parent)
+    : VentanaListado(definicion(ClaseMovimiento::OtraEntradaSalida), parent)
+{
+}
+
+frmImprimeDevREQUISICIONES::frmImprimeDevREQUISICIONES(QWidget* parent)
+    : VentanaListado(definicion(ClaseMovimiento::DevRequisicion), parent)
+{
+}
+
+} // namespace talvero::Inventario
