@@ -95,3 +95,18 @@ TEST_F(sTextVentanaTest, ACheckCancelledByTheKeyboardLeavesTheNextClickAlone)
 }
 
 } // namespace
+
+// A control marked as not asking for the check takes the focus and its click from a wrong box:
+// the box is not checked on the way (a kind option that empties the box it leaves).
+TEST_F(sTextVentanaTest, AControlThatAsksNoCheckTakesTheClickFromAWrongBox)
+{
+    sText::NoCausaValidacion(boton);
+    clicDesde(QStringLiteral("mal"), boton);
+    EXPECT_EQ(validaciones, 0);
+    EXPECT_EQ(clics, 1);
+    EXPECT_TRUE(boton->hasFocus());
+    // Any other control still asks for it.
+    clicDesde(QStringLiteral("mal"), camaleon);
+    EXPECT_EQ(validaciones, 1);
+    EXPECT_EQ(clics, 1);
+}

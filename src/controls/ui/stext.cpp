@@ -278,11 +278,25 @@ void sText::focusInEvent(QFocusEvent* event)
     emit GotFocus();
 }
 
+namespace {
+const char* const kNoCausaValidacion = "talveroNoCausaValidacion";
+}
+
+void sText::NoCausaValidacion(QWidget* control)
+{
+    control->setProperty(kNoCausaValidacion, true);
+}
+
 void sText::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A dialog or menu of the program taking the focus for a moment is no leaving.
-    const bool saleDeVerdad = event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    // A dialog or menu of the program taking the focus for a moment is no leaving; nor is the
+    // focus going to a control that does not ask for the check (the application's focus widget
+    // is already the one taking it).
+    const QWidget* destino = QApplication::focusWidget();
+    const bool sinValidacion = destino && destino->property(kNoCausaValidacion).toBool();
+    const bool saleDeVerdad = event->reason() != Qt::ActiveWindowFocusReason &&
+                              event->reason() != Qt::PopupFocusReason && !sinValidacion;
     if (saleDeVerdad && !validando_) {
         validando_ = true;
         if (catalogo_ && !text().trimmed().isEmpty()) BuscaClave();

@@ -2,7 +2,8 @@
 // use of the original box:
 //   - a hint of its own, written to the status bar while the box has the focus (Pista);
 //   - the key last pressed in it (UltimaTecla), so a window knows whether the user left with Esc;
-//   - Validar(Index, Cancel) when the user leaves it: Cancel keeps the focus in the box;
+//   - Validar(Index, Cancel) when the user leaves it: Cancel keeps the focus in the box (not
+//     raised when the focus goes to a control marked NoCausaValidacion);
 //   - Modificado() when the user changed its text (a window that sets the text itself raises
 //     it itself when it wants its handler to run);
 //   - KeyDown / KeyPress / KeyUp with the key codes of the windows, and GotFocus / LostFocus;
@@ -53,6 +54,11 @@ public:
     void setIndex(int index) { index_ = index; }
     int Edit() const { return edit_; }
     void setEdit(int edit) { edit_ = edit; }
+
+    // A control that takes the focus without making the box it comes from check its value, as
+    // the platform's CausesValidation off: a window's choice that empties the box anyway (a
+    // kind option that clears the type box) must not be refused for that box's blank value.
+    static void NoCausaValidacion(QWidget* control);
 
     // ---- Its own lookup ----
     // The catalogue it looks keys up in, and the label that shows the description (may be null).

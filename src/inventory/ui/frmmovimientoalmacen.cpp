@@ -101,7 +101,12 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     opcSALIDA = new QRadioButton(QStringLiteral("Salidas"), this);
     opcSALIDA->setObjectName(mva::opcSALIDA);
     opcENTRADA->setChecked(true);
-    for (QRadioButton* o : {opcENTRADA, opcSALIDA}) o->setAutoFillBackground(true);
+    for (QRadioButton* o : {opcENTRADA, opcSALIDA}) {
+        o->setAutoFillBackground(true);
+        // Choosing the kind empties the movement type box: its blank value is no reason to
+        // refuse the choice.
+        sText::NoCausaValidacion(o);
+    }
     arriba->addWidget(opcENTRADA);
     arriba->addWidget(opcSALIDA);
     arriba->addSpacing(10);
