@@ -991,6 +991,62 @@ CREATE TABLE COM_PersonalCOMPRAS (
     PCO_Nombre VARCHAR(40) NOT NULL DEFAULT '',
     PRIMARY KEY (PCO_Tipo, PCO_Clave)
 );
+
+-- Requests from reorder points (the PSR_ procedures). A process belongs to the workstation that
+-- runs it (RPS_Computadora) and lives until that workstation ends it: one pre-request per product
+-- line of the warehouse, numbered 1, 2, 3 ... in line order, with the products whose present
+-- stock in the warehouse is at or below their reorder point, each marked to be generated (1) or
+-- not (0). RPS_ParaUsoEn is the warehouse's name, RPS_Linea the line's.
+CREATE TABLE COM_ReordenPreSolicitud (
+    RPS_Computadora VARCHAR(60) NOT NULL,
+    RPS_Numero INTEGER NOT NULL,
+    ALM_Clave INTEGER NOT NULL,
+    LIN_Clave INTEGER NOT NULL,
+    RPS_ParaUsoEn VARCHAR(60) NOT NULL DEFAULT '',
+    RPS_Linea VARCHAR(60) NOT NULL DEFAULT '',
+    RPS_Generar SMALLINT NOT NULL DEFAULT 1,
+    PRIMARY KEY (RPS_Computadora, RPS_Numero)
+);
+
+-- The products of a pre-request: the quantity to ask (the maximum less the stock, or the reorder
+-- point less the stock for a product without a maximum) and the figures it came from.
+CREATE TABLE COM_ReordenPreSolicitudD (
+    RPS_Computadora VARCHAR(60) NOT NULL,
+    PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    RPS_Numero INTEGER NOT NULL,
+    RPD_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Existencia NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Reorden NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Minimo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Maximo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RPD_Generar SMALLINT NOT NULL DEFAULT 1,
+    PRIMARY KEY (RPS_Computadora, PRD_Codigo),
+    FOREIGN KEY (RPS_Computadora, RPS_Numero) REFERENCES COM_ReordenPreSolicitud (RPS_Computadora, RPS_Numero)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_COM_ReordenPreSolicitudD_Numero ON COM_ReordenPreSolicitudD (RPS_Computadora, RPS_Numero);
+
+-- The history of the reorder generation, per warehouse: one row per request generated from a
+-- pre-request (the workstation and the moment it was recorded) ...
+CREATE TABLE COM_ReordenHistorial (
+    ALM_Clave INTEGER NOT NULL,
+    SMSC_Consecutivo INTEGER NOT NULL,
+    RHI_Computadora VARCHAR(60) NOT NULL DEFAULT '',
+    RHI_Fecha TIMESTAMP NOT NULL,
+    PRIMARY KEY (ALM_Clave, SMSC_Consecutivo)
+);
+
+-- ... and one row per product of a process: the request it went into, or folio 0 for a product
+-- under its reorder point that went into no request.
+CREATE TABLE COM_ReordenHistorialProd (
+    RHP_Id SERIAL PRIMARY KEY,
+    ALM_Clave INTEGER NOT NULL,
+    SMSC_Consecutivo INTEGER NOT NULL DEFAULT 0,
+    PRD_Codigo VARCHAR(24) NOT NULL,
+    RHP_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    RHP_Fecha TIMESTAMP NOT NULL
+);
+CREATE INDEX IX_COM_ReordenHistorialProd_Almacen ON COM_ReordenHistorialProd (ALM_Clave, SMSC_Consecutivo);
 GO
 
 -- =============================================================================================

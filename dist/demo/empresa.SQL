@@ -94,3 +94,21 @@ INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, TO
 INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, TOD_Direccion) VALUES (2, 'POZO 14 LA LOMA', 'Col. La Loma', 2);
 INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, TOD_Direccion) VALUES (3, 'CUADRILLA DE FUGAS ZONA SUR', 'Base Sur, Av. Constituyentes', 0);
 GO
+
+-- The purchasing staff (the purchasing list assigns them to requests). The passcodes of the
+-- authorisation lists of the directorates above and of the purchasing person are the files
+-- AutDIR1.PSW, AutDIR2.PSW, AutSDIR1.PSW, AutSDIR2.PSW and AutCOMPRAS.PSW of the program folder
+-- (README.md names them).
+INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 1, 'JUAN CARLOS PÉREZ LUNA');
+INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 2, 'MARÍA FERNANDA LÓPEZ VEGA');
+INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (2, 1, 'LIC. ALBERTO RUIZ CASTRO');
+GO
+
+-- The consolidations of requests are charged to the purchasing department of the general
+-- directorate and delivered to the general warehouse.
+INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa)
+SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1);
+UPDATE GEN_Empresa_Parametros SET PAR_CONClaveDire = 1, PAR_CONClaveSubDire = 1, PAR_CONClaveDepa = 101001,
+    PAR_CONUsarEn = 3, PAR_CONEntregarEn = 1
+WHERE PAR_ClaveEmpresa = 1;
+GO

@@ -16,6 +16,7 @@
 #include "core/db/connection.h"
 #include "core/formato/formato_impresion.h"
 #include "core/servicios/decimal.h"
+#include "purchasing/ordencompra_campos.h"
 
 #include <QDate>
 #include <QList>
@@ -89,8 +90,6 @@ QString DatosBITdeOC(const QList<Renglon>& renglones);
 
 // ---- The order a window holds (ordencompra.cpp) -------------------------------------------------
 
-enum class Tipo { Cotizacion, Directa, Reimpresion };
-
 struct DatosProveedor {
     qint32 clave = 0;
     QString nombre, domicilio, ciudad, telefono, rfc, clabe;
@@ -129,8 +128,6 @@ struct Orden {
     qint64 departamento = 0;
     int tipo1 = 0, tipo2 = 0; // SMSC_Tipo1SolMA, SMSC_Tipo2SolMA
     QString ccosto, nombreCCosto, cuentaTexto;
-    qint32 destino = 0;   // TOD_Clave
-    QString descripcionDestino;
     QDate fechaSolicitud;
     QString usoEn, direccion, personaSol; // lblUsoEn, lblDireccion, lblPersonaSol
     DatosAdicionales adicionales;
@@ -181,8 +178,9 @@ QString TerminosAsignacion(qint32 solicitud);
 // lines; otherwise fills the header of the order. An order charged directly (a negative
 // delivery place) or whose warehouse left the catalogue loads as well.
 bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen = nullptr);
-// The issued order's lines, request, supplier, additional data and totals.
-void CargaOrden(Orden& orden);
+// The issued order's lines, request, supplier, additional data and totals, after its folio's
+// check: nothing of an order loaded before stays but the header that check read.
+void MuestraOrden(Orden& orden);
 
 // ---- The additional data dialog (ordencompra_datos.cpp) -------------------------------------------
 
@@ -239,8 +237,10 @@ struct Emision {
 
 // The print button of SOrdenCOMPRA and SOrdenCOMPRAD.
 Emision Emite(Orden& orden, const Interaccion& interaccion);
-// The print button of SReimprimeOC: the delivery place read again from the request, the
-// chooser, the layout, the delivery place written, the print.
+// The print button of SReimprimeOC (the released-orders report runs it without the window, after
+// ValidaFolioOrden and MuestraOrden): the delivery place read again from the request, the
+// signature names, the chooser, the layout, the payment text and currency, the print; only a
+// print that happened writes the delivery place back into the order, and only as a whole number.
 Emision Reimprime(Orden& orden, const Interaccion& interaccion);
 
 // The checks of a new order, in the window's order; each tells the user why it refuses. A check
@@ -267,12 +267,15 @@ Grabacion GrabaOrden(db::Connection& cnn, Orden& orden, qint32 folioElegido);
 
 // ---- Printing ---------------------------------------------------------------------------------
 
-// The values of the order by field code of its layout (formato_ordencompra.h).
-Formato::RegistroImpresion RegistroDeOrden(const Orden& orden);
-// Prints the order through a layout already read. The windows go through the hook, which the
-// tests replace with a recorder; FijaImpresion({}) puts the program's printing back.
+// What the order's window shows, as the layout's field routine reads it (ordencompra_campos.h):
+// the keys, labels, options, additional data, totals as shown and the line list.
+ValoresOrden ValoresDeOrden(const Orden& orden);
+// Prints the order through a layout already read: the field routine of its window over its
+// values, the engine on the program's printing control (a failing read stops the print, told).
+// The windows go through the hook, which the tests replace with a recorder; FijaImpresion({})
+// puts the program's printing back.
 using Impresion = std::function<void(const Orden& orden, const Formato::TablaImpresion& tabla)>;
-void ImprimeOrden(const Orden& orden, const Formato::TablaImpresion& tabla);
+Formato::Resultado ImprimeOrden(const Orden& orden, const Formato::TablaImpresion& tabla);
 void FijaImpresion(Impresion impresion);
 
 // ---- For the tests ----------------------------------------------------------------------------

@@ -138,11 +138,10 @@ bool cargaDatosSolicitud(Orden& orden, bool conEntrega)
         orden.cargoDirecto = uso < 0;
         orden.almacen = QString::number(uso);
     }
-    orden.destino = NzLargo(rs.value(QStringLiteral("TOD_Clave")));
-    db::Recordset destino = gCnn.execute(
-        QStringLiteral("SELECT TOD_Descripcion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {orden.destino});
+    db::Recordset destino =
+        gCnn.execute(QStringLiteral("SELECT TOD_Descripcion FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"),
+                     {NzLargo(rs.value(QStringLiteral("TOD_Clave")))});
     orden.usoEn = destino.eof() ? QString() : NzTexto(destino.value(0));
-    orden.descripcionDestino = orden.usoEn;
     orden.direccion = nombreUnidad(orden.direccionClave, 0);
     orden.personaSol = nombreUnidad(orden.direccionClave, orden.departamento) + QStringLiteral(" / ") +
                        NzTexto(rs.value(QStringLiteral("SMSC_TitularDepa")));
@@ -154,7 +153,7 @@ bool cargaDatosSolicitud(Orden& orden, bool conEntrega)
 void cargaObservaciones(Orden& orden, bool conMotivo)
 {
     db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT S.SMSC_Observaciones, C.CUAA_Motivo, S.TOD_Clave FROM COM_SolicMaterialC S "
+        QStringLiteral("SELECT S.SMSC_Observaciones, C.CUAA_Motivo FROM COM_SolicMaterialC S "
                        "LEFT JOIN COM_CuadroASIG C ON S.SMSC_Consecutivo = C.SMSC_Consecutivo "
                        "WHERE S.SMSC_Consecutivo = ?"),
         {orden.solicitud});
@@ -166,7 +165,6 @@ void cargaObservaciones(Orden& orden, bool conMotivo)
         if (conMotivo)
             orden.observaciones += QStringLiteral(" // MOTIVO ASIGNACIÓN: ") + NzTexto(rs.value(1));
     }
-    orden.destino = NzLargo(rs.value(2));
 }
 
 // The issued order's kind and date.
@@ -507,8 +505,22 @@ bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen)
     return true;
 }
 
-void CargaOrden(Orden& orden)
+void MuestraOrden(Orden& orden)
 {
+    // Only the header the folio's check read is kept: nothing of an order shown before stays.
+    Orden limpia;
+    limpia.tipo = orden.tipo;
+    limpia.nueva = false;
+    limpia.folio = orden.folio;
+    limpia.tipoOrden = orden.tipoOrden;
+    limpia.cargoDirecto = orden.cargoDirecto;
+    limpia.almacen = orden.almacen;
+    limpia.fechaElaboracion = orden.fechaElaboracion;
+    limpia.consecCOM = orden.consecCOM;
+    limpia.grupo = orden.grupo;
+    limpia.numero = orden.numero;
+    limpia.estatus = orden.estatus;
+    orden = std::move(limpia);
     protegido([&]() -> Carga {
         db::Recordset c = gCnn.execute(
             QStringLiteral("SELECT SMSC_Consecutivo, ORDC_FormaPago, PRO_Clave, ORDC_EstatusC, TIM_Clave FROM "

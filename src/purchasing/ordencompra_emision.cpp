@@ -88,7 +88,7 @@ void textosDeImpresion(Orden& orden)
     const QVariantList moneda = orden.tipo == Tipo::Directa
                                     ? QVariantList{0, 0, 0, orden.solicitud}
                                     : QVariantList{orden.consecCOM, orden.grupo, orden.numero,
-                                                   orden.tipo == Tipo::Reimpresion ? orden.consecCOM : 0};
+                                                   orden.tipo == Tipo::Reimpresion ? orden.solicitud : 0};
     std::optional<db::Recordset> rs = procedimiento(QStringLiteral("COM_ObtenerTipoMonedaORDC_MulSolic"), moneda);
     if (rs && !rs->eof()) {
         orden.monedaDescripcion = NzTexto(rs->value(QStringLiteral("TIM_Descripcion")));
@@ -114,12 +114,11 @@ std::optional<Formato::TablaImpresion> eligeFormato(const Interaccion& interacci
     return tabla;
 }
 
-void imprime(const Orden& orden, const Formato::TablaImpresion& tabla)
+Formato::Resultado imprime(const Orden& orden, const Formato::TablaImpresion& tabla)
 {
-    if (impresion())
-        impresion()(orden, tabla);
-    else
-        ImprimeOrden(orden, tabla);
+    if (!impresion()) return ImprimeOrden(orden, tabla);
+    impresion()(orden, tabla);
+    return Formato::Resultado::Impreso;
 }
 
 void bitacora(const Orden& orden, int accion)
@@ -181,11 +180,16 @@ void actualizaDatosAdicionales(db::Connection& cnn, const Orden& orden)
     if (rs.recordsAffected() == 0) insertaDatosAdicionales(cnn, orden);
 }
 
+// The delivery place goes into the order only as the whole number its box holds: a box with
+// text, or with nothing, leaves the order's as it was (never 0 in its place).
 void actualizaEntrega(db::Connection& cnn, const Orden& orden)
 {
+    bool esNumero = false;
+    const qint32 entrega = orden.almacen.trimmed().toInt(&esNumero);
+    if (!esNumero) return;
     escribe("ORDC_EntregarEN");
     cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EntregarEN = ? WHERE SMSC_FolioORC = ?"),
-                {MenuModulo::ValLargo(orden.almacen), orden.folio});
+                {entrega, orden.folio});
 }
 
 // Step 25: one row of the commitment report per account of the order.
@@ -616,11 +620,21 @@ Emision Reimprime(Orden& orden, const Interaccion& interaccion)
             return resultado;
         }
         textosDeImpresion(orden);
-        actualizaEntrega(gCnn, orden);
-        imprime(orden, *tabla);
+        // The one write comes last, and only after the print happened.
+        if (imprime(orden, *tabla) != Formato::Resultado::Impreso) {
+            resultado.estado = Emision::Fallida;
+            return resultado;
+        }
+        gCnn.BeginTrans();
+        try {
+            actualizaEntrega(gCnn, orden);
+            gCnn.CommitTrans();
+        } catch (...) {
+            gCnn.RollbackTrans();
+            throw;
+        }
     } catch (const std::exception& e) {
-        MsgBox(QString::number(GLOBALES::errorDeEjecucion(e).numero) + u' ' + GLOBALES::errorDeEjecucion(e).descripcion,
-               vbCritical, QStringLiteral("ERROR"));
+        Formato::AvisaError(e);
         resultado.estado = Emision::Fallida;
         return resultado;
     }

@@ -5,6 +5,7 @@
 #include "core/platform/printmask.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
+#include "requests/reorden.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -210,6 +211,8 @@ void registerRequestsProcedures()
     db::registerProcedure(QStringLiteral("COM_GuardaFormaPago"), guardaFormaPago);
     db::registerProcedure(QStringLiteral("COM_ObtenerFormaPago"), obtenerFormaPago);
     db::registerProcedure(QStringLiteral("COM_ObtenerTextoFormaPago"), obtenerTextoFormaPago);
+    // The reorder-point generation and its history (PSR_...).
+    Reorden::RegistraProcedimientos();
 }
 
 } // namespace talvero

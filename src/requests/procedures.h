@@ -13,6 +13,8 @@
 //       or request, 3 group, 4 number): the parts, first one first.
 //   COM_ObtenerTextoFormaPago (purchasing number, group, number; or one request number): one
 //       row whose R1 and R2 are the two lines of the terms' text, none without terms.
+//   PSR_... : the twelve procedures of the reorder-point generation and its history
+//       (requests/reorden.h).
 #pragma once
 
 #include "core/servicios/decimal.h"

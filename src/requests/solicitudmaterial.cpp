@@ -205,7 +205,10 @@ void SolicitudMaterial::Activa()
         if (gModoSubDireccion && !gModoDireccion)
             for (int i = 1; i <= 5; ++i)
                 c.Habilita(Option3(i), i == EnValoracion || i == AutorizadaSubdireccion);
-        if (gModoDireccion) FG.Habilita(true);
+        // The reprint window opens its grid to the directorate only for this company.
+        if (gModoDireccion &&
+            (!Reimpresion || NombreEmpresa().contains(QLatin1String("CIPIO DE VELASMO"), Qt::CaseInsensitive)))
+            FG.Habilita(true);
         const bool autoriza = ModoAutorizacion();
         c.Habilita(txtObservaciones, autoriza);
         c.Muestra(BtnObservacionesDirector, autoriza);
@@ -248,7 +251,7 @@ void SolicitudMaterial::FiltroSubDireccion()
 
 bool SolicitudMaterial::PuedeCerrar()
 {
-    if (HuboCambios &&
+    if (HuboCambios && !Reimpresion &&
         MsgBox(QStringLiteral("Si se sale PERDERA los CAMBIOS realizados, aún así DESEA SALIR ?"),
                vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("SALIR")) == vbNo) {
         Cerrando = false;
@@ -330,7 +333,7 @@ void SolicitudMaterial::EligeSituacion(int i)
 
 bool SolicitudMaterial::EsNueva() const
 {
-    return c.Visible(MensajeALTA);
+    return !Reimpresion && c.Visible(MensajeALTA);
 }
 
 bool SolicitudMaterial::EsTipoConPrecio() const

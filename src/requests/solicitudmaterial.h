@@ -351,6 +351,19 @@ public:
     QString TextoTipoSolicitud() const;
     QString TipoSolicitudTexto() const { return TextoTipoSolicitud(); }
 
+    // ---- Print (_impresion.cpp) ----
+    // Prints the request on screen through the ".SOL" layout chosen in the chooser that
+    // eligeFormato shows (it fills gImpresora and gFormato). The layout's detail lines per page
+    // become the limit of capture rows until the next activation. After a print, outside
+    // purchasing mode, a request authorised by the directorate or the sub-directorate leaves the
+    // window cleared (the request window then begins a new request).
+    void ImprimeSolicitud(const std::function<void()>& eligeFormato);
+
+    // ---- The reprint window (_reimpresion.cpp) ----
+    // frmImpresionSMS is this window without saving: set before the load. It shows any stored
+    // request, lets the grid be edited for the printed copy only, and never writes a request.
+    bool Reimpresion = false;
+
     // ---- Small readers ----
     int TipoElegido() const;     // Option1, 0 none
     int CompraElegida() const;   // Option2
@@ -381,6 +394,12 @@ private:
     void cargaNoEncontrada();
     void cargaEncontrada();
     void cargaSinDocumentos();
+    void cargaNoEncontradaReimpresion();
+    void cargaEncontradaReimpresion();
+    bool avisaCotizaciones();
+    int bloqueaFueraDeCaptura();
+    void abreProveedorDeContrato();
+    bool preguntaImpresion(int situacion);
     void fechasDeHoy();
     void cargaRenglones();
     // Steps of the row check.

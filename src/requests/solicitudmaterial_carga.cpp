@@ -44,8 +44,8 @@ bool SolicitudMaterial::CargaSolicitud()
     const QVariant usuario = campo("Usuario_ID");
     const qlonglong dueno = texto(usuario).isEmpty() ? -1 : Numero(texto(usuario));
     if (gUsuarioID != 0 && dueno != gUsuarioID && !ModoAutorizacion()) {
-        MsgBox(QStringLiteral("La Solicitud Indicada no corresponde al Usuario, no esta autorizado para visualizarla y/o "
-                              "modificarla"),
+        MsgBox(QStringLiteral("La Solicitud Indicada no corresponde al Usuario, no esta autorizado para visualizarla y/o ") +
+                   (Reimpresion ? QStringLiteral("imprimirla") : QStringLiteral("modificarla")),
                vbInformation, kTitulo);
         LimpiaPantalla();
         c.Foco(txtConsecutivo);
@@ -169,7 +169,7 @@ bool SolicitudMaterial::CargaSolicitud()
     if (gModoDireccion) {
         for (int i : {EnValoracion, AutorizadaDireccion, Cancelada})
             c.Habilita(Option3(i), true);
-        FG.Habilita(true);
+        FG.Habilita(!Reimpresion);
     } else if (gSolicitudPorAbrir > 0) {
         c.Habilita(Option3(Rechazada), true);
         c.Habilita(Option3(Cancelada), true);

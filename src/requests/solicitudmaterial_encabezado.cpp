@@ -204,7 +204,7 @@ void SolicitudMaterial::txtClaveDepa_LostFocus(int ultimaTeclaDireccion)
                 TitularDepartamento = MenuModulo::NzTexto(rs.value(1));
                 c.FijaTexto(lblNomTitDepa, TitularDepartamento + QStringLiteral(" - ") + MenuModulo::NzTexto(rs.value(0)));
             }
-            if (!FG.Habilitada()) {
+            if (!FG.Habilitada() && !Reimpresion) {
                 FG.Habilita(true);
                 Barra().upCAMBIO = true;
                 AplicaBarra();

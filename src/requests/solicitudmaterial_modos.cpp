@@ -23,10 +23,10 @@ void SolicitudMaterial::Documento_DatosNuevos(int msg)
     try {
         switch (msg) {
         case 0:
-            cargaNoEncontrada();
+            Reimpresion ? cargaNoEncontradaReimpresion() : cargaNoEncontrada();
             break;
         case 1:
-            cargaEncontrada();
+            Reimpresion ? cargaEncontradaReimpresion() : cargaEncontrada();
             break;
         case 3:
             cargaSinDocumentos();
@@ -72,13 +72,7 @@ void SolicitudMaterial::cargaEncontrada()
     Barra().upCAMBIO = true;
     LimpiaRenglones();
     if (!CargaSolicitud()) return;
-    const int situacion = SituacionElegida();
-    // A request that has left capture is only looked at by the area and the sub-directorate.
-    if (situacion != EnValoracion && !gModoDireccion && !gModoCompras) {
-        FG.Habilita(false);
-        for (int i = 1; i <= 5; ++i)
-            c.Habilita(Option3(i), false);
-    }
+    const int situacion = bloqueaFueraDeCaptura();
     c.Muestra(MensajeALTA, false);
     OmiteFocoFolio = true;
     BarraEnEdicion(true);
@@ -106,38 +100,12 @@ void SolicitudMaterial::cargaEncontrada()
         btnALTAClick();
         return;
     }
-    const db::Recordset cotizacion = gCnn.execute(
-        QStringLiteral("SELECT SCOC_FechaCuadro, SCOC_HoraCuadro, SCOC_HoraELAB FROM COM_SolicCOTC WHERE "
-                       "SMSC_Consecutivo = ?"),
-        {Folio()});
-    if (!cotizacion.eof()) {
-        OmiteProveedor = true;
-        OmiteFocoFolio = false;
-        const QDateTime cuadro = MenuModulo::NzFecha(cotizacion.value(QStringLiteral("SCOC_FechaCuadro")));
-        if (cuadro.isValid() && cuadro.date() > QDate(2000, 1, 1)) {
-            MsgBox(QStringLiteral("Ya se elaboró el CUADRO DE COTIZACIONES para esta solicitud el ") +
-                       fechaLarga(MenuModulo::NzFecha(cotizacion.value(QStringLiteral("SCOC_HoraCuadro")))) +
-                       QStringLiteral("..."),
-                   vbInformation, QStringLiteral("MENSAJE"));
-            c.Foco(txtConsecutivo);
-        } else {
-            MsgBox(QStringLiteral("Ya se elaboraron las COTIZACIONES para esta solicitud el ") +
-                       fechaLarga(MenuModulo::NzFecha(cotizacion.value(QStringLiteral("SCOC_HoraELAB")))) +
-                       QStringLiteral("..."),
-                   vbInformation, QStringLiteral("MENSAJE"));
-            if (c.Habilitado(txtConsecutivo)) {
-                c.Foco(txtConsecutivo);
-                c.FijaTexto(txtConsecutivo, QString());
-            }
-        }
+    if (avisaCotizaciones()) {
         btnALTAClick();
         return;
     }
     if (gSolicitudDeContrato) {
-        OmiteEventosGrid = false;
-        CargandoSolicitud = false;
-        c.Habilita(txtClavePROVEEDOR, true);
-        c.Foco(txtClavePROVEEDOR);
+        abreProveedorDeContrato();
         return;
     }
     if (gSolicitudPorAbrir > 0 || gModoDireccion) {
@@ -147,16 +115,7 @@ void SolicitudMaterial::cargaEncontrada()
         return;
     }
     if (situacion == AutorizadaDireccion || situacion == AutorizadaSubdireccion) {
-        PreguntandoImpresion = true;
-        const QString quien = situacion == AutorizadaDireccion ? QStringLiteral("DIRECTOR del AREA")
-                                                               : QStringLiteral("SUBDIRECTOR");
-        const int respuesta =
-            MsgBox(QStringLiteral("La solicitud ya ha sido autorizada por el %1, no se puede modificar, desea IMPRIMIR "
-                                  "LA SOLICITUD ?")
-                       .arg(quien),
-                   vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("AUTORIZADA"));
-        if (respuesta == vbNo) {
-            PreguntandoImpresion = false;
+        if (!preguntaImpresion(situacion)) {
             if (situacion == AutorizadaSubdireccion) c.FijaTexto(txtConsecutivo, QString());
             c.Foco(txtConsecutivo);
             btnALTAClick();
@@ -170,6 +129,76 @@ void SolicitudMaterial::cargaEncontrada()
         return;
     }
     CalculaTotales();
+}
+
+// A request that has left capture is only looked at by the area and the sub-directorate: its
+// grid and situations are locked. Answers the request's situation.
+int SolicitudMaterial::bloqueaFueraDeCaptura()
+{
+    const int situacion = SituacionElegida();
+    if (situacion != EnValoracion && !gModoDireccion && !gModoCompras) {
+        FG.Habilita(false);
+        for (int i = 1; i <= 5; ++i)
+            c.Habilita(Option3(i), false);
+    }
+    return situacion;
+}
+
+// A contract request handed in by purchasing waits for its supplier.
+void SolicitudMaterial::abreProveedorDeContrato()
+{
+    OmiteEventosGrid = false;
+    CargandoSolicitud = false;
+    c.Habilita(txtClavePROVEEDOR, true);
+    c.Foco(txtClavePROVEEDOR);
+}
+
+// A request whose quotations were asked for: the message of how far they went (the comparison
+// table made, or the quotations only, which also empties the folio box). False when it has none.
+bool SolicitudMaterial::avisaCotizaciones()
+{
+    const db::Recordset cotizacion = gCnn.execute(
+        QStringLiteral("SELECT SCOC_FechaCuadro, SCOC_HoraCuadro, SCOC_HoraELAB FROM COM_SolicCOTC WHERE "
+                       "SMSC_Consecutivo = ?"),
+        {Folio()});
+    if (cotizacion.eof()) return false;
+    OmiteProveedor = true;
+    OmiteFocoFolio = false;
+    const QDateTime cuadro = MenuModulo::NzFecha(cotizacion.value(QStringLiteral("SCOC_FechaCuadro")));
+    if (cuadro.isValid() && cuadro.date() > QDate(2000, 1, 1)) {
+        MsgBox(QStringLiteral("Ya se elaboró el CUADRO DE COTIZACIONES para esta solicitud el ") +
+                   fechaLarga(MenuModulo::NzFecha(cotizacion.value(QStringLiteral("SCOC_HoraCuadro")))) +
+                   QStringLiteral("..."),
+               vbInformation, QStringLiteral("MENSAJE"));
+        c.Foco(txtConsecutivo);
+    } else {
+        MsgBox(QStringLiteral("Ya se elaboraron las COTIZACIONES para esta solicitud el ") +
+                   fechaLarga(MenuModulo::NzFecha(cotizacion.value(QStringLiteral("SCOC_HoraELAB")))) +
+                   QStringLiteral("..."),
+               vbInformation, QStringLiteral("MENSAJE"));
+        if (c.Habilitado(txtConsecutivo)) {
+            c.Foco(txtConsecutivo);
+            c.FijaTexto(txtConsecutivo, QString());
+        }
+    }
+    return true;
+}
+
+// The question of a request its directorate or sub-directorate authorised: true to print it.
+// The asking-to-print flag stays set for the folio box's next focus unless the answer is No.
+bool SolicitudMaterial::preguntaImpresion(int situacion)
+{
+    PreguntandoImpresion = true;
+    const QString quien =
+        situacion == AutorizadaDireccion ? QStringLiteral("DIRECTOR del AREA") : QStringLiteral("SUBDIRECTOR");
+    const int respuesta =
+        MsgBox(QStringLiteral("La solicitud ya ha sido autorizada por el %1, no se puede modificar, desea IMPRIMIR "
+                              "LA SOLICITUD ?")
+                   .arg(quien),
+               vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("AUTORIZADA"));
+    if (respuesta != vbNo) return true;
+    PreguntandoImpresion = false;
+    return false;
 }
 
 // A new request is made, captured and in its situation today.
@@ -230,7 +259,7 @@ void SolicitudMaterial::txtConsecutivo_GotFocus()
 void SolicitudMaterial::txtConsecutivo_LostFocus(int ultimaTecla)
 {
     ventana.Pista(QString());
-    if (ultimaTecla == 27) {
+    if (ultimaTecla == 27 && !Reimpresion) {
         btnCERRARClick();
         return;
     }
@@ -291,7 +320,10 @@ void SolicitudMaterial::txtConsecutivo_LostFocus(int ultimaTecla)
                 c.Habilita(Option3(i), habilita);
             }
         }
-        if (!EsNueva() && SituacionElegida() != EnValoracion) {
+        if (Reimpresion) {
+            // The reprint locks nothing here: the boxes keep what the load gave them.
+            if (!OmiteEventosGrid) c.Habilita(txtClaveDire, true);
+        } else if (!EsNueva() && SituacionElegida() != EnValoracion) {
             for (const QString& caja : {txtClaveDire, txtClaveSubDire, txtClaveDepa})
                 c.Habilita(caja, false);
         } else if (!OmiteEventosGrid || EsNueva()) {
@@ -318,11 +350,12 @@ void SolicitudMaterial::txtConsecutivo_Validar(bool& cancelar, bool focoABarra)
         return;
     }
     const QString texto = c.Texto(txtConsecutivo).trimmed();
-    if (texto.isEmpty()) {
+    // The reprint window starts no request: an empty box asks for a folio as 0 does.
+    if (texto.isEmpty() && !Reimpresion) {
         btnALTAClick();
         return;
     }
-    if (Numero(texto) < 1 && !focoABarra) {
+    if (Numero(texto) < 1 && (!focoABarra || Reimpresion)) {
         cancelar = true;
         OmiteEventosGrid = true;
         MsgBox(QStringLiteral("Aviso: Debe de especificar el número CONSECUTIVO de la Solicitud de Materiales y "

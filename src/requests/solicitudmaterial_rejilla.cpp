@@ -403,7 +403,7 @@ void SolicitudMaterial::TeclaEnEdicion(int& tecla)
         tecla = 0;
         if (k == 0)
             BuscaProducto();
-        else if (Parametros.EMP_EnlaceContable && k >= col.cuenta && k <= std::min(col.ultimaCuenta(), 5))
+        else if (!Reimpresion && Parametros.EMP_EnlaceContable && k >= col.cuenta && k <= std::min(col.ultimaCuenta(), 5))
             BuscaCuenta(k, QString());
         return;
     }
@@ -468,7 +468,7 @@ void SolicitudMaterial::TeclaEnRejilla(int& tecla)
         tecla = 0;
         if (k == 0)
             BuscaProducto();
-        else if (Parametros.EMP_EnlaceContable && k >= col.cuenta && k <= std::min(col.ultimaCuenta(), 5))
+        else if (!Reimpresion && Parametros.EMP_EnlaceContable && k >= col.cuenta && k <= std::min(col.ultimaCuenta(), 5))
             BuscaCuenta(k, QString());
         return;
     case 13: // Enter
@@ -671,9 +671,11 @@ void SolicitudMaterial::CalculaTotales()
             const Decimal importe = cantidad * precio;
             Decimal impuesto = tasa > Decimal(0) ? rGenerales::Redondea2(importe * tasa / Decimal(100)) : Decimal(0);
             FG.setTextMatrix(r, col.cantidad, formato(cantidad, "#,##0.00"));
-            FG.setTextMatrix(r, col.precio, formato(precio, "#,##0.0000"));
+            // The reprint window shows ZORUMAS DE VELASMO its prices to the cent and moves the
+            // stray cent for every company.
+            FG.setTextMatrix(r, col.precio, formato(precio, Reimpresion && zorumas ? "#,##0.00" : "#,##0.0000"));
             Decimal base = importe;
-            if (!zorumas) {
+            if (!zorumas || Reimpresion) {
                 impuesto = rGenerales::Redondea2(impuesto);
                 base = rGenerales::Redondea2(importe - impuesto);
                 ajustaCentavo(base, impuesto);
@@ -698,6 +700,7 @@ void SolicitudMaterial::CalculaTotales()
             c.Habilita(Option3(Rechazada), true);
             c.Habilita(Option3(Cancelada), true);
         }
+        if (Reimpresion) return; // it has no purchasing buttons and no toolbar
         const bool enCompras = TodoConPrecio && Numero(c.Texto(txtClavePROVEEDOR)) > 0 &&
                                SituacionElegida() == AutorizadaDireccion && gSolicitudPorAbrir > 0;
         c.Habilita(btnOrdenCOMPRA, enCompras && Numero(c.Texto(lblConsecutivoCompras)) > 0);

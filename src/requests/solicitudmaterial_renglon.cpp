@@ -134,7 +134,7 @@ bool SolicitudMaterial::entradaDeProducto(int renglon, int columna, const QStrin
         columnaPorQuitar_ = columna;
         return false;
     }
-    if (Parametros.PAR_AgrupadorEnSMS &&
+    if (!Reimpresion && Parametros.PAR_AgrupadorEnSMS &&
         MenuModulo::NzLargo(producto.value(QStringLiteral("AGP_Clave"))) != Numero(c.Texto(txtAgrupador))) {
         MsgBox(QStringLiteral("El producto no corresponde al agrupador seleccionado."), vbInformation, kTitulo);
         renglonPorQuitar_ = renglon;
@@ -143,7 +143,7 @@ bool SolicitudMaterial::entradaDeProducto(int renglon, int columna, const QStrin
     }
     // The quarter's goal progress must be captured first. The first quarter has no earlier
     // progress to ask for, so setting 1 checks nothing.
-    if (Parametros.EMP_UsaMetas && Parametros.PAR_TrimBlock >= 2 && Parametros.PAR_TrimBlock <= 4) {
+    if (!Reimpresion && Parametros.EMP_UsaMetas && Parametros.PAR_TrimBlock >= 2 && Parametros.PAR_TrimBlock <= 4) {
         const QDate captura = fechaDeTexto(c.Texto(lblFechaCaptura));
         const int trimestre = captura.isValid() ? (captura.month() + 2) / 3 : 0;
         if (trimestre == Parametros.PAR_TrimBlock &&

@@ -57,6 +57,12 @@ INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, CUAA_Motivo, PRO_Clave, CUAA_Monto
 INSERT INTO COM_FormaPagoCuadroAsignacion (SMSC_Consecutivo, PAG_Consecutivo, PAG_FormaPago, TIM_Clave)
 VALUES (1001, 1, 1, 1);
 INSERT INTO COM_PersonalCOMPRAS (PCO_Tipo, PCO_Clave, PCO_Nombre) VALUES (1, 1, 'JUAN PÉREZ');
+INSERT INTO COM_ReordenPreSolicitud (RPS_Computadora, RPS_Numero, ALM_Clave, LIN_Clave, RPS_ParaUsoEn, RPS_Linea)
+VALUES ('CAJA-01', 1, 1, 2000, 'ALMACÉN GENERAL', 'MATERIALES');
+INSERT INTO COM_ReordenPreSolicitudD (RPS_Computadora, PRD_Codigo, RPS_Numero, RPD_Cantidad) VALUES ('CAJA-01', '01 02 003 0004', 1, 5);
+INSERT INTO COM_ReordenHistorial (ALM_Clave, SMSC_Consecutivo, RHI_Fecha) VALUES (1, 1001, '2024-03-01 00:00:00');
+INSERT INTO COM_ReordenHistorialProd (ALM_Clave, SMSC_Consecutivo, PRD_Codigo, RHP_Cantidad, RHP_Fecha)
+VALUES (1, 1001, '01 02 003 0004', 5, '2024-03-01 00:00:00');
 
 -- Purchasing
 INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, SMSC_Consecutivo, TIM_Clave, SMSC_FolioORC)

@@ -101,6 +101,10 @@ TEST_F(CompanySchema, KeysAndUniqueConstraints)
         {"COM_CuadroASIG", "smsc_consecutivo"},
         {"COM_FormaPagoCuadroAsignacion", "smsc_consecutivo,pag_consecutivo"},
         {"COM_PersonalCOMPRAS", "pco_tipo,pco_clave"},
+        {"COM_ReordenPreSolicitud", "rps_computadora,rps_numero"},
+        {"COM_ReordenPreSolicitudD", "rps_computadora,prd_codigo"},
+        {"COM_ReordenHistorial", "alm_clave,smsc_consecutivo"},
+        {"COM_ReordenHistorialProd", "rhp_id"},
         {"COM_SolicCOTC", "smsc_consecCOM,scoc_grupo,scoc_numero"},
         {"COM_SolicCOTD", "smsc_consecCOM,scoc_grupo,scoc_numero,scoc_renglon"},
         {"COM_FormaPagoCotizacion", "smsc_consecCOM,scoc_grupo,scoc_numero,pag_consecutivo"},
@@ -112,7 +116,8 @@ TEST_F(CompanySchema, KeysAndUniqueConstraints)
         {"COM_EntradaSolPago", "spe_folioent"},
         {"INV_CuerpoEntradaCompra", "emp_clave,cec_forclave,cec_folio"},
         {"INV_DetalleEntradaCompra", "emp_clave,cec_forclave,cec_folio,dec_consecutivo"},
-        {"INV_SerieLote", "prd_codigo,sel_serie,for_claveentrada,sel_folioentrada,for_clavesalida,sel_foliosalida"},
+        {"INV_SerieLote",
+         "prd_codigo,sel_serie,for_claveentrada,sel_folioentrada,for_clavesalida,sel_foliosalida"},
         {"INV_Existencias", "emp_clave,prd_codigo,exi_aaaammproceso,alm_clave"},
         {"INV_ExiGlobal", "emp_clave,prd_codigo,exi_aaaammproceso,alm_clave"},
         {"INV_Kardex", "emp_clave,prd_codigo,alm_clave,kar_consecutivo"},
@@ -209,7 +214,7 @@ TEST_F(CompanySchema, MissingReferencesAreRefusedWith547)
         "UPDATE GEN_Producto SET PRD_UnidadVenta = 9 WHERE PRD_Clave = 1",
         "UPDATE GEN_Producto SET TII_Clave2 = 9 WHERE PRD_Clave = 1",
         "UPDATE GEN_Producto SET PRO_Clave = 9 WHERE PRD_Clave = 1",
-        "UPDATE GEN_Producto SET SSS_Clave = 9 WHERE PRD_Clave = 1",   // a path the tree does not hold
+        "UPDATE GEN_Producto SET SSS_Clave = 9 WHERE PRD_Clave = 1", // a path the tree does not hold
         "UPDATE GEN_Producto SET SLI_Clave = 9 WHERE PRD_Clave = 1",
         "UPDATE INV_ProveedorProducto SET PRO_Clave = 9",
         "UPDATE COM_SolicMaterialC SET TOD_Clave = 9",
@@ -217,6 +222,8 @@ TEST_F(CompanySchema, MissingReferencesAreRefusedWith547)
         "UPDATE COM_SolicMaterialDxMetas SET SMSC_Consecutivo = 9",
         "UPDATE COM_CuadroASIG SET PRO_Clave = 9",
         "UPDATE COM_FormaPagoCuadroAsignacion SET PAG_FormaPago = 9",
+        "UPDATE COM_ReordenPreSolicitudD SET RPS_Numero = 9",
+        "UPDATE COM_ReordenPreSolicitudD SET PRD_Codigo = 'NO EXISTE'",
         "UPDATE COM_SolicCOTC SET SMSC_Consecutivo = 9",
         "UPDATE COM_SolicCOTD SET PRD_Codigo = 'NO EXISTE'",
         "UPDATE COM_FormaPagoCotizacion SET TIM_Clave = 9",
@@ -258,7 +265,7 @@ TEST_F(CompanySchema, MissingReferencesAreRefusedWith547)
         "DELETE FROM COM_OrdenCOMPRA",
         "DELETE FROM INV_CuerpoRequisicion",
         "DELETE FROM GEN_Linea WHERE LIN_Clave = 2000",
-        "UPDATE GEN_SubSubSubLinea SET SSS_Clave = 2",   // a key change that products carry
+        "UPDATE GEN_SubSubSubLinea SET SSS_Clave = 2", // a key change that products carry
         "DELETE FROM GEN_TipoMoneda WHERE TIM_Clave = 0",
         // Check constraints answer the same way.
         "UPDATE INV_TipoEntradaSalida SET TES_Tipo = 'X'",

@@ -202,7 +202,7 @@ TEST_F(CargaTest, TheReprintWindowsFolioCheckAcceptsADirectChargeAndRefusesTheRe
     EXPECT_TRUE(o.cargoDirecto);
     EXPECT_EQ(o.tipoOrden, 2);
     EXPECT_EQ(o.fechaElaboracion, QStringLiteral("10/03/2024"));
-    OrdenCompra::CargaOrden(o);
+    OrdenCompra::MuestraOrden(o);
     EXPECT_EQ(o.solicitud, 1001);
     ASSERT_EQ(o.renglones.size(), 1);
     EXPECT_EQ(*o.renglones.first().tasa, dec("16"));

@@ -196,6 +196,7 @@ protected:
         Parametros.EMP_EnlaceContable = enlace;
         g.ancho = 16000;
         s = std::make_unique<SolicitudMaterial>(c, g, v);
+        s->Reimpresion = reimpresion;
         v.logica = s.get();
         g.alValidar = [this](int r, int col, bool& cancelar) { s->ValidaCelda(r, col, cancelar); };
         g.despuesDeEditar = [this](int r, int col) { s->ValidaRenglon(r, col); };
@@ -268,6 +269,7 @@ protected:
         ASSERT_TRUE(edita(r, s->col.cantidad, cantidad));
     }
 
+    bool reimpresion = false; // abre() opens the reprint window frmImpresionSMS
     ControlesEnMemoria c;
     RejillaEnMemoria g;
     VentanaPrueba v;

@@ -1,6 +1,7 @@
 // The request window itself, driven offscreen inside a main window: the menu options that open
 // it, what each opener's route leaves open on a loaded request, a request typed key by key and
 // saved, and the stock-purchase passcode dialog.
+#include "principal_prueba.h"
 #include "solicitudes_fixture.h"
 
 #include "controls/ui/btnbarra.h"
@@ -32,7 +33,7 @@ namespace {
 
 using namespace sms;
 
-class VentanaTest : public SolicitudesTest {
+class VentanaTest : public SolicitudesTest, protected PrincipalPrueba {
 protected:
     void SetUp() override
     {
@@ -40,21 +41,12 @@ protected:
         gBaseContableDisponible = true;
         gDirectorioPrograma = carpeta.path() + u'/';
         setSettingsFile(carpeta.filePath(QStringLiteral("settings.ini")));
-        principal = std::make_unique<QMainWindow>();
-        mdi = new QMdiArea(principal.get());
-        principal->setCentralWidget(mdi);
-        principal->resize(1300, 800);
-        principal->show();
-        QApplication::setActiveWindow(principal.get());
-        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
-        Despachador::RegistraVentanasSolicitudes();
+        abrePrincipal();
     }
     void TearDown() override
     {
         cierra();
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        Despachador::QuitaAbridores();
-        principal.reset();
+        cierraPrincipal();
         setSettingsFile(QString());
         SolicitudesTest::TearDown();
     }
@@ -116,8 +108,6 @@ protected:
     }
 
     QTemporaryDir carpeta;
-    std::unique_ptr<QMainWindow> principal;
-    QMdiArea* mdi = nullptr;
 };
 
 TEST_F(VentanaTest, MenuOptionsOpenTheRequestWindow)

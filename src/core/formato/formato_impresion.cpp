@@ -4,6 +4,7 @@
 
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
+#include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_fechas.h"
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
@@ -462,6 +463,12 @@ void PonPorPartes(RegistroImpresion& registro, const QString& texto, const QList
 {
     for (qsizetype k = 0; k < codigos.size(); ++k)
         registro.valores.insert(codigos.at(k), texto.mid(k * largo, largo));
+}
+
+void AvisaError(const std::exception& e)
+{
+    const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
+    MsgBox(QString::number(error.numero) + u' ' + error.descripcion, vbCritical, kTituloError);
 }
 
 } // namespace talvero::Formato

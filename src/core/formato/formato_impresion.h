@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <exception>
 #include <optional>
 
 namespace talvero {
@@ -109,6 +110,10 @@ inline PrintValue Marca(bool marcada)
 {
     return PrintValue(marcada ? QStringLiteral("X") : QStringLiteral(" "));
 }
+
+// The box of a print stopped by a failure before its job: the error's number, a blank and its
+// description, under "ERROR" with the stop icon.
+void AvisaError(const std::exception& e);
 
 inline constexpr char kContinua[] = "Continua...";
 inline constexpr char kZorumas[] = "ZORUMAS DE VELASMO";

@@ -131,11 +131,20 @@ bool ValidacionClave::ValidaConfirmacion(const QString& nueva, const QString& co
 bool ValidacionClave::CambiaClave(const QString& nueva)
 {
     if (GrabaArchivoClave(ruta_, nueva)) return true;
-    // Characters beyond the file's range (accented letters, "ñ") cannot be stored: say so
-    // rather than keep a passcode nobody can type back.
-    MsgBox(
-        QStringLiteral("La contraseña no se pudo guardar: use letras sin acento, números y signos comunes."),
-        vbCritical, kTitulo);
+    const QString limpia = rGenerales::Trim(nueva);
+    if (!limpia.isEmpty() && CodificaClave(limpia).isEmpty()) {
+        // Characters beyond the file's range (accented letters, "ñ") cannot be stored: say so
+        // rather than keep a passcode nobody can type back.
+        MsgBox(QStringLiteral(
+                   "La contraseña no se pudo guardar: use letras sin acento, números y signos comunes."),
+               vbCritical, kTitulo);
+    } else {
+        // The folder refused the file (no right to write in it, a full disk).
+        MsgBox(QStringLiteral("La contraseña no se pudo guardar en el archivo ") +
+                   QFileInfo(ruta_).fileName() +
+                   QStringLiteral(", verifique que se pueda escribir en la carpeta del programa."),
+               vbCritical, kTitulo);
+    }
     return false;
 }
 

@@ -123,10 +123,7 @@ void FrmAutUsuarioCaja::evaluaEntrada()
 {
     switch (validacion_.Evalua(txtCONTRASENA->text())) {
     case ValidacionClave::Juicio::Aceptada:
-        txtCONTRASENA->setEnabled(false);
-        btnCONTRASENA->setEnabled(true);
-        btnACEPTAR->setEnabled(true);
-        btnACEPTAR->setFocus();
+        ClaveAceptada();
         break;
     case ValidacionClave::Juicio::Reintentar:
         txtCONTRASENA->clear();
@@ -136,6 +133,14 @@ void FrmAutUsuarioCaja::evaluaEntrada()
         reject();
         break;
     }
+}
+
+void FrmAutUsuarioCaja::ClaveAceptada()
+{
+    txtCONTRASENA->setEnabled(false);
+    btnCONTRASENA->setEnabled(true);
+    btnACEPTAR->setEnabled(true);
+    btnACEPTAR->setFocus();
 }
 
 // The change frame: shown in place of the change button while a new passcode is typed.

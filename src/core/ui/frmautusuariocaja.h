@@ -40,9 +40,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // A right passcode was typed: the passcode box closes and Aceptar (and the change) opens. A
+    // dialog that asks for more after the passcode does its own.
+    virtual void ClaveAceptada();
+    // Judges the passcode box now (Enter, or leaving it).
+    void evaluaEntrada();
 
 private:
-    void evaluaEntrada();
     void evaluaAlSalir();
     void muestraCambio(bool mostrar);
 

@@ -122,7 +122,7 @@ void SReimprimeOC::txtOrdenCompra_Modificado()
     if (orden_.folio <= 0) return;
     LimpiaRenglones();
     FG->setEnabled(false);
-    OrdenCompra::CargaOrden(orden_);
+    OrdenCompra::MuestraOrden(orden_);
     const QString almacen = lblAlmacen->text();
     muestraOrden();
     lblAlmacen->setText(almacen);

@@ -409,6 +409,21 @@ QColor FlexGrid::CellForeColor(int row, int col) const
     return it && it->foreground().style() != Qt::NoBrush ? it->foreground().color() : palette().text().color();
 }
 
+void FlexGrid::setCellFontBold(int row, int col, bool bold)
+{
+    if (QTableWidgetItem* it = celda(row, col, true)) {
+        QFont letra = it->font();
+        letra.setBold(bold);
+        it->setFont(letra);
+    }
+}
+
+bool FlexGrid::CellFontBold(int row, int col) const
+{
+    QTableWidgetItem* it = const_cast<FlexGrid*>(this)->celda(row, col, false);
+    return it && it->font().bold();
+}
+
 void FlexGrid::setBackColorSel(const QColor& color)
 {
     colorCursor_ = color;

@@ -106,6 +106,9 @@ public:
     void setCellForeColor(int row, int col, const QColor& color);
     QColor CellBackColor(int row, int col) const;
     QColor CellForeColor(int row, int col) const;
+    // The bold font of a cell (the lists show their current row so).
+    void setCellFontBold(int row, int col, bool bold);
+    bool CellFontBold(int row, int col) const;
     // The colour of the current cell (the cursor).
     void setBackColorSel(const QColor& color);
     QColor BackColorSel() const;

@@ -1,0 +1,374 @@
+#include "requests/ui/frmgenerarconcentradosol.h"
+
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/printer.h"
+#include "core/platform/ui.h"
+#include "core/platform/ui/grid.h"
+#include "core/servicios/globales_errores.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "requests/listado.h"
+#include "requests/ui/activacion.h"
+#include "requests/ui/controles_compras.h"
+#include "requests/ui/globosolicitud.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+// Runs a step of the window with the database's failures reported.
+template <class Paso, class Valor> Valor conErrores(Paso paso, Valor siFalla)
+{
+    try {
+        return paso();
+    } catch (const std::exception& e) {
+        bool reintentar = false;
+        int codigo = 0;
+        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        return siFalla;
+    }
+}
+
+QString cantidad(const Decimal& d)
+{
+    return d.rounded(3).toString(3);
+}
+
+} // namespace
+
+frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmGenerarConcentradoSol"));
+    setWindowTitle(QStringLiteral("Concentrado de Solicitudes de MATERIALES y SERVICIOS"));
+    gModoCompras = false;
+    FiltroSolicitudes::Config config;
+    config.nombresEmpresa = true;
+    config.persona = true;
+    config.agrupador = Parametros.PAR_AgrupadorEnSMS;
+    filtro = new FiltroSolicitudes(config, this);
+    filtro->Inicializa({}, {});
+    filtro->AplicaNombresEmpresa();
+
+    FG = new FlexGrid(this);
+    FG->setObjectName(QStringLiteral("FG"));
+    const QStringList encabezados = Concentrado::EncabezadosCandidatos();
+    const QList<int> anchos = Concentrado::AnchosCandidatos();
+    FG->setCols(int(encabezados.size()));
+    FG->setRows(1);
+    for (int c = 0; c < encabezados.size(); ++c) {
+        FG->setTextMatrix(0, c, encabezados.at(c));
+        FG->setColWidth(c, anchos.at(c));
+    }
+    FG->setColDataType(Concentrado::CanIncluir, flexDTBoolean);
+    FG->setEditable(true); // the check column only (BeforeEdit)
+    FG->setBackColorSel(QColor(0, 150, 255));
+    FG->setMinimumSize(900, 260);
+
+    fraSeleccion = new QGroupBox(QStringLiteral("Selección productos y cantidades a solicitar:"), this);
+    fraSeleccion->setObjectName(QStringLiteral("fraSeleccion"));
+    fgProductos = new FlexGrid(fraSeleccion);
+    fgProductos->setObjectName(QStringLiteral("fgProductos"));
+    const QStringList columnas{QStringLiteral("Codigo"),     QStringLiteral("Descripción"),
+                               QStringLiteral("Unidad"),     QStringLiteral("Solicitados"),
+                               QStringLiteral("Existencia"), QStringLiteral("Diferencia"),
+                               QStringLiteral("Pedir")};
+    const QList<int> anchosProductos{1500, 4200, 1300, 1200, 1200, 1200, 1200};
+    fgProductos->setCols(int(columnas.size()));
+    fgProductos->setRows(1);
+    for (int c = 0; c < columnas.size(); ++c) {
+        fgProductos->setTextMatrix(0, c, columnas.at(c));
+        fgProductos->setColWidth(c, anchosProductos.at(c));
+        if (c >= 3) fgProductos->setColAlignment(c, flexAlignRightCenter);
+    }
+    fgProductos->setBackColorSel(QColor(0, 150, 255));
+    fgProductos->setEditable(true);
+    btnImprimir = BotonCompras(fraSeleccion, QStringLiteral("btnImprimir"), QStringLiteral("&Imprimir"));
+    btnCancelar = BotonCompras(fraSeleccion, QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));
+    btnGenerar = BotonCompras(fraSeleccion, QStringLiteral("btnGenerar"), QStringLiteral("&Generar"));
+    txtConsecutivo = new sText(fraSeleccion);
+    txtConsecutivo->setObjectName(QStringLiteral("txtConsecutivo"));
+    txtConsecutivo->setReadOnly(true);
+    txtConsecutivo->setFocusPolicy(Qt::NoFocus);
+    txtConsecutivo->setMaximumWidth(
+        txtConsecutivo->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 16);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(new QLabel(QStringLiteral("Consecutivo SMS"), fraSeleccion));
+    pie->addWidget(txtConsecutivo);
+    pie->addStretch();
+    pie->addWidget(btnImprimir);
+    pie->addWidget(btnGenerar);
+    pie->addWidget(btnCancelar);
+    auto* marco = new QVBoxLayout(fraSeleccion);
+    marco->addWidget(fgProductos, 1);
+    marco->addLayout(pie);
+
+    // The frame shows in front of the list while it is open.
+    pila_ = new QStackedWidget(this);
+    pila_->addWidget(FG);
+    pila_->addWidget(fraSeleccion);
+
+    btnListar = BotonCompras(this, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
+    btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
+    btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
+    lblSolicitudes = new QLabel(QStringLiteral("0"), this);
+    lblSolicitudes->setObjectName(QStringLiteral("lblSolicitudes"));
+    DisponeLista(this, filtro, {btnListar, btnPROCESAR, btnSALIR}, lblSolicitudes, pila_);
+    resize(1060, 640);
+
+    connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
+    connect(btnPROCESAR, &chameleonButton::Click, this, [this] { btnPROCESAR_Click(); });
+    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
+    connect(btnImprimir, &chameleonButton::Click, this, [this] { btnImprimir_Click(); });
+    connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
+    connect(btnGenerar, &chameleonButton::Click, this, [this] { btnGenerar_Click(); });
+    connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
+        if (codigo == 27) filtro->txtHoraFIN->setFocus(Qt::BacktabFocusReason);
+    });
+    connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
+        if (codigo == 27) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
+    });
+    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
+    connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {
+        (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
+    });
+    connect(FG, &FlexGrid::DblClick, this, &frmGenerarConcentradoSol::MuestraProductos);
+    // Only the Incluir box of a listed row can be ticked.
+    connect(FG, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
+        cancelar = columna != Concentrado::CanIncluir ||
+                   FG->TextMatrix(renglon, Concentrado::CanFecha).trimmed().isEmpty();
+    });
+    // Only the quantity to order can be changed, with figures and a point.
+    connect(fgProductos, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
+        cancelar = columna != ColPedir || renglon < 1 || renglon > productos_.size();
+    });
+    connect(fgProductos, &FlexGrid::KeyPressEdit, this, [](int, int, int& tecla) {
+        const bool valida =
+            (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8 || tecla == 13 || tecla == 27;
+        if (!valida) tecla = 0;
+    });
+    connect(fgProductos, &FlexGrid::ValidateEdit, this, [this](int, int, bool& cancelar) {
+        const QString texto = fgProductos->EditText().trimmed();
+        cancelar = !texto.isEmpty() && !Decimal::parse(texto).has_value();
+    });
+    connect(fgProductos, &FlexGrid::AfterEdit, this, [this](int renglon, int columna) {
+        if (columna != ColPedir || renglon < 1 || renglon > productos_.size()) return;
+        const Decimal pedir =
+            Decimal::parse(fgProductos->TextMatrix(renglon, ColPedir).trimmed()).value_or(Decimal(0));
+        productos_[renglon - 1].pedir = pedir;
+        fgProductos->setTextMatrix(renglon, ColPedir, cantidad(pedir));
+    });
+    AlActivarse(this, [this] {
+        for (int c = 0; c < FG->Cols(); ++c)
+            FG->setCellFontBold(0, c, true);
+        for (int c = 0; c < fgProductos->Cols(); ++c)
+            fgProductos->setCellFontBold(0, c, true);
+    });
+}
+
+void frmGenerarConcentradoSol::vaciaLista()
+{
+    for (int r = 1; r <= renglones_ && r < FG->Rows(); ++r)
+        for (int c = 0; c < FG->Cols(); ++c)
+            FG->setTextMatrix(r, c, QString());
+}
+
+bool frmGenerarConcentradoSol::btnListar_Click()
+{
+    Concentrado::FiltroCandidatos f;
+    f.direccion = filtro->Direccion();
+    f.subDireccion = filtro->SubDireccion();
+    f.departamento = filtro->Departamento();
+    f.tipos = filtro->Tipos();
+    f.desde = filtro->Desde();
+    f.hasta = filtro->Hasta();
+    f.horaDesde = filtro->HoraDesde();
+    f.horaHasta = filtro->HoraHasta();
+    f.persona = filtro->Persona();
+    f.agrupador = filtro->Agrupador();
+    vaciaLista();
+    muestraFrame(false);
+    const auto rs = conErrores(
+        [&] {
+            const Autorizacion::Consulta consulta = Concentrado::ConsultaCandidatos(f, gCnn.dialect());
+            return std::optional<db::Recordset>(gCnn.execute(consulta.sql, consulta.valores));
+        },
+        std::optional<db::Recordset>());
+    if (!rs) return false;
+    db::Recordset filas = *rs;
+    if (filas.eof()) {
+        MsgBox(
+            QStringLiteral(
+                "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+            vbInformation, QStringLiteral("AVISO"));
+        filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    renglones_ = 0;
+    FG->setEnabled(true);
+    for (; !filas.eof(); filas.moveNext()) {
+        ++renglones_;
+        if (FG->Rows() <= renglones_) FG->setRows(renglones_ + 1);
+        const QStringList fila = Concentrado::TextosCandidato(filas);
+        for (int c = 0; c < fila.size(); ++c)
+            FG->setTextMatrix(renglones_, c, fila.at(c));
+    }
+    FG->setRows(renglones_ + 1);
+    AjustaColumnas(FG);
+    lblSolicitudes->setText(QString::number(renglones_));
+    FG->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void frmGenerarConcentradoSol::MuestraProductos()
+{
+    const int renglon = FG->Row();
+    const qint32 folio = MenuModulo::ValLargo(FG->TextMatrix(renglon, Concentrado::CanSolicitud));
+    if (renglon < 1 || folio <= 0) return;
+    const QString texto = conErrores(
+        [&] {
+            return ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Concentrado);
+        },
+        QString());
+    if (!texto.isEmpty())
+        GloboSolicitud::Muestra(filtro->lblPERSONA,
+                                QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") +
+                                    FG->TextMatrix(renglon, Concentrado::CanSolicitud),
+                                texto, 4000, 7400, QStringLiteral("Tahoma"));
+    FG->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmGenerarConcentradoSol::btnPROCESAR_Click()
+{
+    QList<qint32> elegidas;
+    for (int r = 1; r <= renglones_ && r < FG->Rows(); ++r)
+        if (FG->TextMatrix(r, Concentrado::CanIncluir) == QStringLiteral("1"))
+            elegidas << MenuModulo::ValLargo(FG->TextMatrix(r, Concentrado::CanSolicitud));
+    if (elegidas.size() < 2) {
+        MsgBox(QStringLiteral("Debe seleccionar por lo menos 2 SOLICITUDES DE MATERIALES Y SERVICIOS."),
+               vbInformation, windowTitle());
+        FG->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    const auto productos = conErrores(
+        [&] { return std::optional<QList<Concentrado::Producto>>(Concentrado::Productos(gCnn, elegidas)); },
+        std::optional<QList<Concentrado::Producto>>());
+    if (!productos) return false;
+    if (productos->isEmpty()) {
+        MsgBox(QStringLiteral("No se encontro información para mostrar."), vbInformation, windowTitle());
+        return false;
+    }
+    fuentes_ = elegidas;
+    productos_ = *productos;
+    llenaProductos();
+    impreso_ = false;
+    txtConsecutivo->clear();
+    muestraFrame(true);
+    fgProductos->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void frmGenerarConcentradoSol::llenaProductos()
+{
+    fgProductos->setRows(int(productos_.size()) + 1);
+    for (int i = 0; i < productos_.size(); ++i) {
+        const Concentrado::Producto& p = productos_.at(i);
+        const QStringList fila{p.codigo,
+                               p.descripcion,
+                               p.unidad,
+                               cantidad(p.solicitados),
+                               cantidad(p.existencia),
+                               cantidad(p.Diferencia()),
+                               cantidad(p.pedir)};
+        for (int c = 0; c < fila.size(); ++c)
+            fgProductos->setTextMatrix(i + 1, c, fila.at(c));
+    }
+    AjustaColumnas(fgProductos);
+}
+
+void frmGenerarConcentradoSol::muestraFrame(bool visible)
+{
+    pila_->setCurrentWidget(visible ? static_cast<QWidget*>(fraSeleccion) : static_cast<QWidget*>(FG));
+    btnListar->setEnabled(!visible);
+    btnPROCESAR->setEnabled(!visible);
+}
+
+bool frmGenerarConcentradoSol::btnImprimir_Click()
+{
+    impreso_ = true;
+    return conErrores([&] { return Concentrado::ImprimeProductos(productos_, sPrinter(), windowTitle()); },
+                      false);
+}
+
+void frmGenerarConcentradoSol::btnCancelar_Click()
+{
+    muestraFrame(false);
+    FG->setFocus(Qt::OtherFocusReason);
+}
+
+Concentrado::Resultado frmGenerarConcentradoSol::btnGenerar_Click()
+{
+    Concentrado::Resultado r;
+    if (fuentes_.isEmpty()) return r;
+    fgProductos->TerminaEdicion();
+    // The folio proposed.
+    qint32 folio = Parametros.PAR_FolioInicialSMS;
+    try {
+        folio = Concentrado::FolioPropuesto(gCnn);
+    } catch (const std::exception& e) {
+        const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
+        if (error.numero == GLOBALES::ejecucion::TablaNoEncontrada) {
+            MsgBox(QStringLiteral(
+                       "No se encuentran los DATOS DE CONTABILIDAD o la BASE DE DATOS que se estableció no "
+                       "es de Brelith, entre al menú DATOS GENERALES - EMPRESA y especifique la base de "
+                       "datos..."),
+                   vbCritical, QStringLiteral("ERROR"));
+            CierraVentana(this);
+            return r;
+        }
+        MsgBox(QStringLiteral("Proc: SiguienteDOCTO: %1 %2").arg(error.numero).arg(error.descripcion),
+               vbCritical, QStringLiteral("ERROR-3"));
+    }
+    txtConsecutivo->setText(QString::number(folio));
+    if (gFechaProceso.isValid() && gFechaProceso.date() > QDate::currentDate()) {
+        MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "),
+               vbQuestion);
+        return r;
+    }
+    if (!impreso_ &&
+        MsgBox(QStringLiteral("No a impreso el Listado de Productos del concentrado, ¿Desea imprimirlo?"),
+               vbYesNo + vbQuestion, windowTitle()) == vbYes)
+        btnImprimir_Click();
+    Concentrado::Generacion g;
+    g.fuentes = fuentes_;
+    g.productos = productos_;
+    g.agrupador = filtro->Agrupador();
+    g.momento = QDateTime::currentDateTime();
+    r = Concentrado::GeneraConcentrado(g, folio, windowTitle());
+    if (r.estado != Concentrado::Resultado::Generada) return r;
+    txtConsecutivo->setText(QString::number(r.folio));
+    vaciaLista();
+    fuentes_.clear();
+    productos_.clear();
+    fgProductos->setRows(1);
+    muestraFrame(false);
+    filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
+    return r;
+}
+
+void frmGenerarConcentradoSol::closeEvent(QCloseEvent* event)
+{
+    gModoCompras = false;
+    gSolicitudPorAbrir = 0;
+    QWidget::closeEvent(event);
+}
+
+} // namespace talvero

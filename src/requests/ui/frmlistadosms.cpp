@@ -1,0 +1,156 @@
+#include "requests/ui/frmlistadosms.h"
+
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui.h"
+#include "core/platform/ui/grid.h"
+#include "core/servicios/globales_errores.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
+#include "requests/listado.h"
+#include "requests/ui/activacion.h"
+#include "requests/ui/controles_compras.h"
+#include "requests/ui/globosolicitud.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmListadoSMS"));
+    setWindowTitle(QStringLiteral(" Solicitudes de MATERIALES y SERVICIOS"));
+    gModoCompras = false;
+    FiltroSolicitudes::Config config;
+    config.tipos = false;
+    config.horas = false;
+    config.nombresEmpresa = true;
+    filtro = new FiltroSolicitudes(config, this);
+    filtro->Inicializa({}, {});
+    filtro->AplicaNombresEmpresa();
+
+    FG = new FlexGrid(this);
+    FG->setObjectName(QStringLiteral("FG"));
+    FG->setCols(5);
+    FG->setRows(1);
+    const QStringList encabezados{QStringLiteral("Solicitud"), QStringLiteral("Fecha Sol."),
+                                  QStringLiteral("Dirección"), QStringLiteral("O b s e r v a c i o n e s"),
+                                  QStringLiteral("Sel")};
+    const QList<int> anchos{900, 1245, 3000, 6000, 450};
+    for (int c = 0; c < 5; ++c) {
+        FG->setTextMatrix(0, c, encabezados.at(c));
+        FG->setColWidth(c, anchos.at(c));
+    }
+    FG->setColDataType(4, flexDTBoolean);
+    FG->setEditable(true); // the check column only (BeforeEdit)
+    FG->setBackColorSel(QColor(0, 150, 255));
+    FG->setMinimumSize(860, 260);
+
+    btnListar = BotonCompras(this, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
+    btnPROCESAR = BotonCompras(this, QStringLiteral("btnPROCESAR"), QStringLiteral("&Procesar"));
+    btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
+    lblSolicitudes = new QLabel(QStringLiteral("0"), this);
+    lblSolicitudes->setObjectName(QStringLiteral("lblSolicitudes"));
+    DisponeLista(this, filtro, {btnListar, btnPROCESAR, btnSALIR}, lblSolicitudes, FG);
+    resize(980, 600);
+
+    connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
+    connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
+    connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
+        if (codigo == 27) filtro->txtFechaFIN->setFocus(Qt::BacktabFocusReason);
+    });
+    connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
+        if (codigo == 27) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
+    });
+    connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
+    connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {
+        (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
+    });
+    connect(FG, &FlexGrid::DblClick, this, &frmListadoSMS::MuestraProductos);
+    // Only the Sel box of a listed row can be ticked.
+    connect(FG, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
+        cancelar = columna != 4 || FG->TextMatrix(renglon, 1).trimmed().isEmpty();
+    });
+    AlActivarse(this, [this] {
+        for (int c = 0; c < FG->Cols(); ++c)
+            FG->setCellFontBold(0, c, true);
+    });
+}
+
+bool frmListadoSMS::btnListar_Click()
+{
+    ListadoSolicitudes::Filtro f;
+    f.direccion = filtro->Direccion();
+    f.subDireccion = filtro->SubDireccion();
+    f.departamento = filtro->Departamento();
+    f.desde = filtro->Desde();
+    f.hasta = filtro->Hasta();
+    for (int r = 1; r <= renglones_ && r < FG->Rows(); ++r)
+        for (int c = 0; c < FG->Cols(); ++c)
+            FG->setTextMatrix(r, c, QString());
+    db::Recordset rs;
+    try {
+        const Autorizacion::Consulta consulta = ListadoSolicitudes::Consulta(f, gCnn.dialect());
+        rs = gCnn.execute(consulta.sql, consulta.valores);
+    } catch (const std::exception& e) {
+        bool reintentar = false;
+        int codigo = 0;
+        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        return false;
+    }
+    if (rs.eof()) {
+        MsgBox(
+            QStringLiteral(
+                "No se encontraron SOLICITUDES DE MATERIALES Y SERVICIOS con esos criterios, Verifique..."),
+            vbInformation, QStringLiteral("AVISO"));
+        filtro->txtClaveDire->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    renglones_ = 0;
+    FG->setEnabled(true);
+    for (; !rs.eof(); rs.moveNext()) {
+        ++renglones_;
+        FG->setRows(renglones_ + 1);
+        const QStringList fila = ListadoSolicitudes::TextosRenglon(rs);
+        for (int c = 0; c < fila.size(); ++c)
+            FG->setTextMatrix(renglones_, c, fila.at(c));
+        FG->setTextMatrix(renglones_, 4, QStringLiteral("0"));
+    }
+    AjustaColumnas(FG);
+    lblSolicitudes->setText(QString::number(renglones_));
+    FG->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void frmListadoSMS::MuestraProductos()
+{
+    const int renglon = FG->Row();
+    const qint32 folio = MenuModulo::ValLargo(FG->TextMatrix(renglon, 0));
+    if (renglon < 1 || folio <= 0) return;
+    QString texto;
+    try {
+        texto = ListadoSolicitudes::TextoProductos(gCnn, folio, ListadoSolicitudes::Globo::Listado);
+    } catch (const std::exception& e) {
+        bool reintentar = false;
+        int codigo = 0;
+        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        return;
+    }
+    if (!texto.isEmpty())
+        GloboSolicitud::Muestra(filtro->txtFechaINI,
+                                QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + FG->TextMatrix(renglon, 0),
+                                texto, 4000, 9400, QStringLiteral("Courier New"));
+    FG->setFocus(Qt::OtherFocusReason);
+}
+
+void frmListadoSMS::closeEvent(QCloseEvent* event)
+{
+    gModoCompras = false;
+    gSolicitudPorAbrir = 0;
+    QWidget::closeEvent(event);
+}
+
+} // namespace talvero
