@@ -86,7 +86,7 @@ ResultadoCfdi LeeCfdiDeBytes(const QByteArray& bytes)
             d.fecha = fechaDe(atributo(a, moderna ? "Fecha" : "fecha"));
             d.total = numero(atributo(a, moderna ? "Total" : "total"));
             d.moneda = atributo(a, "Moneda");
-            d.tipoCambio = numero(atributo(a, moderna ? "TipoCambio" : "TipCamb"));
+            d.tipoCambio = numero(atributo(a, "TipoCambio"));
             if (d.tipoCambio <= Decimal()) d.tipoCambio = Decimal();
             d.folio = atributo(a, moderna ? "Folio" : "folio");
         } else if (en({"Comprobante", "Emisor"})) {

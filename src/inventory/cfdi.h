@@ -4,7 +4,7 @@
 // The file is parsed as it stands with QXmlStreamReader, by namespace and local name: the
 // Comprobante of "http://www.sat.gob.mx/cfd/3" (3.2 and 3.3) or ".../cfd/4" (4.0), its
 // Complemento's TimbreFiscalDigital of "http://www.sat.gob.mx/TimbreFiscalDigital". Version 3.2
-// keeps its own attribute names (fecha, folio, total, TipCamb, Emisor/@rfc, Traslado/@impuesto and
+// keeps its own attribute names (fecha, folio, total, Emisor/@rfc, Traslado/@impuesto and
 // @tasa in per cent); 3.3 and 4.0 theirs (Fecha, Folio, Total, TipoCambio, Emisor/@Rfc,
 // Traslado/@Impuesto "002" and @TasaOCuota as a fraction). The tax percentage comes from the VAT
 // transfers of the Comprobante itself (not of its concepts): the last one of 8 or 16 per cent.

@@ -239,7 +239,7 @@ Inventario::TotalesEntrada EntradaCompra::CalculaTotales()
 {
     const DatosEntrada e = LeeEntrada();
     QList<RenglonEntrada> renglones = e.renglones;
-    const bool nueva = EsNueva();
+    const bool nueva = SinRecibidoAntes();
     const Inventario::TotalesEntrada t = Inventario::CalculaTotales(renglones, e.descuentos, e.gastos, nueva);
     for (int r = 0; r < renglones.size(); ++r) {
         const RenglonEntrada& x = renglones.at(r);

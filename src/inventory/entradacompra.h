@@ -91,8 +91,6 @@ public:
     // The invoice grid and its focus.
     virtual RejillaDocumento& Facturas() = 0;
     virtual void FocoAFacturas() = 0;
-    // The program's file chooser for an invoice file (empty when cancelled).
-    virtual QString EligeArchivo(const QString& titulo, const QString& archivo, const QString& filtro) = 0;
 };
 
 class EntradaCompra : public DocumentoCaptura {
@@ -216,8 +214,12 @@ public:
     void LeerArchivo(const QString& ruta, int fila);
     void LimpiaFacturas();
 
-private:
+protected:
+    // The lines show no received-before figure (a new receipt; the instalment window always).
+    virtual bool SinRecibidoAntes() const { return EsNueva(); }
     VentanaEntrada& ve() const;
+
+private:
     void navega(int modo);
     bool preguntaGuardar();
     bool revisaFacturas();

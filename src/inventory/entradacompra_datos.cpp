@@ -33,6 +33,8 @@ QDate Fecha(const QVariant& valor)
 
 QVariant Valor(const Decimal& d) { return QVariant::fromValue(d); }
 
+QVariant Texto(const QString& texto) { return texto.isNull() ? QVariant(QStringLiteral("")) : QVariant(texto); }
+
 QVariant ValorFecha(const QDate& fecha)
 {
     if (!fecha.isValid()) return QVariant(QMetaType::fromType<QDateTime>());

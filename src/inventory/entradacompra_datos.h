@@ -19,6 +19,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -240,8 +241,9 @@ enum class Posteo { Posteada, SinRenglones, NoCapturada, Fallida };
 // its status. On gCnn the activity log follows the commit; on another connection (a second
 // workstation's, in tests) the caller gets the log's summary instead.
 Posteo PosteaEntrada(qint32 folio, bool reposteo = false);
+// `fallo` receives what failed a Fallida posting.
 Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool reposteo = false,
-                     QString* resumenBitacora = nullptr);
+                     QString* resumenBitacora = nullptr, std::exception_ptr* fallo = nullptr);
 
 // ---- Invoices (entradacompra_facturas.cpp) --------------------------------------------------------
 

@@ -23,6 +23,7 @@
 namespace talvero::Inventario {
 
 using entrada::Dec;
+using entrada::Texto;
 using entrada::Valor;
 using entrada::ValorFecha;
 using rGenerales::Redondea2;
@@ -119,7 +120,7 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
     }
     if (estatusOrden == u"C") return;
     const QString estatus = !algoRecibido ? QString() : (todoRecibido ? QStringLiteral("T") : QStringLiteral("P"));
-    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ? WHERE SMSC_FolioORC = ?"), {estatus, orden});
+    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ? WHERE SMSC_FolioORC = ?"), {Texto(estatus), orden});
 }
 
 // ---- The save ----------------------------------------------------------------------------------------
@@ -140,7 +141,7 @@ qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
                            "= ? AND CEC_Folio >= ? UNION SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? "
                            "AND FOU_ForClave = ? AND FOU_Folio >= ? AND FOU_NombreComputadora <> ? ORDER BY 1"),
             {gEmpClave, kFormaEntradaCompra, folio, gEmpClave, GLOBALES::folio::EntradaPorCompra, folio,
-             gNombreComputadora.trimmed()});
+             Texto(gNombreComputadora.trimmed())});
         for (; !rs.eof(); rs.moveNext()) {
             const qint32 ocupado = MenuModulo::NzLargo(rs.value(0));
             if (ocupado > folio) break;
@@ -230,9 +231,9 @@ void EscribeFacturas(db::Connection& cnn, DatosEntrada& e, ArchivosPendientes& a
                                    "CXP_NoPoliza, CXP_TipoPoliza, CXP_FechaPoliza, CXP_UUID, CXP_RutaXML, CXP_RutaPDF, "
                                    "CXP_Moneda, CXP_TipoCambio, CXP_RFC, CXP_TotalCFDI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
                                    "0, 0, '', ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {tipo, e.folio, f.factura.left(20), ValorFecha(f.fecha), ValorFecha(f.vencimiento), f.porIva,
-                     Valor(f.importe), f.directorio, QDateTime(QDate(1900, 1, 1), QTime(0, 0)), f.uuid, xml, pdf,
-                     f.moneda, Valor(f.tipoCambio), f.rfc, Valor(f.totalCfdi)});
+                    {tipo, e.folio, Texto(f.factura.left(20)), ValorFecha(f.fecha), ValorFecha(f.vencimiento),
+                     Texto(f.porIva), Valor(f.importe), f.directorio, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+                     Texto(f.uuid), xml, pdf, Texto(f.moneda), Valor(f.tipoCambio), Texto(f.rfc), Valor(f.totalCfdi)});
         const QString raiz = Parametros.PAR_RutaXML;
         if (f.xml) archivos.agrega(f.rutaXml, RutaEnDisco(raiz, xml));
         if (f.pdf) archivos.agrega(f.rutaPdf, RutaEnDisco(raiz, pdf));
@@ -246,7 +247,7 @@ void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const Totales
 {
     QStringList columnas{QStringLiteral("CEC_Fecha"), QStringLiteral("CEC_Referencia"), QStringLiteral("CEC_ObservacionesAdic"),
                          QStringLiteral("COC_Folio"), QStringLiteral("PRO_Clave")};
-    QVariantList valores{ValorFecha(e.fecha), e.referencia, e.observaciones, e.orden, e.proveedor};
+    QVariantList valores{ValorFecha(e.fecha), Texto(e.referencia), Texto(e.observaciones), e.orden, e.proveedor};
     for (int i = 0; i < 6; ++i) {
         columnas << QStringLiteral("CEC_Descuento%1").arg(i + 1);
         valores << Valor(e.descuentos[size_t(i)]);
@@ -271,7 +272,7 @@ void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const Totales
              << QStringLiteral("CEC_Impuesto2Productos") << QStringLiteral("CEC_PorcentajeVenta")
              << QStringLiteral("CEC_Estatus");
     valores << Valor(t.subtotal.rounded(2)) << Valor(t.impuestos.rounded(2)) << Valor(Decimal())
-            << Valor(e.porcentajeVenta) << QString();
+            << Valor(e.porcentajeVenta) << Texto(QString());
 
     PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
     if (nueva) {
@@ -334,9 +335,9 @@ void EscribeRenglones(db::Connection& cnn, DatosEntrada& e)
                                    "DEC_PorImpuesto2, DEC_ClaveImpuesto1, DEC_ClaveImpuesto2, DEC_CantEntrada, "
                                    "DEC_CantSaldo, DEC_PorDesc, DEC_PrecioVenta) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, "
                                    "?, ?, ?, ?, 0, ?, 0, ?, ?, ?, ?)"),
-                    {gEmpClave, kFormaEntradaCompra, e.folio, ValorFecha(e.fecha), consecutivo++, r.producto,
+                    {gEmpClave, kFormaEntradaCompra, e.folio, ValorFecha(e.fecha), consecutivo++, Texto(r.producto),
                      Valor(rGenerales::AMoneda(r.recibido)), Valor(costo), Valor(Redondea2(r.importe)),
-                     Valor(Redondea2(r.importeIva)), Valor(Redondea2(r.importeIva + r.importe)), r.estatus, r.almacen,
+                     Valor(Redondea2(r.importeIva)), Valor(Redondea2(r.importeIva + r.importe)), Texto(r.estatus), r.almacen,
                      Valor(r.porIva), r.claveIva, Valor(antes.value(r.producto) + r.recibido), Valor(r.porRecibir),
                      Valor(r.porDescuento), Valor(rGenerales::AMoneda(r.precioVenta))});
         r.acumulado = antes.value(r.producto);

@@ -297,8 +297,8 @@ void EntradaCompra::cmdXML_Click()
     RejillaDocumento& g = ve().Facturas();
     const int fila = g.Row();
     if (fila < 1) return;
-    const QString ruta = ve().EligeArchivo(QStringLiteral("Seleccione el XML de la factura"), g.TextMatrix(fila, fRutaXML),
-                                           QStringLiteral("Archivos XML (*.XML)|*.XML|Todos los archivos (*.*)|*.*"));
+    const QString ruta = ui().openFileName(QStringLiteral("Seleccione el XML de la factura"), g.TextMatrix(fila, fRutaXML),
+                                           QStringLiteral("Archivos XML (*.XML)|*.XML;*.xml|Todos los archivos (*.*)|*"));
     if (ruta.size() < 3) {
         g.setTextMatrix(fila, fRutaXML, QString());
         g.setTextMatrix(fila, fXML, QStringLiteral("0"));
@@ -313,8 +313,8 @@ void EntradaCompra::cmdPDF_Click()
     RejillaDocumento& g = ve().Facturas();
     const int fila = g.Row();
     if (fila < 1) return;
-    const QString ruta = ve().EligeArchivo(QStringLiteral("Seleccione el PDF de la factura"), g.TextMatrix(fila, fRutaPDF),
-                                           QStringLiteral("Archivos PDF (*.PDF)|*.PDF|Todos los archivos (*.*)|*.*"));
+    const QString ruta = ui().openFileName(QStringLiteral("Seleccione el PDF de la factura"), g.TextMatrix(fila, fRutaPDF),
+                                           QStringLiteral("Archivos PDF (*.PDF)|*.PDF;*.pdf|Todos los archivos (*.*)|*"));
     const bool elegido = ruta.size() >= 3;
     g.setTextMatrix(fila, fRutaPDF, elegido ? ruta : QString());
     g.setTextMatrix(fila, fPDF, elegido ? QStringLiteral("1") : QStringLiteral("0"));

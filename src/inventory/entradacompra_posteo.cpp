@@ -20,6 +20,7 @@
 namespace talvero::Inventario {
 
 using entrada::Dec;
+using entrada::Texto;
 using entrada::Valor;
 using entrada::ValorFecha;
 using rGenerales::Redondea2;
@@ -182,7 +183,8 @@ void PrecioVenta(db::Connection& cnn, const DatosEntrada& e, const LineaPosteo& 
 
 } // namespace
 
-Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool reposteo, QString* resumenBitacora)
+Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool reposteo, QString* resumenBitacora,
+                     std::exception_ptr* fallo)
 {
     std::optional<DatosEntrada> cargada = CargaEntrada(cnn, empresa, folio);
     if (!cargada || cargada->estatus != (reposteo ? QStringLiteral("A") : QString())) return Posteo::NoCapturada;
@@ -230,7 +232,7 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
             const db::Recordset marca = cnn.execute(
                 QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ? WHERE "
                                "CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ? AND CEC_Estatus = ?"),
-                {d.fechaProcesada, folio, kFormaEntradaCompra, empresa, reposteo ? QStringLiteral("A") : QString()});
+                {d.fechaProcesada, folio, kFormaEntradaCompra, empresa, Texto(reposteo ? QStringLiteral("A") : QString())});
             if (marca.recordsAffected() == 0) throw NoCapturada{};
             PuntoDeEscrituraEntrada(QStringLiteral("INV_Existencias"));
             AfectaExistenciasRenglon(cnn, d, renglones);
@@ -245,6 +247,7 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
     } catch (const NoCapturada&) {
         return Posteo::NoCapturada;
     } catch (const std::exception&) {
+        if (fallo) *fallo = std::current_exception();
         return Posteo::Fallida;
     }
     return Posteo::Posteada;
@@ -253,14 +256,19 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
 Posteo PosteaEntrada(qint32 folio, bool reposteo)
 {
     QString resumen;
-    const Posteo p = PosteaEntrada(gCnn, gEmpClave, folio, reposteo, &resumen);
+    std::exception_ptr fallo;
+    const Posteo p = PosteaEntrada(gCnn, gEmpClave, folio, reposteo, &resumen, &fallo);
     if (p == Posteo::NoCapturada)
         MsgBox(QStringLiteral("La Entrada por Compra ya fue actualizada o dada de baja por otro usuario."), vbInformation,
                QStringLiteral("PROCESO"));
-    if (p == Posteo::Fallida)
-        MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
-                              "No se llevó a cabo la inserción, favor de verificar"),
-               vbCritical, QStringLiteral("ERROR"));
+    if (p == Posteo::Fallida && fallo) {
+        // The failure's own message follows the transaction's.
+        try {
+            std::rethrow_exception(fallo);
+        } catch (const std::exception& e) {
+            entrada::ReportaFallo(e, entrada::Operacion::Guardar);
+        }
+    }
     if (p == Posteo::Posteada || p == Posteo::SinRenglones)
         entrada::Bitacora(GLOBALES::bitacora::Proceso, QStringLiteral("Entrada - Procesar - Folio: "), folio, resumen);
     return p;

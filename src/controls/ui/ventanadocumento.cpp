@@ -144,6 +144,11 @@ RejillaDocumento& VentanaDocumento::rejilla()
     return *rejilla_;
 }
 
+std::unique_ptr<RejillaDocumento> VentanaDocumento::AdaptaRejilla(FlexGrid* grid)
+{
+    return std::make_unique<RejillaFlex>(grid);
+}
+
 void VentanaDocumento::conectaBarra()
 {
     connect(BtnBarra1, &BtnBarra::btnALTAClick, this, [this] { Alta(); });

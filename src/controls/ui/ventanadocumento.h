@@ -52,6 +52,9 @@ public:
 
     // The grid as the logic sees it.
     RejillaDocumento& rejilla();
+    // Any other grid of a document window as its logic sees it (a second grid, such as the
+    // receipt's invoices).
+    static std::unique_ptr<RejillaDocumento> AdaptaRejilla(FlexGrid* grid);
 
     // ---- ControlesDocumento ----
     QString Texto(const QString& control) const override;

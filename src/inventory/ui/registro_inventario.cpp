@@ -3,7 +3,10 @@
 #include "inventory/procedures.h"
 #include "inventory/ui/capinvfisico.h"
 #include "inventory/ui/consultainv_ui.h"
+#include "inventory/ui/entradaxcompra.h"
+#include "inventory/ui/frmentsolicpago.h"
 #include "inventory/ui/procesosinventario.h"
+#include "inventory/ui/reporteentradacompra.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -22,6 +25,9 @@ void RegistraVentanasInventario()
     Despachador::RegistraVentana<Kardex>(QStringLiteral("Kardex"));
     Despachador::RegistraVentana<ReportePuntoReorden>(QStringLiteral("ReportePuntoReorden"));
     Despachador::RegistraVentana<ResumenInventario>(QStringLiteral("ResumenInventario"));
+    Despachador::RegistraVentana<EntradaXCompra>(QStringLiteral("EntradaXCompra"));
+    Despachador::RegistraVentana<frmEntSolicPago>(QStringLiteral("frmEntSolicPago"));
+    Despachador::RegistraVentana<ReporteEntradaCompra>(QStringLiteral("ReporteEntradaCompra"));
 }
 
 } // namespace talvero::Inventario
