@@ -1,6 +1,8 @@
 // The demo company's stock: its movements post through the rule on both engines, a replay of
 // every product finds nothing to change, and the reorder report has products to show.
+#include "inventory/demoentradas.h"
 #include "inventory/demoexistencias.h"
+#include "inventory/entradacompra_datos.h"
 #include "inventory/reproceso.h"
 
 #include "core/db/connection.h"
@@ -53,6 +55,34 @@ TEST_F(DemoExistencias, MovimientosDeCuatroMesesQueUnReprocesoNoCambia)
         EXPECT_EQ(Inventario::ReprocesaProducto(gCnn, 1, rs.value(0).toString()), 0) << rs.value(0).toString().toStdString();
     gCnn.CommitTrans();
     EXPECT_EQ(productos, 12);
+}
+
+// The demo's purchase receipts: one order left to receive, one received in full and posted.
+TEST_F(DemoExistencias, UnaOrdenPorRecibirYUnaEntradaProcesada)
+{
+    registerCoreProcedures();
+    registerInventoryProcedures();
+    loadDemoCompany(gCnn);
+    gEmpClave = 1;
+    gUsuarioID = 1;
+    const QDate hoy(2025, 3, 14);
+    Inventario::CargaExistenciasDemo(gCnn, hoy);
+    const qint32 folio = Inventario::CargaEntradasDemo(hoy);
+    ASSERT_GT(folio, 0) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty());
+    const std::optional<Inventario::DatosEntrada> e = Inventario::CargaEntrada(folio);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->estatus, QStringLiteral("A"));
+    EXPECT_EQ(e->renglones.size(), 3);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 7101")).value(0).toString(),
+              QStringLiteral("T"));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_ForClave = 1 AND KAR_Folio = ?"), {folio})
+                  .value(0)
+                  .toLongLong(),
+              3);
+    // The other order is there to take in.
+    EXPECT_TRUE(Inventario::ValidaOrdenCompra(7102, QStringLiteral("7102")).has_value());
+    EXPECT_EQ(Inventario::RenglonesDeOrden(7102, 1).size(), 2);
 }
 
 } // namespace

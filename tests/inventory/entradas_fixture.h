@@ -4,6 +4,8 @@
 // invoice archive folder of its own; helpers that take an order in, save, post and read back.
 #pragma once
 
+#include "golden.h"
+
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
 #include "core/procedures.h"
@@ -159,15 +161,6 @@ protected:
         return Decimal(v.toLongLong());
     }
     static QString texto(const QString& sql, const QVariantList& valores = {}) { return valor(sql, valores).toString().trimmed(); }
-
-    // The pages of the last job the printing control ended, one text.
-    static QString paginas()
-    {
-        QStringList t;
-        const PrintJob& j = sPrinter().trabajo();
-        for (int i = 1; i <= j.pages.size(); ++i) t << j.pageText(i);
-        return t.join(QStringLiteral("\n<<pagina>>\n"));
-    }
 
     QTemporaryDir archivo;
 };

@@ -1,16 +1,13 @@
 // A company with a small, classified catalogue and a month of stock movements, for the tests of
-// the stock reports; and the comparison of a printout with its golden text
-// (tests/inventory/golden/<name>.txt; TALVERO_GOLDEN_ESCRIBE=1 writes them anew).
+// the stock reports, whose printouts are compared with their golden texts (golden.h).
 #pragma once
 
+#include "golden.h"
 #include "inventario_fixture.h"
 
 #include "core/platform/printer.h"
 #include "core/sesion/parametros.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace talvero::test {
 
@@ -67,33 +64,8 @@ protected:
                       QStringLiteral("P-%1").arg(p), codigo(p)});
     }
 
-    // Every page of the last printout, pages apart by a form feed line.
-    static QString impreso()
-    {
-        const PrintJob& job = sPrinter().trabajo();
-        QStringList paginas;
-        for (int i = 1; i <= job.pages.size(); ++i) paginas << job.pageText(i);
-        return paginas.join(QStringLiteral("\n\f\n")) + u'\n';
-    }
-
-    static void comparaConGolden(const QString& nombre)
-    {
-        const QString ruta = sourcePath(QStringLiteral("tests/inventory/golden/%1.txt").arg(nombre));
-        const QString actual = impreso();
-        if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
-            QDir().mkpath(QFileInfo(ruta).path());
-            QFile f(ruta);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(actual.toUtf8());
-            return;
-        }
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << ruta.toStdString();
-        const QStringList esperado = QString::fromUtf8(f.readAll()).split(u'\n');
-        const QStringList obtenido = actual.split(u'\n');
-        for (int i = 0; i < std::max(esperado.size(), obtenido.size()); ++i)
-            ASSERT_EQ(obtenido.value(i), esperado.value(i)) << "renglón " << i + 1 << " de " << nombre.toStdString();
-    }
+    static QString impreso() { return Impreso(); }
+    static void comparaConGolden(const QString& nombre) { ComparaConGolden(nombre); }
 };
 
 } // namespace talvero::test

@@ -1,0 +1,61 @@
+// Not a test: a program (entradas_demo) that opens one of the purchase receipts' windows by its
+// menu key on the demo company (its stock movements, an order to receive and a posted receipt),
+// so a person can look at it. It reuses the tests' fixture, hence the test form. Run with
+//
+//     TALVERO_OPCION=Inventario4 [TALVERO_SEGUNDOS=20] build/tests/entradas_demo
+//
+// TALVERO_OPCION is Inventario4 (the receipt window), SOLPAGOENT (instalments) or RepInvfisico3
+// (the report); TALVERO_FACTURAS=1 makes the company capture invoices.
+#include "core/procedures.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "inventory/demoentradas.h"
+#include "inventory/demoexistencias.h"
+#include "inventory/procedures.h"
+#include "inventory/ui/registro_inventario.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "support/testdb.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QTest>
+
+namespace talvero::test {
+namespace {
+
+class MuestraEntradas : public CompanyDbTest {};
+
+TEST_F(MuestraEntradas, MuestraVentana)
+{
+    registerCoreProcedures();
+    registerInventoryProcedures();
+    loadDemoCompany(gCnn);
+    gEmpClave = 1;
+    gUsuarioID = 1;
+    gNombreComputadora = QStringLiteral("ALMACEN-01");
+    Parametros.PAR_CapturaFacturas = qEnvironmentVariableIntValue("TALVERO_FACTURAS") != 0;
+    Parametros.PAR_SepararIVA = true;
+    const QDate hoy = QDate::currentDate();
+    Inventario::CargaExistenciasDemo(gCnn, hoy);
+    ASSERT_GT(Inventario::CargaEntradasDemo(hoy), 0);
+
+    QMainWindow principal;
+    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
+    auto* mdi = new QMdiArea(&principal);
+    mdi->setBackground(QColor(171, 171, 171));
+    principal.setCentralWidget(mdi);
+    principal.statusBar()->showMessage(QStringLiteral(" "));
+    principal.resize(1340, 760);
+    principal.show();
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    Inventario::RegistraVentanasInventario();
+    Despachador::EjecutaOpcion(qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("Inventario4")));
+    QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0 ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
+                                                                       : 8000);
+    mdi->closeAllSubWindows();
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+}
+
+} // namespace
+} // namespace talvero::test
