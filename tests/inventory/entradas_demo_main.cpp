@@ -14,12 +14,8 @@
 #include "inventory/procedures.h"
 #include "inventory/ui/registro_inventario.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/principal_demo.h"
 #include "support/testdb.h"
-
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
-#include <QTest>
 
 namespace talvero::test {
 namespace {
@@ -40,21 +36,10 @@ TEST_F(MuestraEntradas, MuestraVentana)
     Inventario::CargaExistenciasDemo(gCnn, hoy);
     ASSERT_GT(Inventario::CargaEntradasDemo(hoy), 0);
 
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    principal.statusBar()->showMessage(QStringLiteral(" "));
-    principal.resize(1340, 760);
-    principal.show();
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    PrincipalDemo principal;
     Inventario::RegistraVentanasInventario();
     Despachador::EjecutaOpcion(qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("Inventario4")));
-    QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0 ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
-                                                                       : 8000);
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    PrincipalDemo::Espera();
 }
 
 } // namespace
