@@ -247,8 +247,8 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
 
 // ---- Invoices (entradacompra_facturas.cpp) --------------------------------------------------------
 
-// FacturaCompleta: number, dates and tax percentage given, an amount that rounds to a whole
-// number other than 0, a directory key; with electronic invoices (conArchivos) its XML and PDF.
+// FacturaCompleta: number, dates and tax percentage given, an amount above 0, a directory key;
+// with electronic invoices (conArchivos) its XML and PDF.
 bool FacturaCompleta(const FacturaEntrada& factura, bool conArchivos);
 // FacturaRepetida: an earlier row with the same number, tax percentage and directory key.
 bool FacturaRepetida(const QList<FacturaEntrada>& facturas, int indice);

@@ -13,7 +13,9 @@ bool FacturaCompleta(const FacturaEntrada& f, bool conArchivos)
 {
     if (f.factura.trimmed().isEmpty() || !f.fecha.isValid() || !f.vencimiento.isValid() || f.porIva.trimmed().isEmpty())
         return false;
-    if (f.importe.roundedHalfEven(0).isZero() || f.directorio == 0) return false;
+    // Any amount above zero: an invoice of a few cents is an invoice (rounded to a whole number
+    // it would read as none).
+    if (f.importe <= Decimal() || f.directorio == 0) return false;
     return !conArchivos || (f.xml && f.pdf);
 }
 
