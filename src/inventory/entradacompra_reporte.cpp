@@ -43,6 +43,15 @@ const QString kRegistros = QString(34, u' ') + u'\\' + QString(28, u' ') + u'\\'
 const QString kEncabezadoGrupo = QString(10, u' ') + u'\\' + QString(115, u' ') + u'\\';
 const QString kResumenLinea =
     QStringLiteral(" ###   \\                           \\ ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") + QString(30, u' ');
+// Keys wider than the usual field take the blank before it, so that they print whole.
+QString MascaraClaveAncha(const QString& mascara, qlonglong clave, qlonglong limite)
+{
+    if (clave < limite) return mascara;
+    QString ancha = mascara;
+    const qsizetype gato = ancha.indexOf(u'#');
+    ancha.replace(gato - 1, 1, u'#');
+    return ancha;
+}
 const QString kResumenLineaTotal =
     QStringLiteral("                                     ##,###,###.#0 ##,###,###.#0 ##,###,###.#0") + QString(30, u' ');
 const QString kResumenProveedor =
@@ -213,7 +222,8 @@ void Reporte::resumenLineas()
                                       : gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_LINEA WHERE LIN_CLAVE = ?"),
                                                      {clave});
         const QString nombre = rs.eof() ? QString::fromLatin1(kNoExiste) : MenuModulo::NzTexto(rs.value(0));
-        p_.ImprimeUsing(kResumenLinea, clave, nombre, r.subtotal, r.impuesto, r.subtotal + r.impuesto);
+        p_.ImprimeUsing(MascaraClaveAncha(kResumenLinea, clave, 1000), clave, nombre, r.subtotal, r.impuesto,
+                        r.subtotal + r.impuesto);
         subtotal += r.subtotal;
         impuesto += r.impuesto;
     }
@@ -235,7 +245,8 @@ void Reporte::resumenProveedores()
     Decimal subtotal, impuesto;
     for (const auto& [clave, r] : proveedores_) {
         if (r.subtotal <= *Decimal::parse(u"0.001")) continue;
-        p_.ImprimeUsing(kResumenProveedor, clave, r.nombre, r.subtotal, r.impuesto, r.subtotal + r.impuesto);
+        p_.ImprimeUsing(MascaraClaveAncha(kResumenProveedor, clave, 10000), clave, r.nombre, r.subtotal, r.impuesto,
+                        r.subtotal + r.impuesto);
         subtotal += r.subtotal;
         impuesto += r.impuesto;
     }

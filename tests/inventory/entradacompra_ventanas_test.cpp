@@ -171,6 +171,60 @@ TEST_F(VentanasEntrada, LaFacturaDeCincuentaCentavosCuadraConLaEntrada)
     EXPECT_EQ(dec(QStringLiteral("SELECT CXP_Importe FROM CXP_DetalleFacturas WHERE CXP_Tipo = 1 AND CXP_Folio = 1")), D("0.5"));
 }
 
+TEST_F(VentanasEntrada, LaFacturaSeLeeDeSuCfdiYSuPdfSoloSeAbreSiLoEs)
+{
+    Parametros.PAR_CapturaFacturas = true;
+    Parametros.PAR_XMLFactura = true;
+    orden(32, 1, 1, {{"A001", "1", "10"}});
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    teclea(w->rtxtbox1[kOrden], QStringLiteral("32"), w->rtxtbox1[kObservaciones]);
+    pulsa(w->cmdFacturas);
+    w->fgFacturas->setRow(1);
+
+    // A hostile file leaves the row as it was.
+    const QString hostil = sourcePath(QStringLiteral("tests/inventory/cfdi/entidades.xml"));
+    ui.answerFile(hostil);
+    pulsa(w->cmdXML);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El archivo: ") + hostil + QStringLiteral(" no es de un CFDI.")});
+    EXPECT_TRUE(w->fgFacturas->TextMatrix(1, fUUID).isEmpty());
+
+    // A stamped invoice fills it.
+    ui.clear();
+    ui.answerFile(sourcePath(QStringLiteral("tests/inventory/cfdi/v40.xml")));
+    pulsa(w->cmdXML);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->fgFacturas->TextMatrix(1, fFactura), QStringLiteral("234567"));
+    EXPECT_EQ(w->fgFacturas->TextMatrix(1, fUUID), QStringLiteral("9E8D7C6B-5A49-4382-9170-6F5E4D3C2B1A"));
+    EXPECT_EQ(w->fgFacturas->TextMatrix(1, fXML), QStringLiteral("1"));
+    EXPECT_TRUE(w->BtnBarra1->boton(barra::Guardar)->isEnabled());
+
+    // "Ver" opens only a file that is a PDF.
+    const auto escribe = [this](const char* nombre, const QByteArray& bytes) {
+        const QString ruta = archivo.filePath(QString::fromLatin1(nombre));
+        QFile f(ruta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return ruta;
+    };
+    const QString falso = escribe("falso.pdf", "MZ no es un pdf");
+    ui.clear();
+    ui.answerFile(falso);
+    pulsa(w->cmdPDF);
+    pulsa(w->cmdVisualizar);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El archivo: ") + falso + QStringLiteral(" no es un PDF.")});
+    const QString pdf = escribe("factura.pdf", "%PDF-1.7\n");
+    ui.clear();
+    ui.answerFile(pdf);
+    pulsa(w->cmdPDF);
+    pulsa(w->cmdVisualizar);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    ASSERT_FALSE(ui.shown().isEmpty());
+    EXPECT_EQ(ui.shown().last().kind, QStringLiteral("openfile"));
+    EXPECT_EQ(ui.shown().last().text, pdf);
+}
+
 TEST_F(VentanasEntrada, MarcaYDesmarcaUnaParcialidad)
 {
     orden(60, 1, 1, {{"A001", "10", "10"}, {"A002", "5", "20"}});
@@ -220,8 +274,9 @@ TEST_F(VentanasEntrada, MarcaYDesmarcaUnaParcialidad)
 
 TEST_F(VentanasEntrada, ReportePorProveedor)
 {
-    // Three receipts of two suppliers, one with a fractional quantity; a cancelled one stays out.
-    orden(70, 1, 1, {{"A001", "10", "12.5"}, {"A004", "2.5", "8"}});
+    // Three receipts of two suppliers, one with a fractional quantity, one of a product whose line
+    // key is 1500 (still summed); one not posted stays out.
+    orden(70, 1, 1, {{"A001", "10", "12.5"}, {"A004", "2.5", "8"}, {"A005", "4", "3"}});
     orden(71, 2, 2, {{"A003", "6", "45.1"}});
     orden(72, 1, 1, {{"A002", "1", "350"}});
     for (const auto& [o, folio] : {std::pair{70, 1}, std::pair{71, 2}, std::pair{72, 3}}) {
