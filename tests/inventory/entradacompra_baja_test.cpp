@@ -148,7 +148,7 @@ TEST_F(BajaTest, AReceiptPaidOrMarkedIsNotCancelled)
               QStringList{QStringLiteral("La Entrada por Compra está marcada con Solicitud de Pago, no se puede dar de baja.")});
 }
 
-TEST_F(BajaTest, AFaultAtAnyWriteOfTheCancellationLeavesNothing)
+TEST_F(BajaTest, FallaEnCadaEscrituraDeLaBajaNoDejaNada)
 {
     conFacturas(1);
     ASSERT_EQ(Inventario::PosteaEntrada(1), Inventario::Posteo::Posteada);
@@ -259,7 +259,7 @@ TEST_F(ParcialidadesTest, InstalmentsAreNumberedOnAndAFreedHighestNumberIsTakenA
     EXPECT_FALSE(Inventario::MarcaDeEntrada(1).has_value());
 }
 
-TEST_F(ParcialidadesTest, AFaultAtAnyWriteOfMarkingOrUnmarkingLeavesNothing)
+TEST_F(ParcialidadesTest, FallaEnCadaEscrituraDelMarcadoNoDejaNada)
 {
     ASSERT_EQ(Inventario::MarcaEntrada(parcialidad(2)), 1);
     const auto filas = [] {

@@ -151,7 +151,7 @@ TEST_F(PosteoEntradaTest, TwoLinesOfOneProductPostOneAfterTheOther)
               D("30"));
 }
 
-TEST_F(PosteoEntradaTest, AFaultAtAnyWriteOfThePostingLeavesNothing)
+TEST_F(PosteoEntradaTest, FallaEnCadaEscrituraDelProcesoNoDejaNada)
 {
     recibe(42, 1, {{"A001", "4", "10"}, {"A002", "2", "50"}});
     // Only the last line carries a sale price: its write comes after every stock row.

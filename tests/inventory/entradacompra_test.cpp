@@ -319,7 +319,7 @@ TEST_F(GuardaTest, TheOrdersRemainingQuantitiesFillAProductsLinesInOrder)
     EXPECT_EQ(fila(2, "DOC_CantEntrada"), D("5"));
 }
 
-TEST_F(GuardaTest, AFaultAtAnyWriteOfTheSaveLeavesNothing)
+TEST_F(GuardaTest, FallaEnCadaEscrituraDelGuardadoNoDejaNada)
 {
     orden(36, 1, 1, {{"A001", "4", "10"}, {"A002", "1", "30"}});
     Parametros.PAR_CapturaFacturas = true;

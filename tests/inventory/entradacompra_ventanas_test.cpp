@@ -282,7 +282,9 @@ TEST_F(VentanasEntrada, ReportePorProveedor)
     for (const auto& [o, folio] : {std::pair{70, 1}, std::pair{71, 2}, std::pair{72, 3}}) {
         Inventario::DatosEntrada e = deOrden(o, folio, QDate(2024, 3, 4 + folio));
         ASSERT_TRUE(guarda(e, true));
-        if (folio != 3) ASSERT_EQ(Inventario::PosteaEntrada(folio), Inventario::Posteo::Posteada);
+        if (folio != 3) {
+            ASSERT_EQ(Inventario::PosteaEntrada(folio), Inventario::Posteo::Posteada);
+        }
     }
     ui.clear();
     ReporteEntradaCompra* w = abre<ReporteEntradaCompra>("RepInvfisico3", "ReporteEntradaCompra");

@@ -221,7 +221,7 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
                   cProrrateo, cPrecioVenta})
         FG->setColAlignment(c, flexAlignRightCenter);
     FG->setRows(Inventario::kRenglonesEntrada + 1);
-    FG->setMinimumHeight(180);
+    FG->setMinimumHeight(140);
     raiz_->addWidget(FG, 1);
 
     // The invoices, shown over the lines when asked for.

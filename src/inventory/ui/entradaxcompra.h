@@ -51,7 +51,7 @@ public:
     chameleonButton* cmdVisualizar = nullptr;
     chameleonButton* cmdAceptarFac = nullptr;
 
-    QSize sizeHint() const override { return {1180, 720}; }
+    QSize sizeHint() const override { return {1180, 660}; }
 
     // ---- VentanaEntrada ----
     QString Localiza(const LocalizarCampos& campos, const QString& busqueda) override;
