@@ -5,6 +5,7 @@
 
 #include "core/db/procedures.h"
 #include "core/documento/globales_folios.h"
+#include "inventory/entradacompra_reporte.h"
 
 #include <gtest/gtest.h>
 
@@ -373,6 +374,62 @@ TEST_F(GuardaTest, LoadShowsTheStoredReceiptOnItsRows)
     EXPECT_EQ(Inventario::FolioVecino(Inventario::Navegacion::Ultimo, 0).value_or(0), 8);
     EXPECT_FALSE(Inventario::FolioVecino(Inventario::Navegacion::Siguiente, 8).has_value());
     EXPECT_EQ(Inventario::SiguienteFolioEntrada(), 9);
+}
+
+TEST_F(GuardaTest, EveryLinesWarehouseMustBeTheUsers)
+{
+    QList<RenglonEntrada> r{linea("10"), linea("20")};
+    r[1].almacen = 2;
+    gAlmacenUsuario = 1;
+    EXPECT_FALSE(Inventario::AlmacenesDelUsuario(r)); // the first line alone would pass
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar "
+                                                        "documentos en este almacén")});
+    gAlmacenUsuario = 0;
+    EXPECT_TRUE(Inventario::AlmacenesDelUsuario(r));
+}
+
+TEST_F(GuardaTest, NavigationKeepsToTheCompanysReceipts)
+{
+    orden(38, 1, 1, {{"A001", "1", "10"}});
+    DatosEntrada e = deOrden(38, 4, QDate(2024, 3, 5));
+    ASSERT_TRUE(guarda(e, true));
+    // Another company's receipts, below and above this one's, are not this company's first or last.
+    addCompany(gCnn, 2, QStringLiteral("OTRA EMPRESA"));
+    for (int folio : {1, 9})
+        ejecuta(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, COC_Folio, "
+                               "PRO_Clave, CEC_Estatus) VALUES (2, 1, ?, '2024-03-05 00:00:00', 38, 1, '')"),
+                {folio});
+    EXPECT_EQ(Inventario::FolioVecino(Inventario::Navegacion::Primero, 0).value_or(0), 4);
+    EXPECT_EQ(Inventario::FolioVecino(Inventario::Navegacion::Ultimo, 0).value_or(0), 4);
+    EXPECT_FALSE(Inventario::FolioVecino(Inventario::Navegacion::Siguiente, 4).has_value());
+    EXPECT_FALSE(Inventario::FolioVecino(Inventario::Navegacion::Anterior, 4).has_value());
+    EXPECT_EQ(Inventario::SiguienteFolioEntrada(), 5);
+}
+
+TEST_F(GuardaTest, TheReportShowsItsProgressAndStopsWhenCancelled)
+{
+    const char* productos[] = {"A001", "A002", "A003", "A004", "A005"};
+    QList<LineaOrden> lineas;
+    for (int i = 0; i < 100; ++i) lineas.append({productos[i % 5], "2", "10"});
+    orden(80, 1, 1, lineas);
+    DatosEntrada e = deOrden(80, 1, QDate(2024, 3, 5));
+    ASSERT_TRUE(guarda(e, true));
+    Inventario::FiltrosEntradas f;
+    f.del = f.al = QDate(2024, 3, 5);
+    f.estatus = 2; // "Sin Procesar"
+    ui.clear();
+    ASSERT_TRUE(Inventario::ImprimeReporteEntradas(f));
+    const qsizetype paginas = sPrinter().trabajo().pages.size();
+    EXPECT_GT(paginas, 2);
+    bool progreso = false;
+    for (const auto& s : ui.shown()) progreso = progreso || s.kind == QLatin1String("progress");
+    EXPECT_TRUE(progreso);
+    EXPECT_TRUE(Impreso().contains(QStringLiteral("TOTAL REGISTROS :                      100")));
+
+    ui.cancelProgressAt(2);
+    ASSERT_TRUE(Inventario::ImprimeReporteEntradas(f));
+    EXPECT_LT(sPrinter().trabajo().pages.size(), paginas);
+    EXPECT_FALSE(Impreso().contains(QStringLiteral("TOTAL REGISTROS")));
 }
 
 } // namespace
