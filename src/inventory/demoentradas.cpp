@@ -72,7 +72,30 @@ qint32 CargaEntradasDemo(const QDate& hoy)
     e.gastos.impuesto[1] = D("19.2");
     CalculaTotales(e, true);
     if (!GuardaEntrada(e, true).guardada) return 0;
-    return PosteaEntrada(e.folio) == Posteo::Posteada ? e.folio : 0;
+    if (PosteaEntrada(e.folio) != Posteo::Posteada) return 0;
+
+    // A delivery of part of an order paid by instalments: stored, not posted, to be marked with
+    // its payment request.
+    Orden(7103, hoy.addDays(-6),
+          {{"02 02 001 0002", "CODO PVC HIDRÁULICO 4 PULGADAS 90 GRADOS", "50", "131.20"},
+           {"02 01 001 0001", "CABLE THW CALIBRE 12 ROLLO DE 100 M", "10", "985.00"}});
+    if (const std::optional<OrdenEntrada> parcial = ValidaOrdenCompra(7103, QStringLiteral("7103"))) {
+        DatosEntrada p;
+        p.folio = SiguienteFolioEntrada();
+        p.fecha = hoy.addDays(-1);
+        p.orden = parcial->folio;
+        p.proveedor = parcial->proveedor;
+        p.nombreProveedor = parcial->nombreProveedor.value_or(QString::fromLatin1(kNoExiste));
+        p.renglones = RenglonesDeOrden(p.orden, parcial->almacen);
+        p.renglones[0].recibido = D("20");
+        p.renglones[0].importe = D("2624");
+        p.renglones[1].recibido = Decimal();
+        p.renglones[1].importe = Decimal();
+        p.referencia = QStringLiteral("FAC A-21007");
+        CalculaTotales(p, true);
+        GuardaEntrada(p, true);
+    }
+    return e.folio;
 }
 
 } // namespace talvero::Inventario

@@ -3,6 +3,7 @@
 #include "inventory/demoentradas.h"
 #include "inventory/demoexistencias.h"
 #include "inventory/entradacompra_datos.h"
+#include "inventory/entradacompra_parcialidades.h"
 #include "inventory/reproceso.h"
 
 #include "core/db/connection.h"
@@ -80,6 +81,10 @@ TEST_F(DemoExistencias, UnaOrdenPorRecibirYUnaEntradaProcesada)
                   .value(0)
                   .toLongLong(),
               3);
+    // A stored receipt delivered part of another order: the instalment window shows it.
+    EXPECT_NE(Inventario::DiferenciaParcialidad(folio + 1, 7103), Decimal());
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 7103")).value(0).toString(),
+              QStringLiteral("P"));
     // The other order is there to take in.
     EXPECT_TRUE(Inventario::ValidaOrdenCompra(7102, QStringLiteral("7102")).has_value());
     EXPECT_EQ(Inventario::RenglonesDeOrden(7102, 1).size(), 2);
