@@ -38,6 +38,25 @@ void Orden(qint32 folio, const QDate& fecha, const QList<LineaDemo>& lineas)
     }
 }
 
+// A new receipt of the order as its intake and the supplier check propose it.
+std::optional<DatosEntrada> DeOrden(qint32 folioOrden, const QDate& fecha)
+{
+    const std::optional<OrdenEntrada> orden = ValidaOrdenCompra(folioOrden, QString::number(folioOrden));
+    if (!orden) return std::nullopt;
+    DatosEntrada e;
+    e.folio = SiguienteFolioEntrada();
+    e.fecha = fecha;
+    e.orden = orden->folio;
+    e.proveedor = orden->proveedor;
+    e.nombreProveedor = orden->nombreProveedor.value_or(QString::fromLatin1(kNoExiste));
+    if (const std::optional<ProveedorEntrada> p = LeeProveedor(e.proveedor)) {
+        e.descuentos = p->descuentos;
+        e.tipoProveedor = p->tipo;
+    }
+    e.renglones = RenglonesDeOrden(e.orden, orden->almacen);
+    return e;
+}
+
 } // namespace
 
 qint32 CargaEntradasDemo(const QDate& hoy)
@@ -50,19 +69,9 @@ qint32 CargaEntradasDemo(const QDate& hoy)
           {{"02 02 001 0001", "TUBO PVC HIDRÁULICO 4 PULGADAS CLASE 10", "25", "49.20"},
            {"02 02 001 0002", "CODO PVC HIDRÁULICO 4 PULGADAS 90 GRADOS", "30", "131.20"}});
 
-    const std::optional<OrdenEntrada> orden = ValidaOrdenCompra(7101, QStringLiteral("7101"));
-    if (!orden) return 0;
-    DatosEntrada e;
-    e.folio = SiguienteFolioEntrada();
-    e.fecha = hoy.addDays(-2);
-    e.orden = orden->folio;
-    e.proveedor = orden->proveedor;
-    e.nombreProveedor = orden->nombreProveedor.value_or(QString::fromLatin1(kNoExiste));
-    if (const std::optional<ProveedorEntrada> p = LeeProveedor(e.proveedor)) {
-        e.descuentos = p->descuentos;
-        e.tipoProveedor = p->tipo;
-    }
-    e.renglones = RenglonesDeOrden(e.orden, orden->almacen);
+    std::optional<DatosEntrada> completa = DeOrden(7101, hoy.addDays(-2));
+    if (!completa) return 0;
+    DatosEntrada& e = *completa;
     e.referencia = QStringLiteral("FAC A-20931");
     e.observaciones = QStringLiteral("ENTREGA COMPLETA EN ANDÉN 2");
     e.gastos.flete = ClaseFlete::PorPagar;
@@ -79,21 +88,14 @@ qint32 CargaEntradasDemo(const QDate& hoy)
     Orden(7103, hoy.addDays(-6),
           {{"02 02 001 0002", "CODO PVC HIDRÁULICO 4 PULGADAS 90 GRADOS", "50", "131.20"},
            {"02 01 001 0001", "CABLE THW CALIBRE 12 ROLLO DE 100 M", "10", "985.00"}});
-    if (const std::optional<OrdenEntrada> parcial = ValidaOrdenCompra(7103, QStringLiteral("7103"))) {
-        DatosEntrada p;
-        p.folio = SiguienteFolioEntrada();
-        p.fecha = hoy.addDays(-1);
-        p.orden = parcial->folio;
-        p.proveedor = parcial->proveedor;
-        p.nombreProveedor = parcial->nombreProveedor.value_or(QString::fromLatin1(kNoExiste));
-        p.renglones = RenglonesDeOrden(p.orden, parcial->almacen);
-        p.renglones[0].recibido = D("20");
-        p.renglones[0].importe = D("2624");
-        p.renglones[1].recibido = Decimal();
-        p.renglones[1].importe = Decimal();
-        p.referencia = QStringLiteral("FAC A-21007");
-        CalculaTotales(p, true);
-        GuardaEntrada(p, true);
+    if (std::optional<DatosEntrada> p = DeOrden(7103, hoy.addDays(-1))) {
+        p->renglones[0].recibido = D("20");
+        p->renglones[0].importe = D("2624");
+        p->renglones[1].recibido = Decimal();
+        p->renglones[1].importe = Decimal();
+        p->referencia = QStringLiteral("FAC A-21007");
+        CalculaTotales(*p, true);
+        GuardaEntrada(*p, true);
     }
     return e.folio;
 }
