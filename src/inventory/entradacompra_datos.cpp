@@ -205,7 +205,7 @@ Decimal TasaGastos()
     return rs.eof() ? Decimal() : Dec(rs.value(0));
 }
 
-std::optional<OrdenEntrada> ValidaOrdenCompra(qint32 orden, const QString& textoCaja, bool* noExiste)
+std::optional<OrdenEntrada> ValidaOrdenCompra(qint32 orden, const QString& textoCaja, bool* noExiste, bool propia)
 {
     if (noExiste) *noExiste = false;
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT * FROM COM_OrdenCompra WHERE SMSC_FolioORC = ?"), {orden});
@@ -224,7 +224,7 @@ std::optional<OrdenEntrada> ValidaOrdenCompra(qint32 orden, const QString& texto
     if (almacen <= 0)
         return rechaza("La Orden de Compra es de CARGO DIRECTO y no se puede dar entrada al almacen", "ERROR");
     if (estatus == u"C") return rechaza("La Orden de Compra está CANCELADA, Verifique....", "CANCELADA");
-    if (estatus == u"T")
+    if (estatus == u"T" && !propia)
         return rechaza("La Orden de Compra ya ha sido surtida en su totalidad, Verifique....", "SURTIDA");
     if (almacen == Parametros.PAR_AlmacenEntregaDirecta)
         return rechaza("La Orden de Compra es para Entrega Directa, Verifique....", "ENTREGA DIRECTA");

@@ -168,7 +168,10 @@ struct OrdenEntrada {
     qint32 proveedor = 0;
     std::optional<QString> nombreProveedor; // empty when the supplier is missing
 };
-std::optional<OrdenEntrada> ValidaOrdenCompra(qint32 orden, const QString& textoCaja, bool* noExiste = nullptr);
+// `propia`: the order is the one the stored receipt on screen was saved with; that receipt may be
+// what filled it, so a fully received order is no refusal there (its order box can be left).
+std::optional<OrdenEntrada> ValidaOrdenCompra(qint32 orden, const QString& textoCaja, bool* noExiste = nullptr,
+                                              bool propia = false);
 // The order's lines with an amount, as the intake proposes them: everything still pending
 // (DOC_CantSaldo, or ordered - received + returned - cancelled - definitively returned when
 // nothing is pending nor received) as received, the order's price, tax and account.

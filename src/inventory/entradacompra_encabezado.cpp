@@ -202,8 +202,9 @@ void EntradaCompra::IntakeOrden()
         return;
     }
     bool noExiste = false;
+    const bool propia = !EsNueva() && orden == OrdenGuardada;
     const std::optional<Inventario::OrdenEntrada> o =
-        Inventario::ValidaOrdenCompra(orden, c.Texto(rtxtbox1(kOrden)), &noExiste);
+        Inventario::ValidaOrdenCompra(orden, c.Texto(rtxtbox1(kOrden)), &noExiste, propia);
     if (!o) {
         c.Foco(rtxtbox1(kOrden));
         return;

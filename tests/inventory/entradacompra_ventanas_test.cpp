@@ -144,6 +144,50 @@ TEST_F(VentanasEntrada, DelFolioDeLaOrdenALaEntradaProcesadaImpresaYDadaDeBaja)
     EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA")), QString());
 }
 
+TEST_F(VentanasEntrada, OtraOrdenSeCambiaAlGuardarYUnaFechaFuturaEsHoy)
+{
+    orden(33, 1, 1, {{"A001", "4", "10"}});
+    orden(34, 1, 1, {{"A002", "2", "50"}});
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    teclea(w->rtxtbox1[kOrden], QStringLiteral("33"), w->rtxtbox1[kObservaciones]);
+    pulsa(w->BtnBarra1->boton(barra::Guardar));
+    ASSERT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")), QStringLiteral("T"));
+
+    // The stored receipt filled its order: passing through the order box refuses nothing. (The
+    // folio box left first reloads the receipt.)
+    w->rtxtbox1[kFecha]->setFocus(Qt::TabFocusReason);
+    QTest::qWait(30);
+    ui.clear();
+    w->rtxtbox1[kOrden]->setFocus(Qt::TabFocusReason);
+    QTest::qWait(10);
+    w->rtxtbox1[kReferencia]->setFocus(Qt::TabFocusReason);
+    QTest::qWait(30);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A001"));
+
+    // Another order on the stored receipt: the question, the new lines; the former order keeps
+    // what it received until the save.
+    ui.clear();
+    ui.answer(vbYes);
+    teclea(w->rtxtbox1[kOrden], QStringLiteral("34"), w->rtxtbox1[kObservaciones]);
+    EXPECT_EQ(ui.messages().value(0), QStringLiteral("Se cambió la ORDEN DE COMPRA y la ENTRADA ya tiene información. Los datos "
+                                                     "de los productos se CAMBIARAN por la nueva Orden de Compra, desea "
+                                                     "realizar los CAMBIOS ?"));
+    EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A002"));
+    EXPECT_TRUE(w->FG->TextMatrix(2, cProd).isEmpty());
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")), QStringLiteral("T"));
+    pulsa(w->BtnBarra1->boton(barra::Guardar));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 33")), QString());
+    EXPECT_EQ(texto(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 34")), QStringLiteral("T"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE PRD_Codigo = 'A001'")), 0);
+
+    // A date after today becomes today.
+    teclea(w->rtxtbox1[kFecha], QStringLiteral("01/01/2099"), w->rtxtbox1[kObservaciones]);
+    EXPECT_EQ(w->rtxtbox1[kFecha]->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 TEST_F(VentanasEntrada, LaFacturaDeCincuentaCentavosCuadraConLaEntrada)
 {
     Parametros.PAR_CapturaFacturas = true;
