@@ -188,6 +188,58 @@ TEST_F(VentanasEntrada, OtraOrdenSeCambiaAlGuardarYUnaFechaFuturaEsHoy)
     EXPECT_EQ(w->rtxtbox1[kFecha]->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
+TEST_F(VentanasEntrada, LasCeldasDeLaRejilla)
+{
+    orden(35, 1, 1, {{"A001", "3", "10"}, {"A002", "4", "20"}});
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    teclea(w->rtxtbox1[kFecha], QStringLiteral("05/03/2024"), w->rtxtbox1[kOrden]);
+    teclea(w->rtxtbox1[kOrden], QStringLiteral("35"), w->rtxtbox1[kObservaciones]);
+    ASSERT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("3"));
+    // What the user types into a cell of the lines, committed with Enter.
+    const auto celda = [w](int fila, int col, const QString& texto) {
+        w->FG->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(10);
+        w->FG->setRow(fila);
+        w->FG->setCol(col);
+        // The first key opens the cell's editor, which takes the others.
+        QTest::keyClicks(w->FG, texto.left(1));
+        QTest::qWait(10);
+        QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(20);
+    };
+    // More than is pending asks; No keeps what was there.
+    ui.clear();
+    ui.answer(vbNo);
+    celda(1, cRecibido, QStringLiteral("5"));
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Cantidad RECIBIDA (5) no debe de ser mayor a la PEDIDA (3), sólo "
+                                                        "que haya ELIMINADO la ENTRADA, Continuamos ?...")});
+    EXPECT_EQ(w->FG->TextMatrix(1, cRecibido), QStringLiteral("3"));
+    // A fraction shows three decimals; the amount and the totals follow.
+    celda(2, cRecibido, QStringLiteral("2.5"));
+    EXPECT_EQ(w->FG->TextMatrix(2, cRecibido), QStringLiteral("2.500"));
+    EXPECT_EQ(w->FG->TextMatrix(2, cImporte), QStringLiteral("50.00"));
+    EXPECT_EQ(w->TOTAL->text(), QStringLiteral("92.80"));
+
+    // Del deletes a line only from the warehouse column, after asking.
+    ui.clear();
+    w->FG->setFocus(Qt::MouseFocusReason);
+    w->FG->setRow(1);
+    w->FG->setCol(cRecibido);
+    QTest::keyClick(w->FG, Qt::Key_Delete);
+    QTest::qWait(10);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A001"));
+    ui.answer(vbYes);
+    w->FG->setCol(cAlm);
+    QTest::keyClick(w->FG, Qt::Key_Delete);
+    QTest::qWait(20);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Desea BORRAR el RENGLON ?")});
+    EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A002"));
+    EXPECT_EQ(w->TOTAL->text(), QStringLiteral("58.00"));
+}
+
 TEST_F(VentanasEntrada, LaFacturaDeCincuentaCentavosCuadraConLaEntrada)
 {
     Parametros.PAR_CapturaFacturas = true;
