@@ -21,11 +21,14 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
+#include "core/procedures.h"
 #include "core/sesion/empresas.h"
 #include "core/sesion/session.h"
 #include "core/sesion/usuariosesion.h"
+#include "inventory/demoentradas.h"
 #include "inventory/demoexistencias.h"
 #include "inventory/demorequisiciones.h"
+#include "inventory/procedures.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -94,6 +97,8 @@ void llenaEmpresa(const db::ConnectionInfo& info, const QString& enlace, const Q
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    registerCoreProcedures();
+    registerInventoryProcedures();
     const QStringList args = app.arguments();
     if (args.size() < 3) {
         std::fprintf(stderr, "uso: talvero_makedemo CARPETA_PROGRAMA CARPETA_FUENTES [SERVIDOR:PUERTO]\n");
@@ -145,6 +150,12 @@ int main(int argc, char* argv[])
                 Inventario::CargaExistenciasDemo(cnn, QDate::currentDate());
                 Inventario::CargaRequisicionesDemo(cnn, QDate::currentDate());
             }
+            // The receipts go through the receipt's own logic, which works on the session's connection.
+            gCnn.open(info);
+            gEmpClave = 1;
+            gUsuarioID = 1;
+            Inventario::CargaEntradasDemo(QDate::currentDate());
+            gCnn.close();
             gEmpresas.Add(QStringLiteral("Organismo Operador de Agua Potable de Villa Esperanza"),
                           l.nombreCorto, l.dataSource, l.nombreBD, 1, QStringLiteral("default"), l.usuario,
                           QString(), l.nombreCorto);

@@ -3,6 +3,8 @@
 
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
+#include "core/sesion/session.h"
+#include "inventory/entradacompra_datos.h"
 #include "inventory/existencias.h"
 #include "inventory/inventariofisico.h"
 
@@ -36,6 +38,21 @@ db::Recordset reprocesoKardex(db::Connection& cnn, const QVariantList& args)
     return db::Recordset::affected(0);
 }
 
+// The receipt's folio (and the company, the session's when not given): its order's remaining
+// quantities recomputed from the order's receipts that are not cancelled.
+db::Recordset actualizaRestantesOC(db::Connection& cnn, const QVariantList& args)
+{
+    const int folio = entero(args, 0);
+    const int empresa = entero(args, 1, gEmpClave);
+    Inventario::TransaccionConReintento(cnn, [&] {
+        db::Recordset rs = cnn.execute(QStringLiteral("SELECT COC_Folio FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? "
+                                                      "AND CEC_ForClave = ? AND EMP_Clave = ?"),
+                                       {folio, Inventario::kFormaEntradaCompra, empresa});
+        if (!rs.eof()) Inventario::ActualizaRestantesOrden(cnn, int(rs.value(0).toLongLong()));
+    });
+    return db::Recordset::affected(0);
+}
+
 } // namespace
 
 void registerInventoryProcedures()
@@ -43,6 +60,7 @@ void registerInventoryProcedures()
     db::registerProcedure(QStringLiteral("INV_SP_ReprocesoKardex"), reprocesoKardex);
     // The procedures of the physical-inventory differences.
     Inventario::registraProcedimientosInventarioFisico();
+    db::registerProcedure(QStringLiteral("INV_ActualizaRestantesOC"), actualizaRestantesOC);
 
 }
 

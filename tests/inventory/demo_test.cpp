@@ -1,8 +1,12 @@
-// The demo company's stock and requisitions: its movements post through the rule on both
-// engines, a replay of every product finds nothing to change, the reorder report has products
-// to show, and a warehouse request still owes what its captured requisition did not take.
+// The demo company's stock, requisitions and purchase receipts: its movements post through the
+// rule on both engines, a replay of every product finds nothing to change, the reorder report
+// has products to show, a warehouse request still owes what its captured requisition did not
+// take, and the receipts leave one order to take in, one received and posted, one in part.
+#include "inventory/demoentradas.h"
 #include "inventory/demoexistencias.h"
 #include "inventory/demorequisiciones.h"
+#include "inventory/entradacompra_datos.h"
+#include "inventory/entradacompra_parcialidades.h"
 #include "inventory/requisicion_datos.h"
 #include "inventory/reproceso.h"
 
@@ -102,6 +106,38 @@ TEST_F(DemoExistencias, UnaRequisicionProcesadaYUnaSolicitudDeAlmacenPorSurtir)
     EXPECT_EQ(propuesta.first().faltan, *Decimal::parse(u"14"));
 
     EXPECT_EQ(reprocesaTodo(), 12);
+}
+
+// The demo's purchase receipts: one order left to receive, one received in full and posted.
+TEST_F(DemoExistencias, UnaOrdenPorRecibirYUnaEntradaProcesada)
+{
+    registerCoreProcedures();
+    registerInventoryProcedures();
+    loadDemoCompany(gCnn);
+    gEmpClave = 1;
+    gUsuarioID = 1;
+    const QDate hoy(2025, 3, 14);
+    Inventario::CargaExistenciasDemo(gCnn, hoy);
+    const qint32 folio = Inventario::CargaEntradasDemo(hoy);
+    ASSERT_GT(folio, 0) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty());
+    const std::optional<Inventario::DatosEntrada> e = Inventario::CargaEntrada(folio);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->estatus, QStringLiteral("A"));
+    EXPECT_EQ(e->renglones.size(), 3);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 7101")).value(0).toString(),
+              QStringLiteral("T"));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_ForClave = 1 AND KAR_Folio = ?"), {folio})
+                  .value(0)
+                  .toLongLong(),
+              3);
+    // A stored receipt delivered part of another order: the instalment window shows it.
+    EXPECT_NE(Inventario::DiferenciaParcialidad(folio + 1, 7103), Decimal());
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 7103")).value(0).toString(),
+              QStringLiteral("P"));
+    // The other order is there to take in.
+    EXPECT_TRUE(Inventario::ValidaOrdenCompra(7102, QStringLiteral("7102")).has_value());
+    EXPECT_EQ(Inventario::RenglonesDeOrden(7102, 1).size(), 2);
 }
 
 } // namespace

@@ -70,6 +70,10 @@ public:
     void setColHidden(int col, bool oculta) override { g_->setColumnHidden(col, oculta); }
     void setColMaxLength(int col, int largo) override { g_->setColMaxLength(col, largo); }
     void setColCasilla(int col, bool casilla) override { g_->setColDataType(col, casilla ? flexDTBoolean : flexDTString); }
+    bool ColLocked(int col) const override { return g_->ColLocked(col); }
+    void setColLocked(int col, bool bloqueada) override { g_->setColLocked(col, bloqueada); }
+    bool AllowUserDelete() const override { return g_->AllowUserDelete(); }
+    void setAllowUserDelete(bool permitir) override { g_->setAllowUserDelete(permitir); }
     bool CellBold(int row, int col) const override
     {
         const QTableWidgetItem* it = celda(row, col);
@@ -140,6 +144,11 @@ RejillaDocumento& VentanaDocumento::rejilla()
     return *rejilla_;
 }
 
+std::unique_ptr<RejillaDocumento> VentanaDocumento::AdaptaRejilla(FlexGrid* grid)
+{
+    return std::make_unique<RejillaFlex>(grid);
+}
+
 void VentanaDocumento::conectaBarra()
 {
     connect(BtnBarra1, &BtnBarra::btnALTAClick, this, [this] { Alta(); });
@@ -153,7 +162,7 @@ void VentanaDocumento::conectaBarra()
     connect(BtnBarra1, &BtnBarra::btnOTROClick, this, [this] { Otro(); });
     connect(BtnBarra1, &BtnBarra::btnGUARDARClick, this, [this] { Guardar(); });
     connect(BtnBarra1, &BtnBarra::btnCERRARClick, this, [this] { Cerrar(); });
-    connect(BtnBarra1, &BtnBarra::btnCANCELARClick, this, [this] { Cerrar(); });
+    connect(BtnBarra1, &BtnBarra::btnCANCELARClick, this, [this] { Cancelar(); });
     for (auto senal : {&BtnBarra::btnALTAMouseDown, &BtnBarra::btnANTERIORMouseDown, &BtnBarra::btnFINMouseDown,
                        &BtnBarra::btnINICIOMouseDown, &BtnBarra::btnSIGUIENTEMouseDown})
         connect(BtnBarra1, senal, this, [this](int, int, float, float) { MouseDownNavegacion(); });
@@ -166,11 +175,11 @@ void VentanaDocumento::conectaRejilla()
     connect(FG, &FlexGrid::GotFocus, this, [this] { RejillaRecibeFoco(); });
     connect(FG, &FlexGrid::LostFocus, this, [this] { RejillaPierdeFoco(); });
     connect(FG, &FlexGrid::DblClick, this, [this] { ClickEnRejilla(); });
-    connect(FG, &FlexGrid::AfterRowColChange, this, [this](int, int, int r, int c) {
-        Q_UNUSED(r);
-        Q_UNUSED(c);
+    connect(FG, &FlexGrid::AfterRowColChange, this, [this](int rAnterior, int cAnterior, int r, int c) {
         ClickEnRejilla();
+        DespuesDeCambiarCelda(rAnterior, cAnterior, r, c);
     });
+    connect(FG, &FlexGrid::BeforeDeleteRow, this, [this](int r, bool& cancelar) { AntesDeBorrarRenglon(r, cancelar); });
     connect(FG, &FlexGrid::BeforeRowColChange, this,
             [this](int, int, int r, int c, bool&) { AntesDeCambiarCelda(r, c); });
     connect(FG, &FlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancelar) { AntesDeEditar(r, c, cancelar); });

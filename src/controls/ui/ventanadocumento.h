@@ -52,6 +52,9 @@ public:
 
     // The grid as the logic sees it.
     RejillaDocumento& rejilla();
+    // Any other grid of a document window as its logic sees it (a second grid, such as the
+    // receipt's invoices).
+    static std::unique_ptr<RejillaDocumento> AdaptaRejilla(FlexGrid* grid);
 
     // ---- ControlesDocumento ----
     QString Texto(const QString& control) const override;
@@ -97,6 +100,9 @@ protected:
     virtual void Otro() {}
     virtual void Guardar() {}
     virtual void Cerrar() { Cierra(); }
+    // Cancelar, shown in Cerrar's place while a document is edited; a window that tells the two
+    // apart overrides it.
+    virtual void Cancelar() { Cerrar(); }
     virtual void MouseDownNavegacion() {}
     virtual void MouseDownCerrar() {}
     virtual void TeclaEnBarra(int& tecla) { Q_UNUSED(tecla); }
@@ -106,6 +112,13 @@ protected:
     virtual void RejillaPierdeFoco() {}
     virtual void ClickEnRejilla() {}
     virtual void AntesDeCambiarCelda(int renglon, int columna) { Q_UNUSED(renglon); Q_UNUSED(columna); }
+    // The user moved the cursor from one cell to another (the new one is already current).
+    virtual void DespuesDeCambiarCelda(int renglonAnterior, int columnaAnterior, int renglon, int columna)
+    {
+        Q_UNUSED(renglonAnterior); Q_UNUSED(columnaAnterior); Q_UNUSED(renglon); Q_UNUSED(columna);
+    }
+    // Supr asked to delete a row (the grid's AllowUserDelete): cancelar keeps it.
+    virtual void AntesDeBorrarRenglon(int renglon, bool& cancelar) { Q_UNUSED(renglon); Q_UNUSED(cancelar); }
     virtual void AntesDeEditar(int renglon, int columna, bool& cancelar) { Q_UNUSED(renglon); Q_UNUSED(columna); Q_UNUSED(cancelar); }
     virtual void ValidaEdicion(int renglon, int columna, bool& cancelar) { Q_UNUSED(renglon); Q_UNUSED(columna); Q_UNUSED(cancelar); }
     virtual void DespuesDeEditar(int renglon, int columna) { Q_UNUSED(renglon); Q_UNUSED(columna); }

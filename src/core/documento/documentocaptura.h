@@ -119,6 +119,12 @@ public:
     virtual void setColHidden(int col, bool oculta) = 0;
     virtual void setColMaxLength(int col, int largo) = 0;
     virtual void setColCasilla(int col, bool casilla) = 0; // a check-box column
+    // A locked column takes no edit from the user; code still writes its cells.
+    virtual bool ColLocked(int col) const = 0;
+    virtual void setColLocked(int col, bool bloqueada) = 0;
+    // Supr on a row asks the window before the grid deletes it (off: Supr does nothing).
+    virtual bool AllowUserDelete() const = 0;
+    virtual void setAllowUserDelete(bool permitir) = 0;
     virtual bool CellBold(int row, int col) const = 0;
     virtual void setCellBold(int row, int col, bool negrita) = 0;
     virtual quint32 CellForeColor(int row, int col) const = 0;
@@ -164,6 +170,16 @@ public:
     void setColHidden(int col, bool oculta) override;
     void setColMaxLength(int, int) override {}
     void setColCasilla(int, bool) override {}
+    bool ColLocked(int col) const override { return bloqueadas_.contains(col); }
+    void setColLocked(int col, bool bloqueada) override
+    {
+        if (bloqueada)
+            bloqueadas_.insert(col);
+        else
+            bloqueadas_.remove(col);
+    }
+    bool AllowUserDelete() const override { return borraConSupr_; }
+    void setAllowUserDelete(bool permitir) override { borraConSupr_ = permitir; }
     bool CellBold(int row, int col) const override { return negritas_.contains(clave(row, col)); }
     void setCellBold(int row, int col, bool negrita) override;
     quint32 CellForeColor(int row, int col) const override { return textos_.value(clave(row, col), kTexto); }
@@ -204,6 +220,8 @@ private:
     int top_ = 1;
     QHash<int, int> anchos_;
     QSet<int> ocultas_;
+    QSet<int> bloqueadas_;
+    bool borraConSupr_ = false;
     QSet<qint64> negritas_;
     QHash<qint64, quint32> textos_;
     QHash<qint64, quint32> fondos_;

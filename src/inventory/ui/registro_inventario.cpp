@@ -3,11 +3,14 @@
 #include "inventory/procedures.h"
 #include "inventory/ui/capinvfisico.h"
 #include "inventory/ui/consultainv_ui.h"
+#include "inventory/ui/entradaxcompra.h"
+#include "inventory/ui/frmentsolicpago.h"
 #include "inventory/ui/frmmovimientoalmacen.h"
 #include "inventory/ui/frmrequisiciones.h"
 #include "inventory/ui/listadomovimientos.h"
 #include "inventory/ui/listadosmovimientos.h"
 #include "inventory/ui/procesosinventario.h"
+#include "inventory/ui/reporteentradacompra.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -33,6 +36,9 @@ void RegistraVentanasInventario()
     Despachador::RegistraVentana<frmDEVREQUISICIONES>(QStringLiteral("frmDEVREQUISICIONES"));
     Despachador::RegistraVentana<frmImprimeEntradasSalidas>(QStringLiteral("frmImprimeEntradasSalidas"));
     Despachador::RegistraVentana<frmImprimeDevREQUISICIONES>(QStringLiteral("frmImprimeDevREQUISICIONES"));
+    Despachador::RegistraVentana<EntradaXCompra>(QStringLiteral("EntradaXCompra"));
+    Despachador::RegistraVentana<frmEntSolicPago>(QStringLiteral("frmEntSolicPago"));
+    Despachador::RegistraVentana<ReporteEntradaCompra>(QStringLiteral("ReporteEntradaCompra"));
 }
 
 } // namespace talvero::Inventario

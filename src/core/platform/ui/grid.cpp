@@ -170,6 +170,7 @@ void FlexGrid::setCols(int cols)
     cubreColumnas(tiposDato_, columnCount(), flexDTEmpty);
     cubreColumnas(alineaciones_, columnCount(), flexAlignGeneral);
     cubreColumnas(largos_, columnCount(), 0);
+    cubreColumnas(bloqueos_, columnCount(), 0);
 }
 
 void FlexGrid::setFixedRows(int fixedRows)
@@ -463,6 +464,16 @@ int FlexGrid::ColMaxLength(int col) const
     return valorDeColumna(largos_, col, 0);
 }
 
+bool FlexGrid::ColLocked(int col) const
+{
+    return valorDeColumna(bloqueos_, col, 0) != 0;
+}
+
+void FlexGrid::setColLocked(int col, bool bloqueada)
+{
+    asignaDeColumna(bloqueos_, col, columnCount(), bloqueada ? 1 : 0, 0);
+}
+
 void FlexGrid::setColMaxLength(int col, int largo)
 {
     asignaDeColumna(largos_, col, columnCount(), largo, 0);
@@ -734,7 +745,8 @@ bool FlexGrid::teclaEnEditor(QKeyEvent* tecla)
 
 bool FlexGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (!editable_ || index.column() < fixedCols_ || esCasilla(index.column())) return false;
+    if (!editable_ || index.column() < fixedCols_ || esCasilla(index.column()) || ColLocked(index.column()))
+        return false;
     if (trigger != NoEditTriggers && trigger != CurrentChanged) {
         bool cancel = false;
         emit BeforeEdit(index.row() + fixedRows_, index.column(), cancel);

@@ -123,6 +123,10 @@ public:
     // Characters the editor takes in a column (0: no limit).
     int ColMaxLength(int col) const;
     void setColMaxLength(int col, int largo);
+    // A locked column takes no edit, whatever the grid's Editable (a receipt's warehouse column,
+    // every typed column of a posted document); its cells still take text from code.
+    bool ColLocked(int col) const;
+    void setColLocked(int col, bool bloqueada);
 
     // ---- Behaviour ----
     bool Editable() const { return editable_; }
@@ -226,6 +230,7 @@ private:
     QList<int> tiposDato_;
     QList<int> alineaciones_;
     QList<int> largos_;
+    QList<int> bloqueos_;
     QPointer<QLineEdit> editor_;
     int editorRow_ = -1;
     int editorCol_ = -1;

@@ -1,0 +1,309 @@
+// Posting a purchase receipt of 200 lines (the supplier's two discounts, freight and handling
+// shared over the lines, every product already in stock) through the receipt's posting, against
+// raw sqlite3 writing the same rows in one transaction: per line its four stock rows and their
+// mirror, the kardex line and its counter, and the supplier's two purchase-total rows (goal: at
+// most 3x raw). TALVERO_BENCH_PG=host:port posts the same receipt on a PostgreSQL server too
+// (goal: within 3x of SQLite). Each run posts on a fresh copy of a company made once.
+#include "core/db/connection.h"
+#include "core/db/maintenance.h"
+#include "core/platform/ui.h"
+#include "core/procedures.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "inventory/entradacompra_datos.h"
+#include "inventory/procedures.h"
+#include "medicion.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+#include <unistd.h>
+
+using namespace talvero;
+using namespace talvero::Inventario;
+using talvero::bench::archivoNuevo;
+using talvero::bench::fuente;
+using talvero::bench::tiempos;
+
+namespace {
+
+constexpr int kLineas = 200;
+constexpr qint32 kInicial = 1; // the opening receipt, posted while the company is made
+constexpr qint32 kMedida = 2;  // the receipt every run posts
+const QDate kFecha(2025, 3, 10);
+
+QString producto(int p) { return QStringLiteral("E%1").arg(p, 4, 10, QChar(u'0')); }
+
+void abre(const db::ConnectionInfo& info)
+{
+    gCnn.close();
+    gCnn.open(info);
+    gEmpClave = 1;
+    gUsuarioID = 1;
+    gFechaProceso = noDate();
+}
+
+// An issued order of every product, taken in whole by a receipt saved as the window saves it.
+qint32 recibe(qint32 orden, const QDate& fecha, bool conGastos)
+{
+    gCnn.BeginTrans();
+    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EntregarEN, "
+                                "ORDC_EstatusC) VALUES (?, ?, 1, 1, '')"),
+                 {orden, QDateTime(fecha, QTime(0, 0))});
+    for (int p = 1; p <= kLineas; ++p) {
+        const Decimal cantidad(3 + p % 17), precio = Decimal(10 + p % 90) + Decimal::fromRaw(Decimal::unit() / 4);
+        const Decimal importe = (cantidad * precio).rounded(2), iva = (importe * Decimal(16) / Decimal(100)).rounded(2);
+        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Descripcion, "
+                                    "SMSD_Cuenta, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total) "
+                                    "VALUES (?, ?, ?, 'MATERIAL', '5121000002 001', ?, ?, ?, ?, ?)"),
+                     {orden, p, producto(p), QVariant::fromValue(cantidad), QVariant::fromValue(precio),
+                      QVariant::fromValue(importe), QVariant::fromValue(iva), QVariant::fromValue(importe + iva)});
+    }
+    gCnn.CommitTrans();
+    const std::optional<OrdenEntrada> o = ValidaOrdenCompra(orden, QString::number(orden));
+    if (!o) throw std::runtime_error("la orden no se pudo tomar");
+    DatosEntrada e;
+    e.folio = SiguienteFolioEntrada();
+    e.fecha = fecha;
+    e.orden = orden;
+    e.proveedor = o->proveedor;
+    e.nombreProveedor = o->nombreProveedor.value_or(QString());
+    e.descuentos[0] = Decimal(10);
+    e.descuentos[1] = Decimal(5);
+    if (conGastos) {
+        e.gastos.flete = ClaseFlete::Facturado;
+        e.gastos.importe[0] = Decimal(1850);
+        e.gastos.impuesto[0] = Decimal(296);
+        e.gastos.importe[1] = Decimal(420);
+        e.gastos.impuesto[1] = Decimal(67) + Decimal::fromRaw(Decimal::unit() / 5);
+    }
+    e.renglones = RenglonesDeOrden(orden, o->almacen);
+    CalculaTotales(e, true);
+    if (!GuardaEntrada(e, true).guardada) throw std::runtime_error("la entrada no se guardó");
+    return e.folio;
+}
+
+// The company: one warehouse, the supplier with its discounts, 200 products in stock (an opening
+// receipt posted) and the receipt to post, saved. Made once per engine.
+db::ConnectionInfo empresa(bool postgres)
+{
+    static std::map<bool, db::ConnectionInfo> hechas;
+    if (hechas.count(postgres)) return hechas.at(postgres);
+    db::ConnectionInfo info;
+    if (postgres) {
+        info = db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"), QStringLiteral("talvero_entradas"),
+                                                  QStringLiteral("postgres"));
+        if (db::databaseExists(info)) db::dropDatabase(info);
+    } else {
+        info.engine = db::Engine::SQLite;
+        info.path = archivoNuevo();
+    }
+    db::createDatabase(info);
+    abre(info);
+    gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+    gCnn.BeginTrans();
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA DE MEDICION', 'X')"));
+    gCnn.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'GENERAL')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (1, 'IVA', 16)"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Descuento1, PRO_Descuento2) VALUES "
+                                "(1, 'PROVEEDOR DE MEDICION', 10, 5)"));
+    for (int p = 1; p <= kLineas; ++p)
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave) VALUES (?, ?, ?, 1)"),
+                     {p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
+    gCnn.CommitTrans();
+    if (recibe(900, kFecha.addDays(-20), false) != kInicial || PosteaEntrada(kInicial) != Posteo::Posteada)
+        throw std::runtime_error("la entrada inicial no se procesó");
+    if (recibe(901, kFecha, true) != kMedida) throw std::runtime_error("la entrada a medir no se guardó");
+    gCnn.close();
+    hechas[postgres] = info;
+    return info;
+}
+
+// A fresh copy of the company for one run.
+db::ConnectionInfo copia(const db::ConnectionInfo& origen)
+{
+    if (origen.engine != db::Engine::SQLite) {
+        gCnn.close();
+        const db::ConnectionInfo info = db::withDatabase(origen, QStringLiteral("talvero_entradas_copia"));
+        if (db::databaseExists(info)) db::dropDatabase(info);
+        db::Connection servidor;
+        servidor.open(db::withDatabase(origen, QStringLiteral("postgres")));
+        servidor.execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(info.database, origen.database));
+        return info;
+    }
+    db::ConnectionInfo info = origen;
+    info.path = archivoNuevo();
+    QFile::copy(origen.path, info.path);
+    QFile hecha(info.path);
+    if (hecha.open(QIODevice::ReadWrite)) ::fsync(hecha.handle());
+    return info;
+}
+
+void BM_PosteoEntrada(benchmark::State& state)
+{
+    const bool pg = state.range(0) == 1;
+    ScriptedUi ui;
+    ScopedUi instalada(&ui);
+    const db::ConnectionInfo base = empresa(pg);
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        state.PauseTiming();
+        abre(copia(base));
+        state.ResumeTiming();
+        bench::mide([&] {
+            if (PosteaEntrada(kMedida) != Posteo::Posteada) state.SkipWithError("la entrada no se procesó");
+        }, pared, proceso);
+    }
+    gCnn.close();
+    tiempos()[pg ? "entrada_pg" : "entrada"] = bench::mediana(pared);
+    state.counters["renglones/s"] = double(kLineas) / bench::mediana(pared);
+}
+
+// The same rows by raw sqlite3, each statement prepared once, in one transaction.
+void BM_PosteoEntradaCrudo(benchmark::State& state)
+{
+    const db::ConnectionInfo base = empresa(false);
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const db::ConnectionInfo info = copia(base);
+        sqlite3* db = nullptr;
+        sqlite3_open(info.path.toUtf8().constData(), &db);
+        state.ResumeTiming();
+        bench::mide([&] {
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_stmt *existencia = nullptr, *espejo = nullptr, *kardex = nullptr, *contador = nullptr,
+                         *acumulado = nullptr, *marca = nullptr;
+            sqlite3_prepare_v2(db,
+                               "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                               "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadRecibida, "
+                               "EXI_ImporteOriginal, EXI_Descuentos, EXI_FletesyGastos, PRO_Clave1, EXI_Folio1, "
+                               "EXI_FechaCompra1, EXI_CantidadCompra1, EXI_ImporteNeto1) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, "
+                               "?4, ?7, ?8, ?9, 1, 2, ?10, ?4, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
+                               "ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = "
+                               "?5, EXI_ImporteActual = EXI_ImporteActual + ?6, EXI_CantidadRecibida = EXI_CantidadRecibida "
+                               "+ ?4, EXI_ImporteOriginal = EXI_ImporteOriginal + ?7, EXI_Descuentos = EXI_Descuentos + ?8, "
+                               "EXI_FletesyGastos = EXI_FletesyGastos + ?9, PRO_Clave3 = PRO_Clave2, EXI_Folio3 = EXI_Folio2, "
+                               "PRO_Clave2 = PRO_Clave1, EXI_Folio2 = EXI_Folio1, PRO_Clave1 = 1, EXI_Folio1 = 2, "
+                               "EXI_FechaCompra1 = ?10, EXI_CantidadCompra1 = ?4, EXI_ImporteNeto1 = ?6",
+                               -1, &existencia, nullptr);
+            sqlite3_prepare_v2(db,
+                               "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                               "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6) "
+                               "ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+                               "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
+                               "EXI_ImporteActual + ?6",
+                               -1, &espejo, nullptr);
+            sqlite3_prepare_v2(db,
+                               "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
+                               "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1",
+                               -1, &contador, nullptr);
+            sqlite3_prepare_v2(db,
+                               "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+                               "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+                               "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, "
+                               "KAR_VendidoOCompradoA, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex "
+                               "FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 "
+                               "AND ALM_Clave = 1), ?2, 1, 2, 1, 1, ?3, 0, 1, 'Entrada por Compra', ?4, ?5, ?6, ?4, "
+                               "'PROVEEDOR DE MEDICION', ?2)",
+                               -1, &kardex, nullptr);
+            sqlite3_prepare_v2(db,
+                               "INSERT INTO INV_AcumComprasProveedor (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso, "
+                               "ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, ACP_FletesyGastos, "
+                               "ACP_FechaUltimaCompra, ACP_FORClave, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, "
+                               "ACP_ImporteUltimaCompra, ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra) VALUES "
+                               "(1, ?1, 1, ?2, ?3, ?4, ?5, ?6, ?7, 1, 2, ?3, ?4, ?5, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, "
+                               "PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET ACP_CantidadComprada = ACP_CantidadComprada + ?3, "
+                               "ACP_ImporteOriginal = ACP_ImporteOriginal + ?4, ACP_Descuentos = ACP_Descuentos + ?5, "
+                               "ACP_FletesyGastos = ACP_FletesyGastos + ?6, ACP_FechaUltimaCompra = ?7, "
+                               "ACP_CantidadUltimaCompra = ?3, ACP_ImporteUltimaCompra = ?4, ACP_DescuentosUltimaCompra = ?5, "
+                               "ACP_FletesyGastosUltimaCompra = ?6",
+                               -1, &acumulado, nullptr);
+            sqlite3_prepare_v2(db,
+                               "UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ?1 WHERE "
+                               "EMP_Clave = 1 AND CEC_ForClave = 1 AND CEC_Folio = 2 AND CEC_Estatus = ''",
+                               -1, &marca, nullptr);
+            const QByteArray fecha = QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            sqlite3_bind_text(marca, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+            sqlite3_step(marca);
+            const int niveles[4][2] = {{999999, 0}, {kFecha.year() * 100, 0}, {999999, 1}, {kFecha.year() * 100 + kFecha.month(), 1}};
+            for (int p = 1; p <= kLineas; ++p) {
+                const QByteArray codigo = producto(p).toUtf8();
+                const double q = 3 + p % 17, s = q * (10.25 + p % 90), dl = s * 0.145, f = 11.35, n = s - dl + f;
+                for (const auto& nivel : niveles) {
+                    for (sqlite3_stmt* st : {existencia, espejo}) {
+                        sqlite3_bind_text(st, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                        sqlite3_bind_int(st, 2, nivel[0]);
+                        sqlite3_bind_int(st, 3, nivel[1]);
+                        sqlite3_bind_double(st, 4, q);
+                        sqlite3_bind_double(st, 5, n / q);
+                        sqlite3_bind_double(st, 6, n);
+                        if (st == existencia) {
+                            sqlite3_bind_double(st, 7, s);
+                            sqlite3_bind_double(st, 8, dl);
+                            sqlite3_bind_double(st, 9, f);
+                            sqlite3_bind_text(st, 10, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+                        }
+                        sqlite3_step(st);
+                        sqlite3_reset(st);
+                    }
+                }
+                sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                sqlite3_step(contador);
+                sqlite3_reset(contador);
+                sqlite3_bind_text(kardex, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(kardex, 2, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(kardex, 3, p - 1);
+                sqlite3_bind_double(kardex, 4, q);
+                sqlite3_bind_double(kardex, 5, n);
+                sqlite3_bind_double(kardex, 6, n / q);
+                if (sqlite3_step(kardex) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+                sqlite3_reset(kardex);
+                for (int periodo : {kFecha.year() * 100 + kFecha.month(), 999999}) {
+                    sqlite3_bind_text(acumulado, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                    sqlite3_bind_int(acumulado, 2, periodo);
+                    sqlite3_bind_double(acumulado, 3, q);
+                    sqlite3_bind_double(acumulado, 4, s);
+                    sqlite3_bind_double(acumulado, 5, dl);
+                    sqlite3_bind_double(acumulado, 6, f);
+                    sqlite3_bind_text(acumulado, 7, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+                    sqlite3_step(acumulado);
+                    sqlite3_reset(acumulado);
+                }
+            }
+            for (sqlite3_stmt* st : {existencia, espejo, kardex, contador, acumulado, marca}) sqlite3_finalize(st);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }, pared, proceso);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    tiempos()["entrada_cruda"] = bench::mediana(pared);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    registerCoreProcedures();
+    registerInventoryProcedures();
+    benchmark::Initialize(&argc, argv);
+    const bool conPostgres = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
+    benchmark::RegisterBenchmark("PosteoEntrada", BM_PosteoEntrada)->Arg(0)->Iterations(7)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PosteoEntradaCrudo", BM_PosteoEntradaCrudo)->Iterations(7)->Unit(benchmark::kMillisecond);
+    if (conPostgres)
+        benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL", BM_PosteoEntrada)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    const auto& t = tiempos();
+    const auto razon = [&](const char* a, const char* b, const char* texto) {
+        if (t.count(a) && t.count(b)) std::printf("%s: %.2f (%.3f s / %.3f s)\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
+    };
+    razon("entrada", "entrada_cruda", "posteo de una entrada de 200 renglones / sqlite3 crudo (meta <= 3)");
+    razon("entrada_pg", "entrada", "posteo PostgreSQL / SQLite (meta <= 3)");
+    gCnn.close();
+    return 0;
+}

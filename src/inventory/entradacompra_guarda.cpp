@@ -1,0 +1,422 @@
+// The receipt's save in one transaction, and the remaining quantities of its order.
+#include "inventory/entradacompra_datos.h"
+#include "inventory/entradacompra_escritura.h"
+
+#include "core/db/connection.h"
+#include "core/documento/globales_bitacora.h"
+#include "core/documento/globales_folios.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_codigos.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "inventory/entradacompra_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <map>
+
+namespace talvero::Inventario {
+
+using entrada::Dec;
+using entrada::Texto;
+using entrada::Valor;
+using entrada::ValorFecha;
+using rGenerales::Redondea2;
+using rGenerales::Redondea3;
+
+namespace {
+
+std::function<void(const QString&)>& punto()
+{
+    static std::function<void(const QString&)> p;
+    return p;
+}
+
+} // namespace
+
+void FijaPuntoDeEscrituraEntrada(std::function<void(const QString& paso)> p) { punto() = std::move(p); }
+
+void PuntoDeEscrituraEntrada(const QString& paso)
+{
+    if (punto()) punto()(paso);
+}
+
+// ---- The order's remaining quantities ----------------------------------------------------------------
+
+void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
+{
+    if (orden <= 0) return;
+    PuntoDeEscrituraEntrada(QStringLiteral("INV_ActualizaRestantesOC"));
+    db::Recordset cab = cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {orden});
+    if (cab.eof()) return;
+    const QString estatusOrden = MenuModulo::NzTexto(cab.value(0));
+
+    // What the live receipts of the order delivered, per product, and the latest of them.
+    struct Recibido {
+        Decimal cantidad;
+        QDate fecha;
+        qint32 folio = 0;
+    };
+    QHash<QString, Recibido> recibidos;
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT D.PRD_Codigo, D.DEC_Cantidad, C.CEC_Fecha, C.CEC_Folio FROM INV_DetalleEntradaCompra D "
+                       "INNER JOIN INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = "
+                       "D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio WHERE C.COC_Folio = ? AND C.CEC_Estatus <> 'B' "
+                       "AND C.CEC_ForClave = ? ORDER BY C.CEC_Fecha, C.CEC_Folio"),
+        {orden, kFormaEntradaCompra});
+    for (; !rs.eof(); rs.moveNext()) {
+        Recibido& r = recibidos[MenuModulo::NzTexto(rs.value(0))];
+        r.cantidad += Dec(rs.value(1));
+        r.fecha = entrada::Fecha(rs.value(2));
+        r.folio = MenuModulo::NzLargo(rs.value(3));
+    }
+
+    // Each product's receipts fill its lines in line order; the last line takes any excess.
+    struct Linea {
+        int renglon = 0;
+        QString producto;
+        Decimal capacidad, importe;
+    };
+    QList<Linea> lineas;
+    rs = cnn.execute(QStringLiteral("SELECT ORDC_Renglon, PRD_Codigo, ORDC_Cantidad, DOC_CantDevuelta, DOC_CantCancelada, "
+                                    "DOC_CantDevueltaDef, ORDC_Importe FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? "
+                                    "ORDER BY ORDC_Renglon"),
+                     {orden});
+    QHash<QString, int> ultimaDe;
+    for (; !rs.eof(); rs.moveNext()) {
+        Linea l;
+        l.renglon = MenuModulo::NzLargo(rs.value(0));
+        l.producto = MenuModulo::NzTexto(rs.value(1));
+        l.capacidad = Dec(rs.value(2)) + Dec(rs.value(3)) - Dec(rs.value(4)) - Dec(rs.value(5));
+        l.importe = Dec(rs.value(6));
+        ultimaDe[l.producto] = int(lineas.size());
+        lineas << l;
+    }
+    bool algoRecibido = false;
+    bool todoRecibido = true;
+    QHash<QString, Decimal> porRepartir;
+    for (auto it = recibidos.cbegin(); it != recibidos.cend(); ++it) porRepartir.insert(it.key(), it->cantidad);
+    for (int i = 0; i < lineas.size(); ++i) {
+        const Linea& l = lineas.at(i);
+        Decimal& resto = porRepartir[l.producto];
+        Decimal entrada = std::min(resto, std::max(l.capacidad, Decimal()));
+        if (ultimaDe.value(l.producto) == i) entrada = resto;
+        resto -= entrada;
+        const Decimal saldo = std::max(l.capacidad - entrada, Decimal());
+        const auto r = recibidos.constFind(l.producto);
+        const bool conEntrada = r != recibidos.cend() && !entrada.isZero();
+        if (conEntrada) algoRecibido = true;
+        if (l.importe > Decimal() && !saldo.isZero()) todoRecibido = false;
+        cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET DOC_CantEntrada = ?, DOC_CantSaldo = ?, "
+                                   "DOC_FechaUltEntrada = ?, DOC_FolioUltEntrada = ? WHERE SMSC_FolioORC = ? AND "
+                                   "ORDC_Renglon = ?"),
+                    {Valor(entrada), Valor(saldo), conEntrada ? ValorFecha(r->fecha) : ValorFecha({}),
+                     conEntrada ? r->folio : 0, orden, l.renglon});
+    }
+    if (estatusOrden == u"C") return;
+    const QString estatus = !algoRecibido ? QString() : (todoRecibido ? QStringLiteral("T") : QStringLiteral("P"));
+    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ? WHERE SMSC_FolioORC = ?"), {Texto(estatus), orden});
+}
+
+// ---- The save ----------------------------------------------------------------------------------------
+
+namespace {
+
+// A new receipt's folio that another workstation stored meanwhile.
+struct FolioTomado {};
+
+// The lowest folio from `desde` that no receipt of the company has and no other workstation holds.
+qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
+{
+    qint32 folio = desde;
+    for (bool movio = true; movio;) {
+        movio = false;
+        db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT CEC_Folio AS Folio FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave "
+                           "= ? AND CEC_Folio >= ? UNION SELECT FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? "
+                           "AND FOU_ForClave = ? AND FOU_Folio >= ? AND FOU_NombreComputadora <> ? ORDER BY 1"),
+            {gEmpClave, kFormaEntradaCompra, folio, gEmpClave, GLOBALES::folio::EntradaPorCompra, folio,
+             Texto(gNombreComputadora.trimmed())});
+        for (; !rs.eof(); rs.moveNext()) {
+            const qint32 ocupado = MenuModulo::NzLargo(rs.value(0));
+            if (ocupado > folio) break;
+            if (ocupado == folio) {
+                ++folio;
+                movio = true;
+            }
+        }
+    }
+    return folio;
+}
+
+// The tax rate of each product of the lines that has a tax type, in one read.
+QHash<QString, Decimal> TasasDeProductos(db::Connection& cnn, const QStringList& productos)
+{
+    QHash<QString, Decimal> tasas;
+    for (qsizetype i = 0; i < productos.size(); i += 50) {
+        const QStringList trozo = productos.mid(i, 50);
+        QStringList marcas;
+        QVariantList valores;
+        for (const QString& p : trozo) {
+            marcas << QStringLiteral("?");
+            valores << p;
+        }
+        db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT PRD.PRD_Codigo, TII.TII_Porcentaje FROM GEN_Producto PRD INNER JOIN GEN_TipoImpuesto TII "
+                           "ON PRD.TII_Clave = TII.TII_Clave WHERE PRD.PRD_Codigo IN (%1)")
+                .arg(marcas.join(u',')),
+            valores);
+        for (; !rs.eof(); rs.moveNext()) tasas.insert(MenuModulo::NzTexto(rs.value(0)), Dec(rs.value(1)));
+    }
+    return tasas;
+}
+
+QString Normaliza(const QString& ruta) { return QDir::cleanPath(QFileInfo(ruta).absoluteFilePath()); }
+
+} // namespace
+
+// Invoice files copied under temporary names in the archive while the save runs; renamed once it
+// is committed, dropped when it is not.
+void ArchivosPendientes::agrega(const QString& origen, const QString& destino)
+{
+    if (origen.isEmpty() || !QFileInfo::exists(origen)) return; // a missing source is passed over
+    if (Normaliza(origen) == Normaliza(destino)) return;
+    const QString carpeta = QFileInfo(destino).absolutePath();
+    if (!QDir().mkpath(carpeta))
+        throw db::DbError(db::native::Other, QStringLiteral("No se pudo crear la carpeta ") + carpeta);
+    const QString temporal =
+        destino + QStringLiteral(".tmp%1").arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QChar(u'0'));
+    if (!QFile::copy(origen, temporal))
+        throw db::DbError(db::native::Other, QStringLiteral("No se pudo copiar el archivo ") + origen);
+    copias_.append({temporal, destino});
+}
+
+void ArchivosPendientes::descarta()
+{
+    for (const auto& [temporal, destino] : std::as_const(copias_)) QFile::remove(temporal);
+    copias_.clear();
+}
+
+void ArchivosPendientes::confirma()
+{
+    for (const auto& [temporal, destino] : std::as_const(copias_)) {
+        QFile::remove(destino);
+        if (!QFile::rename(temporal, destino)) {
+            QFile::remove(temporal);
+            MsgBox(QStringLiteral("No se pudo guardar el archivo ") + destino, vbExclamation);
+        }
+    }
+    copias_.clear();
+}
+
+void EscribeFacturas(db::Connection& cnn, DatosEntrada& e, ArchivosPendientes& archivos, int tipo,
+                     const QString& prefijo)
+{
+    const QString carpeta = CarpetaFacturas(e.fecha, e.orden);
+    PuntoDeEscrituraEntrada(QStringLiteral("CXP_DetalleFacturas"));
+    cnn.execute(QStringLiteral("DELETE FROM CXP_DetalleFacturas WHERE CXP_Tipo = ? AND CXP_Folio = ?"), {tipo, e.folio});
+    int n = 1;
+    for (FacturaEntrada& f : e.facturas) {
+        if (f.vacia()) continue;
+        const QString base = prefijo + QStringLiteral("%1_%2").arg(e.folio, 8, 10, QChar(u'0')).arg(n, 3, 10, QChar(u'0'));
+        const QString xml = carpeta + base + QStringLiteral(".xml");
+        const QString pdf = carpeta + base + QStringLiteral(".pdf");
+        cnn.execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, "
+                                   "CXP_FechaVen, CXP_PorcIVA, CXP_Importe, CXP_ClaveDirectorio, CXP_Pagado, "
+                                   "CXP_NoPoliza, CXP_TipoPoliza, CXP_FechaPoliza, CXP_UUID, CXP_RutaXML, CXP_RutaPDF, "
+                                   "CXP_Moneda, CXP_TipoCambio, CXP_RFC, CXP_TotalCFDI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                                   "0, 0, '', ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {tipo, e.folio, Texto(f.factura.left(20)), ValorFecha(f.fecha), ValorFecha(f.vencimiento),
+                     Texto(f.porIva), Valor(f.importe), f.directorio, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+                     Texto(f.uuid), xml, pdf, Texto(f.moneda), Valor(f.tipoCambio), Texto(f.rfc), Valor(f.totalCfdi)});
+        const QString raiz = Parametros.PAR_RutaXML;
+        if (f.xml) archivos.agrega(f.rutaXml, RutaEnDisco(raiz, xml));
+        if (f.pdf) archivos.agrega(f.rutaPdf, RutaEnDisco(raiz, pdf));
+        ++n;
+    }
+}
+
+namespace {
+
+void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const TotalesEntrada& t, bool nueva)
+{
+    QStringList columnas{QStringLiteral("CEC_Fecha"), QStringLiteral("CEC_Referencia"), QStringLiteral("CEC_ObservacionesAdic"),
+                         QStringLiteral("COC_Folio"), QStringLiteral("PRO_Clave")};
+    QVariantList valores{ValorFecha(e.fecha), Texto(e.referencia), Texto(e.observaciones), e.orden, e.proveedor};
+    for (int i = 0; i < 6; ++i) {
+        columnas << QStringLiteral("CEC_Descuento%1").arg(i + 1);
+        valores << Valor(e.descuentos[size_t(i)]);
+    }
+    const GastosEntrada& g = e.gastos;
+    if (g.flete != ClaseFlete::Ninguna) {
+        const bool facturado = g.flete == ClaseFlete::Facturado;
+        columnas << QStringLiteral("CEC_FleteFacturado") << QStringLiteral("CEC_IVAFleteFacturado")
+                 << QStringLiteral("CEC_FleteXPagar") << QStringLiteral("CEC_IVAFleteXPagar");
+        valores << Valor(facturado ? g.importe[0] : Decimal()) << Valor(facturado ? g.impuesto[0] : Decimal())
+                << Valor(facturado ? Decimal() : g.importe[0]) << Valor(facturado ? Decimal() : g.impuesto[0]);
+    }
+    const char* gastos[] = {"CEC_Maniobras", "CEC_OtrosGastos", "CEC_GastosdeImportacion", "CEC_AgenciaAduanal"};
+    const char* impuestos[] = {"CEC_IVAManiobras", "CEC_IVAOtrosGastos", "CEC_IVAGastosdeImportacion",
+                               "CEC_IVAAgenciaAduanal"};
+    for (int i = 0; i < 4; ++i) {
+        columnas << QString::fromLatin1(gastos[i]) << QString::fromLatin1(impuestos[i]);
+        valores << Valor(g.importe[size_t(i + 1)]) << Valor(g.impuesto[size_t(i + 1)]);
+    }
+    // The products' figures as their labels show them.
+    columnas << QStringLiteral("CEC_ImporteProductos") << QStringLiteral("CEC_Impuesto1Productos")
+             << QStringLiteral("CEC_Impuesto2Productos") << QStringLiteral("CEC_PorcentajeVenta")
+             << QStringLiteral("CEC_Estatus");
+    valores << Valor(t.subtotal.rounded(2)) << Valor(t.impuestos.rounded(2)) << Valor(Decimal())
+            << Valor(e.porcentajeVenta) << Texto(QString());
+
+    PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
+    if (nueva) {
+        QStringList marcas(columnas.size() + 3, QStringLiteral("?"));
+        cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, %1) VALUES (%2)")
+                        .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                    QVariantList{gEmpClave, kFormaEntradaCompra, e.folio} + valores);
+        return;
+    }
+    QStringList asignaciones;
+    for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
+    cnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET %1 WHERE CEC_Folio = ? AND CEC_ForClave = ? AND "
+                               "EMP_Clave = ?")
+                    .arg(asignaciones.join(QStringLiteral(", "))),
+                valores + QVariantList{e.folio, kFormaEntradaCompra, gEmpClave});
+}
+
+void EscribeRenglones(db::Connection& cnn, DatosEntrada& e)
+{
+    PuntoDeEscrituraEntrada(QStringLiteral("INV_DetalleEntradaCompra"));
+    cnn.execute(QStringLiteral("DELETE FROM INV_DetalleEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? AND "
+                               "EMP_Clave = ?"),
+                {e.folio, kFormaEntradaCompra, gEmpClave});
+
+    QStringList productos;
+    for (RenglonEntrada& r : e.renglones)
+        if (r.recibido > Decimal()) {
+            int modo = 0;
+            r.producto = r.producto.trimmed();
+            GLOBALES::ValidaCodigoNiveles(r.producto, modo);
+            productos << r.producto;
+        }
+    const QHash<QString, Decimal> tasas = TasasDeProductos(cnn, productos);
+    // What the order's other live receipts delivered of each product before this one.
+    QHash<QString, Decimal> antes;
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT D.PRD_Codigo, D.DEC_Cantidad FROM INV_DetalleEntradaCompra D INNER JOIN "
+                       "INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND "
+                       "C.CEC_Folio = D.CEC_Folio WHERE C.COC_Folio = ? AND C.CEC_Estatus <> 'B' AND NOT (C.EMP_Clave = "
+                       "? AND C.CEC_ForClave = ? AND C.CEC_Folio = ?)"),
+        {e.orden, gEmpClave, kFormaEntradaCompra, e.folio});
+    for (; !rs.eof(); rs.moveNext()) antes[MenuModulo::NzTexto(rs.value(0))] += Dec(rs.value(1));
+
+    int consecutivo = 0;
+    for (RenglonEntrada& r : e.renglones) {
+        if (r.recibido <= Decimal()) continue;
+        Decimal costo;
+        const auto tasa = tasas.constFind(r.producto);
+        if (tasa == tasas.cend()) {
+            costo = Redondea3(r.costo);
+        } else {
+            Decimal unitario = r.importe / r.recibido;
+            if (!Parametros.PAR_SepararIVA) unitario = unitario * (Decimal(1) + *tasa / Decimal(100));
+            costo = Redondea3(unitario);
+            r.costo = unitario;
+        }
+        cnn.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
+                                   "DEC_Consecutivo, PRD_Codigo, DEC_Cantidad, DEC_CostoUnitario, DEC_Subtotal, "
+                                   "DEC_Impuesto1, DEC_Impuesto2, DEC_Total, DEC_Estatus, ALM_Clave, DEC_PorImpuesto1, "
+                                   "DEC_PorImpuesto2, DEC_ClaveImpuesto1, DEC_ClaveImpuesto2, DEC_CantEntrada, "
+                                   "DEC_CantSaldo, DEC_PorDesc, DEC_PrecioVenta) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, "
+                                   "?, ?, ?, ?, 0, ?, 0, ?, ?, ?, ?)"),
+                    {gEmpClave, kFormaEntradaCompra, e.folio, ValorFecha(e.fecha), consecutivo++, Texto(r.producto),
+                     Valor(rGenerales::AMoneda(r.recibido)), Valor(costo), Valor(Redondea2(r.importe)),
+                     Valor(Redondea2(r.importeIva)), Valor(Redondea2(r.importeIva + r.importe)), Texto(r.estatus), r.almacen,
+                     Valor(r.porIva), r.claveIva, Valor(antes.value(r.producto) + r.recibido), Valor(r.porRecibir),
+                     Valor(r.porDescuento), Valor(rGenerales::AMoneda(r.precioVenta))});
+        r.acumulado = antes.value(r.producto);
+    }
+}
+
+} // namespace
+
+Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
+{
+    Guardado g;
+    const qint32 folioInicial = e.folio;
+    DatosEntrada trabajo;
+    ArchivosPendientes archivos;
+    const TotalesEntrada totales = CalculaTotales(e, nueva);
+    for (int intento = 0;; ++intento) {
+        trabajo = e;
+        try {
+            gCnn.BeginTrans();
+            try {
+                try {
+                    EscribeEncabezado(gCnn, trabajo, totales, nueva);
+                } catch (const db::DbError& error) {
+                    if (nueva && error.nativeNumber() == db::native::DuplicateKey && intento < 8) throw FolioTomado{};
+                    throw;
+                }
+                EscribeRenglones(gCnn, trabajo);
+                if (Parametros.PAR_CapturaFacturas)
+                    EscribeFacturas(gCnn, trabajo, archivos, 1, QStringLiteral("ENT_"));
+                ActualizaRestantesOrden(gCnn, trabajo.orden);
+                if (ordenAnterior > 0 && ordenAnterior != trabajo.orden) ActualizaRestantesOrden(gCnn, ordenAnterior);
+                gCnn.CommitTrans();
+            } catch (...) {
+                try {
+                    gCnn.RollbackTrans();
+                } catch (const std::exception&) {
+                    // A lost connection has already undone the transaction on the server.
+                }
+                archivos.descarta();
+                throw;
+            }
+            break;
+        } catch (const FolioTomado&) {
+            e.folio = FolioLibreEntrada(gCnn, e.folio + 1);
+        } catch (const std::exception& error) {
+            e.folio = folioInicial;
+            entrada::ReportaFallo(error, entrada::Operacion::Guardar);
+            return g;
+        }
+    }
+    archivos.confirma();
+    // The stored figures go back to the window: the unit costs, the received-before figures and
+    // the invoice files, now the archived ones.
+    e = trabajo;
+    const QString carpeta = CarpetaFacturas(e.fecha, e.orden);
+    int n = 1;
+    for (FacturaEntrada& f : e.facturas) {
+        if (f.vacia()) continue;
+        const QString base = NombreFactura(e.folio, n++);
+        if (f.xml) f.rutaXml = RutaEnDisco(Parametros.PAR_RutaXML, carpeta + base + QStringLiteral(".xml"));
+        if (f.pdf) f.rutaPdf = RutaEnDisco(Parametros.PAR_RutaXML, carpeta + base + QStringLiteral(".pdf"));
+    }
+    g.guardada = true;
+    g.folio = e.folio;
+    if (e.folio != folioInicial) g.folioAnterior = folioInicial;
+    QString libre;
+    GLOBALES::ReservaFolio(libre, false, 1, GLOBALES::folio::EntradaPorCompra);
+    DatosEntrada resumen = e;
+    const TotalesEntrada t = CalculaTotales(resumen, false);
+    entrada::Bitacora(nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                      nueva ? QStringLiteral("Entrada - Alta - Folio: ") : QStringLiteral("Entrada - Cambio - Folio: "),
+                      e.folio, DatosBITdeEXC(e, TextoImporte(t.impuestos)));
+    if (g.folioAnterior)
+        MsgBox(QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya "
+                              "fue utilizado por otro usuario")
+                   .arg(g.folio)
+                   .arg(g.folioAnterior),
+               vbInformation);
+    return g;
+}
+
+} // namespace talvero::Inventario

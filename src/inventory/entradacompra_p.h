@@ -1,0 +1,30 @@
+// What the receipt's files share inside the stock area: readers of stored values, the report of a
+// failed transaction, and the receipt's activity-log lines.
+#pragma once
+
+#include "core/servicios/decimal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <exception>
+
+namespace talvero::Inventario::entrada {
+
+Decimal Dec(const QVariant& valor);
+QDate Fecha(const QVariant& valor);
+QVariant Valor(const Decimal& d);      // bound as the exact amount
+QVariant Texto(const QString& texto);  // never bound as Null: an empty text is ''
+QVariant ValorFecha(const QDate& fecha); // midnight of the day; Null for no date
+
+// What a failed save, cancellation or marking tells the user: the transaction's message, then
+// the failure itself ("El registro seleccionado no puede ser eliminado ..." for a violated
+// reference while cancelling, "Error número: n, description" for any other).
+enum class Operacion { Guardar, Cancelar, Marcar };
+void ReportaFallo(const std::exception& e, Operacion operacion);
+
+// The activity-log lines of a receipt (document code 6).
+void Bitacora(int accion, const QString& encabezado, qint32 folio, const QString& resumen);
+
+} // namespace talvero::Inventario::entrada

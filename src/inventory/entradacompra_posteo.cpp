@@ -1,0 +1,277 @@
+// The receipt's posting into stock: each line through the stock rule's receipt form, the
+// supplier's purchase totals of the month and the running ones, the sale prices of its lines,
+// and the receipt marked posted, in one transaction.
+#include "inventory/entradacompra_datos.h"
+#include "inventory/entradacompra_escritura.h"
+
+#include "core/db/connection.h"
+#include "core/documento/globales_bitacora.h"
+#include "core/platform/ui.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/session.h"
+#include "inventory/columnas.h"
+#include "inventory/entradacompra_p.h"
+#include "inventory/existencias.h"
+
+#include <map>
+#include <tuple>
+
+namespace talvero::Inventario {
+
+using entrada::Dec;
+using entrada::Texto;
+using entrada::Valor;
+using entrada::ValorFecha;
+using rGenerales::Redondea2;
+using rGenerales::Redondea3;
+
+namespace {
+
+// The receipt is no longer captured: another workstation posted or cancelled it meanwhile.
+struct NoCapturada : std::exception {};
+
+// What one line of the receipt posts.
+struct LineaPosteo {
+    RenglonEntrada renglon;
+    int consecutivo = 0;
+    Decimal cantidad;  // Q
+    Decimal original;  // S
+    Decimal descuento; // DL
+    Decimal costo;     // C, net unit cost
+    Decimal neto;      // N
+    Decimal gastos;    // F
+};
+
+QList<LineaPosteo> lineasDe(const DatosEntrada& e)
+{
+    const Decimal g = e.gastos.suma();
+    QList<LineaPosteo> lineas;
+    for (int i = 0; i < e.renglones.size(); ++i) {
+        const RenglonEntrada& r = e.renglones.at(i);
+        const Decimal q = rGenerales::AMoneda(r.recibido);
+        if (q.isZero() || r.producto.trimmed().isEmpty()) continue;
+        LineaPosteo l;
+        l.renglon = r;
+        l.consecutivo = i;
+        l.cantidad = q;
+        l.original = r.importe;
+        l.descuento = r.importeDescuento;
+        const Decimal unitarioGastos = g.isZero() ? Decimal() : Redondea3(g * r.prorrateo / Decimal(100) / q);
+        const Decimal unitarioDescuento = l.descuento.isZero() ? Decimal() : l.descuento / q;
+        l.costo = Redondea3(r.costo - unitarioDescuento + unitarioGastos);
+        l.neto = l.costo * q;
+        l.gastos = Redondea2(unitarioGastos * q);
+        lineas << l;
+    }
+    return lineas;
+}
+
+// The supplier's purchase totals of each product, the receipt's month and the running total.
+struct LlaveAcumulado {
+    QString producto;
+    int periodo = 0;
+    bool operator<(const LlaveAcumulado& o) const { return std::tie(producto, periodo) < std::tie(o.producto, o.periodo); }
+};
+struct Acumulado {
+    Decimal cantidad, original, descuentos, gastos;
+    Decimal ultimaCantidad, ultimoOriginal, ultimosDescuentos, ultimosGastos;
+};
+
+const QStringList& columnasAcumulado()
+{
+    static const QStringList c{QStringLiteral("EMP_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("PRO_Clave"),
+                               QStringLiteral("ACP_AnoMesProceso"), QStringLiteral("ACP_CantidadComprada"),
+                               QStringLiteral("ACP_ImporteOriginal"), QStringLiteral("ACP_Descuentos"),
+                               QStringLiteral("ACP_FletesyGastos"), QStringLiteral("ACP_FechaUltimaCompra"),
+                               QStringLiteral("ACP_FORClave"), QStringLiteral("ACP_FolioCOmpra"),
+                               QStringLiteral("ACP_CantidadUltimaCompra"), QStringLiteral("ACP_ImporteUltimaCompra"),
+                               QStringLiteral("ACP_DescuentosUltimaCompra"),
+                               QStringLiteral("ACP_FletesyGastosUltimaCompra")};
+    return c;
+}
+
+QString sqlAcumulados(int filas)
+{
+    const QStringList& c = columnasAcumulado();
+    QStringList grupos;
+    const QString grupo = QStringLiteral("(") + QStringList(c.size(), QStringLiteral("?")).join(u',') + u')';
+    for (int i = 0; i < filas; ++i) grupos << grupo;
+    QStringList sets;
+    for (qsizetype i = 4; i < c.size(); ++i) sets << QStringLiteral("%1 = excluded.%1").arg(c.at(i));
+    return QStringLiteral("INSERT INTO INV_AcumComprasProveedor (%1) VALUES %2 ON CONFLICT (EMP_Clave, PRD_Codigo, "
+                          "PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET %3")
+        .arg(c.join(u','), grupos.join(u','), sets.join(u','));
+}
+
+void AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e, const QList<LineaPosteo>& lineas)
+{
+    const int mes = e.fecha.year() * 100 + e.fecha.month();
+    std::map<LlaveAcumulado, Acumulado> filas;
+    QStringList productos;
+    for (const LineaPosteo& l : lineas)
+        if (!productos.contains(l.renglon.producto)) productos << l.renglon.producto;
+    for (qsizetype i = 0; i < productos.size(); i += 50) {
+        const QStringList trozo = productos.mid(i, 50);
+        QVariantList valores{empresa, e.proveedor, mes};
+        for (const QString& p : trozo) valores << p;
+        db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
+                           "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
+                           "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, 999999) AND PRD_Codigo IN (%1)")
+                .arg(QStringList(trozo.size(), QStringLiteral("?")).join(u',')),
+            valores);
+        for (; !rs.eof(); rs.moveNext()) {
+            Acumulado& a = filas[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzLargo(rs.value(1))}];
+            a.cantidad = Dec(rs.value(2));
+            a.original = Dec(rs.value(3));
+            a.descuentos = Dec(rs.value(4));
+            a.gastos = Dec(rs.value(5));
+        }
+    }
+    for (const LineaPosteo& l : lineas)
+        for (int periodo : {mes, kPeriodoActual}) {
+            Acumulado& a = filas[{l.renglon.producto, periodo}];
+            a.cantidad = Almacenable(a.cantidad + l.cantidad);
+            a.original = Almacenable(a.original + l.original);
+            a.descuentos = Almacenable(a.descuentos + l.descuento);
+            a.gastos = Almacenable(a.gastos + l.gastos);
+            a.ultimaCantidad = Almacenable(l.cantidad);
+            a.ultimoOriginal = Almacenable(l.original);
+            a.ultimosDescuentos = Almacenable(l.descuento);
+            a.ultimosGastos = Almacenable(l.gastos);
+        }
+
+    QList<std::pair<const LlaveAcumulado*, const Acumulado*>> todas;
+    for (const auto& [llave, a] : filas)
+        if (!a.ultimaCantidad.isZero() || !a.ultimoOriginal.isZero()) todas.append({&llave, &a});
+    qsizetype desde = 0;
+    for (int n : columnas::Trozos(todas.size())) {
+        QVariantList v;
+        for (qsizetype k = desde; k < desde + n; ++k) {
+            const auto& [llave, a] = todas.at(k);
+            v << empresa << llave->producto << e.proveedor << llave->periodo << Valor(a->cantidad) << Valor(a->original)
+              << Valor(a->descuentos) << Valor(a->gastos) << ValorFecha(e.fecha) << kFormaEntradaCompra << e.folio
+              << Valor(a->ultimaCantidad) << Valor(a->ultimoOriginal) << Valor(a->ultimosDescuentos)
+              << Valor(a->ultimosGastos);
+        }
+        cnn.execute(sqlAcumulados(n), v);
+        desde += n;
+    }
+}
+
+// The sale price of a posted line: the product in the price list, the single criterion, and the
+// product's first price under it.
+void PrecioVenta(db::Connection& cnn, const DatosEntrada& e, const LineaPosteo& l)
+{
+    const QString& producto = l.renglon.producto;
+    if (cnn.execute(QStringLiteral("SELECT PRD_Codigo FROM FAC_DetalleListaPrecio WHERE PRD_Codigo = ?"), {producto}).eof())
+        cnn.execute(QStringLiteral("INSERT INTO FAC_DetalleListaPrecio (PRD_Codigo) VALUES (?)"), {producto});
+    if (cnn.execute(QStringLiteral("SELECT TPC_Clave FROM FAC_TablaPrecioCriterio WHERE TPC_Clave = 1")).eof())
+        cnn.execute(QStringLiteral("INSERT INTO FAC_TablaPrecioCriterio (TPC_Clave, TPC_Descripcion, TPC_Limite, "
+                                   "TPC_EsUnico) VALUES (1, 'Precio Unico', 999999, 1)"));
+    else
+        cnn.execute(QStringLiteral("UPDATE FAC_TablaPrecioCriterio SET TPC_Descripcion = 'Precio Unico', TPC_Limite = "
+                                   "999999, TPC_EsUnico = 1 WHERE TPC_Clave = 1"));
+    if (cnn.execute(QStringLiteral("SELECT TAP_Precio FROM FAC_TablaPrecio WHERE PRD_Codigo = ? AND TPC_Clave = 1"),
+                    {producto})
+            .eof())
+        cnn.execute(QStringLiteral("INSERT INTO FAC_TablaPrecio (PRD_Clave, TPC_Clave, TAP_Precio, PRD_Codigo, "
+                                   "TAP_FechaUltimoCambio, TAP_StatusCambio) VALUES (0, 1, ?, ?, ?, '0')"),
+                    {Valor(l.renglon.precioVenta), producto, ValorFecha(e.fecha)});
+}
+
+} // namespace
+
+Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool reposteo, QString* resumenBitacora,
+                     std::exception_ptr* fallo)
+{
+    std::optional<DatosEntrada> cargada = CargaEntrada(cnn, empresa, folio);
+    if (!cargada || cargada->estatus != (reposteo ? QStringLiteral("A") : QString())) return Posteo::NoCapturada;
+    DatosEntrada& e = *cargada;
+    const TotalesEntrada totales = CalculaTotales(e, false);
+    const QList<LineaPosteo> lineas = lineasDe(e);
+    if (resumenBitacora) *resumenBitacora = DatosBITdeEXC(e, TextoImporte(totales.impuestos));
+    if (lineas.isEmpty()) return Posteo::SinRenglones;
+
+    DocumentoExistencias d;
+    d.empresa = empresa;
+    d.tipoDocumento = kDocEntradaCompra;
+    d.tipo = kCompra;
+    d.forClave = kFormaEntradaCompra;
+    d.folio = folio;
+    d.fecha = e.fecha;
+    d.actualizaCosto = true;
+    d.todClave = e.proveedor;
+    d.observacion = ObservacionKardex(kDocEntradaCompra, kCompra, {}, {});
+    d.vendidoA = e.nombreProveedor;
+    QList<RenglonExistencias> renglones;
+    for (const LineaPosteo& l : lineas) {
+        RenglonExistencias r;
+        r.producto = l.renglon.producto;
+        r.renglon = l.consecutivo;
+        r.almacen = l.renglon.almacen;
+        r.cantidad = l.cantidad;
+        r.costo = l.costo;
+        r.importe = l.neto;
+        r.proveedor = e.proveedor;
+        r.importeOriginal = l.original;
+        r.descuentos = l.descuento;
+        r.gastos = l.gastos;
+        renglones << r;
+    }
+
+    try {
+        TransaccionConReintento(cnn, [&] {
+            // The receipt is claimed first: a second posting (from this or another workstation)
+            // finds it no longer captured and waits for nothing.
+            d.fechaProcesada = QDateTime::currentDateTime();
+            d.fechaProcesada.setTime(QTime(d.fechaProcesada.time().hour(), d.fechaProcesada.time().minute(),
+                                           d.fechaProcesada.time().second()));
+            PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
+            const db::Recordset marca = cnn.execute(
+                QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ? WHERE "
+                               "CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ? AND CEC_Estatus = ?"),
+                {d.fechaProcesada, folio, kFormaEntradaCompra, empresa, Texto(reposteo ? QStringLiteral("A") : QString())});
+            if (marca.recordsAffected() == 0) throw NoCapturada{};
+            PuntoDeEscrituraEntrada(QStringLiteral("INV_Existencias"));
+            AfectaExistenciasRenglon(cnn, d, renglones);
+            PuntoDeEscrituraEntrada(QStringLiteral("INV_AcumComprasProveedor"));
+            AcumulaProveedor(cnn, empresa, e, lineas);
+            for (const LineaPosteo& l : lineas)
+                if (!l.renglon.precioVenta.isZero()) {
+                    PuntoDeEscrituraEntrada(QStringLiteral("FAC_TablaPrecio"));
+                    PrecioVenta(cnn, e, l);
+                }
+        });
+    } catch (const NoCapturada&) {
+        return Posteo::NoCapturada;
+    } catch (const std::exception&) {
+        if (fallo) *fallo = std::current_exception();
+        return Posteo::Fallida;
+    }
+    return Posteo::Posteada;
+}
+
+Posteo PosteaEntrada(qint32 folio, bool reposteo)
+{
+    QString resumen;
+    std::exception_ptr fallo;
+    const Posteo p = PosteaEntrada(gCnn, gEmpClave, folio, reposteo, &resumen, &fallo);
+    if (p == Posteo::NoCapturada)
+        MsgBox(QStringLiteral("La Entrada por Compra ya fue actualizada o dada de baja por otro usuario."), vbInformation,
+               QStringLiteral("PROCESO"));
+    if (p == Posteo::Fallida && fallo) {
+        // The failure's own message follows the transaction's.
+        try {
+            std::rethrow_exception(fallo);
+        } catch (const std::exception& e) {
+            entrada::ReportaFallo(e, entrada::Operacion::Guardar);
+        }
+    }
+    if (p == Posteo::Posteada || p == Posteo::SinRenglones)
+        entrada::Bitacora(GLOBALES::bitacora::Proceso, QStringLiteral("Entrada - Procesar - Folio: "), folio, resumen);
+    return p;
+}
+
+} // namespace talvero::Inventario

@@ -1,0 +1,233 @@
+// Posting a stored purchase receipt into stock: the stock rows of a product's first receipt with
+// its purchase slot, kardex and counters, the supplier's two equal purchase-total rows and the
+// price criterion; two lines of one product; a fault at any write (the last line's included)
+// leaves nothing; never posted twice, also from two workstations at once.
+#include "entradas_fixture.h"
+
+#include <atomic>
+#include <thread>
+
+namespace talvero::test {
+namespace {
+
+using Inventario::DatosEntrada;
+using Inventario::Posteo;
+
+class PosteoEntradaTest : public EntradasTest {
+protected:
+    // A stored receipt of order `orden` with a first discount of 10 per cent and handling of 30.
+    DatosEntrada recibe(qint32 orden, qint32 folio, const QList<LineaOrden>& lineas, int almacen = 1)
+    {
+        this->orden(orden, almacen, 1, lineas);
+        DatosEntrada e = deOrden(orden, folio, QDate(2024, 3, 5));
+        e.descuentos[0] = D("10");
+        e.gastos.importe[1] = D("30");
+        e.gastos.impuesto[1] = D("4.8");
+        EXPECT_TRUE(guarda(e, true)) << ui.messages().join(u'|').toStdString();
+        ui.clear();
+        return e;
+    }
+
+    static Decimal existencia(const char* columna, int periodo, int almacen, const char* producto = "A001")
+    {
+        return dec(QStringLiteral("SELECT %1 FROM INV_Existencias WHERE PRD_Codigo = ? AND EXI_AAAAMMProceso = ? AND "
+                                  "ALM_Clave = ?")
+                       .arg(QLatin1String(columna)),
+                   {QString::fromLatin1(producto), periodo, almacen});
+    }
+    static qlonglong filasEscritas()
+    {
+        qlonglong n = 0;
+        for (const char* t : {"INV_Existencias", "INV_ExiGlobal", "INV_Kardex", "INV_AcumComprasProveedor",
+                              "FAC_DetalleListaPrecio", "FAC_TablaPrecioCriterio", "FAC_TablaPrecio"})
+            n += cuenta(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t)));
+        return n;
+    }
+};
+
+TEST_F(PosteoEntradaTest, AProductsFirstReceiptWritesEveryLevelItsSlotKardexAndSupplierTotals)
+{
+    // 10 at 12.50: amount 125, discount 12.50, handling 30 all on the one line.
+    recibe(40, 1, {{"A001", "10", "12.5"}});
+    ejecuta(QStringLiteral("UPDATE INV_DetalleEntradaCompra SET DEC_PrecioVenta = 19.9"));
+    ASSERT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
+
+    // C = 12.50 - 1.25 + 3.00 = 14.25; N = 142.50; F = 30.
+    const struct {
+        int periodo, almacen;
+    } niveles[] = {{999999, 0}, {202400, 0}, {999999, 1}, {202403, 1}};
+    for (const auto& n : niveles) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(n.periodo).arg(n.almacen).toStdString());
+        EXPECT_EQ(existencia("EXI_ExistenciaActual", n.periodo, n.almacen), D("10"));
+        EXPECT_EQ(existencia("EXI_ImporteActual", n.periodo, n.almacen), D("142.5"));
+        EXPECT_EQ(existencia("EXI_CostoActual", n.periodo, n.almacen), D("14.25"));
+        EXPECT_EQ(existencia("EXI_CantidadRecibida", n.periodo, n.almacen), D("10"));
+        EXPECT_EQ(existencia("EXI_ImporteOriginal", n.periodo, n.almacen), D("125"));
+        EXPECT_EQ(existencia("EXI_Descuentos", n.periodo, n.almacen), D("12.5"));
+        EXPECT_EQ(existencia("EXI_FletesyGastos", n.periodo, n.almacen), D("30"));
+        EXPECT_EQ(existencia("PRO_Clave1", n.periodo, n.almacen), D("1"));
+        EXPECT_EQ(existencia("EXI_Folio1", n.periodo, n.almacen), D("1"));
+        EXPECT_EQ(existencia("EXI_CantidadCompra1", n.periodo, n.almacen), D("10"));
+        EXPECT_EQ(existencia("EXI_ImporteNeto1", n.periodo, n.almacen), D("142.5"));
+        EXPECT_EQ(existencia("EXI_Folio2", n.periodo, n.almacen), Decimal());
+    }
+    EXPECT_EQ(existencia("EXI_UltimoMovKardex", 999999, 1), D("1"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_ExiGlobal")), 4);
+
+    // One kardex line, number 1 of the warehouse.
+    ASSERT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT KAR_Consecutivo FROM INV_Kardex")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT KAR_Tipo FROM INV_Kardex")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT TOD_Clave FROM INV_Kardex")), 1);
+    EXPECT_EQ(dec(QStringLiteral("SELECT KAR_Cantidad FROM INV_Kardex")), D("10"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT KAR_Importe FROM INV_Kardex")), D("142.5"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT KAR_Existencia FROM INV_Kardex")), D("10"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT KAR_Observacion FROM INV_Kardex")), QStringLiteral("Entrada por Compra"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT KAR_VendidoOCompradoA FROM INV_Kardex")), QStringLiteral("FERRETERÍA DEL CENTRO"));
+
+    // The supplier's month and running rows, equal.
+    const auto acumulado = [](int periodo) {
+        QStringList l;
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, "
+                                                       "ACP_FletesyGastos, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, "
+                                                       "ACP_ImporteUltimaCompra FROM INV_AcumComprasProveedor WHERE "
+                                                       "PRO_Clave = 1 AND PRD_Codigo = 'A001' AND ACP_AnoMesProceso = ?"),
+                                        {periodo});
+        for (int c = 0; !rs.eof() && c < 7; ++c) {
+            const QVariant v = rs.value(c);
+            l << (v.metaType() == QMetaType::fromType<Decimal>() ? v.value<Decimal>().toString() : v.toString());
+        }
+        return l;
+    };
+    EXPECT_EQ(acumulado(202403), (QStringList{"10", "125", "12.5", "30", "1", "10", "125"}));
+    EXPECT_EQ(acumulado(999999), acumulado(202403));
+
+    // The single price criterion, the product listed and priced.
+    EXPECT_EQ(texto(QStringLiteral("SELECT TPC_Descripcion FROM FAC_TablaPrecioCriterio WHERE TPC_Clave = 1")),
+              QStringLiteral("Precio Unico"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT TAP_Precio FROM FAC_TablaPrecio WHERE PRD_Codigo = 'A001'")), D("19.9"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM FAC_DetalleListaPrecio")), 1);
+
+    // Posted, with the moment and the log line.
+    EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QStringLiteral("A"));
+    EXPECT_FALSE(valor(QStringLiteral("SELECT CEC_FechaProcesada FROM INV_CuerpoEntradaCompra")).isNull());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar - Folio: 1 "
+                                    "con Renglones = 1%'")),
+              1);
+
+    // Never twice: a second posting finds it posted and writes nothing.
+    const qlonglong antes = filasEscritas();
+    ui.clear();
+    EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::NoCapturada);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Entrada por Compra ya fue actualizada o dada de baja por otro usuario.")});
+    EXPECT_EQ(filasEscritas(), antes);
+    EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 0), D("10"));
+    // A re-posting the supervisor allowed adds it again.
+    EXPECT_EQ(Inventario::PosteaEntrada(1, true), Posteo::Posteada);
+    EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 0), D("20"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT MAX(KAR_Consecutivo) FROM INV_Kardex")), 2);
+}
+
+TEST_F(PosteoEntradaTest, TwoLinesOfOneProductPostOneAfterTheOther)
+{
+    recibe(41, 1, {{"A001", "4", "10"}, {"A001", "6", "20"}});
+    ASSERT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex")), 2);
+    EXPECT_EQ(dec(QStringLiteral("SELECT KAR_Existencia FROM INV_Kardex WHERE KAR_Consecutivo = 1")), D("4"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT KAR_Existencia FROM INV_Kardex WHERE KAR_Consecutivo = 2")), D("10"));
+    EXPECT_EQ(existencia("EXI_UltimoMovKardex", 999999, 1), D("2"));
+    EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 1), D("10"));
+    // The second line is the latest purchase: slot 1 holds it, slot 2 the first.
+    EXPECT_EQ(existencia("EXI_CantidadCompra1", 999999, 1), D("6"));
+    EXPECT_EQ(existencia("EXI_CantidadCompra2", 999999, 1), D("4"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT ACP_CantidadComprada FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = "
+                                 "999999")),
+              D("10"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT ACP_CantidadUltimaCompra FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = "
+                                 "999999")),
+              D("6"));
+    // The expenses were shared 40/160 of the discounted amounts: 6 and 24, adding up to the 30.
+    EXPECT_EQ(dec(QStringLiteral("SELECT ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = 999999")),
+              D("30"));
+}
+
+TEST_F(PosteoEntradaTest, FallaEnCadaEscrituraDelProcesoNoDejaNada)
+{
+    recibe(42, 1, {{"A001", "4", "10"}, {"A002", "2", "50"}});
+    // Only the last line carries a sale price: its write comes after every stock row.
+    ejecuta(QStringLiteral("UPDATE INV_DetalleEntradaCompra SET DEC_PrecioVenta = 80 WHERE DEC_Consecutivo = 1"));
+    for (const char* paso : {"INV_CuerpoEntradaCompra", "INV_Existencias", "INV_AcumComprasProveedor", "FAC_TablaPrecio"}) {
+        SCOPED_TRACE(paso);
+        ui.clear();
+        Inventario::FijaPuntoDeEscrituraEntrada([paso](const QString& p) {
+            if (p == QLatin1String(paso)) throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
+        });
+        EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::Fallida);
+        EXPECT_EQ(ui.messages().value(1), QStringLiteral("Error número: 547, falla en ") + QString::fromLatin1(paso));
+        EXPECT_EQ(filasEscritas(), 0);
+        EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QString());
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar%'")), 0);
+    }
+    Inventario::FijaPuntoDeEscrituraEntrada({});
+    EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada);
+    EXPECT_EQ(dec(QStringLiteral("SELECT TAP_Precio FROM FAC_TablaPrecio WHERE PRD_Codigo = 'A002'")), D("80"));
+}
+
+TEST_F(PosteoEntradaTest, OnlyAStoredCapturedReceiptPosts)
+{
+    EXPECT_EQ(Inventario::PosteaEntrada(9), Posteo::NoCapturada);
+    // A stored receipt without a quantity keeps its status and writes no stock.
+    recibe(43, 1, {{"A001", "4", "10"}});
+    ejecuta(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'B'"));
+    EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::NoCapturada);
+    EXPECT_EQ(filasEscritas(), 0);
+}
+
+// Two workstations at once: receipts sharing products add up without a lost update or a kardex
+// gap, and one receipt posted from both is posted once.
+TEST_F(PosteoEntradaTest, TwoWorkstationsPostingAtOnce)
+{
+    constexpr int kRecibos = 12;
+    for (int i = 1; i <= kRecibos; ++i)
+        recibe(100 + i, i, {{"A001", "1", "10"}, {"A002", "2", "5"}, {"A003", "3", "7"}}, 1 + i % 2);
+    const db::ConnectionInfo info = gCnn.info();
+    std::atomic<int> posteadas{0}, repetidas{0}, fallas{0};
+    const auto estacion = [&](int primero, bool todas) {
+        db::Connection cnn;
+        cnn.open(info);
+        for (int i = 1; i <= kRecibos; ++i) {
+            // Each workstation posts its half; both try the last receipt.
+            if (!todas && (i % 2) != primero && i != kRecibos) continue;
+            switch (Inventario::PosteaEntrada(cnn, 1, i)) {
+            case Posteo::Posteada: ++posteadas; break;
+            case Posteo::NoCapturada: ++repetidas; break;
+            default: ++fallas; break;
+            }
+        }
+        cnn.close();
+    };
+    std::thread a(estacion, 0, false), b(estacion, 1, false);
+    a.join();
+    b.join();
+    EXPECT_EQ(fallas.load(), 0);
+    EXPECT_EQ(posteadas.load(), kRecibos);
+    EXPECT_EQ(repetidas.load(), 1);
+    EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 0, "A001"), Decimal(kRecibos));
+    EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 0, "A003"), Decimal(3 * kRecibos));
+    for (int almacen = 1; almacen <= 2; ++almacen)
+        for (const char* p : {"A001", "A002"}) {
+            const qlonglong lineas = cuenta(
+                QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = ?"), {QString::fromLatin1(p), almacen});
+            EXPECT_EQ(lineas, kRecibos / 2);
+            EXPECT_EQ(cuenta(QStringLiteral("SELECT MAX(KAR_Consecutivo) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = ?"),
+                             {QString::fromLatin1(p), almacen}),
+                      lineas);
+        }
+    EXPECT_EQ(dec(QStringLiteral("SELECT ACP_CantidadComprada FROM INV_AcumComprasProveedor WHERE PRD_Codigo = 'A002' AND "
+                                 "ACP_AnoMesProceso = 999999")),
+              Decimal(2 * kRecibos));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra WHERE CEC_Estatus = 'A'")), kRecibos);
+}
+
+} // namespace
+} // namespace talvero::test
