@@ -111,13 +111,10 @@ TEST_F(DemoExistencias, UnaRequisicionProcesadaYUnaSolicitudDeAlmacenPorSurtir)
 // The demo's purchase receipts: one order left to receive, one received in full and posted.
 TEST_F(DemoExistencias, UnaOrdenPorRecibirYUnaEntradaProcesada)
 {
-    registerCoreProcedures();
-    registerInventoryProcedures();
-    loadDemoCompany(gCnn);
     gEmpClave = 1;
     gUsuarioID = 1;
-    const QDate hoy(2025, 3, 14);
-    Inventario::CargaExistenciasDemo(gCnn, hoy);
+    // As the demo is made: the requisitions first, then the receipts.
+    Inventario::CargaRequisicionesDemo(gCnn, hoy);
     const qint32 folio = Inventario::CargaEntradasDemo(hoy);
     ASSERT_GT(folio, 0) << ui.messages().join(u'|').toStdString();
     EXPECT_TRUE(ui.messages().isEmpty());
