@@ -456,10 +456,18 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     };
     marca(1);
     EXPECT_EQ(w->FG->TextMatrix(1, Concentrado::CanIncluir), QStringLiteral("1"));
+    // The cursor: its row white on blue, its cell cyan where it takes an edit, red elsewhere.
+    EXPECT_EQ(w->FG->CellBackColor(1, Concentrado::CanIncluir), QColor(Qt::cyan));
+    EXPECT_EQ(w->FG->CellBackColor(1, 0), QColor(0, 150, 255));
+    EXPECT_EQ(w->FG->CellForeColor(1, 0), QColor(Qt::white));
+    w->FG->Select(1, 0);
+    EXPECT_EQ(w->FG->CellBackColor(1, 0), QColor(Qt::red));
     EXPECT_FALSE(w->btnPROCESAR_Click());
     EXPECT_EQ(ui.lastMessage().text,
               QStringLiteral("Debe seleccionar por lo menos 2 SOLICITUDES DE MATERIALES Y SERVICIOS."));
     marca(2);
+    EXPECT_EQ(w->FG->CellForeColor(1, 0), QColor(Qt::black)); // the row left
+    EXPECT_EQ(w->FG->CellBackColor(1, 0), w->FG->palette().base().color());
     w->btnPROCESAR->Click();
     ASSERT_TRUE(w->fraSeleccion->isVisible());
     EXPECT_EQ(w->Fuentes(), (QList<qint32>{501, 502}));
@@ -469,6 +477,8 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     // The cable is ordered after all: 4 typed into its "Pedir".
     w->fgProductos->setFocus(Qt::OtherFocusReason);
     w->fgProductos->Select(1, frmGenerarConcentradoSol::ColPedir);
+    EXPECT_EQ(w->fgProductos->CellBackColor(1, frmGenerarConcentradoSol::ColPedir), QColor(Qt::cyan));
+    EXPECT_EQ(w->fgProductos->CellBackColor(1, 0), QColor(0, 150, 255));
     QTest::keyClick(QApplication::focusWidget(), '4');
     QTest::keyClick(QApplication::focusWidget(), 'x'); // refused
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
