@@ -229,9 +229,18 @@ TEST_F(ConcentradoGeneracionTest, TheProductsOfTheChosenRequestsAgainstThePresen
               QStringLiteral("02 01 001 0001|VÁLVULA DE COMPUERTA, 2 PULGADAS|PIEZA|1|0|-1|1"));
     EXPECT_EQ(Concentrado::ListaElegida({12, 15}), QStringLiteral("(12, 15)"));
 
+    // The code takes a field of 12 characters whatever its length: a longer code is cut at 12,
+    // one of 12 fills it, a shorter one is padded, and the description always starts after it.
+    QList<Concentrado::Producto> impresos = productos;
+    impresos << Concentrado::Producto{QStringLiteral("05 01 001 01"), QStringLiteral("ESCOBA DE MIJO"),
+                                      QStringLiteral("PIEZA"), Decimal(3), Decimal(1), Decimal(2)}
+             << Concentrado::Producto{QStringLiteral("07 001"), QStringLiteral("JABÓN LÍQUIDO"),
+                                      QStringLiteral("LITRO"), Decimal(4), Decimal(0), Decimal(4)};
     PrinterControl impresora;
-    ASSERT_TRUE(Concentrado::ImprimeProductos(productos, impresora, kTitulo));
+    ASSERT_TRUE(Concentrado::ImprimeProductos(impresos, impresora, kTitulo));
     comparaConGolden(QStringLiteral("concentrado_productos.txt"), impresora.trabajo().pageText(1));
+    for (const QString& linea : impresora.trabajo().pageText(1).split(u'\n').mid(6, 5))
+        EXPECT_NE(linea.at(5 + 12), u' ') << linea.toStdString(); // each description right after its field
     EXPECT_FALSE(Concentrado::ImprimeProductos({}, impresora, kTitulo));
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Aviso: No se encontraron registros por mostrar"));
 }
