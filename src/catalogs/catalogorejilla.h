@@ -77,6 +77,10 @@ public:
     // AlConfirmarCelda through the window), then the editor closes.
     virtual void TerminaEdicion() = 0;
     virtual void CancelaEdicion() = 0;       // closes the editor; the cell keeps its value
+    // After a refused commit: the editor of the current cell opens again, once the refused edit
+    // has closed, holding `texto` (what the user typed) with all of it selected, so that the
+    // next key replaces it. A check cell has no editor: nothing happens there.
+    virtual void ReabreEdicion(const QString& texto) = 0;
     virtual void FijaColorFondo(int r, int c, quint32 rgb) = 0;
     virtual void FijaColorTexto(int r, int c, quint32 rgb) = 0;
     virtual void FijaColorCursor(quint32 rgb) = 0;
@@ -397,7 +401,7 @@ private:
     QString texto(int r, int c) const { return rejilla_.Texto(r, c); }
     QString descripcion(int r) const;
     bool barraNavegando() const { return ventana_.BarraHabilitada(); }
-    bool rehusa(bool& cancelar);
+    bool rehusa(bool& cancelar, const QString& tecleado);
     void cargaFinal();
     int columnaVisible(int desde, int paso) const;
     QVariant valorParametro(const ParametroCatalogo& p, int renglon, int accion, int orden, int invertida) const;

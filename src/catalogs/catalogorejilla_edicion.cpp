@@ -94,12 +94,15 @@ void CatalogoRejilla::AlTerminarEdicion()
 
 // ---- Commit of a cell ---------------------------------------------------------------------------
 
-bool CatalogoRejilla::rehusa(bool& cancelar)
+// A refused commit: the cell keeps its value, the cursor stays in it, and the editor opens
+// again on what was typed, selected, to be corrected or replaced at once.
+bool CatalogoRejilla::rehusa(bool& cancelar, const QString& tecleado)
 {
     cancelar = true;
     rehusada_ = true;
     tecleo_ = false;
     ventana_.FocoARejilla();
+    rejilla_.ReabreEdicion(tecleado);
     return true;
 }
 
@@ -107,14 +110,15 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
 {
     const ColumnaCatalogo& col = def_.columnas.at(c);
     const int actual = rejilla_.Renglon();
-    QString valor = textoForzado_ ? *textoForzado_ : rejilla_.TextoEdicion();
+    const QString tecleado = textoForzado_ ? *textoForzado_ : rejilla_.TextoEdicion();
+    QString valor = tecleado;
     ponValoresFijos(r);
 
     if (c == colClave_) {
         const int k = int(rGenerales::Val(valor));
         if (k > def_.limiteClave && def_.refusaSobreLimite) {
             MsgBox(def_.textoLimite, def_.estiloLimite, def_.tituloLimite);
-            rehusa(cancelar);
+            rehusa(cancelar, tecleado);
             return;
         }
         if (k < 1) {
@@ -134,7 +138,7 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
             if (i == actual || ClaveDe(i) != k) continue;
             MsgBox(def_.duplicado.texto + QString::number(k) + QStringLiteral(" anteriormente, Verifique..."),
                    def_.duplicado.estilo, def_.duplicado.titulo);
-            rehusa(cancelar);
+            rehusa(cancelar, tecleado);
             return;
         }
     } else if (c == colDesc_) {
@@ -145,13 +149,13 @@ void CatalogoRejilla::AlConfirmarCelda(int r, int c, bool& cancelar)
             } else {
                 AvisaFaltaDescripcion();
                 omiteAviso_ = false;
-                rehusa(cancelar);
+                rehusa(cancelar, tecleado);
                 return;
             }
         }
     }
     if (col.valida && !col.valida(*this, r, valor)) {
-        rehusa(cancelar);
+        rehusa(cancelar, tecleado);
         return;
     }
 

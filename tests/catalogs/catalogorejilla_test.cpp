@@ -299,7 +299,7 @@ const QList<Caso>& casos()
          {},
          hasta(2)},
 
-        {"descripcion vacia: aviso y se queda en la celda",
+        {"descripcion vacia: aviso, se queda en la celda y la edicion vuelve a abrirse",
          hasta(1),
          {},
          [](Escena& e, ScriptedUi&) {
@@ -307,6 +307,14 @@ const QList<Caso>& casos()
              e.usuario.teclea(QStringLiteral("   "));
              e.usuario.enter();
              EXPECT_EQ(e.rejilla.Columna(), 1);
+             EXPECT_EQ(e.celda(0, 1), QStringLiteral("GENERO 1"));
+             // The editor opens again on what was typed, selected; Esc leaves the description.
+             e.rejilla.abrePendiente();
+             EXPECT_TRUE(e.rejilla.editando);
+             EXPECT_TRUE(e.rejilla.seleccionada);
+             EXPECT_EQ(e.rejilla.edicion, QStringLiteral("   "));
+             e.usuario.tecla(27);
+             EXPECT_FALSE(e.rejilla.editando);
              EXPECT_EQ(e.celda(0, 1), QStringLiteral("GENERO 1"));
          },
          {QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique...")},

@@ -1,5 +1,6 @@
 // The grid catalog's edge cases as one table across genres, units, lines and sub-lines, without
-// widgets, on both engines: key limits and proposals, duplicate keys, a key change 7 to 8 that
+// widgets, on both engines: key limits and proposals, duplicate keys (a refused key waits
+// selected in the reopened editor), a key change 7 to 8 that
 // sends the old 7, a referenced key change (refused with 547 by the code tables, asked about
 // and carried by the tree), and Baja of a row without data.
 #include "catalogs/catalogos_definiciones.h"
@@ -167,6 +168,12 @@ const QList<Caso>& casos()
              EXPECT_EQ(ui.messages(), QStringList{c.limiteTexto});
              EXPECT_EQ(e.rejilla.Columna(), 0);
              EXPECT_EQ(c.clavesGuardadas().size(), 2);
+             // The key cell's editor opens again on the refused key, all of it selected.
+             e.rejilla.abrePendiente();
+             EXPECT_TRUE(e.rejilla.editando);
+             EXPECT_TRUE(e.rejilla.seleccionada);
+             EXPECT_EQ(e.rejilla.edicion, QString::number(c.limite + 1));
+             EXPECT_EQ(e.celda(2, 0), QString());
          }},
 
         {"una clave repetida se rechaza y no se escribe nada",
@@ -179,6 +186,15 @@ const QList<Caso>& casos()
              EXPECT_EQ(ui.messages(), QStringList{c.duplicado + QStringLiteral("2 anteriormente, Verifique...")});
              EXPECT_TRUE(e.escrituras().isEmpty());
              EXPECT_EQ(c.clavesGuardadas(), rango(1, 3));
+             EXPECT_EQ(e.celda(3, 0), QStringLiteral("4"));
+             // The refused key waits selected in the reopened editor: the next key replaces it.
+             e.usuario.teclea(QStringLiteral("5"));
+             EXPECT_EQ(e.rejilla.edicion, QStringLiteral("5"));
+             e.usuario.enter();
+             e.usuario.teclea(QStringLiteral("NUEVO"));
+             e.usuario.enter();
+             EXPECT_EQ(c.clavesGuardadas(), (QList<int>{1, 2, 3, 5}));
+             EXPECT_EQ(ui.messages().size(), 1) << ui.messages().join(u'|').toStdString();
          }},
 
         {"cambiar la clave 7 por 8 envia la anterior 7",

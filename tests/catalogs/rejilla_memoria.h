@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace talvero::test {
 
@@ -19,6 +20,7 @@ public:
     bool editando = false;
     QString edicion;
     std::optional<QString> casilla; // a check cell's new value while it is committed
+    bool seleccionada = false; // the editor's text is all selected: a key replaces it
     quint32 colorCursor = 0;
 
     int Renglones() const override { return int(celdas_.size()); }
@@ -65,13 +67,29 @@ public:
         catalogo->AlConfirmarCelda(r, c, cancelar);
         if (!cancelar) FijaTexto(r, c, edicion);
         editando = false;
+        seleccionada = false;
         catalogo->AlTerminarEdicion();
     }
     void CancelaEdicion() override
     {
         if (!editando) return;
         editando = false;
+        seleccionada = false;
         catalogo->AlTerminarEdicion();
+    }
+    // The window's grid opens the editor again once the user's action is over (the event loop
+    // turns): here when the user's next step begins or the test says so (abrePendiente), on
+    // the same cell only.
+    void ReabreEdicion(const QString& texto) override { reabrir_ = Reapertura{r_, c_, texto}; }
+    void abrePendiente()
+    {
+        if (!reabrir_) return;
+        const Reapertura p = *std::exchange(reabrir_, std::nullopt);
+        if (p.r != r_ || p.c != c_) return;
+        editando = true;
+        edicion = p.texto;
+        seleccionada = true;
+        catalogo->AlIniciarEdicion(r_, c_);
     }
     void FijaColorFondo(int, int, quint32) override {}
     void FijaColorTexto(int, int, quint32) override {}
@@ -79,9 +97,14 @@ public:
     void Redibuja() override {}
 
 private:
+    struct Reapertura {
+        int r, c;
+        QString texto;
+    };
     int columnas_;
     QList<QStringList> celdas_;
     int r_ = 0, c_ = 0;
+    std::optional<Reapertura> reabrir_;
 };
 
 class VentanaMemoria : public VentanaCatalogo {
@@ -109,7 +132,8 @@ public:
     }
 };
 
-// The user, as the window forwards the grid's events to the engine.
+// The user, as the window forwards the grid's events to the engine. Each step begins where
+// the event loop has left the grid (a refused edit open again).
 class UsuarioRejilla {
 public:
     UsuarioRejilla(CatalogoRejilla& catalogo, RejillaMemoria& rejilla) : cat_(catalogo), g_(rejilla)
@@ -120,6 +144,7 @@ public:
     // A mouse click on a cell.
     void pulsa(int r, int c)
     {
+        g_.abrePendiente();
         bool cancelar = false;
         cat_.AlPulsarCelda(r, c, cancelar);
         if (!cancelar) cat_.MueveComoUsuario(r, c);
@@ -128,6 +153,7 @@ public:
     // replaces the cell's), each goes through the typing filter; "\b" is Backspace.
     void teclea(const QString& texto)
     {
+        g_.abrePendiente();
         for (QChar ch : texto) {
             int tecla = ch.unicode();
             if (!g_.editando) {
@@ -138,9 +164,14 @@ public:
                 g_.edicion.clear();
             }
             cat_.CaracterEnEdicion(tecla);
+            if (tecla == 0) continue;
+            if (std::exchange(g_.seleccionada, false)) {
+                g_.edicion.clear(); // the key replaces the selected text
+                if (tecla == 8) continue;
+            }
             if (tecla == 8)
                 g_.edicion.chop(1);
-            else if (tecla != 0)
+            else
                 g_.edicion += QChar(tecla);
         }
     }
@@ -150,6 +181,7 @@ public:
     // handlers leave unconsumed the grid does itself (arrows move, Esc is a character).
     void tecla(int codigo)
     {
+        g_.abrePendiente();
         if (g_.editando) {
             cat_.TeclaEnEdicion(codigo);
             if (codigo == 0) return;

@@ -1,6 +1,7 @@
 // The catalogs' windows driven offscreen as a user would: a genre typed into the real genres
-// window is stored, the genres' printout window prints the typed list, and a key box (sText)
-// looks a typed genre up by itself, "1A" included.
+// window is stored, a refused key waits selected in the reopened editor, the genres' printout
+// window prints the typed list, and a key box (sText) looks a typed genre up by itself, "1A"
+// included.
 #include "catalogs/ui/frmcattipoproducto.h"
 #include "catalogs/ui/frmtipoproducto.h"
 #include "catalogos_fixture.h"
@@ -73,6 +74,20 @@ TEST_F(VentanasCatalogosTest, GenreWindowRefusesADuplicateKeyTypedInTheGrid)
     EXPECT_EQ(ventana.dtb->TextMatrix(1, 0), QStringLiteral("2"));
     EXPECT_EQ(ventana.dtb->Col(), 0);
     EXPECT_EQ(generos().size(), 2);
+
+    // The key cell's editor opens again on the refused key, all of it selected: the next key
+    // typed replaces it, and the row takes the new key.
+    QApplication::processEvents();
+    ASSERT_TRUE(ventana.dtb->editando());
+    EXPECT_EQ(ventana.dtb->Row(), 1);
+    EXPECT_EQ(ventana.dtb->EditText(), QStringLiteral("1"));
+    EXPECT_EQ(ventana.dtb->EditSelStart(), 0);
+    EXPECT_EQ(ventana.dtb->EditSelLength(), 1);
+    teclea(QStringLiteral("3"));
+    EXPECT_EQ(ventana.dtb->EditText(), QStringLiteral("3"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(generos(), (QList<Genero>{{1, QStringLiteral("ABARROTES"), true}, {3, QStringLiteral("PAPELERIA"), true}}));
+    EXPECT_EQ(ui.messages().size(), 1) << ui.messages().join(u'|').toStdString();
 }
 
 TEST_F(VentanasCatalogosTest, PrintoutWindowPrintsTheTypedListAndCleansIt)

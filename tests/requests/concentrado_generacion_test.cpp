@@ -229,9 +229,18 @@ TEST_F(ConcentradoGeneracionTest, TheProductsOfTheChosenRequestsAgainstThePresen
               QStringLiteral("02 01 001 0001|VÁLVULA DE COMPUERTA, 2 PULGADAS|PIEZA|1|0|-1|1"));
     EXPECT_EQ(Concentrado::ListaElegida({12, 15}), QStringLiteral("(12, 15)"));
 
+    // The code takes a field of 12 characters whatever its length: a longer code is cut at 12,
+    // one of 12 fills it, a shorter one is padded, and the description always starts after it.
+    QList<Concentrado::Producto> impresos = productos;
+    impresos << Concentrado::Producto{QStringLiteral("05 01 001 01"), QStringLiteral("ESCOBA DE MIJO"),
+                                      QStringLiteral("PIEZA"), Decimal(3), Decimal(1), Decimal(2)}
+             << Concentrado::Producto{QStringLiteral("07 001"), QStringLiteral("JABÓN LÍQUIDO"),
+                                      QStringLiteral("LITRO"), Decimal(4), Decimal(0), Decimal(4)};
     PrinterControl impresora;
-    ASSERT_TRUE(Concentrado::ImprimeProductos(productos, impresora, kTitulo));
+    ASSERT_TRUE(Concentrado::ImprimeProductos(impresos, impresora, kTitulo));
     comparaConGolden(QStringLiteral("concentrado_productos.txt"), impresora.trabajo().pageText(1));
+    for (const QString& linea : impresora.trabajo().pageText(1).split(u'\n').mid(6, 5))
+        EXPECT_NE(linea.at(5 + 12), u' ') << linea.toStdString(); // each description right after its field
     EXPECT_FALSE(Concentrado::ImprimeProductos({}, impresora, kTitulo));
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Aviso: No se encontraron registros por mostrar"));
 }
@@ -456,10 +465,18 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     };
     marca(1);
     EXPECT_EQ(w->FG->TextMatrix(1, Concentrado::CanIncluir), QStringLiteral("1"));
+    // The cursor: its row white on blue, its cell cyan where it takes an edit, red elsewhere.
+    EXPECT_EQ(w->FG->CellBackColor(1, Concentrado::CanIncluir), QColor(Qt::cyan));
+    EXPECT_EQ(w->FG->CellBackColor(1, 0), QColor(0, 150, 255));
+    EXPECT_EQ(w->FG->CellForeColor(1, 0), QColor(Qt::white));
+    w->FG->Select(1, 0);
+    EXPECT_EQ(w->FG->CellBackColor(1, 0), QColor(Qt::red));
     EXPECT_FALSE(w->btnPROCESAR_Click());
     EXPECT_EQ(ui.lastMessage().text,
               QStringLiteral("Debe seleccionar por lo menos 2 SOLICITUDES DE MATERIALES Y SERVICIOS."));
     marca(2);
+    EXPECT_EQ(w->FG->CellForeColor(1, 0), QColor(Qt::black)); // the row left
+    EXPECT_EQ(w->FG->CellBackColor(1, 0), w->FG->palette().base().color());
     w->btnPROCESAR->Click();
     ASSERT_TRUE(w->fraSeleccion->isVisible());
     EXPECT_EQ(w->Fuentes(), (QList<qint32>{501, 502}));
@@ -469,6 +486,8 @@ TEST_F(ConcentradoGeneracionTest, TheWindowListsSumsPrintsAndGenerates)
     // The cable is ordered after all: 4 typed into its "Pedir".
     w->fgProductos->setFocus(Qt::OtherFocusReason);
     w->fgProductos->Select(1, frmGenerarConcentradoSol::ColPedir);
+    EXPECT_EQ(w->fgProductos->CellBackColor(1, frmGenerarConcentradoSol::ColPedir), QColor(Qt::cyan));
+    EXPECT_EQ(w->fgProductos->CellBackColor(1, 0), QColor(0, 150, 255));
     QTest::keyClick(QApplication::focusWidget(), '4');
     QTest::keyClick(QApplication::focusWidget(), 'x'); // refused
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -52,6 +52,20 @@ public:
     bool Editando() const override { return g_->editando(); }
     void TerminaEdicion() override { g_->TerminaEdicion(); }
     void CancelaEdicion() override { g_->CancelaEdicion(); }
+    // The refused edit is still closing (its commit is under way, a message may have taken
+    // the focus): the editor opens again once that is over, on the same cell only.
+    void ReabreEdicion(const QString& texto) override
+    {
+        const int r = g_->Row();
+        const int c = g_->Col();
+        QTimer::singleShot(0, g_, [g = g_, r, c, texto] {
+            if (g->Row() != r || g->Col() != c || !g->isVisible() || !g->isEnabled()) return;
+            if (!g->EditCell()) return;
+            g->setEditText(texto);
+            g->setEditSelStart(0);
+            g->setEditSelLength(int(texto.size()));
+        });
+    }
     void FijaColorFondo(int r, int c, quint32 rgb) override
     {
         if (r < g_->Rows()) g_->setCellBackColor(r, c, colorDe(rgb, g_));

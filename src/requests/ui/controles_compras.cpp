@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <memory>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
@@ -57,6 +58,94 @@ void AjustaColumnas(FlexGrid* grid)
         grid->resizeColumnToContents(c);
         if (grid->columnWidth(c) < antes) grid->setColumnWidth(c, antes);
     }
+}
+
+ColoresCursor ColoresConcentrado()
+{
+    ColoresCursor c;
+    c.fondoRenglon = QColor(0, 150, 255);
+    c.letraRenglon = Qt::white;
+    c.fondoEditable = Qt::cyan;
+    c.letraEditable = Qt::black;
+    c.fondoFija = Qt::red;
+    c.letraFija = Qt::white;
+    c.alterna = true;
+    return c;
+}
+
+ColoresCursor ColoresReorden()
+{
+    ColoresCursor c;
+    c.fondoRenglon = QColor(0, 0, 255);
+    c.letraRenglon = Qt::white;
+    return c;
+}
+
+namespace {
+
+// The row of the cursor as PintaCursor keeps it painted (widget rows, heading not counted).
+struct CursorPintado {
+    FlexGrid* grid;
+    ColoresCursor colores;
+    std::function<bool(int, int)> editable;
+    int fila = -1;
+    bool pintando = false;
+
+    void limpia(int f) const
+    {
+        if (f < 0 || f >= grid->rowCount()) return;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            if (QTableWidgetItem* it = grid->item(f, c)) {
+                it->setBackground(QBrush());
+                it->setForeground(QBrush(Qt::black));
+            }
+    }
+
+    void pinta(int f, int columna)
+    {
+        pintando = true;
+        if (fila != f) limpia(fila);
+        fila = f;
+        if (f >= 0 && columna >= 0) {
+            const int renglon = f + grid->FixedRows();
+            const bool puede = editable && editable(renglon, columna);
+            QColor fondo = puede ? colores.fondoEditable : colores.fondoFija;
+            QColor letra = puede ? colores.letraEditable : colores.letraFija;
+            if (!fondo.isValid()) {
+                fondo = colores.fondoRenglon;
+                letra = colores.letraRenglon;
+            }
+            for (int c = 0; c < grid->Cols(); ++c) {
+                grid->setCellBackColor(renglon, c, c == columna ? fondo : colores.fondoRenglon);
+                grid->setCellForeColor(renglon, c, c == columna ? letra : colores.letraRenglon);
+            }
+            // The cell under the cursor is drawn as the grid's selection: the same colours.
+            grid->setBackColorSel(fondo);
+            QPalette p = grid->palette();
+            p.setColor(QPalette::HighlightedText, letra);
+            grid->setPalette(p);
+        }
+        pintando = false;
+    }
+};
+
+} // namespace
+
+void PintaCursor(FlexGrid* grid, const ColoresCursor& colores, std::function<bool(int, int)> editable)
+{
+    grid->setAlternatingRowColors(colores.alterna);
+    auto cursor = std::make_shared<CursorPintado>(CursorPintado{grid, colores, std::move(editable)});
+    QObject::connect(grid, &QTableWidget::currentCellChanged, grid,
+                     [cursor](int fila, int columna, int, int) { cursor->pinta(fila, columna); });
+    // A text written into the current row (a listing, a cleared list) can change what its cell
+    // takes: the cursor is painted again.
+    QObject::connect(grid->model(), &QAbstractItemModel::dataChanged, grid,
+                     [cursor](const QModelIndex& desde, const QModelIndex& hasta, const QList<int>& papeles) {
+                         if (cursor->pintando || cursor->fila < desde.row() || cursor->fila > hasta.row()) return;
+                         if (!papeles.isEmpty() && !papeles.contains(Qt::DisplayRole)) return;
+                         cursor->pinta(cursor->grid->currentRow(), cursor->grid->currentColumn());
+                     });
+    cursor->pinta(grid->currentRow(), grid->currentColumn());
 }
 
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre)

@@ -1,9 +1,11 @@
 // Small builders of the purchasing windows' controls: the program's buttons at their usual size,
-// the warehouse key box of the reorder windows.
+// the lists' layout and cursor colours, the warehouse key box of the reorder windows.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QVBoxLayout;
@@ -28,6 +30,27 @@ void CierraVentana(QWidget* ventana);
 
 // Widens each column that its texts (the heading's too) do not fit in; none gets narrower.
 void AjustaColumnas(FlexGrid* grid);
+
+// How a list shows its cursor: the current row in its colours, and in it the current cell in
+// those of a cell that takes an edit or of one that does not (an invalid colour: the row's).
+// The row left returns to the grid's own colours (alternating, when `alterna`) in black.
+struct ColoresCursor {
+    QColor fondoRenglon, letraRenglon;
+    QColor fondoEditable, letraEditable;
+    QColor fondoFija, letraFija;
+    bool alterna = false;
+};
+// The consolidation's lists and the request listing: white on blue (0, 150, 255), the cell
+// cyan with black where it can be edited and red with white elsewhere, alternating rows.
+ColoresCursor ColoresConcentrado();
+// The reorder lists: white on blue, the row left black on white.
+ColoresCursor ColoresReorden();
+
+// Paints the cursor of `grid` in those colours wherever it goes, the window's own moves and a
+// refill of the current row included. `editable` (grid row with the heading, column) tells
+// the cells that take an edit; the window's edit check asks the same.
+void PintaCursor(FlexGrid* grid, const ColoresCursor& colores,
+                 std::function<bool(int renglon, int columna)> editable = {});
 
 // The warehouse box (catalogue INV_Almacen of the company, its name in `nombre`).
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre);

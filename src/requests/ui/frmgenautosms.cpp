@@ -70,7 +70,7 @@ frmGenAutoSMS::frmGenAutoSMS(QWidget* parent) : QWidget(parent)
     Frame2 = new QGroupBox(QStringLiteral("Solicitudes Generadas"), this);
     FG = new FlexGrid(Frame2);
     FG->setObjectName(QStringLiteral("FG"));
-    FG->setBackColorSel(QColor(0, 0, 255));
+    PintaCursor(FG, ColoresReorden());
     FG->setMinimumSize(560, 260);
     auto* lista = new QVBoxLayout(Frame2);
     lista->addWidget(FG);
@@ -294,7 +294,7 @@ frmGenAutoSMS_Prod::frmGenAutoSMS_Prod(QWidget* parent) : QWidget(parent)
     Frame1 = new QGroupBox(QStringLiteral("Productos"), this);
     FG = new FlexGrid(Frame1);
     FG->setObjectName(QStringLiteral("FG"));
-    FG->setBackColorSel(QColor(0, 0, 255));
+    PintaCursor(FG, ColoresReorden());
     FG->setMinimumSize(820, 280);
     auto* marco = new QVBoxLayout(Frame1);
     marco->addWidget(FG);

@@ -70,7 +70,6 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     }
     FG->setColDataType(Concentrado::CanIncluir, flexDTBoolean);
     FG->setEditable(true); // the check column only (BeforeEdit)
-    FG->setBackColorSel(QColor(0, 150, 255));
     FG->setMinimumSize(900, 260);
 
     fraSeleccion = new QGroupBox(QStringLiteral("Selección productos y cantidades a solicitar:"), this);
@@ -89,7 +88,6 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
         fgProductos->setColWidth(c, anchosProductos.at(c));
         if (c >= 3) fgProductos->setColAlignment(c, flexAlignRightCenter);
     }
-    fgProductos->setBackColorSel(QColor(0, 150, 255));
     fgProductos->setEditable(true);
     btnImprimir = BotonCompras(fraSeleccion, QStringLiteral("btnImprimir"), QStringLiteral("&Imprimir"));
     btnCancelar = BotonCompras(fraSeleccion, QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));
@@ -141,15 +139,21 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
         (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
     });
     connect(FG, &FlexGrid::DblClick, this, &frmGenerarConcentradoSol::MuestraProductos);
-    // Only the Incluir box of a listed row can be ticked.
-    connect(FG, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
-        cancelar = columna != Concentrado::CanIncluir ||
-                   FG->TextMatrix(renglon, Concentrado::CanFecha).trimmed().isEmpty();
-    });
-    // Only the quantity to order can be changed, with figures and a point.
-    connect(fgProductos, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
-        cancelar = columna != ColPedir || renglon < 1 || renglon > productos_.size();
-    });
+    // Only the Incluir box of a listed row can be ticked; only the quantity to order can be
+    // changed, with figures and a point. The cursor shows which cell takes an edit.
+    const auto incluible = [this](int renglon, int columna) {
+        return columna == Concentrado::CanIncluir &&
+               !FG->TextMatrix(renglon, Concentrado::CanFecha).trimmed().isEmpty();
+    };
+    const auto pedible = [this](int renglon, int columna) {
+        return columna == ColPedir && renglon >= 1 && renglon <= productos_.size();
+    };
+    PintaCursor(FG, ColoresConcentrado(), incluible);
+    PintaCursor(fgProductos, ColoresConcentrado(), pedible);
+    connect(FG, &FlexGrid::BeforeEdit, this,
+            [incluible](int renglon, int columna, bool& cancelar) { cancelar = !incluible(renglon, columna); });
+    connect(fgProductos, &FlexGrid::BeforeEdit, this,
+            [pedible](int renglon, int columna, bool& cancelar) { cancelar = !pedible(renglon, columna); });
     connect(fgProductos, &FlexGrid::KeyPressEdit, this, [](int, int, int& tecla) {
         const bool valida =
             (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8 || tecla == 13 || tecla == 27;

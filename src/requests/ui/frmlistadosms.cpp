@@ -46,7 +46,6 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
     }
     FG->setColDataType(4, flexDTBoolean);
     FG->setEditable(true); // the check column only (BeforeEdit)
-    FG->setBackColorSel(QColor(0, 150, 255));
     FG->setMinimumSize(860, 260);
 
     btnListar = BotonCompras(this, QStringLiteral("btnListar"), QStringLiteral("&Ver Solicitudes"));
@@ -70,10 +69,13 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
         (tiene ? filtro->txtClaveSubDire : filtro->txtClaveDepa)->setFocus(Qt::OtherFocusReason);
     });
     connect(FG, &FlexGrid::DblClick, this, &frmListadoSMS::MuestraProductos);
-    // Only the Sel box of a listed row can be ticked.
-    connect(FG, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
-        cancelar = columna != 4 || FG->TextMatrix(renglon, 1).trimmed().isEmpty();
-    });
+    // Only the Sel box of a listed row can be ticked; the cursor shows it.
+    const auto marcable = [this](int renglon, int columna) {
+        return columna == 4 && !FG->TextMatrix(renglon, 1).trimmed().isEmpty();
+    };
+    PintaCursor(FG, ColoresConcentrado(), marcable);
+    connect(FG, &FlexGrid::BeforeEdit, this,
+            [marcable](int renglon, int columna, bool& cancelar) { cancelar = !marcable(renglon, columna); });
     AlActivarse(this, [this] {
         for (int c = 0; c < FG->Cols(); ++c)
             FG->setCellFontBold(0, c, true);

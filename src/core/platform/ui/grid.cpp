@@ -342,6 +342,39 @@ void FlexGrid::CancelaEdicion()
     if (editando()) closeEditor(editor_, QAbstractItemDelegate::RevertModelCache);
 }
 
+bool FlexGrid::EditCell()
+{
+    if (editando()) return true;
+    const QModelIndex indice = currentIndex();
+    if (!indice.isValid()) return false;
+    edit(indice, QAbstractItemView::EditKeyPressed, nullptr);
+    return editando();
+}
+
+int FlexGrid::EditSelStart() const
+{
+    if (!editando()) return 0;
+    return editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+}
+
+void FlexGrid::setEditSelStart(int inicio)
+{
+    if (editando()) editor_->setCursorPosition(inicio);
+}
+
+int FlexGrid::EditSelLength() const
+{
+    return editando() ? editor_->selectionLength() : 0;
+}
+
+// From EditSelStart on, as the original grid selects.
+void FlexGrid::setEditSelLength(int largo)
+{
+    if (!editando()) return;
+    const int inicio = editor_->hasSelectedText() ? editor_->selectionStart() : editor_->cursorPosition();
+    editor_->setSelection(inicio, largo);
+}
+
 void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     // Tab and Shift+Tab in the editor move the cursor: that move is the user's.

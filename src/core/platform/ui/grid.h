@@ -100,6 +100,15 @@ public:
     void TerminaEdicion();
     // Closes the open editor without storing its text (the cell keeps its value); EndEdit follows.
     void CancelaEdicion();
+    // Opens the editor of the current cell as the user's edit key does (BeforeEdit may refuse
+    // it); true when an editor is open afterwards. A check cell has none.
+    bool EditCell();
+    // The selection in the open editor: where it starts and how many characters it takes
+    // (0 without an editor).
+    int EditSelStart() const;
+    void setEditSelStart(int inicio);
+    int EditSelLength() const;
+    void setEditSelLength(int largo);
 
     // ---- Colours ----
     void setCellBackColor(int row, int col, const QColor& color);
