@@ -13,7 +13,9 @@
 // TALVERO_BENCH_DIR keeps the generated files between runs (they are made once per size),
 // TALVERO_BENCH_PG=host:port runs the same work on a PostgreSQL server as well (database
 // talvero_stock_<lines>, made once), and TALVERO_BENCH_CACHE=KiB gives every SQLite connection (the layer's and the raw ones) that page
-// cache instead of SQLite's default.
+// cache. Without it the raw connections get the page cache the layer gives its own (64 MB):
+// with SQLite's default 2 MB both would spend their time writing out and reading back pages of
+// the transaction, and the baseline would measure the disk rather than the work.
 // The generator takes about two minutes for 1,000,000 lines; CI builds this program but does
 // not run it.
 #include "core/db/connection.h"
@@ -375,6 +377,21 @@ db::ConnectionInfo copia(const db::ConnectionInfo& origen, const QString& nombre
     return info;
 }
 
+// The page cache of the raw connections, in KiB: the layer's own unless TALVERO_BENCH_CACHE says.
+int cacheCrudo()
+{
+    const int kib = qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE");
+    return kib > 0 ? kib : 65536;
+}
+
+sqlite3* abreCrudo(const db::ConnectionInfo& info)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(info.path.toUtf8().constData(), &db);
+    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(cacheCrudo())).c_str(), nullptr, nullptr, nullptr);
+    return db;
+}
+
 void abre(const db::ConnectionInfo& info)
 {
     gCnn.close();
@@ -477,10 +494,7 @@ void BM_PosteoCrudo(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
-        sqlite3* db = nullptr;
-        sqlite3_open(info.path.toUtf8().constData(), &db);
-        if (qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE") > 0)
-            sqlite3_exec(db, ("PRAGMA cache_size = -" + qgetenv("TALVERO_BENCH_CACHE")).constData(), nullptr, nullptr, nullptr);
+        sqlite3* db = abreCrudo(info);
         const auto t0 = Clock::now();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* existencia = nullptr;
@@ -601,8 +615,7 @@ void BM_KardexCrudo(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("kardex_crudo"));
-        sqlite3* db = nullptr;
-        sqlite3_open(info.path.toUtf8().constData(), &db);
+        sqlite3* db = abreCrudo(info);
         sqlite3_exec(db, "CREATE TABLE K AS SELECT * FROM INV_Kardex; DELETE FROM INV_Kardex;", nullptr, nullptr, nullptr);
         sqlite3_stmt* lee = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM K", -1, &lee, nullptr);
