@@ -282,15 +282,17 @@ void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos)
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
     qsizetype i = 0;
     for (int n : col::Trozos(productos.size())) {
-        QVariantList valores{empresa};
+        QVariantList valores;
         for (qsizetype j = i; j < i + n; ++j) valores << productos.at(j);
         i += n;
-        // Writing a row (to its own value) holds it until the transaction ends.
+        // Writing a row (to its own value) holds it until the transaction ends. The catalog row,
+        // not a stock row: a lock on rows that may not be there yet would miss a product whose
+        // first posting another workstation has not committed, and this one would then read
+        // that posting's rows once committed and write over the next one's.
         cnn.execute(texto(QStringLiteral("bloquea|%1").arg(n),
                           [n] {
-                              return QStringLiteral("UPDATE INV_Existencias SET EXI_UltimoMovKardex = "
-                                                    "EXI_UltimoMovKardex WHERE EMP_Clave = ? AND EXI_AAAAMMProceso = "
-                                                    "999999 AND ALM_Clave = 0 AND PRD_Codigo IN (%1)")
+                              return QStringLiteral("UPDATE GEN_Producto SET PRD_Activo = PRD_Activo WHERE "
+                                                    "PRD_Codigo IN (%1)")
                                   .arg(marcas(n));
                           }),
                     valores);

@@ -30,9 +30,9 @@
 // valued in memory in line order (a product named twice sees its first line), and the rows,
 // their mirror and the kardex lines are written in a few statements of many rows each.
 //
-// Concurrency: the document's products are locked first, in key order (their company current
-// rows), so two workstations posting the same product take turns; a product nobody posted yet
-// is inserted, and the second workstation's insert fails as a duplicate. When the caller opened
+// Concurrency: the document's products are locked first, in key order (their catalog rows,
+// which every stock row and kardex line refers to, so they are there before a product's first
+// posting), so two workstations posting the same product take turns, its first posting too. When the caller opened
 // no transaction the document overload opens one and, on a duplicate or a deadlock, rolls it
 // back and posts the document again (a few times at most). A caller that holds a transaction
 // around more than the posting (it also marks its header) wraps its whole processing in
@@ -103,7 +103,8 @@ ResultadoRenglon AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoEx
 QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoExistencias& documento,
                                                  const QList<RenglonExistencias>& renglones);
 
-// Locks the stock of these products for the rest of the transaction, in key order.
+// Locks the stock of these products for the rest of the transaction, in key order: their
+// catalog rows, held even while a product has no stock row yet.
 void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos);
 
 // Runs trabajo in a transaction of its own and commits it; when another workstation's work

@@ -4,6 +4,7 @@
 #include "inventario_fixture.h"
 
 #include <QRandomGenerator>
+#include <QThread>
 #include <atomic>
 #include <thread>
 
@@ -97,6 +98,39 @@ TEST_F(Concurrencia, DosEstacionesPosteanLosMismosProductos)
         return l;
     };
     EXPECT_EQ(posiciones("INV_Existencias"), posiciones("INV_ExiGlobal"));
+}
+
+// A product nobody posted yet has no stock row to lock: its catalog row is held instead, so a
+// second workstation waits for the first one's posting instead of reading its rows once
+// committed and then writing over the next posting's.
+TEST_F(Concurrencia, UnProductoSinExistenciasEsperaAlaOtraEstacion)
+{
+    // SQLite has one writer at a time whatever the rows: the second one is refused as locked
+    // and retries.
+    if (!usingPostgres()) GTEST_SKIP() << "SQLite locks the whole database";
+    ASSERT_FALSE(fila(QStringLiteral("INV_Existencias"), 3, 999999, 0));
+    db::Connection primera;
+    primera.open(gCnn.info());
+    primera.BeginTrans();
+    BloqueaProductos(primera, 1, {codigo(3)});
+    std::atomic<bool> lista{false}, bloqueo{false};
+    std::thread segunda([&] {
+        db::Connection cnn;
+        cnn.open(gCnn.info());
+        cnn.BeginTrans();
+        lista = true;
+        BloqueaProductos(cnn, 1, {codigo(3)});
+        bloqueo = true;
+        cnn.RollbackTrans();
+        cnn.close();
+    });
+    while (!lista) QThread::msleep(5);
+    QThread::msleep(300);
+    EXPECT_FALSE(bloqueo.load());
+    primera.RollbackTrans();
+    segunda.join();
+    EXPECT_TRUE(bloqueo.load());
+    primera.close();
 }
 
 } // namespace
