@@ -659,7 +659,7 @@ QStringList existencias(const QDate& fecha, bool formaLarga)
                                          "K.ALM_Clave = T.ALM_Clave AND K.KAR_Consecutivo = T.C ORDER BY 1, 2"),
                           {QDateTime(fecha, QTime(0, 0))});
     } else {
-        const Subconsulta s = ExistenciaAFechaSubconsulta(1, fecha);
+        const Subconsulta s = ExistenciaAFechaSubconsulta(gCnn.dialect(), 1, fecha);
         rs = gCnn.execute(QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, EXI_ExistenciaActual, "
                                          "EXI_CostoActual FROM GEN_Producto INNER JOIN ") +
                               s.sql + QStringLiteral(" ON GEN_Producto.PRD_Codigo = INV_Kardex.PRD_Codigo ORDER BY 1, 2"),

@@ -13,6 +13,7 @@
 
 namespace talvero::db {
 class Connection;
+class Dialect;
 }
 
 namespace talvero::Inventario {
@@ -22,12 +23,14 @@ namespace talvero::Inventario {
 // with the columns of the stock record: PRD_Codigo, ALM_Clave, EXI_AAAAMMProceso (the date of
 // that line), EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual. `condicionAlmacen` is a
 // condition on the warehouse column "X.ALM_Clave" built by SQL::CondicionRangos (empty: every
-// warehouse). The values go, in order, where the subquery stands in the statement.
+// warehouse). The values go, in order, where the subquery stands in the statement. `dialecto`
+// is the connection's that runs it.
 struct Subconsulta {
     QString sql;
     QVariantList valores;
 };
-Subconsulta ExistenciaAFechaSubconsulta(int empresa, const QDate& fecha, const QString& condicionAlmacen = {});
+Subconsulta ExistenciaAFechaSubconsulta(const db::Dialect& dialecto, int empresa, const QDate& fecha,
+                                        const QString& condicionAlmacen = {});
 
 // The column the warehouse condition of the subquery names.
 inline constexpr const char* kColumnaAlmacen = "X.ALM_Clave";

@@ -80,7 +80,7 @@ db::Recordset ConsultaExistenciaAFecha(FiltrosReporte& f, FiltroProveedor provee
     const QString condicionProveedor = CondicionesCatalogo(f, donde, proveedor);
     AgregaCondicion(almacen, QString::fromLatin1(kColumnaAlmacen), f.almacenes);
     if (!condicion.isEmpty()) donde += (donde.isEmpty() ? QString() : QStringLiteral(" AND ")) + condicion;
-    const Subconsulta sub = ExistenciaAFechaSubconsulta(gEmpClave, f.fechaCorte, almacen);
+    const Subconsulta sub = ExistenciaAFechaSubconsulta(gCnn.dialect(), gEmpClave, f.fechaCorte, almacen);
     const QString sql =
         QStringLiteral("SELECT GEN_Producto.PRD_Codigo AS PRD_Codigo, GEN_Producto.PRD_Descripcion AS PRD_Descripcion, ") +
         ColumnasClasificacion() +

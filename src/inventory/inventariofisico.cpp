@@ -62,7 +62,7 @@ db::Recordset actualizaExiTeorica(db::Connection& cnn, const QVariantList& args)
 db::Recordset existenciasAFecha(db::Connection& cnn, int empresa, int almacen, const QDate& fecha)
 {
     const Subconsulta sub = ExistenciaAFechaSubconsulta(
-        empresa, fecha, almacen > 0 ? QStringLiteral("%1 = %2").arg(QLatin1String(kColumnaAlmacen)).arg(almacen) : QString());
+        cnn.dialect(), empresa, fecha, almacen > 0 ? QStringLiteral("%1 = %2").arg(QLatin1String(kColumnaAlmacen)).arg(almacen) : QString());
     return cnn.execute(QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, INV_Kardex.EXI_ExistenciaActual "
                                       "FROM ") +
                            sub.sql + QStringLiteral(" WHERE INV_Kardex.EXI_ExistenciaActual <> 0 ORDER BY 1, 2"),

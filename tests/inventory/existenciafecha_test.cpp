@@ -30,7 +30,7 @@ protected:
     // "producto|almacén|existencia|costo" of every product and warehouse with a line at the date.
     QStringList porSubconsulta(const QDate& fecha, const QString& almacen = {})
     {
-        const Subconsulta s = ExistenciaAFechaSubconsulta(1, fecha, almacen);
+        const Subconsulta s = ExistenciaAFechaSubconsulta(gCnn.dialect(), 1, fecha, almacen);
         return lista(gCnn.execute(QStringLiteral("SELECT INV_Kardex.PRD_Codigo, INV_Kardex.ALM_Clave, EXI_ExistenciaActual, "
                                                  "EXI_CostoActual FROM GEN_Producto INNER JOIN ") +
                                       s.sql +

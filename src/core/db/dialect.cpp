@@ -103,6 +103,8 @@ QString Dialect::castToInteger(const QString& expr) const
     return QStringLiteral("CAST(COALESCE(NULLIF(TRIM(CAST(%1 AS TEXT)), ''), '0') AS INTEGER)").arg(expr);
 }
 
+bool Dialect::lateralJoins() const { return !sqlite(engine_); }
+
 QString Dialect::upsert(const QString& table, const QStringList& columns, const QStringList& keyColumns) const
 {
     QStringList marks, updates;

@@ -24,6 +24,9 @@ public:
     // Text of an integer expression cast to text / a text expression cast to integer.
     QString castToText(const QString& expr) const;
     QString castToInteger(const QString& expr) const;
+    // Whether "CROSS JOIN LATERAL (subquery) alias" is understood: a subquery in FROM that
+    // names the columns of the tables before it (SQLite has no such join).
+    bool lateralJoins() const;
     // "INSERT ... ON CONFLICT (keys) DO UPDATE SET col = excluded.col" in each engine's form.
     QString upsert(const QString& table, const QStringList& columns, const QStringList& keyColumns) const;
     // A schema script line in the common subset, turned into this engine's DDL (identity
