@@ -119,6 +119,10 @@ void Connection::Impl::connectEngine()
 {
     if (dialect.engine() == Engine::SQLite) {
         run(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // A page cache large enough for a posting's or a rebuild's working set (64 MB): with
+        // SQLite's 2 MB the pages of a long transaction are written out and read back again
+        // before its commit.
+        run(QStringLiteral("PRAGMA cache_size = -65536"));
         // A file that is not a database opens without complaint; reading its catalogue does not.
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
