@@ -408,25 +408,8 @@ void MovimientoAlmacen::stxtCES_LostFocus(int i)
 
 void MovimientoAlmacen::RevisaFecha(bool confirmado)
 {
-    const QDate hoy = QDate::currentDate();
-    const QDate fecha = Fecha();
-    if (!fecha.isValid()) return;
-    QDate nueva = fecha;
-    if (gFechaProceso.date() > fecha && !EsProcesado()) {
-        const int r = MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
-                                            "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
-                             vbYesNoCancel + vbQuestion);
-        if (r == vbYes) {
-            vr().CambiaFechaProceso();
-            if (gFechaProceso.date() > fecha) nueva = hoy;
-        } else {
-            nueva = hoy;
-        }
-    } else if (fecha > hoy) {
-        nueva = hoy;
-    }
-    if (nueva != fecha) c.FijaTexto(stxtCES(kFecha), textoFecha(nueva));
-    if (confirmado) AsignaCuerpo();
+    rqa::RevisaFechaDocumento(c, vr(), stxtCES(kFecha), EsProcesado());
+    if (confirmado && Fecha().isValid()) AsignaCuerpo();
 }
 
 void MovimientoAlmacen::enEdicion()
@@ -663,12 +646,7 @@ void MovimientoAlmacen::muestraEstado(const QString& estatus)
 void MovimientoAlmacen::estadoCargado()
 {
     Modificado = HuboCambios = false;
-    EstadoBarra& b = Barra();
-    b.viCANCELAR = false;
-    b.upALTA = b.upANTERIOR = b.upBAJA = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO = b.upSIGUIENTE = true;
-    b.upBUSCAR = b.upGUARDAR = false;
-    b.upCERRAR = true;
-    b.btnDEFAULT = 9;
+    rqa::BarraDeDocumentoGuardado(Barra());
     AplicaBarra();
     c.Habilita(btnIMPRIMIR, true);
     ventana.FocoABarra();

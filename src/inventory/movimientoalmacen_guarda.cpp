@@ -318,11 +318,7 @@ void MovimientoAlmacen::btnBAJAClick()
     try {
         r = Inventario::CancelaMovimiento(gCnn, variante.clase, {gEmpClave, 1, Folio()});
     } catch (const std::exception& e) {
-        ventana.Ocupado(false);
-        MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
-                              "No se llevó a cabo la inserción, favor de verificar"),
-               vbCritical, QStringLiteral("ERROR"));
-        rqa::ReportaError(e);
+        rqa::FallaTransaccion(ventana, e);
         return;
     }
     ventana.Ocupado(false);
@@ -413,20 +409,12 @@ void MovimientoAlmacen::btnPROCESAR_Click()
 
 QString MovimientoAlmacen::DatosBITdeOES() const
 {
-    int renglones = 0;
-    Decimal cantidad, importe;
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r)) continue;
-        ++renglones;
-        importe += GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColImporte));
-        // Each step of the sum rounds to a whole number, halves to the even one.
-        cantidad = (cantidad + GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColCantidad))).roundedHalfEven(0);
-    }
+    const rqa::TotalesBitacora t = rqa::TotalesDeRejilla(FG, col.ColCantidad, col.ColImporte);
     return (EsEntrada() ? QStringLiteral("ENTRADA") : QStringLiteral("SALIDA")) +
            QStringLiteral(" con Renglones = %1 Cantidad de Prods: %2  Importe Total = $ %3 Tipo : %4 Origen/Destino : %5 "
                           "Almacen : %6")
-               .arg(renglones)
-               .arg(cantidad.toString(0), importe.toString(), c.Texto(stxtCES(kTipo)), c.Texto(stxtCES(kOrigen)),
+               .arg(t.renglones)
+               .arg(t.cantidad.toString(0), t.importe.toString(), c.Texto(stxtCES(kTipo)), c.Texto(stxtCES(kOrigen)),
                     c.Texto(stxtCES(kAlmacen)));
 }
 

@@ -29,6 +29,58 @@ void ReportaError(const std::exception& e)
     GLOBALES::ManejaErrorADO(e, reintentar, codigo);
 }
 
+void FallaTransaccion(VentanaDocumentoLogica& ventana, const std::exception& e)
+{
+    ventana.Ocupado(false);
+    MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
+                          "No se llevó a cabo la inserción, favor de verificar"),
+           vbCritical, QStringLiteral("ERROR"));
+    ReportaError(e);
+}
+
+void RevisaFechaDocumento(ControlesDocumento& c, VentanaRequisicion& ventana, const QString& caja, bool procesado)
+{
+    const QDate hoy = QDate::currentDate();
+    const QDate fecha = fechaDeTexto(c.Texto(caja));
+    if (!fecha.isValid()) return;
+    QDate nueva = fecha;
+    if (gFechaProceso.date() > fecha && !procesado) {
+        const int r = MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
+                                            "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
+                             vbYesNoCancel + vbQuestion);
+        if (r == vbYes) {
+            ventana.CambiaFechaProceso();
+            if (gFechaProceso.date() > fecha) nueva = hoy;
+        } else {
+            nueva = hoy;
+        }
+    } else if (fecha > hoy) {
+        nueva = hoy;
+    }
+    if (nueva != fecha) c.FijaTexto(caja, textoFecha(nueva));
+}
+
+void BarraDeDocumentoGuardado(EstadoBarra& b)
+{
+    b.viCANCELAR = false;
+    b.upALTA = b.upANTERIOR = b.upBAJA = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO = b.upSIGUIENTE = true;
+    b.upBUSCAR = b.upGUARDAR = false;
+    b.upCERRAR = true;
+    b.btnDEFAULT = 9;
+}
+
+TotalesBitacora TotalesDeRejilla(const RejillaDocumento& rejilla, int columnaCantidad, int columnaImporte)
+{
+    TotalesBitacora t;
+    for (int r = 1; r < rejilla.Rows(); ++r) {
+        if (rejilla.TextMatrix(r, 0).trimmed().isEmpty()) continue;
+        ++t.renglones;
+        t.cantidad = (t.cantidad + GLOBALES::ValorMoneda(rejilla.TextMatrix(r, columnaCantidad))).roundedHalfEven(0);
+        t.importe += GLOBALES::ValorMoneda(rejilla.TextMatrix(r, columnaImporte));
+    }
+    return t;
+}
+
 qlonglong Numero(const QString& texto)
 {
     QString limpio = texto;

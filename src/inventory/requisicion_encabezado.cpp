@@ -254,24 +254,7 @@ void Requisicion::stxtCES_LostFocus(int i)
 
 void Requisicion::RevisaFecha()
 {
-    const QDate hoy = QDate::currentDate();
-    const QDate fecha = Fecha();
-    if (!fecha.isValid()) return;
-    QDate nueva = fecha;
-    if (gFechaProceso.date() > fecha && !EsProcesada()) {
-        const int r = MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
-                                            "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
-                             vbYesNoCancel + vbQuestion);
-        if (r == vbYes) {
-            vr().CambiaFechaProceso();
-            if (gFechaProceso.date() > fecha) nueva = hoy;
-        } else {
-            nueva = hoy;
-        }
-    } else if (fecha > hoy) {
-        nueva = hoy;
-    }
-    if (nueva != fecha) c.FijaTexto(stxtCES(kFecha), textoFecha(nueva));
+    RevisaFechaDocumento(c, vr(), stxtCES(kFecha), EsProcesada());
 }
 
 // ---- Area, ledger account, cost centre -----------------------------------------------------------

@@ -255,12 +255,7 @@ void Requisicion::despuesDeGuardar(bool nueva)
                                  : QStringLiteral("Requisicion de Almacen - Modificar -  Folio.  ")) +
                               c.Texto(stxtCES(kFolio)) + DatosBITdeRQA());
     EnEdicion = HuboCambios = false;
-    EstadoBarra& b = Barra();
-    b.viCANCELAR = false;
-    b.upALTA = b.upANTERIOR = b.upBAJA = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO = b.upSIGUIENTE = true;
-    b.upBUSCAR = b.upGUARDAR = false;
-    b.upCERRAR = true;
-    b.btnDEFAULT = 9;
+    BarraDeDocumentoGuardado(Barra());
     AplicaBarra();
     // Capture-only users store requisitions; the warehouse processes them.
     c.Habilita(btnPROCESAR, !UsuarioComun);
@@ -297,11 +292,7 @@ void Requisicion::Documento_DatosNuevos(int msg)
             c.Muestra(MensajeALTA, false);
             HabilitaClaves(false);
             EnEdicion = HuboCambios = false;
-            b.viCANCELAR = false;
-            b.upALTA = b.upANTERIOR = b.upBAJA = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO = b.upSIGUIENTE = true;
-            b.upBUSCAR = b.upGUARDAR = false;
-            b.upCERRAR = true;
-            b.btnDEFAULT = 9;
+            BarraDeDocumentoGuardado(b);
             AplicaBarra();
             const QString estatus = Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual.toString().trimmed();
             c.Habilita(btnIMPRIMIR, true);
@@ -551,11 +542,7 @@ void Requisicion::btnBAJAClick()
     try {
         r = Inventario::CancelaRequisicion(gCnn, {gEmpClave, FormaClave, Folio(), Almacen()});
     } catch (const std::exception& e) {
-        ventana.Ocupado(false);
-        MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
-                              "No se llevó a cabo la inserción, favor de verificar"),
-               vbCritical, QStringLiteral("ERROR"));
-        ReportaError(e);
+        FallaTransaccion(ventana, e);
         return;
     }
     ventana.Ocupado(false);
@@ -586,19 +573,11 @@ void Requisicion::btnBAJAClick()
 
 QString Requisicion::DatosBITdeRQA() const
 {
-    int renglones = 0;
-    Decimal cantidad, importe;
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r)) continue;
-        ++renglones;
-        // The original added whole numbers: each sum is rounded, halves to even.
-        cantidad = (cantidad + GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColCantidad))).roundedHalfEven(0);
-        importe += GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColImporte));
-    }
+    const TotalesBitacora t = TotalesDeRejilla(FG, col.ColCantidad, col.ColImporte);
     return QStringLiteral(" con Renglones = %1 Cantidad de Prods: %2  Importe Total REQ = $ %3 Dirección : %4 "
                           "Departamento : %5 Cuenta Mayor : %6")
-        .arg(renglones)
-        .arg(cantidad.toString(), importe.toString(), c.Texto(txtClaveDire), c.Texto(txtClaveDepa),
+        .arg(t.renglones)
+        .arg(t.cantidad.toString(), t.importe.toString(), c.Texto(txtClaveDire), c.Texto(txtClaveDepa),
              c.Texto(txtCuentaMAYOR));
 }
 

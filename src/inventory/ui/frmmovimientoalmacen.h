@@ -1,26 +1,22 @@
 // The warehouse's two movement windows: frmOtrasEntradasSalidas ("Otras Entradas/Salidas", menu
 // key Inventario7) and frmDEVREQUISICIONES ("DEVOLUCIÓN de REQUISICIONES al ALMACEN", menu key
 // Inventario6). Both are one document window (controls/ui/ventanadocumento.h) built from their
-// row of the table of differences; every rule lives in MovimientoAlmacen
+// row of the table of differences (the stock windows' shared pieces are inventory/ui/ventanaalmacen.h);
+// every rule lives in MovimientoAlmacen
 // (inventory/movimientoalmacen.h), to which each event is forwarded under the name of the
 // routine it runs.
 #pragma once
 
-#include "controls/ui/ventanadocumento.h"
 #include "inventory/movimientoalmacen.h"
+#include "inventory/ui/ventanaalmacen.h"
 
 #include <memory>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace talvero {
 
-class sText;
-
-class VentanaMovimientoAlmacen : public VentanaDocumento, public VentanaRequisicion {
+class VentanaMovimientoAlmacen : public VentanaAlmacen {
     Q_OBJECT
 public:
     VentanaMovimientoAlmacen(const VarianteMovimiento& variante, QWidget* parent = nullptr);
@@ -32,24 +28,12 @@ public:
     QRadioButton* opcENTRADA = nullptr;
     QRadioButton* opcSALIDA = nullptr;
     sText* txtFolREQUISICION = nullptr;
-    QPushButton* btnIMPRIMIR = nullptr;
-    QPushButton* btnPROCESAR = nullptr;
-    FlexGrid* FgALMACEN = nullptr;
 
     QSize sizeHint() const override { return {1120, 620}; }
 
     // ---- VentanaRequisicion ----
     int CreaCajasCentroCosto(const QString&) override { return 1; }
-    QString Localiza(const LocalizarCampos& campos) override;
-    void MuestraExistencias(const QList<QStringList>& renglones) override;
-    void CambiaFechaProceso() override;
     void FiltraCatalogo(const QString&, const QString&, const QVariantList&) override {}
-    void AplicaBarra(const EstadoBarra& barra) override { VentanaDocumento::AplicaBarra(barra); }
-    void FocoABarra() override { VentanaDocumento::FocoABarra(); }
-    void FocoARejilla() override { VentanaDocumento::FocoARejilla(); }
-    void Pista(const QString& texto) override { VentanaDocumento::Pista(texto); }
-    void Cierra() override { VentanaDocumento::Cierra(); }
-    void Ocupado(bool ocupado) override { VentanaDocumento::Ocupado(ocupado); }
 
 protected:
     bool AlCargar() override;
@@ -64,8 +48,7 @@ protected:
     void Fin() override { logica_->btnFINClick(); }
     void Otro() override { logica_->btnOTROClick(); }
     void Guardar() override { logica_->btnGUARDARClick(); }
-    // Cancelar stands where Cerrar stood while a document is being changed.
-    void Cerrar() override;
+    void Cerrar() override { cierraOCancela(*logica_); }
 
     void RejillaRecibeFoco() override { logica_->ValidaCuerpoCompleto(); }
     void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
@@ -77,7 +60,6 @@ protected:
 private:
     void construye(const VarianteMovimiento& variante);
     void conecta();
-    sText* caja(const QString& nombre, int largo, const QString& pista, int edicion = 0);
 
     std::unique_ptr<MovimientoAlmacen> logica_;
 };

@@ -2,29 +2,27 @@
 // classic one (entries and exits, the warehouse desk's hand-over), and frmRequisicionesNueva,
 // the newer one (exits only, with the stock of every warehouse beside the lines). Both are one
 // document window (controls/ui/ventanadocumento.h) built from their row of the table of
-// differences; every rule lives in Requisicion (inventory/requisicion.h), to which each event
+// differences (the stock windows' shared pieces are inventory/ui/ventanaalmacen.h); every rule
+// lives in Requisicion (inventory/requisicion.h), to which each event
 // is forwarded under the name of the routine it runs.
 //
 // The menu keys Inventario5 and SolMat4 open one or the other by company name (the dispatcher's
 // table); SolMat4 sets UsuarioComun once the window shows (capture only: no processing).
 #pragma once
 
-#include "controls/ui/ventanadocumento.h"
 #include "inventory/requisicion.h"
+#include "inventory/ui/ventanaalmacen.h"
 
 #include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace talvero {
 
-class sText;
-
-class VentanaRequisiciones : public VentanaDocumento, public VentanaRequisicion {
+class VentanaRequisiciones : public VentanaAlmacen {
     Q_OBJECT
     Q_PROPERTY(bool UsuarioComun READ usuarioComun WRITE setUsuarioComun)
 
@@ -51,24 +49,12 @@ public:
     QLabel* MensajeALTA = nullptr;
     QLabel* MensajeACTUALIZADA = nullptr;
     QLabel* MensajeBAJA = nullptr;
-    QPushButton* btnIMPRIMIR = nullptr;
-    QPushButton* btnPROCESAR = nullptr;
-    FlexGrid* FgALMACEN = nullptr;
 
     QSize sizeHint() const override { return {1180, 660}; }
 
     // ---- VentanaRequisicion ----
     int CreaCajasCentroCosto(const QString& mascara) override;
-    QString Localiza(const LocalizarCampos& campos) override;
-    void MuestraExistencias(const QList<QStringList>& renglones) override;
-    void CambiaFechaProceso() override;
     void FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores) override;
-    void AplicaBarra(const EstadoBarra& barra) override { VentanaDocumento::AplicaBarra(barra); }
-    void FocoABarra() override { VentanaDocumento::FocoABarra(); }
-    void FocoARejilla() override { VentanaDocumento::FocoARejilla(); }
-    void Pista(const QString& texto) override { VentanaDocumento::Pista(texto); }
-    void Cierra() override { VentanaDocumento::Cierra(); }
-    void Ocupado(bool ocupado) override { VentanaDocumento::Ocupado(ocupado); }
 
 protected:
     bool AlCargar() override;
@@ -84,8 +70,7 @@ protected:
     void Fin() override { logica_->btnFINClick(); }
     void Otro() override { logica_->btnOTROClick(); }
     void Guardar() override { logica_->btnGUARDARClick(); }
-    // Cancelar stands where Cerrar stood while a document is being changed.
-    void Cerrar() override;
+    void Cerrar() override { cierraOCancela(*logica_); }
 
     void RejillaRecibeFoco() override { logica_->RejillaRecibeFoco(); }
     void RejillaPierdeFoco() override { logica_->RejillaPierdeFoco(); }
@@ -100,7 +85,6 @@ private:
     void construye(const VarianteRequisicion& variante);
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
-    sText* caja(const QString& nombre, int largo, const QString& pista, int edicion = 0);
 
     std::unique_ptr<Requisicion> logica_;
 };
