@@ -277,11 +277,7 @@ bool MovimientoAlmacen::buscaClave(int i, const QString& valor, QString& descrip
 
 void MovimientoAlmacen::leeBanderasTipo()
 {
-    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TES_CapturaCosto, TES_ActualizaCosto FROM "
-                                                         "INV_TipoEntradaSalida WHERE TES_Tipo = ? AND TES_Clave = ?"),
-                                          {Tipo, TipoES()});
-    CapturaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(0));
-    ActualizaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(1));
+    rqa::LeeBanderasTipo(Tipo, TipoES(), CapturaCosto, ActualizaCosto);
 }
 
 void MovimientoAlmacen::stxtCES_Buscar(int i)

@@ -305,14 +305,7 @@ void MovimientoAlmacen::btnFINClick()
 void MovimientoAlmacen::btnBAJAClick()
 {
     if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen())) || TipoES() == 0) return;
-    if (MsgBox(QStringLiteral("¿Desea dar de baja el DOCUMENTO ?. Una vez eliminado no se podrá recuperar. "),
-               vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("BORRAR")) == vbNo) {
-        ventana.FocoABarra();
-        return;
-    }
-    MsgBox(QStringLiteral("Para eliminar un documento debe ingresar la contraseña del supervisor de almacenes"),
-           vbInformation);
-    if (!GLOBALES::ClaveSupervisorOK()) return;
+    if (!rqa::ConfirmaBaja(ventana, QString())) return;
     Inventario::ResultadoBajaMovimiento r = Inventario::ResultadoBajaMovimiento::NoEncontrado;
     ventana.Ocupado(true);
     try {

@@ -4,12 +4,15 @@
 #include "inventory/requisicion.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/db/connection.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
+#include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
+#include "core/sesion/clavesupervisor.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "inventory/requisicion_p.h"
@@ -38,6 +41,18 @@ void FallaTransaccion(VentanaDocumentoLogica& ventana, const std::exception& e)
     ReportaError(e);
 }
 
+bool ConfirmaBaja(VentanaDocumentoLogica& ventana, const QString& titulo)
+{
+    if (MsgBox(QStringLiteral("¿Desea dar de baja el DOCUMENTO ?. Una vez eliminado no se podrá recuperar. "),
+               vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("BORRAR")) == vbNo) {
+        ventana.FocoABarra();
+        return false;
+    }
+    MsgBox(QStringLiteral("Para eliminar un documento debe ingresar la contraseña del supervisor de almacenes"),
+           vbInformation, titulo);
+    return GLOBALES::ClaveSupervisorOK();
+}
+
 void RevisaFechaDocumento(ControlesDocumento& c, VentanaRequisicion& ventana, const QString& caja, bool procesado)
 {
     const QDate hoy = QDate::currentDate();
@@ -58,6 +73,15 @@ void RevisaFechaDocumento(ControlesDocumento& c, VentanaRequisicion& ventana, co
         nueva = hoy;
     }
     if (nueva != fecha) c.FijaTexto(caja, textoFecha(nueva));
+}
+
+void LeeBanderasTipo(const QString& tipo, int clave, bool& capturaCosto, bool& actualizaCosto)
+{
+    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TES_CapturaCosto, TES_ActualizaCosto FROM "
+                                                         "INV_TipoEntradaSalida WHERE TES_Tipo = ? AND TES_Clave = ?"),
+                                          {tipo, clave});
+    capturaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(0));
+    actualizaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(1));
 }
 
 void BarraDeDocumentoGuardado(EstadoBarra& b)

@@ -145,11 +145,7 @@ bool Requisicion::buscaClave(int i, const QString& valor, QString& descripcion)
 // The movement type's flags: whether it captures and whether it averages the cost.
 void Requisicion::leeBanderasTipo()
 {
-    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TES_CapturaCosto, TES_ActualizaCosto FROM "
-                                                         "INV_TipoEntradaSalida WHERE TES_Tipo = ? AND TES_Clave = ?"),
-                                          {TipoMovimiento, TipoES()});
-    CapturaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(0));
-    ActualizaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(1));
+    LeeBanderasTipo(TipoMovimiento, TipoES(), CapturaCosto, ActualizaCosto);
 }
 
 void Requisicion::stxtCES_Validar(int i, bool& cancelar)

@@ -75,6 +75,12 @@ void Requisicion::btnALTAClick()
                               "documentos \nDesea continuar "),
                vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("Alta de Documentos por usuario sin Almacen")) == vbNo)
         return;
+    NuevoDocumento();
+    c.Habilita(btnIMPRIMIR, false);
+}
+
+void Requisicion::NuevoDocumento()
+{
     HabilitaClaves(true);
     LimpiaVentana();
     Documento.Restaura();
@@ -84,7 +90,6 @@ void Requisicion::btnALTAClick()
     c.FijaTexto(stxtCES(kFolio), QString());
     if (!cancelar) stxtCES_Cambio(kTipo);
     c.Foco(stxtCES(kFecha));
-    c.Habilita(btnIMPRIMIR, false);
 }
 
 // ---- Save ---------------------------------------------------------------------------------------------
@@ -529,14 +534,7 @@ void Requisicion::btnCERRARClick()
 void Requisicion::btnBAJAClick()
 {
     if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen())) || TipoES() == 0) return;
-    if (MsgBox(QStringLiteral("¿Desea dar de baja el DOCUMENTO ?. Una vez eliminado no se podrá recuperar. "),
-               vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("BORRAR")) == vbNo) {
-        ventana.FocoABarra();
-        return;
-    }
-    MsgBox(QStringLiteral("Para eliminar un documento debe ingresar la contraseña del supervisor de almacenes"),
-           vbInformation, kTitulo);
-    if (!GLOBALES::ClaveSupervisorOK()) return;
+    if (!ConfirmaBaja(ventana, kTitulo)) return;
     Inventario::ResultadoBaja r;
     ventana.Ocupado(true);
     try {

@@ -27,10 +27,18 @@ void ReportaError(const std::exception& e);
 // ("ERROR") and the error handler's report.
 void FallaTransaccion(VentanaDocumentoLogica& ventana, const std::exception& e);
 
+// The questions before a cancellation: "BORRAR" (No puts the focus on the toolbar), then the
+// notice titled `titulo` (empty: the program's title) and the supervisor's passcode. True to go on.
+bool ConfirmaBaja(VentanaDocumentoLogica& ventana, const QString& titulo);
+
 // The date box's rule: on a document not processed, a date before the process date asks to
 // lower the process date (the supervisor's passcode) and becomes today unless it was lowered
 // that far; a date after today becomes today. Nothing is done to a text that is not a date.
 void RevisaFechaDocumento(ControlesDocumento& c, VentanaRequisicion& ventana, const QString& caja, bool procesado);
+
+// The movement type's flags: whether its cost is captured and whether it averages the cost
+// (both false for a type that is not stored).
+void LeeBanderasTipo(const QString& tipo, int clave, bool& capturaCosto, bool& actualizaCosto);
 
 // The toolbar of a document just loaded or stored: browsing, new, cancel, change and close on;
 // find and save off; Cancelar hidden; the default button the ninth.

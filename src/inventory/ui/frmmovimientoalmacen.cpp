@@ -16,7 +16,7 @@ using ventanas::Etiqueta;
 using ventanas::Nombre;
 
 VentanaMovimientoAlmacen::VentanaMovimientoAlmacen(const VarianteMovimiento& variante, QWidget* parent)
-    : VentanaAlmacen(parent)
+    : VentanaAlmacenDe<MovimientoAlmacen>(parent)
 {
     setObjectName(variante.ventana);
     setWindowTitle(variante.titulo);

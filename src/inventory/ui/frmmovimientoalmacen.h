@@ -16,13 +16,11 @@ class QRadioButton;
 
 namespace talvero {
 
-class VentanaMovimientoAlmacen : public VentanaAlmacen {
+class VentanaMovimientoAlmacen : public VentanaAlmacenDe<MovimientoAlmacen> {
     Q_OBJECT
 public:
     VentanaMovimientoAlmacen(const VarianteMovimiento& variante, QWidget* parent = nullptr);
     ~VentanaMovimientoAlmacen() override;
-
-    MovimientoAlmacen& Logica() { return *logica_; }
 
     QList<sText*> stxtCES; // by index 0, 1, 2, 3, 6, 7 (the others null)
     QRadioButton* opcENTRADA = nullptr;
@@ -37,31 +35,11 @@ public:
 
 protected:
     bool AlCargar() override;
-    void AlActivar() override { logica_->Activa(); }
-    void AlDescargar() override { logica_->Descarga(); }
-
-    void Alta() override { logica_->btnALTAClick(); }
-    void Baja() override { logica_->btnBAJAClick(); }
-    void Inicio() override { logica_->btnINICIOClick(); }
-    void Anterior() override { logica_->btnANTERIORClick(); }
-    void Siguiente() override { logica_->btnSIGUIENTEClick(); }
-    void Fin() override { logica_->btnFINClick(); }
-    void Otro() override { logica_->btnOTROClick(); }
-    void Guardar() override { logica_->btnGUARDARClick(); }
-    void Cerrar() override { cierraOCancela(*logica_); }
-
     void RejillaRecibeFoco() override { logica_->ValidaCuerpoCompleto(); }
-    void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
-    void ValidaEdicion(int r, int c, bool& cancelar) override { logica_->ValidaCelda(r, c, cancelar); }
-    void DespuesDeEditar(int r, int c) override { logica_->DespuesDeEditar(r, c); }
-    void TeclaEnEdicion(int& tecla) override { logica_->TeclaEnEdicion(tecla); }
-    void TeclaEnRejilla(int& tecla) override { logica_->TeclaEnRejilla(tecla); }
 
 private:
     void construye(const VarianteMovimiento& variante);
     void conecta();
-
-    std::unique_ptr<MovimientoAlmacen> logica_;
 };
 
 class frmOtrasEntradasSalidas : public VentanaMovimientoAlmacen {

@@ -22,7 +22,7 @@ using namespace rqa;
 using ventanas::Etiqueta;
 using ventanas::Nombre;
 
-VentanaRequisiciones::VentanaRequisiciones(const VarianteRequisicion& variante, QWidget* parent) : VentanaAlmacen(parent)
+VentanaRequisiciones::VentanaRequisiciones(const VarianteRequisicion& variante, QWidget* parent) : VentanaAlmacenDe<Requisicion>(parent)
 {
     setObjectName(variante.ventana);
     setWindowTitle(Requisicion::kTitulo);

@@ -22,7 +22,7 @@ class QRadioButton;
 
 namespace talvero {
 
-class VentanaRequisiciones : public VentanaAlmacen {
+class VentanaRequisiciones : public VentanaAlmacenDe<Requisicion> {
     Q_OBJECT
     Q_PROPERTY(bool UsuarioComun READ usuarioComun WRITE setUsuarioComun)
 
@@ -30,7 +30,6 @@ public:
     VentanaRequisiciones(const VarianteRequisicion& variante, QWidget* parent = nullptr);
     ~VentanaRequisiciones() override;
 
-    Requisicion& Logica() { return *logica_; }
     bool usuarioComun() const { return logica_->UsuarioComun; }
     void setUsuarioComun(bool comun) { logica_->setUsuarioComun(comun); }
 
@@ -58,35 +57,16 @@ public:
 
 protected:
     bool AlCargar() override;
-    void AlActivar() override { logica_->Activa(); }
     bool AlCerrar() override { return logica_->PuedeCerrar(); }
-    void AlDescargar() override { logica_->Descarga(); }
-
-    void Alta() override { logica_->btnALTAClick(); }
-    void Baja() override { logica_->btnBAJAClick(); }
-    void Inicio() override { logica_->btnINICIOClick(); }
-    void Anterior() override { logica_->btnANTERIORClick(); }
-    void Siguiente() override { logica_->btnSIGUIENTEClick(); }
-    void Fin() override { logica_->btnFINClick(); }
-    void Otro() override { logica_->btnOTROClick(); }
-    void Guardar() override { logica_->btnGUARDARClick(); }
-    void Cerrar() override { cierraOCancela(*logica_); }
 
     void RejillaRecibeFoco() override { logica_->RejillaRecibeFoco(); }
     void RejillaPierdeFoco() override { logica_->RejillaPierdeFoco(); }
-    void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
-    void ValidaEdicion(int r, int c, bool& cancelar) override { logica_->ValidaCelda(r, c, cancelar); }
-    void DespuesDeEditar(int r, int c) override { logica_->DespuesDeEditar(r, c); }
     void FinDeEdicion() override { logica_->TerminoEdicion(); }
-    void TeclaEnEdicion(int& tecla) override { logica_->TeclaEnEdicion(tecla); }
-    void TeclaEnRejilla(int& tecla) override { logica_->TeclaEnRejilla(tecla); }
 
 private:
     void construye(const VarianteRequisicion& variante);
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
-
-    std::unique_ptr<Requisicion> logica_;
 };
 
 class frmREQUISICIONES : public VentanaRequisiciones {

@@ -9,6 +9,8 @@
 #include "controls/ui/ventanadocumento.h"
 #include "inventory/requisicion.h"
 
+#include <memory>
+
 class QHBoxLayout;
 class QPushButton;
 
@@ -57,19 +59,49 @@ protected:
         }
         seleccionaAlEntrar(cajas.at(folio));
     }
-    // Cancelar stands where Cerrar stood while a document is being changed.
-    template <class Logica> static void cierraOCancela(Logica& l)
-    {
-        if (l.Barra().viCANCELAR)
-            l.btnCANCELARClick();
-        else
-            l.btnCERRARClick();
-    }
     // Enter, arrows and the keys of the text boxes move as Tab does; the window takes its size.
     void termina();
 
 private:
     void seleccionaAlEntrar(sText* caja);
+};
+
+// The stock window over its logic: the window's life, the toolbar and the grid's events go to
+// the logic routines of the same names (a window adds the ones its logic names otherwise).
+template <class L> class VentanaAlmacenDe : public VentanaAlmacen {
+public:
+    using VentanaAlmacen::VentanaAlmacen;
+
+    L& Logica() { return *logica_; }
+
+protected:
+    void AlActivar() override { logica_->Activa(); }
+    void AlDescargar() override { logica_->Descarga(); }
+
+    void Alta() override { logica_->btnALTAClick(); }
+    void Baja() override { logica_->btnBAJAClick(); }
+    void Inicio() override { logica_->btnINICIOClick(); }
+    void Anterior() override { logica_->btnANTERIORClick(); }
+    void Siguiente() override { logica_->btnSIGUIENTEClick(); }
+    void Fin() override { logica_->btnFINClick(); }
+    void Otro() override { logica_->btnOTROClick(); }
+    void Guardar() override { logica_->btnGUARDARClick(); }
+    // Cancelar stands where Cerrar stood while a document is being changed.
+    void Cerrar() override
+    {
+        if (logica_->Barra().viCANCELAR)
+            logica_->btnCANCELARClick();
+        else
+            logica_->btnCERRARClick();
+    }
+
+    void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
+    void ValidaEdicion(int r, int c, bool& cancelar) override { logica_->ValidaCelda(r, c, cancelar); }
+    void DespuesDeEditar(int r, int c) override { logica_->DespuesDeEditar(r, c); }
+    void TeclaEnEdicion(int& tecla) override { logica_->TeclaEnEdicion(tecla); }
+    void TeclaEnRejilla(int& tecla) override { logica_->TeclaEnRejilla(tecla); }
+
+    std::unique_ptr<L> logica_;
 };
 
 } // namespace talvero
