@@ -1,11 +1,13 @@
-// The main window the stock windows' offscreen tests open their windows in: an MDI area the
-// dispatcher opens windows inside, with the stock windows registered, around the database
-// fixture `Base`; `abre` opens a window by its menu key and finds it by its name.
+// The main window the stock windows' offscreen tests open their windows in, shown and made the
+// active one: an MDI area the dispatcher opens windows inside, with the stock windows
+// registered, around the database fixture `Base`; `abre` opens a window by its menu key and
+// finds it by its name.
 #pragma once
 
 #include "inventory/ui/registro_inventario.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/ventanas.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -23,7 +25,7 @@ protected:
         mdi = new QMdiArea(principal.get());
         principal->setCentralWidget(mdi);
         principal->resize(1300, 760);
-        principal->show();
+        muestraActiva(*principal);
         Despachador::FijaVentanaPrincipal(principal.get(), mdi);
         Inventario::RegistraVentanasInventario();
     }
