@@ -651,10 +651,7 @@ void MovimientoAlmacen::estadoCargado()
 void MovimientoAlmacen::Documento_DatosNuevos(int msg)
 {
     if (msg == 2 || msg == 4) return;
-    ventana.Ocupado(true);
-    const bool antes = OmitirEvento;
-    OmitirEvento = true;
-    try {
+    rqa::SinEventos(ventana, OmitirEvento, [&] {
         if (msg == 1) {
             LimpiaPantalla();
             MuestraDocumento();
@@ -674,10 +671,7 @@ void MovimientoAlmacen::Documento_DatosNuevos(int msg)
             c.Habilita(btnPROCESAR, true);
             if (msg == 3) {
                 LimpiaPantalla();
-                EstadoBarra& b = Barra();
-                b.viCANCELAR = b.upALTA = b.upANTERIOR = b.upBAJA = b.upBUSCAR = b.upCAMBIO = b.upFIN = b.upINICIO =
-                    b.upOTRO = b.upSIGUIENTE = b.upGUARDAR = false;
-                b.upCERRAR = true;
+                rqa::BarraSinDocumentos(Barra());
                 AplicaBarra();
                 c.Habilita(btnIMPRIMIR, false);
                 c.Foco(stxtCES(kTipo));
@@ -686,11 +680,7 @@ void MovimientoAlmacen::Documento_DatosNuevos(int msg)
             }
             Documento.Campo(QStringLiteral("EMP_Clave")).ValorActual = gEmpClave;
         }
-    } catch (const std::exception& e) {
-        rqa::ReportaError(e);
-    }
-    OmitirEvento = antes;
-    ventana.Ocupado(false);
+    });
 }
 
 void MovimientoAlmacen::CalculaTotales()

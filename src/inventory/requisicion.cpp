@@ -84,6 +84,27 @@ void LeeBanderasTipo(const QString& tipo, int clave, bool& capturaCosto, bool& a
     actualizaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(1));
 }
 
+void SinEventos(VentanaDocumentoLogica& ventana, bool& omitir, const std::function<void()>& paso)
+{
+    ventana.Ocupado(true);
+    const bool antes = omitir;
+    omitir = true;
+    try {
+        paso();
+    } catch (const std::exception& e) {
+        ReportaError(e);
+    }
+    omitir = antes;
+    ventana.Ocupado(false);
+}
+
+void BarraSinDocumentos(EstadoBarra& b)
+{
+    b.viCANCELAR = b.upALTA = b.upANTERIOR = b.upBAJA = b.upBUSCAR = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO =
+        b.upSIGUIENTE = b.upGUARDAR = false;
+    b.upCERRAR = true;
+}
+
 void BarraDeDocumentoGuardado(EstadoBarra& b)
 {
     b.viCANCELAR = false;

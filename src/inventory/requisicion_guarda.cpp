@@ -286,10 +286,7 @@ void Requisicion::muestraEstado(const QString& estatus)
 void Requisicion::Documento_DatosNuevos(int msg)
 {
     if (msg == 2 || msg == 4) return;
-    ventana.Ocupado(true);
-    const bool antes = OmitirEvento;
-    OmitirEvento = true;
-    try {
+    SinEventos(ventana, OmitirEvento, [&] {
         EstadoBarra& b = Barra();
         if (msg == 1) {
             LimpiaVentana();
@@ -314,9 +311,7 @@ void Requisicion::Documento_DatosNuevos(int msg)
             HabilitaCaptura(true);
             if (msg == 3) {
                 LimpiaVentana();
-                b.viCANCELAR = b.upALTA = b.upANTERIOR = b.upBAJA = b.upBUSCAR = b.upCAMBIO = b.upFIN = b.upINICIO =
-                    b.upOTRO = b.upSIGUIENTE = b.upGUARDAR = false;
-                b.upCERRAR = true;
+                BarraSinDocumentos(b);
                 AplicaBarra();
                 c.Habilita(btnIMPRIMIR, false);
                 c.Foco(stxtCES(kTipo));
@@ -325,11 +320,7 @@ void Requisicion::Documento_DatosNuevos(int msg)
             }
             EncabezadoADocumento();
         }
-    } catch (const std::exception& e) {
-        ReportaError(e);
-    }
-    OmitirEvento = antes;
-    ventana.Ocupado(false);
+    });
 }
 
 void Requisicion::CargarDocumento()

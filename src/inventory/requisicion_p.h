@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <exception>
+#include <functional>
 
 namespace talvero {
 class ControlesDocumento;
@@ -35,6 +36,14 @@ bool ConfirmaBaja(VentanaDocumentoLogica& ventana, const QString& titulo);
 // lower the process date (the supervisor's passcode) and becomes today unless it was lowered
 // that far; a date after today becomes today. Nothing is done to a text that is not a date.
 void RevisaFechaDocumento(ControlesDocumento& c, VentanaRequisicion& ventana, const QString& caja, bool procesado);
+
+// Runs `paso` (the document engine's news shown on the window) with the busy pointer on and the
+// window's own events off (`omitir`, set back as it was after); a failure is reported by the
+// error handler.
+void SinEventos(VentanaDocumentoLogica& ventana, bool& omitir, const std::function<void()>& paso);
+
+// The toolbar where no document is found at all: only Cerrar.
+void BarraSinDocumentos(EstadoBarra& b);
 
 // The movement type's flags: whether its cost is captured and whether it averages the cost
 // (both false for a type that is not stored).
