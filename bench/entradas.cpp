@@ -23,6 +23,7 @@
 
 using namespace talvero;
 using namespace talvero::Inventario;
+using talvero::bench::razon;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
 using talvero::bench::tiempos;
@@ -298,10 +299,6 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL", BM_PosteoEntrada)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& t = tiempos();
-    const auto razon = [&](const char* a, const char* b, const char* texto) {
-        if (t.count(a) && t.count(b)) std::printf("%s: %.2f (%.3f s / %.3f s)\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
-    };
     razon("entrada", "entrada_cruda", "posteo de una entrada de 200 renglones / sqlite3 crudo (meta <= 3)");
     razon("entrada_pg", "entrada", "posteo PostgreSQL / SQLite (meta <= 3)");
     gCnn.close();

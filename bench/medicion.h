@@ -1,6 +1,7 @@
 // What the benchmarks that compare a write with raw sqlite3 share: the scripts of the source tree,
-// fresh database files, the processor time of this thread, one timed run (wall and processor
-// seconds), the median of the runs, and the medians kept for the closing line.
+// fresh database files and the folder of the generated companies, the processor time of this
+// thread, one timed run (wall and processor seconds), the median of the runs, and the medians
+// kept for the closing lines that compare them.
 #pragma once
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <stdexcept>
@@ -33,11 +35,31 @@ inline QString archivoNuevo()
     return carpeta.filePath(QStringLiteral("bench%1.db").arg(++numero));
 }
 
+// The folder of the generated companies: TALVERO_BENCH_DIR when it names one (kept between runs,
+// so a large company is generated once), else one of this run.
+inline QString carpeta()
+{
+    static QTemporaryDir temporal;
+    const QString c = qEnvironmentVariable("TALVERO_BENCH_DIR");
+    if (c.isEmpty()) return temporal.path();
+    QDir().mkpath(c);
+    return c;
+}
+
 // Median seconds of the runs, by name, for the program's closing line.
 inline std::map<std::string, double>& tiempos()
 {
     static std::map<std::string, double> segundos;
     return segundos;
+}
+
+// A closing line: the time kept as `a` over the one kept as `b`, with both (nothing when either
+// did not run).
+inline void razon(const char* a, const char* b, const char* texto)
+{
+    const auto& t = tiempos();
+    if (t.count(a) && t.count(b) && t.at(b) > 0)
+        std::printf("%s: %.2f (%.3f s / %.3f s)\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
 }
 
 // Seconds of processor time this thread has used: unlike the clock on the wall, it does not

@@ -36,8 +36,15 @@
 #include <map>
 #include <sqlite3.h>
 
+#include "catalogos_existencias.h"
+#include "medicion.h"
+
 using namespace talvero;
 using namespace talvero::Inventario;
+using talvero::bench::razon;
+using talvero::bench::carpeta;
+using talvero::bench::fuente;
+using talvero::bench::tiempos;
 
 namespace {
 
@@ -51,29 +58,7 @@ constexpr int kLineasPorDocumento = 500;
 constexpr int kDocumentosEnero = 40; // 20,000 lines
 constexpr int kLineasProceso = 200;
 
-QString fuente(const QString& relativo)
-{
-    QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
-
-QString carpeta()
-{
-    static QTemporaryDir temporal;
-    const QString c = qEnvironmentVariable("TALVERO_BENCH_DIR");
-    if (c.isEmpty()) return temporal.path();
-    QDir().mkpath(c);
-    return c;
-}
-
 QString producto(int p) { return QStringLiteral("P%1").arg(p, 4, 10, QChar(u'0')); }
-
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> t;
-    return t;
-}
 
 // A stored other movement of `lineas` distinct products from `desde` (status as given).
 void guardaDocumento(db::Connection& cnn, int folio, const QString& tipo, int almacen, const QDate& fecha, int desde,
@@ -97,13 +82,7 @@ void genera(db::Connection& cnn)
 {
     cnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     cnn.BeginTrans();
-    cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA DE PRUEBA', 'XAXX010101000')"));
-    for (int a = 1; a <= kAlmacenes; ++a)
-        cnn.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, ?)"),
-                    {a, QStringLiteral("ALMACÉN %1").arg(a)});
-    cnn.execute(QStringLiteral("INSERT INTO INV_TipoEntradaSalida (TES_Tipo, TES_Clave, TES_Descripcion, TES_ActualizaCosto) "
-                               "VALUES ('E', 1, 'COMPRA DIRECTA', 1), ('S', 1, 'CONSUMO', 0)"));
-    cnn.execute(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion) VALUES (1, 'TALLER CENTRAL')"));
+    bench::CatalogosExistencias(cnn, kAlmacenes);
     for (int p = 1; p <= kProductos; ++p)
         cnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (?, ?, ?)"),
                     {p, producto(p), QStringLiteral("PRODUCTO DE PRUEBA NÚMERO %1").arg(p)});
@@ -322,11 +301,6 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Listado20000Crudo", BM_ListadoCrudo)->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& t = tiempos();
-    const auto razon = [&](const char* a, const char* b, const char* texto) {
-        if (t.count(a) && t.count(b) && t.at(b) > 0)
-            std::printf("%s: %.2f (%.3f s / %.3f s)\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
-    };
     razon("proceso", "proceso_crudo", "proceso de 200 renglones / sqlite3 crudo (meta <= 3)");
     razon("proceso_pg", "proceso", "proceso PostgreSQL / SQLite (meta <= 3)");
     razon("listado", "listado_crudo", "listado detallado de 20,000 renglones / lectura y formato (meta <= 2)");

@@ -29,6 +29,7 @@
 
 using namespace talvero;
 using namespace talvero::Inventario;
+using talvero::bench::razon;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
 using talvero::bench::mediana;
@@ -332,10 +333,6 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& t = tiempos();
-    const auto razon = [&](const char* a, const char* b, const char* texto) {
-        if (t.count(a) && t.count(b)) std::printf("%s: %.2f (%.3f s / %.3f s)\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
-    };
     razon("proceso", "proceso_crudo", "procesar 200 renglones / sqlite3 crudo (meta <= 3)");
     razon("proceso_pg", "proceso", "procesar PostgreSQL / SQLite (meta <= 3)");
     gCnn.close();

@@ -47,9 +47,14 @@
 #include <unistd.h>
 
 #include "catalogos_existencias.h"
+#include "medicion.h"
 
 using namespace talvero;
 using namespace talvero::Inventario;
+using talvero::bench::razon;
+using talvero::bench::carpeta;
+using talvero::bench::fuente;
+using talvero::bench::tiempos;
 
 namespace {
 
@@ -63,22 +68,6 @@ constexpr int kProductosR = 20;     // the products of the recalculated document
 constexpr int kDocumentosR = 40;    // their history: the same in every company size
 const QDate kInicio(2022, 1, 1);
 constexpr int kDias = 3 * 365;
-
-QString fuente(const QString& relativo)
-{
-    QFile archivo(QDir(QStringLiteral(TALVERO_SOURCE_DIR)).absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
-
-QString carpeta()
-{
-    static QTemporaryDir temporal;
-    const QString c = qEnvironmentVariable("TALVERO_BENCH_DIR");
-    if (c.isEmpty()) return temporal.path();
-    QDir().mkpath(c);
-    return c;
-}
 
 QString producto(int p) { return QStringLiteral("P%1").arg(p, 4, 10, QChar(u'0')); }
 QString productoR(int p) { return QStringLiteral("R%1").arg(p, 3, 10, QChar(u'0')); }
@@ -404,12 +393,6 @@ void abre(const db::ConnectionInfo& info)
 
 int lineasGrandes() { return qEnvironmentVariableIsSet("TALVERO_BENCH_LINEAS") ? qEnvironmentVariableIntValue("TALVERO_BENCH_LINEAS") : 1000000; }
 bool postgres(const benchmark::State& state) { return state.range(0) == 1; }
-
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> t;
-    return t;
-}
 
 // ---- Posting ----------------------------------------------------------------------------------------
 
@@ -741,10 +724,6 @@ int main(int argc, char** argv)
     registra(!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& t = tiempos();
-    const auto razon = [&](const char* a, const char* b, const char* texto) {
-        if (t.count(a) && t.count(b)) std::printf("%s: %.2f (%.3f s / %.3f s)\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
-    };
     razon("posteo", "posteo_crudo", "posteo / sqlite3 crudo (meta <= 3)");
     razon("generacion", "kardex_crudo", "generación del kárdex / inserción cruda (meta <= 2)");
     razon(("recalculo_" + std::to_string(lineasGrandes())).c_str(), "recalculo_100000",

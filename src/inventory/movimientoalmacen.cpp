@@ -277,11 +277,7 @@ bool MovimientoAlmacen::buscaClave(int i, const QString& valor, QString& descrip
 
 void MovimientoAlmacen::leeBanderasTipo()
 {
-    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TES_CapturaCosto, TES_ActualizaCosto FROM "
-                                                         "INV_TipoEntradaSalida WHERE TES_Tipo = ? AND TES_Clave = ?"),
-                                          {Tipo, TipoES()});
-    CapturaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(0));
-    ActualizaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(1));
+    rqa::LeeBanderasTipo(Tipo, TipoES(), CapturaCosto, ActualizaCosto);
 }
 
 void MovimientoAlmacen::stxtCES_Buscar(int i)
@@ -408,25 +404,8 @@ void MovimientoAlmacen::stxtCES_LostFocus(int i)
 
 void MovimientoAlmacen::RevisaFecha(bool confirmado)
 {
-    const QDate hoy = QDate::currentDate();
-    const QDate fecha = Fecha();
-    if (!fecha.isValid()) return;
-    QDate nueva = fecha;
-    if (gFechaProceso.date() > fecha && !EsProcesado()) {
-        const int r = MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
-                                            "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
-                             vbYesNoCancel + vbQuestion);
-        if (r == vbYes) {
-            vr().CambiaFechaProceso();
-            if (gFechaProceso.date() > fecha) nueva = hoy;
-        } else {
-            nueva = hoy;
-        }
-    } else if (fecha > hoy) {
-        nueva = hoy;
-    }
-    if (nueva != fecha) c.FijaTexto(stxtCES(kFecha), textoFecha(nueva));
-    if (confirmado) AsignaCuerpo();
+    rqa::RevisaFechaDocumento(c, vr(), stxtCES(kFecha), EsProcesado());
+    if (confirmado && Fecha().isValid()) AsignaCuerpo();
 }
 
 void MovimientoAlmacen::enEdicion()
@@ -663,12 +642,7 @@ void MovimientoAlmacen::muestraEstado(const QString& estatus)
 void MovimientoAlmacen::estadoCargado()
 {
     Modificado = HuboCambios = false;
-    EstadoBarra& b = Barra();
-    b.viCANCELAR = false;
-    b.upALTA = b.upANTERIOR = b.upBAJA = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO = b.upSIGUIENTE = true;
-    b.upBUSCAR = b.upGUARDAR = false;
-    b.upCERRAR = true;
-    b.btnDEFAULT = 9;
+    rqa::BarraDeDocumentoGuardado(Barra());
     AplicaBarra();
     c.Habilita(btnIMPRIMIR, true);
     ventana.FocoABarra();
@@ -677,10 +651,7 @@ void MovimientoAlmacen::estadoCargado()
 void MovimientoAlmacen::Documento_DatosNuevos(int msg)
 {
     if (msg == 2 || msg == 4) return;
-    ventana.Ocupado(true);
-    const bool antes = OmitirEvento;
-    OmitirEvento = true;
-    try {
+    rqa::SinEventos(ventana, OmitirEvento, [&] {
         if (msg == 1) {
             LimpiaPantalla();
             MuestraDocumento();
@@ -700,10 +671,7 @@ void MovimientoAlmacen::Documento_DatosNuevos(int msg)
             c.Habilita(btnPROCESAR, true);
             if (msg == 3) {
                 LimpiaPantalla();
-                EstadoBarra& b = Barra();
-                b.viCANCELAR = b.upALTA = b.upANTERIOR = b.upBAJA = b.upBUSCAR = b.upCAMBIO = b.upFIN = b.upINICIO =
-                    b.upOTRO = b.upSIGUIENTE = b.upGUARDAR = false;
-                b.upCERRAR = true;
+                rqa::BarraSinDocumentos(Barra());
                 AplicaBarra();
                 c.Habilita(btnIMPRIMIR, false);
                 c.Foco(stxtCES(kTipo));
@@ -712,11 +680,7 @@ void MovimientoAlmacen::Documento_DatosNuevos(int msg)
             }
             Documento.Campo(QStringLiteral("EMP_Clave")).ValorActual = gEmpClave;
         }
-    } catch (const std::exception& e) {
-        rqa::ReportaError(e);
-    }
-    OmitirEvento = antes;
-    ventana.Ocupado(false);
+    });
 }
 
 void MovimientoAlmacen::CalculaTotales()

@@ -25,29 +25,29 @@
 
 namespace talvero {
 
-// The names of the windows' controls.
+// The names of the windows' controls: those the requisition windows' controls share are theirs.
 namespace mva {
-inline QString stxtCES(int i) { return ControlDeArreglo(QStringLiteral("stxtCES"), i); }
-inline QString slblCES(int i) { return ControlDeArreglo(QStringLiteral("slblCES"), i); }
+using rqa::btnIMPRIMIR;
+using rqa::btnPROCESAR;
+using rqa::lblNomTitDepa;
+using rqa::lblNomTitDire;
+using rqa::lblRenglones;
+using rqa::lblTCant;
+using rqa::MensajeACTUALIZADA;
+using rqa::MensajeALTA;
+using rqa::MensajeBAJA;
+using rqa::slblCES;
+using rqa::stxtCES;
+using rqa::TOTAL;
+using rqa::txtClaveDepa;
+using rqa::txtClaveDire;
+using rqa::txtCuentaMAYOR;
 inline const QString opcENTRADA = QStringLiteral("opcENTRADA");
 inline const QString opcSALIDA = QStringLiteral("opcSALIDA");
 inline const QString slabel1 = QStringLiteral("slabel1");          // "Tipo de Entrada:" / "Tipo de Salida:"
 inline const QString lblOrigen = QStringLiteral("Label6(1)");      // "Clave de ORIGEN" / "Clave de DESTINO"
 inline const QString txtFolREQUISICION = QStringLiteral("txtFolREQUISICION");
-inline const QString txtClaveDire = QStringLiteral("txtClaveDire");
-inline const QString lblNomTitDire = QStringLiteral("lblNomTitDire");
-inline const QString txtClaveDepa = QStringLiteral("txtClaveDepa");
-inline const QString lblNomTitDepa = QStringLiteral("lblNomTitDepa");
-inline const QString txtCuentaMAYOR = QStringLiteral("txtCuentaMAYOR");
 inline const QString txtCentrodeCostos = QStringLiteral("txtCentrodeCostos(0)");
-inline const QString MensajeALTA = QStringLiteral("MensajeALTA");
-inline const QString MensajeACTUALIZADA = QStringLiteral("MensajeACTUALIZADA");
-inline const QString MensajeBAJA = QStringLiteral("MensajeBAJA");
-inline const QString lblRenglones = QStringLiteral("lblRenglones");
-inline const QString lblTCant = QStringLiteral("lblTCant(0)");
-inline const QString TOTAL = QStringLiteral("TOTAL");
-inline const QString btnIMPRIMIR = QStringLiteral("btnIMPRIMIR");
-inline const QString btnPROCESAR = QStringLiteral("btnPROCESAR");
 enum Caja : int { kTipo = 0, kOrigen = 1, kAlmacen = 2, kObservaciones = 3, kFolio = 6, kFecha = 7 };
 } // namespace mva
 

@@ -305,24 +305,13 @@ void MovimientoAlmacen::btnFINClick()
 void MovimientoAlmacen::btnBAJAClick()
 {
     if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen())) || TipoES() == 0) return;
-    if (MsgBox(QStringLiteral("¿Desea dar de baja el DOCUMENTO ?. Una vez eliminado no se podrá recuperar. "),
-               vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("BORRAR")) == vbNo) {
-        ventana.FocoABarra();
-        return;
-    }
-    MsgBox(QStringLiteral("Para eliminar un documento debe ingresar la contraseña del supervisor de almacenes"),
-           vbInformation);
-    if (!GLOBALES::ClaveSupervisorOK()) return;
+    if (!rqa::ConfirmaBaja(ventana, QString())) return;
     Inventario::ResultadoBajaMovimiento r = Inventario::ResultadoBajaMovimiento::NoEncontrado;
     ventana.Ocupado(true);
     try {
         r = Inventario::CancelaMovimiento(gCnn, variante.clase, {gEmpClave, 1, Folio()});
     } catch (const std::exception& e) {
-        ventana.Ocupado(false);
-        MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
-                              "No se llevó a cabo la inserción, favor de verificar"),
-               vbCritical, QStringLiteral("ERROR"));
-        rqa::ReportaError(e);
+        rqa::FallaTransaccion(ventana, e);
         return;
     }
     ventana.Ocupado(false);
@@ -413,20 +402,12 @@ void MovimientoAlmacen::btnPROCESAR_Click()
 
 QString MovimientoAlmacen::DatosBITdeOES() const
 {
-    int renglones = 0;
-    Decimal cantidad, importe;
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r)) continue;
-        ++renglones;
-        importe += GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColImporte));
-        // Each step of the sum rounds to a whole number, halves to the even one.
-        cantidad = (cantidad + GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColCantidad))).roundedHalfEven(0);
-    }
+    const rqa::TotalesBitacora t = rqa::TotalesDeRejilla(FG, col.ColCantidad, col.ColImporte);
     return (EsEntrada() ? QStringLiteral("ENTRADA") : QStringLiteral("SALIDA")) +
            QStringLiteral(" con Renglones = %1 Cantidad de Prods: %2  Importe Total = $ %3 Tipo : %4 Origen/Destino : %5 "
                           "Almacen : %6")
-               .arg(renglones)
-               .arg(cantidad.toString(0), importe.toString(), c.Texto(stxtCES(kTipo)), c.Texto(stxtCES(kOrigen)),
+               .arg(t.renglones)
+               .arg(t.cantidad.toString(0), t.importe.toString(), c.Texto(stxtCES(kTipo)), c.Texto(stxtCES(kOrigen)),
                     c.Texto(stxtCES(kAlmacen)));
 }
 

@@ -24,65 +24,6 @@ QVariantList llave(const ClaveMovimiento& k)
     return {k.empresa, k.forClave, k.folio};
 }
 
-struct Encabezado {
-    QString tipo;
-    int tesClave = 0, todClave = 0, almacen = 0;
-    QDate fecha;
-    QString observaciones, descripcionTipo, descripcionOrigen;
-    bool actualizaCosto = false;
-    qint32 requisicion = 0;
-};
-
-Encabezado leeEncabezado(db::Connection& cnn, ClaseMovimiento clase, const ClaveMovimiento& k)
-{
-    const TablasMovimiento& t = Tablas(clase);
-    const bool devolucion = clase == ClaseMovimiento::DevRequisicion;
-    const QString pre = devolucion ? QStringLiteral("CRQ_") : QStringLiteral("CES_");
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.%1Fecha, C.%1Observaciones, "
-                       "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion, %2 FROM %3 C "
-                       "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave "
-                       "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
-                       "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.%4 = ?")
-            .arg(pre, devolucion ? QStringLiteral("C.CRQ_FolioREQ") : QStringLiteral("0"), t.cuerpo, t.folio),
-        llave(k));
-    Encabezado e;
-    if (rs.eof()) return e;
-    e.tipo = MenuModulo::NzTexto(rs.value(0)).trimmed();
-    e.tesClave = MenuModulo::NzLargo(rs.value(1));
-    e.todClave = MenuModulo::NzLargo(rs.value(2));
-    e.almacen = MenuModulo::NzLargo(rs.value(3));
-    e.fecha = MenuModulo::NzFecha(rs.value(4)).date();
-    e.observaciones = MenuModulo::NzTexto(rs.value(5));
-    e.descripcionTipo = MenuModulo::NzTexto(rs.value(6));
-    e.actualizaCosto = MenuModulo::NzBooleano(rs.value(7));
-    e.descripcionOrigen = MenuModulo::NzTexto(rs.value(8));
-    e.requisicion = qint32(MenuModulo::NzLargo(rs.value(9)));
-    return e;
-}
-
-QList<RenglonExistencias> leeRenglones(db::Connection& cnn, ClaseMovimiento clase, const ClaveMovimiento& k)
-{
-    const TablasMovimiento& t = Tablas(clase);
-    const QString p = t.prefijoRenglon;
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT PRD_Codigo, %1Consecutivo, %1Cantidad, %1Costo, %1Importe FROM %2 WHERE EMP_Clave = ? "
-                       "AND FOR_Clave = ? AND %3 = ? ORDER BY %1Consecutivo")
-            .arg(p, t.detalle, t.folio),
-        llave(k));
-    QList<RenglonExistencias> renglones;
-    for (const QVariantList& f : rs.rows()) {
-        RenglonExistencias r;
-        r.producto = MenuModulo::NzTexto(f.at(0)).trimmed();
-        r.renglon = MenuModulo::NzLargo(f.at(1));
-        r.cantidad = MenuModulo::NzDecimal(f.at(2));
-        r.costo = MenuModulo::NzDecimal(f.at(3));
-        r.importe = MenuModulo::NzDecimal(f.at(4));
-        renglones << r;
-    }
-    return renglones;
-}
-
 // What the other returns of the requisition (not cancelled, the one given left out) hold of
 // a product.
 Decimal devueltoPorOtras(db::Connection& cnn, int empresa, int forClave, qint32 requisicion, const QString& producto,
@@ -128,6 +69,24 @@ const TablasMovimiento& Tablas(ClaseMovimiento clase)
                                                kDocDevRequisicion};
     return clase == ClaseMovimiento::OtraEntradaSalida ? otras : devoluciones;
 }
+
+namespace {
+
+// The document's tables as the shared reader of a stored stock document takes them.
+TablasDocumentoAlmacen tablasDocumento(ClaseMovimiento clase)
+{
+    const TablasMovimiento& t = Tablas(clase);
+    const bool devolucion = clase == ClaseMovimiento::DevRequisicion;
+    return {t.cuerpo,
+            t.detalle,
+            t.folio,
+            devolucion ? QStringLiteral("CRQ_") : QStringLiteral("CES_"),
+            t.prefijoRenglon,
+            devolucion ? QStringLiteral("CRQ_FolioREQ") : QString(),
+            t.tipoDocumento};
+}
+
+} // namespace
 
 std::optional<QString> EstatusMovimiento(db::Connection& cnn, ClaseMovimiento clase, const ClaveMovimiento& clave)
 {
@@ -179,8 +138,9 @@ ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase
                             {momento, clave.empresa, clave.forClave, clave.folio})
                     .recordsAffected();
             if (marcados <= 0) throw Rehusado("no pendiente");
-            const Encabezado e = leeEncabezado(cnn, clase, clave);
-            const QList<RenglonExistencias> renglones = leeRenglones(cnn, clase, clave);
+            const DocumentoAlmacenLeido l =
+                LeeDocumentoAlmacen(cnn, tablasDocumento(clase), clave.empresa, clave.forClave, clave.folio, momento);
+            const QList<RenglonExistencias>& renglones = l.renglones;
             if (renglones.isEmpty()) {
                 resultado.estado = ResultadoMovimiento::SinRenglones;
                 throw Rehusado("sin renglones");
@@ -191,11 +151,11 @@ ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase
                 QList<CantidadDevuelta> cantidades;
                 for (const RenglonExistencias& r : renglones) cantidades << CantidadDevuelta{r.producto, r.cantidad};
                 const auto excede =
-                    ExcedeRequisicion(cnn, clave.empresa, clave.forClave, e.requisicion, clave.folio, cantidades);
+                    ExcedeRequisicion(cnn, clave.empresa, clave.forClave, l.requisicion, clave.folio, cantidades);
                 const db::Recordset req = cnn.execute(
                     QStringLiteral("SELECT CRQ_Estatus FROM INV_CuerpoRequisicion WHERE EMP_Clave = ? AND FOR_Clave = ? AND "
                                    "CRQ_Folio = ?"),
-                    {clave.empresa, clave.forClave, e.requisicion});
+                    {clave.empresa, clave.forClave, l.requisicion});
                 if (req.eof() || MenuModulo::NzTexto(req.value(0)).trimmed() != QLatin1String("A")) {
                     resultado.estado = ResultadoMovimiento::RequisicionNoVigente;
                     throw Rehusado("requisicion");
@@ -207,22 +167,7 @@ ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase
                     throw Rehusado("excede");
                 }
             }
-            const bool entrada = e.tipo == QLatin1String("E");
-            DocumentoExistencias d;
-            d.empresa = clave.empresa;
-            d.tipoDocumento = t.tipoDocumento;
-            d.tipo = entrada ? kEntrada : kSalida;
-            d.forClave = clave.forClave;
-            d.folio = clave.folio;
-            d.fecha = e.fecha;
-            d.almacen = e.almacen;
-            d.actualizaCosto = entrada && e.actualizaCosto;
-            d.tesClave = e.tesClave;
-            d.todClave = e.todClave;
-            d.observacion = ObservacionKardex(t.tipoDocumento, d.tipo, e.descripcionTipo, e.descripcionOrigen);
-            d.vendidoA = e.observaciones;
-            d.fechaProcesada = momento;
-            AfectaExistenciasRenglon(cnn, d, renglones);
+            AfectaExistenciasRenglon(cnn, l.documento, renglones);
             resultado.estado = ResultadoMovimiento::Procesado;
             resultado.momento = momento;
         });

@@ -113,7 +113,7 @@ class Listado {
 public:
     explicit Listado(FiltrosListadoMovimientos& f)
         : f_(f), p_(sPrinter()), dev_(f.clase == ClaseMovimiento::DevRequisicion),
-          forma_(dev_ ? formaDevoluciones() : formaOtros())
+          forma_(dev_ ? formaDevoluciones() : formaOtros()), reintento_(dev_)
     {
     }
     ResultadoListadoMovimientos Imprime();
@@ -135,7 +135,6 @@ private:
     QString textoGrupo(const db::Recordset& rs) const;
     QString fecha(const db::Recordset& rs) const;
     static QString par(const db::Recordset& rs, const char* clave, const char* nombre);
-    template <typename T> T conReintento(const std::function<T()>& paso);
 
     FiltrosListadoMovimientos& f_;
     PrinterControl& p_;
@@ -146,7 +145,7 @@ private:
     QStringList titulos_;
     QDate del_, al_;
     bool agrupa_ = false, porProducto_ = false;
-    int reintentos_ = 0;
+    ReintentoListado reintento_;
     QString grupo_, tipo_;
     int documentos_ = 0, documentosSeccion_ = 0, documentosGrupo_ = 0;
     Decimal importeSeccion_, importeGrupo_, cantidadGrupo_;
@@ -154,34 +153,13 @@ private:
     bool cancelado_ = false;
 };
 
-template <typename T> T Listado::conReintento(const std::function<T()>& paso)
-{
-    for (;;) {
-        try {
-            return paso();
-        } catch (const std::exception& e) {
-            if (dev_) ui().msgBox(GLOBALES::errorDeEjecucion(e).descripcion, vbOKOnly, QString());
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-            if (!reintentar) throw;
-            if (++reintentos_ > 10) {
-                MsgBox(QStringLiteral("Se perdio la conexion con el servidor, imposible terminar la operacion.  Favor de "
-                                      "verificar la conexion de su red..."),
-                       vbCritical, QStringLiteral("ERROR DE CONEXION"));
-                throw;
-            }
-        }
-    }
-}
-
 ResultadoListadoMovimientos Listado::Imprime()
 {
     ResultadoListadoMovimientos rechazo = ResultadoListadoMovimientos::Impreso;
     if (!condiciones(rechazo)) return rechazo;
     agrupa_ = f_.agrupacion >= 0 && f_.agrupacion <= 5 && f_.agrupacion != 4;
     porProducto_ = f_.detalle && f_.agrupacion == 5;
-    db::Recordset rs = conReintento<db::Recordset>([this] { return consulta(); });
+    db::Recordset rs = reintento_.Paso<db::Recordset>([this] { return consulta(); });
     encabezados();
     lee(rs);
     p_.ImprimeLinea(QString());
@@ -190,7 +168,7 @@ ResultadoListadoMovimientos Listado::Imprime()
         p_.SaltaLineas(1);
         // The summary by line once for the whole listing: in a summary it is read in one go.
         if (!f_.detalle)
-            conReintento<bool>([this] {
+            reintento_.Paso<bool>([this] {
                 const db::Recordset r = gCnn.execute(
                     QStringLiteral("SELECT %1, SUM(Importe) FROM (%2) X WHERE %3 GROUP BY %1")
                         .arg(rqa::EmpresaContiene("ZORUMAS") ? QStringLiteral("AGP_Clave") : QStringLiteral("LIN_Clave"),
@@ -654,13 +632,7 @@ void Listado::resumenLineas()
     for (auto it = lineas_.cbegin(); it != lineas_.cend(); ++it) {
         if (it.value().abs() <= minimo) continue;
         const qlonglong clave = it.key();
-        const QString nombre = conReintento<QString>([&] {
-            const db::Recordset rs =
-                agrupador ? gCnn.execute(QStringLiteral("SELECT AGP_Descripcion FROM GEN_AgrupadorProducto WHERE AGP_Clave = ?"),
-                                         {clave})
-                          : gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = ?"), {clave});
-            return rs.eof() ? QStringLiteral("** NO EXISTE **") : MenuModulo::NzTexto(rs.value(0));
-        });
+        const QString nombre = reintento_.Paso<QString>([&] { return NombreLineaResumen(agrupador, clave); });
         p_.ImprimeUsing(QStringLiteral("####0  ") + campo(29) + QStringLiteral(" ##,###,###.#0") + relleno, Decimal(clave),
                         nombre, it.value());
         total += it.value();
@@ -675,13 +647,7 @@ void Listado::resumenLineas()
 ResultadoListadoMovimientos ImprimeListadoMovimientos(FiltrosListadoMovimientos& filtros)
 {
     Listado listado(filtros);
-    try {
-        return listado.Imprime();
-    } catch (const std::exception&) {
-        // Reported by the error handler; the job started, if any, stays as it stood.
-        if (sPrinter().trabajoAbierto()) sPrinter().FinReporte();
-        return ResultadoListadoMovimientos::Impreso;
-    }
+    return ImprimeListado<ResultadoListadoMovimientos>([&] { return listado.Imprime(); }, ResultadoListadoMovimientos::Impreso);
 }
 
 } // namespace talvero::Inventario

@@ -4,12 +4,15 @@
 #include "inventory/requisicion.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/db/connection.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
+#include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
+#include "core/sesion/clavesupervisor.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "inventory/requisicion_p.h"
@@ -27,6 +30,100 @@ void ReportaError(const std::exception& e)
     bool reintentar = false;
     int codigo = 0;
     GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+}
+
+void FallaTransaccion(VentanaDocumentoLogica& ventana, const std::exception& e)
+{
+    ventana.Ocupado(false);
+    MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
+                          "No se llevó a cabo la inserción, favor de verificar"),
+           vbCritical, QStringLiteral("ERROR"));
+    ReportaError(e);
+}
+
+bool ConfirmaBaja(VentanaDocumentoLogica& ventana, const QString& titulo)
+{
+    if (MsgBox(QStringLiteral("¿Desea dar de baja el DOCUMENTO ?. Una vez eliminado no se podrá recuperar. "),
+               vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("BORRAR")) == vbNo) {
+        ventana.FocoABarra();
+        return false;
+    }
+    MsgBox(QStringLiteral("Para eliminar un documento debe ingresar la contraseña del supervisor de almacenes"),
+           vbInformation, titulo);
+    return GLOBALES::ClaveSupervisorOK();
+}
+
+void RevisaFechaDocumento(ControlesDocumento& c, VentanaRequisicion& ventana, const QString& caja, bool procesado)
+{
+    const QDate hoy = QDate::currentDate();
+    const QDate fecha = fechaDeTexto(c.Texto(caja));
+    if (!fecha.isValid()) return;
+    QDate nueva = fecha;
+    if (gFechaProceso.date() > fecha && !procesado) {
+        const int r = MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
+                                            "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
+                             vbYesNoCancel + vbQuestion);
+        if (r == vbYes) {
+            ventana.CambiaFechaProceso();
+            if (gFechaProceso.date() > fecha) nueva = hoy;
+        } else {
+            nueva = hoy;
+        }
+    } else if (fecha > hoy) {
+        nueva = hoy;
+    }
+    if (nueva != fecha) c.FijaTexto(caja, textoFecha(nueva));
+}
+
+void LeeBanderasTipo(const QString& tipo, int clave, bool& capturaCosto, bool& actualizaCosto)
+{
+    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TES_CapturaCosto, TES_ActualizaCosto FROM "
+                                                         "INV_TipoEntradaSalida WHERE TES_Tipo = ? AND TES_Clave = ?"),
+                                          {tipo, clave});
+    capturaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(0));
+    actualizaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(1));
+}
+
+void SinEventos(VentanaDocumentoLogica& ventana, bool& omitir, const std::function<void()>& paso)
+{
+    ventana.Ocupado(true);
+    const bool antes = omitir;
+    omitir = true;
+    try {
+        paso();
+    } catch (const std::exception& e) {
+        ReportaError(e);
+    }
+    omitir = antes;
+    ventana.Ocupado(false);
+}
+
+void BarraSinDocumentos(EstadoBarra& b)
+{
+    b.viCANCELAR = b.upALTA = b.upANTERIOR = b.upBAJA = b.upBUSCAR = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO =
+        b.upSIGUIENTE = b.upGUARDAR = false;
+    b.upCERRAR = true;
+}
+
+void BarraDeDocumentoGuardado(EstadoBarra& b)
+{
+    b.viCANCELAR = false;
+    b.upALTA = b.upANTERIOR = b.upBAJA = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO = b.upSIGUIENTE = true;
+    b.upBUSCAR = b.upGUARDAR = false;
+    b.upCERRAR = true;
+    b.btnDEFAULT = 9;
+}
+
+TotalesBitacora TotalesDeRejilla(const RejillaDocumento& rejilla, int columnaCantidad, int columnaImporte)
+{
+    TotalesBitacora t;
+    for (int r = 1; r < rejilla.Rows(); ++r) {
+        if (rejilla.TextMatrix(r, 0).trimmed().isEmpty()) continue;
+        ++t.renglones;
+        t.cantidad = (t.cantidad + GLOBALES::ValorMoneda(rejilla.TextMatrix(r, columnaCantidad))).roundedHalfEven(0);
+        t.importe += GLOBALES::ValorMoneda(rejilla.TextMatrix(r, columnaImporte));
+    }
+    return t;
 }
 
 qlonglong Numero(const QString& texto)

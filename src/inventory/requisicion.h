@@ -229,6 +229,8 @@ public:
 
     // ---- Save, load, navigation, cancellation (requisicion_guarda.cpp) ----
     void btnALTAClick();
+    // A blank new document: keys open, the first movement type proposed, the focus on the date.
+    void NuevoDocumento();
     // Guardar: true when the requisition was stored.
     bool btnGUARDARClick();
     void btnCANCELARClick();

@@ -24,57 +24,6 @@ Decimal suma(const QVariant& v)
     return MenuModulo::NzDecimal(v).rounded(4);
 }
 
-struct Encabezado {
-    QString tipo;
-    int tesClave = 0, todClave = 0, almacen = 0;
-    QDate fecha;
-    QString recibe, descripcionTipo, descripcionDestino;
-    bool actualizaCosto = false;
-};
-
-Encabezado leeEncabezado(db::Connection& cnn, const ClaveRequisicion& k)
-{
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.CRQ_Fecha, C.CRQ_Observaciones, "
-                       "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion FROM INV_CuerpoRequisicion C "
-                       "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave "
-                       "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
-                       "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.CRQ_Folio = ?"),
-        {k.empresa, k.forClave, k.folio});
-    Encabezado e;
-    if (rs.eof()) return e;
-    e.tipo = MenuModulo::NzTexto(rs.value(0)).trimmed();
-    e.tesClave = MenuModulo::NzLargo(rs.value(1));
-    e.todClave = MenuModulo::NzLargo(rs.value(2));
-    e.almacen = MenuModulo::NzLargo(rs.value(3));
-    e.fecha = MenuModulo::NzFecha(rs.value(4)).date();
-    e.recibe = MenuModulo::NzTexto(rs.value(5));
-    e.descripcionTipo = MenuModulo::NzTexto(rs.value(6));
-    e.actualizaCosto = MenuModulo::NzBooleano(rs.value(7));
-    e.descripcionDestino = MenuModulo::NzTexto(rs.value(8));
-    return e;
-}
-
-QList<RenglonExistencias> leeRenglones(db::Connection& cnn, const ClaveRequisicion& k)
-{
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT PRD_Codigo, DRQ_Consecutivo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe FROM "
-                       "INV_DetalleRequisicion WHERE EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ? "
-                       "ORDER BY DRQ_Consecutivo"),
-        {k.empresa, k.forClave, k.folio});
-    QList<RenglonExistencias> renglones;
-    for (const QVariantList& f : rs.rows()) {
-        RenglonExistencias r;
-        r.producto = MenuModulo::NzTexto(f.at(0)).trimmed();
-        r.renglon = MenuModulo::NzLargo(f.at(1));
-        r.cantidad = MenuModulo::NzDecimal(f.at(2));
-        r.costo = MenuModulo::NzDecimal(f.at(3));
-        r.importe = MenuModulo::NzDecimal(f.at(4));
-        renglones << r;
-    }
-    return renglones;
-}
-
 // The first exit line whose product the warehouse cannot give (its lines of the product summed),
 // read after the products are locked: what another workstation posted meanwhile counts.
 std::optional<ResultadoProceso> faltante(db::Connection& cnn, int empresa, int almacen,
@@ -126,6 +75,65 @@ std::optional<ResultadoProceso> faltante(db::Connection& cnn, int empresa, int a
 
 } // namespace
 
+const TablasDocumentoAlmacen kTablasRequisicion{QStringLiteral("INV_CuerpoRequisicion"),
+                                                 QStringLiteral("INV_DetalleRequisicion"),
+                                                 QStringLiteral("CRQ_Folio"),
+                                                 QStringLiteral("CRQ_"),
+                                                 QStringLiteral("DRQ_"),
+                                                 QString(),
+                                                 kDocRequisicion};
+
+DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocumentoAlmacen& t, int empresa,
+                                          int forClave, qint32 folio, const QDateTime& momento)
+{
+    const QVariantList llave{empresa, forClave, folio};
+    DocumentoAlmacenLeido l;
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.%1Fecha, C.%1Observaciones, "
+                       "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion, %2 FROM %3 C "
+                       "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave "
+                       "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
+                       "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.%4 = ?")
+            .arg(t.prefijo, t.requisicion.isEmpty() ? QStringLiteral("0") : QStringLiteral("C.") + t.requisicion,
+                 t.cuerpo, t.folio),
+        llave);
+    DocumentoExistencias& d = l.documento;
+    d.empresa = empresa;
+    d.tipoDocumento = t.tipoDocumento;
+    d.forClave = forClave;
+    d.folio = folio;
+    d.fechaProcesada = momento;
+    const bool entrada = !rs.eof() && MenuModulo::NzTexto(rs.value(0)).trimmed() == QLatin1String("E");
+    d.tipo = entrada ? kEntrada : kSalida;
+    if (!rs.eof()) {
+        d.tesClave = MenuModulo::NzLargo(rs.value(1));
+        d.todClave = MenuModulo::NzLargo(rs.value(2));
+        d.almacen = MenuModulo::NzLargo(rs.value(3));
+        d.fecha = MenuModulo::NzFecha(rs.value(4)).date();
+        d.vendidoA = MenuModulo::NzTexto(rs.value(5));
+        d.actualizaCosto = entrada && MenuModulo::NzBooleano(rs.value(7));
+        l.requisicion = qint32(MenuModulo::NzLargo(rs.value(9)));
+    }
+    d.observacion = ObservacionKardex(t.tipoDocumento, d.tipo, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(6)),
+                                      rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(8)));
+    const QString p = t.prefijoRenglon;
+    const db::Recordset lineas = cnn.execute(
+        QStringLiteral("SELECT PRD_Codigo, %1Consecutivo, %1Cantidad, %1Costo, %1Importe FROM %2 WHERE EMP_Clave = ? "
+                       "AND FOR_Clave = ? AND %3 = ? ORDER BY %1Consecutivo")
+            .arg(p, t.detalle, t.folio),
+        llave);
+    for (const QVariantList& f : lineas.rows()) {
+        RenglonExistencias r;
+        r.producto = MenuModulo::NzTexto(f.at(0)).trimmed();
+        r.renglon = MenuModulo::NzLargo(f.at(1));
+        r.cantidad = MenuModulo::NzDecimal(f.at(2));
+        r.costo = MenuModulo::NzDecimal(f.at(3));
+        r.importe = MenuModulo::NzDecimal(f.at(4));
+        l.renglones << r;
+    }
+    return l;
+}
+
 ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion& clave, const QDateTime& momento)
 {
     ResultadoProceso resultado;
@@ -141,37 +149,23 @@ ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion&
                             {momento, clave.empresa, clave.forClave, clave.folio, clave.almacen})
                     .recordsAffected();
             if (marcadas <= 0) throw Rehusado("no pendiente");
-            const Encabezado e = leeEncabezado(cnn, clave);
-            const QList<RenglonExistencias> renglones = leeRenglones(cnn, clave);
+            const DocumentoAlmacenLeido l = LeeDocumentoAlmacen(cnn, kTablasRequisicion, clave.empresa, clave.forClave,
+                                                                clave.folio, momento);
+            const QList<RenglonExistencias>& renglones = l.renglones;
             if (renglones.isEmpty()) {
                 resultado.estado = ResultadoProceso::SinRenglones;
                 throw Rehusado("sin renglones");
             }
-            const bool entrada = e.tipo == QLatin1String("E");
             QStringList productos;
             for (const RenglonExistencias& r : renglones) productos << r.producto;
             BloqueaProductos(cnn, clave.empresa, productos);
-            if (!entrada) {
-                if (auto falta = faltante(cnn, clave.empresa, e.almacen, renglones)) {
+            if (!l.entrada()) {
+                if (auto falta = faltante(cnn, clave.empresa, l.documento.almacen, renglones)) {
                     resultado = *falta;
                     throw Rehusado("sin existencia");
                 }
             }
-            DocumentoExistencias d;
-            d.empresa = clave.empresa;
-            d.tipoDocumento = kDocRequisicion;
-            d.tipo = entrada ? kEntrada : kSalida;
-            d.forClave = clave.forClave;
-            d.folio = clave.folio;
-            d.fecha = e.fecha;
-            d.almacen = e.almacen;
-            d.actualizaCosto = entrada && e.actualizaCosto;
-            d.tesClave = e.tesClave;
-            d.todClave = e.todClave;
-            d.observacion = ObservacionKardex(kDocRequisicion, d.tipo, e.descripcionTipo, e.descripcionDestino);
-            d.vendidoA = e.recibe;
-            d.fechaProcesada = momento;
-            AfectaExistenciasRenglon(cnn, d, renglones);
+            AfectaExistenciasRenglon(cnn, l.documento, renglones);
             resultado.estado = ResultadoProceso::Procesada;
             resultado.momento = momento;
         });

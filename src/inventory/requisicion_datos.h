@@ -11,6 +11,7 @@
 #pragma once
 
 #include "core/servicios/decimal.h"
+#include "inventory/existencias.h"
 
 #include <QDateTime>
 #include <QList>
@@ -126,6 +127,30 @@ struct PropuestaSolicitud {
 // One row per product, in the order of its first line in the request; only products that are
 // still owed and have free stock in the request's warehouse.
 QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int empresa, qint32 folio);
+
+// ---- A stored stock document as its processing posts it -------------------------------------------
+
+// Where a stock document lives (a requisition, another entry or exit, a requisition return).
+struct TablasDocumentoAlmacen {
+    QString cuerpo, detalle, folio;  // its tables and folio column
+    QString prefijo, prefijoRenglon; // its header's and lines' column prefixes ("CRQ_", "DRQ_")
+    QString requisicion;             // the header's column naming the requisition a return gives
+                                     // goods back to; empty: none
+    int tipoDocumento = 0;           // KAR_TipoDocumento
+};
+
+// The stored header and lines of a document, as the kardex takes them: the header's kind (TES_Tipo
+// 'E' in, anything else out), date, warehouse, movement type, origin and observations (as the
+// receiver), the movement type's TES_ActualizaCosto (entries only), the kardex observation and
+// the processing moment; the lines in their order.
+struct DocumentoAlmacenLeido {
+    DocumentoExistencias documento;
+    QList<RenglonExistencias> renglones;
+    qint32 requisicion = 0;
+    bool entrada() const { return documento.tipo != kSalida; }
+};
+DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocumentoAlmacen& tablas, int empresa,
+                                          int forClave, qint32 folio, const QDateTime& momento);
 
 // ---- Refusals inside a transaction ---------------------------------------------------------------
 

@@ -145,11 +145,7 @@ bool Requisicion::buscaClave(int i, const QString& valor, QString& descripcion)
 // The movement type's flags: whether it captures and whether it averages the cost.
 void Requisicion::leeBanderasTipo()
 {
-    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TES_CapturaCosto, TES_ActualizaCosto FROM "
-                                                         "INV_TipoEntradaSalida WHERE TES_Tipo = ? AND TES_Clave = ?"),
-                                          {TipoMovimiento, TipoES()});
-    CapturaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(0));
-    ActualizaCosto = !rs.eof() && MenuModulo::NzBooleano(rs.value(1));
+    LeeBanderasTipo(TipoMovimiento, TipoES(), CapturaCosto, ActualizaCosto);
 }
 
 void Requisicion::stxtCES_Validar(int i, bool& cancelar)
@@ -254,24 +250,7 @@ void Requisicion::stxtCES_LostFocus(int i)
 
 void Requisicion::RevisaFecha()
 {
-    const QDate hoy = QDate::currentDate();
-    const QDate fecha = Fecha();
-    if (!fecha.isValid()) return;
-    QDate nueva = fecha;
-    if (gFechaProceso.date() > fecha && !EsProcesada()) {
-        const int r = MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. ¿Desea "
-                                            "modificar la fecha mínima de proceso? (Necesitará la clave de supervisor)"),
-                             vbYesNoCancel + vbQuestion);
-        if (r == vbYes) {
-            vr().CambiaFechaProceso();
-            if (gFechaProceso.date() > fecha) nueva = hoy;
-        } else {
-            nueva = hoy;
-        }
-    } else if (fecha > hoy) {
-        nueva = hoy;
-    }
-    if (nueva != fecha) c.FijaTexto(stxtCES(kFecha), textoFecha(nueva));
+    RevisaFechaDocumento(c, vr(), stxtCES(kFecha), EsProcesada());
 }
 
 // ---- Area, ledger account, cost centre -----------------------------------------------------------

@@ -75,6 +75,12 @@ void Requisicion::btnALTAClick()
                               "documentos \nDesea continuar "),
                vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("Alta de Documentos por usuario sin Almacen")) == vbNo)
         return;
+    NuevoDocumento();
+    c.Habilita(btnIMPRIMIR, false);
+}
+
+void Requisicion::NuevoDocumento()
+{
     HabilitaClaves(true);
     LimpiaVentana();
     Documento.Restaura();
@@ -84,7 +90,6 @@ void Requisicion::btnALTAClick()
     c.FijaTexto(stxtCES(kFolio), QString());
     if (!cancelar) stxtCES_Cambio(kTipo);
     c.Foco(stxtCES(kFecha));
-    c.Habilita(btnIMPRIMIR, false);
 }
 
 // ---- Save ---------------------------------------------------------------------------------------------
@@ -255,12 +260,7 @@ void Requisicion::despuesDeGuardar(bool nueva)
                                  : QStringLiteral("Requisicion de Almacen - Modificar -  Folio.  ")) +
                               c.Texto(stxtCES(kFolio)) + DatosBITdeRQA());
     EnEdicion = HuboCambios = false;
-    EstadoBarra& b = Barra();
-    b.viCANCELAR = false;
-    b.upALTA = b.upANTERIOR = b.upBAJA = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO = b.upSIGUIENTE = true;
-    b.upBUSCAR = b.upGUARDAR = false;
-    b.upCERRAR = true;
-    b.btnDEFAULT = 9;
+    BarraDeDocumentoGuardado(Barra());
     AplicaBarra();
     // Capture-only users store requisitions; the warehouse processes them.
     c.Habilita(btnPROCESAR, !UsuarioComun);
@@ -286,10 +286,7 @@ void Requisicion::muestraEstado(const QString& estatus)
 void Requisicion::Documento_DatosNuevos(int msg)
 {
     if (msg == 2 || msg == 4) return;
-    ventana.Ocupado(true);
-    const bool antes = OmitirEvento;
-    OmitirEvento = true;
-    try {
+    SinEventos(ventana, OmitirEvento, [&] {
         EstadoBarra& b = Barra();
         if (msg == 1) {
             LimpiaVentana();
@@ -297,11 +294,7 @@ void Requisicion::Documento_DatosNuevos(int msg)
             c.Muestra(MensajeALTA, false);
             HabilitaClaves(false);
             EnEdicion = HuboCambios = false;
-            b.viCANCELAR = false;
-            b.upALTA = b.upANTERIOR = b.upBAJA = b.upCAMBIO = b.upFIN = b.upINICIO = b.upOTRO = b.upSIGUIENTE = true;
-            b.upBUSCAR = b.upGUARDAR = false;
-            b.upCERRAR = true;
-            b.btnDEFAULT = 9;
+            BarraDeDocumentoGuardado(b);
             AplicaBarra();
             const QString estatus = Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual.toString().trimmed();
             c.Habilita(btnIMPRIMIR, true);
@@ -318,9 +311,7 @@ void Requisicion::Documento_DatosNuevos(int msg)
             HabilitaCaptura(true);
             if (msg == 3) {
                 LimpiaVentana();
-                b.viCANCELAR = b.upALTA = b.upANTERIOR = b.upBAJA = b.upBUSCAR = b.upCAMBIO = b.upFIN = b.upINICIO =
-                    b.upOTRO = b.upSIGUIENTE = b.upGUARDAR = false;
-                b.upCERRAR = true;
+                BarraSinDocumentos(b);
                 AplicaBarra();
                 c.Habilita(btnIMPRIMIR, false);
                 c.Foco(stxtCES(kTipo));
@@ -329,11 +320,7 @@ void Requisicion::Documento_DatosNuevos(int msg)
             }
             EncabezadoADocumento();
         }
-    } catch (const std::exception& e) {
-        ReportaError(e);
-    }
-    OmitirEvento = antes;
-    ventana.Ocupado(false);
+    });
 }
 
 void Requisicion::CargarDocumento()
@@ -538,24 +525,13 @@ void Requisicion::btnCERRARClick()
 void Requisicion::btnBAJAClick()
 {
     if (!MenuModulo::ValidaAlmacenUsuario(qint16(Almacen())) || TipoES() == 0) return;
-    if (MsgBox(QStringLiteral("¿Desea dar de baja el DOCUMENTO ?. Una vez eliminado no se podrá recuperar. "),
-               vbYesNo + vbDefaultButton2 + vbQuestion, QStringLiteral("BORRAR")) == vbNo) {
-        ventana.FocoABarra();
-        return;
-    }
-    MsgBox(QStringLiteral("Para eliminar un documento debe ingresar la contraseña del supervisor de almacenes"),
-           vbInformation, kTitulo);
-    if (!GLOBALES::ClaveSupervisorOK()) return;
+    if (!ConfirmaBaja(ventana, kTitulo)) return;
     Inventario::ResultadoBaja r;
     ventana.Ocupado(true);
     try {
         r = Inventario::CancelaRequisicion(gCnn, {gEmpClave, FormaClave, Folio(), Almacen()});
     } catch (const std::exception& e) {
-        ventana.Ocupado(false);
-        MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
-                              "No se llevó a cabo la inserción, favor de verificar"),
-               vbCritical, QStringLiteral("ERROR"));
-        ReportaError(e);
+        FallaTransaccion(ventana, e);
         return;
     }
     ventana.Ocupado(false);
@@ -586,19 +562,11 @@ void Requisicion::btnBAJAClick()
 
 QString Requisicion::DatosBITdeRQA() const
 {
-    int renglones = 0;
-    Decimal cantidad, importe;
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r)) continue;
-        ++renglones;
-        // The original added whole numbers: each sum is rounded, halves to even.
-        cantidad = (cantidad + GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColCantidad))).roundedHalfEven(0);
-        importe += GLOBALES::ValorMoneda(FG.TextMatrix(r, col.ColImporte));
-    }
+    const TotalesBitacora t = TotalesDeRejilla(FG, col.ColCantidad, col.ColImporte);
     return QStringLiteral(" con Renglones = %1 Cantidad de Prods: %2  Importe Total REQ = $ %3 Dirección : %4 "
                           "Departamento : %5 Cuenta Mayor : %6")
-        .arg(renglones)
-        .arg(cantidad.toString(), importe.toString(), c.Texto(txtClaveDire), c.Texto(txtClaveDepa),
+        .arg(t.renglones)
+        .arg(t.cantidad.toString(), t.importe.toString(), c.Texto(txtClaveDire), c.Texto(txtClaveDepa),
              c.Texto(txtCuentaMAYOR));
 }
 

@@ -98,7 +98,6 @@ private:
     void cierre();
     QString marca(const QString& estatus) const;
     QString valorGrupo(const db::Recordset& rs) const;
-    template <typename T> T conReintento(const std::function<T()>& paso);
 
     FiltrosListadoRequisiciones& f_;
     PrinterControl& p_;
@@ -106,7 +105,7 @@ private:
     QStringList titulos_;
     QDate del_, al_;
     bool agrupa_ = false;
-    int reintentos_ = 0;
+    ReintentoListado reintento_;
     int paginaLogo_ = 0;
     QString grupo_;
     bool hayGrupo_ = false;
@@ -120,35 +119,12 @@ private:
     bool cancelado_ = false;
 };
 
-// A step of the listing under the error handler: a lost connection the user retries runs the
-// step again, at most ten times.
-template <typename T> T Listado::conReintento(const std::function<T()>& paso)
-{
-    for (;;) {
-        try {
-            return paso();
-        } catch (const std::exception& e) {
-            ui().msgBox(GLOBALES::errorDeEjecucion(e).descripcion, vbOKOnly, QString());
-            bool reintentar = false;
-            int codigo = 0;
-            GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-            if (!reintentar) throw;
-            if (++reintentos_ > 10) {
-                MsgBox(QStringLiteral("Se perdio la conexion con el servidor, imposible terminar la operacion.  Favor de "
-                                      "verificar la conexion de su red..."),
-                       vbCritical, QStringLiteral("ERROR DE CONEXION"));
-                throw;
-            }
-        }
-    }
-}
-
 ResultadoListado Listado::Imprime()
 {
     if (!condiciones()) return f_.fechaDel.trimmed().isEmpty() || !del_.isValid() ? ResultadoListado::SinFechaInicio
                                                                                   : ResultadoListado::SinFechaFin;
     agrupa_ = f_.agrupacion >= 0 && f_.agrupacion <= 5 && f_.agrupacion != 4;
-    db::Recordset rs = conReintento<db::Recordset>([this] { return consulta(); });
+    db::Recordset rs = reintento_.Paso<db::Recordset>([this] { return consulta(); });
     encabezados();
     lee(rs);
     cierre();
@@ -509,15 +485,7 @@ void Listado::cierre()
         for (auto it = lineas_.cbegin(); it != lineas_.cend(); ++it) {
             if (it.value().abs() <= *Decimal::parse(u"0.001")) continue;
             const qlonglong clave = it.key();
-            const QString nombre = conReintento<QString>([&] {
-                const db::Recordset rs =
-                    agrupador ? gCnn.execute(QStringLiteral("SELECT AGP_Descripcion FROM GEN_AgrupadorProducto WHERE "
-                                                            "AGP_Clave = ?"),
-                                             {clave})
-                              : gCnn.execute(QStringLiteral("SELECT LIN_Descripcion FROM GEN_Linea WHERE LIN_Clave = ?"),
-                                             {clave});
-                return rs.eof() ? QStringLiteral("** NO EXISTE **") : MenuModulo::NzTexto(rs.value(0));
-            });
+            const QString nombre = reintento_.Paso<QString>([&] { return NombreLineaResumen(agrupador, clave); });
             p_.ImprimeUsing(kMascaraLinea, Decimal(clave), nombre, it.value());
             totalLineas += it.value();
         }
@@ -533,13 +501,7 @@ void Listado::cierre()
 ResultadoListado ImprimeListadoRequisiciones(FiltrosListadoRequisiciones& filtros)
 {
     Listado listado(filtros);
-    try {
-        return listado.Imprime();
-    } catch (const std::exception&) {
-        // Reported by the error handler; the job started, if any, stays as it stood.
-        if (sPrinter().trabajoAbierto()) sPrinter().FinReporte();
-        return ResultadoListado::Impreso;
-    }
+    return ImprimeListado<ResultadoListado>([&] { return listado.Imprime(); }, ResultadoListado::Impreso);
 }
 
 } // namespace talvero::Inventario

@@ -1,5 +1,7 @@
-// Small helpers the requisition logic's files share: reading typed numbers and dates, the
-// formats the windows show, the company-name tests and the error report of a handler.
+// Small helpers the stock documents' logic files share (requisitions, other movements and
+// returns): reading typed numbers and dates, the formats the windows show, the company-name
+// tests, the error report of a handler, the date rule of the date box, the toolbar of a stored
+// document and the totals of the activity log.
 #pragma once
 
 #include "core/servicios/decimal.h"
@@ -7,11 +9,57 @@
 #include <QDate>
 #include <QString>
 #include <exception>
+#include <functional>
+
+namespace talvero {
+class ControlesDocumento;
+class RejillaDocumento;
+class VentanaDocumentoLogica;
+class VentanaRequisicion;
+struct EstadoBarra;
+} // namespace talvero
 
 namespace talvero::rqa {
 
 // A failure met by a handler of the window, reported by the program's error handler.
 void ReportaError(const std::exception& e);
+
+// A failed save, processing or cancellation transaction: the busy pointer off, its message
+// ("ERROR") and the error handler's report.
+void FallaTransaccion(VentanaDocumentoLogica& ventana, const std::exception& e);
+
+// The questions before a cancellation: "BORRAR" (No puts the focus on the toolbar), then the
+// notice titled `titulo` (empty: the program's title) and the supervisor's passcode. True to go on.
+bool ConfirmaBaja(VentanaDocumentoLogica& ventana, const QString& titulo);
+
+// The date box's rule: on a document not processed, a date before the process date asks to
+// lower the process date (the supervisor's passcode) and becomes today unless it was lowered
+// that far; a date after today becomes today. Nothing is done to a text that is not a date.
+void RevisaFechaDocumento(ControlesDocumento& c, VentanaRequisicion& ventana, const QString& caja, bool procesado);
+
+// Runs `paso` (the document engine's news shown on the window) with the busy pointer on and the
+// window's own events off (`omitir`, set back as it was after); a failure is reported by the
+// error handler.
+void SinEventos(VentanaDocumentoLogica& ventana, bool& omitir, const std::function<void()>& paso);
+
+// The toolbar where no document is found at all: only Cerrar.
+void BarraSinDocumentos(EstadoBarra& b);
+
+// The movement type's flags: whether its cost is captured and whether it averages the cost
+// (both false for a type that is not stored).
+void LeeBanderasTipo(const QString& tipo, int clave, bool& capturaCosto, bool& actualizaCosto);
+
+// The toolbar of a document just loaded or stored: browsing, new, cancel, change and close on;
+// find and save off; Cancelar hidden; the default button the ninth.
+void BarraDeDocumentoGuardado(EstadoBarra& b);
+
+// The rows with a product (column 0), their quantities (each step of the sum rounded to a whole
+// number, halves to even, as the activity log always showed them) and amounts.
+struct TotalesBitacora {
+    int renglones = 0;
+    Decimal cantidad, importe;
+};
+TotalesBitacora TotalesDeRejilla(const RejillaDocumento& rejilla, int columnaCantidad, int columnaImporte);
 
 // A typed whole number: its leading number (blanks, "$" and thousands commas dropped); 0 for a
 // text without one.

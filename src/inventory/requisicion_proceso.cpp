@@ -60,11 +60,7 @@ void Requisicion::ProcesarRequisicion()
     try {
         r = Inventario::ProcesaRequisicion(gCnn, {gEmpClave, FormaClave, Folio(), Almacen()}, momento);
     } catch (const std::exception& e) {
-        ventana.Ocupado(false);
-        MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
-                              "No se llevó a cabo la inserción, favor de verificar"),
-               vbCritical, QStringLiteral("ERROR"));
-        ReportaError(e);
+        FallaTransaccion(ventana, e);
         return;
     }
     ventana.Ocupado(false);

@@ -25,15 +25,7 @@ void Requisicion::CargaSolAlmacen(qint32 folio)
         c.Marca(OptSalidas, true);
         aplicaTipoMovimiento();
     }
-    HabilitaClaves(true);
-    LimpiaVentana();
-    Documento.Restaura();
-    c.Foco(stxtCES(kTipo));
-    bool cancelar = false;
-    stxtCES_Validar(kTipo, cancelar);
-    c.FijaTexto(stxtCES(kFolio), QString());
-    if (!cancelar) stxtCES_Cambio(kTipo);
-    c.Foco(stxtCES(kFecha));
+    NuevoDocumento();
     FolioSolAlmacen = folio;
     c.Habilita(btnIMPRIMIR, false);
 

@@ -3,10 +3,10 @@
 // folio (two connections, one per workstation).
 #include "core/documento/globales_folios.h"
 #include "core/sesion/session.h"
+#include "support/estaciones.h"
 #include "support/testdb.h"
 
 #include <QSet>
-#include <thread>
 
 namespace talvero::test {
 namespace {
@@ -85,23 +85,12 @@ TEST_F(FolioTest, ReleasingLetsGoEveryFolioOfTheKindOfThisWorkstation)
 TEST_F(FolioTest, TwoWorkstationsNeverHoldTheSameFolio)
 {
     constexpr int kReservas = 40;
-    const db::ConnectionInfo info = gCnn.info();
     QList<qlonglong> obtenidos[2];
-    std::atomic<int> listos{0};
-    auto estacion = [&](int n) {
-        db::Connection cnn;
-        cnn.open(info);
+    DosEstacionesALaVez([&](int n, db::Connection& cnn) {
         const QString nombre = QStringLiteral("EST-%1").arg(n);
-        ++listos;
-        while (listos.load() < 2)
-            std::this_thread::yield();
         for (int i = 0; i < kReservas; ++i)
             obtenidos[n] << GLOBALES::ReservaFolio(cnn, 1, nombre, true, 1 + i / 4, 4);
-        cnn.close();
-    };
-    std::thread a(estacion, 0), b(estacion, 1);
-    a.join();
-    b.join();
+    });
 
     ASSERT_EQ(obtenidos[0].size(), kReservas);
     ASSERT_EQ(obtenidos[1].size(), kReservas);

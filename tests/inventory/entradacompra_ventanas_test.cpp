@@ -3,6 +3,7 @@
 // payment request and unmarked in the instalment window; the report window's printout. The
 // printouts are compared with their golden pages.
 #include "entradas_fixture.h"
+#include "principal_inventario.h"
 
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
@@ -32,28 +33,13 @@ namespace {
 
 using namespace exc;
 
-class VentanasEntrada : public EntradasTest {
+class VentanasEntrada : public ConPrincipalInventario<EntradasTest> {
 protected:
     void SetUp() override
     {
-        EntradasTest::SetUp();
+        ConPrincipalInventario::SetUp();
         gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_ClaveSupervisorAlmacen = ? WHERE EMP_Clave = 1"),
                      {MenuModulo::EncriptaClave(QStringLiteral("Bodega1"), QLatin1String(kLlaveSupervisor))});
-        principal = std::make_unique<QMainWindow>();
-        mdi = new QMdiArea(principal.get());
-        principal->setCentralWidget(mdi);
-        principal->resize(1300, 760);
-        muestraActiva(*principal);
-        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
-        Inventario::RegistraVentanasInventario();
-    }
-    void TearDown() override
-    {
-        mdi->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        principal.reset();
-        EntradasTest::TearDown();
     }
     template <class T> T* abre(const char* opcion, const char* nombre)
     {
@@ -77,9 +63,6 @@ protected:
         QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
         QTest::qWait(20);
     }
-
-    std::unique_ptr<QMainWindow> principal;
-    QMdiArea* mdi = nullptr;
 };
 
 TEST_F(VentanasEntrada, DelFolioDeLaOrdenALaEntradaProcesadaImpresaYDadaDeBaja)

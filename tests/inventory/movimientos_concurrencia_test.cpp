@@ -2,11 +2,10 @@
 // posted once; two returns of one requisition line, saved and processed at once, never give
 // back more than the line issued.
 #include "movimientos_fixture.h"
+#include "support/estaciones.h"
 
 #include <array>
-#include <atomic>
 #include <functional>
-#include <thread>
 
 namespace talvero::test {
 namespace {
@@ -22,30 +21,7 @@ protected:
     }
 
     // Runs the work of both workstations at once, each on its own connection.
-    void aLaVez(const std::function<void(int, db::Connection&)>& trabajo)
-    {
-        std::atomic<int> listos{0};
-        QString fallas[2];
-        const db::ConnectionInfo info = gCnn.info();
-        auto estacion = [&](int n) {
-            db::Connection cnn;
-            cnn.open(info);
-            ++listos;
-            while (listos.load() < 2)
-                std::this_thread::yield();
-            try {
-                trabajo(n, cnn);
-            } catch (const std::exception& e) {
-                fallas[n] = QString::fromUtf8(e.what());
-            }
-            cnn.close();
-        };
-        std::thread a(estacion, 0), b(estacion, 1);
-        a.join();
-        b.join();
-        EXPECT_TRUE(fallas[0].isEmpty()) << fallas[0].toStdString();
-        EXPECT_TRUE(fallas[1].isEmpty()) << fallas[1].toStdString();
-    }
+    void aLaVez(const std::function<void(int, db::Connection&)>& trabajo) { DosEstacionesALaVez(trabajo); }
 };
 
 TEST_F(ConcurrenciaMovimientos, UnMovimientoSePosteaUnaVez)

@@ -9,11 +9,7 @@
 
 #include "inventory/ui/registro_inventario.h"
 #include "mainwin/ui/despachador_ventanas.h"
-
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
-#include <QTest>
+#include "support/principal_demo.h"
 
 namespace talvero::test {
 namespace {
@@ -30,21 +26,10 @@ TEST_F(MuestraMovimientos, MuestraVentana)
                QDate(2024, 3, 21), QStringLiteral("SALIDA A OBRA DEL POZO 14"));
     guarda(50, 1, {{1, "6", "5"}, {2, "3", "12.5"}}, QStringLiteral("A"));
     guardaDevolucion(3, 50, {{1, "2", "5"}, {2, "1", "12.5"}});
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    principal.statusBar()->showMessage(QStringLiteral(" "));
-    principal.resize(1340, 760);
-    principal.show();
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    PrincipalDemo demo;
     Inventario::RegistraVentanasInventario();
     Despachador::EjecutaOpcion(qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("Inventario7")));
-    QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0 ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
-                                                                       : 8000);
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    PrincipalDemo::Espera();
 }
 
 } // namespace

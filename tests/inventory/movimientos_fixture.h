@@ -21,12 +21,6 @@ class MovimientosTest : public RequisicionTest {
 protected:
     using Clase = Inventario::ClaseMovimiento;
 
-    struct Linea {
-        int producto;
-        const char* cantidad;
-        const char* costo;
-    };
-
     // An other entry ('E') or exit ('S') as the window stores it.
     void guardaOtro(qint32 folio, const QString& tipo, int tes, int almacen, const QList<Linea>& lineas,
                     const QString& estatus = QStringLiteral(""), const QDate& fecha = QDate(2024, 3, 20),
@@ -58,15 +52,7 @@ protected:
                                     "VALUES (1, 1, ?, ?, ?, ?, ?, 'SOBRÓ DE LA OBRA', ?, ?, 10, 101, 5121, ?)"),
                      {folio, QDateTime(fecha, QTime(0, 0)), tipo, tes, origen, almacen,
                       estatus.isNull() ? QStringLiteral("") : estatus, requisicion});
-        for (int i = 0; i < lineas.size(); ++i) {
-            const Decimal q = D(lineas.at(i).cantidad), c = D(lineas.at(i).costo);
-            gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleDEVREQUISICION (EMP_Clave, FOR_Clave, CRQ_Folio, "
-                                        "DRQ_Consecutivo, CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, "
-                                        "DRQ_Importe, DRQ_Cuenta, DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'SC', "
-                                        "'SC')"),
-                         {folio, i, QDateTime(fecha, QTime(0, 0)), almacen, codigo(lineas.at(i).producto),
-                          QVariant::fromValue(q), QVariant::fromValue(c), QVariant::fromValue((q * c).rounded(2))});
-        }
+        guardaLineas(QStringLiteral("INV_DetalleDEVREQUISICION"), folio, almacen, lineas, fecha);
     }
 
     QString estatusDe(Clase clase, qint32 folio)

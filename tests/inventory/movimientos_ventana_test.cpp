@@ -13,18 +13,7 @@ namespace {
 
 using namespace Inventario;
 
-struct VentanaMovimiento {
-    ControlesEnMemoria controles;
-    RejillaEnMemoria rejilla;
-    VentanaRequisicionPrueba ventana;
-    std::unique_ptr<MovimientoAlmacen> logica;
-    explicit VentanaMovimiento(const VarianteMovimiento& v)
-    {
-        logica = std::make_unique<MovimientoAlmacen>(v, controles, rejilla, ventana);
-    }
-    MovimientoAlmacen& operator*() { return *logica; }
-    MovimientoAlmacen* operator->() { return logica.get(); }
-};
+using VentanaMovimiento = LogicaEnMemoria<MovimientoAlmacen, VarianteMovimiento>;
 
 class VentanaMovimientos : public MovimientosTest {
 protected:

@@ -2,6 +2,7 @@
 // requisition return captured on the real widgets, saved and processed with the button, and
 // the window's state after it.
 #include "movimientos_fixture.h"
+#include "principal_inventario.h"
 
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
@@ -26,33 +27,8 @@ namespace {
 
 using namespace Inventario;
 
-class VentanasMovimientos : public MovimientosTest {
+class VentanasMovimientos : public ConPrincipalInventario<MovimientosTest> {
 protected:
-    void SetUp() override
-    {
-        MovimientosTest::SetUp();
-        principal = std::make_unique<QMainWindow>();
-        mdi = new QMdiArea(principal.get());
-        principal->setCentralWidget(mdi);
-        principal->resize(1300, 760);
-        principal->show();
-        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
-        RegistraVentanasInventario();
-    }
-    void TearDown() override
-    {
-        mdi->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        principal.reset();
-        MovimientosTest::TearDown();
-    }
-    template <class T> T* abre(const QString& opcion, const QString& nombre)
-    {
-        Despachador::EjecutaOpcion(opcion);
-        QCoreApplication::processEvents();
-        return qobject_cast<T*>(Despachador::VentanaAbierta(nombre));
-    }
     // A header box typed as a person types it: its text, then the focus leaves it.
     static void escribe(VentanaMovimientoAlmacen& w, int caja, const QString& texto)
     {
@@ -69,9 +45,6 @@ protected:
         auto* l = w.findChild<QLabel*>(QString::fromLatin1(nombre));
         return l ? l->text() : QStringLiteral("(sin control)");
     }
-
-    std::unique_ptr<QMainWindow> principal;
-    QMdiArea* mdi = nullptr;
 };
 
 TEST_F(VentanasMovimientos, OtraSalidaDesdeSuMenu)

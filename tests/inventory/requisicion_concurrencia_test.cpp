@@ -2,9 +2,9 @@
 // on both is posted once; two requisitions that together ask more than the stock are posted
 // one, the other refused, and the stock never goes below what was there.
 #include "requisicion_fixture.h"
+#include "support/estaciones.h"
 
-#include <atomic>
-#include <thread>
+#include <array>
 
 namespace talvero::test {
 namespace {
@@ -23,28 +23,10 @@ protected:
     std::array<ResultadoProceso, 2> aLaVez(qint32 folioA, qint32 folioB)
     {
         std::array<ResultadoProceso, 2> resultados;
-        std::atomic<int> listos{0};
-        QString fallas[2];
-        const db::ConnectionInfo info = gCnn.info();
-        auto estacion = [&](int n) {
-            db::Connection cnn;
-            cnn.open(info);
-            ++listos;
-            while (listos.load() < 2)
-                std::this_thread::yield();
-            try {
-                resultados[size_t(n)] = ProcesaRequisicion(cnn, {1, 1, n == 0 ? folioA : folioB, 1},
-                                                           QDateTime(QDate(2024, 3, 15), QTime(12, 0, n)));
-            } catch (const std::exception& e) {
-                fallas[n] = QString::fromUtf8(e.what());
-            }
-            cnn.close();
-        };
-        std::thread a(estacion, 0), b(estacion, 1);
-        a.join();
-        b.join();
-        EXPECT_TRUE(fallas[0].isEmpty()) << fallas[0].toStdString();
-        EXPECT_TRUE(fallas[1].isEmpty()) << fallas[1].toStdString();
+        DosEstacionesALaVez([&](int n, db::Connection& cnn) {
+            resultados[size_t(n)] = ProcesaRequisicion(cnn, {1, 1, n == 0 ? folioA : folioB, 1},
+                                                       QDateTime(QDate(2024, 3, 15), QTime(12, 0, n)));
+        });
         return resultados;
     }
 };

@@ -59,21 +59,28 @@ public:
     }
 };
 
-// One window: its controls, grid and recorder, and the logic over them.
-struct VentanaEnMemoria {
+// One window of a stock document: its controls, grid and recorder, and the logic over them.
+template <class L, class Variante> struct LogicaEnMemoria {
     ControlesEnMemoria controles;
     RejillaEnMemoria rejilla;
     VentanaRequisicionPrueba ventana;
-    std::unique_ptr<Requisicion> logica;
+    std::unique_ptr<L> logica;
 
-    explicit VentanaEnMemoria(const VarianteRequisicion& variante)
+    explicit LogicaEnMemoria(const Variante& variante)
     {
-        logica = std::make_unique<Requisicion>(variante, controles, rejilla, ventana);
+        logica = std::make_unique<L>(variante, controles, rejilla, ventana);
+    }
+    L& operator*() { return *logica; }
+    L* operator->() { return logica.get(); }
+};
+
+// A requisition window.
+struct VentanaEnMemoria : LogicaEnMemoria<Requisicion, VarianteRequisicion> {
+    explicit VentanaEnMemoria(const VarianteRequisicion& variante) : LogicaEnMemoria(variante)
+    {
         // The classic window's options: Salidas selected.
         if (variante.entradasYSalidas) controles.Marca(rqa::OptSalidas, true);
     }
-    Requisicion& operator*() { return *logica; }
-    Requisicion* operator->() { return logica.get(); }
 };
 
 class RequisicionTest : public InventarioTest {
@@ -132,12 +139,18 @@ protected:
                                     "VALUES (1, 1, ?, ?, ?, ?, ?, 'JUAN LÓPEZ', ?, ?, 10, 101, 5121, 77, 0, ?)"),
                      {folio, QDateTime(fecha, QTime(0, 0)), tipo, tes, destino, estatus.isNull() ? QStringLiteral("") : estatus,
                       almacen, solicitud});
+        guardaLineas(QStringLiteral("INV_DetalleRequisicion"), folio, almacen, lineas, fecha);
+    }
+
+    // The lines of a requisition or a return (their tables have the same columns).
+    void guardaLineas(const QString& tabla, qint32 folio, int almacen, const QList<Linea>& lineas, const QDate& fecha)
+    {
         for (int i = 0; i < lineas.size(); ++i) {
             const Decimal q = D(lineas.at(i).cantidad), c = D(lineas.at(i).costo);
-            gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, "
-                                        "DRQ_Consecutivo, CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, "
-                                        "DRQ_Importe, DRQ_Cuenta, DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'SC', "
-                                        "'SC')"),
+            gCnn.execute(QStringLiteral("INSERT INTO %1 (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, CRQ_Fecha, "
+                                        "ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
+                                        "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'SC', 'SC')")
+                             .arg(tabla),
                          {folio, i, QDateTime(fecha, QTime(0, 0)), almacen, codigo(lineas.at(i).producto),
                           QVariant::fromValue(q), QVariant::fromValue(c), QVariant::fromValue((q * c).rounded(2))});
         }

@@ -2,6 +2,7 @@
 // grouping; the kardex rebuild's refusal list and cancel; the count capture from the first count
 // to a saved one that never takes a stored folio.
 #include "reportes_fixture.h"
+#include "principal_inventario.h"
 
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
@@ -29,37 +30,7 @@ namespace {
 
 using namespace Inventario;
 
-class Ventanas : public ReportesTest {
-protected:
-    void SetUp() override
-    {
-        ReportesTest::SetUp();
-        principal = std::make_unique<QMainWindow>();
-        mdi = new QMdiArea(principal.get());
-        principal->setCentralWidget(mdi);
-        principal->resize(1300, 760);
-        principal->show();
-        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
-        RegistraVentanasInventario();
-    }
-    void TearDown() override
-    {
-        mdi->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        principal.reset();
-        ReportesTest::TearDown();
-    }
-    template <class T> T* abre(const QString& opcion, const QString& nombre)
-    {
-        Despachador::EjecutaOpcion(opcion);
-        QCoreApplication::processEvents();
-        return qobject_cast<T*>(Despachador::VentanaAbierta(nombre));
-    }
-
-    std::unique_ptr<QMainWindow> principal;
-    QMdiArea* mdi = nullptr;
-};
+class Ventanas : public ConPrincipalInventario<ReportesTest> {};
 
 TEST_F(Ventanas, CadaVentanaAbrePorSuOpcion)
 {

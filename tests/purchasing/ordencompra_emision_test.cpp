@@ -6,11 +6,10 @@
 
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
+#include "support/estaciones.h"
 
 #include <QDate>
-#include <atomic>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace talvero::test {
 namespace {
@@ -383,29 +382,11 @@ TEST_F(EmisionTest, TwoWorkstationsIssuingAtOnceGetTwoFolios)
     Orden base = cotizacion();
     base.fechaElaboracion = hoy();
     base.adicionales = datos.datos;
-    const db::ConnectionInfo info = gCnn.info();
-    std::atomic<int> listos{0};
     qint32 folios[2] = {0, 0};
-    QString fallas[2];
-    auto estacion = [&](int n) {
-        db::Connection cnn;
-        cnn.open(info);
+    DosEstacionesALaVez([&](int n, db::Connection& cnn) {
         Orden o = base;
-        ++listos;
-        while (listos.load() < 2)
-            std::this_thread::yield();
-        try {
-            folios[n] = OrdenCompra::GrabaOrden(cnn, o, 1).folio;
-        } catch (const std::exception& e) {
-            fallas[n] = QString::fromUtf8(e.what());
-        }
-        cnn.close();
-    };
-    std::thread a(estacion, 0), b(estacion, 1);
-    a.join();
-    b.join();
-    EXPECT_TRUE(fallas[0].isEmpty()) << fallas[0].toStdString();
-    EXPECT_TRUE(fallas[1].isEmpty()) << fallas[1].toStdString();
+        folios[n] = OrdenCompra::GrabaOrden(cnn, o, 1).folio;
+    });
     EXPECT_EQ(QSet<qint32>({folios[0], folios[1]}), QSet<qint32>({1, 2}));
     for (qint32 folio : {1, 2}) {
         SCOPED_TRACE(folio);

@@ -144,4 +144,20 @@ private:
     int ocupado_ = 0;
 };
 
+// A document window whose logic asks more of it than VentanaDocumentoLogica, through an
+// interface derived from it (the stock windows' VentanaRequisicion, the receipts'
+// VentanaEntrada): the window's own toolbar, focus, hint, closing and busy pointer answer for
+// that interface too, so each window only adds what its interface adds.
+template <class Interfaz> class VentanaDocumentoCon : public VentanaDocumento, public Interfaz {
+public:
+    using VentanaDocumento::VentanaDocumento;
+
+    void AplicaBarra(const EstadoBarra& barra) override { VentanaDocumento::AplicaBarra(barra); }
+    void FocoABarra() override { VentanaDocumento::FocoABarra(); }
+    void FocoARejilla() override { VentanaDocumento::FocoARejilla(); }
+    void Pista(const QString& texto) override { VentanaDocumento::Pista(texto); }
+    void Cierra() override { VentanaDocumento::Cierra(); }
+    void Ocupado(bool ocupado) override { VentanaDocumento::Ocupado(ocupado); }
+};
+
 } // namespace talvero

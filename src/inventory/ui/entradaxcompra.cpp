@@ -96,7 +96,7 @@ const ColumnaRejilla kFacturas[kColumnasFactura] = {
 
 } // namespace
 
-VentanaEntradaBase::VentanaEntradaBase(QWidget* parent) : VentanaDocumento(parent) {}
+VentanaEntradaBase::VentanaEntradaBase(QWidget* parent) : VentanaDocumentoCon<VentanaEntrada>(parent) {}
 
 VentanaEntradaBase::~VentanaEntradaBase() = default;
 

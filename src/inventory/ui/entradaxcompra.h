@@ -28,7 +28,7 @@ class FlexGrid;
 class chameleonButton;
 class sText;
 
-class VentanaEntradaBase : public VentanaDocumento, public VentanaEntrada {
+class VentanaEntradaBase : public VentanaDocumentoCon<VentanaEntrada> {
     Q_OBJECT
 
 public:
@@ -59,12 +59,6 @@ public:
     void AbreProducto(const QString& codigo) override;
     RejillaDocumento& Facturas() override;
     void FocoAFacturas() override;
-    void AplicaBarra(const EstadoBarra& barra) override { VentanaDocumento::AplicaBarra(barra); }
-    void FocoABarra() override { VentanaDocumento::FocoABarra(); }
-    void FocoARejilla() override { VentanaDocumento::FocoARejilla(); }
-    void Pista(const QString& texto) override { VentanaDocumento::Pista(texto); }
-    void Cierra() override { VentanaDocumento::Cierra(); }
-    void Ocupado(bool ocupado) override { VentanaDocumento::Ocupado(ocupado); }
     // The focus moved from inside a box's own leave waits until that leave is over.
     void Foco(const QString& control) override;
 

@@ -1,31 +1,22 @@
 #include "inventory/ui/frmmovimientoalmacen.h"
 
 #include "controls/ui/btnbarra.h"
-#include "controls/ui/stext.h"
-#include "core/platform/ui/grid.h"
-#include "core/platform/ui/teclacomotab.h"
-#include "core/ui/frmcambiafechaproceso.h"
-#include "core/ui/localizar.h"
-#include "inventory/existenciasporalmacen.h"
 #include "inventory/ui/controlesventana.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
 
 using namespace mva;
-using ventanas::Boton;
 using ventanas::Etiqueta;
 using ventanas::Nombre;
 
 VentanaMovimientoAlmacen::VentanaMovimientoAlmacen(const VarianteMovimiento& variante, QWidget* parent)
-    : VentanaDocumento(parent)
+    : VentanaAlmacenDe<MovimientoAlmacen>(parent)
 {
     setObjectName(variante.ventana);
     setWindowTitle(variante.titulo);
@@ -33,8 +24,7 @@ VentanaMovimientoAlmacen::VentanaMovimientoAlmacen(const VarianteMovimiento& var
     construye(variante);
     logica_ = std::make_unique<MovimientoAlmacen>(variante, *this, rejilla(), *this);
     conecta();
-    rGenerales::InstalaTeclaComoTab(this);
-    resize(sizeHint());
+    termina();
 }
 
 VentanaMovimientoAlmacen::~VentanaMovimientoAlmacen() = default;
@@ -42,19 +32,8 @@ VentanaMovimientoAlmacen::~VentanaMovimientoAlmacen() = default;
 bool VentanaMovimientoAlmacen::AlCargar()
 {
     if (!logica_->Carga()) return false;
-    FG->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    stxtCES.at(kFolio)->setFocus(Qt::OtherFocusReason);
+    alCargar(stxtCES.at(kFolio));
     return true;
-}
-
-sText* VentanaMovimientoAlmacen::caja(const QString& objeto, int largo, const QString& pista, int edicion)
-{
-    auto* c = new sText(this);
-    c->setObjectName(objeto);
-    if (largo > 0) c->setMaxLength(largo);
-    c->setPista(pista);
-    c->setEdit(edicion);
-    return c;
 }
 
 void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
@@ -182,108 +161,21 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     raiz->addLayout(g);
 
     // ---- The lines, and the stock per warehouse beside them (other movements) ----
-    FG->setToolTip(QStringLiteral("Oprima la tecla <Tab> para salir de la captura de producto, <Supr> para suprimir un "
-                                  "renglon, <Ins> para insertar un renglon."));
-    auto* lineas = new QHBoxLayout;
-    lineas->addWidget(FG, 1);
-    if (v.existenciasPorAlmacen) {
-        FgALMACEN = new FlexGrid(this);
-        FgALMACEN->setObjectName(QStringLiteral("FgALMACEN"));
-        FgALMACEN->setCols(3);
-        FgALMACEN->setRows(5);
-        for (int k = 0; k < 3; ++k) {
-            FgALMACEN->setTextMatrix(0, k, Inventario::kTitulosFgAlmacen.at(k));
-            FgALMACEN->setColWidth(k, Inventario::kAnchosFgAlmacen.at(k));
-        }
-        FgALMACEN->setFocusPolicy(Qt::NoFocus);
-        FgALMACEN->setFixedWidth((450 + 2280 + 600) / FlexGrid::kTwipsPorPixel + 8);
-        FgALMACEN->hide();
-        lineas->addWidget(FgALMACEN);
-    }
-    raiz->addLayout(lineas, 1);
-
-    // ---- Totals and buttons ----
-    auto* pie = new QHBoxLayout;
-    btnIMPRIMIR = Boton(QStringLiteral("Impimir"), mva::btnIMPRIMIR, this);
-    btnPROCESAR = Boton(QStringLiteral("Procesar"), mva::btnPROCESAR, this);
-    pie->addWidget(btnIMPRIMIR);
-    pie->addWidget(btnPROCESAR);
-    pie->addStretch();
-    pie->addWidget(Etiqueta(QStringLiteral("Renglones:"), this, QStringLiteral("sLabel7")));
-    auto* renglones = Nombre(this, lblRenglones, 50);
-    renglones->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    renglones->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pie->addWidget(renglones);
-    pie->addSpacing(20);
-    for (const QString& objeto : {lblTCant, TOTAL}) {
-        if (objeto == TOTAL) pie->addWidget(Etiqueta(QStringLiteral("  T O T A L"), this));
-        auto* l = Nombre(this, objeto, 120);
-        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pie->addWidget(l);
-    }
-    raiz->addLayout(pie);
+    raiz->addLayout(lineas(v.existenciasPorAlmacen), 1);
+    raiz->addLayout(pie(QStringLiteral("sLabel7")));
     raiz->addWidget(BtnBarra1);
 }
 
 void VentanaMovimientoAlmacen::conecta()
 {
     MovimientoAlmacen& l = *logica_;
-    for (int i : {int(kTipo), int(kOrigen), int(kAlmacen), int(kObservaciones), int(kFolio), int(kFecha)}) {
-        sText* c = stxtCES.at(i);
-        connect(c, &sText::Validar, this, [&l, i](int, bool& cancelar) { l.stxtCES_Validar(i, cancelar); });
-        connect(c, &sText::Modificado, this, [&l, i] { l.stxtCES_Cambio(i); });
-        connect(c, &sText::LostFocus, this, [&l, i] { l.stxtCES_LostFocus(i); });
-        if (i <= kAlmacen)
-            connect(c, &sText::KeyDown, this, [&l, i](int& tecla, int) {
-                if (tecla != 113 && tecla != 114) return;
-                tecla = 0;
-                l.stxtCES_Buscar(i);
-            });
-    }
-    connect(stxtCES.at(kFolio), &sText::GotFocus, this,
-            [this] { QTimer::singleShot(0, stxtCES.at(kFolio), [this] { stxtCES.at(kFolio)->selectAll(); }); });
+    conectaCajas(l, stxtCES, {kTipo, kOrigen, kAlmacen, kObservaciones, kFolio, kFecha}, kAlmacen, kFolio);
     connect(opcENTRADA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(true); });
     connect(opcSALIDA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(false); });
     if (txtFolREQUISICION)
         connect(txtFolREQUISICION, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtFolREQUISICION_Validar(cancelar); });
     connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
     connect(btnPROCESAR, &QPushButton::clicked, this, [&l] { l.btnPROCESAR_Click(); });
-}
-
-void VentanaMovimientoAlmacen::Cerrar()
-{
-    if (logica_->Barra().viCANCELAR)
-        logica_->btnCANCELARClick();
-    else
-        logica_->btnCERRARClick();
-}
-
-QString VentanaMovimientoAlmacen::Localiza(const LocalizarCampos& campos)
-{
-    talvero::Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = campos;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
-    return codigo == QLatin1String("0") ? QString() : codigo;
-}
-
-void VentanaMovimientoAlmacen::MuestraExistencias(const QList<QStringList>& renglones)
-{
-    if (!FgALMACEN) return;
-    FgALMACEN->setRows(std::max(int(renglones.size()) + 1, 5));
-    for (int r = 1; r < FgALMACEN->Rows(); ++r)
-        for (int k = 0; k < 3; ++k)
-            FgALMACEN->setTextMatrix(r, k, r - 1 < renglones.size() ? renglones.at(r - 1).value(k) : QString());
-    FgALMACEN->setVisible(!renglones.isEmpty());
-}
-
-void VentanaMovimientoAlmacen::CambiaFechaProceso()
-{
-    frmCambiaFechaProceso dialogo(this);
-    dialogo.exec();
 }
 
 frmOtrasEntradasSalidas::frmOtrasEntradasSalidas(QWidget* parent)

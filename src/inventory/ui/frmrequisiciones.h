@@ -2,29 +2,27 @@
 // classic one (entries and exits, the warehouse desk's hand-over), and frmRequisicionesNueva,
 // the newer one (exits only, with the stock of every warehouse beside the lines). Both are one
 // document window (controls/ui/ventanadocumento.h) built from their row of the table of
-// differences; every rule lives in Requisicion (inventory/requisicion.h), to which each event
+// differences (the stock windows' shared pieces are inventory/ui/ventanaalmacen.h); every rule
+// lives in Requisicion (inventory/requisicion.h), to which each event
 // is forwarded under the name of the routine it runs.
 //
 // The menu keys Inventario5 and SolMat4 open one or the other by company name (the dispatcher's
 // table); SolMat4 sets UsuarioComun once the window shows (capture only: no processing).
 #pragma once
 
-#include "controls/ui/ventanadocumento.h"
 #include "inventory/requisicion.h"
+#include "inventory/ui/ventanaalmacen.h"
 
 #include <memory>
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 
 namespace talvero {
 
-class sText;
-
-class VentanaRequisiciones : public VentanaDocumento, public VentanaRequisicion {
+class VentanaRequisiciones : public VentanaAlmacenDe<Requisicion> {
     Q_OBJECT
     Q_PROPERTY(bool UsuarioComun READ usuarioComun WRITE setUsuarioComun)
 
@@ -32,7 +30,6 @@ public:
     VentanaRequisiciones(const VarianteRequisicion& variante, QWidget* parent = nullptr);
     ~VentanaRequisiciones() override;
 
-    Requisicion& Logica() { return *logica_; }
     bool usuarioComun() const { return logica_->UsuarioComun; }
     void setUsuarioComun(bool comun) { logica_->setUsuarioComun(comun); }
 
@@ -51,58 +48,25 @@ public:
     QLabel* MensajeALTA = nullptr;
     QLabel* MensajeACTUALIZADA = nullptr;
     QLabel* MensajeBAJA = nullptr;
-    QPushButton* btnIMPRIMIR = nullptr;
-    QPushButton* btnPROCESAR = nullptr;
-    FlexGrid* FgALMACEN = nullptr;
 
     QSize sizeHint() const override { return {1180, 660}; }
 
     // ---- VentanaRequisicion ----
     int CreaCajasCentroCosto(const QString& mascara) override;
-    QString Localiza(const LocalizarCampos& campos) override;
-    void MuestraExistencias(const QList<QStringList>& renglones) override;
-    void CambiaFechaProceso() override;
     void FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores) override;
-    void AplicaBarra(const EstadoBarra& barra) override { VentanaDocumento::AplicaBarra(barra); }
-    void FocoABarra() override { VentanaDocumento::FocoABarra(); }
-    void FocoARejilla() override { VentanaDocumento::FocoARejilla(); }
-    void Pista(const QString& texto) override { VentanaDocumento::Pista(texto); }
-    void Cierra() override { VentanaDocumento::Cierra(); }
-    void Ocupado(bool ocupado) override { VentanaDocumento::Ocupado(ocupado); }
 
 protected:
     bool AlCargar() override;
-    void AlActivar() override { logica_->Activa(); }
     bool AlCerrar() override { return logica_->PuedeCerrar(); }
-    void AlDescargar() override { logica_->Descarga(); }
-
-    void Alta() override { logica_->btnALTAClick(); }
-    void Baja() override { logica_->btnBAJAClick(); }
-    void Inicio() override { logica_->btnINICIOClick(); }
-    void Anterior() override { logica_->btnANTERIORClick(); }
-    void Siguiente() override { logica_->btnSIGUIENTEClick(); }
-    void Fin() override { logica_->btnFINClick(); }
-    void Otro() override { logica_->btnOTROClick(); }
-    void Guardar() override { logica_->btnGUARDARClick(); }
-    // Cancelar stands where Cerrar stood while a document is being changed.
-    void Cerrar() override;
 
     void RejillaRecibeFoco() override { logica_->RejillaRecibeFoco(); }
     void RejillaPierdeFoco() override { logica_->RejillaPierdeFoco(); }
-    void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
-    void ValidaEdicion(int r, int c, bool& cancelar) override { logica_->ValidaCelda(r, c, cancelar); }
-    void DespuesDeEditar(int r, int c) override { logica_->DespuesDeEditar(r, c); }
     void FinDeEdicion() override { logica_->TerminoEdicion(); }
-    void TeclaEnEdicion(int& tecla) override { logica_->TeclaEnEdicion(tecla); }
-    void TeclaEnRejilla(int& tecla) override { logica_->TeclaEnRejilla(tecla); }
 
 private:
     void construye(const VarianteRequisicion& variante);
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
-    sText* caja(const QString& nombre, int largo, const QString& pista, int edicion = 0);
-
-    std::unique_ptr<Requisicion> logica_;
 };
 
 class frmREQUISICIONES : public VentanaRequisiciones {

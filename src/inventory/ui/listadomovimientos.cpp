@@ -407,6 +407,39 @@ bool VentanaListado::eventFilter(QObject* objeto, QEvent* evento)
     return VentanaInventario::eventFilter(objeto, evento);
 }
 
+QList<VentanaListado::Caja> VentanaListado::CajasComunes()
+{
+    using B = Busqueda;
+    return {
+        {3, QStringLiteral("Almacen(es):"),
+         QStringLiteral("Teclee la clave o rango de claves de Almacenes. Numérico hasta 999 VACIO para indicar TODOS. "
+                        "<F3> Catálogo"),
+         B::Almacenes, true},
+        {4, QStringLiteral("Folios:"),
+         QStringLiteral("Teclee el folio o rango de Folios. Numérico hasta 9999999 Vacio para indicar TODOS."),
+         B::Ninguna, false},
+        {5, QStringLiteral("Fecha:"), QStringLiteral("Fecha Inicial del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna,
+         false},
+        {6, QStringLiteral("Al"), QStringLiteral("Fecha Final del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna, false},
+        {7, QStringLiteral("Producto(s):"),
+         QStringLiteral("Teclee el codigo o rango de codigos de Productos. Alfanumerico hasta 24 caracteres, VACIO para "
+                        "indicar TODOS. <F3> Catálogo"),
+         B::Productos, true},
+    };
+}
+
+VentanaListado::Casilla VentanaListado::CasillaDetalle()
+{
+    return {2, QStringLiteral("Detalle de Productos"),
+            QStringLiteral("active esta opcion para  imprimir por detalle o desactive para imprimir por resumen")};
+}
+
+void VentanaListado::Devuelve(const QList<std::pair<int, QString>>& textos, int fechaRechazada)
+{
+    for (const auto& [caja, texto] : textos) FijaTexto(caja, texto);
+    if (fechaRechazada >= 0) Foco(fechaRechazada);
+}
+
 void VentanaListado::Imprime()
 {
     StatusHint::instance().clear();
@@ -439,12 +472,9 @@ void imprimeRequisiciones(VentanaListado& v)
     f.orden = v.Orden();
     f.detalle = v.Detalle();
     const ResultadoListado r = ImprimeListadoRequisiciones(f);
-    const QList<std::pair<int, QString>> vuelta{{0, f.departamentos}, {1, f.direcciones}, {2, f.destinos},
-                                                {3, f.almacenes},     {4, f.folios},      {7, f.productos},
-                                                {8, f.referencias},   {9, f.ordenes}};
-    for (const auto& [caja, texto] : vuelta) v.FijaTexto(caja, texto);
-    if (r == ResultadoListado::SinFechaInicio) v.Foco(5);
-    if (r == ResultadoListado::SinFechaFin) v.Foco(6);
+    v.Devuelve({{0, f.departamentos}, {1, f.direcciones}, {2, f.destinos}, {3, f.almacenes}, {4, f.folios},
+                {7, f.productos}, {8, f.referencias}, {9, f.ordenes}},
+               r == ResultadoListado::SinFechaInicio ? 5 : r == ResultadoListado::SinFechaFin ? 6 : -1);
 }
 
 VentanaListado::Definicion definicionRequisiciones()
@@ -467,20 +497,9 @@ VentanaListado::Definicion definicionRequisiciones()
          QStringLiteral("Teclee la clave o rango de claves de Destinos. Numérico hasta 999 VACIO para indicar TODOS. <F3> "
                         "Catálogo"),
          B::Destinos, true},
-        {3, QStringLiteral("Almacen(es):"),
-         QStringLiteral("Teclee la clave o rango de claves de Almacenes. Numérico hasta 999 VACIO para indicar TODOS. "
-                        "<F3> Catálogo"),
-         B::Almacenes, true},
-        {4, QStringLiteral("Folios:"),
-         QStringLiteral("Teclee el folio o rango de Folios. Numérico hasta 9999999 Vacio para indicar TODOS."),
-         B::Ninguna, false},
-        {5, QStringLiteral("Fecha:"), QStringLiteral("Fecha Inicial del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna,
-         false},
-        {6, QStringLiteral("Al"), QStringLiteral("Fecha Final del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna, false},
-        {7, QStringLiteral("Producto(s):"),
-         QStringLiteral("Teclee el codigo o rango de codigos de Productos. Alfanumerico hasta 24 caracteres, VACIO para "
-                        "indicar TODOS. <F3> Catálogo"),
-         B::Productos, true},
+    };
+    d.cajas.append(VentanaListado::CajasComunes());
+    d.cajas += QList<VentanaListado::Caja>{
         {8, QStringLiteral("No. Requisiciones:"),
          QStringLiteral("Teclee el número o rango de números de Requisición. VACIO para indicar TODAS."), B::Ninguna,
          false},
@@ -488,8 +507,7 @@ VentanaListado::Definicion definicionRequisiciones()
          QStringLiteral("Teclee el número o rango de números de Orden de Compra. VACIO para indicar TODAS."), B::Ninguna,
          false},
     };
-    d.casillas = {{2, QStringLiteral("Detalle de Productos"),
-                   QStringLiteral("active esta opcion para  imprimir por detalle o desactive para imprimir por resumen")}};
+    d.casillas = {VentanaListado::CasillaDetalle()};
     d.casillaDetalle = 2;
     d.opcionDestino = QStringLiteral("Clave de Destino");
     d.encabezadoDestinos = QStringLiteral("Catálogo de Tipos de Destinos");

@@ -62,6 +62,11 @@ public:
 
     VentanaListado(const Definicion& definicion, QWidget* parent = nullptr);
 
+    // The boxes every listing has: warehouses (3), folios (4), the two dates (5, 6) and
+    // products (7); and the check box "Detalle de Productos" (2).
+    static QList<Caja> CajasComunes();
+    static Casilla CasillaDetalle();
+
     // The controls, named as in the original.
     QHash<int, QLineEdit*> sText1;
     QHash<int, QLabel*> Label1;
@@ -78,6 +83,9 @@ public:
     QString Texto(int caja) const;
     void FijaTexto(int caja, const QString& texto);
     void Foco(int caja);
+    // After IMPRIMIR: the range boxes show their texts as the listing normalised them; a date
+    // the listing refused (5 or 6; -1 none) takes the focus.
+    void Devuelve(const QList<std::pair<int, QString>>& textos, int fechaRechazada);
 
     // The lookup of a box: the key chosen is written into it, or appended after a comma.
     void Busca(Busqueda busqueda, int caja);

@@ -25,11 +25,10 @@ void ImprimeListadoDeVentana(VentanaListado& v, ClaseMovimiento clase)
     f.orden = v.Orden();
     f.detalle = v.Detalle();
     const ResultadoListadoMovimientos r = ImprimeListadoMovimientos(f);
-    const QList<std::pair<int, QString>> vuelta{{0, f.tiposEntrada}, {1, f.tiposSalida}, {2, f.origenes},
-                                                {3, f.almacenes},    {4, f.folios},      {7, f.productos}};
-    for (const auto& [caja, texto] : vuelta) v.FijaTexto(caja, texto);
-    if (r == ResultadoListadoMovimientos::SinFechaInicio) v.Foco(5);
-    if (r == ResultadoListadoMovimientos::SinFechaFin) v.Foco(6);
+    v.Devuelve({{0, f.tiposEntrada}, {1, f.tiposSalida}, {2, f.origenes}, {3, f.almacenes}, {4, f.folios}, {7, f.productos}},
+               r == ResultadoListadoMovimientos::SinFechaInicio ? 5
+               : r == ResultadoListadoMovimientos::SinFechaFin  ? 6
+                                                                : -1);
 }
 
 namespace {
@@ -56,28 +55,14 @@ VentanaListado::Definicion definicion(ClaseMovimiento clase)
          QStringLiteral("Teclee la clave o rango de claves de Tipos de Origenes/Destinos. Numérico hasta 999 VACIO para "
                         "indicar TODOS. <F3> Catálogo"),
          B::Destinos, true},
-        {3, QStringLiteral("Almacen(es):"),
-         QStringLiteral("Teclee la clave o rango de claves de Almacenes. Numérico hasta 999 VACIO para indicar TODOS. "
-                        "<F3> Catálogo"),
-         B::Almacenes, true},
-        {4, QStringLiteral("Folios:"),
-         QStringLiteral("Teclee el folio o rango de Folios. Numérico hasta 9999999 Vacio para indicar TODOS."), B::Ninguna,
-         false},
-        {5, QStringLiteral("Fecha:"), QStringLiteral("Fecha Inicial del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna,
-         false},
-        {6, QStringLiteral("Al"), QStringLiteral("Fecha Final del reporte DD/MM/AAAA Ej. 24/03/2003"), B::Ninguna, false},
-        {7, QStringLiteral("Producto(s):"),
-         QStringLiteral("Teclee el codigo o rango de codigos de Productos. Alfanumerico hasta 24 caracteres, VACIO para "
-                        "indicar TODOS. <F3> Catálogo"),
-         B::Productos, true},
     };
+    d.cajas.append(VentanaListado::CajasComunes());
     d.casillas = {
         {0, QStringLiteral("Entradas"),
          QStringLiteral("Marque esta opcion para incluir los movimientos de ENTRADA en el reporte"), 0},
         {1, QStringLiteral("Salidas"), QStringLiteral("Marque esta opcion para incluir los movimientos de SALIDA en el reporte"),
          1},
-        {2, QStringLiteral("Detalle de Productos"),
-         QStringLiteral("active esta opcion para  imprimir por detalle o desactive para imprimir por resumen")},
+        VentanaListado::CasillaDetalle(),
     };
     d.casillaDetalle = 2;
     d.opcionDestino = dev ? QStringLiteral("Clave de Destino") : QStringLiteral("Tipo de Origen/Destino");
