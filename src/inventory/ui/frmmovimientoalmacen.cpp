@@ -182,8 +182,7 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     raiz->addLayout(g);
 
     // ---- The lines, and the stock per warehouse beside them (other movements) ----
-    FG->setToolTip(QStringLiteral("Oprima la tecla <Tab> para salir de la captura de producto, <Supr> para suprimir un "
-                                  "renglon, <Ins> para insertar un renglon."));
+    preparaRejilla();
     auto* lineas = new QHBoxLayout;
     lineas->addWidget(FG, 1);
     if (v.existenciasPorAlmacen) {
@@ -224,6 +223,38 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     }
     raiz->addLayout(pie);
     raiz->addWidget(BtnBarra1);
+}
+
+namespace {
+
+const QString kAyudaRejilla = QStringLiteral("Oprima la tecla <Tab> para salir de la captura de producto, <Supr> para "
+                                             "suprimir un renglon, <Ins> para insertar un renglon.");
+
+} // namespace
+
+// The grid's hints: the keys while typing, a row's description where the mouse rests on it.
+void VentanaMovimientoAlmacen::preparaRejilla()
+{
+    FG->setToolTipText(kAyudaRejilla);
+    FG->setBackColorSel(FG->palette().base().color());
+    connect(FG, &FlexGrid::KeyDown, this, [this](int&, int) { FG->setToolTipText(kAyudaRejilla); });
+    connect(FG, &FlexGrid::MouseMove, this, [this](int r, int k) {
+        FG->setToolTipText(k == 1 && r >= 1 && !FG->TextMatrix(r, 1).trimmed().isEmpty() ? FG->TextMatrix(r, 1)
+                                                                                        : kAyudaRejilla);
+    });
+}
+
+// The cursor's cell shows green with black text while the grid has the focus, and in the grid's
+// own colours when it has not.
+void VentanaMovimientoAlmacen::RejillaRecibeFoco()
+{
+    FG->setBackColorSel(QColor(0, 255, 0));
+    logica_->ValidaCuerpoCompleto();
+}
+
+void VentanaMovimientoAlmacen::RejillaPierdeFoco()
+{
+    FG->setBackColorSel(FG->palette().base().color());
 }
 
 void VentanaMovimientoAlmacen::conecta()

@@ -67,7 +67,9 @@ protected:
     // Cancelar stands where Cerrar stood while a document is being changed.
     void Cerrar() override;
 
-    void RejillaRecibeFoco() override { logica_->ValidaCuerpoCompleto(); }
+    void RejillaRecibeFoco() override;
+    void RejillaPierdeFoco() override;
+    void DespuesDeCambiarCelda(int ra, int ca, int r, int c) override { logica_->CambioDeCelda(ra, ca, r, c); }
     void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
     void ValidaEdicion(int r, int c, bool& cancelar) override { logica_->ValidaCelda(r, c, cancelar); }
     void DespuesDeEditar(int r, int c) override { logica_->DespuesDeEditar(r, c); }
@@ -77,6 +79,7 @@ protected:
 private:
     void construye(const VarianteMovimiento& variante);
     void conecta();
+    void preparaRejilla();
     sText* caja(const QString& nombre, int largo, const QString& pista, int edicion = 0);
 
     std::unique_ptr<MovimientoAlmacen> logica_;
