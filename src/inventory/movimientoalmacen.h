@@ -138,7 +138,8 @@ public:
     void ValidaCelda(int renglon, int columna, bool& cancelar);
     void DespuesDeEditar(int renglon, int columna);
     void TeclaEnRejilla(int& tecla);
-    void TeclaEnEdicion(int& tecla);
+    void TeclaEnEdicion(int& tecla);             // keys (codes) while a cell is typed
+    void CaracterEnEdicion(int& caracter);       // the characters typed into a cell
     bool TecleaCelda(int renglon, int columna, const QString& texto);
     void BuscaProducto();
     bool ProductoRepetido(const QString& codigo, int renglon) const;

@@ -464,11 +464,15 @@ void MovimientoAlmacen::TeclaEnEdicion(int& tecla)
         mueveUnaCelda(1);
         return;
     }
-    if (FG.Col() == col.ColCantidad || FG.Col() == col.ColCosto) {
-        // Digits, the point, Backspace, Enter and Esc.
-        const bool valida = (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8 || tecla == 13 || tecla == 27;
-        if (!valida) tecla = 0;
-    }
+}
+
+void MovimientoAlmacen::CaracterEnEdicion(int& caracter)
+{
+    if (FG.Col() != col.ColCantidad && FG.Col() != col.ColCosto) return;
+    // Digits, the point, Backspace, Enter and Esc.
+    const bool valido = (caracter >= '0' && caracter <= '9') || caracter == '.' || caracter == 8 || caracter == 13 ||
+                        caracter == 27;
+    if (!valido) caracter = 0;
 }
 
 // Supr: a line goes after its question (the lines below renumbered); a row that is no line yet,

@@ -3,6 +3,7 @@
 // the window's state after it.
 #include "movimientos_fixture.h"
 
+#include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/printer.h"
@@ -63,6 +64,28 @@ protected:
         QTest::keyClicks(c, texto);
         QTest::keyClick(c, Qt::Key_Tab);
         QApplication::processEvents();
+    }
+    // Text typed into the grid's current cell as a person types it: the first key opens the
+    // cell's editor, the rest goes to it.
+    static void enRejilla(VentanaMovimientoAlmacen& w, const QString& texto)
+    {
+        QTest::keyClicks(w.FG, texto.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+        QApplication::processEvents();
+    }
+    // A key where the focus is (the grid, or the cell's editor).
+    static void tecla(Qt::Key k)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+    }
+    static std::pair<int, int> cursor(VentanaMovimientoAlmacen& w) { return {w.FG->Row(), w.FG->Col()}; }
+    // The grid takes the focus with the cursor on its first cell.
+    static void entraEnRejilla(VentanaMovimientoAlmacen& w)
+    {
+        w.FG->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        w.FG->Select(1, 0);
     }
     QString texto(QWidget& w, const char* nombre)
     {
@@ -137,6 +160,97 @@ TEST_F(VentanasMovimientos, DevolucionDesdeSuMenu)
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("23"));
     EXPECT_EQ(kardexDe(kDocDevRequisicion, 7).value(0).section(u'|', 2, 2),
               QStringLiteral("Entrada:Dev.Requisición/TALLER CENTRAL"));
+}
+
+// An other exit typed on the grid's keys: the product's Tab passes the description, Enter after
+// the quantity passes the read-only cells of an exit and makes the row a line; a product named
+// twice keeps the cursor; a quantity of 0 is told; Ins leaves a row that goes again when it is
+// left empty; Supr asks before it takes a line; Enter on the empty row goes to Guardar. The
+// cursor's cell is green while the grid has the focus.
+TEST_F(VentanasMovimientos, OtraSalidaPorTeclado)
+{
+    for (int p = 1; p <= 3; ++p) existencia(p, 1, "10", "5");
+    auto* w = abre<frmOtrasEntradasSalidas>(QStringLiteral("Inventario7"), QStringLiteral("frmOtrasEntradasSalidas"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    MovimientoAlmacen& m = w->Logica();
+    m.btnALTAClick();
+    QApplication::processEvents();
+    QTest::mouseClick(w->opcSALIDA, Qt::LeftButton);
+    escribe(*w, mva::kTipo, QStringLiteral("1"));
+    escribe(*w, mva::kOrigen, QStringLiteral("1"));
+    escribe(*w, mva::kAlmacen, QStringLiteral("1"));
+    ui.clear();
+    entraEnRejilla(*w);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->FG->BackColorSel(), QColor(0, 255, 0));
+    auto renglones = [&] { return texto(*w, "lblRenglones"); };
+
+    enRejilla(*w, codigo(1));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(w->FG->TextMatrix(1, 1), QStringLiteral("PRODUCTO 1"));
+    EXPECT_EQ(cursor(*w), std::pair(1, m.col.ColCantidad));
+    enRejilla(*w, QStringLiteral("2x.5")); // a quantity takes digits and the point only
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(w->FG->TextMatrix(1, m.col.ColCantidad), QStringLiteral("2.5"));
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+    EXPECT_EQ(renglones(), QStringLiteral("1"));
+    EXPECT_TRUE(m.EsLinea(1));
+
+    // The same product again: refused, the cursor stays.
+    ui.clear();
+    enRejilla(*w, codigo(1));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.messages().value(0),
+              QStringLiteral("El producto seleccionado ya existe en el documento. Favor de verificar su captura..."));
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+    EXPECT_TRUE(m.EsRenglonVacio(2));
+    // Down from the empty row: rows are typed one after another.
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+
+    enRejilla(*w, codigo(2));
+    tecla(Qt::Key_Tab);
+    enRejilla(*w, QStringLiteral("0"));
+    ui.clear();
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("No se han capturado unidades, por lo tanto, solo será modificado el costo del producto"));
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Mensaje del sistema"));
+    // Told, not refused: an exit's cost and the rest are passed and the row is a line.
+    EXPECT_EQ(cursor(*w), std::pair(3, 0));
+    EXPECT_EQ(renglones(), QStringLiteral("2"));
+
+    // Ins on a line leaves an empty row before it, counted; left empty, it goes again.
+    w->FG->Select(2, 0);
+    tecla(Qt::Key_Insert);
+    EXPECT_TRUE(m.EsRenglonVacio(2));
+    EXPECT_EQ(w->FG->TextMatrix(3, 0), codigo(2));
+    EXPECT_EQ(renglones(), QStringLiteral("3"));
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(w->FG->TextMatrix(2, 0), codigo(2));
+    EXPECT_EQ(renglones(), QStringLiteral("2"));
+
+    // Supr on a line asks, No the default.
+    w->FG->Select(2, 0);
+    ui.clear();
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("¿Desea ELIMINAR el renglon?"));
+    EXPECT_EQ(ui.lastMessage().style, vbYesNo + vbQuestion + vbDefaultButton2);
+    EXPECT_EQ(w->FG->TextMatrix(2, 0), codigo(2));
+    ui.answer(vbYes);
+    tecla(Qt::Key_Delete);
+    EXPECT_TRUE(m.EsRenglonVacio(2));
+    EXPECT_EQ(renglones(), QStringLiteral("1"));
+    EXPECT_EQ(texto(*w, "TOTAL"), QStringLiteral("12.50"));
+
+    // Enter where no cell is typed, with lines: to the toolbar, Guardar its default.
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(w->BtnBarra1->btnDEFAULT(), 10);
+    EXPECT_FALSE(w->FG->hasFocus());
+    EXPECT_EQ(w->FG->BackColorSel(), w->FG->palette().base().color());
+    ASSERT_TRUE(m.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaSalida")), 1);
 }
 
 // The two listing windows from their menu keys: their defaults, the boxes that follow "Entradas"

@@ -278,6 +278,7 @@ void VentanaMovimientoAlmacen::conecta()
     connect(opcSALIDA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(false); });
     if (txtFolREQUISICION)
         connect(txtFolREQUISICION, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtFolREQUISICION_Validar(cancelar); });
+    connect(FG, &FlexGrid::KeyPressEdit, this, [&l](int, int, int& caracter) { l.CaracterEnEdicion(caracter); });
     connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
     connect(btnPROCESAR, &QPushButton::clicked, this, [&l] { l.btnPROCESAR_Click(); });
 }
