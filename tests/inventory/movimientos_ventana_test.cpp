@@ -6,6 +6,7 @@
 #include "movimientos_fixture.h"
 
 #include "core/sesion/clavesupervisor.h"
+#include "core/sesion/parametros.h"
 #include "inventory/movimientoalmacen.h"
 
 namespace talvero::test {
@@ -406,6 +407,60 @@ TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
                                                    "INV_DetalleEntradaSalida ORDER BY DES_Consecutivo"));
     for (; !rs.eof(); rs.moveNext()) lineas << textoFila(rs);
     EXPECT_EQ(lineas, (QStringList{QStringLiteral("0|A001|1"), QStringLiteral("1|A002|2"), QStringLiteral("2|A003|1")}));
+}
+
+// A return's grid: one column per account segment and per cost-centre segment ("Niv k" over a
+// segment of more than two characters, "Nk" otherwise, "CC" for a one-segment cost centre), 180
+// twips a character, the cost centre hidden where the budget is checked by account only; one
+// hidden column each without the link; quantity, cost and amount share what the width leaves.
+TEST_F(VentanaMovimientos, ColumnasDeLaDevolucionPorSegmento)
+{
+    struct Caso {
+        const char* nombre;
+        bool enlace, soloCuenta;
+        QList<int> cuenta, ccosto;
+        QStringList titulos; // from column 2 to the amount
+        QList<int> ocultas, anchos; // the segment columns
+        int subcuentas[3];
+        int W;
+    };
+    const QStringList montos{QStringLiteral("Cantidad"), QStringLiteral("Costo"), QStringLiteral("Importe")};
+    const QList<Caso> casos{
+        {"sin enlace", false, false, {}, {0}, QStringList{QStringLiteral("Niv 1"), QStringLiteral("CC")} + montos,
+         {2, 3}, {360, 360}, {-1, -1, -1}, (12000 - 300 - 6090) / 3},
+        {"cuenta y centro", true, false, {4, 3, 3}, {2, 3},
+         QStringList{QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"), QStringLiteral("N1"),
+                     QStringLiteral("Niv 2")} +
+             montos,
+         {}, {720, 540, 540, 360, 540}, {3, 4, -1}, (12000 - 300 - 2700 - 6090) / 3},
+        {"solo cuenta", true, true, {4, 3, 3, 2}, {3},
+         QStringList{QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"), QStringLiteral("N4"),
+                     QStringLiteral("CC")} +
+             montos,
+         {6}, {720, 540, 540, 360, 540}, {3, 4, 5}, (12000 - 300 - 2160 - 6090) / 3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Parametros.EMP_EnlaceContable = caso.enlace;
+        Parametros.EMP_PttosValidarSoloCuenta = caso.soloCuenta;
+        gNivelesCuenta = caso.cuenta;
+        gNivelesCCosto = caso.ccosto;
+        VentanaMovimiento v(VarianteMovimiento::DevRequisiciones());
+        MovimientoAlmacen& m = *v;
+        ASSERT_TRUE(m.Carga());
+        const int segmentos = int(caso.anchos.size());
+        ASSERT_EQ(m.col.total, 2 + segmentos + 3);
+        QStringList titulos;
+        for (int k = 2; k < m.col.total; ++k) titulos << v.rejilla.TextMatrix(0, k);
+        EXPECT_EQ(titulos, caso.titulos);
+        for (int i = 0; i < segmentos; ++i) {
+            EXPECT_EQ(v.rejilla.ColWidth(2 + i), caso.anchos.at(i)) << i;
+            EXPECT_EQ(v.rejilla.ColHidden(2 + i), caso.ocultas.contains(2 + i)) << i;
+        }
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(m.col.ColSubCta[i], caso.subcuentas[i]) << i;
+        EXPECT_EQ(m.col.ColCantidad, 2 + segmentos);
+        for (int k : {m.col.ColCantidad, m.col.ColCosto, m.col.ColImporte}) EXPECT_EQ(v.rejilla.ColWidth(k), caso.W);
+    }
 }
 
 // The folio of a new other movement is held for the workstation under its kind; changing the

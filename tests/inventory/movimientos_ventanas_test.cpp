@@ -6,11 +6,14 @@
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/printer.h"
+#include "core/sesion/parametros.h"
 #include "inventory/ui/frmmovimientoalmacen.h"
 #include "inventory/ui/listadosmovimientos.h"
 #include "inventory/ui/registro_inventario.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/contabilidad.h"
 #include "support/ventanas.h"
 
 #include <QCheckBox>
@@ -251,6 +254,96 @@ TEST_F(VentanasMovimientos, OtraSalidaPorTeclado)
     EXPECT_EQ(w->FG->BackColorSel(), w->FG->palette().base().color());
     ASSERT_TRUE(m.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaSalida")), 1);
+}
+
+// A return with the accounting link on, typed on the grid's keys: the product fills its
+// requisition line's account and cost centre over their segment columns and the Tab passes them
+// to the quantity; a quantity of 0 or above what remains keeps the cursor; the line stores the
+// account, the cost centre and the 2nd to 4th account segments read from the cells, and a
+// return shown again splits them over the columns.
+TEST_F(VentanasMovimientos, DevolucionConCuentasPorSegmento)
+{
+    ContabilidadPrueba conta;
+    Parametros.EMP_EnlaceContable = true;
+    Parametros.EMP_DBaseContableCta = conta.enlace();
+    gBaseContableDisponible = true;
+    conta.mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XXX"));
+    gNivelesCuenta = {4, 3, 3};
+    gNivelesCCosto = {2, 3};
+    conta.cuenta(QStringLiteral("5121"), QStringLiteral("MATERIALES Y SUMINISTROS"), false);
+    conta.cuenta(QStringLiteral("5121 001 002"), QStringLiteral("LIMPIEZA"));
+    conta.ccosto(QStringLiteral("01"), QStringLiteral("DIRECCIÓN GENERAL"), false);
+    conta.ccosto(QStringLiteral("01 003"), QStringLiteral("TALLERES"));
+    existencia(1, 1, "20", "5");
+    guarda(50, 1, {{1, "10", "5"}}, QStringLiteral("A"));
+    gCnn.execute(QStringLiteral("UPDATE INV_DetalleRequisicion SET DRQ_Cuenta = '5121 001 002', DRQ_CCosto = '01 003'"));
+    auto* w = abre<frmDEVREQUISICIONES>(QStringLiteral("Inventario6"), QStringLiteral("frmDEVREQUISICIONES"));
+    ASSERT_TRUE(w) << ui.messages().join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    MovimientoAlmacen& m = w->Logica();
+    QStringList titulos;
+    for (int k = 0; k < w->FG->Cols(); ++k) titulos << w->FG->TextMatrix(0, k);
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Producto"), QStringLiteral("D e s c r i p c i ó n"),
+                                    QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"),
+                                    QStringLiteral("N1"), QStringLiteral("Niv 2"), QStringLiteral("Cantidad"),
+                                    QStringLiteral("Costo"), QStringLiteral("Importe")}));
+    m.btnALTAClick();
+    QApplication::processEvents();
+    escribe(*w, mva::kTipo, QStringLiteral("2"));
+    escribe(*w, mva::kFolio, QStringLiteral("7"));
+    w->txtFolREQUISICION->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(w->txtFolREQUISICION, QStringLiteral("50"));
+    QTest::keyClick(w->txtFolREQUISICION, Qt::Key_Tab);
+    QApplication::processEvents();
+    ui.clear();
+    entraEnRejilla(*w);
+    enRejilla(*w, codigo(1));
+    tecla(Qt::Key_Tab);
+    ASSERT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    QStringList segmentos;
+    for (int k = m.col.ColCuenta; k < m.col.ColCantidad; ++k) segmentos << w->FG->TextMatrix(1, k);
+    EXPECT_EQ(segmentos, (QStringList{QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("002"),
+                                      QStringLiteral("01"), QStringLiteral("003")}));
+    EXPECT_EQ(cursor(*w), std::pair(1, m.col.ColCantidad));
+    EXPECT_EQ(w->FG->TextMatrix(1, m.col.ColCantidad), QStringLiteral("10"));
+
+    struct Caso {
+        const char* cantidad;
+        QString mensaje, titulo;
+    };
+    for (const Caso& c : {Caso{"0", QStringLiteral("No se han capturado unidades, por lo tanto, solo será modificado el "
+                                                   "costo del producto"),
+                               QStringLiteral("UNIDADES")},
+                          Caso{"11", QStringLiteral("La cantidad no debe de ser mayor a la registrada en la requisición: 10"),
+                               QStringLiteral("ERROR")}}) {
+        SCOPED_TRACE(c.cantidad);
+        ui.clear();
+        enRejilla(*w, QString::fromLatin1(c.cantidad));
+        tecla(Qt::Key_Tab);
+        EXPECT_EQ(ui.lastMessage().text, c.mensaje);
+        EXPECT_EQ(ui.lastMessage().title, c.titulo);
+        EXPECT_EQ(cursor(*w), std::pair(1, m.col.ColCantidad));
+    }
+    enRejilla(*w, QStringLiteral("4"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+    EXPECT_EQ(texto(*w, "lblRenglones"), QStringLiteral("1"));
+    ASSERT_TRUE(m.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(textoFila(gCnn.execute(QStringLiteral("SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Cuenta, DRQ_CCosto, DRQ_SubCta, "
+                                                    "DRQ_SSubCta, DRQ_SSSubCta FROM INV_DetalleDEVREQUISICION"))),
+              QStringLiteral("A001|4|5121 001 002|01 003|1|2|0"));
+
+    // Shown again: the segments over their columns.
+    m.btnOTROClick();
+    escribe(*w, mva::kFolio, QStringLiteral("7"));
+    segmentos.clear();
+    for (int k = m.col.ColCuenta; k < m.col.ColCantidad; ++k) segmentos << w->FG->TextMatrix(1, k);
+    EXPECT_EQ(segmentos, (QStringList{QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("002"),
+                                      QStringLiteral("01"), QStringLiteral("003")}));
+    EXPECT_EQ(texto(*w, "lblRenglones"), QStringLiteral("1"));
+    mdi->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    gCnnContable.close();
 }
 
 // The two listing windows from their menu keys: their defaults, the boxes that follow "Entradas"
