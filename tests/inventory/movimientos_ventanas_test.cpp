@@ -68,6 +68,18 @@ protected:
         QTest::keyClick(c, Qt::Key_Tab);
         QApplication::processEvents();
     }
+    // A new return under `folio` of requisition `requisicion`, typed into its boxes.
+    static void nuevaDevolucion(VentanaMovimientoAlmacen& w, int folio, int requisicion)
+    {
+        w.Logica().btnALTAClick();
+        QApplication::processEvents();
+        escribe(w, mva::kTipo, QStringLiteral("2"));
+        escribe(w, mva::kFolio, QString::number(folio));
+        w.txtFolREQUISICION->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(w.txtFolREQUISICION, QString::number(requisicion));
+        QTest::keyClick(w.txtFolREQUISICION, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
     // Text typed into the grid's current cell as a person types it: the first key opens the
     // cell's editor, the rest goes to it.
     static void enRejilla(VentanaMovimientoAlmacen& w, const QString& texto)
@@ -143,14 +155,7 @@ TEST_F(VentanasMovimientos, DevolucionDesdeSuMenu)
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     MovimientoAlmacen& m = w->Logica();
-    m.btnALTAClick();
-    QApplication::processEvents();
-    escribe(*w, mva::kTipo, QStringLiteral("2"));
-    escribe(*w, mva::kFolio, QStringLiteral("7"));
-    w->txtFolREQUISICION->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(w->txtFolREQUISICION, QStringLiteral("50"));
-    QTest::keyClick(w->txtFolREQUISICION, Qt::Key_Tab);
-    QApplication::processEvents();
+    nuevaDevolucion(*w, 7, 50);
     EXPECT_EQ(w->stxtCES.at(mva::kAlmacen)->text(), QStringLiteral("1"));
     EXPECT_EQ(texto(*w, "lblNomTitDire"), QStringLiteral("DIRECCIÓN DE OPERACIÓN"));
     ASSERT_TRUE(m.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
@@ -287,14 +292,7 @@ TEST_F(VentanasMovimientos, DevolucionConCuentasPorSegmento)
                                     QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"),
                                     QStringLiteral("N1"), QStringLiteral("Niv 2"), QStringLiteral("Cantidad"),
                                     QStringLiteral("Costo"), QStringLiteral("Importe")}));
-    m.btnALTAClick();
-    QApplication::processEvents();
-    escribe(*w, mva::kTipo, QStringLiteral("2"));
-    escribe(*w, mva::kFolio, QStringLiteral("7"));
-    w->txtFolREQUISICION->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(w->txtFolREQUISICION, QStringLiteral("50"));
-    QTest::keyClick(w->txtFolREQUISICION, Qt::Key_Tab);
-    QApplication::processEvents();
+    nuevaDevolucion(*w, 7, 50);
     ui.clear();
     entraEnRejilla(*w);
     enRejilla(*w, codigo(1));
