@@ -204,6 +204,13 @@ TEST_F(VentanasMovimientos, OtraSalidaPorTeclado)
     EXPECT_EQ(cursor(*w), std::pair(2, 0));
     EXPECT_EQ(renglones(), QStringLiteral("1"));
     EXPECT_TRUE(m.EsLinea(1));
+    // Tab from a line's quantity, nothing typed: past an exit's read-only cells to the next row,
+    // the painted cursor with it.
+    w->FG->Select(1, m.col.ColCantidad);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+    ASSERT_EQ(w->FG->selectedItems().size(), 1);
+    EXPECT_EQ(w->FG->selectedItems().first(), w->FG->currentItem());
 
     // The same product again: refused, the cursor stays.
     ui.clear();

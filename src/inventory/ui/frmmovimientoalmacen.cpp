@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -250,6 +251,17 @@ void VentanaMovimientoAlmacen::RejillaRecibeFoco()
 {
     FG->setBackColorSel(QColor(0, 255, 0));
     logica_->ValidaCuerpoCompleto();
+}
+
+void VentanaMovimientoAlmacen::DespuesDeCambiarCelda(int ra, int ca, int r, int c)
+{
+    logica_->CambioDeCelda(ra, ca, r, c);
+    // Where the logic moved the cursor on, the selection (the painted cursor) follows once the
+    // grid has finished its own move.
+    QTimer::singleShot(0, FG, [g = FG] {
+        if (g->currentIndex().isValid())
+            g->selectionModel()->select(g->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    });
 }
 
 void VentanaMovimientoAlmacen::RejillaPierdeFoco()

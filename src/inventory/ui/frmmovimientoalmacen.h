@@ -69,7 +69,7 @@ protected:
 
     void RejillaRecibeFoco() override;
     void RejillaPierdeFoco() override;
-    void DespuesDeCambiarCelda(int ra, int ca, int r, int c) override { logica_->CambioDeCelda(ra, ca, r, c); }
+    void DespuesDeCambiarCelda(int ra, int ca, int r, int c) override;
     void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
     void ValidaEdicion(int r, int c, bool& cancelar) override { logica_->ValidaCelda(r, c, cancelar); }
     void DespuesDeEditar(int r, int c) override { logica_->DespuesDeEditar(r, c); }
