@@ -247,9 +247,8 @@ void MovimientoAlmacen::ValidaCelda(int renglon, int columna, bool& cancelar)
 
 bool MovimientoAlmacen::ProductoRepetido(const QString& codigo, int renglon) const
 {
-    // The lines and the row after them (an inserted row counts among the lines).
-    const int hasta = std::min(FG.Rows() - 1, int(rqa::Numero(c.Texto(lblRenglones))) + 1);
-    for (int i = 1; i <= hasta; ++i)
+    // Every row with a product, lines or not yet: a product is never typed twice into one document.
+    for (int i = 1; i < FG.Rows(); ++i)
         if (i != renglon && FG.TextMatrix(i, 0).trimmed().toUpper() == codigo.trimmed().toUpper()) return true;
     return false;
 }
