@@ -4,6 +4,7 @@
 #include "inventory/movimientoalmacen.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_segmentos.h"
 #include "core/documento/cbuscaclave.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
@@ -581,12 +582,16 @@ void MovimientoAlmacen::MuestraDocumento()
             FG.setTextMatrix(r, col.ColPartida, MenuModulo::NzTexto(rs.value(2)).trimmed());
             FG.setTextMatrix(r, col.ColUnidad, MenuModulo::NzTexto(rs.value(3)).trimmed());
         }
-        if (col.ColCuenta >= 0) {
-            FG.setTextMatrix(r, col.ColCuenta, Documento.GetCampoDetalle(k, QStringLiteral("DRQ_Cuenta")).ValorActual.toString());
-            FG.setTextMatrix(r, col.ColCCosto, Documento.GetCampoDetalle(k, QStringLiteral("DRQ_CCosto")).ValorActual.toString());
+        // A return's account and cost centre, split over their segment columns.
+        if (col.ColCuenta >= 0 && Parametros.EMP_EnlaceContable) {
+            auto codigoDe = [&](const char* campo) {
+                return Documento.GetCampoDetalle(k, QLatin1String(campo)).ValorActual.toString().trimmed();
+            };
+            ModContabilidad::MuestraCodigoEnGrid(FG, codigoDe("DRQ_Cuenta"), r, col.ColCuenta, ModContabilidad::tipoCuenta);
+            ModContabilidad::MuestraCodigoEnGrid(FG, codigoDe("DRQ_CCosto"), r, col.ColCCosto, ModContabilidad::tipoCCosto);
         }
     }
-    c.FijaTexto(lblRenglones, QString::number(CuentaRenglones()));
+    muestraRenglones();
     CalculaTotales();
     OmitirEvento = antes;
 }
@@ -608,6 +613,7 @@ void MovimientoAlmacen::LimpiaPantalla()
     c.FijaTexto(stxtCES(kFecha), textoFecha(QDate::currentDate()));
     FG.setRows(kRenglonesMinimos + 1);
     VaciaRenglones(FG);
+    reiniciaLineas();
     for (int r = 1; r < FG.Rows(); ++r)
         for (int k = 0; k < FG.Cols(); ++k) FG.setCellBackColor(r, k, 0xFFFFFF);
     c.FijaTexto(lblRenglones, QStringLiteral("0"));

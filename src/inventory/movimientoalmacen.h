@@ -12,7 +12,9 @@
 // cancellation; the processing button), _impresion.cpp (the printed document).
 //
 // The lines grid has its heading in row 0; grid row r shows the document's line r - 1 (engine key
-// "ROW" + (r - 1), its consecutive r - 1).
+// "ROW" + (r - 1), its consecutive r - 1). A row becomes a line when the cursor leaves it
+// complete (down onto the empty row, or off a row inserted with Ins), and at the latest at the
+// save; Supr takes a line away after its question (movimientoalmacen_renglones.cpp).
 #pragma once
 
 #include "core/documento/documentocaptura.h"
@@ -69,7 +71,11 @@ struct VarianteMovimiento {
 
 // The grid's columns.
 struct ColumnasMovimiento {
-    int ColCuenta = -1, ColCCosto = -1; // returns: the requisition line's account and cost centre
+    // Returns: the requisition line's account and cost centre, one column per segment of each
+    // structure from ColCuenta and ColCCosto (one hidden column each without the accounting
+    // link); ColSubCta the 2nd, 3rd and 4th account segments (-1 where the structure has none).
+    int ColCuenta = -1, NumSegCuenta = 0, ColCCosto = -1, NumSegCCosto = 0;
+    int ColSubCta[3] = {-1, -1, -1};
     int ColCantidad = 2, ColCosto = 3, ColImporte = 4;
     int ColImpuesto = -1, ColPartida = -1, ColUnidad = -1; // other movements
     int total = 8;
@@ -97,6 +103,7 @@ public:
     bool Activada = false;
     bool OmitirEvento = false;          // the window moves or fills things itself
     bool Valida = false;
+    bool InsercionPendiente = false;    // Ins left a row that is not yet a line
 
     // ---- Set-up, activation (movimientoalmacen.cpp) ----
     bool Carga();
@@ -131,15 +138,30 @@ public:
     void ValidaCelda(int renglon, int columna, bool& cancelar);
     void DespuesDeEditar(int renglon, int columna);
     void TeclaEnRejilla(int& tecla);
-    void TeclaEnEdicion(int& tecla);
+    void TeclaEnEdicion(int& tecla);             // keys (codes) while a cell is typed
+    void CaracterEnEdicion(int& caracter);       // the characters typed into a cell
     bool TecleaCelda(int renglon, int columna, const QString& texto);
     void BuscaProducto();
     bool ProductoRepetido(const QString& codigo, int renglon) const;
     int CuentaRenglones() const;
     bool ValidaRenglones();
-    void AgregaRenglones();                      // every row with a product becomes a line
+    void AgregaRenglones();                      // the save: every row with a product becomes or stays a line
     void EliminaRenglon(int renglon);            // Supr, after its question
     void InsertaRenglon(int renglon);            // Ins: an empty row at the cursor
+
+    // ---- Rows and lines (movimientoalmacen_renglones.cpp) ----
+    // Makes grid row `renglon` the document's line under `clave` (inserted at its place while an
+    // Ins is pending, else appended; a key in use keeps its line) with the row's values.
+    void AgregaRenglon(const QString& clave, int renglon);
+    // The rows 1 to n + 1 that hold a product.
+    int CuentaRenglones(int n) const;
+    // The row is one of the document's lines.
+    bool EsLinea(int renglon) const;
+    // The user moved the cursor from one cell to another (the new one is already current).
+    void CambioDeCelda(int renglonAnterior, int columnaAnterior, int renglon, int columna);
+    // The cursor moves as the user's keys move it (Enter, Esc, a product chosen in the lookup),
+    // with the handling of the move.
+    void MueveA(int renglon, int columna);
     bool EsRenglonVacio(int renglon) const { return FG.TextMatrix(renglon, 0).trimmed().isEmpty(); }
     Decimal ValorCelda(int renglon, int columna) const;
 
@@ -190,6 +212,17 @@ private:
     void muestraExistencias(int renglon);
     void importeRenglon(int renglon);
     bool columnaEditable(int columna) const;
+    void pistaDeCelda(int renglon, int columna);
+    void preparaRejillaDevolucion();
+    void mueveUnaCelda(int paso);
+    // Rows and lines.
+    std::optional<QString> claveDeRenglon(int renglon) const;
+    void llenaLinea(const QString& clave, int renglon, int consecutivo);
+    void ponValoresLinea(int renglon);
+    void quitaRenglonDeRejilla(int renglon);
+    void resuelveInsercion();
+    void muestraRenglones();
+    void reiniciaLineas();
     // Save.
     bool revisaGuardado();
     void despuesDeGuardar(bool nuevo);
@@ -200,6 +233,8 @@ private:
         bool deRequisicion = false;
     };
     std::optional<ProductoAceptado> productoPendiente_;
+    int renglonInsertado_ = -1;                  // the row an Ins left, while InsercionPendiente
+    std::optional<std::pair<int, int>> rechazada_; // the cell whose typed value was just refused
     qint32 folioAnterior_ = 0, folioNuevo_ = 0;
 };
 

@@ -1,12 +1,14 @@
-// The movement windows' lines: the columns, which cells the user may type, the product check
-// (the catalogue, a product named twice, the warehouse's stock for an other exit, a stock record
-// for an entry that keeps the cost; for a return, the requisition's line and what it still
-// leaves), the quantity bound of a return, the amounts and totals, rows deleted, the stock per
-// warehouse beside an other movement's lines, and the copy of the rows into the document's
-// lines at the save.
+// The movement windows' lines: the columns (a return's account and cost centre one column per
+// segment), which cells the user may type, the product check (the catalogue, a product named
+// twice, the warehouse's stock for an other exit, a stock record for an entry that keeps the
+// cost; for a return, the requisition's line and what it still leaves), the quantity bound of a
+// return, the amounts and totals, the keys (Enter, Esc, Ins, Supr, the lookup), and the stock
+// per warehouse beside an other movement's lines. How rows become lines and what a move of the
+// cursor checks: movimientoalmacen_renglones.cpp.
 #include "inventory/movimientoalmacen.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_segmentos.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
 #include "core/servicios/menumodulo.h"
@@ -39,28 +41,34 @@ const QString kAyudaRejilla = QStringLiteral("Oprima la tecla <Tab> para salir d
 
 } // namespace
 
+namespace {
+
+constexpr int kTwipsPorCaracter = 180;
+
+// An account or cost-centre segment's heading: "Niv k" over a segment of more than two
+// characters, "Nk" over a narrower one.
+QString tituloSegmento(int nivel, int digitos)
+{
+    return digitos > 2 ? QStringLiteral("Niv %1").arg(nivel) : QStringLiteral("N%1").arg(nivel);
+}
+
+} // namespace
+
 void MovimientoAlmacen::PreparaRejilla()
 {
-    QStringList titulos;
+    col = ColumnasMovimiento();
     if (variante.esDevolucion()) {
-        col.ColCuenta = 2;
-        col.ColCCosto = 3;
-        col.ColCantidad = 4;
-        col.ColCosto = 5;
-        col.ColImporte = 6;
-        col.total = 7;
-        titulos = {QStringLiteral("Producto"), QStringLiteral("D e s c r i p c i ó n"), QStringLiteral("Cuenta"),
-                   QStringLiteral("C.Costo"),  QStringLiteral("Cantidad"),              QStringLiteral("Costo"),
-                   QStringLiteral("Importe")};
-    } else {
-        col.ColImpuesto = 5;
-        col.ColPartida = 6;
-        col.ColUnidad = 7;
-        col.total = 8;
-        titulos = {QStringLiteral("Producto"), QStringLiteral("D e s c r i p c i ó n"), QStringLiteral("Cantidad"),
-                   QStringLiteral("Costo"),    QStringLiteral("Importe"),               QString(),
-                   QStringLiteral("PARTIDA"),  QStringLiteral("Unidad")};
+        preparaRejillaDevolucion();
+        return;
     }
+    col.ColImpuesto = 5;
+    col.ColPartida = 6;
+    col.ColUnidad = 7;
+    col.total = 8;
+    const QStringList titulos{QStringLiteral("Producto"), QStringLiteral("D e s c r i p c i ó n"),
+                              QStringLiteral("Cantidad"), QStringLiteral("Costo"),
+                              QStringLiteral("Importe"),  QString(),
+                              QStringLiteral("PARTIDA"),  QStringLiteral("Unidad")};
     FG.setCols(col.total);
     FG.setRows(kRenglonesMinimos + 1);
     for (int k = 0; k < col.total; ++k) FG.setTextMatrix(0, k, titulos.at(k));
@@ -69,23 +77,64 @@ void MovimientoAlmacen::PreparaRejilla()
     FG.setColWidth(col.ColCantidad, 1200);
     FG.setColWidth(col.ColCosto, 1200);
     FG.setColWidth(col.ColImporte, 1400);
-    if (col.ColImpuesto >= 0) {
-        FG.setColHidden(col.ColImpuesto, true);
-        FG.setColWidth(col.ColPartida, 900);
-        FG.setColWidth(col.ColUnidad, 1100);
-    }
-    if (col.ColCuenta >= 0) {
-        const bool enlace = Parametros.EMP_EnlaceContable;
-        FG.setColWidth(col.ColCuenta, 1800);
-        FG.setColWidth(col.ColCCosto, 1400);
-        FG.setColHidden(col.ColCuenta, !enlace);
-        FG.setColHidden(col.ColCCosto, !enlace || Parametros.EMP_PttosValidarSoloCuenta);
-    }
+    FG.setColHidden(col.ColImpuesto, true);
+    FG.setColWidth(col.ColPartida, 900);
+    FG.setColWidth(col.ColUnidad, 1100);
     int resto = ancho - 300;
     for (int k = 0; k < col.total; ++k)
         if (k != 1 && !FG.ColHidden(k)) resto -= FG.ColWidth(k);
     FG.setColWidth(1, std::max(2400, resto));
     FG.setColMaxLength(col.ColCantidad, 10);
+}
+
+// A return's grid: product, description, one column per account segment and per cost-centre
+// segment of the structures (180 twips a character, as many characters as the segment), then
+// quantity, cost and amount sharing what the grid's width leaves. Without the accounting link
+// one hidden column each ("Niv 1", "CC"); with it the cost centre is hidden where the budget is
+// checked by account only.
+void MovimientoAlmacen::preparaRejillaDevolucion()
+{
+    const bool enlace = Parametros.EMP_EnlaceContable;
+    const QList<int> cuenta = enlace && !gNivelesCuenta.isEmpty() ? gNivelesCuenta : QList<int>{2};
+    const QList<int> ccosto = enlace && !gNivelesCCosto.isEmpty() ? gNivelesCCosto : QList<int>{2};
+    col.ColCuenta = 2;
+    col.NumSegCuenta = int(cuenta.size());
+    col.ColCCosto = col.ColCuenta + col.NumSegCuenta;
+    col.NumSegCCosto = int(ccosto.size());
+    for (int i = 0; i < 3; ++i) col.ColSubCta[i] = i + 1 < col.NumSegCuenta ? col.ColCuenta + i + 1 : -1;
+    col.ColCantidad = col.ColCCosto + col.NumSegCCosto;
+    col.ColCosto = col.ColCantidad + 1;
+    col.ColImporte = col.ColCantidad + 2;
+    col.total = col.ColCantidad + 3;
+    FG.setCols(col.total);
+    FG.setRows(kRenglonesMinimos + 1);
+    auto titulo = [this](int k, const QString& texto, int ancho, bool oculta) {
+        FG.setTextMatrix(0, k, texto);
+        FG.setColWidth(k, ancho);
+        FG.setColHidden(k, oculta);
+    };
+    titulo(0, QStringLiteral("Producto"), 1500, false);
+    titulo(1, QStringLiteral("D e s c r i p c i ó n"), 4590, false);
+    int segmentos = 0; // the visible segment columns' width
+    auto segmento = [&](int k, const QString& texto, int digitos, bool oculta) {
+        const int ancho = enlace ? digitos * kTwipsPorCaracter : 360;
+        titulo(k, texto, ancho, oculta);
+        FG.setColMaxLength(k, digitos);
+        if (!oculta) segmentos += ancho;
+    };
+    for (int i = 0; i < col.NumSegCuenta; ++i)
+        segmento(col.ColCuenta + i, enlace ? tituloSegmento(i + 1, cuenta.at(i)) : QStringLiteral("Niv 1"), cuenta.at(i),
+                 !enlace);
+    for (int i = 0; i < col.NumSegCCosto; ++i)
+        segmento(col.ColCCosto + i,
+                 col.NumSegCCosto == 1 ? QStringLiteral("CC") : tituloSegmento(i + 1, ccosto.at(i)), ccosto.at(i),
+                 !enlace || Parametros.EMP_PttosValidarSoloCuenta);
+    // Computed once, when the window loads.
+    const int W = std::max(900, (std::max(12000, FG.AnchoTwips()) - 300 - segmentos - 6090) / 3);
+    titulo(col.ColCantidad, QStringLiteral("Cantidad"), W, false);
+    FG.setColMaxLength(col.ColCantidad, 10);
+    titulo(col.ColCosto, QStringLiteral("Costo"), W, false);
+    titulo(col.ColImporte, QStringLiteral("Importe"), W, false);
 }
 
 bool MovimientoAlmacen::columnaEditable(int columna) const
@@ -114,10 +163,12 @@ void MovimientoAlmacen::ValidaCuerpoCompleto()
 
 void MovimientoAlmacen::AntesDeEditar(int renglon, int columna, bool& cancelar)
 {
-    if (OmitirEvento || !FG.Habilitada() || renglon < 1) {
+    // Only the cell under the cursor is typed (a move just made may have sent it elsewhere).
+    if (OmitirEvento || !FG.Habilitada() || renglon < 1 || renglon != FG.Row() || columna != FG.Col()) {
         cancelar = true;
         return;
     }
+    rechazada_.reset();
     // Rows are typed one after another (a row inserted among them excepted).
     if (renglon > 1 && EsRenglonVacio(renglon - 1) && CuentaRenglones() < renglon - 1) {
         cancelar = true;
@@ -135,11 +186,19 @@ void MovimientoAlmacen::AntesDeEditar(int renglon, int columna, bool& cancelar)
         cancelar = true;
         return;
     }
+    pistaDeCelda(renglon, columna);
+}
+
+// Entering a cell: the product's hint and its stock per warehouse beside the lines; the
+// quantity's and the cost's hints (the stock hidden); other cells leave the hint as it is.
+void MovimientoAlmacen::pistaDeCelda(int renglon, int columna)
+{
     if (columna == 0) {
         muestraExistencias(renglon);
         ventana.Pista(QStringLiteral("Clave del Producto. <F2>=Catálogo Alfabético, <F3>=Catálogo Númerico."));
         return;
     }
+    if (columna != col.ColCantidad && columna != col.ColCosto) return;
     vr().MuestraExistencias({});
     const bool conValor = ValorCelda(renglon, columna) > Decimal();
     if (columna == col.ColCantidad)
@@ -174,19 +233,21 @@ void MovimientoAlmacen::ValidaCelda(int renglon, int columna, bool& cancelar)
             cancelar = !revisaProducto(renglon, texto);
         else if (columna == col.ColCantidad)
             cancelar = !revisaCantidad(renglon, texto);
-        else if (columna == col.ColCosto) {
-            // A typed cost of an entry that captures it cannot be left at 0.
-            const auto k = cifra(texto);
-            cancelar = !k.has_value() || (k->isZero() && columnaEditable(columna));
-        }
+        else if (columna == col.ColCosto)
+            cancelar = !cifra(texto).has_value(); // a cost of 0 is refused only when left towards the right
     } catch (const std::exception& e) {
         rqa::ReportaError(e);
         cancelar = true;
     }
+    if (cancelar)
+        rechazada_ = std::pair{renglon, columna};
+    else
+        rechazada_.reset();
 }
 
 bool MovimientoAlmacen::ProductoRepetido(const QString& codigo, int renglon) const
 {
+    // Every row with a product, lines or not yet: a product is never typed twice into one document.
     for (int i = 1; i < FG.Rows(); ++i)
         if (i != renglon && FG.TextMatrix(i, 0).trimmed().toUpper() == codigo.trimmed().toUpper()) return true;
     return false;
@@ -282,10 +343,7 @@ bool MovimientoAlmacen::revisaCantidad(int renglon, const QString& texto)
         if (linea && !linea->ccosto.isEmpty() && linea->ccosto != QLatin1String("SC"))
             c.FijaTexto(txtCentrodeCostos, linea->ccosto);
     }
-    if (q->isZero())
-        MsgBox(QStringLiteral("No se han capturado unidades, por lo tanto, solo será modificado el costo del producto"),
-               vbInformation,
-               variante.esDevolucion() ? QStringLiteral("UNIDADES") : QStringLiteral("Mensaje del sistema"));
+    // A quantity of 0 is told when the cursor leaves it towards the right (CambioDeCelda).
     return true;
 }
 
@@ -311,9 +369,9 @@ void MovimientoAlmacen::DespuesDeEditar(int renglon, int columna)
             FG.setTextMatrix(renglon, col.ColPartida, p.partida);
             FG.setTextMatrix(renglon, col.ColUnidad, p.unidad);
         }
-        if (col.ColCuenta >= 0) {
-            FG.setTextMatrix(renglon, col.ColCuenta, p.cuenta);
-            FG.setTextMatrix(renglon, col.ColCCosto, p.ccosto);
+        if (col.ColCuenta >= 0 && Parametros.EMP_EnlaceContable) {
+            ModContabilidad::MuestraCodigoEnGrid(FG, p.cuenta, renglon, col.ColCuenta, ModContabilidad::tipoCuenta);
+            ModContabilidad::MuestraCodigoEnGrid(FG, p.ccosto, renglon, col.ColCCosto, ModContabilidad::tipoCCosto);
         }
         muestraExistencias(renglon);
     }
@@ -321,26 +379,67 @@ void MovimientoAlmacen::DespuesDeEditar(int renglon, int columna)
     FG.setCellBackColor(renglon, columna, rqa::kCeldaCambiada);
     // One empty row always waits below the lines.
     if (renglon == FG.Rows() - 1) FG.AddItem();
-    c.FijaTexto(lblRenglones, QString::number(CuentaRenglones()));
     CalculaTotales();
+    ponValoresLinea(renglon);
     enEdicion();
+}
+
+// One cell on (paso 1) or back (-1), wrapping to the next or the previous row.
+void MovimientoAlmacen::mueveUnaCelda(int paso)
+{
+    int r = FG.Row(), k = FG.Col() + paso;
+    if (k >= FG.Cols()) {
+        ++r;
+        k = 0;
+    } else if (k < 0) {
+        if (r <= 1) return;
+        --r;
+        k = FG.Cols() - 1;
+    }
+    MueveA(r, k);
 }
 
 void MovimientoAlmacen::TeclaEnRejilla(int& tecla)
 {
-    if (tecla == 45) { // Ins
+    switch (tecla) {
+    case 45: // Ins
         tecla = 0;
         InsertaRenglon(FG.Row());
         return;
-    }
-    if (tecla == 46) { // Supr
+    case 46: // Supr
         tecla = 0;
         EliminaRenglon(FG.Row());
         return;
-    }
-    if ((tecla == 113 || tecla == 114) && FG.Col() == 0) { // F2, F3
+    case 113: // F2
+    case 114: // F3
+        if (FG.Col() != 0) return;
         tecla = 0;
         BuscaProducto();
+        return;
+    case 13: { // Enter: one cell on, or to the toolbar's Guardar once there are lines
+        tecla = 0;
+        const bool conLineas = Documento.CountDetalle() > 0;
+        const bool vacio = EsRenglonVacio(FG.Row());
+        if (variante.esDevolucion() ? conLineas && vacio : conLineas) {
+            Barra().btnDEFAULT = 10;
+            AplicaBarra();
+            ventana.FocoABarra();
+            return;
+        }
+        if (variante.esDevolucion() && vacio) return;
+        mueveUnaCelda(1);
+        return;
+    }
+    case 27: // Esc: one cell back; from the first cell to the movement type
+        tecla = 0;
+        if (FG.Row() <= 1 && FG.Col() == 0) {
+            if (c.Habilitado(stxtCES(kTipo))) c.Foco(stxtCES(kTipo));
+            return;
+        }
+        mueveUnaCelda(-1);
+        return;
+    default:
+        return;
     }
 }
 
@@ -352,35 +451,67 @@ void MovimientoAlmacen::TeclaEnEdicion(int& tecla)
         BuscaProducto();
         return;
     }
-    if (FG.Col() == col.ColCantidad || FG.Col() == col.ColCosto) {
-        // Digits, the point, Backspace, Enter and Esc.
-        const bool valida = (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8 || tecla == 13 || tecla == 27;
-        if (!valida) tecla = 0;
+    if (tecla == 13) { // Enter stores what was typed and moves one cell on
+        tecla = 0;
+        const int r = FG.Row(), k = FG.Col();
+        FG.TerminaEdicion();
+        if (rechazada_ && *rechazada_ == std::pair{r, k}) {
+            rechazada_.reset();
+            FG.Select(r, k);
+            return;
+        }
+        mueveUnaCelda(1);
+        return;
     }
 }
 
+void MovimientoAlmacen::CaracterEnEdicion(int& caracter)
+{
+    if (FG.Col() != col.ColCantidad && FG.Col() != col.ColCosto) return;
+    // Digits, the point, Backspace, Enter and Esc.
+    const bool valido = (caracter >= '0' && caracter <= '9') || caracter == '.' || caracter == 8 || caracter == 13 ||
+                        caracter == 27;
+    if (!valido) caracter = 0;
+}
+
+// Supr: a line goes after its question (the lines below renumbered); a row that is no line yet,
+// or the row an Ins left, goes without one.
 void MovimientoAlmacen::EliminaRenglon(int renglon)
 {
-    if (renglon < 1 || !FG.Habilitada()) return;
-    if (!EsRenglonVacio(renglon)) {
-        if (MsgBox(QStringLiteral("¿Desea ELIMINAR el renglon?"), vbYesNo + vbQuestion + vbDefaultButton2,
-                   QStringLiteral("BORRAR")) == vbNo) {
-            ventana.FocoARejilla();
-            return;
+    if (renglon < 1 || renglon >= FG.Rows() || !FG.Habilitada()) return;
+    if (InsercionPendiente && renglon == renglonInsertado_) {
+        InsercionPendiente = false;
+        renglonInsertado_ = -1;
+    } else {
+        if (InsercionPendiente) {
+            // The row an Ins left above goes first when it is still empty.
+            const bool quitada = EsRenglonVacio(renglonInsertado_) && renglonInsertado_ < renglon;
+            resuelveInsercion();
+            if (quitada) --renglon;
         }
-        enEdicion();
+        if (const auto clave = claveDeRenglon(renglon)) {
+            if (MsgBox(QStringLiteral("¿Desea ELIMINAR el renglon?"), vbYesNo + vbQuestion + vbDefaultButton2,
+                       QStringLiteral("BORRAR")) == vbNo) {
+                ventana.FocoARejilla();
+                return;
+            }
+            Documento.EliminaDetalle(*clave, clave->mid(3).toInt());
+            enEdicion();
+        }
     }
-    FG.RemoveItem(renglon);
-    FG.AddItem();
+    quitaRenglonDeRejilla(renglon);
     FG.Select(std::min(renglon, FG.Rows() - 1), 0);
-    c.FijaTexto(lblRenglones, QString::number(CuentaRenglones()));
+    muestraRenglones();
+    // The totals follow the row taken away at once.
     CalculaTotales();
     ventana.FocoARejilla();
 }
 
+// Ins: an empty row at the cursor for a product; it becomes a line at that place when it is left
+// with one.
 void MovimientoAlmacen::InsertaRenglon(int renglon)
 {
-    if (renglon < 1 || !FG.Habilitada() || EsRenglonVacio(renglon)) return;
+    if (renglon < 1 || !FG.Habilitada() || EsRenglonVacio(renglon) || InsercionPendiente) return;
     // The rows from the cursor down move one down; the cursor's row is left empty for a product.
     FG.AddItem();
     for (int r = FG.Rows() - 1; r > renglon; --r)
@@ -392,6 +523,9 @@ void MovimientoAlmacen::InsertaRenglon(int renglon)
         FG.setTextMatrix(renglon, k, QString());
         FG.setCellBackColor(renglon, k, 0xFFFFFF);
     }
+    InsercionPendiente = true;
+    renglonInsertado_ = renglon;
+    muestraRenglones();
     FG.Select(renglon, 0);
     ventana.FocoARejilla();
 }
@@ -409,7 +543,8 @@ void MovimientoAlmacen::BuscaProducto()
     OmitirEvento = true;
     const QString elegido = vr().Localiza(campos);
     OmitirEvento = false;
-    if (!elegido.isEmpty()) TecleaCelda(r, 0, elegido);
+    // The chosen code is typed in and the cursor moves on, past the description.
+    if (!elegido.isEmpty() && TecleaCelda(r, 0, elegido)) MueveA(r, 1);
     if (FG.Habilitada()) ventana.FocoARejilla();
 }
 
@@ -423,6 +558,7 @@ bool MovimientoAlmacen::TecleaCelda(int renglon, int columna, const QString& tex
     const QString previo = FG.TextMatrix(renglon, columna);
     FG.setTextMatrix(renglon, columna, texto);
     ValidaCelda(renglon, columna, cancelar);
+    rechazada_.reset();
     if (cancelar) {
         FG.setTextMatrix(renglon, columna, previo);
         return false;
@@ -449,50 +585,6 @@ bool MovimientoAlmacen::ValidaRenglones()
         }
     }
     return true;
-}
-
-void MovimientoAlmacen::AgregaRenglones()
-{
-    // The engine's lines are the grid's rows with a product, numbered in grid order.
-    const QStringList claves = Documento.ClavesDetalle();
-    for (auto it = claves.crbegin(); it != claves.crend(); ++it) Documento.EliminaDetalle(*it, it->mid(3).toInt());
-    const QString p = variante.renglon;
-    const QVariant fecha = Documento.Campo(variante.fecha).ValorActual;
-    const QVariant folio = Documento.Campo(variante.folio).ValorActual;
-    int n = 0;
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r)) continue;
-        const QString clave = QStringLiteral("ROW%1").arg(n);
-        Documento.AgregaDetalle(clave);
-        auto pon = [&](const QString& campo, const QVariant& valor) { Documento.SetCampoDetalle(clave, campo, valor); };
-        QString codigo = FG.TextMatrix(r, 0).trimmed();
-        int modo = 0;
-        GLOBALES::ValidaCodigoNiveles(codigo, modo);
-        pon(QStringLiteral("EMP_Clave"), gEmpClave);
-        pon(variante.fecha, fecha);
-        pon(QStringLiteral("FOR_Clave"), FormaClave);
-        pon(variante.folio, folio);
-        pon(QStringLiteral("PRD_Codigo"), codigo);
-        pon(p + QStringLiteral("Consecutivo"), n);
-        pon(p + QStringLiteral("Cantidad"), QVariant::fromValue(ValorCelda(r, col.ColCantidad)));
-        pon(p + QStringLiteral("Costo"), QVariant::fromValue(ValorCelda(r, col.ColCosto)));
-        pon(p + QStringLiteral("Importe"), QVariant::fromValue(ValorCelda(r, col.ColImporte)));
-        pon(p + QStringLiteral("Estatus"), QStringLiteral(""));
-        for (const char* k : {"TieneLote", "TieneCaducidad", "TieneSerie"}) pon(p + QLatin1String(k), 0);
-        if (variante.esDevolucion()) {
-            const QString cuenta = FG.TextMatrix(r, col.ColCuenta).trimmed();
-            const QString ccosto = FG.TextMatrix(r, col.ColCCosto).trimmed();
-            const QStringList segmentos = cuenta.split(u' ', Qt::SkipEmptyParts);
-            const bool enlace = Parametros.EMP_EnlaceContable;
-            pon(QStringLiteral("ALM_Clave"), Almacen());
-            pon(QStringLiteral("DRQ_SubCta"), enlace ? rqa::Numero(segmentos.value(1)) : 0);
-            pon(QStringLiteral("DRQ_SSubCta"), enlace ? rqa::Numero(segmentos.value(2)) : 0);
-            pon(QStringLiteral("DRQ_SSSubCta"), enlace ? rqa::Numero(segmentos.value(3)) : 0);
-            pon(QStringLiteral("DRQ_Cuenta"), enlace ? cuenta : QStringLiteral("SC"));
-            pon(QStringLiteral("DRQ_CCosto"), enlace ? ccosto : QStringLiteral("SC"));
-        }
-        ++n;
-    }
 }
 
 } // namespace talvero

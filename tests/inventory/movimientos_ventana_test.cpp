@@ -6,6 +6,7 @@
 #include "movimientos_fixture.h"
 
 #include "core/sesion/clavesupervisor.h"
+#include "core/sesion/parametros.h"
 #include "inventory/movimientoalmacen.h"
 
 namespace talvero::test {
@@ -79,7 +80,10 @@ TEST_F(VentanaMovimientos, OtraEntradaSeGuardaYProcesaEnUnClic)
     ASSERT_TRUE(m.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(m.ValorCelda(1, m.col.ColCosto), D("5"));
     ASSERT_TRUE(m.TecleaCelda(1, m.col.ColCantidad, QStringLiteral("4")));
-    EXPECT_FALSE(m.TecleaCelda(1, m.col.ColCosto, QStringLiteral("0"))); // a captured cost is never 0
+    // A captured cost of 0 cannot be left towards the right.
+    ASSERT_TRUE(m.TecleaCelda(1, m.col.ColCosto, QStringLiteral("0")));
+    m.MueveA(1, m.col.ColImporte);
+    EXPECT_EQ(v->rejilla.Col(), m.col.ColCosto);
     ASSERT_TRUE(m.TecleaCelda(1, m.col.ColCosto, QStringLiteral("6")));
     EXPECT_EQ(v->rejilla.TextMatrix(1, m.col.ColImporte), QStringLiteral("24.00"));
     EXPECT_EQ(v->controles.Texto(mva::TOTAL), QStringLiteral("24.00"));
@@ -314,44 +318,138 @@ TEST_F(VentanaMovimientos, LaBajaPideLaClaveYDeshaceElPosteo)
     EXPECT_EQ(bitacora(2, QStringLiteral("Otra Entrada/Salida - Baja -  Folio.  30SALIDA con Renglones = 1%")), 1);
 }
 
-// Rows inserted (Ins) and deleted (Supr, after its question) keep the lines in grid order.
+// Rows become lines when they are left downwards; a row inserted (Ins) becomes a line at its place
+// when it is left; Supr asks before it takes a line away and takes any other row without asking;
+// the save stores the lines in grid order.
 TEST_F(VentanaMovimientos, RenglonesInsertadosYBorrados)
 {
-    for (int p = 1; p <= 4; ++p) existencia(p, 1, "10", "5");
+    for (int p = 1; p <= 5; ++p) existencia(p, 1, "10", "5");
     auto v = abre(VarianteMovimiento::OtrasEntradasSalidas());
     MovimientoAlmacen& m = **v;
     otro(*v, false, 1);
-    for (int p : {1, 3}) {
-        const int r = m.CuentaRenglones() + 1;
-        ASSERT_TRUE(m.TecleaCelda(r, 0, codigo(p)));
-        ASSERT_TRUE(m.TecleaCelda(r, m.col.ColCantidad, QStringLiteral("1")));
-    }
+    auto renglones = [&] { return v->controles.Texto(mva::lblRenglones); };
+    auto teclea = [&](int r, int producto, const char* cantidad) {
+        ASSERT_TRUE(m.TecleaCelda(r, 0, codigo(producto))) << ui.messages().join(u'|').toStdString();
+        ASSERT_TRUE(m.TecleaCelda(r, m.col.ColCantidad, QString::fromLatin1(cantidad)));
+    };
+    teclea(1, 1, "1");
+    EXPECT_FALSE(m.EsLinea(1));
+    EXPECT_EQ(renglones(), QStringLiteral("0"));
+    m.MueveA(2, m.col.ColCantidad); // down: the row is a line and the cursor waits on the next
+    EXPECT_TRUE(m.EsLinea(1));
+    EXPECT_EQ(renglones(), QStringLiteral("1"));
+    EXPECT_EQ(v->rejilla.Row(), 2);
+    EXPECT_EQ(v->rejilla.Col(), 0);
+    teclea(2, 3, "1");
+    m.MueveA(3, 0);
+    EXPECT_EQ(renglones(), QStringLiteral("2"));
+
     v->rejilla.Select(2, 0);
     int tecla = 45; // Ins
     m.TeclaEnRejilla(tecla);
     EXPECT_TRUE(m.EsRenglonVacio(2));
     EXPECT_EQ(v->rejilla.TextMatrix(3, 0), codigo(3));
-    ASSERT_TRUE(m.TecleaCelda(2, 0, codigo(2)));
-    ASSERT_TRUE(m.TecleaCelda(2, m.col.ColCantidad, QStringLiteral("2")));
-    ASSERT_TRUE(m.TecleaCelda(4, 0, codigo(4)));
-    ASSERT_TRUE(m.TecleaCelda(4, m.col.ColCantidad, QStringLiteral("1")));
+    EXPECT_EQ(renglones(), QStringLiteral("3"));
+    // Left empty, the inserted row goes again.
+    m.MueveA(2, 1);
+    EXPECT_EQ(v->rejilla.TextMatrix(2, 0), codigo(3));
+    EXPECT_EQ(renglones(), QStringLiteral("2"));
+    v->rejilla.Select(2, 0);
+    tecla = 45;
+    m.TeclaEnRejilla(tecla);
+    teclea(2, 2, "2");
+    EXPECT_FALSE(m.EsLinea(2));
+    m.MueveA(3, m.col.ColCantidad); // down onto a line: a line at its place, the ones below renumbered
+    EXPECT_TRUE(m.EsLinea(2));
+    EXPECT_TRUE(m.EsLinea(3));
+    EXPECT_EQ(m.Documento.GetCampoDetalle(QStringLiteral("ROW1"), QStringLiteral("PRD_Codigo")).ValorActual.toString(),
+              codigo(2));
+    EXPECT_EQ(m.Documento.GetCampoDetalle(QStringLiteral("ROW2"), QStringLiteral("DES_Consecutivo")).ValorActual.toInt(), 2);
+    EXPECT_EQ(renglones(), QStringLiteral("3"));
+
+    teclea(4, 4, "1");
+    m.MueveA(5, 0);
     // Supr on a line asks; No keeps it, Yes takes it away.
     v->rejilla.Select(4, 0);
+    ui.clear();
     ui.answer(vbNo);
     tecla = 46;
     m.TeclaEnRejilla(tecla);
     EXPECT_EQ(m.CuentaRenglones(), 4);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("¿Desea ELIMINAR el renglon?")});
     ui.answer(vbYes);
     tecla = 46;
     m.TeclaEnRejilla(tecla);
     EXPECT_EQ(m.CuentaRenglones(), 3);
-    EXPECT_EQ(v->controles.Texto(mva::lblRenglones), QStringLiteral("3"));
+    EXPECT_EQ(renglones(), QStringLiteral("3"));
+    EXPECT_EQ(v->controles.Texto(mva::TOTAL), QStringLiteral("20.00"));
+    // A row typed but not left is no line yet: Supr takes it without asking.
+    teclea(4, 5, "1");
+    ui.clear();
+    tecla = 46;
+    m.TeclaEnRejilla(tecla);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(m.EsRenglonVacio(4));
     ASSERT_TRUE(m.btnGUARDARClick());
     QStringList lineas;
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DES_Consecutivo, PRD_Codigo, DES_Cantidad FROM "
                                                    "INV_DetalleEntradaSalida ORDER BY DES_Consecutivo"));
     for (; !rs.eof(); rs.moveNext()) lineas << textoFila(rs);
     EXPECT_EQ(lineas, (QStringList{QStringLiteral("0|A001|1"), QStringLiteral("1|A002|2"), QStringLiteral("2|A003|1")}));
+}
+
+// A return's grid: one column per account segment and per cost-centre segment ("Niv k" over a
+// segment of more than two characters, "Nk" otherwise, "CC" for a one-segment cost centre), 180
+// twips a character, the cost centre hidden where the budget is checked by account only; one
+// hidden column each without the link; quantity, cost and amount share what the width leaves.
+TEST_F(VentanaMovimientos, ColumnasDeLaDevolucionPorSegmento)
+{
+    struct Caso {
+        const char* nombre;
+        bool enlace, soloCuenta;
+        QList<int> cuenta, ccosto;
+        QStringList titulos; // from column 2 to the amount
+        QList<int> ocultas, anchos; // the segment columns
+        int subcuentas[3];
+        int W;
+    };
+    const QStringList montos{QStringLiteral("Cantidad"), QStringLiteral("Costo"), QStringLiteral("Importe")};
+    const QList<Caso> casos{
+        {"sin enlace", false, false, {}, {0}, QStringList{QStringLiteral("Niv 1"), QStringLiteral("CC")} + montos,
+         {2, 3}, {360, 360}, {-1, -1, -1}, (12000 - 300 - 6090) / 3},
+        {"cuenta y centro", true, false, {4, 3, 3}, {2, 3},
+         QStringList{QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"), QStringLiteral("N1"),
+                     QStringLiteral("Niv 2")} +
+             montos,
+         {}, {720, 540, 540, 360, 540}, {3, 4, -1}, (12000 - 300 - 2700 - 6090) / 3},
+        {"solo cuenta", true, true, {4, 3, 3, 2}, {3},
+         QStringList{QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"), QStringLiteral("N4"),
+                     QStringLiteral("CC")} +
+             montos,
+         {6}, {720, 540, 540, 360, 540}, {3, 4, 5}, (12000 - 300 - 2160 - 6090) / 3},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Parametros.EMP_EnlaceContable = caso.enlace;
+        Parametros.EMP_PttosValidarSoloCuenta = caso.soloCuenta;
+        gNivelesCuenta = caso.cuenta;
+        gNivelesCCosto = caso.ccosto;
+        VentanaMovimiento v(VarianteMovimiento::DevRequisiciones());
+        MovimientoAlmacen& m = *v;
+        ASSERT_TRUE(m.Carga());
+        const int segmentos = int(caso.anchos.size());
+        ASSERT_EQ(m.col.total, 2 + segmentos + 3);
+        QStringList titulos;
+        for (int k = 2; k < m.col.total; ++k) titulos << v.rejilla.TextMatrix(0, k);
+        EXPECT_EQ(titulos, caso.titulos);
+        for (int i = 0; i < segmentos; ++i) {
+            EXPECT_EQ(v.rejilla.ColWidth(2 + i), caso.anchos.at(i)) << i;
+            EXPECT_EQ(v.rejilla.ColHidden(2 + i), caso.ocultas.contains(2 + i)) << i;
+        }
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(m.col.ColSubCta[i], caso.subcuentas[i]) << i;
+        EXPECT_EQ(m.col.ColCantidad, 2 + segmentos);
+        for (int k : {m.col.ColCantidad, m.col.ColCosto, m.col.ColImporte}) EXPECT_EQ(v.rejilla.ColWidth(k), caso.W);
+    }
 }
 
 // The folio of a new other movement is held for the workstation under its kind; changing the

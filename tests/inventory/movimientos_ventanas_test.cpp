@@ -4,13 +4,17 @@
 #include "movimientos_fixture.h"
 #include "principal_inventario.h"
 
+#include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/printer.h"
+#include "core/sesion/parametros.h"
 #include "inventory/ui/frmmovimientoalmacen.h"
 #include "inventory/ui/listadosmovimientos.h"
 #include "inventory/ui/registro_inventario.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/contabilidad.h"
 #include "support/ventanas.h"
 
 #include <QCheckBox>
@@ -39,6 +43,40 @@ protected:
         QTest::keyClicks(c, texto);
         QTest::keyClick(c, Qt::Key_Tab);
         QApplication::processEvents();
+    }
+    // A new return under `folio` of requisition `requisicion`, typed into its boxes.
+    static void nuevaDevolucion(VentanaMovimientoAlmacen& w, int folio, int requisicion)
+    {
+        w.Logica().btnALTAClick();
+        QApplication::processEvents();
+        escribe(w, mva::kTipo, QStringLiteral("2"));
+        escribe(w, mva::kFolio, QString::number(folio));
+        w.txtFolREQUISICION->setFocus(Qt::OtherFocusReason);
+        QTest::keyClicks(w.txtFolREQUISICION, QString::number(requisicion));
+        QTest::keyClick(w.txtFolREQUISICION, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // Text typed into the grid's current cell as a person types it: the first key opens the
+    // cell's editor, the rest goes to it.
+    static void enRejilla(VentanaMovimientoAlmacen& w, const QString& texto)
+    {
+        QTest::keyClicks(w.FG, texto.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+        QApplication::processEvents();
+    }
+    // A key where the focus is (the grid, or the cell's editor).
+    static void tecla(Qt::Key k)
+    {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QApplication::processEvents();
+    }
+    static std::pair<int, int> cursor(VentanaMovimientoAlmacen& w) { return {w.FG->Row(), w.FG->Col()}; }
+    // The grid takes the focus with the cursor on its first cell.
+    static void entraEnRejilla(VentanaMovimientoAlmacen& w)
+    {
+        w.FG->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        w.FG->Select(1, 0);
     }
     QString texto(QWidget& w, const char* nombre)
     {
@@ -90,14 +128,7 @@ TEST_F(VentanasMovimientos, DevolucionDesdeSuMenu)
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     MovimientoAlmacen& m = w->Logica();
-    m.btnALTAClick();
-    QApplication::processEvents();
-    escribe(*w, mva::kTipo, QStringLiteral("2"));
-    escribe(*w, mva::kFolio, QStringLiteral("7"));
-    w->txtFolREQUISICION->setFocus(Qt::OtherFocusReason);
-    QTest::keyClicks(w->txtFolREQUISICION, QStringLiteral("50"));
-    QTest::keyClick(w->txtFolREQUISICION, Qt::Key_Tab);
-    QApplication::processEvents();
+    nuevaDevolucion(*w, 7, 50);
     EXPECT_EQ(w->stxtCES.at(mva::kAlmacen)->text(), QStringLiteral("1"));
     EXPECT_EQ(texto(*w, "lblNomTitDire"), QStringLiteral("DIRECCIÓN DE OPERACIÓN"));
     ASSERT_TRUE(m.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
@@ -110,6 +141,187 @@ TEST_F(VentanasMovimientos, DevolucionDesdeSuMenu)
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("23"));
     EXPECT_EQ(kardexDe(kDocDevRequisicion, 7).value(0).section(u'|', 2, 2),
               QStringLiteral("Entrada:Dev.Requisición/TALLER CENTRAL"));
+}
+
+// An other exit typed on the grid's keys: the product's Tab passes the description, Enter after
+// the quantity passes the read-only cells of an exit and makes the row a line; a product named
+// twice keeps the cursor; a quantity of 0 is told; Ins leaves a row that goes again when it is
+// left empty; Supr asks before it takes a line; Enter on the empty row goes to Guardar. The
+// cursor's cell is green while the grid has the focus.
+TEST_F(VentanasMovimientos, OtraSalidaPorTeclado)
+{
+    for (int p = 1; p <= 3; ++p) existencia(p, 1, "10", "5");
+    auto* w = abre<frmOtrasEntradasSalidas>(QStringLiteral("Inventario7"), QStringLiteral("frmOtrasEntradasSalidas"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    MovimientoAlmacen& m = w->Logica();
+    m.btnALTAClick();
+    QApplication::processEvents();
+    QTest::mouseClick(w->opcSALIDA, Qt::LeftButton);
+    escribe(*w, mva::kTipo, QStringLiteral("1"));
+    escribe(*w, mva::kOrigen, QStringLiteral("1"));
+    escribe(*w, mva::kAlmacen, QStringLiteral("1"));
+    ui.clear();
+    entraEnRejilla(*w);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->FG->BackColorSel(), QColor(0, 255, 0));
+    auto renglones = [&] { return texto(*w, "lblRenglones"); };
+
+    enRejilla(*w, codigo(1));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(w->FG->TextMatrix(1, 1), QStringLiteral("PRODUCTO 1"));
+    EXPECT_EQ(cursor(*w), std::pair(1, m.col.ColCantidad));
+    enRejilla(*w, QStringLiteral("2x.5")); // a quantity takes digits and the point only
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(w->FG->TextMatrix(1, m.col.ColCantidad), QStringLiteral("2.5"));
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+    EXPECT_EQ(renglones(), QStringLiteral("1"));
+    EXPECT_TRUE(m.EsLinea(1));
+    // Tab from a line's quantity, nothing typed: past an exit's read-only cells to the next row,
+    // the painted cursor with it.
+    w->FG->Select(1, m.col.ColCantidad);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+    ASSERT_EQ(w->FG->selectedItems().size(), 1);
+    EXPECT_EQ(w->FG->selectedItems().first(), w->FG->currentItem());
+
+    // The same product again: refused, the cursor stays.
+    ui.clear();
+    enRejilla(*w, codigo(1));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.messages().value(0),
+              QStringLiteral("El producto seleccionado ya existe en el documento. Favor de verificar su captura..."));
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+    EXPECT_TRUE(m.EsRenglonVacio(2));
+    // Down from the empty row: rows are typed one after another.
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+
+    enRejilla(*w, codigo(2));
+    tecla(Qt::Key_Tab);
+    enRejilla(*w, QStringLiteral("0"));
+    ui.clear();
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.lastMessage().text,
+              QStringLiteral("No se han capturado unidades, por lo tanto, solo será modificado el costo del producto"));
+    EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Mensaje del sistema"));
+    // Told, not refused: an exit's cost and the rest are passed and the row is a line.
+    EXPECT_EQ(cursor(*w), std::pair(3, 0));
+    EXPECT_EQ(renglones(), QStringLiteral("2"));
+
+    // Ins on a line leaves an empty row before it, counted; left empty, it goes again.
+    w->FG->Select(2, 0);
+    tecla(Qt::Key_Insert);
+    EXPECT_TRUE(m.EsRenglonVacio(2));
+    EXPECT_EQ(w->FG->TextMatrix(3, 0), codigo(2));
+    EXPECT_EQ(renglones(), QStringLiteral("3"));
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(w->FG->TextMatrix(2, 0), codigo(2));
+    EXPECT_EQ(renglones(), QStringLiteral("2"));
+
+    // Supr on a line asks, No the default.
+    w->FG->Select(2, 0);
+    ui.clear();
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("¿Desea ELIMINAR el renglon?"));
+    EXPECT_EQ(ui.lastMessage().style, vbYesNo + vbQuestion + vbDefaultButton2);
+    EXPECT_EQ(w->FG->TextMatrix(2, 0), codigo(2));
+    ui.answer(vbYes);
+    tecla(Qt::Key_Delete);
+    EXPECT_TRUE(m.EsRenglonVacio(2));
+    EXPECT_EQ(renglones(), QStringLiteral("1"));
+    EXPECT_EQ(texto(*w, "TOTAL"), QStringLiteral("12.50"));
+
+    // Enter where no cell is typed, with lines: to the toolbar, Guardar its default.
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(w->BtnBarra1->btnDEFAULT(), 10);
+    EXPECT_FALSE(w->FG->hasFocus());
+    EXPECT_EQ(w->FG->BackColorSel(), w->FG->palette().base().color());
+    ASSERT_TRUE(m.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaSalida")), 1);
+}
+
+// A return with the accounting link on, typed on the grid's keys: the product fills its
+// requisition line's account and cost centre over their segment columns and the Tab passes them
+// to the quantity; a quantity of 0 or above what remains keeps the cursor; the line stores the
+// account, the cost centre and the 2nd to 4th account segments read from the cells, and a
+// return shown again splits them over the columns.
+TEST_F(VentanasMovimientos, DevolucionConCuentasPorSegmento)
+{
+    ContabilidadPrueba conta;
+    Parametros.EMP_EnlaceContable = true;
+    Parametros.EMP_DBaseContableCta = conta.enlace();
+    gBaseContableDisponible = true;
+    conta.mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XXX"));
+    gNivelesCuenta = {4, 3, 3};
+    gNivelesCCosto = {2, 3};
+    conta.cuenta(QStringLiteral("5121"), QStringLiteral("MATERIALES Y SUMINISTROS"), false);
+    conta.cuenta(QStringLiteral("5121 001 002"), QStringLiteral("LIMPIEZA"));
+    conta.ccosto(QStringLiteral("01"), QStringLiteral("DIRECCIÓN GENERAL"), false);
+    conta.ccosto(QStringLiteral("01 003"), QStringLiteral("TALLERES"));
+    existencia(1, 1, "20", "5");
+    guarda(50, 1, {{1, "10", "5"}}, QStringLiteral("A"));
+    gCnn.execute(QStringLiteral("UPDATE INV_DetalleRequisicion SET DRQ_Cuenta = '5121 001 002', DRQ_CCosto = '01 003'"));
+    auto* w = abre<frmDEVREQUISICIONES>(QStringLiteral("Inventario6"), QStringLiteral("frmDEVREQUISICIONES"));
+    ASSERT_TRUE(w) << ui.messages().join(u'|').toStdString();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    MovimientoAlmacen& m = w->Logica();
+    QStringList titulos;
+    for (int k = 0; k < w->FG->Cols(); ++k) titulos << w->FG->TextMatrix(0, k);
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("Producto"), QStringLiteral("D e s c r i p c i ó n"),
+                                    QStringLiteral("Niv 1"), QStringLiteral("Niv 2"), QStringLiteral("Niv 3"),
+                                    QStringLiteral("N1"), QStringLiteral("Niv 2"), QStringLiteral("Cantidad"),
+                                    QStringLiteral("Costo"), QStringLiteral("Importe")}));
+    nuevaDevolucion(*w, 7, 50);
+    ui.clear();
+    entraEnRejilla(*w);
+    enRejilla(*w, codigo(1));
+    tecla(Qt::Key_Tab);
+    ASSERT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    QStringList segmentos;
+    for (int k = m.col.ColCuenta; k < m.col.ColCantidad; ++k) segmentos << w->FG->TextMatrix(1, k);
+    EXPECT_EQ(segmentos, (QStringList{QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("002"),
+                                      QStringLiteral("01"), QStringLiteral("003")}));
+    EXPECT_EQ(cursor(*w), std::pair(1, m.col.ColCantidad));
+    EXPECT_EQ(w->FG->TextMatrix(1, m.col.ColCantidad), QStringLiteral("10"));
+
+    struct Caso {
+        const char* cantidad;
+        QString mensaje, titulo;
+    };
+    for (const Caso& c : {Caso{"0", QStringLiteral("No se han capturado unidades, por lo tanto, solo será modificado el "
+                                                   "costo del producto"),
+                               QStringLiteral("UNIDADES")},
+                          Caso{"11", QStringLiteral("La cantidad no debe de ser mayor a la registrada en la requisición: 10"),
+                               QStringLiteral("ERROR")}}) {
+        SCOPED_TRACE(c.cantidad);
+        ui.clear();
+        enRejilla(*w, QString::fromLatin1(c.cantidad));
+        tecla(Qt::Key_Tab);
+        EXPECT_EQ(ui.lastMessage().text, c.mensaje);
+        EXPECT_EQ(ui.lastMessage().title, c.titulo);
+        EXPECT_EQ(cursor(*w), std::pair(1, m.col.ColCantidad));
+    }
+    enRejilla(*w, QStringLiteral("4"));
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(cursor(*w), std::pair(2, 0));
+    EXPECT_EQ(texto(*w, "lblRenglones"), QStringLiteral("1"));
+    ASSERT_TRUE(m.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(textoFila(gCnn.execute(QStringLiteral("SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Cuenta, DRQ_CCosto, DRQ_SubCta, "
+                                                    "DRQ_SSubCta, DRQ_SSSubCta FROM INV_DetalleDEVREQUISICION"))),
+              QStringLiteral("A001|4|5121 001 002|01 003|1|2|0"));
+
+    // Shown again: the segments over their columns.
+    m.btnOTROClick();
+    escribe(*w, mva::kFolio, QStringLiteral("7"));
+    segmentos.clear();
+    for (int k = m.col.ColCuenta; k < m.col.ColCantidad; ++k) segmentos << w->FG->TextMatrix(1, k);
+    EXPECT_EQ(segmentos, (QStringList{QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("002"),
+                                      QStringLiteral("01"), QStringLiteral("003")}));
+    EXPECT_EQ(texto(*w, "lblRenglones"), QStringLiteral("1"));
+    mdi->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    gCnnContable.close();
 }
 
 // The two listing windows from their menu keys: their defaults, the boxes that follow "Entradas"

@@ -2,6 +2,7 @@
 #include "core/contabilidad/contabilidad_segmentos.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/documentocaptura.h"
 #include "core/servicios/rgenerales.h"
 
 namespace talvero::ModContabilidad {
@@ -51,6 +52,25 @@ QStringList SegmentosDeCodigo(const QString& codigo, int tipo)
     for (int n = 1; n <= niveles.size(); ++n)
         segmentos << ObtieneSegmento(codigo, n, tipo);
     return segmentos;
+}
+
+QString LeeCodigoDeGrid(const RejillaDocumento& grid, int tipo, int fila, int columnaInicial)
+{
+    if (fila < 0 || fila >= grid.Rows() || columnaInicial < 0) return {};
+    const int niveles = int((tipo == tipoCCosto ? gNivelesCCosto : gNivelesCuenta).size());
+    QStringList textos;
+    for (int c = columnaInicial; c < columnaInicial + niveles; ++c)
+        textos << (c < grid.Cols() ? grid.TextMatrix(fila, c) : QString());
+    return CodigoDeSegmentos(textos, tipo, true);
+}
+
+void MuestraCodigoEnGrid(RejillaDocumento& grid, const QString& codigo, int fila, int columnaInicial, int tipo,
+                         bool sinLimpiar)
+{
+    if (fila < 0 || fila >= grid.Rows() || columnaInicial < 0) return;
+    const QStringList segmentos = SegmentosDeCodigo(codigo, tipo);
+    for (int i = 0; i < segmentos.size() && columnaInicial + i < grid.Cols(); ++i)
+        if (!sinLimpiar || !segmentos.at(i).isEmpty()) grid.setTextMatrix(fila, columnaInicial + i, segmentos.at(i));
 }
 
 } // namespace talvero::ModContabilidad

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace talvero {
+class RejillaDocumento;
+}
+
 namespace talvero::ModContabilidad {
 
 // The layouts of a segment-box set: boxes side by side, or stacked under "Nivel n" labels.
@@ -34,5 +38,14 @@ QString CodigoDeSegmentos(const QStringList& segmentos, int tipo, bool hastaCero
 // The segments of a code in text form, one per level of its kind: segment i from its position
 // of the code, as many characters as level i has; empty for the levels the code does not reach.
 QStringList SegmentosDeCodigo(const QString& codigo, int tipo);
+
+// The code in consecutive cells of a document window's lines grid (core/documento/
+// documentocaptura.h), from columnaInicial over the levels of the kind, for the logic that
+// reaches its grid without widgets; the same rules as the widget grids' forms in
+// core/ui/segmentoscontables.h: reading stops at the first empty or zero cell (empty when
+// nothing was read); writing empties the cells the code does not reach, unless sinLimpiar.
+QString LeeCodigoDeGrid(const RejillaDocumento& grid, int tipo, int fila, int columnaInicial);
+void MuestraCodigoEnGrid(RejillaDocumento& grid, const QString& codigo, int fila, int columnaInicial, int tipo,
+                         bool sinLimpiar = false);
 
 } // namespace talvero::ModContabilidad

@@ -1,12 +1,16 @@
 #include "inventory/ui/frmmovimientoalmacen.h"
 
 #include "controls/ui/btnbarra.h"
+#include "core/platform/ui/grid.h"
 #include "inventory/ui/controlesventana.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -162,8 +166,52 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
 
     // ---- The lines, and the stock per warehouse beside them (other movements) ----
     raiz->addLayout(lineas(v.existenciasPorAlmacen), 1);
+    preparaRejilla();
     raiz->addLayout(pie(QStringLiteral("sLabel7")));
     raiz->addWidget(BtnBarra1);
+}
+
+namespace {
+
+const QString kAyudaRejilla = QStringLiteral("Oprima la tecla <Tab> para salir de la captura de producto, <Supr> para "
+                                             "suprimir un renglon, <Ins> para insertar un renglon.");
+
+} // namespace
+
+// The grid's hints: the keys while typing, a row's description where the mouse rests on it.
+void VentanaMovimientoAlmacen::preparaRejilla()
+{
+    FG->setToolTipText(kAyudaRejilla);
+    FG->setBackColorSel(FG->palette().base().color());
+    connect(FG, &FlexGrid::KeyDown, this, [this](int&, int) { FG->setToolTipText(kAyudaRejilla); });
+    connect(FG, &FlexGrid::MouseMove, this, [this](int r, int k) {
+        FG->setToolTipText(k == 1 && r >= 1 && !FG->TextMatrix(r, 1).trimmed().isEmpty() ? FG->TextMatrix(r, 1)
+                                                                                        : kAyudaRejilla);
+    });
+}
+
+// The cursor's cell shows green with black text while the grid has the focus, and in the grid's
+// own colours when it has not.
+void VentanaMovimientoAlmacen::RejillaRecibeFoco()
+{
+    FG->setBackColorSel(QColor(0, 255, 0));
+    logica_->ValidaCuerpoCompleto();
+}
+
+void VentanaMovimientoAlmacen::DespuesDeCambiarCelda(int ra, int ca, int r, int c)
+{
+    logica_->CambioDeCelda(ra, ca, r, c);
+    // Where the logic moved the cursor on, the selection (the painted cursor) follows once the
+    // grid has finished its own move.
+    QTimer::singleShot(0, FG, [g = FG] {
+        if (g->currentIndex().isValid())
+            g->selectionModel()->select(g->currentIndex(), QItemSelectionModel::ClearAndSelect);
+    });
+}
+
+void VentanaMovimientoAlmacen::RejillaPierdeFoco()
+{
+    FG->setBackColorSel(FG->palette().base().color());
 }
 
 void VentanaMovimientoAlmacen::conecta()
@@ -174,6 +222,7 @@ void VentanaMovimientoAlmacen::conecta()
     connect(opcSALIDA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(false); });
     if (txtFolREQUISICION)
         connect(txtFolREQUISICION, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtFolREQUISICION_Validar(cancelar); });
+    connect(FG, &FlexGrid::KeyPressEdit, this, [&l](int, int, int& caracter) { l.CaracterEnEdicion(caracter); });
     connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
     connect(btnPROCESAR, &QPushButton::clicked, this, [&l] { l.btnPROCESAR_Click(); });
 }

@@ -35,11 +35,14 @@ public:
 
 protected:
     bool AlCargar() override;
-    void RejillaRecibeFoco() override { logica_->ValidaCuerpoCompleto(); }
+    void RejillaRecibeFoco() override;
+    void RejillaPierdeFoco() override;
+    void DespuesDeCambiarCelda(int ra, int ca, int r, int c) override;
 
 private:
     void construye(const VarianteMovimiento& variante);
     void conecta();
+    void preparaRejilla();
 };
 
 class frmOtrasEntradasSalidas : public VentanaMovimientoAlmacen {
