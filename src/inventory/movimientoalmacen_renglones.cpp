@@ -128,12 +128,7 @@ void MovimientoAlmacen::muestraRenglones()
 
 void MovimientoAlmacen::quitaRenglonDeRejilla(int renglon)
 {
-    if (renglon < 1 || renglon >= FG.Rows()) return;
-    if (FG.Editando()) FG.CancelaEdicion();
-    FG.RemoveItem(renglon);
-    while (FG.Rows() < kRenglonesMinimos + 1)
-        FG.AddItem();
-    if (!EsRenglonVacio(FG.Rows() - 1)) FG.AddItem();
+    rqa::QuitaFilaDeRejilla(FG, renglon, kRenglonesMinimos);
 }
 
 // The row an Ins left: a line at its place once it holds a product, else it goes.

@@ -114,6 +114,16 @@ void BarraDeDocumentoGuardado(EstadoBarra& b)
     b.btnDEFAULT = 9;
 }
 
+void QuitaFilaDeRejilla(RejillaDocumento& rejilla, int renglon, int minimos)
+{
+    if (renglon < 1 || renglon >= rejilla.Rows()) return;
+    if (rejilla.Editando()) rejilla.CancelaEdicion();
+    rejilla.RemoveItem(renglon);
+    while (rejilla.Rows() < minimos + 1)
+        rejilla.AddItem();
+    if (!rejilla.TextMatrix(rejilla.Rows() - 1, 0).trimmed().isEmpty()) rejilla.AddItem();
+}
+
 TotalesBitacora TotalesDeRejilla(const RejillaDocumento& rejilla, int columnaCantidad, int columnaImporte)
 {
     TotalesBitacora t;

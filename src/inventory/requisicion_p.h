@@ -61,6 +61,10 @@ struct TotalesBitacora {
 };
 TotalesBitacora TotalesDeRejilla(const RejillaDocumento& rejilla, int columnaCantidad, int columnaImporte);
 
+// Takes row `renglon` off a lines grid (an edit in progress is dropped), keeping at least
+// `minimos` rows under the heading and an empty row at the end for the next product.
+void QuitaFilaDeRejilla(RejillaDocumento& rejilla, int renglon, int minimos);
+
 // A typed whole number: its leading number (blanks, "$" and thousands commas dropped); 0 for a
 // text without one.
 qlonglong Numero(const QString& texto);

@@ -536,11 +536,7 @@ void Requisicion::TerminoEdicion()
 void Requisicion::QuitaRenglon(int renglon)
 {
     if (renglon < 1 || renglon >= FG.Rows()) return;
-    if (FG.Editando()) FG.CancelaEdicion();
-    FG.RemoveItem(renglon);
-    while (FG.Rows() < kRenglonesMinimos + 1)
-        FG.AddItem();
-    if (!EsRenglonVacio(FG.Rows() - 1)) FG.AddItem();
+    rqa::QuitaFilaDeRejilla(FG, renglon, kRenglonesMinimos);
     CalculaTotales();
     CambioEnEncabezado();
     FG.Select(std::min(renglon, FG.Rows() - 1), 0);
