@@ -125,9 +125,10 @@ int Cursor::fieldCount() const { return d_->stmt ? sqlite3_column_count(d_->stmt
 
 QVariant Cursor::value(int index) const
 {
-    if (!d_->stmt) return d_->rs.value(index);
-    if (!d_->row || index < 0 || index >= int(d_->kinds.size()))
+    const bool enFila = d_->stmt ? d_->row : d_->started && !d_->rs.eof();
+    if (!enFila || index < 0 || index >= fieldCount())
         throw DbError(native::Other, QStringLiteral("No hay registro actual o no existe el campo número %1").arg(index));
+    if (!d_->stmt) return d_->rs.value(index);
     sqlite3_stmt* s = d_->stmt;
     // The value as the driver would give it (fractional numbers as their text, so that no
     // binary rounding reaches a Decimal), then the layer's conversion.
