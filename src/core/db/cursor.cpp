@@ -130,12 +130,13 @@ QVariant Cursor::value(int index) const
         throw DbError(native::Other, QStringLiteral("No hay registro actual o no existe el campo número %1").arg(index));
     if (!d_->stmt) return d_->rs.value(index);
     sqlite3_stmt* s = d_->stmt;
-    // The value as the driver would give it (fractional numbers as their text, so that no
-    // binary rounding reaches a Decimal), then the layer's conversion.
+    // The value as the driver gives it, then the layer's conversion (which takes a fractional
+    // number to a Decimal by the column's scale).
     QVariant v;
     switch (sqlite3_column_type(s, index)) {
     case SQLITE_NULL: return QVariant();
     case SQLITE_INTEGER: v = qlonglong(sqlite3_column_int64(s, index)); break;
+    case SQLITE_FLOAT: v = sqlite3_column_double(s, index); break;
     case SQLITE_BLOB:
         v = QByteArray(static_cast<const char*>(sqlite3_column_blob(s, index)), sqlite3_column_bytes(s, index));
         break;
