@@ -1,6 +1,7 @@
 // Columns of the stock tables and the conversion of their rows.
 #include "inventory/columnas.h"
 
+#include "core/db/cursor.h"
 #include "core/db/recordset.h"
 #include "core/servicios/menumodulo.h"
 
@@ -281,7 +282,10 @@ QVariantList ValoresKardex(const LineaKardex& l)
             fecha(l.fechaMinPosterior.isValid() ? l.fechaMinPosterior : SinFechaPosterior())};
 }
 
-LineaKardex LeeKardex(const db::Recordset& rs)
+namespace {
+
+template <class Filas>
+LineaKardex leeKardex(const Filas& rs)
 {
     LineaKardex l;
     l.empresa = leeEnt(rs.value(0));
@@ -308,6 +312,11 @@ LineaKardex LeeKardex(const db::Recordset& rs)
     l.fechaMinPosterior = leeFecha(rs.value(21));
     return l;
 }
+
+} // namespace
+
+LineaKardex LeeKardex(const db::Recordset& rs) { return leeKardex(rs); }
+LineaKardex LeeKardex(const db::Cursor& rs) { return leeKardex(rs); }
 
 QString InsertarKardex(int filas)
 {

@@ -11,6 +11,7 @@
 
 namespace talvero::db {
 class Recordset;
+class Cursor;
 }
 
 namespace talvero::Inventario::columnas {
@@ -65,6 +66,7 @@ const QList<int>& Espejo();
 const QStringList& ColumnasKardex();
 QVariantList ValoresKardex(const LineaKardex& linea);
 LineaKardex LeeKardex(const db::Recordset& rs);
+LineaKardex LeeKardex(const db::Cursor& rs);
 // A multi-row INSERT of kardex lines.
 QString InsertarKardex(int filas);
 

@@ -2,6 +2,7 @@
 #include "inventory/generacionkardex.h"
 
 #include "core/db/connection.h"
+#include "core/db/cursor.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -107,7 +108,9 @@ LlaveOrigen origenDe(const LineaKardex& l) { return {l.tipoDocumento, l.forClave
 QDateTime medianoche(const QVariant& v)
 {
     const QDateTime f = MenuModulo::NzFecha(v);
-    return f.isValid() ? QDateTime(f.date(), QTime(0, 0)) : QDateTime();
+    if (!f.isValid()) return QDateTime();
+    // Most dates are stored at midnight already: making the same date again costs a zone look-up.
+    return f.timeSpec() == Qt::LocalTime && f.time() == QTime(0, 0) ? f : QDateTime(f.date(), QTime(0, 0));
 }
 
 } // namespace
@@ -293,7 +296,9 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
     }
 
     ui().progressBegin(QStringLiteral("Generando el kárdex..."), int(productos.size()), true);
-    constexpr int kPorBloque = 40;
+    // Each block reads every pass once over its product range; fewer, larger blocks read the
+    // document tables fewer times.
+    constexpr int kPorBloque = 100;
     int hechos = 0;
     for (qsizetype b = 0; b < productos.size(); b += kPorBloque) {
         const QStringList bloque = productos.mid(b, kPorBloque);
@@ -301,10 +306,10 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
         QHash<QString, QList<LineaKardex>> derivadas;
         QHash<QString, std::array<int, kPasos>> porPaso;
         for (const Pasada& p : kPasadas) {
-            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(p.seleccion), QLatin1String(p.origen)) +
-                                                dondePasada(p, true),
-                                            {gEmpClave, desde, hasta, bloque.first(), bloque.last()});
-            for (; !rs.eof(); rs.moveNext()) {
+            db::Cursor rs(gCnn, QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(p.seleccion), QLatin1String(p.origen)) +
+                                    dondePasada(p, true),
+                          {gEmpClave, desde, hasta, bloque.first(), bloque.last()});
+            while (rs.next()) {
                 LineaKardex l;
                 l.empresa = gEmpClave;
                 l.folio = int(rs.value(0).toLongLong());

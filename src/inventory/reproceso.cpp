@@ -2,6 +2,7 @@
 #include "inventory/reproceso.h"
 
 #include "core/db/connection.h"
+#include "core/db/cursor.h"
 #include "inventory/columnas.h"
 #include "inventory/existencias.h"
 
@@ -111,12 +112,13 @@ bool AntesEnReproceso(const LineaKardex& a, const LineaKardex& b)
 HistoriaProducto LeeHistoria(db::Connection& cnn, int empresa, const QString& producto)
 {
     HistoriaProducto h;
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT %1 FROM INV_Kardex WHERE EMP_Clave = ? AND PRD_Codigo = ?").arg(col::ColumnasKardex().join(u',')),
-        {empresa, producto});
-    h.kardex.reserve(rs.recordCount());
-    for (; !rs.eof(); rs.moveNext()) h.kardex << col::LeeKardex(rs);
-    rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo = ?")
+    {
+        db::Cursor k(cnn, QStringLiteral("SELECT %1 FROM INV_Kardex WHERE EMP_Clave = ? AND PRD_Codigo = ?")
+                              .arg(col::ColumnasKardex().join(u',')),
+                     {empresa, producto});
+        while (k.next()) h.kardex << col::LeeKardex(k);
+    }
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo = ?")
                          .arg(col::ListaSelect(col::Recalculadas())),
                      {empresa, producto});
     for (; !rs.eof(); rs.moveNext()) h.existencias << col::LeeFila(rs, col::Recalculadas());

@@ -1,5 +1,6 @@
 // Values through the database layer: what goes in comes back with the same type and value on
 // both engines (texts, exact decimals, dates, Null, yes/no, integers).
+#include "core/db/cursor.h"
 #include "core/servicios/decimal.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
@@ -175,6 +176,53 @@ TEST_F(DbValues, RecordsetReadsForwardAndBack)
     db::Recordset changed = gCnn.execute(QStringLiteral("UPDATE Prueba_Valores SET Activo = ? WHERE Id > ?"), {1, 1});
     EXPECT_FALSE(changed.isOpen());
     EXPECT_EQ(changed.recordsAffected(), 2);
+}
+
+TEST_F(DbValues, ACursorReadsWhatARecordsetReads)
+{
+    const QDateTime fecha(QDate(2024, 2, 29), QTime(13, 45, 10));
+    const QVariantList filas[] = {
+        {QStringLiteral("Peñasco 'Norte'"), QVariant::fromValue(dec("115.99")), QVariant::fromValue(dec("0.25")), fecha, 1},
+        {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+        {QStringLiteral(""), QVariant::fromValue(dec("-12345678901.1234")), 7, QDateTime(QDate(2023, 1, 2), QTime(0, 0)), 0},
+        {QStringLiteral("2024-01-05"), QVariant::fromValue(dec("0.0001")), QVariant::fromValue(dec("99.5")),
+         QDateTime(QDate(2022, 12, 31), QTime(23, 59)), 1},
+    };
+    int id = 100;
+    for (const QVariantList& f : filas)
+        gCnn.execute(QStringLiteral("INSERT INTO Prueba_Valores (Id, Texto, Importe, Cantidad, Fecha, Activo) VALUES "
+                                    "(?, ?, ?, ?, ?, ?)"),
+                     QVariantList{++id} + f);
+    // Columns, expressions over them (no declared type on SQLite) and values bound.
+    const QString sql = QStringLiteral(
+        "SELECT Id, Texto, Importe, Cantidad, Fecha, Activo, Importe * 2, COALESCE(Texto, 'x'), "
+        "(SELECT MAX(Fecha) FROM Prueba_Valores), Cantidad + 0.5 FROM Prueba_Valores WHERE Id > ? AND Texto <> ? "
+        "ORDER BY Id");
+    const QVariantList valores{100, QStringLiteral("nada")};
+    db::Recordset rs = gCnn.execute(sql, valores);
+    db::Cursor c(gCnn, sql, valores);
+    ASSERT_EQ(c.fieldCount(), rs.fieldCount());
+    EXPECT_THROW(c.value(0), db::DbError);   // before the first row
+    int leidas = 0;
+    for (; !rs.eof(); rs.moveNext(), ++leidas) {
+        ASSERT_TRUE(c.next());
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            SCOPED_TRACE(QStringLiteral("fila %1 columna %2").arg(leidas).arg(i).toStdString());
+            EXPECT_EQ(c.value(i).metaType(), rs.value(i).metaType());
+            EXPECT_EQ(c.value(i), rs.value(i));
+        }
+    }
+    EXPECT_EQ(leidas, 3);   // the row with a Null text is left out
+    EXPECT_FALSE(c.next());
+    EXPECT_FALSE(c.next());
+    EXPECT_THROW(c.value(0), db::DbError);
+
+    db::Cursor vacio(gCnn, QStringLiteral("SELECT Id FROM Prueba_Valores WHERE Id < ?"), {0});
+    EXPECT_FALSE(vacio.next());
+    // A statement that cannot run, or gets a value too few, fails as execute does.
+    EXPECT_THROW(db::Cursor(gCnn, QStringLiteral("SELECT Id FROM NoExiste")), db::DbError);
+    EXPECT_THROW(db::Cursor(gCnn, QStringLiteral("SELECT Id FROM Prueba_Valores WHERE Id = ? AND Id = ?"), {1}),
+                 db::DbError);
 }
 
 TEST(Recordset, RowsShorterThanTheColumnsReadNull)

@@ -120,6 +120,7 @@ public:
     QString connectionName() const;
 
 private:
+    friend class Cursor;
     struct Impl;
     std::unique_ptr<Impl> d_;
 };

@@ -37,6 +37,10 @@ bool isConnectionLost(const QList<ErrorInfo>& errors);
 
 // Kinds of the result columns of an executed query.
 std::vector<ColumnKind> columnKinds(Engine engine, const QSqlQuery& query);
+// SQLite: the kind of a result column from its declared type (none for an expression).
+ColumnKind sqliteColumnKind(const char* declaredType);
+// A value as the engine's driver gave it, turned into the type Recordset documents.
+QVariant resultValue(const QVariant& value, const ColumnKind& kind);
 // Reads every row of an executed query into a recordset.
 Recordset readResult(QSqlQuery& query, const std::vector<ColumnKind>& kinds);
 

@@ -96,6 +96,26 @@ std::optional<int> digits(QStringView s, int from, int count)
     return v;
 }
 
+// A local date and time. Making one asks the C library for the zone's offset (mktime), which
+// costs more than the rest of reading a row; long readings repeat the same dates over and over
+// (a kardex holds a few thousand days), so the ones made last are kept, a small table per thread.
+QDateTime localDateTime(const QDate& date, const QTime& time)
+{
+    struct Entry {
+        qint64 key = -1;
+        QDateTime value;
+    };
+    static constexpr size_t kEntries = 4096;
+    thread_local std::vector<Entry> made(kEntries);
+    const qint64 key = date.toJulianDay() * 86400000 + time.msecsSinceStartOfDay();
+    Entry& e = made[size_t(quint64(key) * 0x9E3779B97F4A7C15ull >> 52) % kEntries];
+    if (e.key != key) {
+        e.value = QDateTime(date, time);
+        e.key = key;
+    }
+    return e.value;
+}
+
 // "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS[.fff]]" (or with "T"): how dates are stored as text.
 std::optional<QDateTime> parseDateText(QStringView s)
 {
@@ -104,7 +124,7 @@ std::optional<QDateTime> parseDateText(QStringView s)
     if (!y || !m || !d) return std::nullopt;
     const QDate date(*y, *m, *d);
     if (!date.isValid()) return std::nullopt;
-    if (s.size() == 10) return QDateTime(date, QTime(0, 0));
+    if (s.size() == 10) return localDateTime(date, QTime(0, 0));
     if ((s[10] != u' ' && s[10] != u'T') || s.size() < 16 || s[13] != u':') return std::nullopt;
     auto hh = digits(s, 11, 2), mm = digits(s, 14, 2);
     int ss = 0, ms = 0;
@@ -128,7 +148,7 @@ std::optional<QDateTime> parseDateText(QStringView s)
     if (!hh || !mm) return std::nullopt;
     const QTime time(*hh, *mm, ss, ms);
     if (!time.isValid()) return std::nullopt;
-    return QDateTime(date, time);
+    return localDateTime(date, time);
 }
 
 ColumnKind kindFromDeclaredType(const char* declared)
@@ -273,6 +293,10 @@ bool isConnectionLost(const QList<ErrorInfo>& errors)
         if (e.nativeNumber == native::ConnectionLost) return true;
     return false;
 }
+
+ColumnKind sqliteColumnKind(const char* declaredType) { return kindFromDeclaredType(declaredType); }
+
+QVariant resultValue(const QVariant& value, const ColumnKind& kind) { return convertValue(value, kind); }
 
 std::vector<ColumnKind> columnKinds(Engine engine, const QSqlQuery& query)
 {
