@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace talvero::test {
@@ -76,6 +77,35 @@ TEST_F(VentanasSesionTest, TheOwnPasscodeProcessDateAndSupervisorPasscodeOpenFro
     ui.answer(vbYes);
     for (const auto& c : casos)
         if (QWidget* w = VentanaAbierta(QString::fromLatin1(c.ventana))) w->close();
+}
+
+} // namespace
+} // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// A window whose natural size is larger than the work area: its grid can give the room up.
+class VentanaGrande : public QWidget {
+public:
+    VentanaGrande() { setMinimumSize(300, 200); }
+    QSize sizeHint() const override { return {1400, 1000}; }
+};
+
+TEST_F(VentanasSesionTest, AWindowLargerThanTheWorkAreaIsFittedToIt)
+{
+    Despachador::RegistraVentana<VentanaGrande>(QStringLiteral("VentanaGrande"));
+    ASSERT_TRUE(AbreVentana(QStringLiteral("VentanaGrande")));
+    QWidget* w = VentanaAbierta(QStringLiteral("VentanaGrande"));
+    ASSERT_NE(w, nullptr);
+    auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    const QSize area = mdi_->viewport()->size();
+    EXPECT_LE(marco->width(), area.width());
+    EXPECT_LE(marco->height(), area.height());
+    // Fitted, not shrunk further: it takes the whole height of the area.
+    EXPECT_EQ(marco->height(), area.height());
+    w->close();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStatusBar>
 #include <QWidget>
+#include <algorithm>
 
 namespace talvero::Despachador {
 
@@ -76,6 +77,11 @@ void coloca(QWidget* w, Modo modo)
     marco->adjustSize();
     const int ancho = marco->fontMetrics().horizontalAdvance(w->windowTitle()) + 4 * marco->fontMetrics().height() + 40;
     if (marco->width() < ancho) marco->resize(ancho, marco->height());
+    // A window larger than the work area is fitted to it (its grid gives up the room), so the
+    // toolbar at its foot stays on a 1366x768 screen.
+    const QSize area = l.mdi->viewport()->size();
+    if (!area.isEmpty() && (marco->width() > area.width() || marco->height() > area.height()))
+        marco->resize(std::min(marco->width(), area.width()), std::min(marco->height(), area.height()));
 }
 
 void muestra(QWidget* w, Modo modo)
