@@ -7,6 +7,9 @@
 
 namespace talvero::bench {
 
+// The code of product p of these companies: P0001, P0002...
+inline QString producto(int p) { return QStringLiteral("P%1").arg(p, 4, 10, QChar(u'0')); }
+
 inline void CatalogosExistencias(db::Connection& cnn, int almacenes)
 {
     cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA DE MEDICION', 'X')"));

@@ -1,6 +1,6 @@
 // What the benchmarks that compare a write with raw sqlite3 share: the scripts of the source tree,
 // fresh database files and the folder of the generated companies, the processor time of this
-// thread, one timed run (wall and processor seconds), the median of the runs, and the medians
+// thread, the seconds since a moment, one timed run (wall and processor seconds), the median of the runs, and the medians
 // kept for the closing lines that compare them.
 #pragma once
 
@@ -44,6 +44,12 @@ inline QString carpeta()
     if (c.isEmpty()) return temporal.path();
     QDir().mkpath(c);
     return c;
+}
+
+// Seconds on the wall since `desde`.
+inline double segundos(std::chrono::steady_clock::time_point desde)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
 
 // Median seconds of the runs, by name, for the program's closing line.

@@ -42,6 +42,8 @@
 using namespace talvero;
 using namespace talvero::Inventario;
 using talvero::bench::razon;
+using talvero::bench::producto;
+using talvero::bench::segundos;
 using talvero::bench::carpeta;
 using talvero::bench::fuente;
 using talvero::bench::tiempos;
@@ -49,7 +51,6 @@ using talvero::bench::tiempos;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-double segundos(Clock::time_point desde) { return std::chrono::duration<double>(Clock::now() - desde).count(); }
 
 constexpr int kProductos = 1000;
 constexpr int kAlmacenes = 5;
@@ -58,7 +59,6 @@ constexpr int kLineasPorDocumento = 500;
 constexpr int kDocumentosEnero = 40; // 20,000 lines
 constexpr int kLineasProceso = 200;
 
-QString producto(int p) { return QStringLiteral("P%1").arg(p, 4, 10, QChar(u'0')); }
 
 // A stored other movement of `lineas` distinct products from `desde` (status as given).
 void guardaDocumento(db::Connection& cnn, int folio, const QString& tipo, int almacen, const QDate& fecha, int desde,

@@ -30,6 +30,7 @@
 using namespace talvero;
 using namespace talvero::Inventario;
 using talvero::bench::razon;
+using talvero::bench::producto;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
 using talvero::bench::mediana;
@@ -46,7 +47,6 @@ constexpr int kRenglones = 200;
 constexpr int kCorridas = 7;
 const QDate kFecha(2025, 2, 3);
 
-QString producto(int p) { return QStringLiteral("P%1").arg(p, 4, 10, QChar(u'0')); }
 
 // The company: catalogues, then documents of 50 lines posted through the rule over 2024, most
 // of them entries so that stock stays ample; warehouse 1 receives every product first.

@@ -52,6 +52,8 @@
 using namespace talvero;
 using namespace talvero::Inventario;
 using talvero::bench::razon;
+using talvero::bench::producto;
+using talvero::bench::segundos;
 using talvero::bench::carpeta;
 using talvero::bench::fuente;
 using talvero::bench::tiempos;
@@ -59,7 +61,6 @@ using talvero::bench::tiempos;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-double segundos(Clock::time_point desde) { return std::chrono::duration<double>(Clock::now() - desde).count(); }
 
 constexpr int kProductos = 1000;
 constexpr int kAlmacenes = 5;
@@ -69,7 +70,6 @@ constexpr int kDocumentosR = 40;    // their history: the same in every company 
 const QDate kInicio(2022, 1, 1);
 constexpr int kDias = 3 * 365;
 
-QString producto(int p) { return QStringLiteral("P%1").arg(p, 4, 10, QChar(u'0')); }
 QString productoR(int p) { return QStringLiteral("R%1").arg(p, 3, 10, QChar(u'0')); }
 
 // One generated document.

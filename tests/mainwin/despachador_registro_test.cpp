@@ -54,7 +54,9 @@ TEST_F(VentanasSesionTest, TheOwnPasscodeProcessDateAndSupervisorPasscodeOpenFro
         ASSERT_NE(w, nullptr) << c.clave;
         EXPECT_TRUE(w->isVisible()) << c.clave;
         EXPECT_EQ(w->parentWidget(), &principal_) << c.clave;
-        if (c.titulo) EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo));
+        if (c.titulo) {
+            EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo));
+        }
         // Centred in the main window at its own size.
         EXPECT_LE(
             qAbs(w->geometry().center().x() -

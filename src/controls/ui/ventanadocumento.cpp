@@ -3,6 +3,7 @@
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "core/platform/ui/grid.h"
+#include "core/ui/ventanas.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -242,13 +243,7 @@ void VentanaDocumento::closeEvent(QCloseEvent* event)
 void VentanaDocumento::Cierra()
 {
     cerrandoSinPreguntar_ = true;
-    QTimer::singleShot(0, this, [this] {
-        // Inside the main window the frame is what closes.
-        if (QWidget* marco = parentWidget(); marco && marco->inherits("QMdiSubWindow"))
-            marco->close();
-        else
-            close();
-    });
+    QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
 }
 
 // ---- Controls ----------------------------------------------------------------------------------
