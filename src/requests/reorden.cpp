@@ -105,14 +105,6 @@ template <class Pasos> auto enTransaccion(db::Connection& cnn, Pasos pasos)
     }
 }
 
-QString conArgumentos(const char* procedimiento, const QList<qint32>& argumentos)
-{
-    QStringList a;
-    for (qint32 n : argumentos)
-        a << QString::number(n);
-    return QLatin1String(procedimiento) + (a.isEmpty() ? QString() : u' ' + a.join(QStringLiteral(", ")));
-}
-
 } // namespace
 
 QList<PreSolicitud> PreSolicitudes(db::Connection& cnn)
@@ -129,9 +121,9 @@ QList<PreSolicitud> IniciaProceso(db::Connection& cnn, qint32 almacen, bool proc
                                   bool huboGeneradas)
 {
     enTransaccion(cnn, [&] {
-        if (huboGeneradas) cnn.execute(conArgumentos("PSR_InsertaProdNoGeneradosGSR", {almacen}));
+        if (huboGeneradas) cnn.callProcedure(QStringLiteral("PSR_InsertaProdNoGeneradosGSR"), {almacen});
         if (procesoIniciado) cnn.execute(QStringLiteral("PSR_EliminaTemporalesGSR"));
-        cnn.execute(conArgumentos("PSR_ProcesoGSR", {almacen}));
+        cnn.callProcedure(QStringLiteral("PSR_ProcesoGSR"), {almacen});
     });
     return PreSolicitudes(cnn);
 }
@@ -146,21 +138,26 @@ void EnviaMarcas(db::Connection& cnn, const QList<std::pair<QString, bool>>& mar
 
 db::Recordset ProductosParaSolicitud(db::Connection& cnn, qint32 numero)
 {
-    return cnn.execute(conArgumentos("PSR_ObtenerListaProductos_PreSolicitud", {numero, 1}));
+    return cnn.callProcedure(QStringLiteral("PSR_ObtenerListaProductos_PreSolicitud"), {numero, 1});
+}
+
+db::Recordset ProductosDePreSolicitud(db::Connection& cnn, qint32 numero)
+{
+    return cnn.callProcedure(QStringLiteral("PSR_ObtenerListaProductos_PreSolicitud"), {numero});
 }
 
 bool RegistraGenerada(db::Connection& cnn, qint32 numero, qint32 folio, qint32 almacen)
 {
     return enTransaccion(cnn, [&] {
         cnn.callProcedure(QStringLiteral("PSR_InsertaProdGeneradosGSR"), {numero, folio, almacen});
-        return cnn.execute(conArgumentos("PSR_RemueveSR", {numero})).eof();
+        return cnn.callProcedure(QStringLiteral("PSR_RemueveSR"), {numero}).eof();
     });
 }
 
 void CierraProceso(db::Connection& cnn, qint32 almacen, bool huboGeneradas)
 {
     enTransaccion(cnn, [&] {
-        if (huboGeneradas) cnn.execute(conArgumentos("PSR_InsertaProdNoGeneradosGSR", {almacen}));
+        if (huboGeneradas) cnn.callProcedure(QStringLiteral("PSR_InsertaProdNoGeneradosGSR"), {almacen});
         cnn.execute(QStringLiteral("PSR_EliminaTemporalesGSR"));
     });
 }
@@ -174,7 +171,7 @@ const TipoReporte& Reporte(int tipo)
 QList<QStringList> FilasReporte(db::Connection& cnn, int tipo, int almacen)
 {
     const TipoReporte& r = Reporte(tipo);
-    db::Recordset rs = cnn.execute(r.procedimiento + u' ' + QString::number(almacen));
+    db::Recordset rs = cnn.callProcedure(r.procedimiento, {almacen});
     QList<QStringList> filas;
     for (; !rs.eof(); rs.moveNext()) {
         QStringList fila;
@@ -243,7 +240,7 @@ bool LimpiaHistorial(db::Connection& cnn, int almacen, const QString& titulo)
     cnn.clearErrors();
     bool limpio = true;
     try {
-        cnn.execute(QStringLiteral("PSR_LimpiarHistorialPSR ") + QString::number(almacen));
+        cnn.callProcedure(QStringLiteral("PSR_LimpiarHistorialPSR"), {almacen});
     } catch (const db::DbError&) {
         limpio = false;
     }

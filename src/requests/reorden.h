@@ -52,6 +52,8 @@ void EnviaMarcas(db::Connection& cnn, const QList<std::pair<QString, bool>>& mar
 // What a pre-request hands to the request window: ALM_Clave, PRD_Codigo and PRD_Cantidad of
 // each product to request.
 db::Recordset ProductosParaSolicitud(db::Connection& cnn, qint32 numero);
+// The product window's list of a pre-request: the nine columns it shows, by product code.
+db::Recordset ProductosDePreSolicitud(db::Connection& cnn, qint32 numero);
 // RegistroGenerado: the request saved from the pre-request goes into the history and what of
 // the pre-request it holds leaves the working data. True when nothing of the pre-request is left
 // (its row leaves the list).

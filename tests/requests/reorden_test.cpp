@@ -46,9 +46,7 @@ protected:
     static QStringList productos(qint32 numero)
     {
         QStringList filas;
-        for (db::Recordset rs =
-                 gCnn.execute(QStringLiteral("PSR_ObtenerListaProductos_PreSolicitud %1").arg(numero));
-             !rs.eof(); rs.moveNext()) {
+        for (db::Recordset rs = Reorden::ProductosDePreSolicitud(gCnn, numero); !rs.eof(); rs.moveNext()) {
             QStringList f;
             for (int c = 0; c < rs.fieldCount(); ++c) {
                 const QVariant v = rs.value(c);

@@ -2,9 +2,12 @@
 // the lists' layout and cursor colours, the warehouse key box of the reorder windows.
 #pragma once
 
+#include "core/servicios/globales_errores.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QLabel;
@@ -51,6 +54,19 @@ ColoresCursor ColoresReorden();
 // the cells that take an edit; the window's edit check asks the same.
 void PintaCursor(FlexGrid* grid, const ColoresCursor& colores,
                  std::function<bool(int renglon, int columna)> editable = {});
+
+// Runs a step of a window with the database's failures reported.
+template <class Paso, class Valor> Valor conErrores(Paso paso, Valor siFalla)
+{
+    try {
+        return paso();
+    } catch (const std::exception& e) {
+        bool reintentar = false;
+        int codigo = 0;
+        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        return siFalla;
+    }
+}
 
 // The warehouse box (catalogue INV_Almacen of the company, its name in `nombre`).
 sText* CajaAlmacen(QWidget* padre, QLabel* nombre);

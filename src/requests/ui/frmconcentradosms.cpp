@@ -28,19 +28,6 @@ QLabel* campo(QWidget* padre, const QString& nombre)
     return l;
 }
 
-// Runs a step of the window with the database's failures reported.
-template <class Paso, class Valor> Valor conErrores(Paso paso, Valor siFalla)
-{
-    try {
-        return paso();
-    } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-        return siFalla;
-    }
-}
-
 } // namespace
 
 VentanaConcentradoSMS::VentanaConcentradoSMS(Uso uso, QWidget* parent) : QWidget(parent)

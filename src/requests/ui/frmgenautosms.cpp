@@ -338,8 +338,7 @@ bool frmGenAutoSMS_Prod::Solicitud(qint32 numero)
 {
     initGrid();
     try {
-        db::Recordset rs =
-            gCnn.execute(QStringLiteral("PSR_ObtenerListaProductos_PreSolicitud ") + QString::number(numero));
+        db::Recordset rs = Reorden::ProductosDePreSolicitud(gCnn, numero);
         int r = 0;
         for (; !rs.eof(); rs.moveNext()) {
             FG->setRows(++r + 1);

@@ -25,19 +25,6 @@ namespace talvero {
 
 namespace {
 
-// Runs a step of the window with the database's failures reported.
-template <class Paso, class Valor> Valor conErrores(Paso paso, Valor siFalla)
-{
-    try {
-        return paso();
-    } catch (const std::exception& e) {
-        bool reintentar = false;
-        int codigo = 0;
-        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-        return siFalla;
-    }
-}
-
 QString cantidad(const Decimal& d)
 {
     return d.rounded(3).toString(3);
