@@ -203,6 +203,8 @@ public:
     void FacturasTecla(int& tecla);
     void FacturasTeclaEnEdicion(int& tecla);
     void FacturasDespuesDeEditar(int fila, int col);
+    // Only digits and one point go into the invoice's percentage, amount and directory cells.
+    bool FacturasAceptaCaracter(int col, QChar caracter, const QString& texto) const;
     Inventario::FacturaEntrada Factura(int fila) const;
     void MuestraFactura(int fila, const Inventario::FacturaEntrada& factura);
     QList<Inventario::FacturaEntrada> Facturas() const;

@@ -106,6 +106,13 @@ bool EntradaCompra::AceptaCaracter(int col, QChar caracter, const QString& texto
     return caracter == u'.' && !texto.contains(u'.');
 }
 
+bool EntradaCompra::FacturasAceptaCaracter(int col, QChar caracter, const QString& texto) const
+{
+    if (col < fPorIva || col > fDirectorio) return true;
+    if (caracter.isDigit()) return true;
+    return caracter == u'.' && !texto.contains(u'.');
+}
+
 void EntradaCompra::ValidaCelda(int fila, int col, bool& cancelar)
 {
     if (OmiteRevision) {

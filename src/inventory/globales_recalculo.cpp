@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace talvero::GLOBALES {
 
@@ -73,22 +74,16 @@ void recalcula(db::Connection& cnn, int empresa, int forClave, int folio, int ti
     for (const QString& p : productos) Inventario::ReprocesaProducto(cnn, empresa, p);
 }
 
-} // namespace
-
-bool RecalculaDocumento(int empresa, int forClave, int folio, int tipo)
-{
-    return RecalculaDocumento(gCnn, empresa, forClave, folio, tipo);
-}
-
-bool RecalculaDocumento(db::Connection& cnn, int empresa, int forClave, int folio, int tipo)
+// Runs trabajo in a transaction of its own, retried when another workstation collides with it
+// (inside the caller's, a failure spoils the caller's transaction as a whole); a failure is
+// shown and answers false.
+bool enTransaccion(db::Connection& cnn, const std::function<void()>& trabajo)
 {
     try {
-        // A transaction of our own, retried when another workstation collides with it; inside the
-        // caller's, a failure spoils the caller's transaction as a whole.
         Inventario::TransaccionConReintento(cnn, [&] {
             cnn.BeginTrans();
             try {
-                recalcula(cnn, empresa, forClave, folio, tipo);
+                trabajo();
                 cnn.CommitTrans();
             } catch (...) {
                 cnn.RollbackTrans();
@@ -103,27 +98,23 @@ bool RecalculaDocumento(db::Connection& cnn, int empresa, int forClave, int foli
     }
 }
 
+} // namespace
+
+bool RecalculaDocumento(int empresa, int forClave, int folio, int tipo)
+{
+    return RecalculaDocumento(gCnn, empresa, forClave, folio, tipo);
+}
+
+bool RecalculaDocumento(db::Connection& cnn, int empresa, int forClave, int folio, int tipo)
+{
+    return enTransaccion(cnn, [&] { recalcula(cnn, empresa, forClave, folio, tipo); });
+}
+
 bool RecalculaExistencias(QString& codigo)
 {
     codigo = Inventario::NormalizaCodigo(codigo);
     const QString producto = codigo;
-    try {
-        Inventario::TransaccionConReintento(gCnn, [&] {
-            gCnn.BeginTrans();
-            try {
-                Inventario::ReprocesaProducto(gCnn, gEmpClave, producto);
-                gCnn.CommitTrans();
-            } catch (...) {
-                gCnn.RollbackTrans();
-                throw;
-            }
-        });
-        return true;
-    } catch (const std::exception& e) {
-        const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-        avisaFallo(dbe ? dbe->description() : QString::fromUtf8(e.what()));
-        return false;
-    }
+    return enTransaccion(gCnn, [&] { Inventario::ReprocesaProducto(gCnn, gEmpClave, producto); });
 }
 
 } // namespace talvero::GLOBALES

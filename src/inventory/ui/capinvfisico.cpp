@@ -17,6 +17,7 @@
 #include "core/ui/localizar.h"
 #include "core/ui/menumodulo_ui.h"
 #include "inventory/existencias.h"
+#include "inventory/filtrosinventario.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -382,19 +383,16 @@ bool CapInvFisico::SaleAlmacen()
         MenuModulo::PonFoco(txtAlmacen, true);
         return false;
     }
-    db::Recordset rs;
-    Administracion::Protegido([&] {
-        rs = gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Clave = ?"),
-                          {gEmpClave, MenuModulo::ValLargo(clave)});
-    });
-    if (rs.eof()) {
+    std::optional<QString> nombre;
+    Administracion::Protegido([&] { nombre = Catalogos().Almacen(MenuModulo::ValLargo(clave)); });
+    if (!nombre) {
         slblALM_Descripcion->clear();
         MsgBox(QStringLiteral("La clave %1 del ALMACEN no existe. Favor de verificar su captura...").arg(clave), vbCritical,
                QStringLiteral("ERROR"));
         MenuModulo::PonFoco(txtAlmacen, true);
         return false;
     }
-    slblALM_Descripcion->setText(rs.value(0).toString());
+    slblALM_Descripcion->setText(*nombre);
     return MenuModulo::ValidaAlmacenUsuario(qint16(MenuModulo::ValLargo(clave)));
 }
 

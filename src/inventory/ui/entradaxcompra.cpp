@@ -332,11 +332,8 @@ void VentanaEntradaBase::conecta(EntradaCompra& l, bool conCajas)
     connect(fgFacturas, &FlexGrid::KeyDown, this, [&l](int& tecla, int) { l.FacturasTecla(tecla); });
     connect(fgFacturas, &FlexGrid::KeyDownEdit, this, [&l](int, int, int& tecla, int) { l.FacturasTeclaEnEdicion(tecla); });
     connect(fgFacturas, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.FacturasDespuesDeEditar(r, c); });
-    connect(fgFacturas, &FlexGrid::KeyPressEdit, this, [this](int, int col, int& ascii) {
-        // Figures only in the percentage, amount and directory columns.
-        if (col < fPorIva || col > fDirectorio || ascii < 32) return;
-        const QChar c(ascii);
-        if (!c.isDigit() && !(c == u'.' && !fgFacturas->EditText().contains(u'.'))) ascii = 0;
+    connect(fgFacturas, &FlexGrid::KeyPressEdit, this, [this, &l](int, int col, int& ascii) {
+        if (ascii >= 32 && !l.FacturasAceptaCaracter(col, QChar(ascii), fgFacturas->EditText())) ascii = 0;
     });
     rGenerales::InstalaTeclaComoTab(this);
     // Esc, F2 and F3 in the boxes reach the logic before Enter and Esc move between the fields.

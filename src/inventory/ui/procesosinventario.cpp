@@ -9,6 +9,7 @@
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
 #include "inventory/existencias.h"
+#include "inventory/filtrosinventario.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -225,18 +226,15 @@ DiferenciasInvFisico::DiferenciasInvFisico(QWidget* parent) : VentanaInventario(
 
 void DiferenciasInvFisico::SaleAlmacen()
 {
-    db::Recordset rs;
-    Administracion::Protegido([&] {
-        rs = gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Clave = ?"),
-                          {gEmpClave, MenuModulo::ValLargo(sText1->text().trimmed())});
-    });
-    if (rs.eof()) {
+    std::optional<QString> nombre;
+    Administracion::Protegido([&] { nombre = Catalogos().Almacen(MenuModulo::ValLargo(sText1->text().trimmed())); });
+    if (!nombre) {
         lblAlmacen->clear();
         if (isVisible())
             MsgBox(QStringLiteral("No existe ALMACÉN, verifique..."), vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
         return;
     }
-    lblAlmacen->setText(rs.value(0).toString());
+    lblAlmacen->setText(*nombre);
 }
 
 bool DiferenciasInvFisico::eventFilter(QObject* objeto, QEvent* evento)
