@@ -26,7 +26,8 @@ SCancOrdenCOMPRA::SCancOrdenCOMPRA(QWidget* parent)
     propios()->addLayout(fila);
 
     btnCANCELAR = agregaBoton(QStringLiteral("&Cancelar orden"), "btnCANCELAR");
-    btnOTRO = agregaBoton(QStringLiteral("&Otra orden"), "btnOTRO");
+    btnOTRO = agregaBoton(QStringLiteral("O&tra orden"), "btnOTRO");
+    ordenTab({txtMotivo, btnCANCELAR, btnOTRO});
     connect(btnCANCELAR, &chameleonButton::Click, this, [this] { btnCANCELAR_Click(); });
     connect(btnOTRO, &chameleonButton::Click, this, [this] { otraOrden(true); });
 }
@@ -36,7 +37,7 @@ void SCancOrdenCOMPRA::alMostrar()
     txtMotivo->setText(vista_.motivo);
     habilitaAcciones(true);
     // The reason is what the clerk writes next.
-    MenuModulo::PonFoco(txtMotivo, true);
+    enfoca(txtMotivo);
 }
 
 void SCancOrdenCOMPRA::alLimpiar()

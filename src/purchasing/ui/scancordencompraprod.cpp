@@ -53,9 +53,10 @@ SCancOrdenCOMPRAProd::SCancOrdenCOMPRAProd(QWidget* parent)
     g->addWidget(motivo, 1, 0);
     g->addWidget(txtMotivo, 1, 1, 1, 4);
     g->setColumnStretch(5, 1);
-    propios()->addWidget(sFrame1);
+    bajoRejilla()->addWidget(sFrame1);
 
     btnGrabar = agregaBoton(QStringLiteral("&Grabar"), "btnGrabar");
+    ordenTab({FG, optCancelEn[0], optCancelEn[1], optCancelEn[2], txtPassword, txtMotivo, btnGrabar});
     connect(btnGrabar, &chameleonButton::Click, this, [this] { btnGrabar_Click(); });
 
     FG->setEditable(true);
@@ -88,13 +89,13 @@ void SCancOrdenCOMPRAProd::alMostrar()
 {
     FG->setEnabled(true);
     FG->Select(1, kColumnaMarca);
-    MenuModulo::PonFoco(FG, true);
+    enfoca(FG);
 }
 
 void SCancOrdenCOMPRAProd::alRechazar()
 {
     Restaura();
-    MenuModulo::PonFoco(txtFolioORDEN, true);
+    enfoca(txtFolioORDEN);
 }
 
 void SCancOrdenCOMPRAProd::marcaCambiada(int fila, bool marcada)

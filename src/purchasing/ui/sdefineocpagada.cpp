@@ -56,11 +56,12 @@ SDefineOCPagada::SDefineOCPagada(QWidget* parent) : VentanaSeguimiento(Seguimien
 
     btnGRABAR = agregaBoton(QStringLiteral("&Grabar"), "btnGRABAR");
     btnCancelar = agregaBoton(QStringLiteral("&Quitar pago"), "btnCancelar");
-    btnOTRO = agregaBoton(QStringLiteral("&Otra orden"), "btnOTRO");
+    btnOTRO = agregaBoton(QStringLiteral("O&tra orden"), "btnOTRO");
     for (QWidget* w : {static_cast<QWidget*>(btnOTRO), static_cast<QWidget*>(btnCancelar)})
         sText::NoCausaValidacion(w);
     btnGRABAR->setEnabled(false);
     btnCancelar->setEnabled(false);
+    ordenTab({chkOrdenPagada, txtPoliza, txtTipo, txtFecha, btnGRABAR, btnCancelar, btnOTRO});
     connect(btnGRABAR, &chameleonButton::Click, this, [this] { btnGRABAR_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
     connect(btnOTRO, &chameleonButton::Click, this, [this] { btnOTRO_Click(); });
@@ -126,7 +127,7 @@ void SDefineOCPagada::alMostrar()
     btnOTRO->setEnabled(true);
     cargando_ = false;
     // An unpaid order waits for the tick; a paid one for its withdrawal or another order.
-    MenuModulo::PonFoco(p.pagada ? static_cast<QWidget*>(btnOTRO) : static_cast<QWidget*>(chkOrdenPagada), true);
+    enfoca(p.pagada ? static_cast<QWidget*>(btnOTRO) : static_cast<QWidget*>(chkOrdenPagada));
 }
 
 void SDefineOCPagada::alLimpiar()

@@ -34,8 +34,9 @@ SFechaLiberacionOC::SFechaLiberacionOC(QWidget* parent)
     propios()->addLayout(fila);
 
     btnCANCELAR = agregaBoton(QStringLiteral("&Grabar"), "btnCANCELAR");
-    btnOTRO = agregaBoton(QStringLiteral("&Otra orden"), "btnOTRO");
+    btnOTRO = agregaBoton(QStringLiteral("O&tra orden"), "btnOTRO");
     sText::NoCausaValidacion(btnOTRO);
+    ordenTab({txtFechaLiberacion, btnCANCELAR, btnOTRO});
     connect(btnCANCELAR, &chameleonButton::Click, this, [this] { btnCANCELAR_Click(); });
     connect(btnOTRO, &chameleonButton::Click, this, [this] { btnOTRO_Click(); });
     connect(txtFechaLiberacion, &QLineEdit::textEdited, this, [this] { modificado_ = true; });
@@ -54,7 +55,7 @@ void SFechaLiberacionOC::alMostrar()
     txtFechaLiberacion->setEnabled(true);
     habilitaAcciones(true);
     // The date is what the clerk types or confirms next.
-    MenuModulo::PonFoco(txtFechaLiberacion, true);
+    enfoca(txtFechaLiberacion);
     txtFechaLiberacion->selectAll();
 }
 
@@ -62,7 +63,7 @@ void SFechaLiberacionOC::alRechazar()
 {
     // A cancelled order is refused; its number stays typed.
     lblLiberada->hide();
-    MenuModulo::PonFoco(txtOrdenCompra, true);
+    enfoca(txtOrdenCompra);
 }
 
 void SFechaLiberacionOC::alLimpiar()

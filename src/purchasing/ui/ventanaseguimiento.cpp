@@ -12,6 +12,7 @@
 #include "core/ui/ventanas.h"
 #include "requests/textos_solicitud.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -172,6 +175,8 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     FG->setObjectName(QStringLiteral("FG"));
     preparaRejilla();
     todo->addWidget(FG, 1);
+    bajoRejilla_ = new QVBoxLayout;
+    todo->addLayout(bajoRejilla_);
 
     auto* pie = new QHBoxLayout;
     botones_ = new QHBoxLayout;
@@ -195,8 +200,6 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     btnSALIR->setFixedSize(110, 32);
     botones_->addStretch();
     botones_->addWidget(btnSALIR);
-    // Leaving for Salir checks nothing of the order-number box.
-    sText::NoCausaValidacion(btnSALIR);
     connect(btnSALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
 
     connect(txtOrdenCompra, &sText::GotFocus, this, [this] {
@@ -268,6 +271,25 @@ void VentanaSeguimiento::showEvent(QShowEvent* event)
     MenuModulo::PonFoco(txtOrdenCompra, true);
 }
 
+void VentanaSeguimiento::enfoca(QWidget* control)
+{
+    // Called while the order-number box is being left: the focus move that left it ends first.
+    QPointer<QWidget> destino(control);
+    QTimer::singleShot(0, this, [destino] {
+        if (destino) MenuModulo::PonFoco(destino, true);
+    });
+}
+
+void VentanaSeguimiento::ordenTab(const QList<QWidget*>& propios)
+{
+    QWidget* anterior = txtOrdenCompra;
+    for (QWidget* w : propios) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+    setTabOrder(anterior, btnSALIR);
+}
+
 chameleonButton* VentanaSeguimiento::agregaBoton(const QString& texto, const char* nombre)
 {
     auto* b = new chameleonButton(texto, this);
@@ -281,6 +303,9 @@ chameleonButton* VentanaSeguimiento::agregaBoton(const QString& texto, const cha
 void VentanaSeguimiento::validaFolio(bool& cancelar)
 {
     const qint32 folio = MenuModulo::ValLargo(txtOrdenCompra->text());
+    // An empty box left for Salir asks for nothing; a folio typed is shown even so, since Salir
+    // is where Tab goes while the window's own boxes wait for an order.
+    if (folio < 1 && QApplication::focusWidget() == btnSALIR) return;
     // The order on the screen is not looked for again.
     if (folio > 0 && folio == vista_.orden.folio) return;
     if (!SeguimientoOrden::ValidaFolio(vista_, folio)) {
@@ -379,7 +404,7 @@ void VentanaSeguimiento::muestraTotales()
 void VentanaSeguimiento::alRechazar()
 {
     LimpiaForma(true);
-    MenuModulo::PonFoco(txtOrdenCompra, true);
+    enfoca(txtOrdenCompra);
 }
 
 void VentanaSeguimiento::otraOrden(bool vaciaFolio)

@@ -62,6 +62,13 @@ protected:
     // Where a window puts its own boxes (between the order's data and the grid), and its
     // buttons (before Salir).
     QVBoxLayout* propios() const { return propios_; }
+    // Under the grid: the boxes a window fills after working on the lines.
+    QVBoxLayout* bajoRejilla() const { return bajoRejilla_; }
+    // The Tab order as the screen shows it: the order-number box, the window's own controls in
+    // the order given, then Salir.
+    void ordenTab(const QList<QWidget*>& propios);
+    // The focus to a control once the current focus move is over (a shown order's first box).
+    void enfoca(QWidget* control);
     chameleonButton* agregaBoton(const QString& texto, const char* nombre);
 
     // The order was checked and shown and the window may work on it.
@@ -94,6 +101,7 @@ private:
     bool primeraEntrada_ = true;
     bool cargada_ = false;
     QVBoxLayout* propios_ = nullptr;
+    QVBoxLayout* bajoRejilla_ = nullptr;
     QHBoxLayout* botones_ = nullptr;
 };
 
