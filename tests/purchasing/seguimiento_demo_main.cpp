@@ -19,6 +19,7 @@
 #include "purchasing/ui/sfechaliberacionoc.h"
 #include "support/principal_demo.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -41,6 +42,7 @@ TEST_F(MuestraSeguimiento, MuestraVentana)
     QWidget* v = nullptr;
     if (nombre == QLatin1String("RelOCompras")) {
         ASSERT_FALSE(SeguimientoOrden::GrabaLiberacion(gCnn, 1, QDate::currentDate()).has_value());
+        gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_HoraLib = '1899-12-30 10:15:00'"));
         auto* r = new RelOCompras;
         v = r;
         demo.mdi->addSubWindow(v)->resize(1040, 620);
@@ -60,6 +62,9 @@ TEST_F(MuestraSeguimiento, MuestraVentana)
         demo.mdi->addSubWindow(s)->resize(1060, 700);
         s->show();
         QTest::qWait(300);
+        demo.principal.activateWindow();
+        QApplication::setActiveWindow(&demo.principal);
+        QTest::qWait(100);
         s->txtOrdenCompra->setFocus();
         QTest::keyClicks(s->txtOrdenCompra, QStringLiteral("1"));
         QTest::keyClick(s->txtOrdenCompra, Qt::Key_Tab);

@@ -330,6 +330,7 @@ void RelOCompras::btnPROCESAR_Click()
         FG->setTextMatrix(fila, 4, QString::number(o.proveedor));
         FG->setTextMatrix(fila, 5, o.nombreProveedor.left(60));
     }
+    AjustaColumnas(FG);
     QApplication::restoreOverrideCursor();
     FG->Select(1, 0);
     llenando_ = false;

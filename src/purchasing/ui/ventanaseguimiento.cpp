@@ -11,6 +11,7 @@
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
 #include "requests/textos_solicitud.h"
+#include "requests/ui/controles_compras.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -257,7 +258,13 @@ void VentanaSeguimiento::preparaRejilla()
         FG->setColAlignment(8, flexAlignCenterCenter);
     }
     FG->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    FG->setEnabled(false);
+    if (productos) {
+        FG->setEnabled(false);
+    } else {
+        // Only shown: readable, but neither the keyboard nor the mouse goes into it.
+        FG->setFocusPolicy(Qt::NoFocus);
+        FG->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 void VentanaSeguimiento::showEvent(QShowEvent* event)
@@ -360,9 +367,12 @@ void VentanaSeguimiento::muestraOrden()
 void VentanaSeguimiento::muestraRenglones()
 {
     const int lineas = int(vista_.orden.renglones.size());
-    FG->setRows(std::max(kRenglonesSeguimiento, lineas) + 1);
+    // The line cancellation has a mark in every row: only the order's lines are rows.
+    FG->setRows((vista_.ventana == Ventana::CancelacionProductos ? lineas : std::max(kRenglonesSeguimiento, lineas)) +
+                1);
     for (int i = 0; i < lineas; ++i)
         muestraRenglon(i);
+    AjustaColumnas(FG);
 }
 
 void VentanaSeguimiento::muestraRenglon(int indice)
@@ -439,8 +449,8 @@ void VentanaSeguimiento::LimpiaForma(bool conFolio)
     for (int r = 1; r < FG->Rows(); ++r)
         for (int c = 0; c < FG->Cols(); ++c)
             FG->setTextMatrix(r, c, c == 8 && ventana == Ventana::CancelacionProductos ? QStringLiteral("0") : QString());
-    FG->setRows(kRenglonesSeguimiento + 1);
-    FG->setEnabled(false);
+    FG->setRows(ventana == Ventana::CancelacionProductos ? 1 : kRenglonesSeguimiento + 1);
+    if (ventana == Ventana::CancelacionProductos) FG->setEnabled(false);
     alLimpiar();
     cargando_ = false;
 }
