@@ -6,7 +6,8 @@
 //     TALVERO_VENTANA=SCancOrdenCOMPRA [TALVERO_SEGUNDOS=20] build/tests/seguimiento_demo
 //
 // TALVERO_VENTANA: SCancOrdenCOMPRA, SCancOrdenCOMPRAProd (its first line marked),
-// SFechaLiberacionOC, SDefineOCPagada or RelOCompras (order 1 released, listed).
+// SFechaLiberacionOC, SDefineOCPagada, RelOCompras (order 1 released, listed) or RelOComprasVista
+// (that list's print preview).
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/qtui.h"
@@ -40,7 +41,7 @@ TEST_F(MuestraSeguimiento, MuestraVentana)
     PrincipalDemo demo;
     const QString nombre = qEnvironmentVariable("TALVERO_VENTANA", QStringLiteral("SCancOrdenCOMPRA"));
     QWidget* v = nullptr;
-    if (nombre == QLatin1String("RelOCompras")) {
+    if (nombre.startsWith(QLatin1String("RelOCompras"))) {
         ASSERT_FALSE(SeguimientoOrden::GrabaLiberacion(gCnn, 1, QDate::currentDate()).has_value());
         gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_HoraLib = '1899-12-30 10:15:00'"));
         auto* r = new RelOCompras;
@@ -49,6 +50,7 @@ TEST_F(MuestraSeguimiento, MuestraVentana)
         v->show();
         QTest::qWait(200);
         r->btnPROCESAR_Click();
+        if (nombre == QLatin1String("RelOComprasVista")) r->btnIMPRIMIR_Click();
     } else {
         VentanaSeguimiento* s = nullptr;
         if (nombre == QLatin1String("SCancOrdenCOMPRAProd"))
