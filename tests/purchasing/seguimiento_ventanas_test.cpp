@@ -9,6 +9,8 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/menumodulo.h"
+#include "purchasing/seguimientoorden.h"
+#include "purchasing/ui/relocompras.h"
 #include "purchasing/ui/scancordencompra.h"
 #include "purchasing/ui/scancordencompraprod.h"
 #include "purchasing/ui/sdefineocpagada.h"
@@ -204,6 +206,42 @@ TEST_F(SeguimientoVentanasTest, SDefineOCPagadaMarksTheOrderPaid)
     EXPECT_FALSE(w.chkOrdenPagada->isEnabled());
     EXPECT_EQ(w.txtPoliza->text(), QStringLiteral("15"));
     EXPECT_TRUE(w.btnCancelar->isEnabled());
+}
+
+TEST_F(SeguimientoVentanasTest, RelOComprasListsTheReleasedOrderAndFindsItsSupplier)
+{
+    ASSERT_FALSE(SeguimientoOrden::GrabaLiberacion(gCnn, 1, QDate::currentDate()).has_value());
+    gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_HoraLib = '1899-12-30 10:15:00'"));
+    RelOCompras w;
+    muestraActiva(w);
+    EXPECT_EQ(foco(), QStringLiteral("txtFechaINI"));
+    EXPECT_FALSE(w.btnIMPRIMIR->isEnabled());
+    teclaSeguimiento(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList());
+    ASSERT_EQ(w.FG->Rows(), 2);
+    EXPECT_EQ(w.FG->TextMatrix(1, 0), QStringLiteral("000001"));
+    EXPECT_EQ(w.FG->TextMatrix(1, 1), QStringLiteral("1,740.12"));
+    EXPECT_EQ(w.FG->TextMatrix(1, 3), QStringLiteral("10:15:00 AM"));
+    EXPECT_EQ(w.FG->TextMatrix(1, 5), QStringLiteral("FERRETERÍA DEL CENTRO"));
+    EXPECT_EQ(w.lblSolicitudes->text(), QStringLiteral("1"));
+    EXPECT_EQ(foco(), QStringLiteral("FG"));
+    EXPECT_TRUE(w.btnIMPRIMIR->isEnabled());
+    w.lblBUSCAR = 1;
+    w.lblBUSCARFOLIO = 1;
+    EXPECT_TRUE(w.BuscaEnLista());
+    w.lblBUSCARFOLIO = 5;
+    EXPECT_FALSE(w.BuscaEnLista());
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El folio que especificó no se encontró, verifique si es el "
+                                                        "folio que busca o si es de otro tipo de documento...")});
+    // Hours that leave it out: nothing found, said so.
+    ui.clear();
+    w.txtHoraINI->setText(QStringLiteral("11"));
+    teclaSeguimiento(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No se encontraron ÓRDENES DE COMPRA LIBERADAS con los criterios "
+                                                        "aplicados...")});
+    EXPECT_EQ(w.FG->Rows(), 1);
+    EXPECT_FALSE(w.btnIMPRIMIR->isEnabled());
+    EXPECT_EQ(foco(), QStringLiteral("txtProv"));
 }
 
 } // namespace
