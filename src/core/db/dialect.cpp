@@ -107,6 +107,8 @@ QString Dialect::translateDdl(const QString& statement) const
         {R"(\bINTEGER\s+PRIMARY\s+KEY\s+AUTOINCREMENT\b)", "SERIAL PRIMARY KEY"},
         {R"(\bDATETIME\b)", "TIMESTAMP"},
         {R"(\bBLOB\b)", "BYTEA"},
+        // A table kept in its key's order on SQLite; the server keeps every table alike.
+        {R"(\)\s*WITHOUT\s+ROWID\s*$)", ")"},
     });
     QString out = statement;
     for (const DdlRule& rule : sqlite(engine_) ? toSqlite : toPostgres) out.replace(rule.pattern, rule.replacement);
