@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libsqlite3-dev libpq-dev libxlsxwriter-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
