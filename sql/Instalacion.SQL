@@ -1495,7 +1495,7 @@ CREATE TABLE INV_ExiGlobal (
     EXI_ImporteActual NUMERIC(18,4) NOT NULL DEFAULT 0,
     EXI_UltimoMovKardex INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave)
-);
+) WITHOUT ROWID;
 
 -- The kardex: one row per posted document line, numbered 1, 2, 3 ... per company, product and
 -- warehouse in posting order (KAR_Consecutivo). KAR_Tipo: 1 purchase receipt, 2 entry, 12 exit,
@@ -1508,6 +1508,10 @@ CREATE TABLE INV_ExiGlobal (
 -- KAR_Fecha of the later lines of the same product and warehouse (9999-12-31 on the last
 -- line), kept by posting and replay so that the stock at a date is one index seek per product
 -- and warehouse (the first line whose later lines all lie after the date).
+-- The table is kept in the order of its key where the engine can (WITHOUT ROWID, which the
+-- other engine leaves out), and indexed only where a query seeks: by the least later date (the
+-- stock at a date, the posting's update of that date) and by source document (the
+-- recalculation of a cancelled document). A product's lines by date are read through the key.
 CREATE TABLE INV_Kardex (
     EMP_Clave INTEGER NOT NULL,
     PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1533,8 +1537,7 @@ CREATE TABLE INV_Kardex (
     KAR_FechaMinPosterior TIMESTAMP NOT NULL DEFAULT '9999-12-31 00:00:00',
     PRIMARY KEY (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo),
     FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE
-);
-CREATE INDEX IX_INV_Kardex_Fecha ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Fecha, KAR_Consecutivo);
+) WITHOUT ROWID;
 CREATE INDEX IX_INV_Kardex_Documento ON INV_Kardex (KAR_TipoDocumento, KAR_Folio);
 CREATE INDEX IX_INV_Kardex_FechaMinPosterior
     ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_FechaMinPosterior, KAR_Consecutivo);
