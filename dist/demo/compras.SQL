@@ -28,7 +28,7 @@ INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, S
     DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SDD_ClaveSubDire, TOD_Clave, SMSC_ParaUsoEn,
     SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_ConsecCOM, SMSC_FechaREC,
     SMSC_Recibio, SMSC_ValidaPresupuesto)
-VALUES (4, 1, '2024-03-11 00:00:00', 1, 2, 1, 'ING. ROBERTO SALINAS GARZA', 101001, 'LIC. PATRICIA GÓMEZ RÍOS', 1, 4,
+VALUES (4, 1, '2024-03-11 00:00:00', 1, 2, 1, 'ING. ROBERTO SALINAS GARZA', 1, 'LIC. PATRICIA GÓMEZ RÍOS', 1, 4,
     1, 'PAPELERÍA Y CONSUMIBLES DEL SEGUNDO TRIMESTRE', '5121', '01 01 001', 2, 2, '2024-03-12 00:00:00',
     'JUAN PÉREZ', 1);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion,
