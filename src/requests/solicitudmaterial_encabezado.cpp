@@ -43,6 +43,17 @@ QString SolicitudMaterial::CentroCostoEncabezado() const
     return ModContabilidad::CodigoDeSegmentos(segmentos, ModContabilidad::tipoCCosto);
 }
 
+void SolicitudMaterial::MuestraCajasCentroCosto()
+{
+    if (!Parametros.EMP_EnlaceContable) return;
+    const bool cajas = !Parametros.EMP_PttosValidarSoloCuenta && Parametros.EMP_PttosValidarCuentayCCosto;
+    for (int i = 0; i < NumCajasCCosto; ++i) {
+        c.Habilita(txtCentroCOSTO(i), cajas);
+        c.Muestra(txtCentroCOSTO(i), cajas);
+    }
+    c.Muestra(lblCCosto, cajas);
+}
+
 bool SolicitudMaterial::CentroCostoDelUsuario(const QString& codigo)
 {
     if (gCCostosUsuario.isEmpty()) {
@@ -209,15 +220,7 @@ void SolicitudMaterial::txtClaveDepa_LostFocus(int ultimaTeclaDireccion)
                 Barra().upCAMBIO = true;
                 AplicaBarra();
             }
-            if (Parametros.EMP_EnlaceContable) {
-                const bool cajas =
-                    !Parametros.EMP_PttosValidarSoloCuenta && Parametros.EMP_PttosValidarCuentayCCosto;
-                for (int i = 0; i < NumCajasCCosto; ++i) {
-                    c.Habilita(txtCentroCOSTO(i), cajas);
-                    c.Muestra(txtCentroCOSTO(i), cajas);
-                }
-                c.Muestra(lblCCosto, cajas);
-            }
+            MuestraCajasCentroCosto();
             const qlonglong funcion = rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(2));
             if (funcion > 0) {
                 const QList<qlonglong> valores{funcion, Numero(c.Texto(txtClaveDire)), departamento};
