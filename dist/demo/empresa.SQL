@@ -32,14 +32,14 @@ INSERT INTO GEN_Proveedor (PRO_Clave, PRO_TipoProveedor, PRO_Nombre, PRO_Domicil
     PRO_Grupo, PRO_DiasCredito, PRO_TiempoEntrega, PRO_Descuento1, PRO_TipoPago, PRO_FechaAlta, PRO_ContactoNombre, PRO_ContactoTel,
     PRO_TipoMoneda, PRO_ClabeBancaria, PRO_Banco, PRO_Sucursal, PRO_CuentaContab, PRO_Retencion)
 VALUES (1, 1, 'FERRETERÍA INDUSTRIAL DEL BAJÍO S.A. DE C.V.', 'Av. Constituyentes', '120', 'El Jacal', 'SANTIAGO DE QUERÉTARO',
-    'QUERÉTARO', 'QUERÉTARO', 22, 'MÉXICO', '76180', '442 215 8800', '442 215 8801', 'ventas@ferrebajio.mx', 'FIB980312K45', 2,
+    'QUERÉTARO', 'QUERÉTARO', 22, 'MÉXICO', '76180', '442 215 8800', '442 215 8801', 'ventas@ferrebajio.mx', 'FIB980312K48', 2,
     1, 30, 3, 5, -1, '2022-01-10 00:00:00', 'Lic. Rosa Martínez', '442 215 8810', 1, '012680001234567891', 'BBVA MÉXICO',
     'QUERÉTARO CENTRO', '2112 001 001', 0);
 INSERT INTO GEN_Proveedor (PRO_Clave, PRO_TipoProveedor, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, PRO_Colonia, PRO_Ciudad,
     PRO_Municipio, PRO_Estado, PRO_EntidadFed, PRO_Pais, PRO_CodigoPostal, PRO_Telefono, PRO_Fax, PRO_Correo, PRO_RFC, PRO_Tipo,
     PRO_Grupo, PRO_DiasCredito, PRO_TiempoEntrega, PRO_TipoPago, PRO_FechaAlta, PRO_TipoMoneda, PRO_CuentaContab, PRO_Retencion)
 VALUES (2, 2, 'QUÍMICOS Y REACTIVOS DE MÉXICO S.A. DE C.V.', 'Calz. de Tlalpan', '2850', 'Santa Úrsula Coapa', 'CIUDAD DE MÉXICO',
-    'COYOACÁN', 'CIUDAD DE MÉXICO', 9, 'MÉXICO', '04650', '55 5677 1200', '55 5677 1201', 'pedidos@quimreac.mx', 'QRM010517J82', 2,
+    'COYOACÁN', 'CIUDAD DE MÉXICO', 9, 'MÉXICO', '04650', '55 5677 1200', '55 5677 1201', 'pedidos@quimreac.mx', 'QRM010517J88', 2,
     1, 45, 7, -1, '2022-03-02 00:00:00', 1, '2112 001 001', 0);
 INSERT INTO GEN_Proveedor (PRO_Clave, PRO_TipoProveedor, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, PRO_Colonia, PRO_Ciudad,
     PRO_Municipio, PRO_Estado, PRO_EntidadFed, PRO_Pais, PRO_CodigoPostal, PRO_Telefono, PRO_Fax, PRO_Correo, PRO_RFC, PRO_Tipo,

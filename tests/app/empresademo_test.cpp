@@ -6,6 +6,7 @@
 // carry accounts and cost centres of the accounting).
 #include "demo_prueba.h"
 
+#include "catalogs/proveedores.h"
 #include "core/sesion/clavesupervisor.h"
 #include "core/servicios/menumodulo.h"
 
@@ -107,9 +108,16 @@ TEST_F(EmpresaDemoTest, InvoicesAreCapturedAndEverySupplierHasATaxId)
     ASSERT_FALSE(p.eof());
     EXPECT_EQ(p.value(0).toInt(), 1);
     EXPECT_EQ(p.value(1).toInt(), 1);
+    // Each tax id passes the check the supplier window makes (its check digit included).
+    ScriptedUi ui;
+    ScopedUi instalada(&ui);
     for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT PRO_Clave, PRO_RFC FROM GEN_Proveedor WHERE PRO_Clave > 0"));
-         !rs.eof(); rs.moveNext())
-        EXPECT_GE(MenuModulo::NzTexto(rs.value(1)).trimmed().size(), 12) << rs.value(0).toInt();
+         !rs.eof(); rs.moveNext()) {
+        QString rfc = MenuModulo::NzTexto(rs.value(1)).trimmed();
+        EXPECT_GE(rfc.size(), 12) << rs.value(0).toInt();
+        EXPECT_TRUE(Proveedores::VerificaRFC(rfc)) << rs.value(0).toInt();
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     // The receipts carry their invoices.
     EXPECT_EQ(cnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra C WHERE NOT EXISTS (SELECT 1 FROM "
                                          "CXP_DetalleFacturas F WHERE F.CXP_Tipo = 1 AND F.CXP_Folio = C.CEC_Folio)"))
