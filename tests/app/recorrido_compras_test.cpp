@@ -13,6 +13,13 @@
 #include "core/platform/printer.h"
 #include "core/platform/settings.h"
 #include "core/platform/ui/grid.h"
+#include "catalogs/proveedores.h"
+#include "catalogs/ui/frmagrupproducto.h"
+#include "catalogs/ui/frmalmacen.h"
+#include "catalogs/ui/frmproducto.h"
+#include "catalogs/ui/mantdirecdepa.h"
+#include "catalogs/ui/mantproveedores.h"
+#include "catalogs/ui/ventananivellinea.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/ui/frmautusuariocaja.h"
@@ -253,6 +260,7 @@ protected:
 
     // ---- The road ----------------------------------------------------------------------------
     void entra();
+    void catalogos();
     void capturaSolicitud();
     void reimprimeSolicitud();
     void autorizaSolicitud();
@@ -275,6 +283,9 @@ protected:
     std::unique_ptr<DemoPrueba> demo;
     Arranque arranque;
     QList<PrintJob> trabajos;
+    QString sublinea;       // the sub-line the road adds
+    QString producto = QStringLiteral("01 05 001 0001"); // the product it adds in it
+    qint32 proveedor = 0;   // the supplier it adds
     qint32 solicitud = 0; // the request the road follows
     qint32 compras = 0;   // its purchasing number
     qint32 orden = 0;     // the purchase order
@@ -340,7 +351,138 @@ void RecorridoComprasTest::entra()
     sPrinter().setSalida([this](const PrintJob& trabajo) { trabajos.append(trabajo); });
 }
 
-// A request of three lines (paper, toner, a service) for the purchasing department, for the leak
+// Text typed where the focus is, then Enter (names may carry letters of any kind).
+static void nombre(const QString& texto)
+{
+    // The first key opens the cell's editor, which takes the rest.
+    QTest::keyClicks(QApplication::focusWidget(), texto.left(1));
+    QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(10);
+}
+
+// The catalogs the road needs: a sub-line under the line of materials, a unit, a product in the
+// new sub-line (no supervisor passcode: the product is new), a supplier, a warehouse; and the
+// directorate whose department asks.
+void RecorridoComprasTest::catalogos()
+{
+    // The sub-line, from the lines' window.
+    auto* lineas = opcion<frmLINEA>("LINSUB1", "frmLINEA");
+    ASSERT_NE(lineas, nullptr) << mensajes().toStdString();
+    int fila = -1;
+    for (int r = 0; r < lineas->dtb->Rows(); ++r)
+        if (lineas->dtb->TextMatrix(r, 0).trimmed() == QStringLiteral("2000")) fila = r;
+    ASSERT_GE(fila, 0);
+    lineas->dtb->setFocus(Qt::MouseFocusReason);
+    lineas->dtb->Select(fila, 0);
+    pulsa(lineas->btnSiguiente);
+    QPointer<VentanaNivelLinea> sub = VentanaNivelLinea::Abierta(2);
+    ASSERT_NE(sub, nullptr) << mensajes().toStdString();
+    QApplication::setActiveWindow(sub->window());
+    const int nuevas = sub->TotalREG->text().toInt();
+    pulsa(sub->BtnBarra1->boton(barra::Otro));
+    sublinea = sub->dtb->TextMatrix(nuevas, 0).trimmed();
+    ASSERT_FALSE(sublinea.isEmpty()) << mensajes().toStdString();
+    sub->dtb->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(sub->dtb, Qt::Key_Return);
+    nombre(QStringLiteral("MATERIAL DE SENALAMIENTO VIAL"));
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM GEN_SubLinea WHERE LIN_Clave = 2000 AND SLI_Clave = ?"),
+                     {sublinea.toInt()}),
+              1)
+        << mensajes().toStdString();
+    sal(sub);
+
+    // The unit.
+    auto* u = opcion<frmUNIDADINV>("UNIDINV1", "frmUNIDADINV");
+    ASSERT_NE(u, nullptr) << mensajes().toStdString();
+    pulsa(u->BtnBarra1->boton(barra::Alta));
+    const QString unidad = u->dtb->TextMatrix(u->dtb->Row(), 0).trimmed();
+    QTest::keyClick(u->dtb, Qt::Key_Return);
+    nombre(QStringLiteral("CARRETE"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), {unidad.toInt()}),
+              QStringLiteral("CARRETE"))
+        << mensajes().toStdString();
+    sal(u);
+
+    // The product, in the new sub-line: a new product asks for no passcode.
+    auto* p = opcion<frmPRODUCTO>("Productos1", "frmPRODUCTO");
+    ASSERT_NE(p, nullptr) << mensajes().toStdString();
+    pulsa(p->BtnBarra1->boton(barra::Alta));
+    teclea(p->RtxtPRD_Codigo, producto);
+    teclea(p->RtxtPRD_Descripcion, QStringLiteral("CINTA DE PRECAUCION 300 M"));
+    teclea(p->RtxtNivel.at(0), QStringLiteral("2000"));
+    teclea(p->RtxtNivel.at(1), sublinea);
+    teclea(p->RtxtPRD_UnidadCompra, unidad);
+    teclea(p->RtxtPRD_UnidadVenta, unidad);
+    ui.clear();
+    pulsa(p->BtnBarra1->boton(barra::Guardar));
+    EXPECT_FALSE(mensajes().contains(QStringLiteral("contraseña del Supervisor"))) << mensajes().toStdString();
+    EXPECT_EQ(entero(QStringLiteral("SELECT SLI_Clave FROM GEN_Producto WHERE PRD_Codigo = ?"), {producto}),
+              sublinea.toInt())
+        << mensajes().toStdString();
+    sal(p);
+
+    // The supplier, with its tax id and its ledger account.
+    auto* v = opcion<MantProveedores>("MantProv1", "MantProveedores");
+    ASSERT_NE(v, nullptr) << mensajes().toStdString();
+    if (!v->MensajeALTA->isVisible()) pulsa(v->BtnBarra1->boton(barra::Alta));
+    proveedor = v->rtxtbox1[cajaProveedor::Clave]->text().toInt();
+    const QList<std::pair<int, const char*>> campos{
+        {cajaProveedor::Nombre, "SENALES Y SEGURIDAD DEL BAJIO SA DE CV"},
+        {cajaProveedor::Calle, "Av. 5 de Febrero"},
+        {cajaProveedor::NumExterior, "1420"},
+        {cajaProveedor::Ciudad, "QUERETARO"},
+        {cajaProveedor::Telefono, "442 216 7700"},
+        {cajaProveedor::RFC, "SSB060315AB7"},
+        {cajaProveedor::Fax, "442 216 7701"}};
+    ui.clear();
+    pulsa(v->Option1[1]); // Nacional
+    for (const auto& [caja, valor] : campos)
+        teclea(v->rtxtbox1[caja], QString::fromLatin1(valor));
+    // Its state (Querétaro, the 22nd), its kind (EMPRESA) and its group (goods), chosen in their
+    // lists with the arrow keys.
+    for (const auto& [lista, pasos] : {std::pair{2, 22}, std::pair{0, 2}, std::pair{1, 1}}) {
+        sText* l = v->combo1[lista];
+        l->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < pasos; ++i) QTest::keyClick(l, Qt::Key_Down);
+        QTest::keyClick(l, Qt::Key_Tab);
+        QTest::qWait(10);
+    }
+    const QStringList cuenta{QStringLiteral("2112"), QStringLiteral("001"), QStringLiteral("001")};
+    for (int i = 0; i < v->txtCuentaContable.size() && i < cuenta.size(); ++i)
+        teclea(v->txtCuentaContable.at(i), cuenta.at(i));
+    // A new supplier is stored with Otro, which opens the next one.
+    pulsa(v->BtnBarra1->boton(v->BtnBarra1->boton(barra::Guardar)->isEnabled() ? barra::Guardar : barra::Otro));
+    EXPECT_EQ(texto(QStringLiteral("SELECT PRO_RFC FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor}),
+              QStringLiteral("SSB060315AB7"))
+        << mensajes().toStdString();
+    sal(v);
+
+    // The warehouse, confirmed by its account's name.
+    auto* a = opcion<frmALMACEN>("Inventario1", "frmALMACEN");
+    ASSERT_NE(a, nullptr) << mensajes().toStdString();
+    pulsa(a->BtnBarra1->boton(barra::Alta));
+    const int almacen = a->dtb->TextMatrix(a->dtb->Row(), 0).toInt();
+    QTest::keyClick(a->dtb, Qt::Key_Return);
+    nombre(QStringLiteral("ALMACEN DE OBRA"));
+    for (int i = 0; i < 3; ++i) enter();
+    ui.responde(QStringLiteral("El nombre de la cuenta seleccionada es"), vbYes);
+    nombre(QStringLiteral("1115 001 003"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {almacen}),
+              QStringLiteral("ALMACEN DE OBRA"))
+        << mensajes().toStdString();
+    sal(a);
+
+    // The directorate of the general management, with its departments.
+    auto* d = opcion<MantDirecDepa>("DIRECCDEPA", "MantDirecDepa");
+    ASSERT_NE(d, nullptr) << mensajes().toStdString();
+    teclea(d->ClaveDire, QStringLiteral("1"));
+    EXPECT_EQ(d->NombreDire->text(), QStringLiteral("DIRECCIÓN GENERAL"));
+    EXPECT_EQ(d->FG->TextMatrix(1, 1).trimmed(), QStringLiteral("DEPARTAMENTO DE COMPRAS"));
+    sal(d);
+}
+
+// A request of three lines (paper, the new product, a service) for the purchasing department, for the leak
 // crew whose alternate budget item is the stationery account: saved.
 void RecorridoComprasTest::capturaSolicitud()
 {
@@ -368,7 +510,7 @@ void RecorridoComprasTest::capturaSolicitud()
     const struct {
         const char* codigo;
         const char* cantidad;
-    } lineas[] = {{"01 01 001 0001", "20"}, {"01 02 001 0001", "4"}, {"03 01 002 0001", "1"}};
+    } lineas[] = {{"01 01 001 0001", "20"}, {"01 05 001 0001", "4"}, {"03 01 002 0001", "1"}};
     w->FG->setFocus(Qt::TabFocusReason);
     int fila = 1;
     for (const auto& l : lineas) {
@@ -511,7 +653,7 @@ void RecorridoComprasTest::cotiza()
     ASSERT_EQ(g->RenglonesCargados(), 3);
     teclea(g->txtProveedor[0], QStringLiteral("901"));
     teclea(g->txtProveedor[1], QStringLiteral("1"));
-    teclea(g->txtProveedor[2], QStringLiteral("3"));
+    teclea(g->txtProveedor[2], QString::number(proveedor));
     teclea(g->txtProveedor[3], QString());
     ui.escribe(QStringLiteral("Texto"), QStringLiteral("ENTREGA EN ALMACÉN GENERAL"));
     ui.responde(QStringLiteral("Verifique que todos los datos estén correctos para generar e imprimir"), vbYes);
@@ -722,8 +864,8 @@ void RecorridoComprasTest::requisicion()
     teclea(w->stxtCES.at(rqa::kRecibe), QStringLiteral("PEDRO MARTÍNEZ"));
     teclea(w->txtClaveDire, QStringLiteral("1"));
     teclea(w->txtClaveDepa, QStringLiteral("1"));
-    const Decimal papel = existencia("01 01 001 0001"), toner = existencia("01 02 001 0001");
-    renglones(w->FG, w->Logica().col.ColCantidad, {{"01 01 001 0001", "5"}, {"01 02 001 0001", "1"}});
+    const Decimal papel = existencia("01 01 001 0001"), cinta = existencia("01 05 001 0001");
+    renglones(w->FG, w->Logica().col.ColCantidad, {{"01 01 001 0001", "5"}, {"01 05 001 0001", "1"}});
     ui.clear();
     pulsa(w->btnPROCESAR);
     EXPECT_EQ(texto(QStringLiteral("SELECT CRQ_Estatus FROM INV_CuerpoRequisicion WHERE CRQ_Folio = ?"),
@@ -735,7 +877,7 @@ void RecorridoComprasTest::requisicion()
                      {requisicionRecorrido}),
               2);
     EXPECT_EQ(papel - existencia("01 01 001 0001"), Decimal(5));
-    EXPECT_EQ(toner - existencia("01 02 001 0001"), Decimal(1));
+    EXPECT_EQ(cinta - existencia("01 05 001 0001"), Decimal(1));
     EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = ? AND KAR_Tipo = 12"),
                      {requisicionRecorrido}),
               2);
@@ -765,7 +907,7 @@ void RecorridoComprasTest::devolucion()
     sal(w);
 }
 
-// One toner lost: an other exit of the warehouse.
+// One reel of tape lost: an other exit of the warehouse.
 void RecorridoComprasTest::otraSalida()
 {
     auto* w = opcion<frmOtrasEntradasSalidas>("Inventario7", "frmOtrasEntradasSalidas");
@@ -776,8 +918,8 @@ void RecorridoComprasTest::otraSalida()
     teclea(w->stxtCES.at(mva::kTipo), QStringLiteral("2"));
     teclea(w->stxtCES.at(mva::kOrigen), QStringLiteral("4"));
     teclea(w->stxtCES.at(mva::kAlmacen), QStringLiteral("1"));
-    const Decimal antes = existencia("01 02 001 0001");
-    renglones(w->FG, w->Logica().col.ColCantidad, {{"01 02 001 0001", "1"}});
+    const Decimal antes = existencia("01 05 001 0001");
+    renglones(w->FG, w->Logica().col.ColCantidad, {{"01 05 001 0001", "1"}});
     ui.clear();
     pulsa(w->btnPROCESAR);
     EXPECT_EQ(texto(QStringLiteral("SELECT CES_Estatus FROM INV_CuerpoEntradaSalida WHERE CES_Folio = ? AND TES_Tipo = "
@@ -785,7 +927,7 @@ void RecorridoComprasTest::otraSalida()
                     {folio}),
               QStringLiteral("A"))
         << mensajes().toStdString();
-    EXPECT_EQ(antes - existencia("01 02 001 0001"), Decimal(1));
+    EXPECT_EQ(antes - existencia("01 05 001 0001"), Decimal(1));
     sal(w);
 }
 
@@ -863,7 +1005,7 @@ void RecorridoComprasTest::reconstruyeKardex()
                                                   "KAR_Tipo = 1"),
                                    {entrada})
                                .toString(2),
-                           existencia("01 01 001 0001").toString(4), existencia("01 02 001 0001").toString(4)};
+                           existencia("01 01 001 0001").toString(4), existencia("01 05 001 0001").toString(4)};
     };
     const QStringList antes = figuras();
     auto* w = opcion<Inventario::GeneracionKARDEX>("GeneracionKARDEX", "GeneracionKARDEX");
@@ -985,6 +1127,7 @@ void RecorridoComprasTest::inventarioFisico()
 TEST_F(RecorridoComprasTest, ElCaminoDeLaCompra)
 {
     ASSERT_NO_FATAL_FAILURE(entra());
+    ASSERT_NO_FATAL_FAILURE(catalogos());
     ASSERT_NO_FATAL_FAILURE(capturaSolicitud());
     ASSERT_NO_FATAL_FAILURE(reimprimeSolicitud());
     ASSERT_NO_FATAL_FAILURE(autorizaSolicitud());
