@@ -38,7 +38,7 @@ TEST_F(DemoContabilidadTest, TheDemoHasBudgetsBalancesEntryTypesABankAndBenefici
               QStringLiteral("SI,-7130"));
     // Chemicals by account: 180000 against 98400.25.
     EXPECT_EQ(ValidaImporteCuenta(QDate(2022, 3, 10), QStringLiteral("5121 002 001"), test::dec("81599.75"),
-                                  QStringLiteral("02 01 001")),
+                                  QStringLiteral("02 02 001")),
               QStringLiteral("SI,0"));
     EXPECT_EQ(NombreCuenta(QStringLiteral("1112 001 001")), QStringLiteral("BANCO DEL BAJÍO CTA. 0123"));
     EXPECT_EQ(FolioBanco(QStringLiteral("1112 001 001"), false), 1001);

@@ -49,8 +49,8 @@ protected:
     {
         const Decimal importe = dec(QStringLiteral("SELECT SUM(%1) FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?")
                                         .arg(sinIVA ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total")),
-                                    {oc});
-        ejecuta(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET SMSD_CCostos = '01 01 001' WHERE SMSC_FolioORC = ?"), {oc});
+                                    {orden});
+        ejecuta(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET SMSD_CCostos = '01 01 001' WHERE SMSC_FolioORC = ?"), {orden});
         ejecuta(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
                                "PRE_Importe) VALUES ('5121 001 001', '01 01 001', 202403, ?)"),
                 {QVariant::fromValue(importe)});
