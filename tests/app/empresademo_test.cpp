@@ -75,6 +75,19 @@ TEST_F(EmpresaDemoTest, ItsUserWritesRequestsUnderCentresItMayUse)
         EXPECT_TRUE(centros.contains(centro)) << centro.toStdString();
     }
     EXPECT_EQ(departamentos, 3);
+    // The stored requests name their department's centre in the header, as a saved one does.
+    int solicitudes = 0;
+    for (db::Recordset rs = cnn.execute(QStringLiteral(
+             "SELECT S.SMSC_Consecutivo, S.SMSC_CentroCosto, D.DYD_Funcion, D.DYD_ClaveDire, D.DYD_ClaveDepa FROM "
+             "COM_SolicMaterialC S JOIN GEN_DirecDepa D ON D.DYD_ClaveDire = S.DYD_ClaveDire AND "
+             "D.DYD_ClaveDepa = S.DYD_ClaveDepa"));
+         !rs.eof(); rs.moveNext(), ++solicitudes)
+        EXPECT_EQ(MenuModulo::NzTexto(rs.value(1)), QStringLiteral("%1 %2 %3")
+                                                        .arg(rs.value(2).toInt(), 2, 10, QChar(u'0'))
+                                                        .arg(rs.value(3).toInt(), 2, 10, QChar(u'0'))
+                                                        .arg(rs.value(4).toInt(), 3, 10, QChar(u'0')))
+            << rs.value(0).toInt();
+    EXPECT_GE(solicitudes, 4);
 }
 
 TEST_F(EmpresaDemoTest, ItsWarehouseSupervisorHasAPasscode)
