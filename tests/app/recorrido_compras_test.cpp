@@ -175,6 +175,23 @@ protected:
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : caja, Qt::Key_Tab);
         QTest::qWait(20);
     }
+    // A box emptied and left with Tab.
+    static void vacia(QWidget* caja)
+    {
+        ASSERT_NE(caja, nullptr);
+        QApplication::setActiveWindow(caja->window());
+        caja->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(caja, Qt::Key_Delete);
+        QTest::keyClick(caja, Qt::Key_Tab);
+        QTest::qWait(20);
+    }
+    // A request list's hours emptied ("from the first hour"): the list proposes 7:00 on, and the
+    // road may run before seven.
+    static void todoElDia(VentanaListaSolicitudes* w)
+    {
+        if (w->filtro->txtHoraINI) vacia(w->filtro->txtHoraINI);
+    }
     // Keys typed where the focus is (a grid cell's editor once it opens), then Enter.
     static void escribe(const QString& texto)
     {
@@ -580,6 +597,7 @@ void RecorridoComprasTest::autorizaSolicitud()
         ASSERT_NE(w, nullptr) << mensajes().toStdString();
         teclea(w->filtro->txtClaveDire, QStringLiteral("1"));
         if (w->filtro->txtClaveSubDire->isEnabled()) teclea(w->filtro->txtClaveSubDire, QStringLiteral("1"));
+        todoElDia(w);
         pulsa(w->btnPROCESAR);
         int fila = 0;
         for (int r = 1; r <= w->RenglonesListados(); ++r)
@@ -621,6 +639,7 @@ void RecorridoComprasTest::cotiza()
                      {solicitud});
     auto* w = opcion<SolicAutCOMPRASSub>("Compras1", "SolicAutCOMPRASSub");
     ASSERT_NE(w, nullptr) << mensajes().toStdString();
+    todoElDia(w);
     pulsa(w->btnPROCESAR);
     int fila = 0;
     for (int r = 1; r <= w->RenglonesListados(); ++r)
