@@ -1179,5 +1179,25 @@ TEST_F(RecorridoComprasTest, ElCaminoDeLaCompra)
               importe(QStringLiteral("SELECT SUM(ORDC_Total) FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?"), {orden}));
 }
 
+// The demo as a clerk finds it: the kardex rebuild waits for the documents left captured (the
+// receipt of part of order 7103 and requisitions 9002 and 9004); each processes from its own
+// window, with the accounts and centres it was captured with, and the rebuild then runs.
+TEST_F(RecorridoComprasTest, LosDocumentosPendientesDelDemoSeProcesanYElKardexSeReconstruye)
+{
+    ASSERT_NO_FATAL_FAILURE(entra());
+    auto* w = opcion<Inventario::GeneracionKARDEX>("GeneracionKARDEX", "GeneracionKARDEX");
+    ASSERT_NE(w, nullptr) << mensajes().toStdString();
+    ui.responde(QStringLiteral("Desea GENERAR el KARDEX?"), vbYes);
+    ui.clear();
+    pulsa(w->Procesar);
+    EXPECT_TRUE(ui.messages().join(u'|').contains(QStringLiteral("Existen documentos sin procesar")))
+        << mensajes().toStdString();
+    sal(w);
+
+    ASSERT_NO_FATAL_FAILURE(procesaPendientes());
+    EXPECT_FALSE(ui.messages().join(u'|').contains(QStringLiteral("estan incorrectos"))) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(reconstruyeKardex());
+}
+
 } // namespace
 } // namespace talvero::test
