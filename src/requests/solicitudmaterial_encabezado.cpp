@@ -226,6 +226,11 @@ void SolicitudMaterial::txtClaveDepa_LostFocus(int ultimaTeclaDireccion)
                 const QList<qlonglong> valores{funcion, Numero(c.Texto(txtClaveDire)), departamento};
                 for (int i = 0; i < 3 && i < NumCajasCCosto && i < gNivelesCCosto.size(); ++i)
                     c.FijaTexto(txtCentroCOSTO(i), GLOBALES::RellenaCeros(valores.at(i), gNivelesCCosto.at(i)));
+                // The centre the department gave is named at once, as one typed box by box is.
+                if (Parametros.EMP_EnlaceContable && NumCajasCCosto > 0 && c.Visible(txtCentroCOSTO(0))) {
+                    const QString nombre = ModContabilidad::NombreCCosto(CentroCostoEncabezado());
+                    if (!nombre.trimmed().isEmpty()) c.FijaTexto(lblNOMCTAS, nombre);
+                }
             }
         }
         GLOBALES::RecuerdaValor(kVentana, QStringLiteral("DepaClave"), 1, c.Texto(txtClaveDepa));

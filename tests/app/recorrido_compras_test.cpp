@@ -520,6 +520,8 @@ void RecorridoComprasTest::capturaSolicitud()
                            w->txtCentroCOSTO.at(2)->text()}),
               (QStringList{QStringLiteral("01"), QStringLiteral("01"), QStringLiteral("001")}));
     EXPECT_TRUE(w->txtCentroCOSTO.at(0)->isVisibleTo(w));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblNOMCTAS"))->text().trimmed(),
+              QStringLiteral("DEPARTAMENTO DE COMPRAS"));
     teclea(w->TxtSolicitud.at(1), QStringLiteral("1"));
     teclea(w->stxtCES1, QStringLiteral("3"));
 
