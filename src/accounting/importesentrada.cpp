@@ -2,6 +2,8 @@
 // over the accounts of its order.
 #include "accounting/importesentrada.h"
 
+#include "accounting/procedures.h"
+
 #include "core/db/connection.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
@@ -22,13 +24,6 @@ const char* const kImportes[] = {"CEC_ImporteProductos", "CEC_FleteFacturado", "
 const char* const kImpuestos[] = {"CEC_Impuesto1Productos", "CEC_Impuesto2Productos", "CEC_IVAFleteFacturado",
                                   "CEC_IVAFleteXPagar",     "CEC_IVAManiobras",       "CEC_IVAOtrosGastos",
                                   "CEC_IVAGastosdeImportacion", "CEC_IVAAgenciaAduanal"};
-
-bool separaIVA(db::Connection& cnn)
-{
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"), {gEmpClave});
-    return !rs.eof() && MenuModulo::NzLargo(rs.value(0)) == 1;
-}
 
 } // namespace
 
@@ -69,7 +64,7 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
         e.total += valor;
         if (i >= importes) e.iva += valor;
     }
-    e.ivaSeparado = separaIVA(cnn);
+    e.ivaSeparado = SeparaIVA(cnn);
 
     // The lines, weighed by their amounts.
     struct Linea {
@@ -149,24 +144,26 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
 
 QList<PendienteOrden> PendienteDeOrden(db::Connection& cnn, qint32 orden)
 {
-    const bool sinIVA = separaIVA(cnn);
+    const bool sinIVA = SeparaIVA(cnn);
     QList<PendienteOrden> pendiente;
     auto de = [&pendiente](const QString& cuenta, const QString& ccosto) -> PendienteOrden* {
         for (PendienteOrden& p : pendiente)
             if (p.cuenta == cuenta && p.ccosto == ccosto) return &p;
         return nullptr;
     };
+    // What the order's lines commit, less what the cancellation of their pending part released.
     for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(D.ORDC_Importe), "
-                            "SUM(D.ORDC_Total) FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
-                            "C.SMSC_FolioORC = D.SMSC_FolioORC WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
-                            "D.SMSD_CCostos, C.ORDC_FechaELAB ORDER BY D.SMSD_Cuenta, D.SMSD_CCostos"),
+             QStringLiteral("SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM COM_OrdenCOMPRA C "
+                            "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
+                            "C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB ORDER BY "
+                            "D.SMSD_Cuenta, D.SMSD_CCostos")
+                 .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
              {orden});
          !rs.eof(); rs.moveNext()) {
         const QString cuenta = MenuModulo::NzTexto(rs.value(0));
         const QString ccosto = MenuModulo::NzTexto(rs.value(1));
         const QDate fecha = MenuModulo::NzFecha(rs.value(2)).date();
-        const Decimal importe = MenuModulo::NzDecimal(rs.value(sinIVA ? 3 : 4));
+        const Decimal importe = MenuModulo::NzDecimal(rs.value(3)).rounded(4);
         if (PendienteOrden* p = de(cuenta, ccosto))
             p->importe += importe;
         else

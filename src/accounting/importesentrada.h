@@ -50,7 +50,8 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
 
 // What an order still holds of the committed budget, per account and cost centre, with the month
 // of the order's date: its amounts (without VAT when the company holds commitments without it)
-// less what its receipts already posted to the journal released. May be 0 or below.
+// less what the cancellation of its pending lines released and what its receipts already posted
+// to the journal released. May be 0 or below.
 struct PendienteOrden {
     QString cuenta, ccosto;
     int aaaamm = 0;

@@ -503,6 +503,8 @@ void RecorridoComprasTest::catalogos()
 // crew whose alternate budget item is the stationery account: saved.
 void RecorridoComprasTest::capturaSolicitud()
 {
+    // The request takes the folio after the demo's.
+    const int siguiente = entero(QStringLiteral("SELECT MAX(SMSC_Consecutivo) FROM COM_SolicMaterialC")) + 1;
     auto* w = opcion<Solmaterial>("SolMat1", "Solmaterial");
     ASSERT_NE(w, nullptr) << mensajes().toStdString();
     w->txtConsecutivo->setFocus(Qt::TabFocusReason);
@@ -510,7 +512,7 @@ void RecorridoComprasTest::capturaSolicitud()
     QTest::qWait(20);
     ASSERT_TRUE(w->MensajeALTA->isVisibleTo(w)) << mensajes().toStdString();
     solicitud = w->txtConsecutivo->text().toInt();
-    EXPECT_EQ(solicitud, 5);
+    EXPECT_EQ(solicitud, siguiente);
     teclea(w->txtClaveDire, QStringLiteral("1"));
     teclea(w->txtClaveSubDire, QStringLiteral("1"));
     teclea(w->txtClaveDepa, QStringLiteral("1"));
@@ -629,7 +631,9 @@ void RecorridoComprasTest::autorizaSolicitud()
     // Received by purchasing: the next purchasing number.
     EXPECT_EQ(entero(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
                      {solicitud}),
-              3);
+              entero(QStringLiteral("SELECT MAX(SMSC_ConsecCOM) FROM COM_SolicMaterialC WHERE SMSC_Consecutivo <> ?"),
+                     {solicitud}) +
+                  1);
 }
 
 // Purchasing takes the request: its person assigned in the purchasing list (its passcode), and
