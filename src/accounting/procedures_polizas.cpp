@@ -25,6 +25,7 @@
 //     orders paid in total) charges and credits the moment's accounts of CON_CuentasMomento;
 //     a moment without accounts gives nothing. These mark nothing: the documents already in
 //     CON_PolizasGeneradas for their window are skipped.
+#include "accounting/importesentrada.h"
 #include "accounting/polizas.h"
 #include "accounting/procedures.h"
 
@@ -135,50 +136,55 @@ Proveedor proveedor(db::Connection& cnn, QHash<qint32, Proveedor>& cache, qint32
 
 // ---- Inventory entries and exits -------------------------------------------------------------
 
-// CON_SP_PolizaEntradas (day, first warehouse, last warehouse).
+// CON_SP_PolizaEntradas (day, first warehouse, last warehouse): each processed receipt of the
+// day with a line in the range, whole: its warehouses debited with its value, its VAT apart when
+// the company separates it and has a VAT account, and its supplier credited with what the receipt
+// window showed as TOTAL ENTRADA (accounting/importesentrada.h).
 db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
 {
     const QDate dia = diaDe(args.value(0));
-    db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab, SUM(D.DEC_Subtotal) AS "
-            "Subtotal, "
-            "SUM(D.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D "
-            "ON "
-            "C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND "
-            "C.CEC_Fecha = D.CEC_Fecha INNER JOIN INV_Almacen A ON A.EMP_Clave = D.EMP_Clave AND "
-            "A.ALM_Clave = D.ALM_Clave WHERE C.EMP_Clave = ? AND C.CEC_Estatus = 'A' AND "
-            "C.CEC_PolizaGenerada = 0 "
-            "AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND D.ALM_Clave >= ? AND D.ALM_Clave <= ? "
-            "GROUP BY C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab ORDER BY C.CEC_Folio, "
-            "D.ALM_Clave"),
-        {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
-         MenuModulo::NzLargo(args.value(2))});
+    QList<std::pair<qint32, qint32>> entradas; // folio, supplier
+    for (db::Recordset rs = cnn.execute(
+             QStringLiteral(
+                 "SELECT C.CEC_Folio, C.PRO_Clave FROM INV_CuerpoEntradaCompra C WHERE C.EMP_Clave = ? AND "
+                 "C.CEC_ForClave = 1 AND C.CEC_Estatus = 'A' AND C.CEC_PolizaGenerada = 0 AND C.CEC_Fecha >= ? AND "
+                 "C.CEC_Fecha < ? AND EXISTS (SELECT 1 FROM INV_DetalleEntradaCompra D WHERE D.EMP_Clave = "
+                 "C.EMP_Clave AND D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio AND D.ALM_Clave >= ? "
+                 "AND D.ALM_Clave <= ?) ORDER BY C.CEC_Folio"),
+             {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
+              MenuModulo::NzLargo(args.value(2))});
+         !rs.eof(); rs.moveNext())
+        entradas.append({MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1))});
     const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
     QHash<qint32, Proveedor> proveedores;
+    QHash<int, QString> cuentasAlmacen;
+    auto cuentaAlmacen = [&](int almacen) {
+        if (!cuentasAlmacen.contains(almacen)) {
+            db::Recordset rs = cnn.execute(
+                QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Clave = ?"),
+                {gEmpClave, almacen});
+            cuentasAlmacen.insert(almacen, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)));
+        }
+        return cuentasAlmacen.value(almacen);
+    };
     Lineas lineas;
-    // One receipt at a time: its warehouse lines, its VAT, its supplier.
-    while (!rs.eof()) {
-        const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("CEC_Folio")));
-        const Proveedor prov =
-            proveedor(cnn, proveedores, MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave"))));
+    for (const auto& [folio, clave] : entradas) {
+        const std::optional<Polizas::ImportesEntrada> e = Polizas::LeeImportesEntrada(cnn, folio);
+        if (!e || e->almacenes.isEmpty()) continue;
+        const Proveedor prov = proveedor(cnn, proveedores, clave);
         const QString concepto = QStringLiteral("ENTRADA %1 %2").arg(folio).arg(prov.nombre);
         const QString senal = QStringLiteral("E%1").arg(folio);
-        Decimal subtotal, total;
-        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("CEC_Folio"))) == folio;
-             rs.moveNext()) {
-            const Decimal sub = importe(rs.value(QStringLiteral("Subtotal")));
-            const Decimal tot = importe(rs.value(QStringLiteral("Total")));
-            lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("ALM_CuentaContab"))), {}, concepto,
-                          "C", cuentaIVA.isEmpty() ? tot : sub, Entrada, folio, senal);
-            subtotal += sub;
-            total += tot;
-        }
-        const Decimal iva = total - subtotal;
-        if (!cuentaIVA.isEmpty() && !iva.isZero())
-            lineas.agrega(cuentaIVA, {}, concepto, "C", iva, Entrada, folio, senal);
-        lineas.agrega(prov.cuenta, {}, concepto, "A", total, Entrada, folio, senal,
-                      datosFiscales(cnn, 1, folio));
+        // Without a VAT account the tax stays with the goods, as it does in the stock of a
+        // company that does not separate it.
+        const bool ivaAparte = e->ivaSeparado && !cuentaIVA.isEmpty() && !e->iva.isZero();
+        QList<Decimal> pesos;
+        for (const auto& a : e->almacenes) pesos << a.importe;
+        const QList<Decimal> cargos = Polizas::Reparte(ivaAparte ? e->total - e->iva : e->total, pesos);
+        for (qsizetype i = 0; i < e->almacenes.size(); ++i)
+            lineas.agrega(cuentaAlmacen(e->almacenes.at(i).almacen), {}, concepto, "C", cargos.at(i), Entrada, folio,
+                          senal);
+        if (ivaAparte) lineas.agrega(cuentaIVA, {}, concepto, "C", e->iva, Entrada, folio, senal);
+        lineas.agrega(prov.cuenta, {}, concepto, "A", e->total, Entrada, folio, senal, datosFiscales(cnn, 1, folio));
     }
     return lineas.recordset();
 }
@@ -578,43 +584,6 @@ db::Recordset reporteCompromisoOC(db::Connection& cnn, const QVariantList& a)
 db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 orden = MenuModulo::NzLargo(args.value(0));
-    const bool sinIVA = SeparaIVA(cnn);
-    struct Clave {
-        QString cuenta, ccosto;
-        bool operator<(const Clave& o) const
-        {
-            return std::tie(cuenta, ccosto) < std::tie(o.cuenta, o.ccosto);
-        }
-    };
-    QMap<Clave, Decimal> pendiente;
-    QMap<Clave, int> mes;
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral(
-                 "SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) AS Importe "
-                 "FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 "
-                 "WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB")
-                 .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
-             {orden});
-         !rs.eof(); rs.moveNext()) {
-        const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
-        const QDate fecha = MenuModulo::NzFecha(rs.value(2)).date();
-        pendiente[k] += importe(rs.value(3));
-        mes[k] = fecha.year() * 100 + fecha.month();
-    }
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral(
-                 "SELECT OD.SMSD_Cuenta, OD.SMSD_CCostos, SUM(DE.DEC_Subtotal) AS Subtotal, "
-                 "SUM(DE.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra CE INNER JOIN "
-                 "INV_DetalleEntradaCompra DE ON CE.EMP_Clave = DE.EMP_Clave AND CE.CEC_ForClave = "
-                 "DE.CEC_ForClave AND CE.CEC_Folio = DE.CEC_Folio AND CE.CEC_Fecha = DE.CEC_Fecha "
-                 "INNER JOIN COM_OrdenCOMPRAD OD ON OD.SMSC_FolioORC = CE.COC_Folio AND "
-                 "OD.PRD_Codigo = DE.PRD_Codigo WHERE CE.COC_Folio = ? AND CE.CEC_Estatus = 'A' AND "
-                 "CE.CEC_PolizaGenerada = 1 GROUP BY OD.SMSD_Cuenta, OD.SMSD_CCostos"),
-             {orden});
-         !rs.eof(); rs.moveNext()) {
-        const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
-        if (pendiente.contains(k)) pendiente[k] -= importe(rs.value(sinIVA ? 2 : 3));
-    }
     // Lowers one committed row by what is left to release, as far as it goes. The statement
     // subtracts from what the row holds when it runs: a commitment another workstation adds
     // meanwhile is kept (a read value written back would overwrite it).
@@ -626,15 +595,15 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
                         .arg(tabla, condicion),
                     QVariantList{m, m} + llave);
     };
-    for (auto p = pendiente.cbegin(); p != pendiente.cend(); ++p) {
-        if (p.value() <= Decimal()) continue;
-        const QString cuenta = TextoNoNulo(p.key().cuenta);
-        const QString ccosto = TextoNoNulo(p.key().ccosto);
+    for (const Polizas::PendienteOrden& p : Polizas::PendienteDeOrden(cnn, orden)) {
+        if (p.importe <= Decimal()) continue;
+        const QString cuenta = TextoNoNulo(p.cuenta);
+        const QString ccosto = TextoNoNulo(p.ccosto);
         libera(QStringLiteral("COM_PresupuestoComprometido"),
-               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
-               {cuenta, ccosto, mes.value(p.key())}, p.value());
+               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"), {cuenta, ccosto, p.aaaamm},
+               p.importe);
         libera(QStringLiteral("COM_CorviPresupuestoComprometido"),
-               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {cuenta, ccosto}, p.value());
+               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {cuenta, ccosto}, p.importe);
     }
     return {};
 }

@@ -17,6 +17,7 @@
 
 namespace talvero::Inventario {
 
+using rGenerales::Redondea2;
 using rGenerales::Redondea3;
 
 // ---- Shared readers -----------------------------------------------------------------------------
@@ -95,6 +96,15 @@ Decimal GastosEntrada::sumaImpuestos() const
     return s;
 }
 
+Decimal TotalesEntrada::total() const { return Redondea2(subtotal) + Redondea2(impuestos); }
+
+Decimal TotalesEntrada::totalEntrada(const GastosEntrada& gastos) const
+{
+    Decimal t = total();
+    for (size_t i = 0; i < gastos.importe.size(); ++i) t += Redondea2(gastos.importe[i]) + Redondea2(gastos.impuesto[i]);
+    return t;
+}
+
 Decimal Descuenta(Decimal importe, const std::array<Decimal, 6>& descuentos, Decimal propio, Decimal* descuento)
 {
     Decimal n = importe;
@@ -154,9 +164,9 @@ QString TextoCantidad(Decimal cantidad) { return cantidad.toString(); }
 
 Decimal TotalAFacturar(const TotalesEntrada& totales, const GastosEntrada& gastos)
 {
-    Decimal total = totales.total().rounded(2);
-    if (gastos.flete == ClaseFlete::Facturado) total += gastos.importe[0] + gastos.impuesto[0];
-    return total.rounded(2);
+    Decimal total = totales.total();
+    if (gastos.flete == ClaseFlete::Facturado) total += Redondea2(gastos.importe[0]) + Redondea2(gastos.impuesto[0]);
+    return total;
 }
 
 // ---- Supplier and order intake ----------------------------------------------------------------------

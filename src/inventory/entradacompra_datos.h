@@ -115,12 +115,14 @@ struct TotalesEntrada {
     Decimal descuento;  // the discounts of every line
     Decimal unidades;   // lblTCant(0): received
     Decimal pendientes; // lblTCant(1): pending
-    Decimal total() const { return subtotal + impuestos; }
-    // "TOTAL ENTRADA $": the products, the five expenses and their taxes.
-    Decimal totalEntrada(const GastosEntrada& gastos) const
-    {
-        return total() + gastos.suma() + gastos.sumaImpuestos();
-    }
+    // The figures in cents as the receipt stores them (CEC_ImporteProductos, CEC_Impuesto1Productos
+    // and the expense columns): each part rounded to cents before it is added, so that the labels
+    // add up and whoever reads the stored receipt later finds the same sum.
+    Decimal total() const;
+    // "TOTAL ENTRADA $": the products, the five expenses and their taxes. It is what the supplier
+    // is owed: the journal entry credits it and the posting releases it from the order's
+    // commitment, to the cent (accounting/importesentrada.h reads it back from the stored header).
+    Decimal totalEntrada(const GastosEntrada& gastos) const;
 };
 
 // CalculaTotales: every line with an amount takes the supplier's six discounts one after another

@@ -282,20 +282,22 @@ void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const Totales
         const bool facturado = g.flete == ClaseFlete::Facturado;
         columnas << QStringLiteral("CEC_FleteFacturado") << QStringLiteral("CEC_IVAFleteFacturado")
                  << QStringLiteral("CEC_FleteXPagar") << QStringLiteral("CEC_IVAFleteXPagar");
-        valores << Valor(facturado ? g.importe[0] : Decimal()) << Valor(facturado ? g.impuesto[0] : Decimal())
-                << Valor(facturado ? Decimal() : g.importe[0]) << Valor(facturado ? Decimal() : g.impuesto[0]);
+        valores << Valor(facturado ? Redondea2(g.importe[0]) : Decimal())
+                << Valor(facturado ? Redondea2(g.impuesto[0]) : Decimal())
+                << Valor(facturado ? Decimal() : Redondea2(g.importe[0]))
+                << Valor(facturado ? Decimal() : Redondea2(g.impuesto[0]));
     }
     const char* gastos[] = {"CEC_Maniobras", "CEC_OtrosGastos", "CEC_GastosdeImportacion", "CEC_AgenciaAduanal"};
     const char* impuestos[] = {"CEC_IVAManiobras", "CEC_IVAOtrosGastos", "CEC_IVAGastosdeImportacion",
                                "CEC_IVAAgenciaAduanal"};
     for (int i = 0; i < 4; ++i) {
         columnas << QString::fromLatin1(gastos[i]) << QString::fromLatin1(impuestos[i]);
-        valores << Valor(g.importe[size_t(i + 1)]) << Valor(g.impuesto[size_t(i + 1)]);
+        valores << Valor(Redondea2(g.importe[size_t(i + 1)])) << Valor(Redondea2(g.impuesto[size_t(i + 1)]));
     }
-    // The products' figures as their labels show them.
+    // The products' figures as their labels show them, in cents: what the receipt's total adds up.
     columnas << QStringLiteral("CEC_ImporteProductos") << QStringLiteral("CEC_Impuesto1Productos")
              << QStringLiteral("CEC_Impuesto2Productos") << QStringLiteral("CEC_PorcentajeVenta");
-    valores << Valor(t.subtotal.rounded(2)) << Valor(t.impuestos.rounded(2)) << Valor(Decimal())
+    valores << Valor(Redondea2(t.subtotal)) << Valor(Redondea2(t.impuestos)) << Valor(Decimal())
             << Valor(e.porcentajeVenta);
 
     PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));

@@ -246,6 +246,10 @@ public:
     void ValidaRenglones();
     // The header cost centre read from its boxes; how many boxes there are.
     QString CentroCostoEncabezado() const;
+    // The header's cost-centre boxes are shown and typed only when the budget is checked by
+    // account and cost centre: the capture and every later mode decide it alike, so the centre
+    // the capture wrote is the one the authorisation checks.
+    void MuestraCajasCentroCosto();
     int NumCajasCCosto = 0;
     // The header's cost centre is one of the user's ("00" admits any only for user id 0); false
     // after its message.

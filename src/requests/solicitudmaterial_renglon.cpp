@@ -37,14 +37,6 @@ QString segmento(const QVariant& valor, int nivel)
     return digitos > 0 ? GLOBALES::RellenaCeros(texto, digitos) : texto;
 }
 
-// Column 1 of a proposed account from a budget item: "5", then "2" for an item of chapter 4 and
-// "1" otherwise, then the item's first two characters.
-QString primerNivel(const QString& partida)
-{
-    return QStringLiteral("5") + (partida.startsWith(u'4') ? QStringLiteral("2") : QStringLiteral("1")) +
-           partida.left(2);
-}
-
 } // namespace
 
 void SolicitudMaterial::ValidaRenglon(int renglon, int columna)
@@ -195,9 +187,9 @@ void SolicitudMaterial::proponeCuenta(int renglon, const db::Recordset& producto
     const QString alterna = GLOBALES::PartidaAlternaDestino(int(Numero(c.Texto(stxtCES1)))).trimmed();
     if (!alterna.isEmpty()) {
         // The destination charges its own budget item.
-        pon(1, primerNivel(alterna));
-        pon(2, segmento(alterna.left(3), 2));
-        pon(3, alterna);
+        const QStringList segmentos = ModContabilidad::SegmentosDePartidaAlterna(alterna);
+        for (int nivel = 1; nivel <= segmentos.size(); ++nivel)
+            pon(nivel, segmentos.at(nivel - 1));
     } else if (NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive)) {
         pon(1, QString());
     } else {
@@ -217,7 +209,7 @@ void SolicitudMaterial::proponeCuenta(int renglon, const db::Recordset& producto
             const auto& [nivel, campo] = niveles.at(clasificacion - 1);
             partida = segmento(producto.value(campo), nivel);
         }
-        pon(1, primerNivel(partida));
+        pon(1, ModContabilidad::PrimerSegmentoDePartida(partida));
     }
     if (Parametros.EMP_PttosValidarCuentayCCosto && col.ccosto >= 0) {
         for (int i = 0; i < col.nivelesCCosto; ++i)
