@@ -80,8 +80,10 @@ void llenaEmpresa(const db::ConnectionInfo& info, const QString& enlace, const Q
         QStringLiteral(
             "INSERT INTO AU_Usuario (Usuario_ID, Usuario_Nombre, Usuario_Password, Usuario_Vigente, "
             "Usuario_Almacen, Usuario_CCostos, Usuario_RememberLastCaptured, Usuario_NoUserConta, grupo_id) "
-            "VALUES (1, ?, ?, 1, 0, NULL, 0, 1, 1)"),
-        {kUsuarioDemo, MenuModulo::HashClaveUsuario(kClaveDemo)});
+            "VALUES (1, ?, ?, 1, 0, ?, 0, 1, 1)"),
+        // The demo's cost centres of the last level: the user may capture on each of them.
+        {kUsuarioDemo, MenuModulo::HashClaveUsuario(kClaveDemo),
+         QStringLiteral("01 01 001&01 01 002&02 01 001")});
     // The process date starts on the day the demo is made.
     cnn.execute(
         QStringLiteral(

@@ -109,7 +109,7 @@ protected:
     {
         ejecuta(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (1, "
                                "'IVA 16%', 16)"));
-        ejecuta(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'LITROS DE COMBUSTIBLE')"));
+        ejecuta(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion) VALUES (1, 'LITROS DE GASOLINA')"));
         for (const auto& [clave, nombre] :
              {std::pair{21, "GASOLINERA LOS ARCOS"}, std::pair{22, "LUBRICANTES DEL BAJÍO"}})
             ejecuta(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Telefono) VALUES (?, ?, ?)"),
