@@ -7,11 +7,13 @@
 
 #include "core/formato/formato_impresion.h"
 #include "core/platform/printer.h"
+#include "core/servicios/globales_impresion.h"
 #include "fuel/formato_energeticos.h"
 #include "fuel/impresion_energeticos.h"
 #include "support/archivos.h"
 #include "support/golden.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace talvero::test {
@@ -132,6 +134,41 @@ TEST_F(FormatoEnergeticosTest, GoldenPages)
     largo.renglones[0].insert(FE::Descripcion, QStringLiteral("GASOLINA PREMIUM DE ALTO OCTANAJE PARA PIPAS"));
     ASSERT_EQ(ImprimeFormato(FE::TablaFormato(), QStringLiteral("Orden de prueba"), largo), Resultado::Impreso);
     ComparaConGolden(QStringLiteral("orden_paginas_zorumas"), QStringLiteral("fuel"));
+}
+
+// Layouts the page loop cannot end on are refused before any job starts: one without a detail
+// block, and one whose block takes no line per page. A layout name typed to leave the program
+// folder finds no file there and prints nothing.
+TEST_F(FormatoEnergeticosTest, LayoutsThatCannotPrintAreRefusedBeforeTheJob)
+{
+    const RegistroImpresion registro = ImpresionEnergeticos::Registro(pantalla());
+    struct Caso {
+        const char* nombre;
+        QList<RenglonFormato> filas;
+    };
+    const Caso casos[] = {
+        {"sin detalle", {filaOE(FE::Folio, QStringLiteral("1"), {}, QStringLiteral("#####")), filaOE(FinRenglon)}},
+        {"cero renglones",
+         {filaOE(InicioDetalle, QStringLiteral("0")), filaOE(FE::CodigoProducto, QStringLiteral("1"), {}, QStringLiteral("X8")),
+          filaOE(FinDetalle)}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        QString error;
+        ASSERT_TRUE(Escribe(Ruta(QString::fromLatin1(k.nombre), Clase::OrdenEnergeticos), false, k.filas, error));
+        DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO %1").arg(QString::fromLatin1(k.nombre));
+        ui.clear();
+        EXPECT_EQ(ImprimeFormato(FE::TablaFormato(), QString::fromLatin1(k.nombre), registro), Resultado::Rechazado);
+        EXPECT_EQ(ui.messages().size(), 1);
+        EXPECT_NE(sPrinter().trabajo().company, DBINSGRAL.CIANOM); // no job started
+    }
+
+    QDir(dir_.path()).mkpath(QStringLiteral("sub"));
+    escribeBytes(dir_.filePath(QStringLiteral("Fuera.OEN")), fixture_);
+    gDirectorioPrograma = dir_.filePath(QStringLiteral("sub")) + u'/';
+    gImpresora = QStringLiteral("Vista previa");
+    gFormato = QStringLiteral("../Fuera");
+    EXPECT_TRUE(GLOBALES::ArchivoFormatoElegido(QStringLiteral(".OEN")).isEmpty());
 }
 
 // The window prints nothing for a new order, a cancelled one, or when the chooser is cancelled;

@@ -106,8 +106,10 @@ void frmOrdenEnergeticos::construye()
 
     // ---- Folio, banners and date ----
     auto* arriba = new QHBoxLayout;
-    arriba->addWidget(etiquetaOE(QStringLiteral("&Folio:"), this));
+    auto* lf = etiquetaOE(QStringLiteral("&Folio:"), this);
+    arriba->addWidget(lf);
     txtFolio = caja(oen::txtFolio, 5, QStringLiteral("Folio de la Orden de Energéticos"));
+    lf->setBuddy(txtFolio);
     arriba->addWidget(txtFolio);
     for (auto [objeto, texto] : {std::pair{MensajeALTA, QStringLiteral("ALTA DE DOCUMENTO")},
                                  std::pair{MensajeCANCELA, QStringLiteral("DOCUMENTO CANCELADO")}}) {
@@ -116,8 +118,10 @@ void frmOrdenEnergeticos::construye()
         arriba->addWidget(banner);
     }
     arriba->addStretch();
-    arriba->addWidget(etiquetaOE(QStringLiteral("F&echa:"), this));
+    auto* le = etiquetaOE(QStringLiteral("F&echa:"), this);
+    arriba->addWidget(le);
     txtFecha = textoOE(this, oen::txtFecha, 10);
+    le->setBuddy(txtFecha);
     txtFecha->setMaximumWidth(100);
     arriba->addWidget(txtFecha);
     raiz->addLayout(arriba);
@@ -157,8 +161,10 @@ void frmOrdenEnergeticos::construye()
     chkParticular->setObjectName(oen::chkParticular);
     encabezado->addWidget(chkParticular, 1, 0);
     auto* vehiculo = new QHBoxLayout;
-    vehiculo->addWidget(etiquetaOE(QStringLiteral("&Vehículo:"), this));
+    auto* lv = etiquetaOE(QStringLiteral("&Vehículo:"), this);
+    vehiculo->addWidget(lv);
     txtVehiculo = caja(oen::txtVehiculo, 5, QStringLiteral("Clave del Vehiculo, de 1 a 9999."));
+    lv->setBuddy(txtVehiculo);
     auto* nombreVehiculo = nombreOE(this, lblNombreVehiculo);
     txtVehiculo->setCatalogo(
         {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 6},
@@ -169,8 +175,10 @@ void frmOrdenEnergeticos::construye()
     vehiculo->addWidget(txtVehiculoDesc, 1);
     encabezado->addLayout(vehiculo, 1, 1, 1, 2);
     auto* conductor = new QHBoxLayout;
-    conductor->addWidget(etiquetaOE(QStringLiteral("C&onductor:"), this));
+    auto* lcd = etiquetaOE(QStringLiteral("Cond&uctor:"), this);
+    conductor->addWidget(lcd);
     txtConductor = caja(oen::txtConductor, 4, QStringLiteral("Clave del conductor, de 1 a 9999."));
+    lcd->setBuddy(txtConductor);
     auto* nombreConductor = nombreOE(this, lblNombreConductor);
     txtConductor->setCatalogo(
         {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
