@@ -361,6 +361,18 @@ void OrdenEnergeticos::CargarDatos()
     c.FijaTexto(txtClavePROVEEDOR, numero("OEN_Proveedor"));
     c.FijaTexto(txtVehiculo, numero("OEN_Vehiculo"));
     c.FijaTexto(txtConductor, numero("OEN_Conductor"));
+    // The catalogue boxes show the names of the keys read, as when the keys are typed.
+    auto nombre = [](const char* sql, const QString& clave) {
+        if (clave.isEmpty()) return QString();
+        const db::Recordset rs = gCnn.execute(QString::fromLatin1(sql), {clave.toLongLong()});
+        return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
+    };
+    c.FijaTexto(lblNombrePROVEEDOR,
+                nombre("SELECT PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?", numero("OEN_Proveedor")));
+    c.FijaTexto(lblNombreVehiculo,
+                nombre("SELECT ACT_Descripcion FROM INV_Activo WHERE ACT_Clave = ?", numero("OEN_Vehiculo")));
+    c.FijaTexto(lblNombreConductor,
+                nombre("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = ?", numero("OEN_Conductor")));
     c.FijaTexto(txtObservaciones, MenuModulo::NzTexto(campo("OEN_Observaciones")));
     c.FijaTexto(txtObservaciones2, MenuModulo::NzTexto(campo("OEN_Observaciones2")));
     c.FijaTexto(txtObservaciones3, MenuModulo::NzTexto(campo("OEN_Observaciones3")));

@@ -211,6 +211,9 @@ TEST_F(VentanaEnergeticos, OrderTypedSavedPrintedAndCancelledByKeyboard)
     EXPECT_FALSE(w->findChild<QLabel*>(oen::MensajeALTA)->isVisible());
     EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("GAS-001"));
     EXPECT_EQ(w->txtVehiculo->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->findChild<QLabel*>(oen::lblNombrePROVEEDOR)->text(), QStringLiteral("GASOLINERA LOS ARCOS"));
+    EXPECT_EQ(w->findChild<QLabel*>(oen::lblNombreVehiculo)->text(), QStringLiteral("CAMIONETA NP300"));
+    EXPECT_EQ(w->findChild<QLabel*>(oen::lblNombreConductor)->text(), QStringLiteral("MIGUEL ÁNGEL SOTO"));
     EXPECT_EQ(w->lblTOTAL->text(), QStringLiteral("1,375.76"));
 
     // Printed to the preview with Alt+I through the chooser.
