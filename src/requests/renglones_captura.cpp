@@ -353,6 +353,7 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
                        const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo)
 {
     Decimal subtotal, impuestos;
+    QHash<QString, Decimal> tasas; // each product's rate read once per recalculation
     for (int r = 1; r < FG.Rows(); ++r) {
         const QString codigo = FG.TextMatrix(r, 0).trimmed();
         if (codigo.isEmpty()) continue;
@@ -360,7 +361,12 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
         const Decimal precio = sms::Importe(FG.TextMatrix(r, col.precio));
         const Decimal importe = cantidad * precio;
         const std::optional<Decimal> fijo = impuestoFijo ? impuestoFijo(r) : std::nullopt;
-        const Decimal tasa = fijo ? Decimal(0) : TasaImpuesto(codigo);
+        Decimal tasa;
+        if (!fijo) {
+            auto t = tasas.constFind(codigo);
+            if (t == tasas.cend()) t = tasas.insert(codigo, TasaImpuesto(codigo));
+            tasa = *t;
+        }
         Decimal impuesto = fijo ? *fijo
                                 : tasa > Decimal(0) ? rGenerales::Redondea2(importe * tasa / Decimal(100)) : Decimal(0);
         FG.setTextMatrix(r, col.cantidad, sms::formato(cantidad, "#,##0.00"));
@@ -389,27 +395,40 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
 
 void AgrupaRenglones(RejillaDocumento& FG, const ColumnasSolicitud& col, int& capturados, int renglonesMinimos)
 {
-    auto vacio = [&FG](int r) { return FG.TextMatrix(r, 0).trimmed().isEmpty(); };
-    auto igual = [&](int a, int b) {
-        for (int k : {0, col.meta, col.actividad})
-            if (k >= 0 && FG.TextMatrix(a, k).trimmed() != FG.TextMatrix(b, k).trimmed()) return false;
+    // Rows charged alike share one key: product, goal, activity, the account's and cost centre's
+    // segments and the price. The first row of a key takes the quantities of the later ones,
+    // which go; one pass, so a long document folds as fast as a short one.
+    QHash<QString, int> primera;
+    QList<int> quitar;
+    QHash<int, Decimal> cantidades;
+    for (int r = 1; r < FG.Rows(); ++r) {
+        const QString codigo = FG.TextMatrix(r, 0).trimmed();
+        if (codigo.isEmpty() || FG.TextMatrix(r, col.esprse) != QLatin1String("True")) continue;
+        QStringList partes{codigo};
+        for (int k : {col.meta, col.actividad})
+            if (k >= 0) partes << FG.TextMatrix(r, k).trimmed();
         for (int k = col.cuenta; k <= col.ultimoCCosto(); ++k)
-            if (FG.TextMatrix(a, k).trimmed() != FG.TextMatrix(b, k).trimmed()) return false;
-        return sms::Importe(FG.TextMatrix(a, col.precio)) == sms::Importe(FG.TextMatrix(b, col.precio));
-    };
-    for (int i = 1; i < FG.Rows(); ++i) {
-        if (vacio(i) || FG.TextMatrix(i, col.esprse) != QLatin1String("True")) continue;
-        for (int j = i + 1; j < FG.Rows();) {
-            if (vacio(j) || !igual(i, j)) {
-                ++j;
-                continue;
-            }
-            FG.setTextMatrix(i, col.cantidad,
-                             (sms::Importe(FG.TextMatrix(i, col.cantidad)) + sms::Importe(FG.TextMatrix(j, col.cantidad)))
-                                 .toString());
-            FG.RemoveItem(j);
-            if (j <= capturados) --capturados;
+            partes << FG.TextMatrix(r, k).trimmed();
+        partes << sms::Importe(FG.TextMatrix(r, col.precio)).toString();
+        const QString llave = partes.join(QChar(0x1f));
+        const Decimal cantidad = sms::Importe(FG.TextMatrix(r, col.cantidad));
+        const auto p = primera.constFind(llave);
+        if (p == primera.cend()) {
+            primera.insert(llave, r);
+            cantidades.insert(r, cantidad);
+        } else {
+            cantidades[*p] += cantidad;
+            quitar << r;
         }
+    }
+    if (quitar.isEmpty()) return;
+    for (auto it = cantidades.cbegin(); it != cantidades.cend(); ++it)
+        if (it.value() != sms::Importe(FG.TextMatrix(it.key(), col.cantidad)))
+            FG.setTextMatrix(it.key(), col.cantidad, it.value().toString());
+    const int antes = capturados;
+    for (auto r = quitar.crbegin(); r != quitar.crend(); ++r) {
+        FG.RemoveItem(*r);
+        if (*r <= antes) --capturados;
     }
     while (FG.Rows() < renglonesMinimos + 1)
         FG.AddItem();
