@@ -160,6 +160,21 @@ TEST_F(GuardaEnergeticos, SaveAndLoadRoundTrip)
     EXPECT_EQ(v.listas.value(cboDepartamento), QStringList{QStringLiteral("DEPARTAMENTO DE COMPRAS")});
 }
 
+// A loaded line keeps the tax it was stored with while its code, quantity and price stay as
+// loaded, though the product's rate changed since; a new quantity takes the rate of today.
+TEST_F(GuardaEnergeticos, LoadedLineKeepsItsStoredTaxUntilChanged)
+{
+    abre();
+    ordenDeDosLineas();
+    ejecuta(QStringLiteral("UPDATE GEN_TipoImpuesto SET TII_Porcentaje = 8 WHERE TII_Clave = 1"));
+    folio(1);
+    EXPECT_EQ(g.TextMatrix(1, o->col.impuesto), QStringLiteral("150.40"));
+    EXPECT_EQ(c.Texto(lblTOTAL), QStringLiteral("1,264.40"));
+    ASSERT_TRUE(edita(1, o->col.cantidad, QStringLiteral("10")));
+    EXPECT_EQ(g.TextMatrix(1, o->col.impuesto), QStringLiteral("18.80"));
+    EXPECT_EQ(g.TextMatrix(2, o->col.impuesto), QStringLiteral("24.00"));
+}
+
 // Without the accounting link the lines carry "SC" and no goal; a row left with quantity 0 is
 // passed over and the rows after it keep their row numbers; a private vehicle keeps its texts
 // with vehicle and driver 0, and reads back with them.
