@@ -2094,3 +2094,130 @@ CREATE TABLE COM_ContratosProd (
     PRIMARY KEY (COP_Folio, COP_Producto)
 );
 GO
+
+-- =============================================================================================
+-- Fuel orders: a supplier serves fuel or lubricants to a vehicle and its driver, line by line
+-- against products, accounts and goals
+-- =============================================================================================
+
+-- One row per fuel order (one company per database), keyed by its folio. OEN_Estatus: 'G'
+-- recorded (every save), 'C' cancelled (never saved again). OEN_Tipo, the fuel: 1 GASOLINA,
+-- 2 LUB, 3 DIESEL, 4 GAS AUT., 5 GAS BUT.; OEN_Cuenta, the funding: 1 ESTADO, 2 FEDERACION,
+-- 4 RECURSOS PROPIOS. OEN_Particular 1: a private vehicle, typed into OEN_VehiculoDesc and
+-- OEN_ConductorNom with vehicle and driver 0; otherwise the vehicle is an asset (INV_Activo)
+-- and the driver an employee (GEN_Personal). The window writes the directorate, sub-directorate
+-- and department keys 0 and names the department in OEN_DepartamentoNombre. The amounts are the
+-- order's totals as its lines make them.
+CREATE TABLE COM_OrdenEnergeticos (
+    OEN_Folio INTEGER NOT NULL PRIMARY KEY CHECK (OEN_Folio > 0),
+    OEN_Fecha TIMESTAMP NOT NULL,
+    OEN_Direccion INTEGER NOT NULL DEFAULT 0,
+    OEN_SubDireccion INTEGER NOT NULL DEFAULT 0,
+    OEN_Departamento BIGINT NOT NULL DEFAULT 0,
+    OEN_Proveedor INTEGER NOT NULL DEFAULT 0 REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    OEN_Vehiculo INTEGER NOT NULL DEFAULT 0,
+    OEN_Conductor INTEGER NOT NULL DEFAULT 0,
+    OEN_Observaciones VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_SubTotal NUMERIC(18,2) NOT NULL DEFAULT 0,
+    OEN_Impuestos NUMERIC(18,2) NOT NULL DEFAULT 0,
+    OEN_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    OEN_Estatus VARCHAR(1) NOT NULL DEFAULT 'G' CHECK (OEN_Estatus IN ('G', 'C')),
+    OEN_Observaciones2 VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_Observaciones3 VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_Tipo SMALLINT NOT NULL DEFAULT 0,
+    OEN_Cuenta SMALLINT NOT NULL DEFAULT 0,
+    OEN_Particular SMALLINT NOT NULL DEFAULT 0,
+    OEN_VehiculoDesc VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_ConductorNom VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_DepartamentoNombre VARCHAR(100) NOT NULL DEFAULT ''
+);
+
+-- One row per line of a fuel order, numbered by its grid row (rows passed over at the save
+-- leave gaps). OED_Cuenta and OED_CCostos are "SC" without the accounting link, and the goal
+-- and activity 0 when the company keeps no goals. OED_Importe is quantity times price unrounded;
+-- OED_Total the line's amount with its tax.
+CREATE TABLE COM_OrdenEnergeticosDet (
+    OED_Folio INTEGER NOT NULL,
+    OED_Renglon INTEGER NOT NULL,
+    OED_Producto VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    OED_Descripcion VARCHAR(500) NOT NULL DEFAULT '',
+    OED_Unidad VARCHAR(30) NOT NULL DEFAULT '',
+    OED_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    OED_CCostos VARCHAR(50) NOT NULL DEFAULT '',
+    OED_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_PrecioUnitario NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_Impuesto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_Total NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_Meta INTEGER NOT NULL DEFAULT 0,
+    OED_Actividad INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (OED_Folio, OED_Renglon),
+    FOREIGN KEY (OED_Folio) REFERENCES COM_OrdenEnergeticos (OEN_Folio) DEFERRABLE INITIALLY IMMEDIATE
+);
+GO
+
+-- =============================================================================================
+-- Fixed assets: the asset register, and the employees who hold assets in custody (and drive
+-- the vehicles of fuel orders)
+-- =============================================================================================
+
+-- One row per employee, keyed 1 to 32767. CAT_Eliminado 1: discharged ("BAJA"), kept for the
+-- custody records that name the employee and left out of the lists; employees are never deleted.
+CREATE TABLE GEN_Personal (
+    CAT_Clave SMALLINT NOT NULL PRIMARY KEY CHECK (CAT_Clave > 0),
+    CAT_Nombre VARCHAR(100) NOT NULL DEFAULT '',
+    CAT_Eliminado SMALLINT NOT NULL DEFAULT 0
+);
+
+-- One row per fixed asset, keyed 1 and on (a new key is the highest + 1). LIN_Clave and
+-- SLI_Clave: its group and sub-group; the fuel orders take as vehicles the live assets of the
+-- group the company's settings name (PAR_GrupoVehiculos). ACT_Uso "PERSONAL", "COMPARTIDO" or
+-- "COLECTIVO" (the asset window writes it empty). ACT_NResguardo: the custody record that holds
+-- it now (NULL or 0 none). ACT_Eliminado 1: deleted or withdrawn to storage. ACT_Cuenta: the
+-- account in the code form of the accounting link (free text without it). ACT_Vigencia:
+-- the warranty's end, 1900-01-01 when none. ACT_Imagen: the picture's bytes, ACT_ExtensionImagen
+-- its file extension (NULL without a picture). CLS_Clave: the classification; ACT_Ubicacion
+-- the location; ACT_Unidad the unit of measure; DYD_ClaveD and CAT_Departamento the directorate
+-- and department the asset belongs to.
+CREATE TABLE INV_Activo (
+    ACT_Clave INTEGER NOT NULL PRIMARY KEY CHECK (ACT_Clave > 0),
+    ACT_Inventario VARCHAR(15) DEFAULT '',
+    ACT_Descripcion VARCHAR(80) NOT NULL DEFAULT '',
+    ACT_Fecha TIMESTAMP,
+    ACT_Uso VARCHAR(20) DEFAULT '',
+    LIN_Clave SMALLINT NOT NULL DEFAULT 0,
+    SLI_Clave SMALLINT NOT NULL DEFAULT 0,
+    ACT_Tipo VARCHAR(30),
+    ACT_Marca VARCHAR(30),
+    ACT_Modelo VARCHAR(30),
+    ACT_Serie VARCHAR(30),
+    ACT_NResguardo INTEGER,
+    ACT_Conjunto SMALLINT NOT NULL DEFAULT 0,
+    ACT_Cantidad INTEGER NOT NULL DEFAULT 0,
+    ACT_Observacion VARCHAR(1000) DEFAULT '',
+    ACT_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    ACT_Cuenta VARCHAR(50) DEFAULT '',
+    ACT_Eliminado SMALLINT NOT NULL DEFAULT 0,
+    ACT_Proveedor INTEGER NOT NULL DEFAULT 0,
+    ACT_Factura VARCHAR(20),
+    ACT_OrdenCompra VARCHAR(20),
+    ACT_Color VARCHAR(20),
+    ACT_Ubicacion INTEGER NOT NULL DEFAULT 0,
+    ACT_Placas VARCHAR(30),
+    ACT_Aseguradora VARCHAR(100),
+    ACT_NoPoliza VARCHAR(50),
+    ACT_Cobertura VARCHAR(50),
+    ACT_TelAsignado VARCHAR(50),
+    ACT_FechaCaptura TIMESTAMP,
+    CLS_Clave INTEGER NOT NULL DEFAULT 0,
+    ACT_Garantia SMALLINT NOT NULL DEFAULT 0,
+    ACT_Vigencia TIMESTAMP,
+    ACT_Unidad INTEGER NOT NULL DEFAULT 0,
+    ACT_Imagen BYTEA,
+    ACT_ExtensionImagen VARCHAR(10),
+    DYD_ClaveD INTEGER NOT NULL DEFAULT 0,
+    CAT_Departamento BIGINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_INV_Activo_Inventario ON INV_Activo (ACT_Inventario);
+CREATE INDEX IX_INV_Activo_Grupo ON INV_Activo (LIN_Clave, SLI_Clave);
+GO

@@ -56,20 +56,7 @@ void SolicitudMaterial::MuestraCajasCentroCosto()
 
 bool SolicitudMaterial::CentroCostoDelUsuario(const QString& codigo)
 {
-    if (gCCostosUsuario.isEmpty()) {
-        MsgBox(QStringLiteral("El Usuario no tiene registrado Centros de Costo autorizados, \nFavor de cominicarse con "
-                              "su departamento de sistemas paa que le habilite cuando menos un centro de costos"),
-               vbCritical, kTituloCCostos);
-        return false;
-    }
-    for (const QString& permitido : gCCostosUsuario) {
-        const QString p = permitido.trimmed();
-        if (p == codigo.trimmed()) return true;
-        // "00" opens every cost centre, but only to the login without a user of the users table.
-        if (p == QLatin1String("00") && gUsuarioID == 0) return true;
-    }
-    MsgBox(QStringLiteral("Centro de Costos no válido para este Usuario"), vbCritical, kTituloCCostos);
-    return false;
+    return RenglonesCaptura::CentroCostoDelUsuario(codigo);
 }
 
 // ---- Directorate --------------------------------------------------------------------------------

@@ -231,11 +231,7 @@ bool SolicitudMaterial::preparaGuardado(bool& sigue)
         c.FijaTexto(lblNombrePROVEEDOR, QString());
     }
     // A new document dated before the company's minimum process date is refused, whatever its type.
-    const QDate elaboracion = fechaDeTexto(c.Texto(TxtSolicitud(0)));
-    if (EsNueva() && elaboracion.isValid() && gFechaProceso.date() > elaboracion) {
-        MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "), vbQuestion);
-        return false;
-    }
+    if (EsNueva() && RenglonesCaptura::FechaAntesDeProceso(fechaDeTexto(c.Texto(TxtSolicitud(0))))) return false;
     if (EsNueva()) {
         HoraSolicitud = HoraElaboracion = QDateTime::currentDateTime();
         c.FijaTexto(lblHoraSituacion, QTime::currentTime().toString(QStringLiteral("HH:mm")));

@@ -257,4 +257,13 @@ void BtnBarra::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// A window that hides its bar works with buttons of its own, often with the same access letters
+// (Alt+G for Grabar): the hidden bar's keys must not make them ambiguous.
+void BtnBarra::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    for (chameleonButton* b : buttons_)
+        if (b) b->updateShortcutState();
+}
+
 }  // namespace talvero
