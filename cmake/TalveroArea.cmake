@@ -8,6 +8,7 @@ include(GoogleTest)
 # anonymous namespace clash with another file's, or a namespace they open with "using" would
 # leak into the next file). Paths relative to the project's root, one a line, "#" comments.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity_exclude.txt talvero_unity_exclude REGEX "^[^#]")
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unity_exclude.txt)
 list(TRANSFORM talvero_unity_exclude PREPEND "${PROJECT_SOURCE_DIR}/")
 
 function(talvero_unity_apart)
