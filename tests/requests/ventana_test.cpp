@@ -290,11 +290,14 @@ TEST_F(VentanaTest, AssignmentDialogAcceptsCompleteTerms)
         QTest::mouseClick(d->btnACEPTAR, Qt::LeftButton);
     });
     // Leaving the empty folio box starts the new request (and disables the button): the header
-    // is typed first, as a user would.
+    // is typed first, as a user would, in its order on screen (Tab after the department goes on
+    // to where the goods are delivered and used).
     w->txtClaveDire->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
     teclea(w->txtClaveDire, QStringLiteral("10"));
     teclea(w->txtClaveDepa, QStringLiteral("101001"));
+    teclea(w->TxtSolicitud.at(1), QStringLiteral("1"));
+    teclea(w->stxtCES1, QStringLiteral("1"));
     QTest::qWait(0);
     w->btnCUADRO->setEnabled(true);
     QTest::mouseClick(w->btnCUADRO, Qt::LeftButton);
