@@ -4,6 +4,20 @@
 # folder so adding a file never means touching the build.
 include(GoogleTest)
 
+# Files that cannot share a batch with their neighbours in a unity build (names they keep in an
+# anonymous namespace clash with another file's, or a namespace they open with "using" would
+# leak into the next file). Paths relative to the project's root, one a line, "#" comments.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity_exclude.txt talvero_unity_exclude REGEX "^[^#]")
+list(TRANSFORM talvero_unity_exclude PREPEND "${PROJECT_SOURCE_DIR}/")
+
+function(talvero_unity_apart)
+  foreach(src ${ARGN})
+    if(src IN_LIST talvero_unity_exclude)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 #
 #   talvero_area(<area> [AREAS a b ...] [DEPENDS libs...] [UI_DEPENDS libs...] [LIBS libs...])
 # AREAS names the areas it builds on (core, controls, mainwin, catalogs, ...): the logic library
@@ -25,6 +39,7 @@ function(talvero_area area)
   list(FILTER logic_sources EXCLUDE REGEX "/ui/")
   list(FILTER ui_sources INCLUDE REGEX "/ui/")
 
+  talvero_unity_apart(${all_sources})
   add_library(talvero_${area} STATIC ${logic_sources})
   target_include_directories(talvero_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(talvero_${area} PUBLIC Qt6::Core Qt6::Sql ${A_DEPENDS} ${A_LIBS})
@@ -42,6 +57,7 @@ function(talvero_area_tests area)
   cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
+  talvero_unity_apart(${sources})
   add_executable(test_${area} ${sources})
   set_property(GLOBAL PROPERTY talvero_test_libs_${area} ${A_LIBS})
   target_link_libraries(test_${area} PRIVATE talvero_testsupport ${A_LIBS} GTest::gtest GTest::gmock)

@@ -12,5 +12,13 @@
 -- both engines, statements ended by ";" at the end of a line, "GO" alone on a line closes a
 -- batch.
 --
--- No changes since the schema was created.
+-- CXP_DetalleFacturas got its company column (EMP_Clave); the rows copied from a database
+-- without it arrive with 0. A receipt's invoices (kind 1) take the company of the receipt of
+-- that folio; where several companies have a receipt of the folio the lowest key, since the
+-- former rows could not tell them apart. The other kinds keep 0. Rows already filled are left
+-- alone, so the script may run again.
+UPDATE CXP_DetalleFacturas SET EMP_Clave = (SELECT MIN(C.EMP_Clave) FROM INV_CuerpoEntradaCompra C
+    WHERE C.CEC_ForClave = 1 AND C.CEC_Folio = CXP_DetalleFacturas.CXP_Folio)
+    WHERE EMP_Clave = 0 AND CXP_Tipo = 1 AND EXISTS (SELECT 1 FROM INV_CuerpoEntradaCompra C
+    WHERE C.CEC_ForClave = 1 AND C.CEC_Folio = CXP_DetalleFacturas.CXP_Folio);
 GO

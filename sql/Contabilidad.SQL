@@ -250,7 +250,9 @@ CREATE TABLE REGISTRO (
 -- the company's marks, then deletes the row; a row left by a stop in between is settled by the
 -- next posting run (the entry is kept when the company database holds its marks, deleted
 -- otherwise). BASEEMPRESA names the company database, EMPRESA its key, VENTANA the posting
--- window; ESTACION and PMFECHA say who wrote it and when.
+-- window; ESTACION and PMFECHA say who wrote it and when; SESION is the writing session's token:
+-- another session settles the row only once that session no longer holds its lock on the company
+-- database (a row without one, only once a day old).
 CREATE TABLE "Polizas En Proceso" (
     PTPOL VARCHAR(5) NOT NULL,
     PNPOL INTEGER NOT NULL,
@@ -262,6 +264,7 @@ CREATE TABLE "Polizas En Proceso" (
     VENTANA VARCHAR(50) NOT NULL DEFAULT '',
     ESTACION VARCHAR(30) NOT NULL DEFAULT '',
     PMFECHA TIMESTAMP,
+    SESION VARCHAR(40) NOT NULL DEFAULT '',
     PRIMARY KEY (PTPOL, PNPOL, PMUSUARIO, PMES)
 );
 GO

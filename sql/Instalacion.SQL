@@ -1860,12 +1860,15 @@ GO
 -- =============================================================================================
 
 -- One row per invoice of a payable document: CXP_Tipo 1 purchase receipt, 2 official receipt,
--- 3 purchase order with a payment request, and that document's folio (CXP_Folio). CXP_Estatus:
+-- 3 purchase order with a payment request, and that document's folio (CXP_Folio); EMP_Clave is
+-- the receipt's company for kind 1 (two companies' receipts of one folio each keep their own
+-- invoices) and 0 for the other kinds, whose documents belong to no company. CXP_Estatus:
 -- '' live, 'B' cancelled with its document, 'P' paid (then the payment's journal entry and
 -- cheque folio, 99999 for the cash office). CXP_FechaPoliza 1900-01-01: not paid.
 -- CXP_RutaXML and CXP_RutaPDF are relative to the company's invoice folder.
 CREATE TABLE CXP_DetalleFacturas (
     CXP_Id SERIAL PRIMARY KEY,
+    EMP_Clave INTEGER NOT NULL DEFAULT 0,
     CXP_Tipo SMALLINT NOT NULL CHECK (CXP_Tipo IN (1, 2, 3)),
     CXP_Folio INTEGER NOT NULL,
     CXP_Factura VARCHAR(40) NOT NULL DEFAULT '',
@@ -1889,7 +1892,7 @@ CREATE TABLE CXP_DetalleFacturas (
     CXP_FolioCheque INTEGER NOT NULL DEFAULT 0,
     CXP_Estatus VARCHAR(1) NOT NULL DEFAULT ''
 );
-CREATE INDEX IX_CXP_DetalleFacturas_Documento ON CXP_DetalleFacturas (CXP_Tipo, CXP_Folio);
+CREATE INDEX IX_CXP_DetalleFacturas_Documento ON CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio);
 CREATE INDEX IX_CXP_DetalleFacturas_UUID ON CXP_DetalleFacturas (CXP_UUID);
 
 -- The payment request of a purchase order delivered straight to a department (one row per

@@ -58,9 +58,9 @@ VALUES (1, 1, 8003, '2024-03-06 00:00:00', 7002, 902, 'A', '2024-03-06 00:00:00'
 INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, DEC_Consecutivo, PRD_Codigo,
     DEC_Cantidad, DEC_CostoUnitario, DEC_Subtotal, DEC_Impuesto1, DEC_Total, ALM_Clave)
 VALUES (1, 1, 8003, '2024-03-06 00:00:00', 0, '01 03 001 0001', 10, 500, 5000, 800, 5800, 3);
-INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_UUID, CXP_RFC,
-    CXP_TotalCFDI)
-VALUES (1, 8001, 'A-1234', '2024-03-04 00:00:00', 1160, '6F1C2A4E-8B3D-4E7A-9C21-5D0B7A3E1F90', 'PSC980312KL4', 1160);
+INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_UUID,
+    CXP_RFC, CXP_TotalCFDI)
+VALUES (1, 1, 8001, 'A-1234', '2024-03-04 00:00:00', 1160, '6F1C2A4E-8B3D-4E7A-9C21-5D0B7A3E1F90', 'PSC980312KL4', 1160);
 
 -- A processed requisition of the paper to the purchasing department, and one still captured.
 INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave,

@@ -30,9 +30,10 @@ void marca(int tipoFactura, qint32 folio, const PolizaDelDia& poliza)
 {
     gCnn.execute(
         QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_NoPoliza = ?, CXP_TipoPoliza = ?, "
-                       "CXP_FechaPoliza = ?, CXP_FolioCheque = 99999, CXP_Estatus = 'P' WHERE CXP_Tipo = ? "
-                       "AND CXP_Folio = ? AND CXP_Pagado = 0 AND CXP_Estatus <> 'B'"),
-        {poliza.numero, TextoNoNulo(poliza.tipo), InicioDelDia(poliza.dia), tipoFactura, folio});
+                       "CXP_FechaPoliza = ?, CXP_FolioCheque = 99999, CXP_Estatus = 'P' WHERE EMP_Clave = ? AND "
+                       "CXP_Tipo = ? AND CXP_Folio = ? AND CXP_Pagado = 0 AND CXP_Estatus <> 'B'"),
+        {poliza.numero, TextoNoNulo(poliza.tipo), InicioDelDia(poliza.dia), EmpresaDeFacturas(tipoFactura, gEmpClave),
+         tipoFactura, folio});
 }
 
 } // namespace

@@ -28,6 +28,10 @@
 #include <functional>
 #include <optional>
 
+namespace talvero::db {
+class Connection;
+}
+
 namespace talvero::Polizas {
 
 // The boxes of a posting window when "Generar" is pressed.
@@ -167,7 +171,8 @@ public:
     void TerminaPendiente(const QDate& dia, qint32 numero);
     // One day, all or nothing, by the steps above: the number written, or nullopt for a day
     // passed over. A failure of the company side deletes the entry again; the failure reaches
-    // the caller.
+    // the caller. A link lost during the company's commit leaves the entry pending: the commit
+    // may have been taken, and the next run settles it by what is stored.
     std::optional<qint32> PosteaDia(const QDate& dia, qint32 desde);
 
     const DefinicionPoliza& definicion() const { return definicion_; }
@@ -180,6 +185,8 @@ protected:
     // Called once the entry's number is taken, before its lines go in (a test makes another
     // workstation take the number here).
     virtual void NumeroTomado(qint32 /*numero*/) {}
+    // The company side's commit (a test loses the link's answer here).
+    virtual void ConfirmaEmpresa();
 
 private:
     void escribeLineas(const QDate& dia, qint32 numero, const LineasDelDia& lineas);
@@ -193,14 +200,28 @@ private:
 
 // Settles the pending rows of this company database that a stop left: an entry whose company
 // rows were committed keeps its lines and loses its pending row; any other is deleted whole.
-// Rows of other workstations are settled only once a day old (a run of theirs may be between its
-// two commits). On an open gCnnContable; failures reach the caller.
+// A row belongs to the session whose token it carries: this session settles its own, and
+// another session's only once that session no longer holds its lock on the company database
+// (a run of theirs may be between its two commits), whatever workstation name the two share;
+// a row without a token only once a day old. On an open gCnnContable (or the connections given,
+// with the token of the session settling); failures reach the caller.
 void SaldaPolizasEnProceso();
+void SaldaPolizasEnProceso(db::Connection& empresa, db::Connection& contable, const QString& fichaSesion);
 // Deletes one entry (lines, fiscal rows and pending row) in one transaction on the open
-// gCnnContable.
+// gCnnContable (or the accounting connection given).
 void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
+void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 // The name of this company database in the pending rows.
 QString IdentidadBaseEmpresa();
+QString IdentidadBaseEmpresa(const db::Connection& empresa);
+
+// The company column of a payable document's invoice rows (CXP_DetalleFacturas.EMP_Clave): the
+// receipt's company for a purchase receipt's invoices (kind 1), 0 for the other kinds, whose
+// documents (official receipts, orders) belong to no company.
+inline int EmpresaDeFacturas(int tipoFactura, int empresa)
+{
+    return tipoFactura == 1 ? empresa : 0;
+}
 
 // Midnight of a day: a day's documents are those from InicioDelDia(d) to before
 // InicioDelDia(d + 1), whatever their time.

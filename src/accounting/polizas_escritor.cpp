@@ -4,6 +4,7 @@
 #include "accounting/polizas.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/db/sessionlock.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/menumodulo.h"
@@ -231,17 +232,20 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
                                  {dia.month(), tipo, numero, fecha, contador, 0, l.datosSAT});
     }
 
-    // Until the company side commits, the entry is pending.
+    // Until the company side commits, the entry is pending, under this session's token.
     gCnnContable.execute(
         QStringLiteral(
             "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
-            "VENTANA, ESTACION, PMFECHA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            "VENTANA, ESTACION, PMFECHA, SESION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {tipo, numero, usuario_, dia.month(), fecha, IdentidadBaseEmpresa(), gEmpClave, definicion_.ventana,
-         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime()});
+         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime(), TextoNoNulo(gFichaSesion)});
 }
 
 qint32 GeneradorPolizas::EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas)
 {
+    // The pending row is left only while this session's lock stands: no other session settles
+    // it before this one has committed or is gone.
+    AseguraCandadoSesion();
     return ModContabilidad::EscribePolizaConNumero(entrada_.tipo, desde, usuario_, [&](qint32 numero) {
         NumeroTomado(numero);
         escribeLineas(dia, numero, lineas);
@@ -284,9 +288,11 @@ void GeneradorPolizas::TerminaPendiente(const QDate& dia, qint32 numero)
         {TextoNoNulo(entrada_.tipo), numero, usuario_, dia.month()});
 }
 
-QString IdentidadBaseEmpresa()
+QString IdentidadBaseEmpresa() { return IdentidadBaseEmpresa(gCnn); }
+
+QString IdentidadBaseEmpresa(const db::Connection& empresa)
 {
-    const db::ConnectionInfo& info = gCnn.info();
+    const db::ConnectionInfo& info = empresa.info();
     QString nombre = !info.database.isEmpty() ? info.database : QFileInfo(info.path).completeBaseName();
     if (!info.schema.isEmpty()) nombre += u'.' + info.schema;
     return nombre.right(100);
@@ -294,39 +300,49 @@ QString IdentidadBaseEmpresa()
 
 void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
 {
+    BorraPoliza(gCnnContable, tipo, numero, usuario, dia);
+}
+
+void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
+{
     const QDateTime desde = InicioDelDia(dia);
     const QDateTime hasta = InicioDelDia(dia.addDays(1));
-    gCnnContable.BeginTrans();
+    contable.BeginTrans();
     try {
-        gCnnContable.execute(
+        contable.execute(
             QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
                            "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
             {TextoNoNulo(tipo), numero, usuario, dia.month(), desde, hasta});
         // Fiscal rows name no user: they go only when no other user's entry of that type and
         // number stands on that day (theirs would lose its rows otherwise).
         const bool otroUsuario =
-            !gCnnContable
+            !contable
                  .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
                                          "PMES = ? AND PFEC >= ? AND PFEC < ?"),
                           {TextoNoNulo(tipo), numero, dia.month(), desde, hasta})
                  .eof();
         if (!otroUsuario)
-            gCnnContable.execute(
+            contable.execute(
                 QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
                                "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
                 {TextoNoNulo(tipo), numero, dia.month(), desde, hasta});
-        gCnnContable.execute(
+        contable.execute(
             QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
                            "PMUSUARIO = ? AND PMES = ?"),
             {TextoNoNulo(tipo), numero, usuario, dia.month()});
-        gCnnContable.CommitTrans();
+        contable.CommitTrans();
     } catch (...) {
-        gCnnContable.RollbackTrans();
+        contable.RollbackTrans();
         throw;
     }
 }
 
 void SaldaPolizasEnProceso()
+{
+    SaldaPolizasEnProceso(gCnn, gCnnContable, gFichaSesion);
+}
+
+void SaldaPolizasEnProceso(db::Connection& empresa, db::Connection& contable, const QString& ficha)
 {
     struct Pendiente {
         QString tipo;
@@ -335,16 +351,23 @@ void SaldaPolizasEnProceso()
         QDate dia;
     };
     QList<Pendiente> pendientes;
-    const QString estacion = TextoNoNulo(gNombreComputadora.left(30));
     const QDateTime antiguo = QDateTime::currentDateTime().addDays(-1);
-    db::Recordset rs = gCnnContable.execute(
-        QStringLiteral("SELECT PTPOL, PNPOL, PMUSUARIO, PFEC, ESTACION, PMFECHA FROM \"Polizas En Proceso\" "
+    db::Recordset rs = contable.execute(
+        QStringLiteral("SELECT PTPOL, PNPOL, PMUSUARIO, PFEC, SESION, PMFECHA FROM \"Polizas En Proceso\" "
                        "WHERE BASEEMPRESA = ? AND EMPRESA = ?"),
-        {IdentidadBaseEmpresa(), gEmpClave});
+        {IdentidadBaseEmpresa(empresa), gEmpClave});
     for (; !rs.eof(); rs.moveNext()) {
+        // A row is this session's own, or another session's that no longer holds its lock; a row
+        // written without a token waits a day. The workstation's name proves nothing: two
+        // sessions may share it.
+        const QString duena = MenuModulo::NzTexto(rs.value(QStringLiteral("SESION"))).trimmed();
         const QDateTime escrito = MenuModulo::NzFecha(rs.value(QStringLiteral("PMFECHA")));
-        const bool propio = MenuModulo::NzTexto(rs.value(QStringLiteral("ESTACION"))) == estacion.trimmed();
-        if (!propio && escrito.isValid() && escrito > antiguo) continue;
+        bool saldar;
+        if (duena.isEmpty())
+            saldar = !escrito.isValid() || escrito <= antiguo;
+        else
+            saldar = duena == ficha || !db::sessionAlive(empresa, duena);
+        if (!saldar) continue;
         pendientes.append({TextoNoNulo(rs.value(QStringLiteral("PTPOL")).toString()),
                            MenuModulo::NzLargo(rs.value(QStringLiteral("PNPOL"))),
                            MenuModulo::NzLargo(rs.value(QStringLiteral("PMUSUARIO"))),
@@ -352,20 +375,20 @@ void SaldaPolizasEnProceso()
     }
     for (const Pendiente& p : pendientes) {
         const bool enEmpresa =
-            !gCnn.execute(QStringLiteral(
-                              "SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_TipoPoliza = ? "
-                              "AND CPG_NoPoliza = ? AND CPG_UsuarioConta = ? AND CPG_MesPoliza = ? AND "
-                              "CPG_FechaPoliza >= ? AND CPG_FechaPoliza < ?"),
-                          {gEmpClave, p.tipo, p.numero, p.usuario, p.dia.month(), InicioDelDia(p.dia),
-                           InicioDelDia(p.dia.addDays(1))})
+            !empresa.execute(QStringLiteral(
+                                 "SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_TipoPoliza = ? "
+                                 "AND CPG_NoPoliza = ? AND CPG_UsuarioConta = ? AND CPG_MesPoliza = ? AND "
+                                 "CPG_FechaPoliza >= ? AND CPG_FechaPoliza < ?"),
+                             {gEmpClave, p.tipo, p.numero, p.usuario, p.dia.month(), InicioDelDia(p.dia),
+                              InicioDelDia(p.dia.addDays(1))})
                  .eof();
         if (enEmpresa)
-            gCnnContable.execute(
+            contable.execute(
                 QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
                                "PMUSUARIO = ? AND PMES = ?"),
                 {p.tipo, p.numero, p.usuario, p.dia.month()});
         else
-            BorraPoliza(p.tipo, p.numero, p.usuario, p.dia);
+            BorraPoliza(contable, p.tipo, p.numero, p.usuario, p.dia);
     }
 }
 
@@ -411,17 +434,38 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
         gCnn.RollbackTrans();
         throw;
     }
-    try {
-        MarcaEnEmpresa(dia, numero, lineas);
-        gCnn.CommitTrans();
-    } catch (...) {
+    // Nothing of the day stays when the company side fails; should the accounting database be
+    // out of reach now, the pending row makes the next run delete the entry.
+    const auto deshace = [&] {
         gCnn.RollbackTrans();
-        // Nothing of the day stays; should the accounting database be out of reach now, the
-        // pending row makes the next run delete the entry.
         try {
             BorraPoliza(entrada_.tipo, numero, usuario_, dia);
         } catch (const std::exception&) {
         }
+    };
+    try {
+        MarcaEnEmpresa(dia, numero, lineas);
+    } catch (...) {
+        deshace();
+        throw;
+    }
+    try {
+        ConfirmaEmpresa();
+    } catch (const db::DbError& e) {
+        if (e.nativeNumber() != db::native::ConnectionLost) {
+            deshace();
+            throw;
+        }
+        // The link went while the commit was on its way: whether the company database took it
+        // is unknown here. The entry and its pending row stay; the next run settles them by
+        // what the company database holds (its marks there: the entry stays; none: it goes).
+        try {
+            gCnn.RollbackTrans();
+        } catch (const std::exception&) {
+        }
+        throw;
+    } catch (...) {
+        deshace();
         throw;
     }
     try {
@@ -431,6 +475,8 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
     }
     return numero;
 }
+
+void GeneradorPolizas::ConfirmaEmpresa() { gCnn.CommitTrans(); }
 
 ResultadoPoliza GeneradorPolizas::Ejecuta()
 {
@@ -458,6 +504,9 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     ui().progressBegin(definicion_.titulo, dias, true);
     qint32 numero = numero_;
     try {
+        // This session's lock first: taken again after a lost link, it also waits for the former
+        // link's last commit to be settled on the server before the pending rows are read.
+        AseguraCandadoSesion();
         SaldaPolizasEnProceso();
         // The user may cancel between days; the days posted stay.
         for (int i = 0; i < dias; ++i) {

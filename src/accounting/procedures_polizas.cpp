@@ -99,9 +99,9 @@ QString datosFiscales(db::Connection& cnn, int tipoFactura, qint32 folio)
 {
     db::Recordset rs = cnn.execute(
         QStringLiteral(
-            "SELECT CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE CXP_Tipo = ? AND "
-            "CXP_Folio = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' ORDER BY CXP_Id LIMIT 1"),
-        {tipoFactura, folio});
+            "SELECT CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND "
+            "CXP_Tipo = ? AND CXP_Folio = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' ORDER BY CXP_Id LIMIT 1"),
+        {Polizas::EmpresaDeFacturas(tipoFactura, gEmpClave), tipoFactura, folio});
     if (rs.eof()) return {};
     return MenuModulo::NzTexto(rs.value(0)) + u'|' + MenuModulo::NzTexto(rs.value(1)) + u'|' +
            importe(rs.value(2)).toString(2);
@@ -464,6 +464,10 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
     const QVariantList poliza{MenuModulo::NzLargo(args.value(6)),
                               TextoNoNulo(MenuModulo::NzTexto(args.value(7))),
                               dia.toDateTime().isValid() ? dia : QVariant()};
+    // The order's row is held before it is read: a payment of another workstation adds to it
+    // after this one, never over it.
+    cnn.execute(QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC = ?"),
+                {orden});
     db::Recordset actual = cnn.execute(
         QStringLiteral(
             "SELECT PAG_Estatus, PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
@@ -610,17 +614,16 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
         const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
         if (pendiente.contains(k)) pendiente[k] -= importe(rs.value(sinIVA ? 2 : 3));
     }
-    // Lowers one committed row by what is left to release, as far as it goes.
+    // Lowers one committed row by what is left to release, as far as it goes. The statement
+    // subtracts from what the row holds when it runs: a commitment another workstation adds
+    // meanwhile is kept (a read value written back would overwrite it).
     auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave,
                       const Decimal& monto) {
-        db::Recordset rs =
-            cnn.execute(QStringLiteral("SELECT PRE_Importe FROM %1 WHERE %2").arg(tabla, condicion), llave);
-        if (rs.eof()) return;
-        const Decimal actual = importe(rs.value(0));
-        const Decimal liberado = std::min(monto, std::max(actual, Decimal()));
-        if (liberado <= Decimal()) return;
-        cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = ? WHERE %2").arg(tabla, condicion),
-                    QVariantList{QVariant::fromValue(actual - liberado)} + llave);
+        const QVariant m = QVariant::fromValue(monto);
+        cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = CASE WHEN PRE_Importe > ? THEN PRE_Importe - ? "
+                                   "ELSE 0 END WHERE %2 AND PRE_Importe > 0")
+                        .arg(tabla, condicion),
+                    QVariantList{m, m} + llave);
     };
     for (auto p = pendiente.cbegin(); p != pendiente.cend(); ++p) {
         if (p.value() <= Decimal()) continue;

@@ -251,7 +251,8 @@ DefinicionCatalogo Almacen()
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el Almacen ");
     d.preguntaSalirVacio = QStringLiteral("No se registraron ALMACENES, desea SALIR del programa ?");
     d.busqueda = busqueda(QStringLiteral("Catálogo de Almacenes"), "INV_Almacen", "ALM_Nombre", "ALM_Clave", 3);
-    d.busqueda.FldFiltro = QStringLiteral("EMP_Clave = %1").arg(gEmpClave);
+    d.busqueda.FldFiltro = QStringLiteral("EMP_Clave = ?");
+    d.busqueda.FldFiltroValores = {gEmpClave};
     d.pistasFoco = {QStringLiteral("Clave de 1 a 9999."),
                     QStringLiteral("Nombre: de 1 a 50 caracteres"),
                     QStringLiteral("Ubicación: hasta a 50 caracteres"),
@@ -410,7 +411,8 @@ void AplicaTipoEntradaSalida(DefinicionCatalogo& d, QChar tipo)
     d.preguntaSalirVacio =
         QStringLiteral("No se registraron Tipos de ") + nombre + QStringLiteral("S, desea SALIR del programa ?");
     d.busqueda.FldEnca = QStringLiteral("Catálogo de Tipos de ") + nombre + u'S';
-    d.busqueda.FldFiltro = QStringLiteral("TES_Tipo = '") + k + u'\'';
+    d.busqueda.FldFiltro = QStringLiteral("TES_Tipo = ?");
+    d.busqueda.FldFiltroValores = {k};
     const QString pistaCosto = entrada ? QStringLiteral("Indique si se capturará el costo para este tipo de ENTRADA ") : QString();
     const QString pistaActualiza =
         entrada ? QStringLiteral("Indique si se actualizará el costo para este tipo de ENTRADA ") : QString();
@@ -567,7 +569,8 @@ DefinicionCatalogo PartidasAlternas()
     d.preguntaSalirVacio = QStringLiteral("No se registraron Destinos, desea SALIR del programa ?");
     d.busqueda = busqueda(QStringLiteral("Catálogo de Destinos con Partidas alternas "), "INV_DestinosPartidas",
                           "INV_DestinoNombre", "INV_DestinoClave", 3);
-    d.busqueda.FldFiltro = QStringLiteral("EMP_Clave = %1").arg(gEmpClave);
+    d.busqueda.FldFiltro = QStringLiteral("EMP_Clave = ?");
+    d.busqueda.FldFiltroValores = {gEmpClave};
     d.pistasFoco = {QStringLiteral("Clave de 1 a 9999."), QStringLiteral("Nombre: de 1 a 50 caracteres")};
     d.pistaOrdenDescripcion = QStringLiteral("Click para ordenar por nombre");
     d.consultaConteo = QStringLiteral("SELECT COUNT(INV_DestinoClave) AS REGISTROS, MAX(INV_DestinoClave) as ULTCLAVE FROM "

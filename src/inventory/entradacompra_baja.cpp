@@ -1,5 +1,6 @@
-// The receipt's cancellation: one transaction that marks it 'B', gives its order back what it had
-// taken, cancels its invoices and takes it out of stock.
+// The receipt's cancellation: one transaction that holds the receipt's row, checks again what
+// may forbid it, marks it 'B', gives its order back what it had taken, cancels its invoices and
+// takes it out of stock.
 #include "inventory/entradacompra_datos.h"
 #include "inventory/entradacompra_escritura.h"
 
@@ -18,63 +19,123 @@ namespace {
 
 // A failure already told to the user by the routine that met it.
 struct YaAvisado : std::exception {};
+// A check inside the transaction refused the cancellation.
+struct Rehusada {
+    Cancelacion motivo;
+};
 
-qlonglong cuenta(const QString& sql, const QVariantList& valores)
+qlonglong cuenta(db::Connection& cnn, const QString& sql, const QVariantList& valores)
 {
-    db::Recordset rs = gCnn.execute(sql, valores);
+    db::Recordset rs = cnn.execute(sql, valores);
     return rs.eof() ? 0 : rs.value(0).toLongLong();
+}
+
+// What forbids cancelling a receipt: payables paid it, or a payment request counts on it (its
+// cancellation would undo a payment). Cancelada when nothing does.
+Cancelacion Impedimento(db::Connection& cnn, int empresa, qint32 folio)
+{
+    if (cuenta(cnn,
+               QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = 1 AND "
+                              "CXP_Folio = ? AND (CXP_Pagado = 1 OR CXP_Estatus = 'P')"),
+               {empresa, folio}) > 0)
+        return Cancelacion::FacturasPagadas;
+    if (cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM COM_EntradaSolPago WHERE SPE_FolioEnt = ?"), {folio}) > 0)
+        return Cancelacion::ConSolicitudPago;
+    return Cancelacion::Cancelada;
+}
+
+// The message of a refusal (title "BORRAR"); false when there was one.
+bool Avisa(Cancelacion c)
+{
+    switch (c) {
+    case Cancelacion::FacturasPagadas:
+        MsgBox(QStringLiteral("La Entrada por Compra tiene facturas pagadas, no se puede dar de baja."), vbInformation,
+               QStringLiteral("BORRAR"));
+        return false;
+    case Cancelacion::ConSolicitudPago:
+        MsgBox(QStringLiteral("La Entrada por Compra está marcada con Solicitud de Pago, no se puede dar de baja."),
+               vbInformation, QStringLiteral("BORRAR"));
+        return false;
+    case Cancelacion::YaCancelada:
+        MsgBox(QString::fromUtf8(kEntradaYaNoCapturada), vbInformation, QStringLiteral("BORRAR"));
+        return false;
+    default:
+        return true;
+    }
 }
 
 } // namespace
 
-bool PuedeCancelarse(qint32 folio)
-{
-    // Payables paid it, or a payment request counts on it: its cancellation would undo a payment.
-    if (cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Tipo = 1 AND CXP_Folio = ? AND "
-                              "(CXP_Pagado = 1 OR CXP_Estatus = 'P')"),
-               {folio}) > 0) {
-        MsgBox(QStringLiteral("La Entrada por Compra tiene facturas pagadas, no se puede dar de baja."), vbInformation,
-               QStringLiteral("BORRAR"));
-        return false;
-    }
-    if (cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_EntradaSolPago WHERE SPE_FolioEnt = ?"), {folio}) > 0) {
-        MsgBox(QStringLiteral("La Entrada por Compra está marcada con Solicitud de Pago, no se puede dar de baja."),
-               vbInformation, QStringLiteral("BORRAR"));
-        return false;
-    }
-    return true;
-}
+bool PuedeCancelarse(qint32 folio) { return Avisa(Impedimento(gCnn, gEmpClave, folio)); }
 
-bool CancelaEntrada(const DatosEntrada& e)
+Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QString* resumenBitacora,
+                           std::exception_ptr* fallo)
 {
     try {
-        TransaccionConReintento(gCnn, [&] {
+        TransaccionConReintento(cnn, [&] {
+            // The row is held first: a second cancellation, a posting or a save of this receipt
+            // from another workstation waits for this one, and what is checked stays true.
+            const std::optional<QString> estatus = BloqueaEntrada(cnn, empresa, folio);
+            if (!estatus || *estatus == u"B") throw Rehusada{Cancelacion::YaCancelada};
+            // Its invoices too: a payment marking one of them paid finishes first and is seen.
+            cnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = CXP_Estatus WHERE EMP_Clave = ? AND "
+                                       "CXP_Tipo = 1 AND CXP_Folio = ?"),
+                        {empresa, folio});
+            if (const Cancelacion c = Impedimento(cnn, empresa, folio); c != Cancelacion::Cancelada) throw Rehusada{c};
+            // What is cancelled is the receipt as stored.
+            const std::optional<DatosEntrada> e = CargaEntrada(cnn, empresa, folio);
+            if (!e) throw Rehusada{Cancelacion::YaCancelada};
+            if (resumenBitacora) {
+                DatosEntrada resumen = *e;
+                const TotalesEntrada t = CalculaTotales(resumen, false);
+                *resumenBitacora = DatosBITdeEXC(*e, TextoImporte(t.impuestos));
+            }
             PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
-            gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'B' WHERE CEC_Folio = ? AND "
-                                        "CEC_ForClave = ? AND EMP_Clave = ?"),
-                         {e.folio, kFormaEntradaCompra, gEmpClave});
-            ActualizaRestantesOrden(gCnn, e.orden);
+            const db::Recordset baja =
+                cnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'B' WHERE CEC_Folio = ? AND "
+                                           "CEC_ForClave = ? AND EMP_Clave = ? AND CEC_Estatus <> 'B'"),
+                            {folio, kFormaEntradaCompra, empresa});
+            if (baja.recordsAffected() == 0) throw Rehusada{Cancelacion::YaCancelada};
+            ActualizaRestantesOrden(cnn, e->orden);
             if (Parametros.PAR_CapturaFacturas) {
                 PuntoDeEscrituraEntrada(QStringLiteral("CXP_DetalleFacturas"));
-                gCnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = 'B' WHERE CXP_Tipo = 1 AND "
-                                            "CXP_Folio = ?"),
-                             {e.folio});
+                cnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = 'B' WHERE EMP_Clave = ? AND "
+                                           "CXP_Tipo = 1 AND CXP_Folio = ?"),
+                            {empresa, folio});
             }
             PuntoDeEscrituraEntrada(QStringLiteral("RecalculaDocumento"));
-            if (!GLOBALES::RecalculaDocumento(gCnn, gEmpClave, kFormaEntradaCompra, e.folio,
+            if (!GLOBALES::RecalculaDocumento(cnn, empresa, kFormaEntradaCompra, folio,
                                               GLOBALES::documento_stock::EntradaCompra))
                 throw YaAvisado{};
         });
+    } catch (const Rehusada& r) {
+        return r.motivo;
     } catch (const YaAvisado&) {
-        return false;
-    } catch (const std::exception& error) {
-        entrada::ReportaFallo(error, entrada::Operacion::Cancelar);
+        return Cancelacion::Fallida;
+    } catch (const std::exception&) {
+        if (fallo) *fallo = std::current_exception();
+        return Cancelacion::Fallida;
+    }
+    return Cancelacion::Cancelada;
+}
+
+bool CancelaEntrada(qint32 folio)
+{
+    QString resumen;
+    std::exception_ptr fallo;
+    const Cancelacion c = CancelaEntrada(gCnn, gEmpClave, folio, &resumen, &fallo);
+    if (c == Cancelacion::Fallida) {
+        if (fallo) {
+            try {
+                std::rethrow_exception(fallo);
+            } catch (const std::exception& error) {
+                entrada::ReportaFallo(error, entrada::Operacion::Cancelar);
+            }
+        }
         return false;
     }
-    DatosEntrada resumen = e;
-    const TotalesEntrada t = CalculaTotales(resumen, false);
-    entrada::Bitacora(GLOBALES::bitacora::Baja, QStringLiteral("Entrada - Baja - Folio: "), e.folio,
-                      DatosBITdeEXC(e, TextoImporte(t.impuestos)));
+    if (!Avisa(c)) return false;
+    entrada::Bitacora(GLOBALES::bitacora::Baja, QStringLiteral("Entrada - Baja - Folio: "), folio, resumen);
     return true;
 }
 

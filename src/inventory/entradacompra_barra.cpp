@@ -163,6 +163,9 @@ void EntradaCompra::guarda()
     const Inventario::Guardado g = Inventario::GuardaEntrada(e, nueva, nueva ? 0 : OrdenGuardada);
     if (!g.guardada) {
         ErrorOperacion = true;
+        // Posted or cancelled by another workstation meanwhile: the window shows it as stored,
+        // with its mark, and the changes typed over it go.
+        if (g.yaNoCapturada) OperaEntrada(1);
         return;
     }
     // The marks move once the receipt is stored: it is a captured one now, under its folio.
@@ -198,9 +201,11 @@ void EntradaCompra::cancela()
         return;
     }
     // What is cancelled is the receipt as stored, whatever the window shows.
-    const std::optional<DatosEntrada> guardada = Inventario::CargaEntrada(Folio());
-    if (!guardada || guardada->estatus == u"B" || !Inventario::CancelaEntrada(*guardada)) {
+    if (!Inventario::CancelaEntrada(Folio())) {
         ErrorOperacion = true;
+        // Cancelled by another workstation meanwhile: the window shows it so.
+        if (const std::optional<DatosEntrada> g = Inventario::CargaEntrada(Folio()); g && g->estatus == u"B")
+            OperaEntrada(1);
         return;
     }
     c.Muestra(Frame5, false);
@@ -415,6 +420,11 @@ void EntradaCompra::btnGUARDARClick()
     LiberaFolio(GLOBALES::folio::EntradaPorCompra);
     if (ErrorOperacion) {
         ErrorOperacion = false;
+        // A receipt reloaded posted or cancelled has nothing left to save.
+        if (EsCancelada() || EsPosteada()) {
+            OmiteRevision = false;
+            return;
+        }
         return rehusa();
     }
     EstadoBarra& b = Barra();

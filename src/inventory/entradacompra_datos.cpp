@@ -282,12 +282,12 @@ QList<RenglonEntrada> RenglonesDeOrden(qint32 orden, int almacen, bool* hayRengl
 
 // ---- Load and navigation ---------------------------------------------------------------------------
 
-QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, qint32 folio, bool todas)
+QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todas)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT * FROM CXP_DetalleFacturas WHERE CXP_Tipo = 1 AND "
-                                                  "CXP_Folio = ?%1 ORDER BY CXP_Id")
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT * FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = 1 "
+                                                  "AND CXP_Folio = ?%1 ORDER BY CXP_Id")
                                        .arg(todas ? QString() : QStringLiteral(" AND CXP_Estatus <> 'B'")),
-                                   {folio});
+                                   {empresa, folio});
     QList<FacturaEntrada> facturas;
     for (; !rs.eof(); rs.moveNext()) {
         const auto texto = [&rs](const char* c) { return MenuModulo::NzTexto(rs.value(QString::fromLatin1(c))); };
@@ -382,7 +382,7 @@ std::optional<DatosEntrada> CargaEntrada(db::Connection& cnn, int empresa, qint3
         r.porDescuento = d("DEC_PorDesc");
         r.precioVenta = d("DEC_PrecioVenta");
     }
-    e.facturas = FacturasDeEntrada(cnn, folio, todasLasFacturas);
+    e.facturas = FacturasDeEntrada(cnn, empresa, folio, todasLasFacturas);
     return e;
 }
 

@@ -184,8 +184,8 @@ QList<RenglonEntrada> RenglonesDeOrden(qint32 orden, int almacen, bool* hayRengl
 // and its live invoices (cancelled ones too with todasLasFacturas); nullopt when there is none.
 std::optional<DatosEntrada> CargaEntrada(qint32 folio, bool todasLasFacturas = false);
 std::optional<DatosEntrada> CargaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todasLasFacturas = false);
-// The invoices of a receipt, live ones only unless todas.
-QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, qint32 folio, bool todas);
+// The invoices of a company's receipt, live ones only unless todas.
+QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todas);
 
 enum class Navegacion { Primero, Anterior, Siguiente, Ultimo };
 // The folio of the first, previous, next or last receipt of the company; nullopt when none.
@@ -217,22 +217,36 @@ struct Guardado {
     bool guardada = false;
     qint32 folio = 0;         // the folio stored
     qint32 folioAnterior = 0; // the folio the receipt had before another workstation took it (0 none)
+    bool yaNoCapturada = false; // refused: another workstation posted or cancelled it meanwhile
 };
 // Writes the receipt in one transaction: header (a new one under a free folio: one another
 // workstation stored meanwhile moves it to the next, told after the commit), lines with a
 // quantity numbered from 0, the invoices and their files (copied under temporary names, renamed
 // once committed), and the remaining quantities of its order and of the order it replaced. The
-// lines' unit costs are written back as stored. A failure rolls everything back and is reported;
-// nothing stays. Writes the activity log after the commit.
+// lines' unit costs are written back as stored. A stored receipt is written only while it is
+// still captured (its row held to the commit); one posted or cancelled meanwhile is refused with
+// "La Entrada por Compra ya fue actualizada o dada de baja por otro usuario." and the status is
+// never written by a save. A failure rolls everything back and is reported; nothing stays.
+// Writes the activity log after the commit.
 Guardado GuardaEntrada(DatosEntrada& entrada, bool nueva, qint32 ordenAnterior = 0);
 
 // ---- Cancellation (entradacompra_baja.cpp) ------------------------------------------------------------
 
+enum class Cancelacion { Cancelada, YaCancelada, FacturasPagadas, ConSolicitudPago, Fallida };
 // Refuses (with its message) a receipt with a paid invoice or marked with a payment request.
 bool PuedeCancelarse(qint32 folio);
-// Status 'B', the order's remaining quantities, the invoices 'B' and the stock of its products
-// recalculated, in one transaction; the archived files stay. False after the failure's message.
-bool CancelaEntrada(const DatosEntrada& entrada);
+// Cancels the stored receipt of the folio in one transaction on `cnn`: its row is held and its
+// status, paid invoices and payment-request mark are checked again inside it (a receipt
+// cancelled meanwhile, or paid, or marked, is refused with the reason); then status 'B', the
+// order's remaining quantities, the invoices 'B' and the stock of its products recalculated. The
+// archived files stay. No message of its own but the recalculation's; `fallo` receives what
+// failed a Fallida one, `resumenBitacora` the activity log's summary.
+Cancelacion CancelaEntrada(db::Connection& cnn, int empresa, qint32 folio, QString* resumenBitacora = nullptr,
+                           std::exception_ptr* fallo = nullptr);
+// The same on gCnn with the messages of a refusal or failure ("La Entrada por Compra ya fue
+// actualizada o dada de baja por otro usuario." for one cancelled meanwhile) and the activity
+// log after the commit. False after the message.
+bool CancelaEntrada(qint32 folio);
 
 // ---- Posting (entradacompra_posteo.cpp) -----------------------------------------------------------------
 
@@ -240,8 +254,9 @@ enum class Posteo { Posteada, SinRenglones, NoCapturada, Fallida };
 // Posts the stored receipt as its load shows it (unit cost, amount, the totals' discounts and
 // shares): stock, kardex, the supplier's purchase totals and the sale prices of its lines, and
 // status 'A' with the posting's moment, in one transaction that requires the receipt captured
-// ('', or 'A' for a re-posting the caller has authorised). A receipt without a line to post keeps
-// its status. On gCnn the activity log follows the commit; on another connection (a second
+// ('', or 'A' for a re-posting the caller has authorised). The receipt is claimed first and read
+// after the claim, inside the transaction, so a save committed by another workstation before it
+// is what gets posted. A receipt without a line to post keeps its status. On gCnn the activity log follows the commit; on another connection (a second
 // workstation's, in tests) the caller gets the log's summary instead.
 Posteo PosteaEntrada(qint32 folio, bool reposteo = false);
 // `fallo` receives what failed a Fallida posting.

@@ -43,8 +43,9 @@ bool FacturaRegistrada(const QString& uuid, qint32 folioPropio)
 {
     if (uuid.trimmed().isEmpty()) return false;
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_UUID = ? AND "
-                                                   "CXP_Estatus <> 'B' AND NOT (CXP_Tipo = 1 AND CXP_Folio = ?)"),
-                                    {uuid.trimmed(), folioPropio});
+                                                   "CXP_Estatus <> 'B' AND NOT (EMP_Clave = ? AND CXP_Tipo = 1 AND "
+                                                   "CXP_Folio = ?)"),
+                                    {uuid.trimmed(), gEmpClave, folioPropio});
     return !rs.eof() && rs.value(0).toLongLong() > 0;
 }
 

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
+#include <filesystem>
 #include <map>
 
 namespace talvero::Inventario {
@@ -52,6 +53,10 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
 {
     if (orden <= 0) return;
     PuntoDeEscrituraEntrada(QStringLiteral("INV_ActualizaRestantesOC"));
+    // The order's row is held first: two workstations saving receipts of one order take turns,
+    // and the later one counts the earlier one's committed lines (the figures below are
+    // computed from what is read, then written whole).
+    cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"), {orden});
     db::Recordset cab = cnn.execute(QStringLiteral("SELECT ORDC_EstatusC FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {orden});
     if (cab.eof()) return;
     const QString estatusOrden = MenuModulo::NzTexto(cab.value(0));
@@ -129,6 +134,8 @@ namespace {
 
 // A new receipt's folio that another workstation stored meanwhile.
 struct FolioTomado {};
+// A stored receipt that another workstation posted or cancelled since the window loaded it.
+struct YaNoCapturada {};
 
 // The lowest folio from `desde` that no receipt of the company has and no other workstation holds.
 qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
@@ -180,6 +187,19 @@ QString Normaliza(const QString& ruta) { return QDir::cleanPath(QFileInfo(ruta).
 
 } // namespace
 
+std::optional<QString> BloqueaEntrada(db::Connection& cnn, int empresa, qint32 folio)
+{
+    const QVariantList llave{folio, kFormaEntradaCompra, empresa};
+    cnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = CEC_Estatus WHERE CEC_Folio = ? AND "
+                               "CEC_ForClave = ? AND EMP_Clave = ?"),
+                llave);
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND "
+                                                  "CEC_ForClave = ? AND EMP_Clave = ?"),
+                                   llave);
+    if (rs.eof()) return std::nullopt;
+    return MenuModulo::NzTexto(rs.value(0)).trimmed();
+}
+
 // Invoice files copied under temporary names in the archive while the save runs; renamed once it
 // is committed, dropped when it is not.
 void ArchivosPendientes::agrega(const QString& origen, const QString& destino)
@@ -205,8 +225,12 @@ void ArchivosPendientes::descarta()
 void ArchivosPendientes::confirma()
 {
     for (const auto& [temporal, destino] : std::as_const(copias_)) {
-        QFile::remove(destino);
-        if (!QFile::rename(temporal, destino)) {
+        // One rename puts the new file in place of the archived one: the old file stands until
+        // the new one does, and stays when the rename fails.
+        std::error_code error;
+        std::filesystem::rename(std::filesystem::path(temporal.toStdU16String()),
+                                std::filesystem::path(destino.toStdU16String()), error);
+        if (error) {
             QFile::remove(temporal);
             MsgBox(QStringLiteral("No se pudo guardar el archivo ") + destino, vbExclamation);
         }
@@ -219,19 +243,20 @@ void EscribeFacturas(db::Connection& cnn, DatosEntrada& e, ArchivosPendientes& a
 {
     const QString carpeta = CarpetaFacturas(e.fecha, e.orden);
     PuntoDeEscrituraEntrada(QStringLiteral("CXP_DetalleFacturas"));
-    cnn.execute(QStringLiteral("DELETE FROM CXP_DetalleFacturas WHERE CXP_Tipo = ? AND CXP_Folio = ?"), {tipo, e.folio});
+    cnn.execute(QStringLiteral("DELETE FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? AND CXP_Folio = ?"),
+                {gEmpClave, tipo, e.folio});
     int n = 1;
     for (FacturaEntrada& f : e.facturas) {
         if (f.vacia()) continue;
         const QString base = prefijo + QStringLiteral("%1_%2").arg(e.folio, 8, 10, QChar(u'0')).arg(n, 3, 10, QChar(u'0'));
         const QString xml = carpeta + base + QStringLiteral(".xml");
         const QString pdf = carpeta + base + QStringLiteral(".pdf");
-        cnn.execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, "
-                                   "CXP_FechaVen, CXP_PorcIVA, CXP_Importe, CXP_ClaveDirectorio, CXP_Pagado, "
+        cnn.execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
+                                   "CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA, CXP_Importe, CXP_ClaveDirectorio, CXP_Pagado, "
                                    "CXP_NoPoliza, CXP_TipoPoliza, CXP_FechaPoliza, CXP_UUID, CXP_RutaXML, CXP_RutaPDF, "
-                                   "CXP_Moneda, CXP_TipoCambio, CXP_RFC, CXP_TotalCFDI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                                   "CXP_Moneda, CXP_TipoCambio, CXP_RFC, CXP_TotalCFDI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
                                    "0, 0, '', ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {tipo, e.folio, Texto(f.factura.left(20)), ValorFecha(f.fecha), ValorFecha(f.vencimiento),
+                    {gEmpClave, tipo, e.folio, Texto(f.factura.left(20)), ValorFecha(f.fecha), ValorFecha(f.vencimiento),
                      Texto(f.porIva), Valor(f.importe), f.directorio, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
                      Texto(f.uuid), xml, pdf, Texto(f.moneda), Valor(f.tipoCambio), Texto(f.rfc), Valor(f.totalCfdi)});
         const QString raiz = Parametros.PAR_RutaXML;
@@ -269,19 +294,26 @@ void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const Totales
     }
     // The products' figures as their labels show them.
     columnas << QStringLiteral("CEC_ImporteProductos") << QStringLiteral("CEC_Impuesto1Productos")
-             << QStringLiteral("CEC_Impuesto2Productos") << QStringLiteral("CEC_PorcentajeVenta")
-             << QStringLiteral("CEC_Estatus");
+             << QStringLiteral("CEC_Impuesto2Productos") << QStringLiteral("CEC_PorcentajeVenta");
     valores << Valor(t.subtotal.rounded(2)) << Valor(t.impuestos.rounded(2)) << Valor(Decimal())
-            << Valor(e.porcentajeVenta) << Texto(QString());
+            << Valor(e.porcentajeVenta);
 
     PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
     if (nueva) {
+        // A new receipt is born captured; only posting and cancellation move its status after.
+        columnas << QStringLiteral("CEC_Estatus");
+        valores << Texto(QString());
         QStringList marcas(columnas.size() + 3, QStringLiteral("?"));
         cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, %1) VALUES (%2)")
                         .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
                     QVariantList{gEmpClave, kFormaEntradaCompra, e.folio} + valores);
         return;
     }
+    // A stored receipt is written over only while it is still captured, its row held until the
+    // commit: a posting or cancellation from another workstation either went first (and the
+    // save is refused) or waits for this one.
+    const std::optional<QString> estatus = BloqueaEntrada(cnn, gEmpClave, e.folio);
+    if (!estatus || !estatus->isEmpty()) throw YaNoCapturada{};
     QStringList asignaciones;
     for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
     cnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET %1 WHERE CEC_Folio = ? AND CEC_ForClave = ? AND "
@@ -382,6 +414,10 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
             break;
         } catch (const FolioTomado&) {
             e.folio = FolioLibreEntrada(gCnn, e.folio + 1);
+        } catch (const YaNoCapturada&) {
+            MsgBox(QString::fromUtf8(kEntradaYaNoCapturada), vbInformation, QStringLiteral("GUARDAR"));
+            g.yaNoCapturada = true;
+            return g;
         } catch (const std::exception& error) {
             e.folio = folioInicial;
             entrada::ReportaFallo(error, entrada::Operacion::Guardar);

@@ -67,11 +67,9 @@ std::optional<int> MarcaEntrada(const Parcialidad& p)
     try {
         TransaccionConReintento(gCnn, [&] {
             numero = 0;
-            db::Recordset estatus =
-                gCnn.execute(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND "
-                                            "CEC_ForClave = ? AND EMP_Clave = ?"),
-                             {p.folio, kFormaEntradaCompra, gEmpClave});
-            if (estatus.eof() || MenuModulo::NzTexto(estatus.value(0)) == u"B") throw Cancelada{};
+            // The receipt's row is held, as a cancellation holds it: one of the two waits for the other.
+            const std::optional<QString> estatus = BloqueaEntrada(gCnn, gEmpClave, p.folio);
+            if (!estatus || *estatus == u"B") throw Cancelada{};
             PuntoDeEscrituraEntrada(QStringLiteral("COM_EntradaSolPago"));
             gCnn.execute(QStringLiteral("INSERT INTO COM_EntradaSolPago (SPE_FolioEnt, SPE_FolioOC, SPE_FechaSol, "
                                         "SPE_Factura) VALUES (?, ?, ?, ?)"),

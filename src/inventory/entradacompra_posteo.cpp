@@ -30,6 +30,8 @@ namespace {
 
 // The receipt is no longer captured: another workstation posted or cancelled it meanwhile.
 struct NoCapturada : std::exception {};
+// The stored receipt has no line to post.
+struct SinLineas : std::exception {};
 
 // What one line of the receipt posts.
 struct LineaPosteo {
@@ -181,31 +183,22 @@ void PrecioVenta(db::Connection& cnn, const DatosEntrada& e, const LineaPosteo& 
                     {Valor(l.renglon.precioVenta), producto, ValorFecha(e.fecha)});
 }
 
-} // namespace
-
-Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool reposteo, QString* resumenBitacora,
-                     std::exception_ptr* fallo)
+// The stock document of a receipt's lines.
+DocumentoExistencias DocumentoDeEntrada(int empresa, const DatosEntrada& e, const QList<LineaPosteo>& lineas,
+                                        QList<RenglonExistencias>& renglones)
 {
-    std::optional<DatosEntrada> cargada = CargaEntrada(cnn, empresa, folio);
-    if (!cargada || cargada->estatus != (reposteo ? QStringLiteral("A") : QString())) return Posteo::NoCapturada;
-    DatosEntrada& e = *cargada;
-    const TotalesEntrada totales = CalculaTotales(e, false);
-    const QList<LineaPosteo> lineas = lineasDe(e);
-    if (resumenBitacora) *resumenBitacora = DatosBITdeEXC(e, TextoImporte(totales.impuestos));
-    if (lineas.isEmpty()) return Posteo::SinRenglones;
-
     DocumentoExistencias d;
     d.empresa = empresa;
     d.tipoDocumento = kDocEntradaCompra;
     d.tipo = kCompra;
     d.forClave = kFormaEntradaCompra;
-    d.folio = folio;
+    d.folio = e.folio;
     d.fecha = e.fecha;
     d.actualizaCosto = true;
     d.todClave = e.proveedor;
     d.observacion = ObservacionKardex(kDocEntradaCompra, kCompra, {}, {});
     d.vendidoA = e.nombreProveedor;
-    QList<RenglonExistencias> renglones;
+    renglones.clear();
     for (const LineaPosteo& l : lineas) {
         RenglonExistencias r;
         r.producto = l.renglon.producto;
@@ -220,20 +213,41 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
         r.gastos = l.gastos;
         renglones << r;
     }
+    return d;
+}
 
+} // namespace
+
+Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool reposteo, QString* resumenBitacora,
+                     std::exception_ptr* fallo)
+{
     try {
         TransaccionConReintento(cnn, [&] {
             // The receipt is claimed first: a second posting (from this or another workstation)
-            // finds it no longer captured and waits for nothing.
-            d.fechaProcesada = QDateTime::currentDateTime();
-            d.fechaProcesada.setTime(QTime(d.fechaProcesada.time().hour(), d.fechaProcesada.time().minute(),
-                                           d.fechaProcesada.time().second()));
+            // finds it no longer captured and waits for nothing, and a save from another
+            // workstation has either committed already or waits for this posting.
+            QDateTime momento = QDateTime::currentDateTime();
+            momento.setTime(QTime(momento.time().hour(), momento.time().minute(), momento.time().second()));
             PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
             const db::Recordset marca = cnn.execute(
                 QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ? WHERE "
                                "CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ? AND CEC_Estatus = ?"),
-                {d.fechaProcesada, folio, kFormaEntradaCompra, empresa, Texto(reposteo ? QStringLiteral("A") : QString())});
+                {momento, folio, kFormaEntradaCompra, empresa, Texto(reposteo ? QStringLiteral("A") : QString())});
             if (marca.recordsAffected() == 0) throw NoCapturada{};
+
+            // What is posted is the receipt as stored now, read under the claim.
+            std::optional<DatosEntrada> cargada = CargaEntrada(cnn, empresa, folio);
+            if (!cargada) throw NoCapturada{};
+            DatosEntrada& e = *cargada;
+            const TotalesEntrada totales = CalculaTotales(e, false);
+            const QList<LineaPosteo> lineas = lineasDe(e);
+            if (resumenBitacora) *resumenBitacora = DatosBITdeEXC(e, TextoImporte(totales.impuestos));
+            // Nothing to post: the claim is undone and the receipt keeps its status.
+            if (lineas.isEmpty()) throw SinLineas{};
+
+            QList<RenglonExistencias> renglones;
+            DocumentoExistencias d = DocumentoDeEntrada(empresa, e, lineas, renglones);
+            d.fechaProcesada = momento;
             PuntoDeEscrituraEntrada(QStringLiteral("INV_Existencias"));
             AfectaExistenciasRenglon(cnn, d, renglones);
             PuntoDeEscrituraEntrada(QStringLiteral("INV_AcumComprasProveedor"));
@@ -246,6 +260,8 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
         });
     } catch (const NoCapturada&) {
         return Posteo::NoCapturada;
+    } catch (const SinLineas&) {
+        return Posteo::SinRenglones;
     } catch (const std::exception&) {
         if (fallo) *fallo = std::current_exception();
         return Posteo::Fallida;
@@ -259,8 +275,7 @@ Posteo PosteaEntrada(qint32 folio, bool reposteo)
     std::exception_ptr fallo;
     const Posteo p = PosteaEntrada(gCnn, gEmpClave, folio, reposteo, &resumen, &fallo);
     if (p == Posteo::NoCapturada)
-        MsgBox(QStringLiteral("La Entrada por Compra ya fue actualizada o dada de baja por otro usuario."), vbInformation,
-               QStringLiteral("PROCESO"));
+        MsgBox(QString::fromUtf8(kEntradaYaNoCapturada), vbInformation, QStringLiteral("PROCESO"));
     if (p == Posteo::Fallida && fallo) {
         // The failure's own message follows the transaction's.
         try {

@@ -494,7 +494,8 @@ void EntradaCompra::BuscaAlmacen(bool conTexto)
     l.FldCve = QStringLiteral("ALM_Clave");
     l.FldCveMaxLen = 2;
     l.FldFind = 1;
-    l.FldFiltro = QStringLiteral("EMP_Clave = %1").arg(gEmpClave);
+    l.FldFiltro = QStringLiteral("EMP_Clave = ?");
+    l.FldFiltroValores = {gEmpClave};
     OmiteRevision = true;
     const QString clave = ve().Localiza(l, conTexto ? Celda(r, cAlm).trimmed() : QString());
     OmiteRevision = false;

@@ -125,9 +125,9 @@ QVariant Reporte::clave(const db::Recordset& rs) const
 QString Reporte::referencia(const db::Recordset& rs) const
 {
     if (Parametros.PAR_CapturaFacturas) {
-        db::Recordset fac = gCnn.execute(QStringLiteral("SELECT CXP_Factura FROM CXP_DetalleFacturas WHERE CXP_Tipo = 1 AND "
-                                                        "CXP_Folio = ? ORDER BY CXP_Id"),
-                                         {rs.value(QStringLiteral("CEC_Folio"))});
+        db::Recordset fac = gCnn.execute(QStringLiteral("SELECT CXP_Factura FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND "
+                                                        "CXP_Tipo = 1 AND CXP_Folio = ? ORDER BY CXP_Id"),
+                                         {gEmpClave, rs.value(QStringLiteral("CEC_Folio"))});
         if (!fac.eof()) return MenuModulo::NzTexto(fac.value(0));
     }
     return MenuModulo::NzTexto(rs.value(QStringLiteral("CEC_Referencia")));

@@ -268,12 +268,17 @@ CatalogoCaja catalogoDe(int i, bool entrada, bool devolucion)
 bool MovimientoAlmacen::buscaClave(int i, const QString& valor, QString& descripcion)
 {
     const CatalogoCaja k = catalogoDe(i, EsEntrada(), variante.esDevolucion());
-    QString restriccion;
-    if (i == kTipo) restriccion = EsEntrada() ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
-    if (i == kOrigen && gAlmacenUsuario > 1 && !variante.esDevolucion())
-        restriccion = QStringLiteral("COALESCE(TOD_Ubicacion, '') <> 'TALLERES'");
-    if (i == kAlmacen) restriccion = QStringLiteral("EMP_Clave = %1").arg(gEmpClave);
-    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, restriccion, valor.trimmed(), descripcion);
+    const rqa::RestriccionCaja r = restriccionDe(i);
+    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, r.texto, valor.trimmed(), descripcion, true,
+                                    r.valores);
+}
+
+rqa::RestriccionCaja MovimientoAlmacen::restriccionDe(int i) const
+{
+    return rqa::RestriccionDeCatalogo(catalogoDe(i, EsEntrada(), variante.esDevolucion()).tabla, EsEntrada(),
+                                      gAlmacenUsuario > 1 && !variante.esDevolucion()
+                                          ? QStringLiteral("COALESCE(TOD_Ubicacion, '') <> 'TALLERES'")
+                                          : QString());
 }
 
 void MovimientoAlmacen::leeBanderasTipo()
@@ -283,7 +288,29 @@ void MovimientoAlmacen::leeBanderasTipo()
 
 void MovimientoAlmacen::stxtCES_Buscar(int i)
 {
-    if (i != kTipo && (variante.esDevolucion() || (i != kOrigen && i != kAlmacen))) return;
+    switch (i) {
+    case kTipo: BuscaTipoMovimiento(); return;
+    case kOrigen: BuscaOrigenDestino(); return;
+    case kAlmacen: BuscaAlmacen(); return;
+    default: return;
+    }
+}
+
+void MovimientoAlmacen::BuscaTipoMovimiento() { buscaEnCatalogo(kTipo); }
+
+// A return's destination comes from its requisition: it has no lookup.
+void MovimientoAlmacen::BuscaOrigenDestino()
+{
+    if (!variante.esDevolucion()) buscaEnCatalogo(kOrigen);
+}
+
+void MovimientoAlmacen::BuscaAlmacen()
+{
+    if (!variante.esDevolucion()) buscaEnCatalogo(kAlmacen);
+}
+
+void MovimientoAlmacen::buscaEnCatalogo(int i)
+{
     const CatalogoCaja k = catalogoDe(i, EsEntrada(), variante.esDevolucion());
     LocalizarCampos campos;
     campos.FldEnca = k.encabezado;
@@ -291,9 +318,9 @@ void MovimientoAlmacen::stxtCES_Buscar(int i)
     campos.FldCve = k.clave;
     campos.FldName = k.descripcion;
     campos.FldCveMaxLen = 3;
-    if (i == kTipo) campos.FldFiltro = EsEntrada() ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
-    if (i == kOrigen && gAlmacenUsuario > 1) campos.FldFiltro = QStringLiteral("COALESCE(TOD_Ubicacion, '') <> 'TALLERES'");
-    if (i == kAlmacen) campos.FldFiltro = QStringLiteral("EMP_Clave = %1").arg(gEmpClave);
+    const rqa::RestriccionCaja r = restriccionDe(i);
+    campos.FldFiltro = r.texto;
+    campos.FldFiltroValores = r.valores;
     OmitirEvento = true;
     const QString elegido = vr().Localiza(campos);
     OmitirEvento = false;

@@ -117,7 +117,10 @@ public:
     void HabilitaTipoYFecha(bool habilitado);
     void HabilitaCaptura(bool habilitado);
     void TipoMovimiento_Click(bool entradas);
-    void stxtCES_Buscar(int i);                 // F2, F3
+    void stxtCES_Buscar(int i);                 // F2, F3: the box's lookup, one of the three below
+    void BuscaTipoMovimiento();
+    void BuscaOrigenDestino();
+    void BuscaAlmacen();
     void stxtCES_Validar(int i, bool& cancelar);
     void stxtCES_Cambio(int i);                 // an accepted change
     void stxtCES_LostFocus(int i);
@@ -199,6 +202,8 @@ private:
     VentanaRequisicion& vr() const;
     bool revisaCatalogos();
     bool buscaClave(int i, const QString& valor, QString& descripcion);
+    void buscaEnCatalogo(int i);
+    rqa::RestriccionCaja restriccionDe(int i) const;
     void leeBanderasTipo();
     void aplicaTipo();
     void muestraEstado(const QString& estatus);

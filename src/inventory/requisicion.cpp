@@ -75,6 +75,14 @@ void RevisaFechaDocumento(ControlesDocumento& c, VentanaRequisicion& ventana, co
     if (nueva != fecha) c.FijaTexto(caja, textoFecha(nueva));
 }
 
+RestriccionCaja RestriccionDeCatalogo(const QString& tabla, bool entradas, const QString& restriccionDestino)
+{
+    if (tabla == u"INV_TipoEntradaSalida")
+        return {entradas ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'"), {}};
+    if (tabla == u"INV_Almacen") return {QStringLiteral("EMP_Clave = ?"), {gEmpClave}};
+    return {restriccionDestino, {}};
+}
+
 void LeeBanderasTipo(const QString& tipo, int clave, bool& capturaCosto, bool& actualizaCosto)
 {
     const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TES_CapturaCosto, TES_ActualizaCosto FROM "

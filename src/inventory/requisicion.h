@@ -37,6 +37,7 @@ struct PropuestaSolicitud;
 
 // The names of the windows' controls.
 namespace rqa {
+struct RestriccionCaja; // requisicion_p.h
 inline QString stxtCES(int i) { return ControlDeArreglo(QStringLiteral("stxtCES"), i); }
 inline QString slblCES(int i) { return ControlDeArreglo(QStringLiteral("slblCES"), i); }
 inline QString txtCentrodeCostos(int i) { return ControlDeArreglo(QStringLiteral("txtCentrodeCostos"), i); }
@@ -275,6 +276,7 @@ private:
     // Header steps.
     void aplicaTipoMovimiento();
     bool buscaClave(int i, const QString& valor, QString& descripcion);
+    rqa::RestriccionCaja restriccionDe(int i) const;
     void leeBanderasTipo();
     void vaciaRenglones();
     // Row steps.

@@ -105,16 +105,15 @@ void Requisicion::stxtCES_Buscar(int i)
     campos.FldName = k.descripcion;
     campos.FldCveMaxLen = 3;
     campos.FldFind = 1;
-    if (i == kTipo) {
+    if (i == kTipo)
         campos.FldEnca = EsEntrada() ? QStringLiteral("Catálogo de ENTRADAS") : QStringLiteral("Catálogo de SALIDAS");
-        campos.FldFiltro = EsEntrada() ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
-    } else if (i == kDestino) {
+    else if (i == kDestino)
         campos.FldEnca = QStringLiteral("Catálogo de Tipos de ORIGENES/DESTINOS");
-        if (gAlmacenUsuario > 1) campos.FldFiltro = QStringLiteral("TOD_Ubicacion <> 'TALLERES'");
-    } else {
+    else
         campos.FldEnca = QStringLiteral("Catálogo de Almacenes");
-        campos.FldFiltro = QStringLiteral("EMP_Clave = %1").arg(gEmpClave);
-    }
+    const RestriccionCaja r = restriccionDe(i);
+    campos.FldFiltro = r.texto;
+    campos.FldFiltroValores = r.valores;
     OmitirEvento = true;
     const QString elegido = vr().Localiza(campos).trimmed();
     OmitirEvento = false;
@@ -135,11 +134,15 @@ void Requisicion::stxtCES_Buscar(int i)
 bool Requisicion::buscaClave(int i, const QString& valor, QString& descripcion)
 {
     const CatalogoCaja k = catalogoDe(i, EsEntrada());
-    QString restriccion;
-    if (i == kTipo) restriccion = EsEntrada() ? QStringLiteral("TES_Tipo = 'E'") : QStringLiteral("TES_Tipo = 'S'");
-    if (i == kDestino && gAlmacenUsuario > 1) restriccion = QStringLiteral("TOD_Ubicacion <> 'TALLERES'");
-    if (i == kAlmacen) restriccion = QStringLiteral("EMP_Clave = %1").arg(gEmpClave);
-    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, restriccion, valor.trimmed(), descripcion);
+    const RestriccionCaja r = restriccionDe(i);
+    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, r.texto, valor.trimmed(), descripcion, true,
+                                    r.valores);
+}
+
+RestriccionCaja Requisicion::restriccionDe(int i) const
+{
+    return RestriccionDeCatalogo(catalogoDe(i, EsEntrada()).tabla, EsEntrada(),
+                                 gAlmacenUsuario > 1 ? QStringLiteral("TOD_Ubicacion <> 'TALLERES'") : QString());
 }
 
 // The movement type's flags: whether it captures and whether it averages the cost.

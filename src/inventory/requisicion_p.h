@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <exception>
 #include <functional>
 
@@ -44,6 +45,15 @@ void SinEventos(VentanaDocumentoLogica& ventana, bool& omitir, const std::functi
 
 // The toolbar where no document is found at all: only Cerrar.
 void BarraSinDocumentos(EstadoBarra& b);
+
+// What a header box's key must also meet in its catalogue, for its check and its lookup alike:
+// movement types of the kind (`entradas`), the destination restriction the window gives (empty:
+// none), the company's warehouses (its key bound, never in the text).
+struct RestriccionCaja {
+    QString texto;
+    QVariantList valores;
+};
+RestriccionCaja RestriccionDeCatalogo(const QString& tabla, bool entradas, const QString& restriccionDestino);
 
 // The movement type's flags: whether its cost is captured and whether it averages the cost
 // (both false for a type that is not stored).

@@ -56,6 +56,7 @@ void CierraSesion()
             GLOBALES::EjecutaComando(gCnn, true, QStringLiteral("AU_CierraSesion"), {gUsuarioID});
     } catch (const std::exception&) {
     }
+    SueltaCandadoSesion();
     gCnn.close();
 }
 

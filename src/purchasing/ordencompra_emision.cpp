@@ -492,7 +492,7 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
             resultado.estado = Emision::Limpiar;
             return resultado;
         }
-        const bool pasa = directa ? ValidaCantidadPedida(orden) && ValidaImporteCero(orden) && ValidaHayProductos(orden)
+        const bool pasa = directa ? VerificarCantidadPedida(orden) && ValidaImporteCero(orden) && ValidaHayProductos(orden)
                                   : ValidaCantidadPedida(orden) && ValidaImporteCero(orden);
         if (!pasa) return resultado;
     }

@@ -618,7 +618,8 @@ void SolicitudMaterial::BuscaCuenta(int nivel, const QString& condicion)
     campos.FldEnca = QStringLiteral("Catálogo de CUENTAS");
     campos.FldCveMaxLen = ancho;
     campos.TipoFldCve = 0;
-    campos.FldFiltro = QStringLiteral("NIVEL = %1").arg(nivel);
+    campos.FldFiltro = QStringLiteral("NIVEL = ?");
+    campos.FldFiltroValores = {nivel};
     // The accounts under the row's upper levels: their segments are the typed cells, bound.
     if (nivel > 1) {
         QStringList arriba;

@@ -1,10 +1,12 @@
 // A posting day is all or nothing across the two databases: a failure in the after-entry step,
-// a company commit refused, and a stop between the two commits followed by a new run never leave
-// an entry without its marks, marks without their entry, or a document posted twice.
+// a company commit refused, a commit whose answer is lost, a stop between the two commits
+// followed by a new run, and another session of the same workstation settling its own run never
+// leave an entry without its marks, marks without their entry, or a document posted twice.
 #include "polizas_fixture.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/procedures.h"
+#include "core/db/sessionlock.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +218,116 @@ TEST_F(PolizasFallasTest, AnotherWorkstationsRecentPendingEntryIsLeftAlone)
     EXPECT_EQ(lineasDe(50), 1);
     EXPECT_EQ(lineasDe(51), 0);
     EXPECT_EQ(cuentaConta(QStringLiteral("SELECT PNPOL FROM \"Polizas En Proceso\"")), 50);
+}
+
+// Two sessions of one terminal server share the workstation's name. The second one's run starts
+// (and settles what it finds pending) between the first one's two commits: the first one's
+// entry is its own, alive, and stays; its day ends whole.
+TEST_F(PolizasFallasTest, AnotherSessionOfTheSameWorkstationLeavesALiveSessionsEntryAlone)
+{
+    const EntradaPoliza e = entradaPoliza(QStringLiteral("1"), lunes, lunes);
+    GeneradorPolizas g(entradas, e);
+    ResultadoPoliza r;
+    ASSERT_TRUE(g.Verifica(r));
+    ModContabilidad::AbreConexionContable();
+    gCnn.BeginTrans();
+    const GeneradorPolizas::LineasDelDia lineas = g.LeeLineas(lunes);
+    const qint32 numero = g.EscribeEnContabilidad(lunes, 1, lineas);
+    ASSERT_EQ(pendientes(), 1);
+    {
+        db::Connection empresa, contable;
+        empresa.open(gCnn.info());
+        contable.open(gCnnContable.info());
+        SaldaPolizasEnProceso(empresa, contable, db::newSessionToken());
+        empresa.close();
+        contable.close();
+    }
+    EXPECT_EQ(lineasDe(numero), 3);
+    g.MarcaEnEmpresa(lunes, numero, lineas);
+    gCnn.CommitTrans();
+    g.TerminaPendiente(lunes, numero);
+    ModContabilidad::CierraConexionContable();
+    EXPECT_EQ(lineasDe(numero), 3);
+    EXPECT_TRUE(posteada(10));
+    EXPECT_EQ(publicados(), QStringList{QStringLiteral("10:1")});
+    coherente();
+}
+
+// A pending row is settled by its own session, or by another once its owner no longer holds its
+// lock, whatever its age; a row without a token (written by a former version) only once a day
+// old. The workstation's name plays no part.
+TEST_F(PolizasFallasTest, APendingRowIsSettledByItsOwnerOrOnceItsOwnerIsGone)
+{
+    db::Connection otraSesion;
+    otraSesion.open(gCnn.info());
+    db::SessionLock viva;
+    const QString fichaViva = db::newSessionToken();
+    viva.hold(otraSesion, fichaViva);
+    AseguraCandadoSesion();
+    const QDateTime ahora = QDateTime::currentDateTime();
+    struct Caso {
+        int numero;
+        QString sesion;
+        QDateTime escrito;
+        bool saldada;
+    };
+    const QList<Caso> casos = {
+        {50, gFichaSesion, ahora, true},                      // this session's own
+        {51, fichaViva, ahora.addDays(-7), false},            // a session still running
+        {52, db::newSessionToken(), ahora, true},             // a session gone
+        {53, QString(), ahora, false},                        // no token, recent
+        {54, QString(), ahora.addDays(-2), true},             // no token, two days old
+    };
+    for (const Caso& c : casos) {
+        conta->ejecuta(
+            QStringLiteral("INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCNC1, PCNC2, "
+                           "PMUSUARIO) VALUES ('', 3, 'D', ?, ?, 0, 1, 1)"),
+            {c.numero, dt(QDate(2024, 3, 1))});
+        conta->ejecuta(QStringLiteral("INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, "
+                                      "BASEEMPRESA, EMPRESA, VENTANA, ESTACION, PMFECHA, SESION) VALUES ('D', ?, 1, 3, "
+                                      "?, ?, 1, 'Cont_GenPoliza', ?, ?, ?)"),
+                       {c.numero, dt(QDate(2024, 3, 1)), IdentidadBaseEmpresa(), gNombreComputadora, c.escrito,
+                        c.sesion.isNull() ? QStringLiteral("") : c.sesion});
+    }
+    ModContabilidad::AbreConexionContable();
+    SaldaPolizasEnProceso();
+    ModContabilidad::CierraConexionContable();
+    for (const Caso& c : casos) EXPECT_EQ(lineasDe(c.numero), c.saldada ? 0 : 1) << c.numero;
+    EXPECT_EQ(pendientes(), 2);
+    viva.release();
+    otraSesion.close();
+}
+
+// The link goes while the company's commit is on its way (here the commit was taken and its
+// answer lost): the entry and its pending row stay, the run says it failed, and the next run
+// finds the company's marks and keeps the entry, dropping only the pending row.
+TEST_F(PolizasFallasTest, ACommitWhoseAnswerIsLostIsSettledByWhatIsStored)
+{
+    class SinRespuesta : public GeneradorPolizas {
+    public:
+        using GeneradorPolizas::GeneradorPolizas;
+
+    protected:
+        void ConfirmaEmpresa() override
+        {
+            GeneradorPolizas::ConfirmaEmpresa();
+            throw db::DbError(db::native::ConnectionLost, QStringLiteral("se perdió la conexión"));
+        }
+    };
+    const EntradaPoliza e = entradaPoliza(QStringLiteral("1"), lunes, lunes);
+    SinRespuesta g(entradas, e);
+    const ResultadoPoliza r = g.Ejecuta();
+    EXPECT_FALSE(r.terminada);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("se perdió la conexión - 0")});
+    EXPECT_EQ(lineasDe(1), 3);
+    EXPECT_TRUE(posteada(10));
+    EXPECT_EQ(pendientes(), 1);
+
+    ui.clear();
+    EXPECT_EQ(postea(lunes, martes).numeros, QList<qint32>{2});
+    EXPECT_EQ(lineasDe(1), 3);
+    EXPECT_EQ(publicados(), (QStringList{QStringLiteral("10:1"), QStringLiteral("11:2")}));
+    coherente();
 }
 
 } // namespace

@@ -125,10 +125,10 @@ protected:
     void factura(int tipo, int folio, const char* numero, bool pagada = false, const QString& uuid = {})
     {
         gCnn.execute(
-            QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, "
-                           "CXP_Pagado, CXP_UUID, CXP_RFC, CXP_TotalCFDI) VALUES (?, ?, ?, 116, ?, ?, "
+            QStringLiteral("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
+                           "CXP_Importe, CXP_Pagado, CXP_UUID, CXP_RFC, CXP_TotalCFDI) VALUES (?, ?, ?, ?, 116, ?, ?, "
                            "'PCE980312KL4', 116)"),
-            {tipo, folio, QString::fromLatin1(numero), pagada ? 1 : 0,
+            {Polizas::EmpresaDeFacturas(tipo, gEmpClave), tipo, folio, QString::fromLatin1(numero), pagada ? 1 : 0,
              uuid.isNull() ? QStringLiteral("") : uuid});
     }
     void comprometidoMes(const QString& cuenta, const QString& ccosto, int aaaamm, const char* importe)

@@ -7,6 +7,10 @@
 #include "core/platform/printer.h"
 #include "core/servicios/rgenerales.h"
 
+#include "support/estaciones.h"
+
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -204,6 +208,32 @@ TEST_F(PolizasInventarioTest, AnOrderReleasedInPartThenWholeReleasesOnlyWhatItSt
             .value(1)
             .toInt(),
         2);
+}
+
+// Another workstation commits 50 more on the account while an order's 1,000 is released: the
+// release takes 1,000 from what the row holds when it writes, so 1,500 + 50 - 1,000 ends at 550
+// (a release that wrote back the 1,500 it had read, less 1,000, would leave 500).
+TEST_F(PolizasInventarioTest, AReleaseKeepsACommitmentAddedMeanwhileByAnotherWorkstation)
+{
+    orden(600, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "1000", "1000"}});
+    comprometida("1500");
+    std::atomic<bool> sumado{false};
+    DosEstacionesALaVez([&](int n, db::Connection& cnn) {
+        if (n == 1) {
+            cnn.BeginTrans();
+            for (const char* tabla : {"COM_PresupuestoComprometido", "COM_CorviPresupuestoComprometido"})
+                cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + 50 WHERE PRE_Cuenta = '5121 001 001'")
+                                .arg(QLatin1String(tabla)));
+            sumado = true;
+            QThread::msleep(400); // the release reads and writes while this commitment is open
+            cnn.CommitTrans();
+            return;
+        }
+        while (!sumado) QThread::msleep(5);
+        cnn.callProcedure(QStringLiteral("COM_DesComprometePresupuesto"), {600});
+    });
+    EXPECT_EQ(comprometidoMesActual(), dec("550"));
+    EXPECT_EQ(comprometidoCorvi(), dec("550"));
 }
 
 TEST_F(PolizasInventarioTest, OneWarehouseChosenPostsOnlyItsReceipts)

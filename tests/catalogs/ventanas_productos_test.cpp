@@ -266,7 +266,9 @@ TEST_F(VentanasProductosTest, ProductPrintoutFiltersAndLookups)
     ventana.cajas.at(SLI)->setText(QStringLiteral("4"));
     ventana.respuesta = 9;
     ventana.Busca(SLI);
-    EXPECT_EQ(ventana.campos.FldFiltro, QStringLiteral("(LIN_Clave BETWEEN 1 AND 3)"));
+    // The typed lines reach the lookup as bound values beside the condition.
+    EXPECT_EQ(ventana.campos.FldFiltro, QStringLiteral("(LIN_Clave BETWEEN ? AND ?)"));
+    EXPECT_EQ(ventana.campos.FldFiltroValores, (QVariantList{1LL, 3LL}));
     EXPECT_EQ(ventana.campos.DabaseName, QStringLiteral("GEN_Sublinea"));
     EXPECT_EQ(ventana.cajas.at(LIN)->text(), QStringLiteral("1-3"));
     EXPECT_EQ(ventana.cajas.at(SLI)->text(), QStringLiteral("4,9"));

@@ -603,3 +603,94 @@ TEST(FormatoDisenador, RowsAreCompleteAndCellsEditableByTheirCode)
     EXPECT_TRUE(EsVacio(QStringLiteral("000")));
     EXPECT_FALSE(EsVacio(QStringLiteral("Folio")));
 }
+
+// ---- Bounds -------------------------------------------------------------------------------------
+
+// A mask of a billion letters or a column of a billion would make every print (and the
+// designer's file) gigabytes of blanks: such a row is refused when the layout is read for the
+// designer, read for printing and saved, naming the row; nothing is written.
+TEST(FormatoLimites, AnOversizedMaskColumnOrBlockIsRefusedAtReadAndAtSave)
+{
+    const TablaCampos tabla = tablaPrueba(Clase::Solicitud);
+    const int ancho = ColumnaMaxima();
+    ASSERT_GE(ancho, 213); // the widest reports still fit
+    struct Caso {
+        QString linea;      // the third line of the file
+        RenglonFormato fila; // the second row of the designer
+        QString dice;       // what the message names
+    };
+    const QString grande = QStringLiteral("1000000000");
+    const QList<Caso> casos = {
+        {QStringLiteral("02,  1, ,\"X999999999\""),
+         renglon(2, QStringLiteral("Nombre"), QStringLiteral("1"), {}, QStringLiteral("X999999999")),
+         QStringLiteral("mascarilla")},
+        {QStringLiteral("02, %1, ,\"X20\"").arg(grande), renglon(2, QStringLiteral("Nombre"), grande, {}, QStringLiteral("X20")),
+         QStringLiteral("posición 1000000000")},
+        {QStringLiteral("99, %1, ,\"TEXTO\"").arg(grande),
+         renglon(99, QStringLiteral("C o n s t a n t e"), grande, {}, QStringLiteral("TEXTO")), QStringLiteral("posición")},
+        {QStringLiteral("01,  1, ,\"%1\"").arg(QString(ancho + 1, u'#')),
+         renglon(1, QStringLiteral("Folio"), QStringLiteral("1"), {}, QString(ancho + 1, u'#')), QStringLiteral("mascarilla")},
+        {QStringLiteral("77, %1, ,\"\"").arg(grande), renglon(77, QStringLiteral("Inicio de DETALLE"), grande),
+         QStringLiteral("renglones por hoja")},
+    };
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("Viejo.SOL"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea.toStdString());
+        const QByteArray bytes = formato({QStringLiteral("MATRIZ"), QStringLiteral("@"), c.linea, QStringLiteral("/*")});
+        const ContenidoFormato leido = LeeTexto(bytes, tabla);
+        EXPECT_TRUE(leido.renglones.isEmpty());
+        EXPECT_TRUE(leido.error.contains(QStringLiteral("renglón 2"))) << leido.error.toStdString();
+        EXPECT_TRUE(leido.error.contains(c.dice)) << leido.error.toStdString();
+        const TablaImpresion impresion = LeeTablaTexto(bytes, Clase::Solicitud);
+        EXPECT_TRUE(impresion.error.startsWith(QStringLiteral("El formato no se puede imprimir: "))) << impresion.error.toStdString();
+        EXPECT_TRUE(impresion.error.contains(QStringLiteral("línea 3"))) << impresion.error.toStdString();
+        PrinterControl p;
+        EXPECT_EQ(Imprime(tabla, impresion, registroPrueba(1), {}, {}, p), Resultado::Rechazado);
+
+        test::escribeBytes(ruta, "MATRIZ\r\n@\r\n/*\r\n");
+        QString error;
+        EXPECT_FALSE(Escribe(ruta, false, {renglon(0, QStringLiteral("@ Fin de Renglón")), c.fila}, error));
+        EXPECT_TRUE(error.contains(QStringLiteral("renglón 2"))) << error.toStdString();
+        EXPECT_EQ(test::leeBytes(ruta), QByteArray("MATRIZ\r\n@\r\n/*\r\n"));
+    }
+    // The widest line itself is a layout like any other.
+    QString error;
+    EXPECT_TRUE(Escribe(ruta, false,
+                        {renglon(2, QStringLiteral("Nombre"), QString::number(ancho), {}, QStringLiteral("X%1").arg(ancho))},
+                        error))
+        << error.toStdString();
+    EXPECT_TRUE(LeeTexto(test::leeBytes(ruta), tabla).error.isEmpty());
+}
+
+// The printing control writes nothing past its widest line, whatever column or width it is
+// handed.
+TEST(FormatoLimites, ThePrintingControlWritesNothingPastItsWidestLine)
+{
+    PrinterControl p;
+    p.IniciaReporte(QStringLiteral("EMPRESA"), {});
+    p.EncabezadoEstandar(false, false, false);
+    p.ImprimeLinea(QStringLiteral("LEJOS"), 0, 1000000000);
+    p.ImprimeLinea(QStringLiteral("ANCHO"), 1000000000, 1);
+    p.FinReporte();
+    for (const QString& l : p.trabajo().pages.first().text()) EXPECT_LE(l.size(), printgeom::widestLine());
+}
+
+// A document without lines prints its heading, an empty block and its totals on one page.
+TEST(FormatoPaginas, ADocumentWithoutLinesPrintsItsHeadingAndTotals)
+{
+    PrinterControl p;
+    const TablaImpresion layout = LeeTablaTexto(formato(kLayout), Clase::Solicitud);
+    ASSERT_EQ(Imprime(tablaPrueba(Clase::Solicitud), layout, registroPrueba(0), QStringLiteral("EMPRESA"), {}, p),
+              Resultado::Impreso);
+    const PrintJob& job = p.trabajo();
+    ASSERT_EQ(job.pages.size(), 1);
+    EXPECT_EQ(pagina(job, 1), (QStringList{
+                                  QStringLiteral("FOLIO:    123      07/03/2024"),
+                                  QStringLiteral("Juan Pérez    1234.5"), // the subtotal, no "Continua..."
+                                  QString(),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("-- fin --"),
+                              }));
+}

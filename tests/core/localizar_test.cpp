@@ -72,6 +72,20 @@ TEST(LocalizarConsulta, BuildsOneStatementWithTheTypedWordsAsValues)
                  " WHERE TIP_Clave <> ? AND LIN_Clave = ? AND (TIP_Clave <> 9 OR TIP_Clave = 8) AND ") +
              palabra + QStringLiteral(" ORDER BY TIP_Clave ASC"),
          {QStringLiteral("0"), QStringLiteral("O'05"), QStringLiteral("%50\\%\\_X%")}},
+        // The extra condition's values are bound where its marks stand, between the parents'
+        // and the words': nothing of them reaches the statement's text.
+        {[](LocalizarCampos& c) {
+             c.FldFind = 2;
+             c.FldSCve = QStringLiteral("LIN_Clave");
+             c.FldSVal = 5;
+             c.FldFiltro = QStringLiteral("TIP_Descripcion <> ? AND EMP_Clave = ?");
+             c.FldFiltroValores = {QStringLiteral("O'HARA') OR ('1' = '1"), 7};
+         },
+         QStringLiteral("bond"),
+         base +
+             QStringLiteral(" WHERE TIP_Clave <> ? AND LIN_Clave = ? AND (TIP_Descripcion <> ? AND EMP_Clave = ?) AND ") +
+             palabra + QStringLiteral(" ORDER BY TIP_Descripcion"),
+         {QStringLiteral("0"), 5, QStringLiteral("O'HARA') OR ('1' = '1"), 7, QStringLiteral("%BOND%")}},
         // A third column is listed and searched instead of the description.
         {[](LocalizarCampos& c) {
              c.FldName1 = QStringLiteral("TIP_Nota");
@@ -220,7 +234,9 @@ TEST_F(LocalizarTest, APersonFindsAndChoosesWithTheKeyboard)
 
 TEST_F(LocalizarTest, ABlankRowClosesWithoutChoosingAndUnloadForgetsTheOneUseFields)
 {
-    dialogo->FldFiltro = QStringLiteral("TIP_Clave <> '03'");
+    // A value with an apostrophe, bound beside the condition.
+    dialogo->FldFiltro = QStringLiteral("TIP_Descripcion <> ?");
+    dialogo->FldFiltroValores = {QStringLiteral("PAPEL O'HARA")};
     dialogo->FldSQlstr = QString();
     muestraActivo();
     busca(QStringLiteral("papel"));
@@ -233,6 +249,7 @@ TEST_F(LocalizarTest, ABlankRowClosesWithoutChoosingAndUnloadForgetsTheOneUseFie
 
     dialogo->Unload();
     EXPECT_TRUE(dialogo->FldFiltro.isEmpty());
+    EXPECT_TRUE(dialogo->FldFiltroValores.isEmpty());
     EXPECT_EQ(dialogo->FldEnca, QStringLiteral("Catálogo de Géneros de Productos"));
     EXPECT_EQ(dialogo->FldCve, QStringLiteral("TIP_Clave"));
     EXPECT_EQ(dialogo->faIndice(2, 1), 5);

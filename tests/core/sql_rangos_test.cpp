@@ -2,6 +2,7 @@
 // database — including typed text that tries to change the statement.
 #include "core/db/recordset.h"
 #include "core/sesion/session.h"
+#include "core/servicios/decimal.h"
 #include "core/servicios/sql_rangos.h"
 #include "support/testdb.h"
 
@@ -163,4 +164,22 @@ TEST_F(SqlRangosDbTest, DateConditionsSelectTheDays)
     EXPECT_EQ(selected(fechas("31/01/2024").condition), QList<int>{3});
     EXPECT_EQ(selected(fechas("010224,010124").condition), (QList<int>{1, 4}));
     EXPECT_EQ(selected(fechas("150124-15012124").condition), (QList<int>{2, 3, 4}));
+}
+
+// The bound form: the same terms with "?" marks, the values in their order (numbers as
+// numbers, texts as typed), and the same list written back.
+TEST(SqlRangosTest, BoundListsGiveMarksAndValues)
+{
+    QString condicion = QStringLiteral("X = ?");
+    QVariantList valores{9};
+    EXPECT_EQ(SQL::CondicionRangos(condicion, valores, QStringLiteral("LIN_Clave"), QStringLiteral("3,9-5,1.5"), false),
+              QStringLiteral("3,5-9,1.5"));
+    EXPECT_EQ(condicion, QStringLiteral("X = ? AND (LIN_Clave = ? OR LIN_Clave BETWEEN ? AND ? OR LIN_Clave = ?)"));
+    EXPECT_EQ(valores, (QVariantList{9, 3LL, 5LL, 9LL, QVariant::fromValue(*Decimal::parse(u"1.5"))}));
+
+    condicion.clear();
+    valores.clear();
+    SQL::CondicionRangos(condicion, valores, QStringLiteral("PRD_Ubicacion"), QStringLiteral("A' OR '1'='1,B-C"), true);
+    EXPECT_EQ(condicion, QStringLiteral("(PRD_Ubicacion = ? OR PRD_Ubicacion BETWEEN ? AND ?)"));
+    EXPECT_EQ(valores, (QVariantList{QStringLiteral("A' OR '1'='1"), QStringLiteral("B"), QStringLiteral("C")}));
 }

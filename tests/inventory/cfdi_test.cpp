@@ -190,7 +190,7 @@ TEST_F(CfdiTest, AStampAlreadyOnAnotherDocumentsLiveInvoiceIsRefused)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La factura ya esta registrada.")});
     EXPECT_TRUE(fila.uuid.isEmpty());
     // The receipt's own stored invoice, or another one's cancelled invoice, is no obstacle.
-    ejecuta(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Tipo = 1, CXP_Folio = 1"));
+    ejecuta(QStringLiteral("UPDATE CXP_DetalleFacturas SET EMP_Clave = 1, CXP_Tipo = 1, CXP_Folio = 1"));
     EXPECT_TRUE(Inventario::LeerArchivo(muestra("v40.xml"), fila, 1, QStringLiteral("Entrada Por Compra")));
     ejecuta(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Folio = 5, CXP_Estatus = 'B'"));
     FacturaEntrada otra;

@@ -1,13 +1,18 @@
 // A receipt's invoices and their archive, its cancellation, and the instalment marks of receipts
 // that delivered part of their order: each in one transaction, a fault at any of its writes
-// leaving nothing.
+// leaving nothing; a cancellation checks again inside its transaction, and two companies'
+// receipts of one folio keep their own invoices.
 #include "entradas_fixture.h"
 
 #include "inventory/entradacompra_parcialidades.h"
+#include "support/estaciones.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <atomic>
+#include <stdexcept>
+#include <tuple>
 
 namespace talvero::test {
 namespace {
@@ -106,7 +111,7 @@ TEST_F(BajaTest, InvoicesAreArchivedAfterTheCommitAndKeptWhenSavedAgainOrCancell
 
     // Cancelled: the invoices go to 'B' and the load no longer shows them, the files stay.
     ASSERT_TRUE(Inventario::PuedeCancelarse(1234));
-    ASSERT_TRUE(Inventario::CancelaEntrada(*Inventario::CargaEntrada(1234)));
+    ASSERT_TRUE(Inventario::CancelaEntrada(1234));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Estatus = 'B'")), 2);
     EXPECT_TRUE(Inventario::CargaEntrada(1234)->facturas.isEmpty());
     EXPECT_EQ(archivados(), esperados);
@@ -121,7 +126,7 @@ TEST_F(BajaTest, APostedReceiptCancelledLeavesStockAndGivesTheOrderBack)
     EXPECT_EQ(dec(QStringLiteral("SELECT EXI_ExistenciaActual FROM INV_Existencias WHERE PRD_Codigo = 'A001' AND "
                                  "EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1")),
               D("4"));
-    ASSERT_TRUE(Inventario::CancelaEntrada(*Inventario::CargaEntrada(1)));
+    ASSERT_TRUE(Inventario::CancelaEntrada(1));
     EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QStringLiteral("B"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra")), 2); // kept
     EXPECT_EQ(dec(QStringLiteral("SELECT EXI_ExistenciaActual FROM INV_Existencias WHERE PRD_Codigo = 'A001' AND "
@@ -174,14 +179,182 @@ TEST_F(BajaTest, FallaEnCadaEscrituraDeLaBajaNoDejaNada)
         Inventario::FijaPuntoDeEscrituraEntrada([paso](const QString& p) {
             if (p == QLatin1String(paso)) throw db::DbError(db::native::ReferenceViolated, QStringLiteral("falla en ") + p);
         });
-        EXPECT_FALSE(Inventario::CancelaEntrada(*Inventario::CargaEntrada(1)));
+        EXPECT_FALSE(Inventario::CancelaEntrada(1));
         EXPECT_EQ(ui.messages().value(1), QStringLiteral("El registro seleccionado no puede ser eliminado ya que tiene "
                                                          "realciones con otros archivos dentro del sistema."));
         EXPECT_EQ(estado(), antes);
     }
     Inventario::FijaPuntoDeEscrituraEntrada({});
-    EXPECT_TRUE(Inventario::CancelaEntrada(*Inventario::CargaEntrada(1)));
+    EXPECT_TRUE(Inventario::CancelaEntrada(1));
     EXPECT_EQ(estado(), (QStringList{"B", "", "0", "2", "0", "1"}));
+}
+
+// Two workstations cancel the same posted receipt at once: one cancels it, the other is told;
+// its stock leaves once.
+TEST_F(BajaTest, TwoCancellationsAtOnceCancelOnceAndTellTheOther)
+{
+    orden(54, 1, 1, {{"A001", "4", "10"}});
+    DatosEntrada e = deOrden(54, 1, QDate(2024, 3, 5));
+    ASSERT_TRUE(guarda(e, true));
+    ASSERT_EQ(Inventario::PosteaEntrada(1), Inventario::Posteo::Posteada);
+    std::atomic<int> canceladas{0}, avisadas{0};
+    DosEstacionesALaVez([&](int, db::Connection& cnn) {
+        const Inventario::Cancelacion c = Inventario::CancelaEntrada(cnn, 1, 1);
+        if (c == Inventario::Cancelacion::Cancelada) ++canceladas;
+        else if (c == Inventario::Cancelacion::YaCancelada) ++avisadas;
+        else throw std::runtime_error("cancelación fallida");
+    });
+    EXPECT_EQ(canceladas.load(), 1);
+    EXPECT_EQ(avisadas.load(), 1);
+    EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QStringLiteral("B"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT EXI_ExistenciaActual FROM INV_Existencias WHERE PRD_Codigo = 'A001' AND "
+                                 "EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0")),
+              Decimal());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex")), 0);
+    EXPECT_EQ(dec(QStringLiteral("SELECT DOC_CantSaldo FROM COM_OrdenCOMPRAD")), D("4"));
+
+    // From the window's routine, the one told sees why.
+    ui.clear();
+    EXPECT_FALSE(Inventario::CancelaEntrada(1));
+    EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(Inventario::kEntradaYaNoCapturada)});
+}
+
+// What the window checked before asking may change before the cancellation runs: an invoice
+// paid, or a payment request marked, meanwhile refuses it inside its transaction.
+TEST_F(BajaTest, APaymentOrMarkMadeAfterTheWindowsCheckStillRefusesTheCancellation)
+{
+    conFacturas(1);
+    ASSERT_EQ(Inventario::PosteaEntrada(1), Inventario::Posteo::Posteada);
+    struct Caso {
+        const char* hecho;
+        const char* mensaje;
+        const char* deshecho;
+    };
+    const Caso casos[] = {
+        {"UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P' WHERE CXP_Factura = 'A-2'",
+         "La Entrada por Compra tiene facturas pagadas, no se puede dar de baja.",
+         "UPDATE CXP_DetalleFacturas SET CXP_Pagado = 0, CXP_Estatus = ''"},
+        {"INSERT INTO COM_EntradaSolPago (SPE_FolioEnt, SPE_FolioOC, SPE_FechaSol, SPE_Factura) VALUES (1, 50, "
+         "'2024-03-06 00:00:00', '')",
+         "La Entrada por Compra está marcada con Solicitud de Pago, no se puede dar de baja.",
+         "DELETE FROM COM_EntradaSolPago"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        ui.clear();
+        ASSERT_TRUE(Inventario::PuedeCancelarse(1));
+        db::Connection otra;
+        otra.open(gCnn.info());
+        otra.execute(QString::fromUtf8(c.hecho));
+        otra.close();
+        EXPECT_FALSE(Inventario::CancelaEntrada(1));
+        EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(c.mensaje)});
+        EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QStringLiteral("A"));
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Estatus = 'B'")), 0);
+        ejecuta(QString::fromUtf8(c.deshecho));
+    }
+}
+
+// Two companies of one database each have a receipt 1: each keeps, loads, saves again and
+// cancels its own invoices only.
+TEST_F(BajaTest, TwoCompaniesReceiptsOfOneFolioKeepTheirOwnInvoices)
+{
+    const auto sinArchivos = [](FacturaEntrada f) {
+        f.xml = f.pdf = false;
+        f.rutaXml.clear();
+        f.rutaPdf.clear();
+        return f;
+    };
+    Parametros.PAR_CapturaFacturas = true;
+    orden(55, 1, 1, {{"A001", "4", "10"}});
+    DatosEntrada primera = deOrden(55, 1, QDate(2024, 3, 5));
+    primera.facturas << sinArchivos(factura("A-1", "46.40"));
+    ASSERT_TRUE(guarda(primera, true));
+
+    addCompany(gCnn, 2, QStringLiteral("SEGUNDA EMPRESA"));
+    ejecuta(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (2, 1, 'ALMACÉN DOS')"));
+    gEmpClave = 2;
+    orden(56, 1, 1, {{"A002", "1", "30"}});
+    DatosEntrada segunda = deOrden(56, 1, QDate(2024, 3, 6));
+    segunda.facturas << sinArchivos(factura("B-1", "34.80"));
+    ASSERT_TRUE(guarda(segunda, true)) << ui.messages().join(u'|').toStdString();
+    // Saved again: the first company's invoice stays.
+    DatosEntrada otraVez = *Inventario::CargaEntrada(1);
+    ASSERT_EQ(otraVez.facturas.size(), 1);
+    EXPECT_EQ(otraVez.facturas.at(0).factura, QStringLiteral("B-1"));
+    ASSERT_TRUE(guarda(otraVez, false));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT EMP_Clave FROM CXP_DetalleFacturas WHERE CXP_Factura = 'B-1'")), 2);
+    // The first company's invoice, paid, does not keep the second's receipt from its cancellation.
+    ejecuta(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_Estatus = 'P' WHERE CXP_Factura = 'A-1'"));
+    EXPECT_TRUE(Inventario::CancelaEntrada(1)) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT CXP_Estatus FROM CXP_DetalleFacturas WHERE CXP_Factura = 'B-1'")),
+              QStringLiteral("B"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT CXP_Estatus FROM CXP_DetalleFacturas WHERE CXP_Factura = 'A-1'")),
+              QStringLiteral("P"));
+
+    gEmpClave = 1;
+    const DatosEntrada propia = *Inventario::CargaEntrada(1);
+    ASSERT_EQ(propia.facturas.size(), 1);
+    EXPECT_EQ(propia.facturas.at(0).factura, QStringLiteral("A-1"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = 1")), QString());
+}
+
+// A database of the former schema has invoice rows without a company: the update gives a
+// receipt's invoices the company of the receipt of that folio (the lowest key where two
+// companies have one), and leaves the other kinds and rows already filled alone.
+TEST_F(BajaTest, TheUpdateGivesFormerInvoiceRowsTheirReceiptsCompany)
+{
+    addCompany(gCnn, 2, QStringLiteral("SEGUNDA EMPRESA"));
+    addCompany(gCnn, 3, QStringLiteral("TERCERA EMPRESA"));
+    for (const auto& [empresa, folio] : {std::pair{3, 7}, std::pair{2, 8}, std::pair{3, 8}})
+        ejecuta(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha) VALUES "
+                               "(?, 1, ?, '2024-03-05 00:00:00')"),
+                {empresa, folio});
+    for (const auto& [tipo, folio, empresa] : {std::tuple{1, 7, 0}, std::tuple{1, 8, 0}, std::tuple{1, 9, 0},
+                                                std::tuple{2, 7, 0}, std::tuple{1, 8, 1}})
+        ejecuta(QStringLiteral("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura) VALUES (?, ?, ?, ?)"),
+                {empresa, tipo, folio, QStringLiteral("F-%1-%2-%3").arg(tipo).arg(folio).arg(empresa)});
+    QFile guion(sourcePath(QStringLiteral("sql/Actualizacion.SQL")));
+    ASSERT_TRUE(guion.open(QIODevice::ReadOnly));
+    gCnn.executeScript(QString::fromUtf8(guion.readAll()));
+    QStringList filas;
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CXP_Factura, EMP_Clave FROM CXP_DetalleFacturas ORDER BY CXP_Factura"));
+         !rs.eof(); rs.moveNext())
+        filas << rs.value(0).toString() + u'=' + QString::number(rs.value(1).toInt());
+    EXPECT_EQ(filas, (QStringList{QStringLiteral("F-1-7-0=3"), QStringLiteral("F-1-8-0=2"), QStringLiteral("F-1-8-1=1"),
+                                  QStringLiteral("F-1-9-0=0"), QStringLiteral("F-2-7-0=0")}));
+}
+
+// The archived file of a receipt saved again is replaced in one rename: when the new file
+// cannot take its place, the old one is still there.
+TEST_F(BajaTest, AnArchivedInvoiceStaysWhenItsReplacementCannotTakeItsPlace)
+{
+    const QString destino = archivo.filePath(QStringLiteral("archivo/ENT_00000001_001.xml"));
+    QDir().mkpath(QFileInfo(destino).path());
+    {
+        QFile f(destino);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<anterior/>");
+    }
+    for (const bool falla : {true, false}) {
+        SCOPED_TRACE(falla ? "rename fails" : "rename");
+        ui.clear();
+        Inventario::ArchivosPendientes pendientes;
+        pendientes.agrega(archivoDe(QStringLiteral("nueva.xml"), "<nueva/>"), destino);
+        const QStringList temporales =
+            QDir(QFileInfo(destino).path()).entryList({QStringLiteral("ENT_00000001_001.xml.tmp*")}, QDir::Files);
+        ASSERT_EQ(temporales.size(), 1);
+        // Something took the copy away between the commit and its rename.
+        if (falla) QFile::remove(QFileInfo(destino).path() + u'/' + temporales.first());
+        pendientes.confirma();
+        QFile f(destino);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), falla ? QByteArray("<anterior/>") : QByteArray("<nueva/>"));
+        EXPECT_EQ(ui.messages().size(), falla ? 1 : 0);
+        EXPECT_TRUE(
+            QDir(QFileInfo(destino).path()).entryList({QStringLiteral("*.tmp*")}, QDir::Files).isEmpty());
+    }
 }
 
 // ---- Instalments ---------------------------------------------------------------------------------

@@ -1,9 +1,11 @@
 // Posting a stored purchase receipt into stock: the stock rows of a product's first receipt with
 // its purchase slot, kardex and counters, the supplier's two equal purchase-total rows and the
 // price criterion; two lines of one product; a fault at any write (the last line's included)
-// leaves nothing; never posted twice, also from two workstations at once.
+// leaves nothing; never posted twice, also from two workstations at once; a stale save never
+// brings a posted or cancelled receipt back, and a posting posts what is stored when it runs.
 #include "entradas_fixture.h"
 
+#include <QThread>
 #include <atomic>
 #include <thread>
 
@@ -227,6 +229,78 @@ TEST_F(PosteoEntradaTest, TwoWorkstationsPostingAtOnce)
                                  "ACP_AnoMesProceso = 999999")),
               Decimal(2 * kRecibos));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra WHERE CEC_Estatus = 'A'")), kRecibos);
+}
+
+// Workstation B posts (or posts and cancels) a receipt that workstation A still shows captured;
+// A's save is refused, the status and lines stay as stored, and nothing posts it a second time.
+TEST_F(PosteoEntradaTest, AStaleSaveNeverRevivesAReceiptPostedOrCancelledMeanwhile)
+{
+    struct Caso {
+        qint32 folio;
+        const char* producto;
+        bool cancelada;
+        const char* estatus;
+        const char* existencia;
+        qlonglong kardex;
+    };
+    for (const Caso& c : {Caso{1, "A001", false, "A", "10", 1}, Caso{2, "A002", true, "B", "0", 0}}) {
+        SCOPED_TRACE(c.estatus);
+        recibe(90 + c.folio, c.folio, {{c.producto, "10", "5"}});
+        DatosEntrada enPantalla = *Inventario::CargaEntrada(c.folio);
+        db::Connection b;
+        b.open(gCnn.info());
+        ASSERT_EQ(Inventario::PosteaEntrada(b, 1, c.folio), Posteo::Posteada);
+        if (c.cancelada) ASSERT_EQ(Inventario::CancelaEntrada(b, 1, c.folio), Inventario::Cancelacion::Cancelada);
+        b.close();
+
+        enPantalla.renglones[0].recibido = D("4");
+        enPantalla.renglones[0].importe = D("20");
+        EXPECT_FALSE(guarda(enPantalla, false));
+        EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(Inventario::kEntradaYaNoCapturada)});
+        ui.clear();
+        const QVariantList folio{c.folio};
+        EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ?"), folio),
+                  QString::fromLatin1(c.estatus));
+        EXPECT_EQ(dec(QStringLiteral("SELECT DEC_Cantidad FROM INV_DetalleEntradaCompra WHERE CEC_Folio = ?"), folio), D("10"));
+        EXPECT_EQ(Inventario::PosteaEntrada(c.folio), Posteo::NoCapturada);
+        ui.clear();
+        EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 0, c.producto), D(c.existencia));
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE PRD_Codigo = ?"), {QString::fromLatin1(c.producto)}),
+                  c.kardex);
+    }
+}
+
+// Workstation B starts posting while A's save of the same receipt is still open: the posting
+// waits for the save and posts the quantities it stored (4), not those of before (10).
+TEST_F(PosteoEntradaTest, APostingDuringASavePostsWhatTheSaveStored)
+{
+    recibe(95, 1, {{"A001", "10", "5"}});
+    DatosEntrada cambio = *Inventario::CargaEntrada(1);
+    cambio.renglones[0].recibido = D("4");
+    cambio.renglones[0].importe = D("20");
+    const db::ConnectionInfo info = gCnn.info();
+    const std::thread::id estacionA = std::this_thread::get_id();
+    std::atomic<Posteo> posteo{Posteo::Fallida};
+    std::thread estacionB;
+    Inventario::FijaPuntoDeEscrituraEntrada([&](const QString& paso) {
+        if (paso != u"INV_ActualizaRestantesOC" || std::this_thread::get_id() != estacionA || estacionB.joinable())
+            return;
+        estacionB = std::thread([&] {
+            db::Connection cnn;
+            cnn.open(info);
+            posteo = Inventario::PosteaEntrada(cnn, 1, 1);
+            cnn.close();
+        });
+        QThread::msleep(400); // B reads and waits while A's transaction is open
+    });
+    EXPECT_TRUE(guarda(cambio, false)) << ui.messages().join(u'|').toStdString();
+    ASSERT_TRUE(estacionB.joinable());
+    estacionB.join();
+    Inventario::FijaPuntoDeEscrituraEntrada({});
+    EXPECT_EQ(posteo.load(), Posteo::Posteada);
+    EXPECT_EQ(existencia("EXI_ExistenciaActual", 999999, 0), D("4"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT SUM(KAR_Cantidad) FROM INV_Kardex WHERE PRD_Codigo = 'A001'")), D("4"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QStringLiteral("A"));
 }
 
 } // namespace

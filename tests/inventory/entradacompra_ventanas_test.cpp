@@ -65,6 +65,34 @@ protected:
     }
 };
 
+// Another workstation posts the receipt the window shows captured: Guardar is refused with the
+// message, and the window shows the receipt as stored (posted, the typed change gone).
+TEST_F(VentanasEntrada, UnaEntradaProcesadaEnOtraEstacionNoSeGuardaYSeMuestraComoEsta)
+{
+    orden(31, 1, 1, {{"A001", "10", "12.5"}});
+    Inventario::DatosEntrada e = deOrden(31, 1, QDate(2024, 3, 5));
+    e.referencia = QStringLiteral("FAC 1");
+    ASSERT_TRUE(guarda(e, true));
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->rtxtbox1[kFolio]->text(), QStringLiteral("1"));
+    ASSERT_FALSE(w->Frame5->isVisible());
+    db::Connection otra;
+    otra.open(gCnn.info());
+    ASSERT_EQ(Inventario::PosteaEntrada(otra, 1, 1), Inventario::Posteo::Posteada);
+    otra.close();
+
+    teclea(w->rtxtbox1[kReferencia], QStringLiteral("FAC 2"), w->rtxtbox1[kObservaciones]);
+    ui.clear();
+    pulsa(w->BtnBarra1->boton(barra::Guardar));
+    EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(Inventario::kEntradaYaNoCapturada)});
+    EXPECT_TRUE(w->Frame5->isVisible());
+    EXPECT_EQ(w->rtxtbox1[kReferencia]->text(), QStringLiteral("FAC 1"));
+    EXPECT_FALSE(w->Command5->isEnabled());
+    EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Referencia FROM INV_CuerpoEntradaCompra")), QStringLiteral("FAC 1"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QStringLiteral("A"));
+}
+
 TEST_F(VentanasEntrada, DelFolioDeLaOrdenALaEntradaProcesadaImpresaYDadaDeBaja)
 {
     orden(30, 1, 1, {{"A001", "10", "12.5"}, {"A004", "3.5", "8"}});

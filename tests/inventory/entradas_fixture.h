@@ -15,6 +15,7 @@
 #include "inventory/entradacompra_datos.h"
 #include "inventory/entradacompra_escritura.h"
 #include "inventory/procedures.h"
+#include "support/decimales.h"
 #include "support/testdb.h"
 
 #include <QDate>
@@ -26,8 +27,6 @@ inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.toString().to
 } // namespace talvero
 
 namespace talvero::test {
-
-inline Decimal D(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
 
 class EntradasTest : public CompanyDbTest {
 protected:

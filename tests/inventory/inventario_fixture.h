@@ -9,14 +9,13 @@
 #include "core/sesion/session.h"
 #include "inventory/existencias.h"
 #include "inventory/procedures.h"
+#include "support/decimales.h"
 #include "support/testdb.h"
 
 #include <QDate>
 #include <optional>
 
 namespace talvero::test {
-
-inline Decimal D(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
 
 // What a stock row holds of the position (the same four columns in both tables).
 struct Posicion {

@@ -366,5 +366,39 @@ TEST_F(VentanasMovimientos, ListadosDesdeSuMenu)
     EXPECT_TRUE(pagina.contains(QStringLiteral("TOTAL DE DOCUMENTOS: 1")));
 }
 
+// The product box of the three listings writes its codes in their form at "," and at Enter alike;
+// Enter then moves on as Tab does.
+TEST_F(VentanasMovimientos, EnterInTheListingsProductBoxWritesTheCodesAndMovesOn)
+{
+    const QList<std::pair<QString, QString>> listados{
+        {QStringLiteral("RepInvfisico4"), QStringLiteral("frmImprimeREQUISICIONES")},
+        {QStringLiteral("RepInvfisico5"), QStringLiteral("frmImprimeDevREQUISICIONES")},
+        {QStringLiteral("RepInvfisico6"), QStringLiteral("frmImprimeEntradasSalidas")},
+    };
+    for (const auto& [opcion, nombre] : listados) {
+        SCOPED_TRACE(nombre.toStdString());
+        auto* w = abre<VentanaListado>(opcion, nombre);
+        ASSERT_TRUE(w);
+        QLineEdit* producto = w->sText1.value(7);
+        ASSERT_TRUE(producto);
+        producto->setEnabled(true);
+        for (const bool enter : {false, true}) {
+            producto->clear();
+            producto->setFocus(Qt::OtherFocusReason);
+            QApplication::processEvents();
+            QTest::keyClicks(producto, QStringLiteral("a001-a003"));
+            if (enter)
+                QTest::keyClick(producto, Qt::Key_Return);
+            else
+                QTest::keyClick(producto, ',');
+            QApplication::processEvents();
+            EXPECT_EQ(producto->text(), enter ? QStringLiteral("A001-A003") : QStringLiteral("A001-A003,"));
+            if (enter) EXPECT_FALSE(producto->hasFocus());
+        }
+        mdi->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 } // namespace talvero::test

@@ -10,7 +10,10 @@
 //   - freshDatabase(): a new, empty database: an SQLite file in a folder of this process, or a
 //     schema of its own (search_path) in the server's database "postgres". Names carry the
 //     process id, a random part and a counter, so test programs may run in parallel.
-//   - openCompany(cnn): opens `cnn` on a fresh database with sql/Instalacion.SQL applied.
+//   - freshCompanyDatabase(): a new company database, as sql/Instalacion.SQL makes it: a copy of
+//     a template the test program makes once (an SQLite file, or on the server a database of
+//     its own rather than a schema).
+//   - openCompany(cnn): opens `cnn` on a fresh company database.
 //   - dropFreshDatabase(info): removes a fresh database (the fixture does it at TearDown; anything
 //     left is dropped when the test program ends).
 //   - addCompany(cnn, clave, nombre): the GEN_Empresa row most tests need.
@@ -31,6 +34,7 @@ namespace talvero::test {
 
 bool usingPostgres();
 db::ConnectionInfo freshDatabase();
+db::ConnectionInfo freshCompanyDatabase();
 void dropFreshDatabase(const db::ConnectionInfo& info);
 void openCompany(db::Connection& cnn);
 void addCompany(db::Connection& cnn, int clave = 1, const QString& nombre = QStringLiteral("EMPRESA DE PRUEBA"));

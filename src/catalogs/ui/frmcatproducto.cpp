@@ -291,7 +291,8 @@ void frmcatproducto::Busca(int f)
     if (f > kRUT && f <= ImpresionProductos::SSSLinea) {
         // The lower levels list the rows under the lines typed.
         QString condicion;
-        cajas.at(kRUT)->setText(SQL::CondicionRangos(condicion, QStringLiteral("LIN_Clave"), cajas.at(kRUT)->text(), false));
+        cajas.at(kRUT)->setText(SQL::CondicionRangos(condicion, campos.FldFiltroValores, QStringLiteral("LIN_Clave"),
+                                                     cajas.at(kRUT)->text(), false));
         campos.FldFiltro = condicion;
     }
     const int clave = Localiza(campos);

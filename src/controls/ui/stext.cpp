@@ -21,28 +21,6 @@ namespace talvero {
 
 namespace {
 
-// The filter as the lookup dialog takes it (a condition text): each "?" becomes its value,
-// numbers as numbers and texts as quoted literals with their apostrophes doubled.
-QString filtroConValores(const QString& filtro, const QVariantList& valores)
-{
-    QString salida;
-    int siguiente = 0;
-    for (QChar c : filtro) {
-        if (c != u'?' || siguiente >= valores.size()) {
-            salida += c;
-            continue;
-        }
-        const QVariant& v = valores.at(siguiente++);
-        bool numero = false;
-        const qlonglong n = v.toLongLong(&numero);
-        if (numero && v.typeId() != QMetaType::QString)
-            salida += QString::number(n);
-        else
-            salida += u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\'';
-    }
-    return salida;
-}
-
 // The rest of the click that took the focus out of a box whose check kept it there: the user
 // clicked a button, and the button must not act. Its press, when still on its way (a widget
 // the application gives the focus before the press), is dropped; its release reaches the
@@ -199,7 +177,9 @@ void sText::abreBusqueda()
     dialogo.FldCveMaxLen = catalogo_->largoClave;
     dialogo.FldFind = 1;
     dialogo.TipoFldCve = catalogo_->claveNumerica ? 1 : 0;
-    dialogo.FldFiltro = filtroConValores(filtro_, valoresFiltro_);
+    // The filter's values travel bound beside its text, as the box's own key check binds them.
+    dialogo.FldFiltro = filtro_;
+    dialogo.FldFiltroValores = valoresFiltro_;
     dialogo.CodigoSalida = 0;
     dialogo.exec();
     dialogo.Unload();

@@ -73,7 +73,10 @@ ConsultaLocalizar ConsultaLocalizarLista(const LocalizarCampos& c, const QString
     QVariantList valores;
     agregaPruebaDeLlave(c, terminos, valores);
     agregaNiveles(c, terminos, valores);
-    if (!c.FldFiltro.trimmed().isEmpty()) terminos << u'(' + c.FldFiltro + u')';
+    if (!c.FldFiltro.trimmed().isEmpty()) {
+        terminos << u'(' + c.FldFiltro + u')';
+        valores << c.FldFiltroValores;
+    }
     const QString columna = c.FldName1.trimmed().isEmpty() ? c.FldName : c.FldName1;
     for (const QString& palabra : PalabrasDeBusqueda(texto)) {
         terminos << QStringLiteral("UPPER(") + columna + QStringLiteral(") LIKE ? ESCAPE '\\'");

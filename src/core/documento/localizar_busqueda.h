@@ -28,6 +28,9 @@ struct LocalizarCampos {
     QString FldSSSCve;
     QVariant FldSSSVal;
     QString FldFiltro;      // extra condition joined with AND; cleared on unload
+    // The values of FldFiltro's "?" marks, bound in order (a value the calling window holds, a
+    // company key or a typed code, never goes into the condition's text); cleared on unload.
+    QVariantList FldFiltroValores;
     QString FldSQlstr;      // text put right after DabaseName; cleared on unload
     bool FldAgrupa = false; // only grouping rows (CLI_Esagrupador = 1)
     QString OrderBy;        // ORDER BY clause; empty: by FldName

@@ -2,6 +2,7 @@
 #include "core/formato/formato.h"
 
 #include "core/platform/cp1252.h"
+#include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
@@ -172,6 +173,42 @@ QString MascaraMostrada(const QString& guardada)
     return guardada;
 }
 
+// ---- Bounds --------------------------------------------------------------------------------------
+
+int ColumnaMaxima() { return printgeom::widestLine(); }
+
+int RenglonesMaximos() { return printgeom::mostLines(); }
+
+int AnchoImpreso(const QString& mascara)
+{
+    if (mascara.contains(u'#')) return int(std::min<qsizetype>(mascara.size(), 1000000000));
+    const qsizetype x = mascara.indexOf(u'X');
+    if (x < 0) return 0;
+    return std::max(0, Numero(QStringView(mascara).mid(x + 1)));
+}
+
+QString FueraDeLimites(const QString& donde, int codigo, int posicion, const QString& mascara)
+{
+    if (codigo == InicioDetalle) {
+        if (posicion <= RenglonesMaximos()) return {};
+        return QStringLiteral("Los %1 renglones por hoja %2 pasan de %3, los que caben en una hoja, Verifique...")
+            .arg(posicion)
+            .arg(donde)
+            .arg(RenglonesMaximos());
+    }
+    if (posicion > ColumnaMaxima())
+        return QStringLiteral("La posición %1 %2 pasa de la columna %3, la última que cabe en una hoja, Verifique...")
+            .arg(posicion)
+            .arg(donde)
+            .arg(ColumnaMaxima());
+    if (codigo == Constante) return {};
+    if (const int ancho = AnchoImpreso(mascara); ancho > ColumnaMaxima())
+        return QStringLiteral("La mascarilla %1 pasa de %2 letras, las que caben a lo ancho de una hoja, Verifique...")
+            .arg(donde)
+            .arg(ColumnaMaxima());
+    return {};
+}
+
 // ---- Lines ---------------------------------------------------------------------------------------
 
 QStringList Lineas(const QByteArray& bytes)
@@ -262,7 +299,12 @@ QString RevisaRenglones(const QList<RenglonFormato>& renglones)
 {
     for (qsizetype i = 0; i < renglones.size(); ++i) {
         const RenglonFormato& r = renglones.at(i);
-        if (!seEscribe(r) || r.codigo == FinRenglon || r.codigo == Comentario || r.codigo == Constante) continue;
+        if (!seEscribe(r) || r.codigo == FinRenglon || r.codigo == Comentario) continue;
+        const QString fuera =
+            FueraDeLimites(QStringLiteral("del renglón %1 (%2)").arg(i + 1).arg(r.descripcion.trimmed()), r.codigo,
+                           Numero(r.posicion), r.codigo == Constante ? QString() : r.mascara.trimmed());
+        if (!fuera.isEmpty()) return fuera;
+        if (r.codigo == Constante) continue;
         const auto ancho = AnchoTexto(r.mascara.trimmed());
         if (ancho && *ancho < 1)
             return QStringLiteral("La mascarilla \"%1\" del renglón %2 (%3) no indica cuántas letras imprimir; "
@@ -312,6 +354,10 @@ bool Escribe(const QString& ruta, bool laser, const QList<RenglonFormato>& rengl
 ContenidoFormato LeeTexto(const QByteArray& bytes, const TablaCampos& tabla)
 {
     ContenidoFormato out;
+    if (bytes.size() > kBytesMaximos) {
+        out.error = MensajeDemasiadoGrande(bytes.size());
+        return out;
+    }
     const QStringList lineas = Lineas(bytes);
     if (lineas.isEmpty()) return out;
     out.laser = lineas.first() == kLaser;
@@ -332,6 +378,16 @@ ContenidoFormato LeeTexto(const QByteArray& bytes, const TablaCampos& tabla)
                 r.mascara = r.codigo == Constante ? p.mascara : MascaraMostrada(p.mascara);
             }
         }
+        if (r.codigo != Comentario && r.codigo != FinRenglon) {
+            const QString fuera =
+                FueraDeLimites(QStringLiteral("del renglón %1 (%2)").arg(out.renglones.size() + 1).arg(r.descripcion.trimmed()),
+                               r.codigo, Numero(r.posicion), r.mascara);
+            if (!fuera.isEmpty()) {
+                out.renglones.clear();
+                out.error = fuera;
+                return out;
+            }
+        }
         out.renglones.append(r);
     }
     return out;
@@ -339,7 +395,19 @@ ContenidoFormato LeeTexto(const QByteArray& bytes, const TablaCampos& tabla)
 
 ContenidoFormato Lee(const QString& ruta, const TablaCampos& tabla)
 {
+    if (const qint64 tamano = QFileInfo(ruta).size(); tamano > kBytesMaximos) {
+        ContenidoFormato out;
+        out.error = MensajeDemasiadoGrande(tamano);
+        return out;
+    }
     return LeeTexto(LeeBytes(ruta), tabla);
+}
+
+QString MensajeDemasiadoGrande(qint64 bytes)
+{
+    return QStringLiteral("El archivo del formato mide %1 bytes, más de lo que mide un formato de impresión; no se "
+                          "lee, Verifique...")
+        .arg(bytes);
 }
 
 } // namespace talvero::Formato

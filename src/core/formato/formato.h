@@ -124,6 +124,25 @@ QString MascaraGuardada(int ancho);
 // beginning with "!", any other unchanged.
 QString MascaraMostrada(const QString& guardada);
 
+// ---- Bounds ------------------------------------------------------------------------------------
+
+// A layout names no column and prints no text wider than the widest line the printing control
+// lays out, and its detail block takes no more lines than a page holds: a mask "X999999999" or
+// a column of 10^9 would otherwise make each print (and the designer's file) gigabytes of
+// blanks. A file larger than kBytesMaximos is no layout.
+int ColumnaMaxima();
+int RenglonesMaximos();
+inline constexpr qint64 kBytesMaximos = 4 * 1024 * 1024;
+// The characters a mask prints: a numeric mask (with "#") its length, a text mask the number
+// after its "X"; 0 for any other text.
+int AnchoImpreso(const QString& mascaraMostrada);
+// The message refusing a file beyond kBytesMaximos.
+QString MensajeDemasiadoGrande(qint64 bytes);
+// The message refusing a row that goes beyond the bounds, or empty: `donde` names the row in
+// the message ("del renglón 3 (Proveedor)"). For 77 the column is the lines per page;
+// constants and codes without a field are checked for their column only.
+QString FueraDeLimites(const QString& donde, int codigo, int posicion, const QString& mascaraMostrada);
+
 // ---- Designer rows -----------------------------------------------------------------------------
 
 // One row of a designer: one line of the file.
@@ -140,11 +159,13 @@ struct RenglonFormato {
 struct ContenidoFormato {
     std::optional<bool> laser; // the printer kind; nullopt for an empty file
     QList<RenglonFormato> renglones;
+    QString error; // the file is refused (a row beyond the bounds, named): no rows
 };
 
-// The first row written that has a text mask without a width of at least 1: the message that
-// names it, or empty when every row can be written. Rows that are not written (no name) and
-// constants are not looked at.
+// The first row written that has a text mask without a width of at least 1, or a column, lines
+// per page or width beyond the bounds: the message that names it, or empty when every row can
+// be written. Rows that are not written (no name) are not looked at; constants only for their
+// column.
 QString RevisaRenglones(const QList<RenglonFormato>& renglones);
 
 // The file's bytes for the designer's rows: the printer kind, each row with a name of two
@@ -157,7 +178,8 @@ QByteArray Texto(bool laser, const QList<RenglonFormato>& renglones);
 bool Escribe(const QString& ruta, bool laser, const QList<RenglonFormato>& renglones, QString& error);
 
 // The rows of a layout's text, as the designer shows them: each line up to "/*" with the
-// name of its code in the table (empty for a code the kind does not list).
+// name of its code in the table (empty for a code the kind does not list). A row beyond the
+// bounds, or a file beyond kBytesMaximos, refuses the whole layout (error, no rows).
 ContenidoFormato LeeTexto(const QByteArray& bytes, const TablaCampos& tabla);
 // The same from the file; a missing file is created empty first, as every reader of the
 // layouts does, and reads as an empty layout.

@@ -9,6 +9,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
 
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace talvero::Formato {
@@ -78,6 +79,16 @@ const QString& mensajeSinDetalle()
     return m;
 }
 
+// A line beyond the bounds: the message that refuses the layout, or empty.
+QString fueraDeLimites(const EntradaFormato& e, const QString& linea)
+{
+    QString texto = linea.trimmed();
+    if (texto.size() > 60) texto = texto.left(60) + QStringLiteral("...");
+    const QString fuera = FueraDeLimites(QStringLiteral("de la línea %1 (\"%2\")").arg(e.linea).arg(texto), e.codigo,
+                                         e.posicion, e.codigo == Constante ? QString() : e.mascara);
+    return fuera.isEmpty() ? fuera : QStringLiteral("El formato no se puede imprimir: ") + fuera;
+}
+
 // A 77 with lines per page followed by an 88: the block that takes the document's lines.
 bool tieneBloque(const TablaImpresion& layout)
 {
@@ -101,11 +112,13 @@ public:
     }
 
     // Prints the pages; false when the user cancelled, or when a page took no new document
-    // line (the layout starts the lines again on every page), after telling the user.
+    // line (the layout starts the lines again on every page), after telling the user. A
+    // document without lines prints one page: its heading, an empty detail block and its
+    // totals, as the layout lays them out.
     bool Paginas()
     {
         int pagina = 0;
-        while (fila_ < total_) {
+        do {
             ++pagina;
             const int antes = maxFila_;
             lineasHoja_ = 0;
@@ -126,7 +139,7 @@ public:
                 return false;
             }
             p_.SaltoPagina();
-        }
+        } while (fila_ < total_);
         return true;
     }
 
@@ -310,6 +323,11 @@ private:
 TablaImpresion LeeTablaTexto(const QByteArray& bytes, Clase clase)
 {
     TablaImpresion t;
+    if (bytes.size() > kBytesMaximos) {
+        t.vacio = false;
+        t.error = MensajeDemasiadoGrande(bytes.size());
+        return t;
+    }
     const QStringList lineas = Lineas(bytes);
     if (lineas.isEmpty()) return t;
     t.vacio = false;
@@ -323,6 +341,8 @@ TablaImpresion LeeTablaTexto(const QByteArray& bytes, Clase clase)
         if (linea.startsWith(QLatin1String("77"))) {
             const qsizetype coma = linea.indexOf(u',');
             e.posicion = coma < 0 ? 0 : Numero(QStringView(linea).mid(coma + 1));
+            t.error = fueraDeLimites(e, linea);
+            if (!t.error.isEmpty()) return t;
             t.entradas.append(e);
             continue;
         }
@@ -357,6 +377,11 @@ TablaImpresion LeeTablaTexto(const QByteArray& bytes, Clase clase)
         } else {
             e.mascara = MascaraMostrada(partes.mascara);
             if (!orden && e.codigo == 11 && e.mascara.startsWith(u'#')) e.mascara = QStringLiteral("X22");
+        }
+        // Checked before any print mask is made of it.
+        t.error = fueraDeLimites(e, linea);
+        if (!t.error.isEmpty()) return t;
+        if (e.codigo != Constante) {
             e.mascaraEncabezado = mascaraDeEncabezado(e.mascara);
             e.mascaraDetalle = mascaraDeDetalle(e.mascara);
         }
@@ -367,6 +392,12 @@ TablaImpresion LeeTablaTexto(const QByteArray& bytes, Clase clase)
 
 TablaImpresion LeeTabla(const QString& ruta, Clase clase)
 {
+    if (const qint64 tamano = QFileInfo(ruta).size(); tamano > kBytesMaximos) {
+        TablaImpresion t;
+        t.vacio = false;
+        t.error = MensajeDemasiadoGrande(tamano);
+        return t;
+    }
     return LeeTablaTexto(LeeBytes(ruta), clase);
 }
 

@@ -93,6 +93,14 @@ int columnsAcross(bool landscape, double charsPerInch, quint8 pitch)
     return int(std::floor(printableWidth(landscape) * charsPerInch * pitchFactor(format) + 1e-9));
 }
 
+int widestLine()
+{
+    static const int n = columnsAcross(true, kMaxCharsPerInch, PrintFormat::Condensed);
+    return n;
+}
+
+int mostLines() { return printableHeightUnits(false) * kMaxLinesPerInch / kUnitsPerInch; }
+
 } // namespace printgeom
 
 // ---- The control ---------------------------------------------------------------------------------
@@ -144,9 +152,12 @@ void PrinterControl::ModoForma(bool activo)
 void PrinterControl::ConfiguraPagina(int letrasPorPulgada, int renglonesPorPulgada, int atributo,
                                      int orientacion)
 {
-    if (letrasPorPulgada > 0) setup_.charsPerInch = std::clamp(letrasPorPulgada, 4, 40);
+    if (letrasPorPulgada > 0)
+        setup_.charsPerInch = std::clamp(letrasPorPulgada, printgeom::kMinCharsPerInch, printgeom::kMaxCharsPerInch);
     if (renglonesPorPulgada > 0)
-        setup_.lineHeight = qRound(double(printgeom::kUnitsPerInch) / std::clamp(renglonesPorPulgada, 3, 12));
+        setup_.lineHeight = qRound(double(printgeom::kUnitsPerInch) /
+                                   std::clamp(renglonesPorPulgada, printgeom::kMinLinesPerInch,
+                                              printgeom::kMaxLinesPerInch));
     if (atributo >= 0) Atributo(atributo);
     if (orientacion >= 0) setup_.orientation = orientacion == 1 ? 1 : 0;
     if (!abierto_) setupPendiente_ = true;
@@ -327,9 +338,14 @@ int PrinterControl::RenglonesRestantes() const
 void PrinterControl::pon(const QString& texto, int ancho, int columna)
 {
     if (!abierto_) return;
-    QString t = limpia(texto);
-    if (ancho > 0) t = t.leftJustified(ancho, u' ', true);
+    // Nothing goes past the widest line a page shows: a column or a width beyond it would only
+    // fill memory with blanks no page prints.
+    const int ultima = printgeom::widestLine();
     if (columna >= 0) Columna(columna);
+    if (cursor_ >= ultima) return;
+    QString t = limpia(texto);
+    if (ancho > 0) t = t.leftJustified(std::min(ancho, ultima), u' ', true);
+    if (t.size() > ultima - cursor_) t.truncate(ultima - cursor_);
     if (t.isEmpty()) return;
 
     PrintFormat blanco = setup_.format;

@@ -119,11 +119,20 @@ inline constexpr int kUnitsPerInch = 120;     // line heights
 inline constexpr double kSemiCondensed = 1.2; // pitch factors over normal type
 inline constexpr double kCondensed = 2.1;
 inline constexpr int kAdditionalText = 30; // 1/120 inch kept for the additional text (1/4 inch)
+inline constexpr int kMinCharsPerInch = 4;  // the pitches and spacings ConfiguraPagina accepts
+inline constexpr int kMaxCharsPerInch = 40;
+inline constexpr int kMinLinesPerInch = 3;
+inline constexpr int kMaxLinesPerInch = 12;
 double pitchFactor(PrintFormat format);   // characters per inch over normal type
 double printableWidth(bool landscape);    // inches
 int printableHeightUnits(bool landscape); // 1/120 inch
 // Characters of that pitch across the printable width.
 int columnsAcross(bool landscape, double charsPerInch, quint8 pitch);
+// The widest line the control lays out (a landscape page in its smallest type): nothing is
+// written past this column. And the most lines a page holds (a portrait page at the closest
+// spacing).
+int widestLine();
+int mostLines();
 } // namespace printgeom
 
 class PrinterControl {

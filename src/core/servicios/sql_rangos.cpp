@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace talvero::SQL {
@@ -86,9 +87,9 @@ QString ddmmyy(const QDate& d)
 }
 QString fechaSql(const QDate& d) { return u'\'' + d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00'"); }
 
-}  // namespace
-
-QString CondicionRangos(QString& condicion, const QString& columna, const QString& lista, bool entrecomillado)
+// The terms of a list; `valor` writes each value (normalised: a number as parsed) into a term.
+QString rangos(QString& condicion, const QString& columna, const QString& lista, bool entrecomillado,
+               const std::function<QString(const QString&)>& valor)
 {
     QStringList terminos;
     QStringList normalizada;
@@ -96,7 +97,7 @@ QString CondicionRangos(QString& condicion, const QString& columna, const QStrin
         const qsizetype dash = item.indexOf(u'-');
         if (dash < 0) {
             const QString value = entrecomillado ? item : numero(item);
-            terminos << columna + QStringLiteral(" = ") + (entrecomillado ? literal(value) : value);
+            terminos << columna + QStringLiteral(" = ") + valor(value);
             normalizada << value;
             continue;
         }
@@ -112,15 +113,38 @@ QString CondicionRangos(QString& condicion, const QString& columna, const QStrin
             lower = a.toString();
             upper = b.toString();
         }
-        const auto value = [&](const QString& v) { return entrecomillado ? literal(v) : v; };
-        if (lower == upper)
-            terminos << columna + QStringLiteral(" = ") + value(lower);
-        else
-            terminos << columna + QStringLiteral(" BETWEEN ") + value(lower) + QStringLiteral(" AND ") + value(upper);
+        if (lower == upper) {
+            terminos << columna + QStringLiteral(" = ") + valor(lower);
+        } else {
+            const QString desde = valor(lower);
+            terminos << columna + QStringLiteral(" BETWEEN ") + desde + QStringLiteral(" AND ") + valor(upper);
+        }
         normalizada << lower + u'-' + upper;
     }
     agrega(condicion, terminos);
     return normalizada.join(u',');
+}
+
+}  // namespace
+
+QString CondicionRangos(QString& condicion, const QString& columna, const QString& lista, bool entrecomillado)
+{
+    return rangos(condicion, columna, lista, entrecomillado,
+                  [entrecomillado](const QString& v) { return entrecomillado ? literal(v) : v; });
+}
+
+QString CondicionRangos(QString& condicion, QVariantList& valores, const QString& columna, const QString& lista,
+                        bool entrecomillado)
+{
+    return rangos(condicion, columna, lista, entrecomillado, [&](const QString& v) {
+        if (entrecomillado) {
+            valores << v;
+        } else {
+            const Decimal d = rGenerales::ValDecimal(v);
+            valores << (d.truncated() == d ? QVariant(qlonglong(d.toLongLong())) : QVariant::fromValue(d));
+        }
+        return QStringLiteral("?");
+    });
 }
 
 QString CondicionRangosFecha(QString& condicion, const QString& columna, const QString& lista)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 namespace talvero::SQL {
 
@@ -17,6 +18,10 @@ namespace talvero::SQL {
 // values are texts. Returns the list in normalised form for the window to show; an empty list
 // leaves the condition alone and returns the empty text.
 QString CondicionRangos(QString& condicion, const QString& columna, const QString& lista, bool entrecomillado);
+// The same with "?" marks in the terms and the values appended to `valores` in their order
+// (numbers bound as numbers, texts as texts), for a statement that binds them.
+QString CondicionRangos(QString& condicion, QVariantList& valores, const QString& columna, const QString& lista,
+                        bool entrecomillado);
 
 // The same for dates typed as ddmmyy, ddmmyyyy or dd/mm/yy(yy). Items whose dates cannot be
 // read are left out. The dates go into the condition as 'YYYY-MM-DD 00:00:00', the literal

@@ -4,6 +4,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/maintenance.h"
 #include "core/db/procedures.h"
+#include "core/db/sessionlock.h"
 #include "core/sesion/fechaproceso.h"
 #include "core/globales.h"
 #include "core/sesion/inicio.h"
@@ -85,6 +86,14 @@ Login::Resultado Login::intento(const QString& usuario, const QString& clave)
 
     try {
         gCnn.open(gEmpresa->conexion());
+        // The session's token and its lock, held until the session ends.
+        gFichaSesion = db::newSessionToken();
+        try {
+            AseguraCandadoSesion();
+        } catch (const db::DbError& e) {
+            // The postings take it again before they leave anything pending.
+            anota({}, e.nativeNumber(), e.description());
+        }
         if (gUsuarioID != 0) {
             GLOBALES::LiberaRecordset();
             gCnn.callProcedure(QStringLiteral("AU_IniciaSesion"), {gUsuarioID});
@@ -312,6 +321,8 @@ void Login::abandonaSesion()
         }
     }
     sesionRegistrada_ = false;
+    SueltaCandadoSesion();
+    gFichaSesion.clear();
     gCnn.close();
 }
 

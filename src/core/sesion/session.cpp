@@ -1,5 +1,6 @@
 #include "core/sesion/session.h"
 
+#include "core/db/sessionlock.h"
 #include "core/sesion/parametros.h"
 
 namespace talvero {
@@ -11,6 +12,7 @@ int gUsuarioID = 0;
 int gUsuarioSesion = 0;
 QDateTime gFechaProceso;
 QString gNombreComputadora;
+QString gFichaSesion;
 bool gBaseContableDisponible = false;
 QString gDirectorioPrograma;
 QStringList gSegmentosProducto;
@@ -48,8 +50,28 @@ bool gDesdeSolicitudCheque = false;
 
 QDateTime noDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
 
+namespace {
+
+db::SessionLock& candadoSesion()
+{
+    static db::SessionLock candado;
+    return candado;
+}
+
+} // namespace
+
+void AseguraCandadoSesion()
+{
+    if (gFichaSesion.isEmpty()) gFichaSesion = db::newSessionToken();
+    candadoSesion().hold(gCnn, gFichaSesion);
+}
+
+void SueltaCandadoSesion() { candadoSesion().release(); }
+
 void resetSession()
 {
+    SueltaCandadoSesion();
+    gFichaSesion.clear();
     gCnn.close();
     gCnnContable.close();
     gEmpClave = 0;

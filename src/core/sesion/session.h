@@ -19,6 +19,8 @@ extern int gUsuarioID;                // user id
 extern int gUsuarioSesion;            // user id as the user check leaves it: 0 master/no users, -1 wrong password
 extern QDateTime gFechaProceso;       // process date; 01/01/1900 when none
 extern QString gNombreComputadora;    // workstation name
+extern QString gFichaSesion;          // this session's token, made at login: names what the
+                                      // session leaves pending and the lock below
 extern bool gBaseContableDisponible;  // the accounting database is reachable
 extern QString gDirectorioPrograma;   // program folder, with a trailing separator
 extern QStringList gSegmentosProducto; // level masks of product codes, level 1 first (GLOBALES::SeparaSegmentos)
@@ -82,6 +84,13 @@ extern db::Recordset gRs;
 
 // Puts every value back to its state before a login (closes the connections).
 void resetSession();
+
+// The lock this session holds on gCnn's database for its whole life under gFichaSesion (a token
+// is made when there is none), taken again when the link was lost and reopened
+// (core/db/sessionlock.h); throws DbError when it cannot be held. Work left pending under the
+// token is settled by another session only once the lock is gone.
+void AseguraCandadoSesion();
+void SueltaCandadoSesion();
 
 // 01/01/1900, the date that means "no date".
 QDateTime noDate();

@@ -249,6 +249,7 @@ void FrmDisenadorFormato::CargarArchivo(const QString& nombre)
     for (int f = 1; f < fgDetalles->Rows(); ++f)
         PonRenglon(f, RenglonFormato());
     const ContenidoFormato contenido = Lee(Ruta(nombre, tabla_.clase), tabla_);
+    if (!contenido.error.isEmpty()) MsgBox(contenido.error, vbInformation, windowTitle());
     if (contenido.laser) chImpresoraLaser->setChecked(*contenido.laser);
     for (qsizetype i = 0; i < contenido.renglones.size(); ++i) {
         const int f = int(i) + 1;

@@ -259,6 +259,7 @@ void Localizar::Unload()
     LocalizarBase::Unload();
     FldSQlstr.clear();
     FldFiltro.clear();
+    FldFiltroValores.clear();
 }
 
 void Localizar::ajustaColumnas(int margen)

@@ -66,6 +66,12 @@ VentanaListado::VentanaListado(const Definicion& definicion, QWidget* parent) : 
     raiz->addLayout(cuerpo);
     FijaTamano(860, 600);
     rGenerales::InstalaTeclaComoTab(this);
+    // The filter installed last runs first: the boxes' own keys (F3, and Enter writing the
+    // product box's codes in their form) come before Enter moves on as Tab.
+    for (QLineEdit* caja : std::as_const(sText1)) {
+        caja->removeEventFilter(this);
+        caja->installEventFilter(this);
+    }
 
     // Defaults of an opening.
     StatusHint::instance().clear();

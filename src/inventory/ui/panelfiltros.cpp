@@ -370,7 +370,10 @@ void PanelFiltros::Busca(int caja)
     dialogo.FldName = k.descripcion;
     dialogo.FldCveMaxLen = k.largo;
     dialogo.TipoFldCve = caja == 3 ? (Parametros.EMP_TipoCodigoProducto ? 1 : 0) : 1;
-    if (caja == 2) dialogo.FldFiltro = QStringLiteral("EMP_Clave = %1").arg(gEmpClave);
+    if (caja == 2) {
+        dialogo.FldFiltro = QStringLiteral("EMP_Clave = ?");
+        dialogo.FldFiltroValores = {gEmpClave};
+    }
     // A sub-level lists the children of the keys its parent boxes lead with.
     dialogo.FldFind = k.niveles;
     if (k.niveles >= 2) {

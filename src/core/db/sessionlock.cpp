@@ -1,0 +1,143 @@
+#include "core/db/sessionlock.h"
+
+#include "core/db/dberror.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace talvero::db {
+
+namespace {
+
+const QString kNoTomado = QStringLiteral(
+    "No se pudo asegurar la sesión en la base de datos de la empresa; intente de nuevo en unos momentos.");
+
+bool sqlite(const Connection& c) { return c.engine() == Engine::SQLite; }
+
+// The advisory lock's key: the token's 64 bits, and the two halves pg_locks shows them as.
+qint64 key(const QString& token) { return qint64(token.toULongLong(nullptr, 16)); }
+qint64 high(const QString& token) { return qint64((quint64(key(token)) >> 32) & 0xffffffffu); }
+qint64 low(const QString& token) { return qint64(quint64(key(token)) & 0xffffffffu); }
+
+// Which database a lock was taken on.
+QString place(const ConnectionInfo& i)
+{
+    return i.engine == Engine::SQLite ? QFileInfo(i.path).absoluteFilePath()
+                                      : i.host + u':' + QString::number(i.port) + u'/' + i.database;
+}
+
+// SQLite: the lock file of a token, beside the database file.
+QString lockFile(const ConnectionInfo& i, const QString& token)
+{
+    const QString base = i.path.isEmpty() || i.path == u":memory:"
+                             ? QDir::temp().filePath(QStringLiteral("talvero"))
+                             : QFileInfo(i.path).absoluteFilePath();
+    return base + QStringLiteral("-sesiones/") + token + QStringLiteral(".lck");
+}
+
+qlonglong number(Connection& c, const QString& sql, const QVariantList& values)
+{
+    Recordset rs = c.execute(sql, values);
+    return rs.eof() ? 0 : rs.value(0).toLongLong();
+}
+
+const QString kHeld = QStringLiteral(
+    "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND objsubid = 1 AND "
+    "database = (SELECT oid FROM pg_database WHERE datname = current_database()) AND classid::bigint = ? AND "
+    "objid::bigint = ?");
+
+}  // namespace
+
+QString newSessionToken()
+{
+    quint64 n = 0;
+    while (n == 0) n = QRandomGenerator::system()->generate64();
+    return QStringLiteral("%1").arg(n, 16, 16, QChar(u'0'));
+}
+
+SessionLock::~SessionLock() { release(); }
+
+bool SessionLock::heldOn(Connection& c) const
+{
+    if (sqlite(c)) return file_ >= 0;
+    return number(c, kHeld + QStringLiteral(" AND pid = pg_backend_pid()"), {high(token_), low(token_)}) > 0;
+}
+
+void SessionLock::hold(Connection& c, const QString& token, int seconds)
+{
+    const QString where = place(c.info());
+    if (token == token_ && where == where_ && heldOn(c)) {
+        connection_ = &c;
+        return;
+    }
+    if (token != token_ || where != where_) release();
+    token_ = token;
+    where_ = where;
+    connection_ = &c;
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
+        if (sqlite(c)) {
+            path_ = lockFile(c.info(), token);
+            QDir().mkpath(QFileInfo(path_).absolutePath());
+            if (file_ < 0) file_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+            if (file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) == 0) return;
+        } else {
+            Recordset rs = c.execute(QStringLiteral("SELECT pg_try_advisory_lock(?)"), {key(token)});
+            if (!rs.eof() && rs.value(0).toBool()) return;
+        }
+        if (reloj.elapsed() > qint64(seconds) * 1000) {
+            if (file_ >= 0) {
+                ::close(file_);
+                file_ = -1;
+            }
+            throw DbError(native::Other, kNoTomado);
+        }
+        QThread::msleep(100);
+    }
+}
+
+void SessionLock::release()
+{
+    if (file_ >= 0) {
+        QFile::remove(path_);
+        ::close(file_);
+        file_ = -1;
+    } else if (connection_ && !token_.isEmpty() && connection_->isOpen() && !sqlite(*connection_) &&
+               connection_->transactionLevel() == 0) {
+        try {
+            while (heldOn(*connection_))
+                connection_->execute(QStringLiteral("SELECT pg_advisory_unlock(?)"), {key(token_)});
+        } catch (const std::exception&) {
+            // A connection that cannot answer has let the lock go with its session.
+        }
+    }
+    connection_ = nullptr;
+    token_.clear();
+    where_.clear();
+}
+
+bool sessionAlive(Connection& c, const QString& token)
+{
+    if (token.isEmpty()) return false;
+    if (!sqlite(c)) return number(c, kHeld, {high(token), low(token)}) > 0;
+    const QString path = lockFile(c.info(), token);
+    const int f = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    // No file: the session ended and took it away. A file that cannot be opened is not proof.
+    if (f < 0) return errno != ENOENT;
+    const bool held = ::flock(f, LOCK_EX | LOCK_NB) != 0;
+    if (!held) QFile::remove(path); // its owner stopped without ending: the file is left over
+    ::close(f);
+    return held;
+}
+
+}  // namespace talvero::db

@@ -1,0 +1,63 @@
+// The lock a session holds on its company database for its whole life: another session sees it
+// alive while it holds the lock and gone once it lets it go (or, on a server, once its
+// connection ends), and nobody else can take it meanwhile.
+#include "core/db/sessionlock.h"
+#include "core/sesion/session.h"
+#include "support/testdb.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+using namespace talvero;
+using talvero::test::CompanyDbTest;
+
+namespace {
+
+class SesionTest : public CompanyDbTest {};
+
+TEST_F(SesionTest, ASessionIsAliveWhileItHoldsItsLockAndGoneAfter)
+{
+    db::Connection otra;
+    otra.open(gCnn.info());
+    const QString ficha = db::newSessionToken();
+    EXPECT_EQ(ficha.size(), 16);
+    EXPECT_NE(ficha, db::newSessionToken());
+    EXPECT_FALSE(db::sessionAlive(otra, ficha));
+    EXPECT_FALSE(db::sessionAlive(otra, QString()));
+
+    db::SessionLock candado;
+    candado.hold(gCnn, ficha);
+    candado.hold(gCnn, ficha); // held already: kept as it is
+    EXPECT_TRUE(db::sessionAlive(otra, ficha));
+    EXPECT_TRUE(db::sessionAlive(gCnn, ficha));
+    {
+        // No other session takes a live session's lock.
+        db::SessionLock intruso;
+        EXPECT_THROW(intruso.hold(otra, ficha, 0), db::DbError);
+    }
+    EXPECT_TRUE(db::sessionAlive(otra, ficha));
+    candado.release();
+    EXPECT_FALSE(db::sessionAlive(otra, ficha));
+
+    // The session's own routine: a token made when there is none, held until the session ends.
+    gFichaSesion.clear();
+    AseguraCandadoSesion();
+    EXPECT_FALSE(gFichaSesion.isEmpty());
+    EXPECT_TRUE(db::sessionAlive(otra, gFichaSesion));
+    const QString propia = gFichaSesion;
+    if (test::usingPostgres()) {
+        // On a server the lock ends with the connection, however it ends (the server takes a
+        // moment to end a session whose client has closed).
+        gCnn.close();
+        QElapsedTimer reloj;
+        reloj.start();
+        while (db::sessionAlive(otra, propia) && reloj.elapsed() < 5000) QThread::msleep(20);
+        EXPECT_FALSE(db::sessionAlive(otra, propia));
+        gCnn.open(otra.info());
+    }
+    SueltaCandadoSesion();
+    EXPECT_FALSE(db::sessionAlive(otra, propia));
+    otra.close();
+}
+
+} // namespace
