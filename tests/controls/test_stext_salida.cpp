@@ -7,9 +7,11 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/ui/segmentoscontables.h"
 #include "support/mensajes_foco.h"
 #include "windowfixture.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 using namespace talvero;
@@ -174,6 +176,43 @@ TEST(sTextLista, TypingChoosesTheItemThatBeginsWithIt)
     QTest::keyClick(estados, Qt::Key_M);
     EXPECT_EQ(estados->text(), QString::fromUtf8("MICHOACÁN"));
     EXPECT_EQ(cambios, 5);
+}
+
+} // namespace
+
+namespace {
+
+// The segment boxes of an account or cost centre are made after box 0: when box 0 is the
+// program's box, so is each of them, with its leave check (one message for one leave).
+TEST(sTextSegmentos, SegmentBoxesAreTheProgramsBoxes)
+{
+    test::UiQueTomaElFoco mensajes;
+    ScopedUi instalada{&mensajes};
+    QWidget window;
+    auto* fila = new QHBoxLayout(&window);
+    auto* caja0 = new sText(&window);
+    caja0->setObjectName(QStringLiteral("txtCentroCOSTO(0)"));
+    fila->addWidget(caja0);
+    auto* otra = new QLineEdit(&window);
+    fila->addWidget(otra);
+    QList<QLineEdit*> cajas{caja0};
+    int siguiente = 0;
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, QStringLiteral("99 99 999"), cajas, 1, siguiente);
+    ASSERT_EQ(cajas.size(), 3);
+    for (QLineEdit* c : cajas) EXPECT_NE(qobject_cast<sText*>(c), nullptr) << c->objectName().toStdString();
+    auto* segunda = qobject_cast<sText*>(cajas.at(1));
+    ASSERT_NE(segunda, nullptr);
+    QObject::connect(segunda, &sText::Validar, segunda, [&](int, bool&) {
+        MsgBox(QStringLiteral("Centro de Costos no existe"));
+        segunda->setFocus(Qt::OtherFocusReason);
+    });
+    uitest::showActive(window);
+    segunda->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(segunda, QStringLiteral("99"));
+    QTest::keyClick(segunda, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(mensajes.messages(), QStringList{QStringLiteral("Centro de Costos no existe")});
 }
 
 } // namespace

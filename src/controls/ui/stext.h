@@ -42,7 +42,8 @@ class sText : public QLineEdit {
     Q_PROPERTY(int Edit READ Edit WRITE setEdit)
 
 public:
-    explicit sText(QWidget* parent = nullptr);
+    // Invokable: the segment boxes of an account or cost centre are made after box 0's class.
+    Q_INVOKABLE explicit sText(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
     void setText_(const QString& texto) { setText(texto); }
