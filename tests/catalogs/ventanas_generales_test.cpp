@@ -179,6 +179,10 @@ TEST_F(VentanaProveedores, TabFollowsTheAddressAndTheStateListFindsWhatIsTyped)
     QTest::qWait(20);
     auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
     ASSERT_NE(ventana, nullptr);
+    // It opens on a field of its own, not on its toolbar.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(ventana->BtnBarra1->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
     const QList<QWidget*> orden{ventana->rtxtbox1[Nombre], ventana->rtxtbox1[Calle], ventana->rtxtbox1[NumExterior],
                                 ventana->rtxtbox1[NumInterior], ventana->rtxtbox1[Colonia], ventana->rtxtbox1[Ciudad],
                                 ventana->rtxtbox1[Municipio], ventana->combo1[2]};

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -403,6 +404,16 @@ public:
     BtnBarra* barra;
     QHash<QString, QLineEdit*> campos;
     QStringList pulsados;
+
+protected:
+    // As the catalog windows do: each activation shows the record and leaves the focus on the
+    // toolbar.
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::ActivationChange && isActiveWindow())
+            QTimer::singleShot(0, this, [this] { barra->boton(barra::Otro)->setFocus(); });
+    }
 };
 
 // The window that has the focus owns its keys: it opens on its first field (not on its
@@ -443,6 +454,29 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
         if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
     }
     EXPECT_EQ(w->pulsados, (QStringList{"Alta", "Otro", "Sig"}));
+
+    // Opened while the main window is not active (another program had the screen): once the
+    // main window is active again, the window starts on its first field all the same.
+    principal->mdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    accionDe(barra, "RepInvfisico2")->trigger();
+    QTest::qWait(20);
+    w = static_cast<VentanaConBarra*>(Despachador::VentanaAbierta("Kardex"));
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(principal);
+    QTest::qWait(30);
+    EXPECT_EQ(QApplication::focusWidget(), w->campos["fecha"]);
+    // Later activations are the clerk's coming back: the window alone decides (this one, its toolbar).
+    w->campos["almacen"]->setFocus();
+    QApplication::setActiveWindow(&otra);
+    QTest::qWait(10);
+    QApplication::setActiveWindow(principal);
+    QTest::qWait(30);
+    EXPECT_NE(w->focusWidget(), w->campos["fecha"]);
     principal->mdiArea()->closeAllSubWindows();
     principal->close();
 }

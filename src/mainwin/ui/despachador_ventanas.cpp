@@ -84,6 +84,34 @@ private:
     bool cerrandoMarco_ = false;
 };
 
+// A window opened while the main window is not the active one (the program just started, or
+// another program has the screen) is activated later, and its activation may put the focus on
+// its toolbar: once that first activation has run, with what the window asked for itself, the
+// window starts on its first field. Later activations are the clerk's coming back: untouched.
+class EnCampoAlActivarse : public QObject {
+public:
+    explicit EnCampoAlActivarse(QWidget* ventana) : QObject(ventana), ventana_(ventana)
+    {
+        ventana->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == ventana_ && evento->type() == QEvent::ActivationChange && ventana_->isActiveWindow()) {
+            ventana_->removeEventFilter(this);
+            QWidget* w = ventana_;
+            // After the window's own handling of the activation and the focus it queued.
+            QTimer::singleShot(0, w, [w] { QTimer::singleShot(0, w, [w] { rGenerales::FocoAlPrimerCampo(w); }); });
+            deleteLater();
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QWidget* ventana_;
+};
+
 // The frame of a window inside the MDI area: Tab from a control of the window goes to the next
 // control on screen.
 class MarcoVentana : public QMdiSubWindow {
@@ -168,7 +196,10 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
     muestra(w, a.modo);
     aplica(w, a.valores, true);
     // A window opens on its first field or grid (its load may have chosen another field).
-    if (nueva) QTimer::singleShot(0, w, [w] { rGenerales::FocoAlPrimerCampo(w); });
+    if (nueva) {
+        QTimer::singleShot(0, w, [w] { rGenerales::FocoAlPrimerCampo(w); });
+        if (!w->isActiveWindow()) new EnCampoAlActivarse(w);
+    }
 }
 
 } // namespace
