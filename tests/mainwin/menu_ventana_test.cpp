@@ -404,17 +404,25 @@ public:
     BtnBarra* barra;
     QHash<QString, QLineEdit*> campos;
     QStringList pulsados;
+    // As the catalog windows do: each activation shows the record and leaves the focus on the
+    // toolbar (while true).
+    static inline bool barraAlActivarse = false;
 
 protected:
-    // As the catalog windows do: each activation shows the record and leaves the focus on the
-    // toolbar.
     void changeEvent(QEvent* e) override
     {
         QWidget::changeEvent(e);
-        if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        if (barraAlActivarse && e->type() == QEvent::ActivationChange && isActiveWindow())
             QTimer::singleShot(0, this, [this] { barra->boton(barra::Otro)->setFocus(); });
     }
 };
+
+// The activation of a window comes from the event loop, later under a busy machine: the focus is
+// waited for a while.
+void esperaFoco(QWidget* esperado)
+{
+    for (int i = 0; i < 100 && QApplication::focusWidget() != esperado; ++i) QTest::qWait(20);
+}
 
 // The window that has the focus owns its keys: it opens on its first field (not on its
 // toolbar), Tab follows the fields as they stand on screen, and Alt with a letter of its
@@ -432,6 +440,7 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
     QTest::qWait(20);
     auto* w = static_cast<VentanaConBarra*>(Despachador::VentanaAbierta("Kardex"));
     ASSERT_NE(w, nullptr);
+    esperaFoco(w->campos["fecha"]);
     EXPECT_EQ(QApplication::focusWidget(), w->campos["fecha"]);
 
     QStringList recorrido;
@@ -460,6 +469,7 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
     principal->mdiArea()->closeAllSubWindows();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VentanaConBarra::barraAlActivarse = true;
     QWidget otra;
     otra.show();
     QApplication::setActiveWindow(&otra);
@@ -468,7 +478,7 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
     w = static_cast<VentanaConBarra*>(Despachador::VentanaAbierta("Kardex"));
     ASSERT_NE(w, nullptr);
     QApplication::setActiveWindow(principal);
-    QTest::qWait(30);
+    esperaFoco(w->campos["fecha"]);
     EXPECT_EQ(QApplication::focusWidget(), w->campos["fecha"]);
     // Later activations are the clerk's coming back: the window alone decides (this one, its toolbar).
     w->campos["almacen"]->setFocus();
@@ -477,6 +487,7 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
     QApplication::setActiveWindow(principal);
     QTest::qWait(30);
     EXPECT_NE(w->focusWidget(), w->campos["fecha"]);
+    VentanaConBarra::barraAlActivarse = false;
     principal->mdiArea()->closeAllSubWindows();
     principal->close();
 }
