@@ -39,15 +39,6 @@ namespace {
 
 using namespace cajaProveedor;
 
-void teclea(const QString& texto)
-{
-    for (QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-void tecla(Qt::Key k)
-{
-    QTest::keyClick(QApplication::focusWidget(), k);
-}
-
 using VentanasGenerales = CatalogosGeneralesTest;
 
 TEST_F(VentanasGenerales, WarehouseTypedIntoTheGridIsStoredOnceItsAccountIsConfirmed)
