@@ -1,6 +1,12 @@
 // The payables area at program start: its procedures and the windows its menu options open.
+#include "mainwin/ui/despachador_ventanas.h"
 #include "payables/procedures.h"
+#include "payables/ui/formato_recibooficial.h"
 
 namespace talvero {
-void RegistraArea_payables() { registerPayablesProcedures(); }
+void RegistraArea_payables()
+{
+    registerPayablesProcedures();
+    Despachador::RegistraVentana<Formato_ReciboOficial>(QStringLiteral("Formato_ReciboOficial"));
+}
 } // namespace talvero
