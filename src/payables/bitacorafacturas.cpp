@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
 #include "core/platform/printer.h"
+#include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/sql_rangos.h"
@@ -38,6 +39,8 @@ QString NombreEstado(const QString& clave)
         if (clave.trimmed() == QLatin1Char(e.clave)) return QString::fromUtf8(e.nombre);
     return QString();
 }
+
+QString TextoTotal(const Decimal& total) { return printmask::formatoNumero(total, u"#,##0.00"); }
 
 std::optional<Entrada> Busca(db::Connection& cnn, qint32 proveedor, const QString& factura)
 {

@@ -23,6 +23,8 @@ struct Estado {
 // 'R' "Recibida", 'F' "En Firma", 'O' "Oficial", 'E' "Enviada", 'C' "Cancelada".
 const QList<Estado>& Estados();
 QString NombreEstado(const QString& clave);
+// A total as the capture shows it ("#,##0.00").
+QString TextoTotal(const Decimal& total);
 
 struct Entrada {
     QDate fecha;            // arrival

@@ -2,11 +2,13 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "payables/procedures.h"
 #include "payables/ui/formato_recibooficial.h"
+#include "payables/ui/frmbitacorafacturas.h"
 
 namespace talvero {
 void RegistraArea_payables()
 {
     registerPayablesProcedures();
     Despachador::RegistraVentana<Formato_ReciboOficial>(QStringLiteral("Formato_ReciboOficial"));
+    Despachador::RegistraVentana<frmBitacoraFacturas>(QStringLiteral("frmBitacoraFacturas"));
 }
 } // namespace talvero
