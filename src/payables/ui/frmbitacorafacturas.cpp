@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -75,11 +76,12 @@ frmBitacoraFacturas::frmBitacoraFacturas(QWidget* parent) : QWidget(parent)
 
     auto* rejilla = new QGridLayout;
     int fila = 0;
-    const auto renglon = [&](const QString& etiqueta, QWidget* campo, QWidget* extra = nullptr) {
+    // A field without a companion on its right spans the whole row when it is wide.
+    const auto renglon = [&](const QString& etiqueta, QWidget* campo, QWidget* extra = nullptr, bool ancho = false) {
         auto* l = new QLabel(etiqueta);
         l->setBuddy(campo);
         rejilla->addWidget(l, fila, 0);
-        rejilla->addWidget(campo, fila, 1);
+        rejilla->addWidget(campo, fila, 1, 1, ancho ? 2 : 1);
         if (extra) rejilla->addWidget(extra, fila, 2);
         ++fila;
     };
@@ -88,11 +90,11 @@ frmBitacoraFacturas::frmBitacoraFacturas(QWidget* parent) : QWidget(parent)
     renglon(QStringLiteral("Factura"), txtFactura);
     renglon(QStringLiteral("Fecha Fac"), txtFechaFac);
     renglon(QStringLiteral("Total Fac"), txtTotalFac);
-    renglon(QStringLiteral("Observaciones"), txtObservaciones);
-    rejilla->addWidget(txtObservaciones, fila - 1, 1, 1, 2);
+    renglon(QStringLiteral("Observaciones"), txtObservaciones, nullptr, true);
     renglon(QStringLiteral("Estado"), txtEstado);
     renglon(QStringLiteral("Orden compra"), txtOC, lblFechaSolPago);
     rejilla->setColumnStretch(2, 1);
+    setMinimumWidth(640);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(btnGrabar);
@@ -122,7 +124,8 @@ frmBitacoraFacturas::frmBitacoraFacturas(QWidget* parent) : QWidget(parent)
     LimpiarCampos();
     lblNuevo->show();
     btnNuevo->setEnabled(false);
-    GLOBALES::CentraForma(this);
+    // Centred once it stands in the main window.
+    QTimer::singleShot(0, this, [this] { GLOBALES::CentraForma(this); });
     txtFecha->setFocus();
 }
 
