@@ -6,6 +6,9 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "payables/bitacorafacturas.h"
 #include "payables/ui/frmbitacorafacturas.h"
+#include "payables/ui/frmbitacorafacturasreporte.h"
+#include "core/platform/printer.h"
+#include <QRadioButton>
 #include "support/decimales.h"
 #include "support/testdb.h"
 #include "support/ventanas.h"
@@ -123,6 +126,46 @@ TEST_F(BitacoraVentana, ANewEntryIsTypedAndSavedByKeyboard)
     EXPECT_EQ(e->estado, QStringLiteral("F"));
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_BitacoraFacturas"));
     EXPECT_EQ(rs.value(0).toLongLong(), 1);
+}
+
+TEST_F(BitacoraVentana, TheReportIsAskedAndPrintedByKeyboard)
+{
+    BitacoraFacturas::Entrada e;
+    e.fecha = QDate(2025, 12, 1);
+    e.proveedor = 1;
+    e.factura = QStringLiteral("A-7");
+    e.fechaFactura = QDate(2025, 11, 28);
+    e.total = D("580");
+    ASSERT_TRUE(BitacoraFacturas::Guarda(gCnn, e, true));
+    Despachador::EjecutaOpcion(QStringLiteral("REPBITFAC"));
+    QPointer<frmBitacoraFacturasReporte> r =
+        qobject_cast<frmBitacoraFacturasReporte*>(Despachador::VentanaAbierta(QStringLiteral("frmBitacoraFacturasReporte")));
+    ASSERT_NE(r, nullptr);
+    muestraActiva(*r);
+    r->txtFechaIni->setFocus();
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("Reporte de Facturas"));
+    // A range with a start and no end sends the cursor to its end.
+    QTest::keyClicks(r->txtFechaIni, QStringLiteral("01122025"));
+    for (int i = 0; i < 7; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), r->optFactura);
+    ui.clear();
+    QTest::keyClick(r->optFactura, Qt::Key_Return);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe indicar el rango del reporte.")});
+    EXPECT_EQ(QApplication::focusWidget(), r->txtFechaFin);
+    QTest::keyClicks(r->txtFechaFin, QStringLiteral("31122025"));
+    QTest::keyClick(r->txtFechaFin, Qt::Key_Return);
+    QTest::keyClick(r->txtFechaFacIni, Qt::Key_Return);
+    QTest::keyClick(r->txtFechaFacFin, Qt::Key_Return);
+    QTest::keyClicks(r->txtProveedores, QStringLiteral("9-1"));
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(r->txtProveedores->text(), QStringLiteral("1-9"));
+    const QString pagina = sPrinter().trabajo().pageText(1);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("BITACORA DE FACTURAS")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("     Proveedor: 1 - FERRETERÍA DEL CENTRO")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("A-7")));
+    EXPECT_TRUE(pagina.contains(QStringLiteral("TOTAL DE REGISTROS: 1")));
+    r->close();
+    delete r.data();
 }
 
 } // namespace

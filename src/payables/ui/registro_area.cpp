@@ -3,6 +3,7 @@
 #include "payables/procedures.h"
 #include "payables/ui/formato_recibooficial.h"
 #include "payables/ui/frmbitacorafacturas.h"
+#include "payables/ui/frmbitacorafacturasreporte.h"
 
 namespace talvero {
 void RegistraArea_payables()
@@ -10,5 +11,6 @@ void RegistraArea_payables()
     registerPayablesProcedures();
     Despachador::RegistraVentana<Formato_ReciboOficial>(QStringLiteral("Formato_ReciboOficial"));
     Despachador::RegistraVentana<frmBitacoraFacturas>(QStringLiteral("frmBitacoraFacturas"));
+    Despachador::RegistraVentana<frmBitacoraFacturasReporte>(QStringLiteral("frmBitacoraFacturasReporte"));
 }
 } // namespace talvero
