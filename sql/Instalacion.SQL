@@ -1943,7 +1943,9 @@ CREATE TABLE COM_OrdenCompraSolPago (
 
 -- One row per official receipt (an expense without purchase order). SPA_Estatus: ''
 -- committed, 'A' exercised (journal entry SPA_TipoPol / SPA_Poliza of SPA_FechaEjercido), 'B'
--- cancelled. SPA_Tipo: the receipt type, 1 to 9.
+-- cancelled. SPA_Tipo: the receipt type, 1 to 9. SPA_Referencia holds the number
+-- SPA_ReferenciaAlt holds (0 when none). SPA_Comprometido: 1 while the receipt holds its lines'
+-- amounts in the two commitment tables (saved committed; its cancellation takes them back).
 CREATE TABLE COM_CorviReciboSolicPago (
     SPA_Folio INTEGER NOT NULL PRIMARY KEY,
     SPA_ReferenciaAlt VARCHAR(20) NOT NULL DEFAULT '',
@@ -1962,7 +1964,8 @@ CREATE TABLE COM_CorviReciboSolicPago (
     SPA_Poliza VARCHAR(10) NOT NULL DEFAULT '',
     SPA_TipoPol VARCHAR(5) NOT NULL DEFAULT '',
     SPA_FechaEjercido TIMESTAMP,
-    SPA_Cuenta VARCHAR(50) NOT NULL DEFAULT ''
+    SPA_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    SPA_Comprometido SMALLINT NOT NULL DEFAULT 0
 );
 
 -- One row per budget line of an official receipt, in capture order (SPD_Id): account, cost
@@ -1983,6 +1986,31 @@ CREATE TABLE COM_CorviReciboSolicPagoD (
     SPD_Saldo NUMERIC(18,2) NOT NULL DEFAULT 0
 );
 CREATE INDEX IX_COM_CorviReciboSolicPagoD_Folio ON COM_CorviReciboSolicPagoD (SPA_Folio);
+
+-- One row per withholding or deduction of an official receipt of type 3 or 5, in capture order
+-- (SPR_Id): the account it goes to and the amount withheld from the payee.
+CREATE TABLE COM_CorviReciboSolicPagoRet (
+    SPR_Id SERIAL PRIMARY KEY,
+    SPA_Folio INTEGER NOT NULL REFERENCES COM_CorviReciboSolicPago (SPA_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    SPA_CuentaRet VARCHAR(50) NOT NULL DEFAULT '',
+    SPA_Importe NUMERIC(18,2) NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_COM_CorviReciboSolicPagoRet_Folio ON COM_CorviReciboSolicPagoRet (SPA_Folio);
+
+-- The invoice log: one row per supplier invoice as it arrives, the supplier and the invoice's
+-- series and folio its key. BF_Estatus: 'R' received, 'F' being signed, 'O' official, 'E' sent,
+-- 'C' cancelled. BF_OrdenCompra: the purchase order it belongs to, Null when none.
+CREATE TABLE COM_BitacoraFacturas (
+    BF_Fecha TIMESTAMP NOT NULL,
+    BF_Proveedor INTEGER NOT NULL REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    BF_FolioFac VARCHAR(20) NOT NULL,
+    BF_FechaFac TIMESTAMP,
+    BF_TotalFac NUMERIC(18,2) NOT NULL DEFAULT 0,
+    BF_Observaciones VARCHAR(255) NOT NULL DEFAULT '',
+    BF_Estatus VARCHAR(1) NOT NULL DEFAULT 'R' CHECK (BF_Estatus IN ('R', 'F', 'O', 'E', 'C')),
+    BF_OrdenCompra INTEGER REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    PRIMARY KEY (BF_Proveedor, BF_FolioFac)
+);
 
 -- One row per document paid by the paying cash office on a day: CPD_TipoDoc 1 purchase order,
 -- 2 official receipt, 3 and 4 the same of an earlier year (CPD_Anio; 0 otherwise).

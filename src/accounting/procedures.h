@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 namespace talvero {
 
 namespace db {
 class Connection;
+class Recordset;
 }
+class Decimal;
 
 void registerAccountingProcedures();
 // True when the company holds its commitments without VAT (PAR_SepararIVA 1): an order then
@@ -24,5 +27,24 @@ inline constexpr char kUneCancelacionRenglon[] =
 // The journal postings' own (procedures_polizas.cpp): the line sources of the posting windows and
 // the paid mark, commitment report and commitment release of purchase orders.
 void registraProcedimientosPolizas();
+
+// The one body of the commitment-report procedures (COM_Corvi_ActualizaReporteCompromiso and its
+// forms): one row of COM_CorviReporteCompromiso for a document of `origen` ("OC", "RO") from the
+// values program, sub-program, account name, account, cost centre, document date, entry day,
+// folio, entry number, budget item, beneficiary, amount committed, amount exercised, month,
+// yearly budget, has-entry flag, coupled-account flag and undo flag. A value not given counts as
+// empty (0). An undo row takes back an exercise row whole: its committed amount is the one given
+// negated, so an exercise and its undo add up to nothing in both amounts.
+db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& valores, const QString& origen);
+
+// The budget an account and cost centre ('' when the account takes none) holds committed:
+// its month's row (COM_PresupuestoComprometido, year * 100 + month) and its overall row
+// (COM_CorviPresupuestoComprometido). Adding creates a missing row (or adds to one another
+// workstation creates meanwhile); releasing lowers each row by the amount as far as it goes,
+// never below 0 and never writing back a value read (a commitment added meanwhile stays).
+void SumaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
+                      const Decimal& importe);
+void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
+                        const Decimal& importe);
 
 } // namespace talvero

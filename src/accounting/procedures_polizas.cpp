@@ -545,34 +545,13 @@ QVariant fechaReporte(const QVariant& v)
     return f.isValid() ? QVariant(f) : QVariant();
 }
 
-// COM_Corvi_ActualizaReporteCompromiso / ...OC: one row of the commitment report from the
-// seventeen values (program, sub-program, account name, account, cost centre, document date,
-// entry day, folio, entry number, budget item, beneficiary, amount committed, amount exercised,
-// month, yearly budget, has-entry flag, coupled-account flag).
-db::Recordset reporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
-{
-    auto t = [&](int i) { return TextoNoNulo(MenuModulo::NzTexto(a.value(i))); };
-    cnn.execute(
-        QStringLiteral(
-            "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
-            "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
-            "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
-            "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
-         fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
-         QVariant::fromValue(importe(a.value(11))), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
-         QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
-         MenuModulo::NzBandera(a.value(16))});
-    return {};
-}
 db::Recordset reporteCompromisoRO(db::Connection& cnn, const QVariantList& a)
 {
-    return reporteCompromiso(cnn, a, QStringLiteral("RO"));
+    return EscribeReporteCompromiso(cnn, a, QStringLiteral("RO"));
 }
 db::Recordset reporteCompromisoOC(db::Connection& cnn, const QVariantList& a)
 {
-    return reporteCompromiso(cnn, a, QStringLiteral("OC"));
+    return EscribeReporteCompromiso(cnn, a, QStringLiteral("OC"));
 }
 
 // COM_DesComprometePresupuesto (order): releases what the order still holds of the committed
@@ -584,31 +563,82 @@ db::Recordset reporteCompromisoOC(db::Connection& cnn, const QVariantList& a)
 db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 orden = MenuModulo::NzLargo(args.value(0));
-    // Lowers one committed row by what is left to release, as far as it goes. The statement
-    // subtracts from what the row holds when it runs: a commitment another workstation adds
-    // meanwhile is kept (a read value written back would overwrite it).
-    auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave,
-                      const Decimal& monto) {
+    for (const Polizas::PendienteOrden& p : Polizas::PendienteDeOrden(cnn, orden)) {
+        if (p.importe <= Decimal()) continue;
+        LiberaComprometido(cnn, p.cuenta, p.ccosto, p.aaaamm, p.importe);
+    }
+    return {};
+}
+
+} // namespace
+
+// One row of the commitment report from the eighteen values (see the header).
+db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
+{
+    auto t = [&](int i) { return TextoNoNulo(MenuModulo::NzTexto(a.value(i))); };
+    const bool deshace = MenuModulo::NzBandera(a.value(17)) != 0;
+    const Decimal comprometido = deshace ? -importe(a.value(11)) : importe(a.value(11));
+    cnn.execute(
+        QStringLiteral(
+            "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
+            "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
+            "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
+            "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
+         fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
+         QVariant::fromValue(comprometido), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
+         QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
+         MenuModulo::NzBandera(a.value(16))});
+    return {};
+}
+
+void SumaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
+                      const Decimal& monto)
+{
+    // Adds to one row, creating it when missing; a row another workstation creates meanwhile
+    // is added to instead.
+    const auto suma = [&](const QString& tabla, const QString& condicion, const QStringList& columnas,
+                          const QVariantList& llave) {
+        const QVariant m = QVariant::fromValue(monto);
+        const QString actualiza =
+            QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + ? WHERE %2").arg(tabla, condicion);
+        if (cnn.execute(actualiza, QVariantList{m} + llave).recordsAffected() > 0) return;
+        QStringList marcas(columnas.size() + 1, QStringLiteral("?"));
+        try {
+            cnn.execute(QStringLiteral("INSERT INTO %1 (%2, PRE_Importe) VALUES (%3)")
+                            .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                        llave + QVariantList{m});
+        } catch (const db::DbError& e) {
+            if (e.nativeNumber() != db::native::DuplicateKey) throw;
+            cnn.execute(actualiza, QVariantList{m} + llave);
+        }
+    };
+    const QString c = TextoNoNulo(cuenta), cc = TextoNoNulo(ccosto);
+    suma(QStringLiteral("COM_PresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
+         {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_AAAAMM")}, {c, cc, aaaamm});
+    suma(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"),
+         {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")}, {c, cc});
+}
+
+void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
+                        const Decimal& monto)
+{
+    // Lowers one committed row by the amount, as far as it goes. The statement subtracts from
+    // what the row holds when it runs: a commitment another workstation adds meanwhile is kept
+    // (a read value written back would overwrite it).
+    const auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave) {
         const QVariant m = QVariant::fromValue(monto);
         cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = CASE WHEN PRE_Importe > ? THEN PRE_Importe - ? "
                                    "ELSE 0 END WHERE %2 AND PRE_Importe > 0")
                         .arg(tabla, condicion),
                     QVariantList{m, m} + llave);
     };
-    for (const Polizas::PendienteOrden& p : Polizas::PendienteDeOrden(cnn, orden)) {
-        if (p.importe <= Decimal()) continue;
-        const QString cuenta = TextoNoNulo(p.cuenta);
-        const QString ccosto = TextoNoNulo(p.ccosto);
-        libera(QStringLiteral("COM_PresupuestoComprometido"),
-               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"), {cuenta, ccosto, p.aaaamm},
-               p.importe);
-        libera(QStringLiteral("COM_CorviPresupuestoComprometido"),
-               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {cuenta, ccosto}, p.importe);
-    }
-    return {};
+    const QString c = TextoNoNulo(cuenta), cc = TextoNoNulo(ccosto);
+    libera(QStringLiteral("COM_PresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
+           {c, cc, aaaamm});
+    libera(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {c, cc});
 }
-
-} // namespace
 
 QString ImporteComprometidoRenglon(bool sinIVA)
 {

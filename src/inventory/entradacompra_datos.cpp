@@ -294,10 +294,15 @@ QList<RenglonEntrada> RenglonesDeOrden(qint32 orden, int almacen, bool* hayRengl
 
 QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todas)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT * FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = 1 "
+    return FacturasDeDocumento(cnn, empresa, 1, folio, todas);
+}
+
+QList<FacturaEntrada> FacturasDeDocumento(db::Connection& cnn, int empresa, int tipo, qint32 folio, bool todas)
+{
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT * FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? "
                                                   "AND CXP_Folio = ?%1 ORDER BY CXP_Id")
                                        .arg(todas ? QString() : QStringLiteral(" AND CXP_Estatus <> 'B'")),
-                                   {empresa, folio});
+                                   {empresa, tipo, folio});
     QList<FacturaEntrada> facturas;
     for (; !rs.eof(); rs.moveNext()) {
         const auto texto = [&rs](const char* c) { return MenuModulo::NzTexto(rs.value(QString::fromLatin1(c))); };
@@ -319,6 +324,9 @@ QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, int empresa, qint32
         f.tipoCambio = Dec(rs.value(QStringLiteral("CXP_TipoCambio")));
         f.rfc = texto("CXP_RFC");
         f.totalCfdi = Dec(rs.value(QStringLiteral("CXP_TotalCFDI")));
+        f.retIsr = !Dec(rs.value(QStringLiteral("CXP_RetISR"))).isZero();
+        f.pagada = MenuModulo::NzLargo(rs.value(QStringLiteral("CXP_Pagado"))) != 0 ||
+                   texto("CXP_Estatus").trimmed() == u"P";
         facturas << f;
     }
     return facturas;
