@@ -6,6 +6,7 @@
 #include "core/platform/ui.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -287,20 +289,19 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
         if (codigo == 27) btnIMPRIMIR->setFocus(Qt::BacktabFocusReason);
     });
     connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
+    AlActivarse(this, [this] { Form_Activate(); });
     resize(760, def_.direccion || !def_.cajas.isEmpty() ? 420 : 340);
 }
 
-bool VentanaReporteCompras::event(QEvent* evento)
+void VentanaReporteCompras::Form_Activate()
 {
-    if (evento->type() == QEvent::WindowActivate) {
-        btnIMPRIMIR->setEnabled(true);
-        // After the missing-type message the type box keeps the focus it was given.
-        if (sinTipoMostrado_)
-            sinTipoMostrado_ = false;
-        else if (def_.focoImprimir)
-            btnIMPRIMIR->setFocus(Qt::OtherFocusReason);
-    }
-    return QWidget::event(evento);
+    btnIMPRIMIR->setEnabled(true);
+    // After the missing-type message the type box keeps the focus it was given.
+    if (sinTipoMostrado_)
+        sinTipoMostrado_ = false;
+    else if (def_.focoImprimir)
+        // After the window's own first-field focus, which a new window gets once it is shown.
+        QTimer::singleShot(0, btnIMPRIMIR, [this] { btnIMPRIMIR->setFocus(Qt::OtherFocusReason); });
 }
 
 bool VentanaReporteCompras::eventFilter(QObject* objeto, QEvent* evento)

@@ -75,10 +75,12 @@ public:
     const DefinicionReporte& Definicion() const { return def_; }
 
 protected:
-    bool event(QEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Each time the window becomes the active one: Imprimir enabled (and given the focus, so that
+    // Enter prints with the filters shown).
+    void Form_Activate();
     void muestraFiltros(const ReportesCompras::Filtros& f);
     DefinicionReporte def_;
     ReportesCompras::Marco marco_;
