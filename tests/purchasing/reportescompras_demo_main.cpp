@@ -30,7 +30,7 @@ TEST_F(MuestraReportesCompras, MuestraVentana)
     const auto orden = [&](int folio, int tipo) {
         gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
                                     "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC, "
-                                    "SMSC_Tipo1SolMA, DYD_ClaveDire) VALUES (?, ?, 1, 1001, 77, 1, 1, '', ?, 10)"),
+                                    "SMSC_Tipo1SolMA, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, 1, 1001, 77, 1, 1, '', ?, 10, 10201)"),
                      {folio, hoy, tipo});
     };
     const auto linea = [](int folio, int renglon, const char* total) {

@@ -55,7 +55,7 @@ protected:
     {
         gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
                                     "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC, "
-                                    "SMSC_Tipo1SolMA) VALUES (?, ?, 1, 1001, 77, 1, 1, ?, ?)"),
+                                    "SMSC_Tipo1SolMA, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, 1, 1001, 77, 1, 1, ?, ?, 10, 10201)"),
                      {folio, fecha, estatus.isNull() ? QStringLiteral("") : estatus, tipo});
     }
     static void linea(qint32 folio, int renglon, const QString& total, const QString& cuenta)
@@ -174,6 +174,7 @@ TEST_F(ReportesComprasTest, TheTypeReportPrintsAnOrderOfThreeLinesOnceWithTheirS
     EXPECT_TRUE(texto.contains(QStringLiteral("08:15:00")));
     EXPECT_EQ(texto.count(QStringLiteral("   501 ")), 1) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("600.50")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("OPERACIÓN"))); // the directorate's name
     EXPECT_TRUE(texto.contains(QStringLiteral("   502 ")));
     EXPECT_FALSE(texto.contains(QStringLiteral("   503 "))); // cancelled
     EXPECT_FALSE(texto.contains(QStringLiteral("999.00")));
@@ -357,7 +358,8 @@ TEST_F(VentanasReportesComprasTest, EveryReportWindowOpensFromItsKeyAndSalirClos
 {
     const char* claves[] = {"ReportesCOMPRAS1", "ReportesCOMPRAS2", "ReportesCOMPRAS3", "ReportesCOMPRAS4",
                             "ReportesCOMPRAS7", "ReportesCOMPRAS8", "ReportesCOMPRAS11", "ReportesCOMPRAS13",
-                            "mnuRepOrdenProveedor", "OCNOLIBERADAS", "OCCANCELADAS", "CANPRODUCTOSREP"};
+                            "mnuRepOrdenProveedor", "OCNOLIBERADAS", "OCCANCELADAS", "CANPRODUCTOSREP",
+                            "OCCONENTPRACIAL", "REPOCENTREGADO"};
     for (const char* clave : claves) {
         SCOPED_TRACE(clave);
         VentanaReporteCompras* w = abre(clave);
@@ -366,6 +368,22 @@ TEST_F(VentanasReportesComprasTest, EveryReportWindowOpensFromItsKeyAndSalirClos
         QApplication::processEvents();
         EXPECT_TRUE(mdi->subWindowList().isEmpty());
     }
+}
+
+TEST_F(VentanasReportesComprasTest, TheDeliveredReportTakesItsListsAndPrintsTheChosenOrder)
+{
+    VentanaReporteCompras* w = abre("REPOCENTREGADO");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("frmRepOCEntregado"));
+    EXPECT_EQ(w->filtro->txtFechaINI, nullptr);
+    w->cajas.value(QStringLiteral("sText1_4"))->setFocus();
+    escribe(QStringLiteral("502-501"));
+    tecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList());
+    const QString texto = vista();
+    EXPECT_TRUE(texto.contains(QStringLiteral("501"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("502")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("503")));
 }
 
 } // namespace

@@ -179,6 +179,34 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             d.focoImprimir = false;
             l << d;
         }
+        {
+            D d;
+            d.ventana = QStringLiteral("frmRepOCEntParciales");
+            d.titulo = QStringLiteral("Orden de Compra con Entradas Parciales");
+            d.reporte = Reporte::EntradasParciales;
+            d.focoImprimir = false;
+            d.conFechas = false;
+            d.cajas = {{QStringLiteral("txtFolioOC"), QStringLiteral("FOLIO OC"),
+                        QStringLiteral("Folio de la orden de compra, Nada = todas las órdenes."), 8}};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("frmRepOCEntregado");
+            d.titulo = QStringLiteral("Relación de ORDENES DE COMPRA con lo ENTREGADO");
+            d.reporte = Reporte::Entregado;
+            d.focoImprimir = false;
+            d.trampaListado = true;
+            d.conFechas = false;
+            const QString pista = QStringLiteral("Escriba los rangos separados por guión       o los  intervalos "
+                                                 "separados por coma.     Ejemplo 1,3,5-12,14,20-23");
+            d.cajas = {{QStringLiteral("sText1_0"), QStringLiteral("Dirección"), pista, 40},
+                       {QStringLiteral("sText1_1"), QStringLiteral("Departamento"), pista, 40},
+                       {QStringLiteral("sText1_2"), QStringLiteral("SubDirección"), pista, 40},
+                       {QStringLiteral("sText1_3"), QStringLiteral("Almacén"), pista, 40},
+                       {QStringLiteral("sText1_4"), QStringLiteral("Orden de Compra"), pista, 40}};
+            l << d;
+        }
         return l;
     }();
     return definiciones;
@@ -196,9 +224,12 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
     config.subDireccion = false;
     config.departamento = def_.departamento;
     config.etiquetaDireccion = QStringLiteral("Dirección");
+    config.fechas = def_.conFechas;
     config.horas = false;
     config.vaciaFinSinInicio = true;
     filtro = new FiltroSolicitudes(config, this);
+    // A report of code lists only has nothing to show in the panel.
+    filtro->setVisible(def_.tipos || def_.direccion || def_.conFechas);
 
     auto* propios = new QGroupBox(this);
     auto* rejilla = new QGridLayout(propios);
@@ -291,6 +322,17 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
     connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     AlActivarse(this, [this] { Form_Activate(); });
     resize(760, def_.direccion || !def_.cajas.isEmpty() ? 420 : 340);
+}
+
+void VentanaReporteCompras::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    // Inside the main window the frame is activated before the window is shown: the first
+    // activation is the showing itself.
+    if (!mostrada_) {
+        mostrada_ = true;
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    }
 }
 
 void VentanaReporteCompras::Form_Activate()

@@ -43,6 +43,7 @@ struct DefinicionReporte {
     bool nombresEmpresa = false; // the company's type names on the type boxes
     bool direccion = false;     // the directorate box
     bool departamento = false;  // and the department box with it
+    bool conFechas = true;      // the date boxes
     Fechas fechas = Fechas::Hoy;
     bool segundasFechas = false; // frmRepOCCanceladas: the cancellation dates
     bool focoImprimir = true;   // activation gives the focus to Imprimir
@@ -76,6 +77,7 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     // Each time the window becomes the active one: Imprimir enabled (and given the focus, so that
@@ -85,6 +87,7 @@ private:
     DefinicionReporte def_;
     ReportesCompras::Marco marco_;
     bool sinTipoMostrado_ = false;
+    bool mostrada_ = false;
 };
 
 } // namespace talvero
