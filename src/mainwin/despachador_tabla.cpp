@@ -204,10 +204,6 @@ QList<Opcion> construyeTabla()
         {"ReportesCOMPRAS7", "SRepPrincPROVEEDORES"},
         {"ReportesCOMPRAS8", "SRepBitacoraORDENES"},
         {"RepPedidosSolic", "frmProdSolicitadosEntregados", A},
-        // The main window's own items under "Reportes de compras": the cheque-stage windows, shown
-        // and brought to the front.
-        {"ReporteEtapasCheque", "SRepEstadChequeOC", Compuerta::Ninguna, Eleccion::Fija, {}, {}, {}, Modo::AlFrente},
-        {"ReporteSolCheques", "SRepSolChequeOC", Compuerta::Ninguna, Eleccion::Fija, {}, {}, {}, Modo::AlFrente},
 
         // Warehouse requests.
         {"Direccion2", "SolicAutDIRECCIONAlm", A},
