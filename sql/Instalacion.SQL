@@ -1307,6 +1307,61 @@ CREATE TABLE COM_LiberacionORDENCOMPRA (
         REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
     COM_FechaLIBERACION TIMESTAMP NOT NULL
 );
+
+-- The road of an order from its invoice to its cheque, kept by the body outside this program
+-- (no window writes these six tables; the cheque-stage reports read them). The stages an order
+-- passes through, numbered (stage 5 is the cheque), and the states of each stage.
+CREATE TABLE COM_Etapas (
+    CET_IdEtapa INTEGER NOT NULL PRIMARY KEY,
+    CET_EtaDescripcion VARCHAR(60) NOT NULL DEFAULT ''
+);
+CREATE TABLE COM_EtapasDetalle (
+    CET_IdEtapa INTEGER NOT NULL REFERENCES COM_Etapas (CET_IdEtapa) DEFERRABLE INITIALLY IMMEDIATE,
+    CED_IdDetalle INTEGER NOT NULL,
+    CED_Descripcion VARCHAR(60) NOT NULL DEFAULT '',
+    PRIMARY KEY (CET_IdEtapa, CED_IdDetalle)
+);
+-- One row per stage an order reached: its state, the estimated date and the real one (NULL or
+-- 1900-01-01 while the stage is not completed).
+CREATE TABLE COM_OrdenesEtapa (
+    SMSC_FolioORC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    CET_IdEtapa INTEGER NOT NULL,
+    CED_IdDetalle INTEGER NOT NULL,
+    COE_FechaEnt TIMESTAMP,
+    COE_FechaReal TIMESTAMP,
+    PRIMARY KEY (SMSC_FolioORC, CET_IdEtapa),
+    FOREIGN KEY (CET_IdEtapa, CED_IdDetalle) REFERENCES COM_EtapasDetalle (CET_IdEtapa, CED_IdDetalle)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+-- The supplier's invoices of an order.
+CREATE TABLE COM_Factura (
+    SMSC_FolioORC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    CFA_NumFactura INTEGER NOT NULL,
+    CFA_Importe NUMERIC(18,2),
+    PRIMARY KEY (SMSC_FolioORC, CFA_NumFactura)
+);
+-- The cheques of an order: number, day it was handed over, bank account and who received it.
+CREATE TABLE COM_Cheque (
+    SMSC_FolioORC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    CCH_FolioCheque INTEGER NOT NULL,
+    CCH_FechaCheque TIMESTAMP,
+    CCH_Banco VARCHAR(30),
+    CCH_Recibio VARCHAR(60),
+    PRIMARY KEY (SMSC_FolioORC, CCH_FolioCheque)
+);
+-- The cheque requests of an order: number and date, supplier, and the request, directorate,
+-- department and sub-directorate they are charged to.
+CREATE TABLE COM_SolCheque (
+    CSC_SolCheque INTEGER NOT NULL,
+    SMSC_FolioORC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    CSC_FechaSol TIMESTAMP,
+    PRO_Clave INTEGER NOT NULL DEFAULT 0,
+    SMSC_Consecutivo INTEGER NOT NULL DEFAULT 0,
+    DYD_ClaveDire INTEGER NOT NULL DEFAULT 0,
+    DYD_ClaveDepa BIGINT NOT NULL DEFAULT 0,
+    SDD_ClaveSubDire INTEGER,
+    PRIMARY KEY (CSC_SolCheque, SMSC_FolioORC)
+);
 GO
 
 -- =============================================================================================
