@@ -12,8 +12,6 @@
 #include "medicion.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
