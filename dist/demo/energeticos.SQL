@@ -29,10 +29,10 @@ INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre, CAT_Eliminado) VALUES (3, 'RAÚ
 
 INSERT INTO GEN_Proveedor (PRO_Clave, PRO_TipoProveedor, PRO_Nombre, PRO_Domicilio, PRO_NumExterior, PRO_Colonia, PRO_Ciudad,
     PRO_Estado, PRO_EntidadFed, PRO_Pais, PRO_CodigoPostal, PRO_Telefono, PRO_Tipo, PRO_Grupo, PRO_DiasCredito, PRO_TipoPago,
-    PRO_FechaAlta, PRO_TipoMoneda, PRO_CuentaContab, PRO_Retencion)
+    PRO_FechaAlta, PRO_TipoMoneda, PRO_CuentaContab, PRO_Retencion, PRO_RFC)
 VALUES (21, 1, 'GASOLINERA LOS ARCOS S.A. DE C.V.', 'Av. 5 de Febrero', '1450', 'Zona Industrial Benito Juárez',
     'SANTIAGO DE QUERÉTARO', 'QUERÉTARO', 22, 'MÉXICO', '76120', '442 217 4410', 2, 1, 15, -1, '2022-01-10 00:00:00', 1,
-    '2112 001 001', 0);
+    '2112 001 001', 0, 'GLA050110KT2');
 
 INSERT INTO GEN_SubLinea (LIN_Clave, SLI_Clave, SLI_Descripcion) VALUES (2000, 2611, 'COMBUSTIBLES, LUBRICANTES Y ADITIVOS');
 INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_FechaAlta, PRD_EsPRODUCTO, PRD_UsaTipo, TIP_Clave,
