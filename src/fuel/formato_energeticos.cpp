@@ -1,6 +1,8 @@
 // The fuel order's field table, as its designer lists it.
 #include "fuel/formato_energeticos.h"
 
+#include "core/formato/poncampos.h"
+
 namespace talvero::FormatoEnergeticos {
 
 namespace {
@@ -10,14 +12,8 @@ Formato::TablaCampos construyeTablaOE()
     Formato::TablaCampos t = Formato::TablaComun(Formato::Clase::OrdenEnergeticos,
                                                  QStringLiteral("Formato de orden de energéticos"),
                                                  QStringLiteral("Orden energeticos"));
-    enum Tipo { Pagina, Renglon, Fecha };
-    const auto pon = [&t](int codigo, const char* nombre, const char* mascara, Tipo tipo = Pagina) {
-        Formato::CampoFormato& c = t.campos[codigo];
-        c.nombre = QString::fromUtf8(nombre);
-        c.mascara = QString::fromUtf8(mascara);
-        c.detalle = tipo == Renglon;
-        c.fecha = tipo == Fecha;
-    };
+    using enum Formato::TipoCampo;
+    const Formato::PonCampos pon(t);
     pon(Folio, "Folio orden", "##########");
     pon(CodigoProducto, "Código del producto", "X20", Renglon);
     pon(Unidad, "Unidad del producto", "X10", Renglon);

@@ -1,6 +1,8 @@
 // The official receipt's field table, as its designer lists it.
 #include "payables/formato_recibooficial.h"
 
+#include "core/formato/poncampos.h"
+
 namespace talvero::Recibos {
 
 namespace {
@@ -11,14 +13,8 @@ Formato::TablaCampos construye()
     Formato::TablaCampos t = Formato::TablaComun(Formato::Clase::ReciboOficial,
                                                  QStringLiteral("Formato de Recibos Oficiales"),
                                                  QStringLiteral("Recibos Oficiales"));
-    enum Tipo { Pagina, Renglon, Fecha };
-    const auto pon = [&t](int codigo, const char* nombre, const char* mascara, Tipo tipo = Pagina) {
-        Formato::CampoFormato& c = t.campos[codigo];
-        c.nombre = QString::fromUtf8(nombre);
-        c.mascara = QString::fromUtf8(mascara);
-        c.detalle = tipo == Renglon;
-        c.fecha = tipo == Fecha;
-    };
+    using enum Formato::TipoCampo;
+    const Formato::PonCampos pon(t);
     pon(FolioRecibo, "Folio Recibo Oficial", "#########");
     pon(Referencia, "Referencia", "#############");
     pon(UnidadResponsable, "Unidad Responsable/Depto", "X50");
