@@ -305,6 +305,9 @@ TEST_F(VentanasReportesComprasTest, TheTypeReportIsTypedAndPrintedByKeyboard)
     VentanaReporteCompras* w = abre("ReportesCOMPRAS2");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), QStringLiteral("SRepxTipoGLOBAL"));
+    // The print button takes the focus after the window's own first field, once the event loop
+    // has shown it: a loaded machine may need longer than the opening pause.
+    QTest::qWaitFor([] { return foco() == QStringLiteral("btnIMPRIMIR"); }, 3000);
     EXPECT_EQ(foco(), QStringLiteral("btnIMPRIMIR"));
     // Esc on Imprimir goes back to the end date; the dates are typed.
     tecla(Qt::Key_Escape);
