@@ -109,7 +109,7 @@ public:
     int AnchoTwips() const override
     {
         const int ancho = g_->viewport()->width() > 50 ? g_->viewport()->width() : g_->width();
-        return g_->TwipsDePixeles(ancho);
+        return ancho * FlexGrid::kTwipsPorPixel;
     }
 
 private:
