@@ -308,6 +308,10 @@ TEST_F(VentanaTest, AClickBelowTheRowBeingTypedKeepsItsProduct)
 TEST_F(VentanaTest, ARefusedSaveKeepsTheRequestOnScreen)
 {
     guardada(11, EnValoracion, Ordinaria);
+    // Budgets by account and cost centre: with the link the header shows the centre boxes, and
+    // the centre is what the save asks for first.
+    Parametros.EMP_PttosValidarSoloCuenta = false;
+    Parametros.EMP_PttosValidarCuentayCCosto = true;
     for (const bool enlace : {true, false}) {
         SCOPED_TRACE(enlace);
         Parametros.EMP_EnlaceContable = enlace;
