@@ -444,14 +444,15 @@ void RecorridoComprasTest::catalogos()
     ASSERT_NE(v, nullptr) << mensajes().toStdString();
     if (!v->MensajeALTA->isVisible()) pulsa(v->BtnBarra1->boton(barra::Alta));
     proveedor = v->rtxtbox1[cajaProveedor::Clave]->text().toInt();
+    // In the order Tab takes on screen.
     const QList<std::pair<int, const char*>> campos{
         {cajaProveedor::Nombre, "SENALES Y SEGURIDAD DEL BAJIO SA DE CV"},
         {cajaProveedor::Calle, "Av. 5 de Febrero"},
         {cajaProveedor::NumExterior, "1420"},
         {cajaProveedor::Ciudad, "QUERETARO"},
         {cajaProveedor::Telefono, "442 216 7700"},
-        {cajaProveedor::RFC, "SSB060315AB7"},
-        {cajaProveedor::Fax, "442 216 7701"}};
+        {cajaProveedor::Fax, "442 216 7701"},
+        {cajaProveedor::RFC, "SSB060315AB7"}};
     ui.clear();
     pulsa(v->Option1[1]); // Nacional
     for (const auto& [caja, valor] : campos)
@@ -473,6 +474,8 @@ void RecorridoComprasTest::catalogos()
     EXPECT_EQ(texto(QStringLiteral("SELECT PRO_RFC FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor}),
               QStringLiteral("SSB060315AB7"))
         << mensajes().toStdString();
+    // The Alta proposed the catalog's first currency, though the supplier shown before had none.
+    EXPECT_EQ(entero(QStringLiteral("SELECT PRO_TipoMoneda FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor}), 1);
     sal(v);
 
     // The warehouse, confirmed by its account's name.
@@ -886,9 +889,10 @@ void RecorridoComprasTest::requisicion()
     teclea(w->stxtCES.at(rqa::kTipo), QStringLiteral("4"));
     teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("3"));
     teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
-    teclea(w->stxtCES.at(rqa::kRecibe), QStringLiteral("PEDRO MARTÍNEZ"));
+    // The header in the order Tab takes on screen: area, department, then who receives.
     teclea(w->txtClaveDire, QStringLiteral("1"));
     teclea(w->txtClaveDepa, QStringLiteral("1"));
+    teclea(w->stxtCES.at(rqa::kRecibe), QStringLiteral("PEDRO MARTÍNEZ"));
     const Decimal papel = existencia("01 01 001 0001"), cinta = existencia("01 05 001 0001");
     renglones(w->FG, w->Logica().col.ColCantidad, {{"01 01 001 0001", "5"}, {"01 05 001 0001", "1"}});
     ui.clear();
