@@ -149,6 +149,9 @@ bool SolicitudMaterial::GuardaDATOS()
     }
     ventana.Ocupado(false);
     if (!guardada) {
+        // The refused request stays on screen as it was: the folio box takes the focus without
+        // proposing the next folio over it (which would then load an empty request).
+        if (c.ConFoco() != txtConsecutivo) OmiteFocoFolio = true;
         c.Foco(txtConsecutivo);
         return false;
     }

@@ -113,7 +113,11 @@ void SolicitudMaterial::ClickRejilla()
     if (!FG.Habilitada()) return;
     const int r = FG.Row();
     if (r > UltimoRenglonCapturado + 1) {
-        FG.Select(UltimoRenglonCapturado + 1, 0);
+        // Rows are typed one after another: the click goes back to the row being typed, to what
+        // it still lacks, so a product already named there is not typed over.
+        const int pendiente = UltimoRenglonCapturado + 1;
+        const bool conProducto = !FG.TextMatrix(pendiente, 0).trimmed().isEmpty();
+        FG.Select(pendiente, conProducto ? columnaSiguiente(0) : 0);
     } else if (esColumnaSalto(FG.Col()) || (Parametros.EMP_EnlaceContable && FG.Col() == col.ultimaCuenta() &&
                                             FG.TextMatrix(r, 0).trimmed().isEmpty())) {
         FG.Select(r, 0);

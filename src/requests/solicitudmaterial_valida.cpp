@@ -80,8 +80,8 @@ bool SolicitudMaterial::RevisaSolicitud()
             if (NumCajasCCosto > 0 && c.Visible(txtCentroCOSTO(0))) {
                 const QString centro = CentroCostoEncabezado();
                 if (!ModContabilidad::EsUltimoNivel(centro, ModContabilidad::tipoCCosto)) {
+                    // The request stays as typed: only the centre is to be completed.
                     MsgBox(QStringLiteral("Debe indicar el centro de costos completo."), vbInformation, kTitulo);
-                    LimpiaRenglones();
                     c.Foco(txtCentroCOSTO(0));
                     return false;
                 }

@@ -246,6 +246,32 @@ TEST_F(CuadroCotizacionesTest, FourAnswersOrMorePrintASecondBlock)
     comparaConGolden(QStringLiteral("cuadro_cotizaciones_dos_bloques.txt"), texto);
 }
 
+// A product's text longer than its place stops a blank short of the account and goes on under
+// itself between words: nothing runs into the account, no letter is lost.
+TEST_F(CuadroCotizacionesTest, ALongProductTextStopsShortOfTheAccount)
+{
+    contestaGrupo();
+    Parametros.EMP_EnlaceContable = true;
+    gNivelesCuenta = {4, 3, 3};
+    Grupo g = carga();
+    ASSERT_EQ(g.renglones[0].cuenta, QStringLiteral("246 001"));
+    const QString texto = QStringLiteral("A-100 CEMENTO GRIS PORTLAND COMPUESTO 50 KG TIPO CPC 30R EN SACO");
+    g.renglones[0].textoImpresion = texto;
+    ASSERT_TRUE(Imprime(g, firmas, QDateTime(QDate(2024, 5, 20), QTime(12, 30, 15))));
+    ASSERT_EQ(trabajos.size(), 1);
+    const QStringList lineas = trabajos.first().pageText(1).split(u'\n');
+    qsizetype fila = 0;
+    while (fila < lineas.size() && !lineas.at(fila).startsWith(QStringLiteral("   10.00 A-100"))) ++fila;
+    ASSERT_LT(fila + 1, lineas.size());
+    const QString primera = lineas.at(fila);
+    const qsizetype cuenta = primera.indexOf(QStringLiteral("246 001"));
+    ASSERT_GT(cuenta, 0) << primera.toStdString();
+    EXPECT_EQ(primera.at(cuenta - 1), u' ') << primera.toStdString();
+    // The words, in order, over the row and the line under it.
+    const QString impreso = (primera.mid(9, cuenta - 9) + lineas.at(fila + 1).left(56)).simplified();
+    EXPECT_EQ(impreso, texto);
+}
+
 TEST_F(CuadroCotizacionesTest, ZorumasPricesWithTwoDecimalsAndNoAwardTotals)
 {
     contestaGrupo();

@@ -109,7 +109,7 @@ public:
     int AnchoTwips() const override
     {
         const int ancho = g_->viewport()->width() > 50 ? g_->viewport()->width() : g_->width();
-        return ancho * FlexGrid::kTwipsPorPixel;
+        return g_->TwipsDePixeles(ancho);
     }
 
 private:
