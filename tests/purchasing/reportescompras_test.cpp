@@ -307,7 +307,7 @@ TEST_F(VentanasReportesComprasTest, TheTypeReportIsTypedAndPrintedByKeyboard)
     EXPECT_EQ(w->objectName(), QStringLiteral("SRepxTipoGLOBAL"));
     // The print button takes the focus after the window's own first field, once the event loop
     // has shown it: a loaded machine may need longer than the opening pause.
-    QTest::qWaitFor([] { return foco() == QStringLiteral("btnIMPRIMIR"); }, 3000);
+    (void)QTest::qWaitFor([] { return foco() == QStringLiteral("btnIMPRIMIR"); }, 3000);
     EXPECT_EQ(foco(), QStringLiteral("btnIMPRIMIR"));
     // Esc on Imprimir goes back to the end date; the dates are typed.
     tecla(Qt::Key_Escape);
