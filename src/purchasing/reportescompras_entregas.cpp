@@ -36,18 +36,7 @@ Resultado SolicitadosEntregados(Contexto& c)
     const QString almacen = c.f.texto(QStringLiteral("stxtCES_2")).trimmed();
     QDate desde, hasta;
     Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
-    bool bien = true;
-    if (almacen.isEmpty()) {
-        MsgBox(QStringLiteral("La Clave del Almacen es requerida"), vbInformation, QString());
-        c.f.foco = QStringLiteral("stxtCES_2");
-        bien = false;
-    }
-    if (desde > hasta) {
-        MsgBox(QStringLiteral("La Fecha Final no puede ser menor que la fecha inicial"), vbInformation, QString());
-        if (bien) c.f.foco = QStringLiteral("txtFechaal");
-        bien = false;
-    }
-    if (!bien) return Resultado::Rechazado;
+    if (!VerificaAlmacenYFechas(c, true, desde, hasta, vbInformation)) return Resultado::Rechazado;
     // While budgets are validated by account and cost centre, a user without cost centres sees nothing.
     if (Parametros.EMP_PttosValidarCuentayCCosto && gCCostosUsuario.isEmpty()) {
         MsgBox(QStringLiteral("El Usuario no tiene registrado ningun Centro de Costo Autorizado\nFavor de comunicarse "

@@ -235,6 +235,22 @@ Resultado RecorreLista(PrinterControl& imp, int cuantos, const std::function<voi
     return Resultado::Impreso;
 }
 
+bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, const QDate& hasta, int estilo)
+{
+    bool bien = true;
+    if (conAlmacen && c.f.texto(QStringLiteral("stxtCES_2")).trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("La Clave del Almacen es requerida"), estilo, QString());
+        c.f.foco = QStringLiteral("stxtCES_2");
+        bien = false;
+    }
+    if (desde > hasta) {
+        MsgBox(QStringLiteral("La Fecha Final no puede ser menor que la fecha inicial"), estilo, QString());
+        if (bien) c.f.foco = QStringLiteral("txtFechaFIN");
+        bien = false;
+    }
+    return bien;
+}
+
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo)
 {
     MsgBox(mensaje, estilo, titulo);

@@ -70,6 +70,11 @@ Resultado Recorre(PrinterControl& imp, db::Recordset& rs, const std::function<vo
 Resultado RecorreLista(PrinterControl& imp, int cuantos, const std::function<void(int)>& porFila,
                        const std::function<void()>& alFinal);
 
+// The checks of the windows with a warehouse box, both made before refusing: the warehouse
+// required (when asked) and the end of the range not before its start; the focus goes to the
+// first box that failed. False when either failed.
+bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, const QDate& hasta, int estilo);
+
 // The nothing-found path: the message, and no job.
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo);
 inline constexpr char kSinOrdenes[] = "No se encontraron ORDENES DE COMPRA con esos criterios, Verifique...";

@@ -63,7 +63,7 @@ Resultado OrdenesPorDepartamento(Contexto& c)
     const qint32 direccion = c.f.direccion;
     if (direccion < 1) {
         MsgBox(T("La clave de la Direccón es Requerida, para seleccionar Departamentos"));
-        c.f.foco = QStringLiteral("txtClaveDireccion_0");
+        c.f.foco = QStringLiteral("txtClaveDire");
         return Resultado::Rechazado;
     }
     qint64 del = c.f.departamento > 0 ? c.f.departamento : 1;
@@ -281,7 +281,7 @@ Resultado AuxiliarProductos(Contexto& c)
                                                         "D.SMSC_FolioORC, D.ORDC_Renglon"),
                                      valores);
     if (rs.eof()) {
-        c.f.foco = QStringLiteral("SinProductos");
+        c.f.foco = QStringLiteral("txtproducto_1");
         return SinDatos(T("No se encontraron PRODUCTOS con esos criterios, Verifique..."), vbCritical,
                         QStringLiteral("ERROR"));
     }

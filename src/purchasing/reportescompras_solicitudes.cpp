@@ -139,18 +139,7 @@ bool verificaRecibidas(Contexto& c, QString& condicion, QVariantList& valores, b
         return false;
     }
     Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
-    bool bien = true;
-    if (conAlmacen && c.f.texto(QStringLiteral("stxtCES_2")).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("La Clave del Almacen es requerida"));
-        c.f.foco = QStringLiteral("stxtCES_2");
-        bien = false;
-    }
-    if (desde > hasta) {
-        MsgBox(QStringLiteral("La Fecha Final no puede ser menor que la fecha inicial"));
-        if (bien) c.f.foco = QStringLiteral("txtFechaFIN");
-        bien = false;
-    }
-    return bien;
+    return VerificaAlmacenYFechas(c, conAlmacen, desde, hasta, vbOKOnly);
 }
 
 Encabezado encabezadoSolicitudes(Contexto& c, const QString& titulo, const QDate& desde, const QDate& hasta)
