@@ -62,13 +62,7 @@ Resultado SolicitadosEntregados(Contexto& c)
         valores << claveAlmacen;
         CondicionFechas(condicion, valores, QStringLiteral("SC.SMSC_FechaSolMA"), desde, hasta);
     }
-    const QString productos = c.f.texto(QStringLiteral("txtProductos"));
-    if (!productos.trimmed().isEmpty()) {
-        QString lista;
-        c.f.textos[QStringLiteral("txtProductos")] =
-            SQL::CondicionRangos(lista, valores, QStringLiteral("SD.PRD_Codigo"), productos, true);
-        if (!lista.isEmpty()) condicion += QStringLiteral(" AND ") + lista;
-    }
+    CondicionLista(c, QStringLiteral("txtProductos"), QStringLiteral("SD.PRD_Codigo"), condicion, valores);
     const QString cuentas = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_Cuenta"), c.f.cuentas, gNivelesCuenta);
     if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
     if (!soloCuenta) {

@@ -55,11 +55,19 @@ struct Encabezado {
     QStringList lineas;                 // the report's own heading lines, left-aligned
     QString anchosColumnas;             // AnchoColumnas, when given
 };
+// The usual heading: the title with the period in words, the day and hour lines of the print's clock.
+Encabezado EncabezadoPeriodo(const Contexto& c, const QString& titulo, const QDate& desde, const QDate& hasta);
 // Starts the job: IniciaReporte, EncabezadoEstandar, the page set-up, the title, the day and
 // hour lines, the report's lines.
 void IniciaTrabajo(PrinterControl& imp, const Encabezado& e);
 // The day line: today's short weekday in capitals, "-" and the date "DD/MMM/YYYY".
 QString LineaDia(const QDate& hoy);
+
+// A typed list of codes and ranges in the box `caja` as a bound condition on `columna`, joined
+// to `condicion` with " AND "; the box shows the list as the report read it. Nothing for an
+// empty box.
+void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QString& condicion,
+                    QVariantList& valores);
 
 // The walk: `porFila` for every row from the first; after each the printing control's cancel is
 // read, and a cancelled job prints the cancellation line and ends at once (the totals are not
