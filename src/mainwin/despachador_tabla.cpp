@@ -204,9 +204,6 @@ QList<Opcion> construyeTabla()
         {"ReportesCOMPRAS7", "SRepPrincPROVEEDORES"},
         {"ReportesCOMPRAS8", "SRepBitacoraORDENES"},
         {"RepPedidosSolic", "frmProdSolicitadosEntregados", A},
-        // The cheque stages of the orders, two items of the purchasing reports.
-        {"ReporteEtapasCheque", "SRepEstadChequeOC"},
-        {"ReporteSolCheques", "SRepSolChequeOC"},
 
         // Warehouse requests.
         {"Direccion2", "SolicAutDIRECCIONAlm", A},
