@@ -539,34 +539,13 @@ QVariant fechaReporte(const QVariant& v)
     return f.isValid() ? QVariant(f) : QVariant();
 }
 
-// COM_Corvi_ActualizaReporteCompromiso / ...OC: one row of the commitment report from the
-// seventeen values (program, sub-program, account name, account, cost centre, document date,
-// entry day, folio, entry number, budget item, beneficiary, amount committed, amount exercised,
-// month, yearly budget, has-entry flag, coupled-account flag).
-db::Recordset reporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
-{
-    auto t = [&](int i) { return TextoNoNulo(MenuModulo::NzTexto(a.value(i))); };
-    cnn.execute(
-        QStringLiteral(
-            "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
-            "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
-            "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
-            "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
-         fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
-         QVariant::fromValue(importe(a.value(11))), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
-         QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
-         MenuModulo::NzBandera(a.value(16))});
-    return {};
-}
 db::Recordset reporteCompromisoRO(db::Connection& cnn, const QVariantList& a)
 {
-    return reporteCompromiso(cnn, a, QStringLiteral("RO"));
+    return ActualizaReporteCompromiso(cnn, a, QStringLiteral("RO"));
 }
 db::Recordset reporteCompromisoOC(db::Connection& cnn, const QVariantList& a)
 {
-    return reporteCompromiso(cnn, a, QStringLiteral("OC"));
+    return ActualizaReporteCompromiso(cnn, a, QStringLiteral("OC"));
 }
 
 // COM_DesComprometePresupuesto (order): releases what the order still holds of the committed
@@ -640,6 +619,23 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
 
 } // namespace
 
+db::Recordset ActualizaReporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
+{
+    auto t = [&](int i) { return TextoNoNulo(MenuModulo::NzTexto(a.value(i))); };
+    cnn.execute(
+        QStringLiteral(
+            "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
+            "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
+            "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
+            "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
+         fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
+         QVariant::fromValue(importe(a.value(11))), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
+         QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
+         MenuModulo::NzBandera(a.value(16))});
+    return {};
+}
 bool SeparaIVA(db::Connection& cnn)
 {
     db::Recordset rs = cnn.execute(

@@ -249,24 +249,6 @@ db::Recordset generaListaPagosOC(db::Connection& cnn, const QVariantList& args)
     return {};
 }
 
-// Adds an amount to one committed row, creating it when missing; a row another workstation
-// creates meanwhile is added to instead.
-void sumaComprometido(db::Connection& cnn, const QString& tabla, const QString& condicion, const QStringList& columnas,
-                      const QVariantList& llave, const Decimal& importe)
-{
-    const QString actualiza = QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + ? WHERE %2").arg(tabla, condicion);
-    if (cnn.execute(actualiza, QVariantList{valor(importe)} + llave).recordsAffected() > 0) return;
-    QStringList marcas(columnas.size() + 1, QStringLiteral("?"));
-    try {
-        cnn.execute(QStringLiteral("INSERT INTO %1 (%2, PRE_Importe) VALUES (%3)")
-                        .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                    llave + QVariantList{valor(importe)});
-    } catch (const db::DbError& e) {
-        if (e.nativeNumber() != db::native::DuplicateKey) throw;
-        cnn.execute(actualiza, QVariantList{valor(importe)} + llave);
-    }
-}
-
 // COM_ComprometePresupuesto (order): commits the order's amounts (before tax when the company
 // holds commitments without VAT) by account, cost centre and month of the order: exactly what
 // COM_DesComprometePresupuesto releases.
@@ -293,11 +275,11 @@ db::Recordset comprometePresupuesto(db::Connection& cnn, const QVariantList& arg
     }
     for (const Renglon& r : renglones) {
         if (r.importe <= Decimal()) continue;
-        sumaComprometido(cnn, QStringLiteral("COM_PresupuestoComprometido"),
+        SumaComprometido(cnn, QStringLiteral("COM_PresupuestoComprometido"),
                          QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
                          {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_AAAAMM")},
                          {r.cuenta, r.ccosto, r.mes}, r.importe);
-        sumaComprometido(cnn, QStringLiteral("COM_CorviPresupuestoComprometido"),
+        SumaComprometido(cnn, QStringLiteral("COM_CorviPresupuestoComprometido"),
                          QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"),
                          {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")}, {r.cuenta, r.ccosto}, r.importe);
     }
