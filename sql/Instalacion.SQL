@@ -1051,7 +1051,7 @@ GO
 
 -- =============================================================================================
 -- Purchasing: quotations, purchase orders, their payment schedule, instalments and payment
--- requests of receipts
+-- requests of receipts, cancelled order lines and release dates
 -- =============================================================================================
 
 -- One row per quotation request to a supplier: purchasing number of the request, group (one per
@@ -1141,7 +1141,9 @@ CREATE TABLE COM_FormaPagoCotizacion (
 -- cancelled ones included). A direct order has group and number 0, currency 0 and its request
 -- number in SMSC_ConsecCOM. ORDC_TipoORDEN: 1 purchase, 2 work, 0 neither. ORDC_EntregarEN: the
 -- delivery warehouse (negative: direct charge). ORDC_EstatusC: '' issued, 'P' partly received,
--- 'T' received, 'C' cancelled. ORDC_FechaLib 1900-01-01: not released.
+-- 'T' received, 'C' cancelled (ORDC_FechaCan the day, ORDC_MotivoCan the reason). ORDC_FechaLib
+-- 1900-01-01: not released; a released order has ORDC_Liberada 1 with its release date and the
+-- moment the release was recorded (ORDC_HoraLib).
 CREATE TABLE COM_OrdenCOMPRA (
     SMSC_FolioORC INTEGER NOT NULL PRIMARY KEY,
     ORDC_FechaELAB TIMESTAMP,
@@ -1272,6 +1274,38 @@ CREATE TABLE COM_EntradaSolPago (
     SPE_FolioOC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
     SPE_FechaSol TIMESTAMP,
     SPE_Factura VARCHAR(50) NOT NULL DEFAULT ''
+);
+
+-- One row per order line whose pending part was cancelled (a line is cancelled once): the reason,
+-- the department that cancelled it (DAT_CAncelPor 'ALM GRAL', 'SERV GRAL' or 'COMPRAS'), the
+-- quantity that was pending, its unit price, the amount, tax and total released (DAT_Importe =
+-- pending x price; DAT_Impuesto the pending part's share of the line's tax), the line's account
+-- and cost centre, and the day. The order's commitment no longer holds these amounts
+-- (DAT_Importe without VAT when the company holds commitments without it, else DAT_Total).
+CREATE TABLE COM_OrdenCompraD_DatosCancel (
+    SMSC_FolioORC INTEGER NOT NULL,
+    ORDC_Renglon INTEGER NOT NULL,
+    DAT_Motivo VARCHAR(255) NOT NULL DEFAULT '',
+    DAT_CAncelPor VARCHAR(20) NOT NULL DEFAULT '',
+    DAT_Pendiente NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DAT_PUnitario NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DAT_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DAT_Impuesto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DAT_Total NUMERIC(18,4) NOT NULL DEFAULT 0,
+    DAT_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    DAT_CCostos VARCHAR(50) NOT NULL DEFAULT '',
+    DAT_Fecha TIMESTAMP NOT NULL,
+    PRIMARY KEY (SMSC_FolioORC, ORDC_Renglon),
+    FOREIGN KEY (SMSC_FolioORC, ORDC_Renglon) REFERENCES COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+
+-- The release date of each released order (one row per order, replaced when the order is
+-- released again); the order itself carries the date, the time and ORDC_Liberada 1.
+CREATE TABLE COM_LiberacionORDENCOMPRA (
+    SMSC_FolioORC INTEGER NOT NULL PRIMARY KEY
+        REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    COM_FechaLIBERACION TIMESTAMP NOT NULL
 );
 GO
 

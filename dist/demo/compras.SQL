@@ -4,6 +4,9 @@
 -- Impresión de Orden de Compra" (keys 2, 1, 1). talvero_makedemo runs it after the catalog,
 -- the requests and the postings (dist/demo/guiones.txt); the products, suppliers and payment
 -- forms it names are theirs.
+-- Then request 5 (cleaning and office supplies) with four issued orders for the follow-up windows:
+-- 6901 released, 6902 released and paid (journal entry E 12), 6903 cancelled, and 6904 still
+-- open (nothing received), to cancel whole or by lines, release or mark paid.
 
 -- The stationer of the postings gets its address for the printed order.
 UPDATE GEN_Proveedor SET PRO_Domicilio = 'AV. CORREGIDORA NORTE', PRO_NumExterior = '118', PRO_Colonia = 'CENTRO',
@@ -72,4 +75,60 @@ INSERT INTO COM_SolicCOTD (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_Renglon
     SCOC_Total, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
 VALUES (2, 1, 2, 2, '01 02 001 0001', 'TÓNER PARA IMPRESORA LÁSER NEGRO', 4, 'PIEZA', 'GENÉRICO', 7, 1190, 4760,
     761.60, 5521.60, '5121 001 001', '01 01 001', '2141');
+
+-- Request 5 and the four orders issued from it (no quotation rows: bought by purchasing number 3).
+INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA,
+    DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SDD_ClaveSubDire, TOD_Clave, SMSC_ParaUsoEn,
+    SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_ConsecCOM, SMSC_FechaREC,
+    SMSC_Recibio, SMSC_ValidaPresupuesto, SMSC_FolioORC)
+VALUES (5, 1, '2024-02-01 00:00:00', 1, 2, 1, 'ING. ROBERTO SALINAS GARZA', 101001, 'LIC. PATRICIA GÓMEZ RÍOS', 1, 4,
+    1, 'PAPELERÍA DEL PRIMER TRIMESTRE', '5121', '01 01 001', 2, 3, '2024-02-02 00:00:00', 'JUAN PÉREZ', 1, 6904);
+INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
+    SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,
+    ORDC_Liberada, ORDC_FechaLib, ORDC_HoraLib)
+VALUES (6901, '2024-02-05 00:00:00', 901, 5, 3, 1, 1, 1, 1, 1, 'CREDITO Días: 30', 1, '', 1, CURRENT_TIMESTAMP,
+    '1899-12-30 10:15:00');
+INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
+    SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,
+    ORDC_Liberada, ORDC_FechaLib, ORDC_HoraLib)
+VALUES (6902, '2024-02-12 00:00:00', 901, 5, 3, 1, 2, 1, 1, 1, 'CONTADO', 1, '', 1, CURRENT_TIMESTAMP,
+    '1899-12-30 12:40:00');
+INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
+    SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,
+    ORDC_FechaCan, ORDC_MotivoCan)
+VALUES (6903, '2024-02-15 00:00:00', 902, 5, 3, 1, 3, 1, 1, 1, 'CONTADO', 1, 'C', '2024-02-20 00:00:00',
+    'EL PROVEEDOR NO SURTIÓ EN TIEMPO');
+INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
+    SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC)
+VALUES (6904, '2024-02-26 00:00:00', 901, 5, 3, 1, 4, 1, 1, 1, 'CREDITO Días: 30', 1, '');
+INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, ORDC_Cantidad,
+    ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total,
+    DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
+VALUES (6901, 1, '2024-02-05 00:00:00', '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', 10,
+    'PAQUETE', 'SCRIBE', 3, 95.50, 955, 152.80, 1107.80, 10, '5121 001 001', '01 01 001', '2111');
+INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, ORDC_Cantidad,
+    ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total,
+    DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
+VALUES (6902, 1, '2024-02-12 00:00:00', '01 02 001 0001', 'TÓNER PARA IMPRESORA LÁSER NEGRO', 2, 'PIEZA', 'HP', 5,
+    1250, 2500, 400, 2900, 2, '5121 001 001', '01 01 001', '2141');
+INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, ORDC_Cantidad,
+    ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total,
+    DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
+VALUES (6903, 1, '2024-02-15 00:00:00', '01 01 002 0002', 'FOLDER TAMAÑO CARTA COLOR CREMA', 100, 'PIEZA', 'OXFORD',
+    4, 4.80, 480, 76.80, 556.80, 100, '5121 001 001', '01 01 001', '2111');
+INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, ORDC_Cantidad,
+    ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total,
+    DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
+VALUES (6904, 1, '2024-02-26 00:00:00', '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', 20,
+    'PAQUETE', 'SCRIBE', 3, 95.50, 1910, 305.60, 2215.60, 20, '5121 001 001', '01 01 001', '2111');
+INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, ORDC_Cantidad,
+    ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total,
+    DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
+VALUES (6904, 2, '2024-02-26 00:00:00', '01 01 002 0002', 'FOLDER TAMAÑO CARTA COLOR CREMA', 50, 'PIEZA', 'OXFORD',
+    4, 4.80, 240, 38.40, 278.40, 50, '5121 001 001', '01 01 001', '2111');
+INSERT INTO COM_LiberacionORDENCOMPRA (SMSC_FolioORC, COM_FechaLIBERACION) VALUES (6901, CURRENT_TIMESTAMP);
+INSERT INTO COM_LiberacionORDENCOMPRA (SMSC_FolioORC, COM_FechaLIBERACION) VALUES (6902, CURRENT_TIMESTAMP);
+INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago,
+    PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza)
+VALUES (6902, 'T', 2900, 2900, 2900, 12, 'E', '2024-02-28 00:00:00');
 GO

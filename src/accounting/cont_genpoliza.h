@@ -6,6 +6,7 @@
 // the direct-order posting shares, and the printout of the documents still captured.
 #pragma once
 
+#include "accounting/compromisooc.h"
 #include "accounting/polizas.h"
 #include "core/servicios/decimal.h"
 
@@ -35,10 +36,18 @@ void PasoSalidas(const PolizaDelDia& poliza);
 
 // Releases a whole order: recorded paid in total ('T', COM_DefineOCPagada), its accounts in the
 // commitment report, what it still holds of the committed budget released
-// (COM_DesComprometePresupuesto). On gCnn, with the accounting connection open; failures reach
+// (COM_DesComprometePresupuesto). On gCnn; the accounts' names and budgets are those given (read
+// before the caller's transaction), else read on the open accounting connection. Failures reach
 // the caller.
 void PagarOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
-             const QString& proveedor);
+             const QString& proveedor, const NombresCuentas* nombres = nullptr);
+// The report's beneficiary of a withdrawn payment.
+inline constexpr char kPagoRetirado[] = "* * CHEQUE CANCELADO * *";
+// Withdraws a whole order's payment: its record removed (COM_DefineOCPagada 0), its accounts in
+// the commitment report with the amounts negated and kPagoRetirado, and its budget committed
+// again (COM_ComprometePresupuesto). As PagarOC otherwise.
+void RetiraPagoOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
+                  const NombresCuentas* nombres = nullptr);
 // Releases the part of an order that one receipt covers: recorded paid in part ('P'), the
 // receipt's accounts in the commitment report, and the committed budget lowered by the receipt's
 // amounts (without VAT when the company holds commitments without it, PAR_SepararIVA).

@@ -1,5 +1,7 @@
 // The release of a purchase order's commitment when a posting reaches it: whole (PagarOC) or by
-// one receipt (PagarOCParcial), each account of it reported to the commitment report.
+// one receipt (PagarOCParcial), each account of it reported to the commitment report; and the
+// withdrawal of a whole payment (RetiraPagoOC), which commits the order again.
+#include "accounting/compromisooc.h"
 #include "accounting/cont_genpoliza.h"
 #include "accounting/presupuesto.h"
 
@@ -15,97 +17,62 @@ namespace talvero::Polizas::Cont_GenPoliza {
 
 namespace {
 
-QString aaaammdd(const QDate& d)
-{
-    return d.toString(QStringLiteral("yyyyMMdd"));
-}
-
 // One account line of an order or of a receipt of it.
-struct LineaCuenta {
-    QString cuenta;
-    QString ccosto;
-    QString partida;
-    QString soloCCosto;
-    Decimal importe;
-    QDate fecha; // of the order
-};
+using LineaCuenta = CuentaOC;
 
 // The budget item an order's accounts are reported under: the alternate item of its request's
 // destination, when the destination has one.
 std::optional<QString> partidaAlterna(qint32 orden)
 {
     db::Recordset solicitud = gCnn.execute(
-        QStringLiteral("SELECT TOD_Clave FROM COM_SolicMaterialC WHERE SMSC_FolioORC = ?"), {orden});
+        QStringLiteral("SELECT SMSC_Consecutivo FROM COM_SolicMaterialC WHERE SMSC_FolioORC = ?"), {orden});
     if (solicitud.eof()) return std::nullopt;
-    db::Recordset destino = gCnn.execute(
-        QStringLiteral("SELECT INV_DestinoPartidaAlterna FROM INV_DestinosPartidas WHERE EMP_Clave = ? AND "
-                       "INV_DestinoClave = ?"),
-        {gEmpClave, MenuModulo::NzLargo(solicitud.value(0))});
-    if (destino.eof() || destino.value(0).isNull()) return std::nullopt;
-    const QString alterna = MenuModulo::NzTexto(destino.value(0));
-    if (alterna.isEmpty()) return std::nullopt;
-    return alterna;
+    return PartidaAlternaDeSolicitud(gCnn, MenuModulo::NzLargo(solicitud.value(0)));
 }
 
-// Adds one commitment-report row of an order's account. The program and subprogram come from the
-// cost centre's characters 4 and 5; when they name none, the previous account's stay.
-void reporta(const LineaCuenta& l, qint32 orden, qint32 numero, const QDate& dia, const QString& proveedor,
-             const std::optional<QString>& alterna, QString& programa, QString& subprograma)
-{
-    db::Recordset nombres =
-        gCnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {TextoNoNulo(l.ccosto.mid(3, 2))});
-    if (!nombres.eof()) {
-        programa = MenuModulo::NzTexto(nombres.value(QStringLiteral("Programa")));
-        subprograma = MenuModulo::NzTexto(nombres.value(QStringLiteral("SubPrograma")));
-    }
-    const QString cuenta = l.cuenta.trimmed();
-    const QVariant importe = QVariant::fromValue(l.importe);
-    gCnn.callProcedure(
-        QStringLiteral("COM_Corvi_ActualizaReporteCompromisoOC"),
-        {TextoNoNulo(programa), TextoNoNulo(subprograma),
-         TextoNoNulo(ModContabilidad::NombreCuentaEnConexion(cuenta)), TextoNoNulo(cuenta),
-         Parametros.EMP_PttosValidarSoloCuenta ? QStringLiteral("") : TextoNoNulo(l.soloCCosto),
-         aaaammdd(l.fecha), aaaammdd(dia), orden, QString::number(numero),
-         TextoNoNulo(alterna.value_or(l.partida)), TextoNoNulo(proveedor), importe, importe,
-         QStringLiteral("%1").arg(l.fecha.month(), 2, 10, QLatin1Char('0')),
-         QVariant::fromValue(ModContabilidad::PresupuestoModificadoEnConexion(cuenta, l.ccosto, 0)), 1, 0});
-}
-
+// The commitment-report rows of a payment: one per account line, with the entry that paid it.
+// The names and budgets come from the open accounting connection unless the caller read them
+// before its transaction.
 void reportaLineas(const QList<LineaCuenta>& lineas, qint32 orden, qint32 numero, const QDate& dia,
-                   const QString& proveedor)
+                   const QString& proveedor, const NombresCuentas* leidos = nullptr, int signo = 1, int marca = 0)
 {
-    const std::optional<QString> alterna = partidaAlterna(orden);
-    QString programa, subprograma;
-    for (const LineaCuenta& l : lineas)
-        reporta(l, orden, numero, dia, proveedor, alterna, programa, subprograma);
+    MovimientoCompromisoOC m;
+    m.signo = signo;
+    m.fechaPoliza = dia;
+    m.poliza = QString::number(numero);
+    m.beneficiario = proveedor;
+    m.conPoliza = 1;
+    m.marca = marca;
+    m.partida = partidaAlterna(orden);
+    ReportaCuentasOC(gCnn, orden, lineas, m,
+                     leidos ? *leidos : NombresCuentas::LeeEnConexion(NombresCuentas::De(lineas)));
 }
 
 void definePagada(qint32 orden, const QString& estado, const Decimal& importe, const QString& tipo,
-                  qint32 numero, const QDate& dia, qint32 entrada)
+                  qint32 numero, const QDate& dia, qint32 entrada, int modo = 1)
 {
     const QVariant monto = QVariant::fromValue(importe);
     gCnn.callProcedure(QStringLiteral("COM_DefineOCPagada"),
-                       {1, orden, estado, monto, monto, monto, numero, TextoNoNulo(tipo),
+                       {modo, orden, estado, monto, monto, monto, numero, TextoNoNulo(tipo),
                         QDateTime(dia, QTime(0, 0)), entrada});
 }
 
 } // namespace
 
 void PagarOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
-             const QString& proveedor)
+             const QString& proveedor, const NombresCuentas* nombres)
 {
     definePagada(orden, QStringLiteral("T"), importe, tipo, numero, dia, 0);
-    QList<LineaCuenta> lineas;
-    for (db::Recordset rs = gCnn.callProcedure(QStringLiteral("COM_Corvi_ListaCuentasOC"), {orden});
-         !rs.eof(); rs.moveNext())
-        lineas.append({MenuModulo::NzTexto(rs.value(QStringLiteral("Cuenta"))),
-                       MenuModulo::NzTexto(rs.value(QStringLiteral("CCosto"))),
-                       MenuModulo::NzTexto(rs.value(QStringLiteral("Partida"))),
-                       MenuModulo::NzTexto(rs.value(QStringLiteral("SoloCCosto"))),
-                       rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(QStringLiteral("Importe")))),
-                       MenuModulo::NzFecha(rs.value(QStringLiteral("Fecha"))).date()});
-    reportaLineas(lineas, orden, numero, dia, proveedor);
+    reportaLineas(CuentasDeOC(gCnn, orden), orden, numero, dia, proveedor, nombres);
     gCnn.callProcedure(QStringLiteral("COM_DesComprometePresupuesto"), {orden});
+}
+
+void RetiraPagoOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
+                  const NombresCuentas* nombres)
+{
+    definePagada(orden, QStringLiteral("T"), importe, tipo, numero, dia, 0, 0);
+    reportaLineas(CuentasDeOC(gCnn, orden), orden, numero, dia, QString::fromUtf8(kPagoRetirado), nombres, -1, 1);
+    gCnn.callProcedure(QStringLiteral("COM_ComprometePresupuesto"), {orden});
 }
 
 void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero,

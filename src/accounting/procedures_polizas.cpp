@@ -496,22 +496,22 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
     return {};
 }
 
-// COM_Corvi_ListaCuentasOC (order): its amounts by account, cost centre and budget item (without
-// VAT when the company holds commitments without it), with the order's date and the request's
-// control account.
+// COM_Corvi_ListaCuentasOC (order): what it commits by account, cost centre and budget item (its
+// lines' amounts without VAT when the company holds commitments without it, less what the
+// cancellation of their pending parts released), with the order's date and the request's control
+// account.
 db::Recordset listaCuentasOC(db::Connection& cnn, const QVariantList& args)
 {
-    const QString columna = SeparaIVA(cnn) ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total");
     return cnn.execute(
         QStringLiteral(
-            "SELECT D.SMSD_CCostos AS CCosto, SUM(D.%1) AS Importe, D.SMSD_Cuenta AS Cuenta, "
+            "SELECT D.SMSD_CCostos AS CCosto, SUM(%1) AS Importe, D.SMSD_Cuenta AS Cuenta, "
             "D.SMSD_Partida AS Partida, D.SMSD_CCostos AS SoloCCosto, C.ORDC_FechaELAB AS Fecha, "
             "S.SMSC_CuentaMayor AS CuentaMayor FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
-            "C.SMSC_FolioORC = D.SMSC_FolioORC LEFT JOIN COM_SolicMaterialC S ON "
+            "C.SMSC_FolioORC = D.SMSC_FolioORC %2 LEFT JOIN COM_SolicMaterialC S ON "
             "S.SMSC_Consecutivo = C.SMSC_Consecutivo WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
             "D.SMSD_CCostos, D.SMSD_Partida, C.ORDC_FechaELAB, S.SMSC_CuentaMayor "
             "ORDER BY D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida")
-            .arg(columna),
+            .arg(ImporteComprometidoRenglon(SeparaIVA(cnn)), QString::fromLatin1(kUneCancelacionRenglon)),
         {MenuModulo::NzLargo(args.value(0))});
 }
 
@@ -550,7 +550,8 @@ db::Recordset reporteCompromisoOC(db::Connection& cnn, const QVariantList& a)
 
 // COM_DesComprometePresupuesto (order): releases what the order still holds of the committed
 // budget. Per account and cost centre, the order's amount (without VAT when the company holds
-// commitments without it) less what its receipts posted so far released in part, and never more
+// commitments without it) less what the cancellation of pending lines and its receipts posted so
+// far released in part, and never more
 // than the committed row holds: a release never leaves a negative commitment nor takes what
 // other orders committed.
 db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& args)
@@ -568,15 +569,15 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
     QMap<Clave, int> mes;
     for (db::Recordset rs = cnn.execute(
              QStringLiteral(
-                 "SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(D.ORDC_Importe) AS Importe, "
-                 "SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
-                 "C.SMSC_FolioORC = D.SMSC_FolioORC WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
-                 "D.SMSD_CCostos, C.ORDC_FechaELAB"),
+                 "SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) AS Importe "
+                 "FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 "
+                 "WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB")
+                 .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
              {orden});
          !rs.eof(); rs.moveNext()) {
         const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
         const QDate fecha = MenuModulo::NzFecha(rs.value(2)).date();
-        pendiente[k] += importe(rs.value(sinIVA ? 3 : 4));
+        pendiente[k] += importe(rs.value(3));
         mes[k] = fecha.year() * 100 + fecha.month();
     }
     for (db::Recordset rs = cnn.execute(
@@ -636,6 +637,13 @@ db::Recordset ActualizaReporteCompromiso(db::Connection& cnn, const QVariantList
          MenuModulo::NzBandera(a.value(16))});
     return {};
 }
+
+QString ImporteComprometidoRenglon(bool sinIVA)
+{
+    return sinIVA ? QStringLiteral("(D.ORDC_Importe - COALESCE(X.DAT_Importe, 0))")
+                  : QStringLiteral("(D.ORDC_Total - COALESCE(X.DAT_Total, 0))");
+}
+
 bool SeparaIVA(db::Connection& cnn)
 {
     db::Recordset rs = cnn.execute(

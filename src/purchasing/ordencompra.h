@@ -50,14 +50,29 @@ struct Renglon {
     std::optional<Decimal> tasa; // [12] per cent; empty when unknown
     Decimal cantidadCotizada;    // [13] of an order from a quotation: the upper bound of [2]
     QString cuenta, ccosto, partida;
+    // The follow-up windows: the line's number within the order (ORDC_Renglon) and, in the line
+    // cancellation, its cancellation mark ([8]; [2] then holds what is still pending).
+    qint32 numero = 0;
+    bool marcado = false;
 };
+
+// How the lines' amounts are worked out:
+//   Orden: the order windows' rule (below), each line's amount taken to cents first;
+//   Simple: amount = quantity x price, tax = that amount at its rate to cents, no cent rule;
+//   Redondeada: the order's rule over the amount kept to four decimals, as the release and
+//     paid-mark windows show an issued order;
+//   Remanente: what is left of an order once its marked lines are cancelled: each unmarked line's
+//     amount = quantity (what it still has pending) x price to cents, its tax kept as the line
+//     holds it; marked lines keep their figures and are left out of the totals.
+enum class Calculo { Orden, Simple, Redondeada, Remanente };
 
 // What the totals depend on besides the lines: the company's tax decimals and its name.
 struct Reglas {
     int decimalesRedondeo = 2;   // Parametros.PAR_DecimalesRedondeo: 2, else four decimals
     bool sinAjustePorRenglon = false; // "ZORUMAS DE VELASMO": the cent adjustment of the totals only
     bool lineasEnCeroImprimen = false; // "TECNOLOGICA DE TORVANEL": a direct order's zero lines print
-    static Reglas Sesion();
+    Calculo calculo = Calculo::Orden;
+    static Reglas Sesion(Calculo calculo = Calculo::Orden);
 };
 
 struct Totales {
@@ -174,13 +189,29 @@ Carga CargaSolicitud(Orden& orden, qint32 solicitud);
 // when the request has no assignment row.
 QString TerminosAsignacion(qint32 solicitud);
 
+// The texts of a folio box's refusals (the follow-up windows' own ones among them), and whether
+// an order without lines is refused.
+struct TextosFolio {
+    const char* sinFolio = "Debe de especificar el folio de la ORDEN DE COMPRA...";
+    const char* noExiste = "NO EXISTE esa ORDEN DE COMPRA, Verifique...";
+    bool exigeRenglones = true;
+};
 // The folio box of SReimprimeOC: refuses a folio below 1, one without order and one without
 // lines; otherwise fills the header of the order. An order charged directly (a negative
 // delivery place) or whose warehouse left the catalogue loads as well.
-bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen = nullptr);
+bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen = nullptr, const TextosFolio& textos = {});
+// How an issued order is shown: which lines (those with a quantity, or every line with what it
+// still has pending in [2] and its cancellation mark), the totals' rule, and whether a supplier
+// gone from the catalogue is told (under `titulo`, the order's own title when empty).
+struct ComoMostrar {
+    bool todasLasLineas = false;
+    Calculo calculo = Calculo::Orden;
+    bool avisaProveedorBorrado = true;
+    QString titulo;
+};
 // The issued order's lines, request, supplier, additional data and totals, after its folio's
 // check: nothing of an order loaded before stays but the header that check read.
-void MuestraOrden(Orden& orden);
+void MuestraOrden(Orden& orden, const ComoMostrar& como = {});
 
 // ---- The additional data dialog (ordencompra_datos.cpp) -------------------------------------------
 

@@ -229,6 +229,25 @@ void aplicaDatos(Orden& orden, const std::optional<DatosAdicionales>& datos)
     if (datos) orden.adicionales = *datos;
 }
 
+// A line as the line cancellation shows it: [2] what it still has pending (negative once its
+// pending part was cancelled, which marks it), and the tax of that pending part: the line's
+// stored tax in proportion, or the pending amount at the product's rate when it stored none.
+void aPendiente(Renglon& r, const Decimal& saldo, const Decimal& cancelada)
+{
+    const Decimal ordenada = r.cantidad;
+    r.cantidadCotizada = ordenada;
+    r.cantidad = saldo - cancelada;
+    r.marcado = cancelada > Decimal();
+    if (r.cantidad <= Decimal()) return;
+    const auto redondea = [](const Decimal& x) {
+        return Parametros.PAR_DecimalesRedondeo == 2 ? rGenerales::Redondea2(x) : rGenerales::Redondea4(x);
+    };
+    if (r.impuesto >= kMilesima && ordenada > Decimal())
+        r.impuesto = redondea(r.impuesto * r.cantidad / ordenada);
+    else
+        r.impuesto = redondea(rGenerales::Redondea2(r.cantidad * r.precio) * r.tasa.value_or(Decimal()) / Decimal(100));
+}
+
 
 } // namespace
 
@@ -461,10 +480,10 @@ QString TerminosAsignacion(qint32 solicitud)
     return QStringLiteral("ANT. ") + QStringLiteral(" $") + NzDecimal(rs->value(3)).toString();
 }
 
-bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen)
+bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen, const TextosFolio& textos)
 {
     if (folio < 1) {
-        mensajeRefuso("Debe de especificar el folio de la ORDEN DE COMPRA...", vbCritical, "ERROR");
+        mensajeRefuso(textos.sinFolio, vbCritical, "ERROR");
         return false;
     }
     // An order charged directly, or whose warehouse left the catalogue, is still an order.
@@ -476,7 +495,7 @@ bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen)
         {gEmpClave, folio});
     if (!rs) return false;
     if (rs->eof()) {
-        mensajeRefuso("NO EXISTE esa ORDEN DE COMPRA, Verifique...", vbCritical, "ERROR");
+        mensajeRefuso(textos.noExiste, vbCritical, "ERROR");
         return false;
     }
     Orden o;
@@ -494,6 +513,10 @@ bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen)
     o.grupo = NzLargo(rs->value(4));
     o.numero = NzLargo(rs->value(5));
     o.estatus = NzTexto(rs->value(6));
+    if (!textos.exigeRenglones) {
+        orden = std::move(o);
+        return true;
+    }
     std::optional<db::Recordset> lineas =
         consulta(QStringLiteral("SELECT 1 FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? LIMIT 1"), {folio});
     if (!lineas) return false;
@@ -505,7 +528,7 @@ bool ValidaFolioOrden(Orden& orden, qint32 folio, QString* nombreAlmacen)
     return true;
 }
 
-void MuestraOrden(Orden& orden)
+void MuestraOrden(Orden& orden, const ComoMostrar& como)
 {
     // Only the header the folio's check read is kept: nothing of an order shown before stays.
     Orden limpia;
@@ -534,9 +557,9 @@ void MuestraOrden(Orden& orden)
         orden.moneda = NzLargo(c.value(4));
         aplicaDatos(orden, DatosGuardados(orden.folio));
         cargaDatosSolicitud(orden, false);
-        if (!cargaProveedor(orden))
+        if (!cargaProveedor(orden) && como.avisaProveedorBorrado)
             MsgBox(QStringLiteral("Proveedor borrado: ") + QString::number(orden.proveedor.clave), vbInformation,
-                   orden.titulo());
+                   como.titulo.isEmpty() ? orden.titulo() : como.titulo);
         if (orden.grupo > 0) {
             db::Recordset cot = gCnn.execute(
                 QStringLiteral("SELECT SCOC_Observaciones, SCOC_ObseCuadro FROM COM_SolicCOTC WHERE "
@@ -556,7 +579,8 @@ void MuestraOrden(Orden& orden)
             const auto d = [&rs](const char* columna) { return NzDecimal(rs.value(QString::fromLatin1(columna))); };
             Renglon r;
             r.cantidad = d("ORDC_Cantidad");
-            if (r.cantidad <= Decimal()) continue;
+            if (r.cantidad <= Decimal() && !como.todasLasLineas) continue;
+            r.numero = NzLargo(rs.value(QStringLiteral("ORDC_Renglon")));
             r.codigo = t("PRD_Codigo");
             r.descripcion = t("SMSD_Descripcion");
             r.unidad = t("ORDC_UnidadM");
@@ -572,9 +596,10 @@ void MuestraOrden(Orden& orden)
             r.ccosto = t("SMSD_CCostos");
             r.partida = t("SMSD_Partida");
             r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, true);
+            if (como.todasLasLineas) aPendiente(r, d("DOC_CantSaldo"), d("DOC_CantCancelada"));
             orden.renglones.append(r);
         }
-        orden.totales = CalculaTotales(orden.renglones, Reglas::Sesion());
+        orden.totales = CalculaTotales(orden.renglones, Reglas::Sesion(como.calculo));
         cargaObservaciones(orden, orden.tipo1 == 4 || orden.tipo1 == 5);
         return {Carga::Cargada};
     }, Carga{});

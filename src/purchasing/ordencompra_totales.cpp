@@ -21,12 +21,13 @@ bool empresaContiene(const char* texto)
 
 } // namespace
 
-Reglas Reglas::Sesion()
+Reglas Reglas::Sesion(Calculo calculo)
 {
     Reglas r;
     r.decimalesRedondeo = Parametros.PAR_DecimalesRedondeo;
     r.sinAjustePorRenglon = empresaContiene("ZORUMAS DE VELASMO");
     r.lineasEnCeroImprimen = empresaContiene("TECNOLOGICA DE TORVANEL");
+    r.calculo = calculo;
     return r;
 }
 
@@ -39,15 +40,63 @@ Decimal AjusteCentavo(Decimal impuesto, Decimal referencia)
     return impuesto;
 }
 
+namespace {
+
+// Quantity x price, tax at the line's rate, no cent rule; the totals add the lines up.
+Totales totalesSimples(QList<Renglon>& renglones)
+{
+    Totales t;
+    for (Renglon& r : renglones) {
+        r.importe = r.cantidad * r.precio;
+        const Decimal tasa = r.tasa.value_or(Decimal());
+        r.impuesto = tasa > Decimal() ? rGenerales::Redondea2(tasa / Decimal(100) * r.importe) : Decimal();
+        r.total = r.importe + r.impuesto;
+        t.subtotal += r.importe;
+        t.impuesto += r.impuesto;
+        t.sumaTotales += r.total;
+        if (r.total < kMilesima) t.renglonEnCero = true;
+    }
+    t.total = t.sumaTotales;
+    return t;
+}
+
+// What the order still has once its marked lines are cancelled: each unmarked line's pending
+// quantity at its price, with the tax the loader gave it for that pending part.
+Totales totalesRemanentes(QList<Renglon>& renglones)
+{
+    Totales t;
+    for (Renglon& r : renglones) {
+        if (r.marcado) continue;
+        r.importe = rGenerales::Redondea2(r.cantidad * r.precio);
+        if (r.importe.isZero()) continue;
+        r.total = r.importe + r.impuesto;
+        t.subtotal += r.importe;
+        t.impuesto += r.impuesto;
+        t.sumaTotales += r.total;
+    }
+    t.total = t.sumaTotales;
+    return t;
+}
+
+} // namespace
+
 Totales CalculaTotales(QList<Renglon>& renglones, const Reglas& reglas)
 {
+    if (reglas.calculo == Calculo::Simple) return totalesSimples(renglones);
+    if (reglas.calculo == Calculo::Remanente) return totalesRemanentes(renglones);
     const auto redondeaImpuesto = [&reglas](Decimal x) {
         return reglas.decimalesRedondeo == 2 ? rGenerales::Redondea2(x) : rGenerales::Redondea4(x);
+    };
+    // The issued order's windows keep the amount as the order's money holds it (four decimals);
+    // the order windows take it to cents first.
+    const auto importeDe = [&reglas](const Renglon& r) {
+        return reglas.calculo == Calculo::Redondeada ? (r.cantidad * r.precio).rounded(4)
+                                                     : rGenerales::Redondea2(r.cantidad * r.precio);
     };
     Totales t;
     Decimal subtotal, impuesto;
     for (Renglon& r : renglones) {
-        r.importe = rGenerales::Redondea2(r.cantidad * r.precio);
+        r.importe = importeDe(r);
         const Decimal tasa = r.tasa.value_or(Decimal());
         r.impuesto = tasa > Decimal() ? redondeaImpuesto(r.importe * tasa / Decimal(100)) : Decimal();
         if (!reglas.sinAjustePorRenglon) {

@@ -250,8 +250,9 @@ db::Recordset generaListaPagosOC(db::Connection& cnn, const QVariantList& args)
 }
 
 // COM_ComprometePresupuesto (order): commits the order's amounts (before tax when the company
-// holds commitments without VAT) by account, cost centre and month of the order: exactly what
-// COM_DesComprometePresupuesto releases.
+// holds commitments without VAT, less what cancelled lines released) by account, cost centre and
+// month of the order: exactly what COM_DesComprometePresupuesto releases of an order without
+// posted receipts, so a withdrawn payment commits again what its mark released.
 db::Recordset comprometePresupuesto(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 folio = NzLargo(args.value(0));
@@ -263,15 +264,15 @@ db::Recordset comprometePresupuesto(db::Connection& cnn, const QVariantList& arg
     };
     QList<Renglon> renglones;
     for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(D.ORDC_Importe), "
-                            "SUM(D.ORDC_Total) FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON "
-                            "C.SMSC_FolioORC = D.SMSC_FolioORC WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, "
-                            "D.SMSD_CCostos, C.ORDC_FechaELAB"),
+             QStringLiteral("SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM COM_OrdenCOMPRA C "
+                            "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
+                            "C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB")
+                 .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
              {folio});
          !rs.eof(); rs.moveNext()) {
         const QDate fecha = NzFecha(rs.value(2)).date();
         renglones.append({NzTexto(rs.value(0)), NzTexto(rs.value(1)), fecha.year() * 100 + fecha.month(),
-                          NzDecimal(rs.value(sinIVA ? 3 : 4))});
+                          NzDecimal(rs.value(3))});
     }
     for (const Renglon& r : renglones) {
         if (r.importe <= Decimal()) continue;

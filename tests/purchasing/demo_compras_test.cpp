@@ -5,6 +5,7 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/servicios/menumodulo.h"
+#include "purchasing/seguimientoorden.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,37 @@ TEST_F(DemoComprasTest, TheAwardedQuotationIsIssuedAndCommitted)
                   .toString(),
               QStringLiteral("ADMINISTRACIÓN DEL ORGANISMO"));
     EXPECT_EQ(impresas.size(), 1);
+}
+
+// The follow-up windows' orders: one released, one released and paid, one cancelled, and an open
+// one whose lines can be cancelled.
+TEST_F(DemoComprasTest, TheFollowUpOrdersStandAsTheWindowsNeedThem)
+{
+    SeguimientoOrden::FiltroLiberadas f;
+    f.desde = QDate::currentDate();
+    f.hasta = QDate::currentDate();
+    QList<qint32> liberadas;
+    for (const SeguimientoOrden::OrdenLiberada& o : SeguimientoOrden::OrdenesLiberadas(f))
+        liberadas << o.folio;
+    EXPECT_EQ(liberadas, (QList<qint32>{6901, 6902}));
+    EXPECT_TRUE(SeguimientoOrden::LeePago(6902).pagada);
+    EXPECT_FALSE(SeguimientoOrden::LeePago(6904).pagada);
+
+    SeguimientoOrden::Vista cancelada;
+    cancelada.ventana = SeguimientoOrden::Ventana::Cancelacion;
+    ASSERT_TRUE(SeguimientoOrden::ValidaFolio(cancelada, 6903));
+    SeguimientoOrden::MuestraOrden(cancelada);
+    EXPECT_FALSE(SeguimientoOrden::AceptaOrden(cancelada));
+
+    SeguimientoOrden::Vista abierta;
+    abierta.ventana = SeguimientoOrden::Ventana::CancelacionProductos;
+    ASSERT_TRUE(SeguimientoOrden::ValidaFolio(abierta, 6904));
+    SeguimientoOrden::MuestraOrden(abierta);
+    EXPECT_TRUE(SeguimientoOrden::AceptaOrden(abierta));
+    EXPECT_EQ(abierta.orden.renglones.size(), 2);
+    EXPECT_TRUE(SeguimientoOrden::PuedeMarcarse(abierta, 0));
+    EXPECT_EQ(abierta.orden.totales.total, dec("2494.00"));
+    EXPECT_EQ(abierta.orden.direccion.isEmpty(), false);
 }
 
 } // namespace

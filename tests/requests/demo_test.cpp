@@ -34,8 +34,8 @@ protected:
 
 TEST_F(DemoSolicitudesTest, DemoRequestsLoadInTheWindow)
 {
-    // Its three, and the one purchasing quoted (dist/demo/compras.SQL).
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 4);
+    // Its three, the one purchasing quoted and the one of the follow-up orders (dist/demo/compras.SQL).
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 5);
     abre(true);
     folio(QStringLiteral("1"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();

@@ -2,7 +2,12 @@
 
 #include "mainwin/ui/despachador_ventanas.h"
 #include "purchasing/ui/formato_ordencompra.h"
+#include "purchasing/ui/relocompras.h"
+#include "purchasing/ui/scancordencompra.h"
+#include "purchasing/ui/scancordencompraprod.h"
 #include "purchasing/ui/scuadrocot.h"
+#include "purchasing/ui/sdefineocpagada.h"
+#include "purchasing/ui/sfechaliberacionoc.h"
 #include "purchasing/ui/sgensolcot.h"
 #include "purchasing/ui/solcotizacion.h"
 #include "purchasing/ui/sordencompra.h"
@@ -21,6 +26,12 @@ void RegistraVentanasCompras()
     RegistraVentana<SOrdenCOMPRA>(QStringLiteral("SOrdenCOMPRA"));
     RegistraVentana<SReimprimeOC>(QStringLiteral("SReimprimeOC"));
     RegistraVentana<SOrdenCOMPRAD>(QStringLiteral("SOrdenCOMPRAD"));
+    // The issued order's follow-up: OrdenCOMPRA2, CANPRODUCTOS, OrdenCOMPRA3, mnuPagarOC, RepInvfisico8.
+    RegistraVentana<SCancOrdenCOMPRA>(QStringLiteral("SCancOrdenCOMPRA"));
+    RegistraVentana<SCancOrdenCOMPRAProd>(QStringLiteral("SCancOrdenCOMPRAProd"));
+    RegistraVentana<SFechaLiberacionOC>(QStringLiteral("SFechaLiberacionOC"));
+    RegistraVentana<SDefineOCPagada>(QStringLiteral("SDefineOCPagada"));
+    RegistraVentana<RelOCompras>(QStringLiteral("RelOCompras"));
 }
 
 } // namespace talvero::Despachador

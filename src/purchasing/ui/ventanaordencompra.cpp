@@ -417,14 +417,17 @@ OrdenCompra::Interaccion VentanaOrdenCompra::interaccion()
         datos = dialogo.Resultado();
         return true;
     };
-    i.eligeFormato = [this] {
-        StatusHint::instance().clear();
-        FrmFormatoImpresion chooser(this);
-        chooser.ExtensionConPunto = QStringLiteral(".ORD");
-        chooser.Encabezado->setText(QStringLiteral("Impresión de ordenes de compra"));
-        chooser.exec();
-    };
+    i.eligeFormato = [this] { EligeFormatoOrden(this); };
     return i;
+}
+
+void EligeFormatoOrden(QWidget* padre)
+{
+    StatusHint::instance().clear();
+    FrmFormatoImpresion chooser(padre);
+    chooser.ExtensionConPunto = QStringLiteral(".ORD");
+    chooser.Encabezado->setText(QStringLiteral("Impresión de ordenes de compra"));
+    chooser.exec();
 }
 
 OrdenCompra::Emision VentanaOrdenCompra::btnIMPRIMIR_Click()

@@ -24,6 +24,10 @@ class chameleonButton;
 class FlexGrid;
 class sText;
 
+// The layout chooser of an order's print (".ORD" layouts, "Impresión de ordenes de compra"),
+// modal over `padre`: what an issue or a reprint asks before it prints.
+void EligeFormatoOrden(QWidget* padre);
+
 class VentanaOrdenCompra : public QWidget {
     Q_OBJECT
 

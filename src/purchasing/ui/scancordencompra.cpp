@@ -1,0 +1,80 @@
+#include "purchasing/ui/scancordencompra.h"
+
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/ui/frmcambiafechaproceso.h"
+#include "core/ui/menumodulo_ui.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+SCancOrdenCOMPRA::SCancOrdenCOMPRA(QWidget* parent)
+    : VentanaSeguimiento(SeguimientoOrden::Ventana::Cancelacion, parent)
+{
+    auto* fila = new QHBoxLayout;
+    txtMotivo = new sText(this);
+    txtMotivo->setObjectName(QStringLiteral("txtMotivo"));
+    txtMotivo->setMaxLength(255);
+    txtMotivo->setPista(QStringLiteral("Motivo u observaciones de la cancelación de la ORDEN DE COMPRA."));
+    auto* etiqueta = new QLabel(QStringLiteral("&Motivo u observaciones:"), this);
+    etiqueta->setBuddy(txtMotivo);
+    fila->addWidget(etiqueta);
+    fila->addWidget(txtMotivo, 1);
+    propios()->addLayout(fila);
+
+    btnCANCELAR = agregaBoton(QStringLiteral("&Cancelar orden"), "btnCANCELAR");
+    btnOTRO = agregaBoton(QStringLiteral("O&tra orden"), "btnOTRO");
+    ordenTab({txtMotivo, btnCANCELAR, btnOTRO});
+    connect(btnCANCELAR, &chameleonButton::Click, this, [this] { btnCANCELAR_Click(); });
+    connect(btnOTRO, &chameleonButton::Click, this, [this] { otraOrden(true); });
+}
+
+void SCancOrdenCOMPRA::alMostrar()
+{
+    txtMotivo->setText(vista_.motivo);
+    habilitaAcciones(true);
+    // The reason is what the clerk writes next.
+    enfoca(txtMotivo);
+}
+
+void SCancOrdenCOMPRA::alLimpiar()
+{
+    txtMotivo->clear();
+}
+
+void SCancOrdenCOMPRA::habilitaAcciones(bool habilitadas)
+{
+    btnCANCELAR->setEnabled(habilitadas && vista_.mostrada());
+    btnOTRO->setEnabled(habilitadas && vista_.mostrada());
+}
+
+void SCancOrdenCOMPRA::btnCANCELAR_Click()
+{
+    habilitaAcciones(false);
+    SeguimientoOrden::Interaccion interaccion;
+    interaccion.cambiaFechaProceso = [this] {
+        frmCambiaFechaProceso dialogo(this);
+        dialogo.exec();
+    };
+    switch (SeguimientoOrden::CancelaOrden(vista_, txtMotivo->text(), interaccion)) {
+    case SeguimientoOrden::Resultado::Hecho:
+        otraOrden(true);
+        break;
+    case SeguimientoOrden::Resultado::Rechazado:
+        otraOrden(false);
+        break;
+    case SeguimientoOrden::Resultado::SinMotivo:
+        habilitaAcciones(true);
+        MenuModulo::PonFoco(txtMotivo, true);
+        break;
+    case SeguimientoOrden::Resultado::Abandonado:
+    case SeguimientoOrden::Resultado::Fallido:
+        habilitaAcciones(true);
+        break;
+    }
+}
+
+} // namespace talvero
