@@ -230,8 +230,9 @@ int main(int argc, char** argv)
     const auto& t = tiempos();
     const auto linea = [&](const char* nombre, const char* impresion, const char* consulta) {
         if (t.count(impresion) && t.count(consulta))
-            std::printf("%s: printout %.1f ms, plain query with PrintUSING %.1f ms, ratio %.2f (goal <= 3)\n", nombre,
-                        t.at(impresion) * 1000, t.at(consulta) * 1000, t.at(impresion) / t.at(consulta));
+            std::printf("%s: printout %.1f ms, plain query with PrintUSING %.1f ms, ratio %.2f, goal <= 3: %s\n", nombre,
+                        t.at(impresion) * 1000, t.at(consulta) * 1000, t.at(impresion) / t.at(consulta),
+                        t.at(impresion) / t.at(consulta) <= 3 ? "met" : "not met");
     };
     linea("products 20000 x 2 suppliers (Todos, by supplier)", "productos", "productos consulta");
     linea("classification tree 10110 rows", "arbol", "arbol consulta");

@@ -1,7 +1,7 @@
 // The database layer against the bare SQLite C interface on kardex-like work: 100,000 rows
 // inserted in one transaction, then read back whole (the layer materialises the recordset and
-// converts each value). The program ends with one line giving the layer's time over the raw
-// time (1.0 would mean the layer costs nothing).
+// converts each value). The program ends with the layer's time over the raw time (1.0 would
+// mean the layer costs nothing; goal: at most 1.2).
 #include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <sqlite3.h>
+
+#include "medicion.h"
 
 using namespace talvero;
 
@@ -97,9 +99,8 @@ void BM_RawSqlite(benchmark::State& state)
     double total = 0;
     double sum = 0;
     for (auto _ : state) {
-        sqlite3* db = nullptr;
-        const QByteArray path = databaseFile(QStringLiteral("raw.db")).toUtf8();
-        sqlite3_open(path.constData(), &db);
+        // The settings the layer gives its connections: page cache, write-ahead log, foreign keys.
+        sqlite3* db = bench::abreCrudo(databaseFile(QStringLiteral("raw.db")));
         sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr);
         const auto t0 = Clock::now();
@@ -152,8 +153,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const auto& t = timings();
-    if (t.count("raw") && t.count("layer"))
-        std::printf("kardex 100000 rows, insert + read: raw sqlite3 %.1f ms, database layer %.1f ms, ratio %.2f\n",
-                    t.at("raw") * 1000, t.at("layer") * 1000, t.at("layer") / t.at("raw"));
+    if (t.count("raw") && t.count("layer")) {
+        std::printf("kardex 100000 rows, insert + read: raw sqlite3 %.1f ms, database layer %.1f ms\n", t.at("raw") * 1000,
+                    t.at("layer") * 1000);
+        bench::veredicto("database layer / raw sqlite3", t.at("layer") / t.at("raw"), 1.2);
+    }
     return 0;
 }

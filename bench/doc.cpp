@@ -2,8 +2,8 @@
 // saving a document of 500 lines (every line naming an article whose description is looked up),
 // and reserving 1,000 folios from ten workstations. The engine is the tests' own document
 // (tests/core/doc_documento.h). The save is measured against the same rows written straight
-// through the sqlite3 C interface in the same run; the program ends with one line giving the
-// engine's time over that (goal: at most 2).
+// through the sqlite3 C interface in the same run; the program ends with the engine's time over
+// that (goal: at most 1.5).
 #include "core/db/connection.h"
 #include "core/doc_documento.h"
 #include "core/documento/ccuerpodetalle.h"
@@ -92,8 +92,7 @@ class GuardadoCrudo {
 public:
     explicit GuardadoCrudo(const QString& archivo)
     {
-        const QByteArray ruta = archivo.toUtf8();
-        sqlite3_open(ruta.constData(), &db_);
+        db_ = bench::abreCrudo(archivo);
         sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(
             db_,
@@ -339,10 +338,11 @@ int main(int argc, char** argv)
     if (t.count("sqlite3") && t.count("motor"))
         std::printf(
             "500-line save, medians: raw sqlite3 %.2f ms (%.2f ms processor), document engine %.2f ms "
-            "(%.2f ms processor); ratio %.2f on the wall clock, %.2f in processor time (goal <= 2)\n",
+            "(%.2f ms processor); ratio %.2f in processor time\n",
             t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("motor") * 1000,
-            t.at("motor_cpu") * 1000, t.at("motor") / t.at("sqlite3"),
-            t.at("motor_cpu") / t.at("sqlite3_cpu"));
+            t.at("motor_cpu") * 1000, t.at("motor_cpu") / t.at("sqlite3_cpu"));
+    if (t.count("sqlite3") && t.count("motor"))
+        bench::veredicto("500-line save / raw sqlite3, wall clock", t.at("motor") / t.at("sqlite3"), 1.5);
     if (t.count("capa"))
         std::printf("  of which the database layer alone, the same statements: %.2f ms (%.2f ms processor), "
                     "ratio %.2f on the wall clock, %.2f in processor time\n",

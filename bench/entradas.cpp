@@ -2,8 +2,8 @@
 // shared over the lines, every product already in stock) through the receipt's posting, against
 // raw sqlite3 writing the same rows in one transaction: per line its four stock rows and their
 // mirror, the kardex line and its counter, and the supplier's two purchase-total rows (goal: at
-// most 3x raw). TALVERO_BENCH_PG=host:port posts the same receipt on a PostgreSQL server too
-// (goal: within 3x of SQLite). Each run posts on a fresh copy of a company made once.
+// most 2x raw). TALVERO_BENCH_PG=host:port posts the same receipt on a PostgreSQL server too
+// (goal: within 2x of SQLite). Each run posts on a fresh copy of a company made once.
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/platform/ui.h"
@@ -118,6 +118,7 @@ db::ConnectionInfo empresa(bool postgres)
         throw std::runtime_error("la entrada inicial no se procesó");
     if (recibe(901, kFecha, true) != kMedida) throw std::runtime_error("la entrada a medir no se guardó");
     gCnn.close();
+    bench::analiza(info);
     hechas[postgres] = info;
     return info;
 }
@@ -125,21 +126,8 @@ db::ConnectionInfo empresa(bool postgres)
 // A fresh copy of the company for one run.
 db::ConnectionInfo copia(const db::ConnectionInfo& origen)
 {
-    if (origen.engine != db::Engine::SQLite) {
-        gCnn.close();
-        const db::ConnectionInfo info = db::withDatabase(origen, QStringLiteral("talvero_entradas_copia"));
-        if (db::databaseExists(info)) db::dropDatabase(info);
-        db::Connection servidor;
-        servidor.open(db::withDatabase(origen, QStringLiteral("postgres")));
-        servidor.execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(info.database, origen.database));
-        return info;
-    }
-    db::ConnectionInfo info = origen;
-    info.path = archivoNuevo();
-    QFile::copy(origen.path, info.path);
-    QFile hecha(info.path);
-    if (hecha.open(QIODevice::ReadWrite)) ::fsync(hecha.handle());
-    return info;
+    gCnn.close();
+    return bench::copia(origen, QStringLiteral("copia"));
 }
 
 void BM_PosteoEntrada(benchmark::State& state)
@@ -169,9 +157,7 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
     std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
-        const db::ConnectionInfo info = copia(base);
-        sqlite3* db = nullptr;
-        sqlite3_open(info.path.toUtf8().constData(), &db);
+        sqlite3* db = bench::abreCrudo(copia(base).path);
         state.ResumeTiming();
         bench::mide([&] {
             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -299,8 +285,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL", BM_PosteoEntrada)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("entrada", "entrada_cruda", "posteo de una entrada de 200 renglones / sqlite3 crudo (meta <= 3)");
-    razon("entrada_pg", "entrada", "posteo PostgreSQL / SQLite (meta <= 3)");
+    razon("entrada", "entrada_cruda", "posteo de una entrada de 200 renglones / sqlite3 crudo", 2);
+    razon("entrada_pg", "entrada", "posteo PostgreSQL / SQLite", 2);
     gCnn.close();
     return 0;
 }

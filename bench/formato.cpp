@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "medicion.h"
+
 using namespace talvero;
 using namespace talvero::Formato;
 
@@ -133,6 +135,7 @@ void BM_Orden2000LineasPorFormato(benchmark::State& state)
     const TablaCampos tabla = tablaOrden();
     const TablaImpresion layout = LeeTablaTexto(layout40(), Clase::OrdenCompra);
     const RegistroImpresion r = registro(lineas());
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         PrinterControl p;
         if (Imprime(tabla, layout, r, QStringLiteral("MUNICIPIO DE PRUEBA"), QStringLiteral("MPR010101AAA"), p) !=
@@ -142,6 +145,7 @@ void BM_Orden2000LineasPorFormato(benchmark::State& state)
             break;
         }
     }
+    bench::tiempos()["formato"] = bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.SetItemsProcessed(state.iterations() * kLineas);
 }
 BENCHMARK(BM_Orden2000LineasPorFormato)->Unit(benchmark::kMillisecond);
@@ -153,6 +157,7 @@ void BM_Orden2000LineasConImprimeUsing(benchmark::State& state)
                                            "   \\    \\    \\                  \\    ###,###,###.## "
                                            " ###,###,###.##  #####");
     const QList<Linea> ls = lineas();
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         PrinterControl p;
         p.IniciaReporte(QStringLiteral("MUNICIPIO DE PRUEBA"), QStringLiteral("MPR010101AAA"));
@@ -165,10 +170,18 @@ void BM_Orden2000LineasConImprimeUsing(benchmark::State& state)
         p.FinReporte();
         benchmark::DoNotOptimize(p.trabajo().pages.size());
     }
+    bench::tiempos()["directo"] = bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.SetItemsProcessed(state.iterations() * kLineas);
 }
 BENCHMARK(BM_Orden2000LineasConImprimeUsing)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::razon("formato", "directo", "2,000-line order through its layout / ImprimeUsing directly", 3);
+    return 0;
+}

@@ -24,6 +24,8 @@
 #include <map>
 #include <vector>
 
+#include "medicion.h"
+
 using namespace talvero;
 using bench::mediana;
 using bench::tiempos;
@@ -166,9 +168,11 @@ int main(int argc, char** argv)
     gCnn.close();
     const auto& t = tiempos();
     if (t.count("reporte") && t.count("base") && t.at("base") > 0)
-        std::printf(
-            "Steps report of %d requests, medians: baseline (one join + the same lines printed) %.1f ms, "
-            "report %.1f ms; ratio %.2f (goal <= 3)\n",
-            kSolicitudes, t.at("base") * 1000, t.at("reporte") * 1000, t.at("reporte") / t.at("base"));
+    {
+        std::printf("Steps report of %d requests, medians: baseline (one join + the same lines printed) %.1f ms, "
+                    "report %.1f ms\n",
+                    kSolicitudes, t.at("base") * 1000, t.at("reporte") * 1000);
+        bench::veredicto("steps report / baseline", t.at("reporte") / t.at("base"), 3);
+    }
     return 0;
 }

@@ -1,11 +1,16 @@
 // What the benchmarks that compare a write with raw sqlite3 share: the scripts of the source tree,
-// fresh database files and the folder of the generated companies, the processor time of this
-// thread, the seconds since a moment, one timed run (wall and processor seconds), the median of the runs, and the medians
-// kept for the closing lines that compare them.
+// fresh database files and the folder of the generated companies, fresh copies of a generated
+// company, the processor time of this thread, the seconds since a moment, one timed run (wall
+// and processor seconds), the median of the runs, and the medians kept for the closing lines
+// that compare them with their goals.
 #pragma once
+
+#include "core/db/connection.h"
+#include "core/db/maintenance.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -16,6 +21,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace talvero::bench {
 
@@ -59,13 +66,21 @@ inline std::map<std::string, double>& tiempos()
     return segundos;
 }
 
-// A closing line: the time kept as `a` over the one kept as `b`, with both (nothing when either
-// did not run).
-inline void razon(const char* a, const char* b, const char* texto)
+// A closing line: a ratio against its goal (at most `meta`), and whether the goal is met.
+inline void veredicto(const char* texto, double razon, double meta)
+{
+    std::printf("%s: %.2f, goal <= %g: %s\n", texto, razon, meta, razon <= meta ? "met" : "not met");
+}
+
+// A closing line: the time kept as `a` over the one kept as `b`, with both, against its goal
+// (nothing when either did not run).
+inline void razon(const char* a, const char* b, const char* texto, double meta)
 {
     const auto& t = tiempos();
-    if (t.count(a) && t.count(b) && t.at(b) > 0)
-        std::printf("%s: %.2f (%.3f s / %.3f s)\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
+    if (!t.count(a) || !t.count(b) || t.at(b) <= 0) return;
+    const double r = t.at(a) / t.at(b);
+    std::printf("%s: %.2f (%.3f s / %.3f s), goal <= %g: %s\n", texto, r, t.at(a), t.at(b), meta,
+                r <= meta ? "met" : "not met");
 }
 
 // Seconds of processor time this thread has used: unlike the clock on the wall, it does not
@@ -92,6 +107,52 @@ inline double mediana(std::vector<double> v)
     if (v.empty()) return 0;
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
+}
+
+// A raw connection to an SQLite file with the settings the database layer gives its own: a
+// page cache of 64 MB (TALVERO_BENCH_CACHE=KiB gives another to both) and the write-ahead log
+// (which a file keeps once set), so the baseline measures the same engine doing the same work.
+inline sqlite3* abreCrudo(const QString& ruta)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(ruta.toUtf8().constData(), &db) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+    const int kib = qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE");
+    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kib > 0 ? kib : 65536)).c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    return db;
+}
+
+// A fresh copy of a company made once, for a benchmark that writes: a file copy (made when no
+// connection has the company open, so the file holds all of it), or a database made from it as
+// its template on the same server. `nombre` names the copy; an older copy of that name goes.
+inline db::ConnectionInfo copia(const db::ConnectionInfo& origen, const QString& nombre)
+{
+    if (origen.engine != db::Engine::SQLite) {
+        const db::ConnectionInfo info = db::withDatabase(origen, origen.database + u'_' + nombre);
+        if (db::databaseExists(info)) db::dropDatabase(info);
+        db::Connection servidor;
+        servidor.open(db::withDatabase(origen, QStringLiteral("postgres")));
+        servidor.execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(info.database, origen.database));
+        return info;
+    }
+    db::ConnectionInfo info = origen;
+    info.path = QDir(carpeta()).filePath(QFileInfo(origen.path).completeBaseName() + u'_' + nombre + QStringLiteral(".db"));
+    db::dropDatabase(info);
+    QFile::copy(origen.path, info.path);
+    // The copy reaches the disk now, not at the first commit of the work measured.
+    QFile hecha(info.path);
+    if (hecha.open(QIODevice::ReadWrite)) ::fsync(hecha.handle());
+    return info;
+}
+
+// A company just generated on a server gets its statistics before it serves as a template: its
+// copies then plan their queries on them from their first statement.
+inline void analiza(const db::ConnectionInfo& info)
+{
+    if (info.engine == db::Engine::SQLite) return;
+    db::Connection cnn;
+    cnn.open(info);
+    cnn.execute(QStringLiteral("ANALYZE"));
 }
 
 } // namespace talvero::bench

@@ -4,12 +4,13 @@
 //   - processing a captured 200-line other movement (ProcesaMovimiento: its mark, its lines
 //     posted through the stock rule), against raw sqlite3 writing the same rows in one
 //     transaction: the header's status, four stock rows and their four mirrors per line, one
-//     kardex line per line, prepared statements (goal: at most 3x raw; PostgreSQL within 3x
-//     of SQLite);
+//     kardex line per line, prepared statements (goal: at most 3x raw; PostgreSQL within 2x
+//     of SQLite), each on a copy of the company;
 //   - the detailed listing of January's 20,000 lines, against reading the view's rows and
 //     formatting each through the same product mask (goal: at most 2x, no query per row).
 // TALVERO_BENCH_DIR keeps the generated file between runs; TALVERO_BENCH_PG=host:port runs the
-// processing on a PostgreSQL server as well (database talvero_movimientos, made once). CI
+// processing on a PostgreSQL server as well (database talvero_movimientos, made once and
+// analyzed before it serves as the copies' template). CI
 // builds this program but does not run it.
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -125,8 +126,17 @@ db::ConnectionInfo empresa(bool postgres)
         genera(cnn);
     }
     if (!postgres) QFile::rename(enCurso.path, info.path);
+    bench::analiza(info);
     std::fprintf(stderr, "generada la empresa de movimientos en %.1f s\n", segundos(t0));
     return info;
+}
+
+// A fresh copy of the company for a benchmark that writes (its documents and kardex lines would
+// otherwise stay in the kept company and collide with the next run's).
+db::ConnectionInfo copia(bool postgres, const QString& nombre)
+{
+    gCnn.close();
+    return bench::copia(empresa(postgres), nombre);
 }
 
 void abre(const db::ConnectionInfo& info)
@@ -144,7 +154,7 @@ int siguienteFolio = 100000;
 void BM_Proceso(benchmark::State& state)
 {
     const bool pg = state.range(0) == 1;
-    abre(empresa(pg));
+    abre(copia(pg, QStringLiteral("proceso")));
     std::vector<double> veces;
     for (auto _ : state) {
         state.PauseTiming();
@@ -168,9 +178,7 @@ void BM_Proceso(benchmark::State& state)
 // stock rows and their four mirrors updated by key, and one kardex line.
 void BM_ProcesoCrudo(benchmark::State& state)
 {
-    const db::ConnectionInfo info = empresa(false);
-    sqlite3* db = nullptr;
-    sqlite3_open(info.path.toUtf8().constData(), &db);
+    sqlite3* db = bench::abreCrudo(copia(false, QStringLiteral("proceso_crudo")).path);
     auto prepara = [db](const char* sql) {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
@@ -301,9 +309,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Listado20000Crudo", BM_ListadoCrudo)->Iterations(3)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("proceso", "proceso_crudo", "proceso de 200 renglones / sqlite3 crudo (meta <= 3)");
-    razon("proceso_pg", "proceso", "proceso PostgreSQL / SQLite (meta <= 3)");
-    razon("listado", "listado_crudo", "listado detallado de 20,000 renglones / lectura y formato (meta <= 2)");
+    razon("proceso", "proceso_crudo", "proceso de 200 renglones / sqlite3 crudo", 3);
+    razon("proceso_pg", "proceso", "proceso PostgreSQL / SQLite", 2);
+    razon("listado", "listado_crudo", "listado detallado de 20,000 renglones / lectura y formato", 2);
     gCnn.close();
     return 0;
 }

@@ -111,8 +111,7 @@ class EmisionCruda {
 public:
     EmisionCruda(const QString& archivo, const OrdenCompra::Orden& o)
     {
-        const QByteArray ruta = archivo.toUtf8();
-        sqlite3_open(ruta.constData(), &db_);
+        db_ = bench::abreCrudo(archivo);
         sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         prepara(encabezado_,
                 "INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, ORDC_HoraELAB, DYD_ClaveDire, "
@@ -283,10 +282,10 @@ int main(int argc, char** argv)
     const auto& t = tiempos();
     if (t.count("sqlite3") && t.count("emision"))
         std::printf("500-line purchase order issue, medians: raw sqlite3 %.2f ms (%.2f ms processor), the issue's "
-                    "transaction %.2f ms (%.2f ms processor); ratio %.2f on the wall clock, %.2f in processor time "
-                    "(goal <= 3)\n",
+                    "transaction %.2f ms (%.2f ms processor); ratio %.2f in processor time\n",
                     t.at("sqlite3") * 1000, t.at("sqlite3_cpu") * 1000, t.at("emision") * 1000,
-                    t.at("emision_cpu") * 1000, t.at("emision") / t.at("sqlite3"),
-                    t.at("emision_cpu") / t.at("sqlite3_cpu"));
+                    t.at("emision_cpu") * 1000, t.at("emision_cpu") / t.at("sqlite3_cpu"));
+    if (t.count("sqlite3") && t.count("emision"))
+        bench::veredicto("500-line purchase order issue / raw sqlite3, wall clock", t.at("emision") / t.at("sqlite3"), 3);
     return 0;
 }

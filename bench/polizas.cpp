@@ -1,9 +1,11 @@
 // Speed of the journal postings: the entries posting of Cont_GenPoliza over 30 days of 50
 // processed receipts a day (200 journal lines a day: two warehouses, the VAT and the supplier of
 // each receipt), with its receipts step (each receipt's order released, whole or in part, and
-// the receipt marked), beside raw inserts of the same journal lines and the same marks, a
-// transaction a day in each database. The posting's cost over the raw rows is the first time
-// over the second (goal: at most three times).
+// the receipt marked), beside raw sqlite3 writing the same rows in both databases: the
+// posting's own writes, taken from the engine's trace of one run and replayed with each
+// statement prepared once, a transaction a day in each database as the posting has them. The
+// posting's cost over the raw writes is the first time over the second (goal: at most three
+// times).
 #include "accounting/polizas.h"
 #include "accounting/numerospoliza.h"
 #include "accounting/procedures.h"
@@ -20,6 +22,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "grabacion.h"
+#include "medicion.h"
 
 using namespace talvero;
 
@@ -29,14 +35,7 @@ constexpr int kDias = 30;
 constexpr int kEntradasPorDia = 50;
 const QDate kPrimerDia(2024, 3, 1);
 
-QString fuente(const QString& relativo)
-{
-    const QDir raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral(".."));
-    QFile archivo(raiz.absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly))
-        throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
+using talvero::bench::fuente;
 
 QDateTime dt(const QDate& d)
 {
@@ -138,13 +137,15 @@ Bases& bases()
     return b;
 }
 
-// The posting over the 30 days, as "Generar" runs it.
-void BM_PolizaEntradas30Dias(benchmark::State& state)
+ScriptedUi& respuestas()
 {
-    registerCoreProcedures();
-    registerAccountingProcedures();
-    ScriptedUi respuestas;
-    ScopedUi ui(&respuestas);
+    static ScriptedUi ui;
+    return ui;
+}
+
+// The posting over the 30 days, as "Generar" runs it, on the databases as they stand.
+void posteo30Dias(benchmark::State& state)
+{
     const Polizas::DefinicionPoliza& entradas = Polizas::DefinicionPolizaDe(
         QStringLiteral("Cont_GenPoliza"), QStringLiteral("GenerarPolizaEntradaNueva"));
     Polizas::EntradaPoliza e;
@@ -154,110 +155,76 @@ void BM_PolizaEntradas30Dias(benchmark::State& state)
     e.concepto = QStringLiteral("ENTRADAS DEL DIA");
     e.fechaInicio = kPrimerDia.toString(QStringLiteral("dd/MM/yyyy"));
     e.fechaFin = kPrimerDia.addDays(kDias - 1).toString(QStringLiteral("dd/MM/yyyy"));
+    const Polizas::ResultadoPoliza r = Polizas::GeneraPolizasDiarias(entradas, e);
+    if (r.polizas != kDias) state.SkipWithError("the posting did not write an entry a day");
+}
+
+void BM_PolizaEntradas30Dias(benchmark::State& state)
+{
+    std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
         bases().restaura();
         state.ResumeTiming();
-        const Polizas::ResultadoPoliza r = Polizas::GeneraPolizasDiarias(entradas, e);
-        if (r.polizas != kDias) state.SkipWithError("the posting did not write an entry a day");
+        bench::mide([&] { posteo30Dias(state); }, pared, proceso);
     }
+    bench::tiempos()["poliza"] = bench::mediana(pared);
     state.SetItemsProcessed(state.iterations() * kDias * kEntradasPorDia * 4);
 }
 BENCHMARK(BM_PolizaEntradas30Dias)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The same journal lines and receipt marks written directly, a transaction a day in each
-// database.
-void BM_InsercionesDirectas30Dias(benchmark::State& state)
+// What the posting writes in both databases (its inserts, updates and deletes and its
+// transactions, with their values), taken from the engine's trace of one posting run.
+const std::vector<bench::SentenciaGrabada>& escrituras(benchmark::State& state)
 {
-    const QString inserta = QStringLiteral(
-        "INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PBCU, PCONTAD, "
-        "PCONCILIA, PCNC1, PCNC2, PMUSUARIO, PMFECHA, PDOLAR, PFLUJOE, PAGADO, FECPAGO, NOIETU, REFERENCIA1, "
-        "REFERENCIA2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const QStringList cuentas{QStringLiteral("1115 001 001"), QStringLiteral("1115 001 002"),
-                              QStringLiteral("1119 001 001"), QStringLiteral("2112 001 001")};
-    const QStringList lados{QStringLiteral("D"), QStringLiteral("D"), QStringLiteral("D"),
-                            QStringLiteral("H")};
-    const QStringList importes{QStringLiteral("150"), QStringLiteral("100"), QStringLiteral("40"),
-                               QStringLiteral("290")};
+    static std::vector<bench::SentenciaGrabada> lista;
+    if (!lista.empty()) return lista;
+    bases().restaura();
+    // Opened beforehand, so its statements are recorded from the first; the posting closes it.
+    ModContabilidad::AbreConexionContable();
+    bench::graba(gCnn, &lista, 0, true);
+    bench::graba(gCnnContable, &lista, 1, true);
+    posteo30Dias(state);
+    bench::graba(gCnn, nullptr);
+    return lista;
+}
+
+// The same writes by raw sqlite3 on fresh copies of both databases: each statement prepared
+// once, its values bound, a transaction a day in each database as the posting has them.
+void BM_EscriturasCrudas30Dias(benchmark::State& state)
+{
+    bench::Reproduccion reproduccion(escrituras(state));
+    std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
         bases().restaura();
+        gCnn.close();
+        std::vector<sqlite3*> conexiones{bench::abreCrudo(bases().empresa), bench::abreCrudo(bases().conta)};
+        for (sqlite3* db : conexiones) sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         state.ResumeTiming();
-        ModContabilidad::AbreConexionContable();
-        int folio = 0;
-        for (int d = 0; d < kDias; ++d) {
-            const QDateTime dia = dt(kPrimerDia.addDays(d));
-            const QDateTime hoy = dt(QDate::currentDate());
-            gCnnContable.BeginTrans();
-            gCnnContable.execute(inserta, {QStringLiteral(""),
-                                           dia.date().month(),
-                                           QStringLiteral("D"),
-                                           d + 1,
-                                           dia,
-                                           QStringLiteral("ENTRADAS DEL DIA"),
-                                           QStringLiteral(""),
-                                           0,
-                                           QStringLiteral(""),
-                                           QStringLiteral(""),
-                                           QStringLiteral(""),
-                                           0,
-                                           1,
-                                           1,
-                                           hoy,
-                                           0,
-                                           QStringLiteral(""),
-                                           0,
-                                           noDate(),
-                                           0,
-                                           0,
-                                           QStringLiteral("")});
-            for (int i = 0; i < kEntradasPorDia * 4; ++i)
-                gCnnContable.execute(inserta, {cuentas.at(i % 4),
-                                               dia.date().month(),
-                                               QStringLiteral("D"),
-                                               d + 1,
-                                               dia,
-                                               QStringLiteral("ENTRADA"),
-                                               lados.at(i % 4),
-                                               importes.at(i % 4),
-                                               QStringLiteral(""),
-                                               QStringLiteral(""),
-                                               QStringLiteral(""),
-                                               i + 1,
-                                               0,
-                                               1,
-                                               hoy,
-                                               0,
-                                               QStringLiteral(""),
-                                               0,
-                                               noDate(),
-                                               0,
-                                               0,
-                                               QStringLiteral("")});
-            gCnnContable.CommitTrans();
-            gCnn.BeginTrans();
-            for (int i = 0; i < kEntradasPorDia; ++i)
-                gCnn.execute(
-                    QStringLiteral(
-                        "UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = 1 "
-                        "AND CEC_Folio = ?"),
-                    {++folio});
-            gCnn.CommitTrans();
-        }
-        ModContabilidad::CierraConexionContable();
+        bench::mide([&] { reproduccion.corre(conexiones); }, pared, proceso);
+        state.PauseTiming();
+        for (sqlite3* db : conexiones) sqlite3_close(db);
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kDias * kEntradasPorDia * 4);
+    bench::tiempos()["crudo"] = bench::mediana(pared);
+    state.counters["sentencias"] = double(reproduccion.sentencias());
 }
-BENCHMARK(BM_InsercionesDirectas30Dias)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EscriturasCrudas30Dias)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    bench::registraConexiones();
+    registerCoreProcedures();
+    registerAccountingProcedures();
+    ScopedUi ui(&respuestas());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::razon("poliza", "crudo", "30 days of journal postings / raw sqlite3 writing the same rows in both databases", 3);
     gCnn.close();
     gCnnContable.close();
     return 0;

@@ -21,19 +21,15 @@
 #include <cstdio>
 #include <map>
 
+#include "medicion.h"
+
 using namespace talvero;
+using talvero::bench::fuente;
+using talvero::bench::tiempos;
 
 namespace {
 
 constexpr int kProveedores = 20000;
-
-QString fuente(const QString& relativo)
-{
-    const QDir raiz(QStringLiteral(TALVERO_SOURCE_DIR));
-    QFile archivo(raiz.absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
 
 void abreEmpresa()
 {
@@ -62,12 +58,6 @@ void abreEmpresa()
     gCnn.CommitTrans();
     DBINSGRAL.CIANOM = QStringLiteral("EMPRESA");
     DBINSGRAL.ERFC1 = QStringLiteral("EMP010101AB1");
-}
-
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> segundos;
-    return segundos;
 }
 
 using Reloj = std::chrono::steady_clock;
@@ -142,10 +132,12 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const auto& t = tiempos();
-    if (t.count("listado") && t.count("lectura"))
+    if (t.count("listado") && t.count("lectura")) {
         std::printf("supplier listing \"Completo\" of %d suppliers: rows read and formatted by PrintUSING %.1f ms, "
-                    "listing %.1f ms, ratio %.2f\n",
-                    kProveedores, t.at("lectura") * 1000, t.at("listado") * 1000, t.at("listado") / t.at("lectura"));
+                    "listing %.1f ms\n",
+                    kProveedores, t.at("lectura") * 1000, t.at("listado") * 1000);
+        bench::veredicto("supplier listing / rows read and formatted", t.at("listado") / t.at("lectura"), 2);
+    }
     gCnn.close();
     return 0;
 }

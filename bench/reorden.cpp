@@ -22,6 +22,8 @@
 #include <sqlite3.h>
 #include <vector>
 
+#include "medicion.h"
+
 using namespace talvero;
 using bench::mediana;
 using bench::tiempos;
@@ -61,7 +63,7 @@ class ProcesoCrudo {
 public:
     explicit ProcesoCrudo(const QString& archivo)
     {
-        sqlite3_open(archivo.toUtf8().constData(), &db_);
+        db_ = bench::abreCrudo(archivo);
         sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(
             db_,
@@ -188,10 +190,10 @@ int main(int argc, char** argv)
     gCnn.close();
     const auto& t = tiempos();
     if (t.count("procedimiento") && t.count("sqlite3") && t.at("sqlite3") > 0)
-        std::printf(
-            "PSR_ProcesoGSR over %d products, medians: raw sqlite3 %.1f ms, procedure %.1f ms; ratio %.2f "
-            "(goal <= 3)\n",
-            kProductos, t.at("sqlite3") * 1000, t.at("procedimiento") * 1000,
-            t.at("procedimiento") / t.at("sqlite3"));
+    {
+        std::printf("PSR_ProcesoGSR over %d products, medians: raw sqlite3 %.1f ms, procedure %.1f ms\n", kProductos,
+                    t.at("sqlite3") * 1000, t.at("procedimiento") * 1000);
+        bench::veredicto("reorder procedure / raw sqlite3", t.at("procedimiento") / t.at("sqlite3"), 3);
+    }
     return 0;
 }

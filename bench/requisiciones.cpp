@@ -6,7 +6,7 @@
 //     locked, stock checked again, every line posted);
 //   - the same reads and writes straight through sqlite3 in one transaction (goal: at most 3x);
 //   - with TALVERO_BENCH_PG=host:port, the processing on PostgreSQL (database
-//     talvero_requisiciones, made anew) (goal: at most 3x SQLite).
+//     talvero_requisiciones, made anew and analyzed) (goal: at most 2x SQLite).
 // CI builds this program but does not run it.
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -139,6 +139,10 @@ void abre(bool postgres)
         gCnn.open(info);
         const auto t0 = std::chrono::steady_clock::now();
         genera(gCnn);
+        if (postgres) {
+            // Its statistics, as a company in use has them.
+            gCnn.execute(QStringLiteral("ANALYZE"));
+        }
         std::fprintf(stderr, "generada la empresa (%s) en %.1f s\n", postgres ? "PostgreSQL" : "SQLite",
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         hechas[postgres] = true;
@@ -187,8 +191,7 @@ void BM_ProcesaCrudo(benchmark::State& state)
 {
     abre(false);
     gCnn.close();
-    sqlite3* db = nullptr;
-    sqlite3_open(sqlite().path.toUtf8().constData(), &db);
+    sqlite3* db = bench::abreCrudo(sqlite().path);
     sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr); // as the layer's connections
     auto prepara = [db](const char* sql) {
         sqlite3_stmt* s = nullptr;
@@ -333,8 +336,8 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("proceso", "proceso_crudo", "procesar 200 renglones / sqlite3 crudo (meta <= 3)");
-    razon("proceso_pg", "proceso", "procesar PostgreSQL / SQLite (meta <= 3)");
+    razon("proceso", "proceso_crudo", "procesar 200 renglones / sqlite3 crudo", 3);
+    razon("proceso_pg", "proceso", "procesar PostgreSQL / SQLite", 2);
     gCnn.close();
     if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG")) db::dropDatabase(postgresql());
     return 0;

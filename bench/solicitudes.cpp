@@ -20,11 +20,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include "grabacion.h"
+#include "medicion.h"
 
 using namespace talvero;
 
@@ -32,13 +33,7 @@ namespace {
 
 constexpr int kRenglones = 100;
 
-QString fuente(const QString& relativo)
-{
-    const QDir raiz = QFileInfo(QString::fromUtf8(__FILE__)).dir().absoluteFilePath(QStringLiteral(".."));
-    QFile archivo(raiz.absoluteFilePath(relativo));
-    if (!archivo.open(QIODevice::ReadOnly)) throw std::runtime_error("no se pudo leer " + relativo.toStdString());
-    return QString::fromUtf8(archivo.readAll());
-}
+using talvero::bench::fuente;
 
 // A window that does nothing: the walk only reads and writes cells.
 class VentanaMuda : public VentanaSolicitud {
@@ -139,47 +134,20 @@ Escena& escena()
     return e;
 }
 
-// The statements one walk sends, with their values, per connection.
-struct Sentencia {
-    db::Connection* conexion;
-    QString sql;
-};
-
-sqlite3* manejador(db::Connection& cnn)
+// The statements one walk sends, with their values (0: the company's, 1: the accounting's).
+const std::vector<bench::SentenciaGrabada>& sentenciasDelRecorrido()
 {
-    const QVariant h = QSqlDatabase::database(cnn.connectionName(), false).driver()->handle();
-    return *static_cast<sqlite3* const*>(h.constData());
-}
-
-QList<Sentencia>* grabando = nullptr;
-db::Connection* conexionGrabada = nullptr;
-
-int alEjecutar(unsigned tipo, void* contexto, void* sentencia, void*)
-{
-    if (tipo != SQLITE_TRACE_STMT || !grabando) return 0;
-    char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(sentencia));
-    if (sql) {
-        grabando->append({static_cast<db::Connection*>(contexto), QString::fromUtf8(sql)});
-        sqlite3_free(sql);
-    }
-    return 0;
-}
-
-const QList<Sentencia>& sentenciasDelRecorrido()
-{
-    static QList<Sentencia> lista;
-    if (!lista.isEmpty()) return lista;
+    static std::vector<bench::SentenciaGrabada> lista;
+    if (!lista.empty()) return lista;
     Escena& e = escena();
     ModContabilidad::AbreConexionContable();
-    grabando = &lista;
-    sqlite3_trace_v2(manejador(gCnn), SQLITE_TRACE_STMT, alEjecutar, &gCnn);
-    sqlite3_trace_v2(manejador(gCnnContable), SQLITE_TRACE_STMT, alEjecutar, &gCnnContable);
+    bench::graba(gCnn, &lista, 0);
+    bench::graba(gCnnContable, &lista, 1);
     gConexionContablePermanente = true;
     e.s->ValidaRenglones();
     gConexionContablePermanente = false;
-    sqlite3_trace_v2(manejador(gCnn), 0, nullptr, nullptr);
-    sqlite3_trace_v2(manejador(gCnnContable), 0, nullptr, nullptr);
-    grabando = nullptr;
+    bench::graba(gCnn, nullptr);
+    bench::graba(gCnnContable, nullptr);
     ModContabilidad::CierraConexionContable();
     return lista;
 }
@@ -187,21 +155,25 @@ const QList<Sentencia>& sentenciasDelRecorrido()
 void BM_ValidaRenglones100(benchmark::State& estado)
 {
     Escena& e = escena();
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : estado) e.s->ValidaRenglones();
+    bench::tiempos()["recorrido"] = bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, estado.iterations()));
     if (!e.ui.messages().isEmpty()) estado.SkipWithError(e.ui.messages().first().toStdString().c_str());
 }
 BENCHMARK(BM_ValidaRenglones100)->Unit(benchmark::kMillisecond);
 
 void BM_MismasConsultasSolas(benchmark::State& estado)
 {
-    const QList<Sentencia>& lista = sentenciasDelRecorrido();
+    const std::vector<bench::SentenciaGrabada>& lista = sentenciasDelRecorrido();
     gConexionContablePermanente = true;
     ModContabilidad::AbreConexionContable();
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : estado)
-        for (const Sentencia& s : lista) {
-            db::Connection& cnn = s.conexion == &gCnn ? gCnn : gCnnContable;
-            benchmark::DoNotOptimize(cnn.execute(s.sql));
+        for (const bench::SentenciaGrabada& s : lista) {
+            db::Connection& cnn = s.conexion == 0 ? gCnn : gCnnContable;
+            benchmark::DoNotOptimize(cnn.execute(QString::fromStdString(s.expandida)));
         }
+    bench::tiempos()["solas"] = bench::segundos(t0) / double(std::max<benchmark::IterationCount>(1, estado.iterations()));
     estado.counters["sentencias"] = double(lista.size());
     gConexionContablePermanente = false;
     ModContabilidad::CierraConexionContable();
@@ -213,8 +185,10 @@ BENCHMARK(BM_MismasConsultasSolas)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    bench::registraConexiones();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    bench::razon("recorrido", "solas", "re-check of 100 rows / the same statements alone", 2);
     return 0;
 }

@@ -3,7 +3,8 @@
 // back-dated), its kardex and its stock rows; the benchmarks then measure on copies of it:
 //   - posting 50-line documents through the posting rule, a commit every 10,000 lines, against
 //     raw sqlite3 writing each line's kardex line and adding it to its four stock rows and their
-//     mirror, one prepared statement each (goal: 30,000 lines/s, at most 3x raw);
+//     mirror, one prepared statement each (goal: at most 1.3x raw), and against raw sqlite3
+//     inserting only its kardex lines, the floor of its writes (at most 2.5x);
 //   - the kardex rebuild of every line, against a raw insert of as many kardex rows (at most 2x);
 //   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
 //     checked equal to the long form of the query;
@@ -12,10 +13,12 @@
 // TALVERO_BENCH_LINEAS sets the size (the 100,000-line company is always made too),
 // TALVERO_BENCH_DIR keeps the generated files between runs (they are made once per size),
 // TALVERO_BENCH_PG=host:port runs the same work on a PostgreSQL server as well (database
-// talvero_stock_<lines>, made once), and TALVERO_BENCH_CACHE=KiB gives every SQLite connection (the layer's and the raw ones) that page
-// cache. Without it the raw connections get the page cache the layer gives its own (64 MB):
-// with SQLite's default 2 MB both would spend their time writing out and reading back pages of
-// the transaction, and the baseline would measure the disk rather than the work.
+// talvero_stock_<lines>, made once and analyzed before it serves as the copies' template;
+// goal: posting and rebuild within 2x of SQLite), and TALVERO_BENCH_CACHE=KiB gives every
+// SQLite connection (the layer's and the raw ones) that page cache. Without it the raw
+// connections get the page cache the layer gives its own (64 MB): with SQLite's default 2 MB
+// both would spend their time writing out and reading back pages of the transaction, and the
+// baseline would measure the disk rather than the work.
 // The generator takes about two minutes for 1,000,000 lines; CI builds this program but does
 // not run it.
 #include "core/db/connection.h"
@@ -339,46 +342,17 @@ db::ConnectionInfo empresa(int lineas, bool postgres)
         genera(cnn, lineas);
     }
     if (!postgres) QFile::rename(enCurso.path, info.path);
+    bench::analiza(info);
     std::fprintf(stderr, "generada la empresa de %d renglones en %.1f s\n", lineas, segundos(t0));
     return info;
 }
 
-// A fresh copy of a generated company for a benchmark that writes: a file copy, or a database
-// made from the generated one as its template.
+// A fresh copy of a generated company; the session's connection to any company is closed first,
+// so the file holds all of it, or the server lets it serve as a template.
 db::ConnectionInfo copia(const db::ConnectionInfo& origen, const QString& nombre)
 {
-    if (origen.engine != db::Engine::SQLite) {
-        gCnn.close();
-        const db::ConnectionInfo info = db::withDatabase(origen, QStringLiteral("talvero_stock_") + nombre);
-        if (db::databaseExists(info)) db::dropDatabase(info);
-        db::Connection servidor;
-        servidor.open(db::withDatabase(origen, QStringLiteral("postgres")));
-        servidor.execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(info.database, origen.database));
-        return info;
-    }
-    db::ConnectionInfo info = origen;
-    info.path = QDir(carpeta()).filePath(nombre + QStringLiteral(".db"));
-    QFile::remove(info.path);
-    QFile::copy(origen.path, info.path);
-    // The copy reaches the disk now, not at the first commit of the work measured.
-    QFile hecha(info.path);
-    if (hecha.open(QIODevice::ReadWrite)) ::fsync(hecha.handle());
-    return info;
-}
-
-// The page cache of the raw connections, in KiB: the layer's own unless TALVERO_BENCH_CACHE says.
-int cacheCrudo()
-{
-    const int kib = qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE");
-    return kib > 0 ? kib : 65536;
-}
-
-sqlite3* abreCrudo(const db::ConnectionInfo& info)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(info.path.toUtf8().constData(), &db);
-    sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(cacheCrudo())).c_str(), nullptr, nullptr, nullptr);
-    return db;
+    gCnn.close();
+    return bench::copia(origen, nombre);
 }
 
 void abre(const db::ConnectionInfo& info)
@@ -468,6 +442,18 @@ void BM_Posteo(benchmark::State& state)
     tiempos()[postgres(state) ? "posteo_pg" : "posteo"] = total / double(state.iterations());
 }
 
+// A raw line's kardex insert; every kCommitCada lines the transaction is committed and another
+// begun, as the posting does.
+void insertaLinea(sqlite3* db, sqlite3_stmt* kardex, int& lineas, benchmark::State& state)
+{
+    if (sqlite3_step(kardex) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+    sqlite3_reset(kardex);
+    if (++lineas % kCommitCada == 0) {
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    }
+}
+
 // The same kardex and stock rows written by raw sqlite3: per line the four stock rows and their
 // mirror (insert or add to the stored position) and one kardex line.
 void BM_PosteoCrudo(benchmark::State& state)
@@ -477,7 +463,7 @@ void BM_PosteoCrudo(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
-        sqlite3* db = abreCrudo(info);
+        sqlite3* db = bench::abreCrudo(info.path);
         const auto t0 = Clock::now();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* existencia = nullptr;
@@ -551,12 +537,7 @@ void BM_PosteoCrudo(benchmark::State& state)
                 sqlite3_bind_double(kardex, 7, importe);
                 sqlite3_bind_double(kardex, 8, costo);
                 sqlite3_bind_double(kardex, 9, cantidad);
-                if (sqlite3_step(kardex) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-                sqlite3_reset(kardex);
-                if (++lineas % kCommitCada == 0) {
-                    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-                    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-                }
+                insertaLinea(db, kardex, lineas, state);
             }
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -567,6 +548,70 @@ void BM_PosteoCrudo(benchmark::State& state)
         state.counters["renglones/s"] = double(lineas) / t;
     }
     tiempos()["posteo_crudo"] = total / double(state.iterations());
+}
+
+// The floor of the posting's writes: only its kardex lines, inserted by raw sqlite3 with their
+// numbers worked out beforehand (from the warehouses' counters), a commit every 10,000 lines.
+void BM_PosteoSoloKardex(benchmark::State& state)
+{
+    const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    const QList<Documento> docs = documentosDePosteo();
+    double total = 0;
+    for (auto _ : state) {
+        const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_kardex"));
+        sqlite3* db = bench::abreCrudo(info.path);
+        std::map<std::pair<std::string, int>, int> ultimo;
+        sqlite3_stmt* lee = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT PRD_Codigo, ALM_Clave, EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 "
+                           "AND EXI_AAAAMMProceso = 999999 AND ALM_Clave > 0",
+                           -1, &lee, nullptr);
+        while (sqlite3_step(lee) == SQLITE_ROW)
+            ultimo[{reinterpret_cast<const char*>(sqlite3_column_text(lee, 0)), sqlite3_column_int(lee, 1)}] =
+                sqlite3_column_int(lee, 2);
+        sqlite3_finalize(lee);
+        sqlite3_stmt* kardex = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+                           "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+                           "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, "
+                           "KAR_FechaProcesada, KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES "
+                           "(1, ?1, ?2, ?3, ?4, 1, ?5, ?6, 2, ?7, 1, 1, 'POSTEO', ?8, ?9, ?10, ?11, '', ?12, ?10, 1, "
+                           "'9999-12-31 00:00:00')",
+                           -1, &kardex, nullptr);
+        const auto t0 = Clock::now();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        int lineas = 0;
+        for (const Documento& d : docs) {
+            const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            const QByteArray procesada = QDateTime(d.fecha, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            for (int n = 0; n < d.lineas.size(); ++n) {
+                const auto& [p, q, c] = d.lineas.at(n);
+                const QByteArray codigo = p.toUtf8();
+                const double cantidad = q.toDouble(), costo = c.toDouble();
+                sqlite3_bind_text(kardex, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(kardex, 2, d.almacen);
+                sqlite3_bind_int(kardex, 3, ++ultimo[{codigo.toStdString(), d.almacen}]);
+                sqlite3_bind_text(kardex, 4, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(kardex, 5, d.folio);
+                sqlite3_bind_int(kardex, 6, d.tipo);
+                sqlite3_bind_int(kardex, 7, n);
+                sqlite3_bind_double(kardex, 8, cantidad);
+                sqlite3_bind_double(kardex, 9, cantidad * costo);
+                sqlite3_bind_double(kardex, 10, costo);
+                sqlite3_bind_double(kardex, 11, cantidad);
+                sqlite3_bind_text(kardex, 12, procesada.constData(), int(procesada.size()), SQLITE_TRANSIENT);
+                insertaLinea(db, kardex, lineas, state);
+            }
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_finalize(kardex);
+        const double t = segundos(t0);
+        sqlite3_close(db);
+        total += t;
+        state.counters["renglones/s"] = double(lineas) / t;
+    }
+    tiempos()["posteo_kardex"] = total / double(state.iterations());
 }
 
 // ---- The kardex rebuild ----------------------------------------------------------------------------
@@ -598,7 +643,7 @@ void BM_KardexCrudo(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("kardex_crudo"));
-        sqlite3* db = abreCrudo(info);
+        sqlite3* db = bench::abreCrudo(info.path);
         sqlite3_exec(db, "CREATE TABLE K AS SELECT * FROM INV_Kardex; DELETE FROM INV_Kardex;", nullptr, nullptr, nullptr);
         sqlite3_stmt* lee = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM K", -1, &lee, nullptr);
@@ -707,6 +752,8 @@ void registra(bool conPostgres)
             ->Args({pg, 100000})->Args({pg, lineasGrandes()})->Iterations(3)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(pg ? "Posteo/PostgreSQL" : "Posteo", BM_Posteo)->Arg(pg)->Iterations(1)->Unit(benchmark::kMillisecond);
         if (!pg) benchmark::RegisterBenchmark("PosteoCrudo", BM_PosteoCrudo)->Iterations(1)->Unit(benchmark::kMillisecond);
+        if (!pg)
+            benchmark::RegisterBenchmark("PosteoSoloKardex", BM_PosteoSoloKardex)->Iterations(1)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(pg ? "GeneracionKardex/PostgreSQL" : "GeneracionKardex", BM_GeneracionKardex)
             ->Arg(pg)->Iterations(1)->Unit(benchmark::kMillisecond);
         if (!pg) benchmark::RegisterBenchmark("KardexCrudo", BM_KardexCrudo)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -724,12 +771,15 @@ int main(int argc, char** argv)
     registra(!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("posteo", "posteo_crudo", "posteo / sqlite3 crudo (meta <= 3)");
-    razon("generacion", "kardex_crudo", "generación del kárdex / inserción cruda (meta <= 2)");
+    razon("posteo", "posteo_crudo", "posteo / sqlite3 crudo", 1.3);
+    razon("posteo", "posteo_kardex", "posteo / sólo sus líneas de kárdex (sqlite3 crudo)", 2.5);
+    razon("generacion", "kardex_crudo", "generación del kárdex / inserción cruda", 2);
     razon(("recalculo_" + std::to_string(lineasGrandes())).c_str(), "recalculo_100000",
-          "recálculo grande / recálculo de 100,000 (meta <= 1.5)");
-    razon("posteo_pg", "posteo", "posteo PostgreSQL / SQLite (meta <= 3)");
-    razon("generacion_pg", "generacion", "generación PostgreSQL / SQLite (meta <= 3)");
+          "recálculo grande / recálculo de 100,000", 1.5);
+    razon(("recalculo_pg_" + std::to_string(lineasGrandes())).c_str(), "recalculo_pg_100000",
+          "recálculo grande / recálculo de 100,000, PostgreSQL", 1.5);
+    razon("posteo_pg", "posteo", "posteo PostgreSQL / SQLite", 2);
+    razon("generacion_pg", "generacion", "generación PostgreSQL / SQLite", 2);
     gCnn.close();
     return 0;
 }

@@ -1,4 +1,4 @@
-# One area folder = two static libraries: talvero_<area> (logic: Qt Core and Sql, no widgets)
+# One area folder = two static libraries: talvero_<area> (logic: Qt Core, no widgets)
 # and talvero_<area>_ui (its windows: every file under a ui/ folder, at any depth, such as
 # core/ui/). Sources are picked up from the
 # folder so adding a file never means touching the build.
@@ -8,6 +8,7 @@ include(GoogleTest)
 # anonymous namespace clash with another file's, or a namespace they open with "using" would
 # leak into the next file). Paths relative to the project's root, one a line, "#" comments.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity_exclude.txt talvero_unity_exclude REGEX "^[^#]")
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/unity_exclude.txt)
 list(TRANSFORM talvero_unity_exclude PREPEND "${PROJECT_SOURCE_DIR}/")
 
 function(talvero_unity_apart)
@@ -42,7 +43,7 @@ function(talvero_area area)
   talvero_unity_apart(${all_sources})
   add_library(talvero_${area} STATIC ${logic_sources})
   target_include_directories(talvero_${area} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(talvero_${area} PUBLIC Qt6::Core Qt6::Sql ${A_DEPENDS} ${A_LIBS})
+  target_link_libraries(talvero_${area} PUBLIC Qt6::Core ${A_DEPENDS} ${A_LIBS})
 
   if(ui_sources)
     add_library(talvero_${area}_ui STATIC ${ui_sources})

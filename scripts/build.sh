@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds everything (program, tests, benchmarks) into build/.
+# Configures and builds everything (program, tests, benchmarks) into build/. Arguments are passed
+# to cmake's configure step (the test command asks for lighter debug information).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j "$(nproc)"

@@ -1307,6 +1307,61 @@ CREATE TABLE COM_LiberacionORDENCOMPRA (
         REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
     COM_FechaLIBERACION TIMESTAMP NOT NULL
 );
+
+-- The road of an order from its invoice to its cheque, kept by the body outside this program
+-- (no window writes these six tables; the cheque-stage reports read them). The stages an order
+-- passes through, numbered (stage 5 is the cheque), and the states of each stage.
+CREATE TABLE COM_Etapas (
+    CET_IdEtapa INTEGER NOT NULL PRIMARY KEY,
+    CET_EtaDescripcion VARCHAR(60) NOT NULL DEFAULT ''
+);
+CREATE TABLE COM_EtapasDetalle (
+    CET_IdEtapa INTEGER NOT NULL REFERENCES COM_Etapas (CET_IdEtapa) DEFERRABLE INITIALLY IMMEDIATE,
+    CED_IdDetalle INTEGER NOT NULL,
+    CED_Descripcion VARCHAR(60) NOT NULL DEFAULT '',
+    PRIMARY KEY (CET_IdEtapa, CED_IdDetalle)
+);
+-- One row per stage an order reached: its state, the estimated date and the real one (NULL or
+-- 1900-01-01 while the stage is not completed).
+CREATE TABLE COM_OrdenesEtapa (
+    SMSC_FolioORC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    CET_IdEtapa INTEGER NOT NULL,
+    CED_IdDetalle INTEGER NOT NULL,
+    COE_FechaEnt TIMESTAMP,
+    COE_FechaReal TIMESTAMP,
+    PRIMARY KEY (SMSC_FolioORC, CET_IdEtapa),
+    FOREIGN KEY (CET_IdEtapa, CED_IdDetalle) REFERENCES COM_EtapasDetalle (CET_IdEtapa, CED_IdDetalle)
+        DEFERRABLE INITIALLY IMMEDIATE
+);
+-- The supplier's invoices of an order.
+CREATE TABLE COM_Factura (
+    SMSC_FolioORC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    CFA_NumFactura INTEGER NOT NULL,
+    CFA_Importe NUMERIC(18,2),
+    PRIMARY KEY (SMSC_FolioORC, CFA_NumFactura)
+);
+-- The cheques of an order: number, day it was handed over, bank account and who received it.
+CREATE TABLE COM_Cheque (
+    SMSC_FolioORC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    CCH_FolioCheque INTEGER NOT NULL,
+    CCH_FechaCheque TIMESTAMP,
+    CCH_Banco VARCHAR(30),
+    CCH_Recibio VARCHAR(60),
+    PRIMARY KEY (SMSC_FolioORC, CCH_FolioCheque)
+);
+-- The cheque requests of an order: number and date, supplier, and the request, directorate,
+-- department and sub-directorate they are charged to.
+CREATE TABLE COM_SolCheque (
+    CSC_SolCheque INTEGER NOT NULL,
+    SMSC_FolioORC INTEGER NOT NULL REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    CSC_FechaSol TIMESTAMP,
+    PRO_Clave INTEGER NOT NULL DEFAULT 0,
+    SMSC_Consecutivo INTEGER NOT NULL DEFAULT 0,
+    DYD_ClaveDire INTEGER NOT NULL DEFAULT 0,
+    DYD_ClaveDepa BIGINT NOT NULL DEFAULT 0,
+    SDD_ClaveSubDire INTEGER,
+    PRIMARY KEY (CSC_SolCheque, SMSC_FolioORC)
+);
 GO
 
 -- =============================================================================================
@@ -1495,7 +1550,7 @@ CREATE TABLE INV_ExiGlobal (
     EXI_ImporteActual NUMERIC(18,4) NOT NULL DEFAULT 0,
     EXI_UltimoMovKardex INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave)
-);
+) WITHOUT ROWID;
 
 -- The kardex: one row per posted document line, numbered 1, 2, 3 ... per company, product and
 -- warehouse in posting order (KAR_Consecutivo). KAR_Tipo: 1 purchase receipt, 2 entry, 12 exit,
@@ -1508,6 +1563,10 @@ CREATE TABLE INV_ExiGlobal (
 -- KAR_Fecha of the later lines of the same product and warehouse (9999-12-31 on the last
 -- line), kept by posting and replay so that the stock at a date is one index seek per product
 -- and warehouse (the first line whose later lines all lie after the date).
+-- The table is kept in the order of its key where the engine can (WITHOUT ROWID, which the
+-- other engine leaves out), and indexed only where a query seeks: by the least later date (the
+-- stock at a date, the posting's update of that date) and by source document (the
+-- recalculation of a cancelled document). A product's lines by date are read through the key.
 CREATE TABLE INV_Kardex (
     EMP_Clave INTEGER NOT NULL,
     PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1533,8 +1592,7 @@ CREATE TABLE INV_Kardex (
     KAR_FechaMinPosterior TIMESTAMP NOT NULL DEFAULT '9999-12-31 00:00:00',
     PRIMARY KEY (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo),
     FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE
-);
-CREATE INDEX IX_INV_Kardex_Fecha ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Fecha, KAR_Consecutivo);
+) WITHOUT ROWID;
 CREATE INDEX IX_INV_Kardex_Documento ON INV_Kardex (KAR_TipoDocumento, KAR_Folio);
 CREATE INDEX IX_INV_Kardex_FechaMinPosterior
     ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_FechaMinPosterior, KAR_Consecutivo);
@@ -1940,7 +1998,9 @@ CREATE TABLE COM_OrdenCompraSolPago (
 
 -- One row per official receipt (an expense without purchase order). SPA_Estatus: ''
 -- committed, 'A' exercised (journal entry SPA_TipoPol / SPA_Poliza of SPA_FechaEjercido), 'B'
--- cancelled. SPA_Tipo: the receipt type, 1 to 9.
+-- cancelled. SPA_Tipo: the receipt type, 1 to 9. SPA_Referencia holds the number
+-- SPA_ReferenciaAlt holds (0 when none). SPA_Comprometido: 1 while the receipt holds its lines'
+-- amounts in the two commitment tables (saved committed; its cancellation takes them back).
 CREATE TABLE COM_CorviReciboSolicPago (
     SPA_Folio INTEGER NOT NULL PRIMARY KEY,
     SPA_ReferenciaAlt VARCHAR(20) NOT NULL DEFAULT '',
@@ -1959,7 +2019,8 @@ CREATE TABLE COM_CorviReciboSolicPago (
     SPA_Poliza VARCHAR(10) NOT NULL DEFAULT '',
     SPA_TipoPol VARCHAR(5) NOT NULL DEFAULT '',
     SPA_FechaEjercido TIMESTAMP,
-    SPA_Cuenta VARCHAR(50) NOT NULL DEFAULT ''
+    SPA_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    SPA_Comprometido SMALLINT NOT NULL DEFAULT 0
 );
 
 -- One row per budget line of an official receipt, in capture order (SPD_Id): account, cost
@@ -1980,6 +2041,31 @@ CREATE TABLE COM_CorviReciboSolicPagoD (
     SPD_Saldo NUMERIC(18,2) NOT NULL DEFAULT 0
 );
 CREATE INDEX IX_COM_CorviReciboSolicPagoD_Folio ON COM_CorviReciboSolicPagoD (SPA_Folio);
+
+-- One row per withholding or deduction of an official receipt of type 3 or 5, in capture order
+-- (SPR_Id): the account it goes to and the amount withheld from the payee.
+CREATE TABLE COM_CorviReciboSolicPagoRet (
+    SPR_Id SERIAL PRIMARY KEY,
+    SPA_Folio INTEGER NOT NULL REFERENCES COM_CorviReciboSolicPago (SPA_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    SPA_CuentaRet VARCHAR(50) NOT NULL DEFAULT '',
+    SPA_Importe NUMERIC(18,2) NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_COM_CorviReciboSolicPagoRet_Folio ON COM_CorviReciboSolicPagoRet (SPA_Folio);
+
+-- The invoice log: one row per supplier invoice as it arrives, the supplier and the invoice's
+-- series and folio its key. BF_Estatus: 'R' received, 'F' being signed, 'O' official, 'E' sent,
+-- 'C' cancelled. BF_OrdenCompra: the purchase order it belongs to, Null when none.
+CREATE TABLE COM_BitacoraFacturas (
+    BF_Fecha TIMESTAMP NOT NULL,
+    BF_Proveedor INTEGER NOT NULL REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    BF_FolioFac VARCHAR(20) NOT NULL,
+    BF_FechaFac TIMESTAMP,
+    BF_TotalFac NUMERIC(18,2) NOT NULL DEFAULT 0,
+    BF_Observaciones VARCHAR(255) NOT NULL DEFAULT '',
+    BF_Estatus VARCHAR(1) NOT NULL DEFAULT 'R' CHECK (BF_Estatus IN ('R', 'F', 'O', 'E', 'C')),
+    BF_OrdenCompra INTEGER REFERENCES COM_OrdenCOMPRA (SMSC_FolioORC) DEFERRABLE INITIALLY IMMEDIATE,
+    PRIMARY KEY (BF_Proveedor, BF_FolioFac)
+);
 
 -- One row per document paid by the paying cash office on a day: CPD_TipoDoc 1 purchase order,
 -- 2 official receipt, 3 and 4 the same of an earlier year (CPD_Anio; 0 otherwise).
@@ -2182,4 +2268,131 @@ CREATE TABLE COM_CorviDatosRepGastos (
     Ministrado NUMERIC(18,4) NOT NULL DEFAULT 0,
     PRIMARY KEY (Cuenta, CCostos)
 );
+GO
+
+-- =============================================================================================
+-- Fuel orders: a supplier serves fuel or lubricants to a vehicle and its driver, line by line
+-- against products, accounts and goals
+-- =============================================================================================
+
+-- One row per fuel order (one company per database), keyed by its folio. OEN_Estatus: 'G'
+-- recorded (every save), 'C' cancelled (never saved again). OEN_Tipo, the fuel: 1 GASOLINA,
+-- 2 LUB, 3 DIESEL, 4 GAS AUT., 5 GAS BUT.; OEN_Cuenta, the funding: 1 ESTADO, 2 FEDERACION,
+-- 4 RECURSOS PROPIOS. OEN_Particular 1: a private vehicle, typed into OEN_VehiculoDesc and
+-- OEN_ConductorNom with vehicle and driver 0; otherwise the vehicle is an asset (INV_Activo)
+-- and the driver an employee (GEN_Personal). The window writes the directorate, sub-directorate
+-- and department keys 0 and names the department in OEN_DepartamentoNombre. The amounts are the
+-- order's totals as its lines make them.
+CREATE TABLE COM_OrdenEnergeticos (
+    OEN_Folio INTEGER NOT NULL PRIMARY KEY CHECK (OEN_Folio > 0),
+    OEN_Fecha TIMESTAMP NOT NULL,
+    OEN_Direccion INTEGER NOT NULL DEFAULT 0,
+    OEN_SubDireccion INTEGER NOT NULL DEFAULT 0,
+    OEN_Departamento BIGINT NOT NULL DEFAULT 0,
+    OEN_Proveedor INTEGER NOT NULL DEFAULT 0 REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    OEN_Vehiculo INTEGER NOT NULL DEFAULT 0,
+    OEN_Conductor INTEGER NOT NULL DEFAULT 0,
+    OEN_Observaciones VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_SubTotal NUMERIC(18,2) NOT NULL DEFAULT 0,
+    OEN_Impuestos NUMERIC(18,2) NOT NULL DEFAULT 0,
+    OEN_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    OEN_Estatus VARCHAR(1) NOT NULL DEFAULT 'G' CHECK (OEN_Estatus IN ('G', 'C')),
+    OEN_Observaciones2 VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_Observaciones3 VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_Tipo SMALLINT NOT NULL DEFAULT 0,
+    OEN_Cuenta SMALLINT NOT NULL DEFAULT 0,
+    OEN_Particular SMALLINT NOT NULL DEFAULT 0,
+    OEN_VehiculoDesc VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_ConductorNom VARCHAR(100) NOT NULL DEFAULT '',
+    OEN_DepartamentoNombre VARCHAR(100) NOT NULL DEFAULT ''
+);
+
+-- One row per line of a fuel order, numbered by its grid row (rows passed over at the save
+-- leave gaps). OED_Cuenta and OED_CCostos are "SC" without the accounting link, and the goal
+-- and activity 0 when the company keeps no goals. OED_Importe is quantity times price unrounded;
+-- OED_Total the line's amount with its tax.
+CREATE TABLE COM_OrdenEnergeticosDet (
+    OED_Folio INTEGER NOT NULL,
+    OED_Renglon INTEGER NOT NULL,
+    OED_Producto VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
+    OED_Descripcion VARCHAR(500) NOT NULL DEFAULT '',
+    OED_Unidad VARCHAR(30) NOT NULL DEFAULT '',
+    OED_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    OED_CCostos VARCHAR(50) NOT NULL DEFAULT '',
+    OED_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_PrecioUnitario NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_Impuesto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_Total NUMERIC(18,4) NOT NULL DEFAULT 0,
+    OED_Meta INTEGER NOT NULL DEFAULT 0,
+    OED_Actividad INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (OED_Folio, OED_Renglon),
+    FOREIGN KEY (OED_Folio) REFERENCES COM_OrdenEnergeticos (OEN_Folio) DEFERRABLE INITIALLY IMMEDIATE
+);
+GO
+
+-- =============================================================================================
+-- Fixed assets: the asset register, and the employees who hold assets in custody (and drive
+-- the vehicles of fuel orders)
+-- =============================================================================================
+
+-- One row per employee, keyed 1 to 32767. CAT_Eliminado 1: discharged ("BAJA"), kept for the
+-- custody records that name the employee and left out of the lists; employees are never deleted.
+CREATE TABLE GEN_Personal (
+    CAT_Clave SMALLINT NOT NULL PRIMARY KEY CHECK (CAT_Clave > 0),
+    CAT_Nombre VARCHAR(100) NOT NULL DEFAULT '',
+    CAT_Eliminado SMALLINT NOT NULL DEFAULT 0
+);
+
+-- One row per fixed asset, keyed 1 and on (a new key is the highest + 1). LIN_Clave and
+-- SLI_Clave: its group and sub-group; the fuel orders take as vehicles the live assets of the
+-- group the company's settings name (PAR_GrupoVehiculos). ACT_Uso "PERSONAL", "COMPARTIDO" or
+-- "COLECTIVO" (the asset window writes it empty). ACT_NResguardo: the custody record that holds
+-- it now (NULL or 0 none). ACT_Eliminado 1: deleted or withdrawn to storage. ACT_Cuenta: the
+-- account in the code form of the accounting link (free text without it). ACT_Vigencia:
+-- the warranty's end, 1900-01-01 when none. ACT_Imagen: the picture's bytes, ACT_ExtensionImagen
+-- its file extension (NULL without a picture). CLS_Clave: the classification; ACT_Ubicacion
+-- the location; ACT_Unidad the unit of measure; DYD_ClaveD and CAT_Departamento the directorate
+-- and department the asset belongs to.
+CREATE TABLE INV_Activo (
+    ACT_Clave INTEGER NOT NULL PRIMARY KEY CHECK (ACT_Clave > 0),
+    ACT_Inventario VARCHAR(15) DEFAULT '',
+    ACT_Descripcion VARCHAR(80) NOT NULL DEFAULT '',
+    ACT_Fecha TIMESTAMP,
+    ACT_Uso VARCHAR(20) DEFAULT '',
+    LIN_Clave SMALLINT NOT NULL DEFAULT 0,
+    SLI_Clave SMALLINT NOT NULL DEFAULT 0,
+    ACT_Tipo VARCHAR(30),
+    ACT_Marca VARCHAR(30),
+    ACT_Modelo VARCHAR(30),
+    ACT_Serie VARCHAR(30),
+    ACT_NResguardo INTEGER,
+    ACT_Conjunto SMALLINT NOT NULL DEFAULT 0,
+    ACT_Cantidad INTEGER NOT NULL DEFAULT 0,
+    ACT_Observacion VARCHAR(1000) DEFAULT '',
+    ACT_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    ACT_Cuenta VARCHAR(50) DEFAULT '',
+    ACT_Eliminado SMALLINT NOT NULL DEFAULT 0,
+    ACT_Proveedor INTEGER NOT NULL DEFAULT 0,
+    ACT_Factura VARCHAR(20),
+    ACT_OrdenCompra VARCHAR(20),
+    ACT_Color VARCHAR(20),
+    ACT_Ubicacion INTEGER NOT NULL DEFAULT 0,
+    ACT_Placas VARCHAR(30),
+    ACT_Aseguradora VARCHAR(100),
+    ACT_NoPoliza VARCHAR(50),
+    ACT_Cobertura VARCHAR(50),
+    ACT_TelAsignado VARCHAR(50),
+    ACT_FechaCaptura TIMESTAMP,
+    CLS_Clave INTEGER NOT NULL DEFAULT 0,
+    ACT_Garantia SMALLINT NOT NULL DEFAULT 0,
+    ACT_Vigencia TIMESTAMP,
+    ACT_Unidad INTEGER NOT NULL DEFAULT 0,
+    ACT_Imagen BYTEA,
+    ACT_ExtensionImagen VARCHAR(10),
+    DYD_ClaveD INTEGER NOT NULL DEFAULT 0,
+    CAT_Departamento BIGINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_INV_Activo_Inventario ON INV_Activo (ACT_Inventario);
+CREATE INDEX IX_INV_Activo_Grupo ON INV_Activo (LIN_Clave, SLI_Clave);
 GO

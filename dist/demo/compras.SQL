@@ -31,7 +31,7 @@ INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, S
     DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SDD_ClaveSubDire, TOD_Clave, SMSC_ParaUsoEn,
     SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_ConsecCOM, SMSC_FechaREC,
     SMSC_Recibio, SMSC_ValidaPresupuesto)
-VALUES (4, 1, '2024-03-11 00:00:00', 1, 2, 1, 'ING. ROBERTO SALINAS GARZA', 101001, 'LIC. PATRICIA GÓMEZ RÍOS', 1, 4,
+VALUES (4, 1, '2024-03-11 00:00:00', 1, 2, 1, 'ING. ROBERTO SALINAS GARZA', 1, 'LIC. PATRICIA GÓMEZ RÍOS', 1, 4,
     1, 'PAPELERÍA Y CONSUMIBLES DEL SEGUNDO TRIMESTRE', '5121', '01 01 001', 2, 2, '2024-03-12 00:00:00',
     'JUAN PÉREZ', 1);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion,
@@ -81,7 +81,7 @@ INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, S
     DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SDD_ClaveSubDire, TOD_Clave, SMSC_ParaUsoEn,
     SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_ConsecCOM, SMSC_FechaREC,
     SMSC_Recibio, SMSC_ValidaPresupuesto, SMSC_FolioORC)
-VALUES (5, 1, '2024-02-01 00:00:00', 1, 2, 1, 'ING. ROBERTO SALINAS GARZA', 101001, 'LIC. PATRICIA GÓMEZ RÍOS', 1, 4,
+VALUES (5, 1, '2024-02-01 00:00:00', 1, 2, 1, 'ING. ROBERTO SALINAS GARZA', 1, 'LIC. PATRICIA GÓMEZ RÍOS', 1, 4,
     1, 'PAPELERÍA DEL PRIMER TRIMESTRE', '5121', '01 01 001', 2, 3, '2024-02-02 00:00:00', 'JUAN PÉREZ', 1, 6904);
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
     SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,

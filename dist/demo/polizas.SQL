@@ -14,11 +14,12 @@ SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveE
 UPDATE GEN_Empresa_Parametros SET PAR_CuentaIVA = '1119 001 001', PAR_CtaCajaPagadora = '1112 001 001'
 WHERE PAR_ClaveEmpresa = 1;
 
-INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_RFC, PRO_CuentaContab)
-SELECT 901, 'PAPELERÍA Y SUMINISTROS DEL CENTRO SA DE CV', 'PSC980312KL4', '2112 001 001'
+-- The stationer gives the organism a 5 % discount on every purchase.
+INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_RFC, PRO_CuentaContab, PRO_Descuento1)
+SELECT 901, 'PAPELERÍA Y SUMINISTROS DEL CENTRO SA DE CV', 'PSC980312KL8', '2112 001 001', 5
 WHERE NOT EXISTS (SELECT 1 FROM GEN_Proveedor WHERE PRO_Clave = 901);
 INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_RFC, PRO_CuentaContab)
-SELECT 902, 'QUÍMICOS Y REACTIVOS DEL NORTE SA DE CV', 'QRN050621HB7', '2112 001 001'
+SELECT 902, 'QUÍMICOS Y REACTIVOS DEL NORTE SA DE CV', 'QRN050621HB1', '2112 001 001'
 WHERE NOT EXISTS (SELECT 1 FROM GEN_Proveedor WHERE PRO_Clave = 902);
 
 -- Two orders and the budget they hold.
@@ -30,14 +31,14 @@ VALUES (7001, 1, '2024-03-01 00:00:00', '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES (7002, '2024-03-04 00:00:00', 902);
 INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta,
     SMSD_CCostos, SMSD_Partida, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total)
-VALUES (7002, 1, '2024-03-04 00:00:00', '01 03 001 0001', 'HIPOCLORITO DE SODIO AL 13%', '5121 002 001', '02 01 001',
+VALUES (7002, 1, '2024-03-04 00:00:00', '01 03 001 0001', 'HIPOCLORITO DE SODIO AL 13%', '5121 002 001', '02 02 001',
     '2531', 40, 500, 20000, 3200, 23200);
 INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe)
 VALUES ('5121 001 001', '01 01 001', 202403, 1160);
 INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe)
-VALUES ('5121 002 001', '02 01 001', 202403, 23200);
+VALUES ('5121 002 001', '02 02 001', 202403, 23200);
 INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) VALUES ('5121 001 001', '01 01 001', 1160);
-INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) VALUES ('5121 002 001', '02 01 001', 23200);
+INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) VALUES ('5121 002 001', '02 02 001', 23200);
 
 -- The processed receipts, not posted yet, with the supplier's electronic invoice of the first.
 INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, COC_Folio, PRO_Clave, CEC_Estatus,
@@ -60,7 +61,11 @@ INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fe
 VALUES (1, 1, 8003, '2024-03-06 00:00:00', 0, '01 03 001 0001', 10, 500, 5000, 800, 5800, 3);
 INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_UUID,
     CXP_RFC, CXP_TotalCFDI)
-VALUES (1, 1, 8001, 'A-1234', '2024-03-04 00:00:00', 1160, '6F1C2A4E-8B3D-4E7A-9C21-5D0B7A3E1F90', 'PSC980312KL4', 1160);
+VALUES (1, 1, 8001, 'A-1234', '2024-03-04 00:00:00', 1160, '6F1C2A4E-8B3D-4E7A-9C21-5D0B7A3E1F90', 'PSC980312KL8', 1160);
+INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_RFC)
+VALUES (1, 1, 8002, 'QR-5521', '2024-03-06 00:00:00', 11600, 'QRN050621HB1');
+INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_RFC)
+VALUES (1, 1, 8003, 'QR-5522', '2024-03-06 00:00:00', 5800, 'QRN050621HB1');
 
 -- A processed requisition of the paper to the purchasing department, and one still captured.
 INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, TES_Clave, TOD_Clave, ALM_Clave,
@@ -74,5 +79,5 @@ INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, T
 VALUES (1, 1, 9002, '2024-03-15 00:00:00', 'S', 1, 2, 3, 'ING. RAÚL CASTAÑEDA', '');
 INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, CRQ_Fecha, ALM_Clave, PRD_Codigo,
     DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, DRQ_CCosto)
-VALUES (1, 1, 9002, 0, '2024-03-15 00:00:00', 3, '01 03 001 0001', 2, 500, 1000, '5121 002 001', '02 01 001');
+VALUES (1, 1, 9002, 0, '2024-03-15 00:00:00', 3, '01 03 001 0001', 2, 500, 1000, '5121 002 001', '02 02 001');
 GO

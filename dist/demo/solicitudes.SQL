@@ -29,9 +29,9 @@ SELECT 5, 'ANTICIPO', 1, 0, 1, 0, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM COM_Fo
 -- Request 1: the purchasing department asks for paper and folders; still in valuation.
 INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_HoraSolMA, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA,
     SMSC_FechaElab, SMSC_HoraElab, DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SDD_ClaveSubDire, TOD_Clave,
-    SMSC_ParaUsoEn, SMSC_Observaciones, SMSC_CuentaMayor, SMSC_Situacion, SMSC_FechaSituac, SMSC_HoraSituac, SMSC_ConsecCOM)
-VALUES (1, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, 2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, 'ING. ROBERTO SALINAS GARZA', 101001,
-    'LIC. PATRICIA GÓMEZ RÍOS', -1, 3, 1, 'CONSUMIBLES DEL TRIMESTRE', '5121', 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 0);
+    SMSC_ParaUsoEn, SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_FechaSituac, SMSC_HoraSituac, SMSC_ConsecCOM)
+VALUES (1, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, 2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, 'ING. ROBERTO SALINAS GARZA', 1,
+    'LIC. PATRICIA GÓMEZ RÍOS', -1, 3, 1, 'CONSUMIBLES DEL TRIMESTRE', '5121', '01 01 001', 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 0);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
 VALUES (1, 1, CURRENT_TIMESTAMP, '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', '5121 001 001', '01 01 001', 'PAQUETE', 40, 'X');
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
@@ -41,21 +41,23 @@ VALUES (1, 2, CURRENT_TIMESTAMP, '01 01 002 0002', 'FOLDER TAMAÑO CARTA COLOR C
 -- purchasing under purchasing number 1.
 INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_HoraSolMA, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA,
     SMSC_FechaElab, SMSC_HoraElab, DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SDD_ClaveSubDire, SMSC_NombreSD,
-    SMSC_TitularSD, TOD_Clave, SMSC_ParaUsoEn, SMSC_Observaciones, SMSC_CuentaMayor, SMSC_Situacion, SMSC_FechaSituac, SMSC_HoraSituac,
-    SMSC_ConsecCOM, SMSC_FechaREC, SMSC_HoraREC)
-VALUES (2, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 'ING. ARTURO MENDOZA LUNA', 201001,
-    'ING. ADRIANA SOLÍS CANO', 1, 'SUBDIRECCIÓN DE POTABILIZACIÓN', 'ING. CLAUDIA REYES TORRES', 1, 1, 'ABASTO PARA LA SEMANA 12', '5121', 2,
+    SMSC_TitularSD, TOD_Clave, SMSC_ParaUsoEn, SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_FechaSituac,
+    SMSC_HoraSituac, SMSC_ConsecCOM, SMSC_FechaREC, SMSC_HoraREC)
+VALUES (2, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 2, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 'ING. ARTURO MENDOZA LUNA', 1,
+    'ING. ADRIANA SOLÍS CANO', 1, 'SUBDIRECCIÓN DE POTABILIZACIÓN', 'ING. CLAUDIA REYES TORRES', 1, 1, 'ABASTO PARA LA SEMANA 12', '5121', '02 02 001', 2,
     CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
-VALUES (2, 1, CURRENT_TIMESTAMP, '01 03 001 0001', 'CLORO LÍQUIDO AL 13% TAMBO DE 200 LITROS', '5121 002 001', '02 01 001', 'PIEZA', 12, 'X');
+VALUES (2, 1, CURRENT_TIMESTAMP, '01 03 001 0001', 'CLORO LÍQUIDO AL 13% TAMBO DE 200 LITROS', '5121 002 001', '02 02 001', 'PIEZA', 12, 'X');
 
 -- Request 3: the pumps' preventive service, assigned directly to the supplier that holds its contract,
 -- half in advance and the rest on credit.
 INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_HoraSolMA, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA,
     PRO_Clave, SMSC_FechaElab, SMSC_HoraElab, DYD_ClaveDire, SMSC_TitularDire, DYD_ClaveDepa, SMSC_TitularDepa, SDD_ClaveSubDire,
-    TOD_Clave, SMSC_ParaUsoEn, SMSC_Observaciones, SMSC_CuentaMayor, SMSC_Situacion, SMSC_FechaSituac, SMSC_HoraSituac, SMSC_ConsecCOM)
+    TOD_Clave, SMSC_ParaUsoEn, SMSC_Observaciones, SMSC_CuentaMayor, SMSC_CentroCosto, SMSC_Situacion, SMSC_FechaSituac, SMSC_HoraSituac,
+    SMSC_ConsecCOM)
 VALUES (3, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 4, 2, 3, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, 'ING. ROBERTO SALINAS GARZA',
-    101002, 'C.P. MARÍA ELENA RUIZ ORTEGA', -1, 3, 1, 'MANTENIMIENTO PREVENTIVO ANUAL', '5121', 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 0);
+    2, 'C.P. MARÍA ELENA RUIZ ORTEGA', -1, 3, 1, 'MANTENIMIENTO PREVENTIVO ANUAL', '5121', '01 01 002', 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP,
+    0);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos,
     SMSD_UnidadM, SMSD_Cantidad, SMSD_PrecioUNITARIO, SMSD_Importe, SMSD_Impuesto, SMSD_Total, SMSD_Estatus)
 VALUES (3, 1, CURRENT_TIMESTAMP, '03 01 001 0001', 'MANTENIMIENTO PREVENTIVO DE EQUIPO DE BOMBEO', '5121 001 001', '01 01 002', 'SERVICIO',

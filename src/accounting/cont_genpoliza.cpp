@@ -1,6 +1,7 @@
 // Cont_GenPoliza: the warehouse list, the exits' check and printout, and the steps after each
 // day's entry of receipts or exits.
 #include "accounting/cont_genpoliza.h"
+#include "accounting/importesentrada.h"
 
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -12,27 +13,30 @@ namespace talvero::Polizas::Cont_GenPoliza {
 
 namespace {
 
-// The open order a posting releases: not cancelled and not paid in total, with its supplier and
-// the sum of its lines. nullopt when there is none (no order, cancelled, paid in total).
+// The open order a posting releases: not cancelled and not paid in total, with its supplier, the
+// sum of its lines and whether it is fully received. nullopt when there is none (no order,
+// cancelled, paid in total).
 struct OrdenAbierta {
     Decimal total;
     QString proveedor;
+    bool recibida = false;
 };
 std::optional<OrdenAbierta> ordenAbierta(qint32 orden)
 {
     if (orden == 0) return std::nullopt;
     db::Recordset rs = gCnn.execute(
         QStringLiteral(
-            "SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
-            "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+            "SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, SUM(D.ORDC_Total) AS Total FROM "
+            "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
             "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
             "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP "
             "WHERE OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND C.SMSC_FolioORC = ? "
-            "GROUP BY C.SMSC_FolioORC, P.PRO_Nombre"),
+            "GROUP BY C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC"),
         {orden});
     if (rs.eof()) return std::nullopt;
     return OrdenAbierta{rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(QStringLiteral("Total")))),
-                        MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre")))};
+                        MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))),
+                        MenuModulo::NzTexto(rs.value(QStringLiteral("ORDC_EstatusC"))) == QLatin1String("T")};
 }
 
 // The values of a day's documents (company, the day's range) for a statement that ends with
@@ -94,41 +98,31 @@ bool VerificaSalidas(const EntradaPoliza& entrada, ResultadoPoliza& /*resultado*
 void PasoEntradas(const PolizaDelDia& poliza)
 {
     QString sql = QStringLiteral(
-        "SELECT C.CEC_Folio AS FolioEnt, COALESCE(C.COC_Folio, 0) AS FolioOC, SUM(D.DEC_Total) AS "
-        "TotalEntrada "
-        "FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON C.EMP_Clave = D.EMP_Clave "
-        "AND "
-        "C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.CEC_Fecha = D.CEC_Fecha "
+        "SELECT DISTINCT C.CEC_Folio AS FolioEnt FROM INV_CuerpoEntradaCompra C INNER JOIN "
+        "INV_DetalleEntradaCompra D ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND "
+        "C.CEC_Folio = D.CEC_Folio AND C.CEC_Fecha = D.CEC_Fecha "
         "WHERE C.EMP_Clave = ? AND C.CEC_PolizaGenerada = 0 AND C.CEC_Estatus = 'A' AND C.CEC_Fecha >= ? AND "
         "C.CEC_Fecha < ?");
     QVariantList valores = valoresDelDia(poliza, sql, QStringLiteral("D.ALM_Clave"));
-    sql += QStringLiteral(" GROUP BY C.CEC_Folio, C.COC_Folio ORDER BY C.CEC_Folio");
-    struct Entrada {
-        qint32 folio;
-        qint32 orden;
-        Decimal total;
-    };
-    QList<Entrada> entradas;
+    sql += QStringLiteral(" ORDER BY C.CEC_Folio");
+    QList<qint32> folios;
     for (db::Recordset rs = gCnn.execute(sql, valores); !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("FolioEnt")));
-        if (!poliza.Publico(documento::Entrada, folio)) continue;
-        entradas.append(
-            {folio, MenuModulo::NzLargo(rs.value(QStringLiteral("FolioOC"))),
-             rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(QStringLiteral("TotalEntrada"))))});
+        if (poliza.Publico(documento::Entrada, folio)) folios << folio;
     }
-    for (const Entrada& e : entradas) {
-        poliza.Aviso(avisoOrden(e.orden));
-        if (const auto orden = ordenAbierta(e.orden)) {
-            if ((e.total - orden->total).abs() <= Decimal(1))
-                PagarOC(e.orden, orden->total, poliza.tipo, poliza.numero, poliza.dia, orden->proveedor);
-            else
-                PagarOCParcial(e.orden, e.total, poliza.tipo, poliza.numero, poliza.dia, orden->proveedor,
-                               e.folio);
-        }
+    for (qint32 folio : folios) {
+        const std::optional<ImportesEntrada> e = LeeImportesEntrada(gCnn, folio);
+        if (!e) continue;
+        poliza.Aviso(avisoOrden(e->orden));
+        const std::optional<OrdenAbierta> orden = ordenAbierta(e->orden);
+        if (orden)
+            PagarOCParcial(e->orden, e->total, poliza.tipo, poliza.numero, poliza.dia, orden->proveedor, folio);
         gCnn.execute(
             QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? "
                            "AND CEC_Folio = ?"),
-            {gEmpClave, e.folio});
+            {gEmpClave, folio});
+        if (orden && (orden->recibida || (e->total - orden->total).abs() <= Decimal(1)))
+            ConcluyeOC(e->orden, orden->total, poliza.tipo, poliza.numero, poliza.dia, folio);
     }
     poliza.Aviso({});
 }

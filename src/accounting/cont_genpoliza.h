@@ -26,8 +26,10 @@ int AlmacenDeElemento(const QString& elemento);
 // any warehouse) stop the run with "Existen documentos sin procesar..." and their printout.
 bool VerificaSalidas(const EntradaPoliza& entrada, ResultadoPoliza& resultado);
 // After each day's entry of receipts: each processed receipt of the day that the entry posted
-// releases its order (whole when the receipt's total is within 1 of the order's, else its own
-// part) and is marked posted (CEC_PolizaGenerada).
+// releases its own amount from its order (the TOTAL ENTRADA its journal entry credited, the same
+// figure) and is marked posted (CEC_PolizaGenerada). A receipt that completes its order (the
+// order fully received, or its total within 1 of the order's) then concludes it: what the order
+// still holds, such as what a supplier's discount saved, goes back to the budget.
 void PasoEntradas(const PolizaDelDia& poliza);
 // After each day's entry of exits: the requisitions the entry posted are marked posted
 // (CRQ_PolizaGenerada); with "Descomprometer ordenes de compra" ticked the orders they name are
@@ -53,6 +55,12 @@ void RetiraPagoOC(qint32 orden, const Decimal& importe, const QString& tipo, qin
 // amounts (without VAT when the company holds commitments without it, PAR_SepararIVA).
 void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero,
                     const QDate& dia, const QString& proveedor, qint32 entrada);
+
+// Concludes an order: recorded paid in total ('T') with what its
+// receipts released, and what it still holds of the committed budget released
+// (COM_DesComprometePresupuesto), without a commitment-report row: nothing more is exercised.
+void ConcluyeOC(qint32 orden, const Decimal& importeOrden, const QString& tipo, qint32 numero, const QDate& dia,
+                qint32 entrada);
 
 // Prints the receipts and requisitions still captured between the two days, newest first, on
 // the program's printing control (its job opens in the print preview: print or PDF there).

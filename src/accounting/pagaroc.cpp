@@ -3,6 +3,7 @@
 // withdrawal of a whole payment (RetiraPagoOC), which commits the order again.
 #include "accounting/compromisooc.h"
 #include "accounting/cont_genpoliza.h"
+#include "accounting/importesentrada.h"
 #include "accounting/presupuesto.h"
 
 #include "core/contabilidad/contabilidad_nombres.h"
@@ -75,46 +76,41 @@ void RetiraPagoOC(qint32 orden, const Decimal& importe, const QString& tipo, qin
     gCnn.callProcedure(QStringLiteral("COM_ComprometePresupuesto"), {orden});
 }
 
+void ConcluyeOC(qint32 orden, const Decimal& importeOrden, const QString& tipo, qint32 numero, const QDate& dia,
+                qint32 entrada)
+{
+    db::Recordset pagado =
+        gCnn.execute(QStringLiteral("SELECT PAG_ImportePagado, PAG_ImportePago FROM COM_OrdenCompraPagada WHERE "
+                                    "PAG_FolioOC = ?"),
+                     {orden});
+    const QVariant acumulado = QVariant::fromValue(pagado.eof() ? Decimal() : MenuModulo::NzDecimal(pagado.value(0)));
+    const QVariant ultimo = QVariant::fromValue(pagado.eof() ? Decimal() : MenuModulo::NzDecimal(pagado.value(1)));
+    gCnn.callProcedure(QStringLiteral("COM_DefineOCPagada"),
+                       {1, orden, QStringLiteral("T"), QVariant::fromValue(importeOrden), acumulado, ultimo, numero,
+                        TextoNoNulo(tipo), QDateTime(dia, QTime(0, 0)), entrada});
+    gCnn.callProcedure(QStringLiteral("COM_DesComprometePresupuesto"), {orden});
+}
+
 void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero,
                     const QDate& dia, const QString& proveedor, qint32 entrada)
 {
     definePagada(orden, QStringLiteral("P"), importe, tipo, numero, dia, entrada);
 
-    // The receipt's lines by the account, cost centre and budget item of the order line of the
-    // same product. Commitments are held without VAT when the company separates it.
-    db::Recordset separa = gCnn.execute(
-        QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"),
-        {gEmpClave});
-    const bool sinIVA = !separa.eof() && MenuModulo::NzLargo(separa.value(0)) == 1;
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral(
-            "SELECT OD.SMSD_Cuenta AS Cuenta, OD.SMSD_CCostos AS CCosto, OD.SMSD_Partida AS Partida, "
-            "O.ORDC_FechaELAB AS Fecha, SUM(DE.DEC_Subtotal) AS Subtotal, SUM(DE.DEC_Total) AS Total "
-            "FROM INV_DetalleEntradaCompra DE INNER JOIN INV_CuerpoEntradaCompra CE ON CE.EMP_Clave = "
-            "DE.EMP_Clave "
-            "AND CE.CEC_ForClave = DE.CEC_ForClave AND CE.CEC_Folio = DE.CEC_Folio AND CE.CEC_Fecha = "
-            "DE.CEC_Fecha "
-            "INNER JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = CE.COC_Folio "
-            "INNER JOIN COM_OrdenCOMPRAD OD ON OD.SMSC_FolioORC = O.SMSC_FolioORC AND OD.PRD_Codigo = "
-            "DE.PRD_Codigo "
-            "LEFT JOIN COM_SolicMaterialC S ON S.SMSC_Consecutivo = O.SMSC_Consecutivo "
-            "WHERE CE.EMP_Clave = ? AND CE.CEC_Folio = ? "
-            "GROUP BY S.SMSC_CuentaMayor, OD.SMSD_Cuenta, OD.SMSD_Partida, OD.SMSD_CCostos, O.ORDC_FechaELAB "
-            "ORDER BY OD.SMSD_Cuenta, OD.SMSD_CCostos, OD.SMSD_Partida"),
-        {gEmpClave, entrada});
+    // The receipt's amount spread over the account, cost centre and budget item of the order
+    // lines of its products (accounting/importesentrada.h): without VAT when the company holds
+    // commitments without it.
+    const std::optional<ImportesEntrada> e = LeeImportesEntrada(gCnn, entrada);
+    if (!e) return;
     QList<LineaCuenta> lineas;
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString ccosto = MenuModulo::NzTexto(rs.value(QStringLiteral("CCosto")));
-        lineas.append({MenuModulo::NzTexto(rs.value(QStringLiteral("Cuenta"))), ccosto,
-                       MenuModulo::NzTexto(rs.value(QStringLiteral("Partida"))), ccosto,
-                       rGenerales::AMoneda(MenuModulo::NzDecimal(
-                           rs.value(sinIVA ? QStringLiteral("Subtotal") : QStringLiteral("Total")))),
-                       MenuModulo::NzFecha(rs.value(QStringLiteral("Fecha"))).date()});
-    }
+    for (const ImportesEntrada::Compromiso& c : e->compromisos)
+        lineas.append({c.cuenta, c.ccosto, c.partida, c.ccosto, c.importe, c.fecha});
     reportaLineas(lineas, orden, numero, dia, proveedor);
 
     // The committed budget is lowered by the receipt: per account, cost centre and month of the
-    // order, and per account and cost centre in the customer table. No row is added.
+    // order, and per account and cost centre in the customer table, never by more than the order
+    // still holds there (a receipt above its order takes nothing other orders committed). No row
+    // is added. The sums are kept exact even where the engine holds the column in binary
+    // floating point.
     struct Grupo {
         QString cuenta, ccosto;
         int aaaamm;
@@ -126,15 +122,23 @@ void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, q
     QMap<Grupo, Decimal> grupos;
     for (const LineaCuenta& l : lineas)
         grupos[{l.cuenta, l.ccosto, l.fecha.year() * 100 + l.fecha.month()}] += l.importe;
+    QList<PendienteOrden> pendiente = PendienteDeOrden(gCnn, orden);
     for (auto g = grupos.cbegin(); g != grupos.cend(); ++g) {
-        const QVariant monto = QVariant::fromValue(g.value());
+        Decimal libera;
+        for (PendienteOrden& p : pendiente)
+            if (p.cuenta == g.key().cuenta && p.ccosto == g.key().ccosto) {
+                libera = std::min(g.value(), std::max(p.importe, Decimal()));
+                p.importe -= libera;
+            }
+        if (libera <= Decimal()) continue;
+        const QVariant monto = QVariant::fromValue(libera);
         gCnn.execute(
-            QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe - ? WHERE "
+            QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = ROUND(PRE_Importe - ?, 4) WHERE "
                            "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
             {monto, TextoNoNulo(g.key().cuenta), TextoNoNulo(g.key().ccosto), g.key().aaaamm});
         gCnn.execute(
-            QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe - ? WHERE "
-                           "PRE_Cuenta = ? AND PRE_CCosto = ?"),
+            QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = ROUND(PRE_Importe - ?, 4) "
+                           "WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
             {monto, TextoNoNulo(g.key().cuenta), TextoNoNulo(g.key().ccosto)});
     }
 }

@@ -36,14 +36,13 @@ db::Recordset cuentaAcopladaConCCosto(db::Connection& cnn, const QVariantList& a
 }
 
 // COM_CuentasImportes (account, cost centre or empty): the amount committed to the account
-// (and cost centre, when one is given) by every document whatever its month, purchase orders
-// and works contracts alike (COM_CorviPresupuestoComprometido), as column Importe; no row when
-// nothing was ever committed.
+// (and cost centre, when one is given) by the documents of every month
+// (COM_PresupuestoComprometido), as column Importe; no row when nothing was ever committed.
 db::Recordset cuentasImportes(db::Connection& cnn, const QVariantList& args)
 {
     const QString cuenta = args.value(0).toString().trimmed();
     const QString ccosto = args.value(1).toString().trimmed();
-    QString sql = QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta = ?");
+    QString sql = QStringLiteral("SELECT PRE_Importe FROM COM_PresupuestoComprometido WHERE PRE_Cuenta = ?");
     QVariantList valores{cuenta};
     if (!ccosto.isEmpty()) {
         sql += QStringLiteral(" AND PRE_CCosto = ?");
@@ -58,23 +57,6 @@ db::Recordset cuentasImportes(db::Connection& cnn, const QVariantList& args)
 }
 
 } // namespace
-
-void SumaComprometido(db::Connection& cnn, const QString& tabla, const QString& condicion, const QStringList& columnas,
-                      const QVariantList& llave, const Decimal& importe)
-{
-    const QVariant monto = QVariant::fromValue(importe);
-    const QString actualiza = QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + ? WHERE %2").arg(tabla, condicion);
-    if (cnn.execute(actualiza, QVariantList{monto} + llave).recordsAffected() > 0) return;
-    QStringList marcas(columnas.size() + 1, QStringLiteral("?"));
-    try {
-        cnn.execute(QStringLiteral("INSERT INTO %1 (%2, PRE_Importe) VALUES (%3)")
-                        .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                    llave + QVariantList{monto});
-    } catch (const db::DbError& e) {
-        if (e.nativeNumber() != db::native::DuplicateKey) throw;
-        cnn.execute(actualiza, QVariantList{monto} + llave);
-    }
-}
 
 void registerAccountingProcedures()
 {

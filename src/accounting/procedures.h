@@ -3,18 +3,16 @@
 // once at start, after registerCoreProcedures().
 #pragma once
 
-#include "core/db/recordset.h"
-#include "core/servicios/decimal.h"
-
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
 
 namespace talvero {
 
 namespace db {
 class Connection;
+class Recordset;
 }
+class Decimal;
 
 void registerAccountingProcedures();
 // True when the company holds its commitments without VAT (PAR_SepararIVA 1): an order then
@@ -30,20 +28,23 @@ inline constexpr char kUneCancelacionRenglon[] =
 // the paid mark, commitment report and commitment release of purchase orders.
 void registraProcedimientosPolizas();
 
-// One row of the commitment report (COM_CorviReporteCompromiso) of the documents of `origen`
-// ("OC" orders, "RO" official receipts, "OB" works): from the values program, sub-program,
-// account name, account, cost centre, document date, entry day, folio, entry number or document
-// text, budget item, beneficiary or concept, amount committed, amount exercised, month, yearly
-// budget, has-entry flag (works: 0 a commitment, 1 an exercise), coupled-account flag; further
-// values are not read. What COM_Corvi_ActualizaReporteCompromiso and its twins run.
-db::Recordset ActualizaReporteCompromiso(db::Connection& cnn, const QVariantList& valores, const QString& origen);
+// The one body of the commitment-report procedures (COM_Corvi_ActualizaReporteCompromiso and its
+// forms): one row of COM_CorviReporteCompromiso for a document of `origen` ("OC", "RO") from the
+// values program, sub-program, account name, account, cost centre, document date, entry day,
+// folio, entry number, budget item, beneficiary, amount committed, amount exercised, month,
+// yearly budget, has-entry flag, coupled-account flag and undo flag. A value not given counts as
+// empty (0). An undo row takes back an exercise row whole: its committed amount is the one given
+// negated, so an exercise and its undo add up to nothing in both amounts.
+db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& valores, const QString& origen);
 
-// Adds an amount (negative: takes it away) to one committed-budget row of `tabla`, the row
-// `condicion` finds with the key values `llave` (of the columns `columnas`, in order), creating
-// it when missing; a row another workstation creates meanwhile is added to instead. The
-// statement adds to what the row holds when it runs, so nothing another workstation commits
-// meanwhile is lost.
-void SumaComprometido(db::Connection& cnn, const QString& tabla, const QString& condicion, const QStringList& columnas,
-                      const QVariantList& llave, const Decimal& importe);
+// The budget an account and cost centre ('' when the account takes none) holds committed:
+// its month's row (COM_PresupuestoComprometido, year * 100 + month) and its overall row
+// (COM_CorviPresupuestoComprometido). Adding creates a missing row (or adds to one another
+// workstation creates meanwhile); releasing lowers each row by the amount as far as it goes,
+// never below 0 and never writing back a value read (a commitment added meanwhile stays).
+void SumaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
+                      const Decimal& importe);
+void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
+                        const Decimal& importe);
 
 } // namespace talvero

@@ -25,6 +25,7 @@
 //     orders paid in total) charges and credits the moment's accounts of CON_CuentasMomento;
 //     a moment without accounts gives nothing. These mark nothing: the documents already in
 //     CON_PolizasGeneradas for their window are skipped.
+#include "accounting/importesentrada.h"
 #include "accounting/polizas.h"
 #include "accounting/procedures.h"
 
@@ -135,50 +136,55 @@ Proveedor proveedor(db::Connection& cnn, QHash<qint32, Proveedor>& cache, qint32
 
 // ---- Inventory entries and exits -------------------------------------------------------------
 
-// CON_SP_PolizaEntradas (day, first warehouse, last warehouse).
+// CON_SP_PolizaEntradas (day, first warehouse, last warehouse): each processed receipt of the
+// day with a line in the range, whole: its warehouses debited with its value, its VAT apart when
+// the company separates it and has a VAT account, and its supplier credited with what the receipt
+// window showed as TOTAL ENTRADA (accounting/importesentrada.h).
 db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
 {
     const QDate dia = diaDe(args.value(0));
-    db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab, SUM(D.DEC_Subtotal) AS "
-            "Subtotal, "
-            "SUM(D.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D "
-            "ON "
-            "C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND "
-            "C.CEC_Fecha = D.CEC_Fecha INNER JOIN INV_Almacen A ON A.EMP_Clave = D.EMP_Clave AND "
-            "A.ALM_Clave = D.ALM_Clave WHERE C.EMP_Clave = ? AND C.CEC_Estatus = 'A' AND "
-            "C.CEC_PolizaGenerada = 0 "
-            "AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND D.ALM_Clave >= ? AND D.ALM_Clave <= ? "
-            "GROUP BY C.CEC_Folio, C.PRO_Clave, D.ALM_Clave, A.ALM_CuentaContab ORDER BY C.CEC_Folio, "
-            "D.ALM_Clave"),
-        {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
-         MenuModulo::NzLargo(args.value(2))});
+    QList<std::pair<qint32, qint32>> entradas; // folio, supplier
+    for (db::Recordset rs = cnn.execute(
+             QStringLiteral(
+                 "SELECT C.CEC_Folio, C.PRO_Clave FROM INV_CuerpoEntradaCompra C WHERE C.EMP_Clave = ? AND "
+                 "C.CEC_ForClave = 1 AND C.CEC_Estatus = 'A' AND C.CEC_PolizaGenerada = 0 AND C.CEC_Fecha >= ? AND "
+                 "C.CEC_Fecha < ? AND EXISTS (SELECT 1 FROM INV_DetalleEntradaCompra D WHERE D.EMP_Clave = "
+                 "C.EMP_Clave AND D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio AND D.ALM_Clave >= ? "
+                 "AND D.ALM_Clave <= ?) ORDER BY C.CEC_Folio"),
+             {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
+              MenuModulo::NzLargo(args.value(2))});
+         !rs.eof(); rs.moveNext())
+        entradas.append({MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1))});
     const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
     QHash<qint32, Proveedor> proveedores;
+    QHash<int, QString> cuentasAlmacen;
+    auto cuentaAlmacen = [&](int almacen) {
+        if (!cuentasAlmacen.contains(almacen)) {
+            db::Recordset rs = cnn.execute(
+                QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Clave = ?"),
+                {gEmpClave, almacen});
+            cuentasAlmacen.insert(almacen, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)));
+        }
+        return cuentasAlmacen.value(almacen);
+    };
     Lineas lineas;
-    // One receipt at a time: its warehouse lines, its VAT, its supplier.
-    while (!rs.eof()) {
-        const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("CEC_Folio")));
-        const Proveedor prov =
-            proveedor(cnn, proveedores, MenuModulo::NzLargo(rs.value(QStringLiteral("PRO_Clave"))));
+    for (const auto& [folio, clave] : entradas) {
+        const std::optional<Polizas::ImportesEntrada> e = Polizas::LeeImportesEntrada(cnn, folio);
+        if (!e || e->almacenes.isEmpty()) continue;
+        const Proveedor prov = proveedor(cnn, proveedores, clave);
         const QString concepto = QStringLiteral("ENTRADA %1 %2").arg(folio).arg(prov.nombre);
         const QString senal = QStringLiteral("E%1").arg(folio);
-        Decimal subtotal, total;
-        for (; !rs.eof() && MenuModulo::NzLargo(rs.value(QStringLiteral("CEC_Folio"))) == folio;
-             rs.moveNext()) {
-            const Decimal sub = importe(rs.value(QStringLiteral("Subtotal")));
-            const Decimal tot = importe(rs.value(QStringLiteral("Total")));
-            lineas.agrega(MenuModulo::NzTexto(rs.value(QStringLiteral("ALM_CuentaContab"))), {}, concepto,
-                          "C", cuentaIVA.isEmpty() ? tot : sub, Entrada, folio, senal);
-            subtotal += sub;
-            total += tot;
-        }
-        const Decimal iva = total - subtotal;
-        if (!cuentaIVA.isEmpty() && !iva.isZero())
-            lineas.agrega(cuentaIVA, {}, concepto, "C", iva, Entrada, folio, senal);
-        lineas.agrega(prov.cuenta, {}, concepto, "A", total, Entrada, folio, senal,
-                      datosFiscales(cnn, 1, folio));
+        // Without a VAT account the tax stays with the goods, as it does in the stock of a
+        // company that does not separate it.
+        const bool ivaAparte = e->ivaSeparado && !cuentaIVA.isEmpty() && !e->iva.isZero();
+        QList<Decimal> pesos;
+        for (const auto& a : e->almacenes) pesos << a.importe;
+        const QList<Decimal> cargos = Polizas::Reparte(ivaAparte ? e->total - e->iva : e->total, pesos);
+        for (qsizetype i = 0; i < e->almacenes.size(); ++i)
+            lineas.agrega(cuentaAlmacen(e->almacenes.at(i).almacen), {}, concepto, "C", cargos.at(i), Entrada, folio,
+                          senal);
+        if (ivaAparte) lineas.agrega(cuentaIVA, {}, concepto, "C", e->iva, Entrada, folio, senal);
+        lineas.agrega(prov.cuenta, {}, concepto, "A", e->total, Entrada, folio, senal, datosFiscales(cnn, 1, folio));
     }
     return lineas.recordset();
 }
@@ -541,11 +547,11 @@ QVariant fechaReporte(const QVariant& v)
 
 db::Recordset reporteCompromisoRO(db::Connection& cnn, const QVariantList& a)
 {
-    return ActualizaReporteCompromiso(cnn, a, QStringLiteral("RO"));
+    return EscribeReporteCompromiso(cnn, a, QStringLiteral("RO"));
 }
 db::Recordset reporteCompromisoOC(db::Connection& cnn, const QVariantList& a)
 {
-    return ActualizaReporteCompromiso(cnn, a, QStringLiteral("OC"));
+    return EscribeReporteCompromiso(cnn, a, QStringLiteral("OC"));
 }
 
 // COM_DesComprometePresupuesto (order): releases what the order still holds of the committed
@@ -557,72 +563,21 @@ db::Recordset reporteCompromisoOC(db::Connection& cnn, const QVariantList& a)
 db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& args)
 {
     const qint32 orden = MenuModulo::NzLargo(args.value(0));
-    const bool sinIVA = SeparaIVA(cnn);
-    struct Clave {
-        QString cuenta, ccosto;
-        bool operator<(const Clave& o) const
-        {
-            return std::tie(cuenta, ccosto) < std::tie(o.cuenta, o.ccosto);
-        }
-    };
-    QMap<Clave, Decimal> pendiente;
-    QMap<Clave, int> mes;
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral(
-                 "SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) AS Importe "
-                 "FROM COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 "
-                 "WHERE C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB")
-                 .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
-             {orden});
-         !rs.eof(); rs.moveNext()) {
-        const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
-        const QDate fecha = MenuModulo::NzFecha(rs.value(2)).date();
-        pendiente[k] += importe(rs.value(3));
-        mes[k] = fecha.year() * 100 + fecha.month();
-    }
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral(
-                 "SELECT OD.SMSD_Cuenta, OD.SMSD_CCostos, SUM(DE.DEC_Subtotal) AS Subtotal, "
-                 "SUM(DE.DEC_Total) AS Total FROM INV_CuerpoEntradaCompra CE INNER JOIN "
-                 "INV_DetalleEntradaCompra DE ON CE.EMP_Clave = DE.EMP_Clave AND CE.CEC_ForClave = "
-                 "DE.CEC_ForClave AND CE.CEC_Folio = DE.CEC_Folio AND CE.CEC_Fecha = DE.CEC_Fecha "
-                 "INNER JOIN COM_OrdenCOMPRAD OD ON OD.SMSC_FolioORC = CE.COC_Folio AND "
-                 "OD.PRD_Codigo = DE.PRD_Codigo WHERE CE.COC_Folio = ? AND CE.CEC_Estatus = 'A' AND "
-                 "CE.CEC_PolizaGenerada = 1 GROUP BY OD.SMSD_Cuenta, OD.SMSD_CCostos"),
-             {orden});
-         !rs.eof(); rs.moveNext()) {
-        const Clave k{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
-        if (pendiente.contains(k)) pendiente[k] -= importe(rs.value(sinIVA ? 2 : 3));
-    }
-    // Lowers one committed row by what is left to release, as far as it goes. The statement
-    // subtracts from what the row holds when it runs: a commitment another workstation adds
-    // meanwhile is kept (a read value written back would overwrite it).
-    auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave,
-                      const Decimal& monto) {
-        const QVariant m = QVariant::fromValue(monto);
-        cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = CASE WHEN PRE_Importe > ? THEN PRE_Importe - ? "
-                                   "ELSE 0 END WHERE %2 AND PRE_Importe > 0")
-                        .arg(tabla, condicion),
-                    QVariantList{m, m} + llave);
-    };
-    for (auto p = pendiente.cbegin(); p != pendiente.cend(); ++p) {
-        if (p.value() <= Decimal()) continue;
-        const QString cuenta = TextoNoNulo(p.key().cuenta);
-        const QString ccosto = TextoNoNulo(p.key().ccosto);
-        libera(QStringLiteral("COM_PresupuestoComprometido"),
-               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
-               {cuenta, ccosto, mes.value(p.key())}, p.value());
-        libera(QStringLiteral("COM_CorviPresupuestoComprometido"),
-               QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {cuenta, ccosto}, p.value());
+    for (const Polizas::PendienteOrden& p : Polizas::PendienteDeOrden(cnn, orden)) {
+        if (p.importe <= Decimal()) continue;
+        LiberaComprometido(cnn, p.cuenta, p.ccosto, p.aaaamm, p.importe);
     }
     return {};
 }
 
 } // namespace
 
-db::Recordset ActualizaReporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
+// One row of the commitment report from the eighteen values (see the header).
+db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
 {
     auto t = [&](int i) { return TextoNoNulo(MenuModulo::NzTexto(a.value(i))); };
+    const bool deshace = MenuModulo::NzBandera(a.value(17)) != 0;
+    const Decimal comprometido = deshace ? -importe(a.value(11)) : importe(a.value(11));
     cnn.execute(
         QStringLiteral(
             "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
@@ -632,10 +587,57 @@ db::Recordset ActualizaReporteCompromiso(db::Connection& cnn, const QVariantList
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
          fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
-         QVariant::fromValue(importe(a.value(11))), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
+         QVariant::fromValue(comprometido), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
          QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
          MenuModulo::NzBandera(a.value(16))});
     return {};
+}
+
+void SumaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
+                      const Decimal& monto)
+{
+    // Adds to one row, creating it when missing; a row another workstation creates meanwhile
+    // is added to instead.
+    const auto suma = [&](const QString& tabla, const QString& condicion, const QStringList& columnas,
+                          const QVariantList& llave) {
+        const QVariant m = QVariant::fromValue(monto);
+        const QString actualiza =
+            QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + ? WHERE %2").arg(tabla, condicion);
+        if (cnn.execute(actualiza, QVariantList{m} + llave).recordsAffected() > 0) return;
+        QStringList marcas(columnas.size() + 1, QStringLiteral("?"));
+        try {
+            cnn.execute(QStringLiteral("INSERT INTO %1 (%2, PRE_Importe) VALUES (%3)")
+                            .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                        llave + QVariantList{m});
+        } catch (const db::DbError& e) {
+            if (e.nativeNumber() != db::native::DuplicateKey) throw;
+            cnn.execute(actualiza, QVariantList{m} + llave);
+        }
+    };
+    const QString c = TextoNoNulo(cuenta), cc = TextoNoNulo(ccosto);
+    suma(QStringLiteral("COM_PresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
+         {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_AAAAMM")}, {c, cc, aaaamm});
+    suma(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"),
+         {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")}, {c, cc});
+}
+
+void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
+                        const Decimal& monto)
+{
+    // Lowers one committed row by the amount, as far as it goes. The statement subtracts from
+    // what the row holds when it runs: a commitment another workstation adds meanwhile is kept
+    // (a read value written back would overwrite it).
+    const auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave) {
+        const QVariant m = QVariant::fromValue(monto);
+        cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = CASE WHEN PRE_Importe > ? THEN PRE_Importe - ? "
+                                   "ELSE 0 END WHERE %2 AND PRE_Importe > 0")
+                        .arg(tabla, condicion),
+                    QVariantList{m, m} + llave);
+    };
+    const QString c = TextoNoNulo(cuenta), cc = TextoNoNulo(ccosto);
+    libera(QStringLiteral("COM_PresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
+           {c, cc, aaaamm});
+    libera(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {c, cc});
 }
 
 QString ImporteComprometidoRenglon(bool sinIVA)

@@ -522,8 +522,9 @@ void Producto::Cambio()
 bool Producto::Guardar()
 {
     PantallaProducto& p = pantalla;
-    // A new budget item of the product needs the warehouse supervisor's passcode.
-    if (Parametros.EMP_CambiarPartida && p.nivel[1].trimmed() != sublinea_.trimmed()) {
+    // A new budget item of a stored product needs the warehouse supervisor's passcode; a new
+    // product takes the sub-line it is given (the one remembered is the product shown before).
+    if (Parametros.EMP_CambiarPartida && !p.mensajeAlta && p.nivel[1].trimmed() != sublinea_.trimmed()) {
         MsgBox(QStringLiteral("Para modificar la PARTIDA debe ingresar la contraseña del Supervisor de Almacenes"), vbInformation);
         if (!GLOBALES::ClaveSupervisorOK()) {
             foco = QStringLiteral("RtxtPRD_Codigo");

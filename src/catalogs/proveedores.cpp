@@ -147,10 +147,7 @@ bool Proveedores::Abre()
         pantalla.grupo = 1;
         pantalla.estado = 26;
         pantalla.label3 = QStringLiteral("26");
-        if (!monedas.isEmpty()) {
-            pantalla.caja[Moneda] = QString::number(monedas.first().clave);
-            pantalla.label2 = monedas.first().descripcion;
-        }
+        proponeMoneda();
     }
     cerrando = false;
     return true;
@@ -394,6 +391,19 @@ void Proveedores::LimpiaPantalla()
     pantalla.cuentaTexto.clear();
     pantalla.mensajeAlta = false;
     pantalla.caja[FechaAlta] = QDate::currentDate().toString(kFormatoFecha);
+    proponeMoneda();
+}
+
+// A new supplier starts with the currency last shown when it is one of the catalog's, else with
+// the catalog's first: a supplier stored without one never leaves its "0" for the next to inherit.
+void Proveedores::proponeMoneda()
+{
+    const qint32 actual = valor(pantalla.caja.at(Moneda));
+    for (const MonedaLista& m : monedas)
+        if (m.clave == actual) return;
+    if (monedas.isEmpty()) return;
+    pantalla.caja[Moneda] = QString::number(monedas.first().clave);
+    pantalla.label2 = monedas.first().descripcion;
 }
 
 } // namespace talvero

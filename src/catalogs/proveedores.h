@@ -145,6 +145,7 @@ public:
     // Empties the supplier's own data (keeps the key, city, municipality, country, currency,
     // the contact's place, the lists and options); today's registration date.
     void LimpiaPantalla();
+    void proponeMoneda();
     int NumeroClave() const;
     // The account as the save writes it.
     QString Cuenta() const;

@@ -41,10 +41,13 @@ QVariant momento(const QDate& d)
     return QDateTime(d.isValid() ? d : kSinFecha, QTime(0, 0));
 }
 
-void compromete(db::Connection& cnn, const QString& cuenta, const QString& ccosto, const Decimal& importe, bool acoplada)
+// Every commitment of a contract, its changes and payments is kept under the month of the
+// contract's date, so each release finds the row its commitment was added to.
+void compromete(db::Connection& cnn, const Renglon& contrato, const QString& ccosto, const Decimal& importe,
+                bool acoplada)
 {
     cnn.callProcedure(QStringLiteral("COM_Corvi_ComprometePresupuestoObra"),
-                      {cuenta, ccosto.trimmed(), QVariant::fromValue(importe), momento(QDate::currentDate()), acoplada});
+                      {contrato.cuenta, ccosto.trimmed(), QVariant::fromValue(importe), momento(contrato.fecha), acoplada});
 }
 
 // One commitment-report row of a contract or movement.
@@ -140,7 +143,7 @@ Escritura GuardaContrato(db::Connection& cnn, const Renglon& r, const Contexto& 
         alta.fechaMov = QDate::currentDate();
         cnn.callProcedure(QStringLiteral("COM_Corvi_SPCapturaControldeObra"), ValoresCaptura(alta, contexto.textosPanel));
         // A company that validates budgets by account alone commits the contract on the account.
-        compromete(cnn, alta.cuenta, Parametros.EMP_PttosValidarSoloCuenta ? QString() : alta.ccosto, alta.importe,
+        compromete(cnn, alta, Parametros.EMP_PttosValidarSoloCuenta ? QString() : alta.ccosto, alta.importe,
                    acoplada);
         Reporte rep;
         rep.fechaDocumento = rep.fechaPoliza = alta.fecha;
@@ -168,7 +171,7 @@ Escritura BajaContrato(db::Connection& cnn, qint32 folio, const Contexto& contex
         const bool acoplada = CuentaAcoplada(cnn, c->cuenta);
         cambiaEstatus(cnn, folio, 0);
         // Released on the key the registration committed it on.
-        compromete(cnn, c->cuenta, Parametros.EMP_PttosValidarSoloCuenta ? QString() : c->ccosto, -c->importe, acoplada);
+        compromete(cnn, *c, Parametros.EMP_PttosValidarSoloCuenta ? QString() : c->ccosto, -c->importe, acoplada);
         Reporte rep;
         rep.fechaDocumento = rep.fechaPoliza = c->fecha;
         rep.concepto = QStringLiteral("** C A N C E L A D A **");
@@ -226,7 +229,7 @@ Escritura RegistraOrdenPago(db::Connection& cnn, qint32 folio, qint32 folioInter
         rep.presupuestoConCCostoCompleto = true;
         rep.ejercicio = true;
         reporta(cnn, *c, contexto, acoplada, rep);
-        compromete(cnn, c->cuenta, c->ccosto, -m->importeMov, acoplada);
+        compromete(cnn, *c, c->ccosto, -m->importeMov, acoplada);
         e.folio = folio;
         e.folioInterno = folioInterno;
     });
@@ -254,7 +257,7 @@ Escritura BajaPago(db::Connection& cnn, qint32 folio, qint32 folioInterno, const
             rep.presupuestoConCCostoCompleto = true;
             rep.ejercicio = true;
             reporta(cnn, *c, contexto, acoplada, rep);
-            compromete(cnn, c->cuenta, c->ccosto, m->importeMov, acoplada);
+            compromete(cnn, *c, c->ccosto, m->importeMov, acoplada);
         }
         e.folio = folio;
         e.folioInterno = folioInterno;
@@ -292,7 +295,7 @@ Escritura GuardaCambio(db::Connection& cnn, const Renglon& cambio, const Context
         if (importe > Decimal()) {
             const Decimal signado = Reduce(cambio.tipoObra) ? -importe : importe;
             const bool acoplada = CuentaAcoplada(cnn, c->cuenta);
-            compromete(cnn, c->cuenta, c->ccosto, signado, acoplada);
+            compromete(cnn, *c, c->ccosto, signado, acoplada);
             Reporte rep;
             rep.fechaDocumento = rep.fechaPoliza = cambio.fechaMov;
             rep.concepto = c->contratista;
@@ -320,7 +323,7 @@ Escritura BajaCambio(db::Connection& cnn, qint32 folio, qint32 folioInterno, con
         if (!m->importeMov.isZero()) {
             const Decimal signado = Reduce(m->tipoObra) ? m->importeMov : -m->importeMov;
             const bool acoplada = CuentaAcoplada(cnn, c->cuenta);
-            compromete(cnn, c->cuenta, c->ccosto, signado, acoplada);
+            compromete(cnn, *c, c->ccosto, signado, acoplada);
             Reporte rep;
             rep.fechaDocumento = rep.fechaPoliza = c->fecha;
             rep.concepto = QStringLiteral("** C A N C E L A ") + NombreTipo(m->tipoObra) + QStringLiteral(" **");

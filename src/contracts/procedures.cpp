@@ -63,16 +63,16 @@ db::Recordset comprometePresupuestoObra(db::Connection& cnn, const QVariantList&
 {
     const Decimal importe = MenuModulo::NzDecimal(importeObra(a.value(2)));
     if (importe.isZero()) return {};
-    SumaComprometido(cnn, QStringLiteral("COM_CorviPresupuestoComprometido"),
-                     QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"),
-                     {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")},
-                     {textoObra(a.value(0), 50), textoObra(a.value(1), 50)}, importe);
+    const QDate fecha = MenuModulo::NzFecha(a.value(3)).date();
+    const QDate mes = fecha.isValid() ? fecha : QDate::currentDate();
+    SumaComprometido(cnn, textoObra(a.value(0), 50).toString(), textoObra(a.value(1), 50).toString(),
+                     mes.year() * 100 + mes.month(), importe);
     return {};
 }
 
 db::Recordset reporteCompromisoObra(db::Connection& cnn, const QVariantList& a)
 {
-    return ActualizaReporteCompromiso(cnn, a.mid(0, 17), QStringLiteral("OB"));
+    return EscribeReporteCompromiso(cnn, a, QStringLiteral("OB"));
 }
 
 // The folio next to `actual` in the direction of the action, among the rows `condicion` keeps.

@@ -11,8 +11,9 @@
 //       payment-order number, 31 concept, 32 movement amount, 33 kind, 35 status; positions 5,
 //       19 to 22, 24 and 34 are not kept.
 //   COM_Corvi_ComprometePresupuestoObra (account, cost centre or empty, signed amount, date,
-//       coupled flag)  adds the amount to the committed budget of the account and cost centre
-//       (COM_CorviPresupuestoComprometido), where COM_CuentasImportes and the budget checks see it.
+//       coupled flag)  adds the signed amount to the committed budget of the account and cost
+//       centre: the row of the date's month (COM_PresupuestoComprometido, where
+//       COM_CuentasImportes sees it) and the overall row (COM_CorviPresupuestoComprometido).
 //   COM_Corvi_ActualizaReporteCompromisoObra (18 values)  one commitment-report row of origin
 //       "OB", as COM_Corvi_ActualizaReporteCompromiso writes those of official receipts.
 //   COM_Corvi_BusquedaObra (action [, folio])  the contract to show: 1 first, 2 previous, 3 next,

@@ -4,6 +4,7 @@
 #include "core/servicios/menumodulo.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace talvero::stext {
 
@@ -94,6 +95,33 @@ bool ListaNumerada::FijaValor(int numero)
     }
     elegido_ = -1;
     return false;
+}
+
+namespace {
+
+// A text as typed searches compare it: trimmed on the left, upper case, without accents.
+QString paraBuscar(const QString& texto)
+{
+    QString s = texto.normalized(QString::NormalizationForm_D);
+    s.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    int inicio = 0;
+    while (inicio < s.size() && s.at(inicio).isSpace()) ++inicio;
+    return s.mid(inicio).toUpper();
+}
+
+} // namespace
+
+int ListaNumerada::BuscaPorInicio(const QString& tecleado, int desde) const
+{
+    const QString buscado = paraBuscar(tecleado);
+    if (buscado.isEmpty() || elementos_.isEmpty()) return -1;
+    const int n = int(elementos_.size());
+    desde = std::clamp(desde, 0, n - 1);
+    for (int k = 0; k < n; ++k) {
+        const int i = (desde + k) % n;
+        if (paraBuscar(elementos_.at(i).texto).startsWith(buscado)) return i;
+    }
+    return -1;
 }
 
 void ListaNumerada::Elige(int posicion)

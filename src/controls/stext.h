@@ -70,6 +70,10 @@ public:
     int Elegido() const { return elegido_; } // position, -1 when none
     void Elige(int posicion);
     QString TextoElegido() const { return Texto(elegido_); }
+    // The first item whose text begins with what was typed (without regard to case or accents,
+    // blanks before the text skipped), looking from `desde` on and then from the top; -1 when
+    // none does.
+    int BuscaPorInicio(const QString& tecleado, int desde = 0) const;
 
 private:
     struct Elemento {

@@ -130,7 +130,7 @@ ResultadoCfdi LeeCfdi(const QString& ruta)
 }
 
 bool LeerArchivo(const QString& ruta, FacturaEntrada& fila, qint32 folioEntrada, const QString& titulo,
-                 const QStringList& otrasFilas)
+                 const QStringList& otrasFilas, int tipo, int empresa)
 {
     const auto aviso = [&titulo](const QString& texto, int icono) {
         MsgBox(texto, icono, titulo);
@@ -155,7 +155,7 @@ bool LeerArchivo(const QString& ruta, FacturaEntrada& fila, qint32 folioEntrada,
     case LecturaCfdi::Leido: break;
     }
     const DatosCfdi& d = r.datos;
-    if (otrasFilas.contains(d.uuid, Qt::CaseInsensitive) || FacturaRegistrada(d.uuid, folioEntrada))
+    if (otrasFilas.contains(d.uuid, Qt::CaseInsensitive) || FacturaRegistrada(d.uuid, folioEntrada, tipo, empresa))
         return aviso(QStringLiteral("La factura ya esta registrada."), vbInformation);
 
     if (fila.factura.trimmed().isEmpty()) fila.factura = d.folio.right(6);

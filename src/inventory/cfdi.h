@@ -61,7 +61,8 @@ ResultadoCfdi LeeCfdiDeBytes(const QByteArray& bytes);
 // rate and the CFDI total always. A fiscal folio already on a live invoice of another document is
 // refused with "La factura ya esta registrada.", and so is one on another row of the same receipt
 // (`otrasFilas`). True when the row was filled.
+// The document is a purchase receipt of gEmpClave unless its kind and company are given.
 bool LeerArchivo(const QString& ruta, FacturaEntrada& fila, qint32 folioEntrada, const QString& titulo,
-                 const QStringList& otrasFilas = {});
+                 const QStringList& otrasFilas = {}, int tipo = 1, int empresa = -1);
 
 } // namespace talvero::Inventario

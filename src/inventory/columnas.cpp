@@ -31,7 +31,9 @@ const QStringList kLlave{QStringLiteral("EMP_Clave"), QStringLiteral("PRD_Codigo
                          QStringLiteral("EXI_AAAAMMProceso"), QStringLiteral("ALM_Clave")};
 
 QVariant dec(const Decimal& d) { return QVariant::fromValue(d); }
-QVariant fecha(const QDateTime& f) { return f.isValid() ? QVariant(f) : QVariant(); }
+// A date that is not there is a Null of a date, so the server knows its type even where every
+// row of a statement's values has none.
+QVariant fecha(const QDateTime& f) { return f.isValid() ? QVariant(f) : QVariant(QMetaType::fromType<QDateTime>()); }
 // A text column that takes no Null: an empty text goes as "", never as Null.
 QVariant texto(const QString& t, int largo) { return t.isNull() ? QStringLiteral("") : t.left(largo); }
 Decimal leeDec(const QVariant& v) { return MenuModulo::NzDecimal(v); }
@@ -72,8 +74,12 @@ QStringList nombres(const QList<int>& columnas)
 QList<int> Trozos(qsizetype n)
 {
     QList<int> l;
-    for (int t : {16, 4, 1})
-        for (; n >= t; n -= t) l << t;
+    for (; n >= 256; n -= 256) l << 256;
+    for (int t = 128; t >= 1; t /= 2)
+        if (n >= t) {
+            l << t;
+            n -= t;
+        }
     return l;
 }
 
@@ -228,6 +234,22 @@ QString Actualizar(const QString& tabla, const QList<int>& columnas, int filas)
     for (int c : columnas) sets << QStringLiteral("%1 = excluded.%1").arg(Nombre(c));
     return Insertar(tabla, columnas, filas) +
            QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2").arg(kLlave.join(u','), sets.join(u','));
+}
+
+QString ActualizarExistentes(const QString& tabla, const QList<int>& columnas, int filas)
+{
+    QStringList sets;
+    for (qsizetype i = 0; i < columnas.size(); ++i)
+        sets << QStringLiteral("%1 = V.column%2").arg(Nombre(columnas.at(i))).arg(i + 5);
+    QStringList llave;
+    for (qsizetype i = 0; i < kLlave.size(); ++i) llave << QStringLiteral("%1.%2 = V.column%3").arg(tabla, kLlave.at(i)).arg(i + 1);
+    return QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS V WHERE %4")
+        .arg(tabla, sets.join(u','), valuesDe(int(kLlave.size() + columnas.size()), filas), llave.join(QStringLiteral(" AND ")));
+}
+
+bool Cambia(const FilaExistencia& antes, const FilaExistencia& despues, int columna)
+{
+    return Valor(antes, columna) != Valor(despues, columna);
 }
 
 QVariantList ValoresFilas(int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,

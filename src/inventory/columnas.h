@@ -49,14 +49,20 @@ FilaExistencia LeeFila(const db::Recordset& rs, const QList<int>& columnas);
 
 // Multi-row statements over the given columns, the key first; their values from ValoresFilas.
 // Insertar: plain INSERT (a row another workstation inserted meanwhile fails as a duplicate).
-// Actualizar: INSERT ... ON CONFLICT DO UPDATE of those columns (rows that exist).
+// Actualizar: INSERT ... ON CONFLICT DO UPDATE of those columns (rows that may exist).
+// ActualizarExistentes: UPDATE of those columns alone, the rows sought by their keys (rows known
+// to exist; the statement's count of rows changed tells whether they all were there).
 QString Insertar(const QString& tabla, const QList<int>& columnas, int filas);
 QString Actualizar(const QString& tabla, const QList<int>& columnas, int filas);
+QString ActualizarExistentes(const QString& tabla, const QList<int>& columnas, int filas);
+// Whether a column holds another value in one row than in the other.
+bool Cambia(const FilaExistencia& antes, const FilaExistencia& despues, int columna);
 QVariantList ValoresFilas(int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,
                           const QList<int>& columnas);
 
-// Rows and lines go to the database in statements of 16, 4 or 1 of them, so a few statement
-// texts serve every document and product and stay prepared: the sizes, in order, for n rows.
+// Rows and lines go to the database in statements of a power of two of them (at most 256), so
+// a document needs few statements and a few statement texts serve every document and product
+// and stay prepared: the sizes, in order, for n rows.
 QList<int> Trozos(qsizetype n);
 
 // The columns of INV_ExiGlobal, the mirror of the position.

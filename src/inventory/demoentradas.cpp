@@ -31,7 +31,7 @@ void Orden(qint32 folio, const QDate& fecha, const QList<LineaDemo>& lineas)
         gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, "
                                     "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, ORDC_Cantidad, "
                                     "ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total) VALUES (?, ?, ?, ?, ?, "
-                                    "'5121 002 001', '02 01 001', '2461', ?, ?, ?, ?, ?)"),
+                                    "'5121 002 001', '02 02 001', '2461', ?, ?, ?, ?, ?)"),
                      {folio, renglon++, QDateTime(fecha, QTime(0, 0)), QString::fromLatin1(l.producto),
                       QString::fromUtf8(l.descripcion), QVariant::fromValue(D(l.cantidad)), QVariant::fromValue(D(l.precio)),
                       QVariant::fromValue(importe), QVariant::fromValue(iva), QVariant::fromValue(importe + iva)});
@@ -57,6 +57,20 @@ std::optional<DatosEntrada> DeOrden(qint32 folioOrden, const QDate& fecha)
     return e;
 }
 
+// The supplier's invoice of a receipt, for what the receipt is to be invoiced (the products and
+// an invoiced freight): the demo captures invoices with its receipts.
+void Factura(DatosEntrada& e, const QString& numero)
+{
+    FacturaEntrada f;
+    f.factura = numero;
+    f.fecha = e.fecha;
+    f.vencimiento = e.fecha.addDays(30);
+    f.porIva = QStringLiteral("16");
+    f.importe = TotalAFacturar(CalculaTotales(e, true), e.gastos);
+    f.directorio = 1;
+    e.facturas = {f};
+}
+
 } // namespace
 
 qint32 CargaEntradasDemo(const QDate& hoy)
@@ -79,7 +93,7 @@ qint32 CargaEntradasDemo(const QDate& hoy)
     e.gastos.impuesto[0] = D("56");
     e.gastos.importe[1] = D("120");
     e.gastos.impuesto[1] = D("19.2");
-    CalculaTotales(e, true);
+    Factura(e, QStringLiteral("A-20931"));
     if (!GuardaEntrada(e, true).guardada) return 0;
     if (PosteaEntrada(e.folio) != Posteo::Posteada) return 0;
 
@@ -94,7 +108,7 @@ qint32 CargaEntradasDemo(const QDate& hoy)
         p->renglones[1].recibido = Decimal();
         p->renglones[1].importe = Decimal();
         p->referencia = QStringLiteral("FAC A-21007");
-        CalculaTotales(*p, true);
+        Factura(*p, QStringLiteral("A-21007"));
         GuardaEntrada(*p, true);
     }
     return e.folio;

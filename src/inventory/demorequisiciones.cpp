@@ -20,9 +20,13 @@ struct Linea {
 
 constexpr int kAlmacen = 1;
 constexpr int kDireccion = 2;              // DIRECCIÓN DE OPERACIÓN
-constexpr qlonglong kDepartamento = 201001; // PLANTA EL BATÁN
+constexpr qlonglong kDepartamento = 1;     // PLANTA EL BATÁN
 constexpr int kDestino = 2;                // POZO 14 LA LOMA (of that directorate)
 constexpr int kConsumo = 4;                // CONSUMO DE OPERACIÓN
+// The account the well's alternate budget item names and the plant's cost centre (function,
+// directorate, department), as the requisition window gives its lines.
+const char* const kCuenta = "5124 001 001";
+const char* const kCentro = "02 02 001";
 
 // Stores a requisition of exits of warehouse 1 with the lines the warehouse can give; its folio,
 // or 0 when no line could be given.
@@ -59,9 +63,10 @@ qint32 guarda(db::Connection& cnn, const QDate& fecha, const QList<Linea>& linea
         const Renglon& r = renglones.at(i);
         cnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
                                    "CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
-                                   "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'SC', 'SC')"),
+                                   "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     {folio, i, dia, kAlmacen, r.producto, QVariant::fromValue(r.cantidad), QVariant::fromValue(r.costo),
-                     QVariant::fromValue((r.cantidad * r.costo).rounded(2))});
+                     QVariant::fromValue((r.cantidad * r.costo).rounded(2)), QString::fromLatin1(kCuenta),
+                     QString::fromLatin1(kCentro)});
     }
     return folio;
 }
@@ -94,9 +99,10 @@ void CargaRequisicionesDemo(db::Connection& cnn, const QDate& hoy)
             for (int i = 0; i < pedido.size(); ++i)
                 cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
                                            "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, 'PZA', "
-                                           "'SC', 'SC')"),
+                                           "?, ?)"),
                             {solicitud, i + 1, QString::fromLatin1(pedido.at(i).producto),
-                             QVariant::fromValue(D(pedido.at(i).cantidad))});
+                             QVariant::fromValue(D(pedido.at(i).cantidad)), QString::fromLatin1(kCuenta),
+                             QString::fromLatin1(kCentro)});
         }
         // The pumping well's materials, issued today and processed.
         const qint32 procesada = guarda(cnn, hoy, {{"02 02 001 0001", "20"}, {"02 02 002 0002", "2"}}, 0, 1418,

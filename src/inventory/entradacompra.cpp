@@ -267,6 +267,7 @@ Inventario::TotalesEntrada EntradaCompra::CalculaTotales()
 
 void EntradaCompra::LimpiaVentana()
 {
+    FechaGuardada = QDate();
     for (int i = kOrden; i < kCajas; ++i) c.FijaTexto(rtxtbox1(i), QString());
     c.Marca(Option1(0), false);
     c.Marca(Option1(1), false);

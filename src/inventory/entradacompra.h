@@ -105,6 +105,7 @@ public:
     qint32 OrdenAlEntrar = 0;    // the order box's value when it was entered
     bool OrdenCambiada = false;  // the order box's text changed since the last intake
     qint32 OrdenGuardada = 0;    // the order the stored receipt on screen has
+    QDate FechaGuardada;         // the date the stored receipt on screen has (none for a new one)
     Decimal PendienteIntake;     // pending quantities the intake proposed
     int NumRenglones = 0;        // grid rows in use
     bool SWAltaProducto = false; // a product not in the catalogue is being registered

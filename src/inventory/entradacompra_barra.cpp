@@ -111,6 +111,7 @@ void EntradaCompra::muestraNueva(bool conFolioTecleado)
         b.upSIGUIENTE = false;
     AplicaBarra();
     c.FijaTexto(rtxtbox1(kFecha), hoy());
+    FechaGuardada = QDate();
     HabilitaCaptura(true);
     if (conFolioTecleado) ReservaFolio(rtxtbox1(kFolio), GLOBALES::folio::EntradaPorCompra);
     c.Foco(rtxtbox1(kFecha));
@@ -123,6 +124,7 @@ void EntradaCompra::CargarEntrada(const DatosEntrada& e)
     MuestraEntrada(e);
     c.Muestra(MensajeALTA, false);
     OrdenGuardada = e.orden;
+    FechaGuardada = e.fecha;
     OrdenCambiada = false;
     estadoPorEstatus(e.estatus);
     CalculaTotales();
@@ -179,6 +181,7 @@ void EntradaCompra::guarda()
     }
     for (int i = 0; i < e.facturas.size(); ++i) MuestraFactura(i + 1, e.facturas.at(i));
     OrdenGuardada = e.orden;
+    FechaGuardada = e.fecha;
     TablaVacia = false;
     UltimoGuardadoOK = true;
 }

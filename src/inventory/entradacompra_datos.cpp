@@ -17,6 +17,7 @@
 
 namespace talvero::Inventario {
 
+using rGenerales::Redondea2;
 using rGenerales::Redondea3;
 
 // ---- Shared readers -----------------------------------------------------------------------------
@@ -95,6 +96,15 @@ Decimal GastosEntrada::sumaImpuestos() const
     return s;
 }
 
+Decimal TotalesEntrada::total() const { return Redondea2(subtotal) + Redondea2(impuestos); }
+
+Decimal TotalesEntrada::totalEntrada(const GastosEntrada& gastos) const
+{
+    Decimal t = total();
+    for (size_t i = 0; i < gastos.importe.size(); ++i) t += Redondea2(gastos.importe[i]) + Redondea2(gastos.impuesto[i]);
+    return t;
+}
+
 Decimal Descuenta(Decimal importe, const std::array<Decimal, 6>& descuentos, Decimal propio, Decimal* descuento)
 {
     Decimal n = importe;
@@ -154,9 +164,9 @@ QString TextoCantidad(Decimal cantidad) { return cantidad.toString(); }
 
 Decimal TotalAFacturar(const TotalesEntrada& totales, const GastosEntrada& gastos)
 {
-    Decimal total = totales.total().rounded(2);
-    if (gastos.flete == ClaseFlete::Facturado) total += gastos.importe[0] + gastos.impuesto[0];
-    return total.rounded(2);
+    Decimal total = totales.total();
+    if (gastos.flete == ClaseFlete::Facturado) total += Redondea2(gastos.importe[0]) + Redondea2(gastos.impuesto[0]);
+    return total;
 }
 
 // ---- Supplier and order intake ----------------------------------------------------------------------
@@ -284,10 +294,15 @@ QList<RenglonEntrada> RenglonesDeOrden(qint32 orden, int almacen, bool* hayRengl
 
 QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todas)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT * FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = 1 "
+    return FacturasDeDocumento(cnn, empresa, 1, folio, todas);
+}
+
+QList<FacturaEntrada> FacturasDeDocumento(db::Connection& cnn, int empresa, int tipo, qint32 folio, bool todas)
+{
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT * FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? "
                                                   "AND CXP_Folio = ?%1 ORDER BY CXP_Id")
                                        .arg(todas ? QString() : QStringLiteral(" AND CXP_Estatus <> 'B'")),
-                                   {empresa, folio});
+                                   {empresa, tipo, folio});
     QList<FacturaEntrada> facturas;
     for (; !rs.eof(); rs.moveNext()) {
         const auto texto = [&rs](const char* c) { return MenuModulo::NzTexto(rs.value(QString::fromLatin1(c))); };
@@ -309,6 +324,9 @@ QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, int empresa, qint32
         f.tipoCambio = Dec(rs.value(QStringLiteral("CXP_TipoCambio")));
         f.rfc = texto("CXP_RFC");
         f.totalCfdi = Dec(rs.value(QStringLiteral("CXP_TotalCFDI")));
+        f.retIsr = !Dec(rs.value(QStringLiteral("CXP_RetISR"))).isZero();
+        f.pagada = MenuModulo::NzLargo(rs.value(QStringLiteral("CXP_Pagado"))) != 0 ||
+                   texto("CXP_Estatus").trimmed() == u"P";
         facturas << f;
     }
     return facturas;

@@ -87,6 +87,8 @@ struct FacturaEntrada {
     Decimal tipoCambio;     // [12]
     QString rfc;            // [13]
     Decimal totalCfdi;      // [14]
+    bool retIsr = false;    // income-tax withholding (official receipts' "Ret. ISR")
+    bool pagada = false;    // as stored: a payment names it
     bool vacia() const { return factura.trimmed().isEmpty(); }
 };
 
@@ -115,12 +117,14 @@ struct TotalesEntrada {
     Decimal descuento;  // the discounts of every line
     Decimal unidades;   // lblTCant(0): received
     Decimal pendientes; // lblTCant(1): pending
-    Decimal total() const { return subtotal + impuestos; }
-    // "TOTAL ENTRADA $": the products, the five expenses and their taxes.
-    Decimal totalEntrada(const GastosEntrada& gastos) const
-    {
-        return total() + gastos.suma() + gastos.sumaImpuestos();
-    }
+    // The figures in cents as the receipt stores them (CEC_ImporteProductos, CEC_Impuesto1Productos
+    // and the expense columns): each part rounded to cents before it is added, so that the labels
+    // add up and whoever reads the stored receipt later finds the same sum.
+    Decimal total() const;
+    // "TOTAL ENTRADA $": the products, the five expenses and their taxes. It is what the supplier
+    // is owed: the journal entry credits it and the posting releases it from the order's
+    // commitment, to the cent (accounting/importesentrada.h reads it back from the stored header).
+    Decimal totalEntrada(const GastosEntrada& gastos) const;
 };
 
 // CalculaTotales: every line with an amount takes the supplier's six discounts one after another
@@ -186,6 +190,9 @@ std::optional<DatosEntrada> CargaEntrada(qint32 folio, bool todasLasFacturas = f
 std::optional<DatosEntrada> CargaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todasLasFacturas = false);
 // The invoices of a company's receipt, live ones only unless todas.
 QList<FacturaEntrada> FacturasDeEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todas);
+// The same of any payable document: its company (0 for the kinds that belong to none), kind and
+// folio, in the order stored.
+QList<FacturaEntrada> FacturasDeDocumento(db::Connection& cnn, int empresa, int tipo, qint32 folio, bool todas);
 
 enum class Navegacion { Primero, Anterior, Siguiente, Ultimo };
 // The folio of the first, previous, next or last receipt of the company; nullopt when none.
@@ -273,16 +280,19 @@ bool FacturaRepetida(const QList<FacturaEntrada>& facturas, int indice);
 // TotalFacturas: the sum of the amounts.
 Decimal TotalFacturas(const QList<FacturaEntrada>& facturas);
 // A fiscal folio on a live invoice of any other document (or on another row of this receipt).
-bool FacturaRegistrada(const QString& uuid, qint32 folioPropio);
+// The document is a purchase receipt of gEmpClave unless its kind (and company) are given.
+bool FacturaRegistrada(const QString& uuid, qint32 folioPropio, int tipo = 1, int empresa = -1);
 
 // ---- The archive of invoice files (entradacompra_facturas.cpp) ---------------------------------
 
 // "\2024\03 Marzo\Cap 2000\": year, month with its name and the order's budget chapter ("Cap Error"
 // for an order without lines).
 QString CarpetaFacturas(const QDate& fecha, qint32 orden);
+// The same folder for a chapter already known ("3000", or "Error").
+QString CarpetaFacturas(const QDate& fecha, const QString& capitulo);
 QString CapituloOrden(qint32 orden);
-// "ENT_00001234_002".
-QString NombreFactura(qint32 folio, int numero);
+// "ENT_00001234_002"; with another prefix ("ROF_") another kind's.
+QString NombreFactura(qint32 folio, int numero, const QString& prefijo = QStringLiteral("ENT_"));
 // A stored relative path made a path on this disk under the company's root (PAR_RutaXML).
 QString RutaEnDisco(const QString& raiz, const QString& relativa);
 

@@ -141,17 +141,21 @@ void EntradaCompra::CargarOrdenCompra(int caja)
     }
 }
 
-// The date check: a date before the process date needs the supervisor to lower it, and a date
-// after today becomes today.
+// The date check: a date typed before the process date needs the supervisor to lower it, and a
+// date after today becomes today. A stored receipt keeps the date it has: only a date the user
+// changed is asked about, and a refused one goes back to the receipt's own (today's for a new
+// receipt).
 void EntradaCompra::RevisaFecha()
 {
     const QDate fecha = Fecha();
+    const QString anterior = FechaGuardada.isValid() ? FechaGuardada.toString(QStringLiteral("dd/MM/yyyy")) : hoy();
     if (!fecha.isValid()) {
-        c.FijaTexto(rtxtbox1(kFecha), hoy());
+        c.FijaTexto(rtxtbox1(kFecha), anterior);
         return;
     }
+    if (fecha == FechaGuardada) return;
     if (fecha < gFechaProceso.date() && !EsPosteada()) {
-        if (!cambioFechaProceso(fecha)) c.FijaTexto(rtxtbox1(kFecha), hoy());
+        if (!cambioFechaProceso(fecha)) c.FijaTexto(rtxtbox1(kFecha), anterior);
         return;
     }
     if (fecha > QDate::currentDate()) c.FijaTexto(rtxtbox1(kFecha), hoy());

@@ -44,9 +44,16 @@ private:
     QList<std::pair<QString, QString>> copias_;
 };
 
-// The invoice rows of a document (of gEmpClave, its kind and folio) rewritten inside the caller's
-// transaction, numbered from 1, with the archive's paths under `prefijo` ("ENT_"); their files go
-// to `archivos`.
+// The invoice rows of a payable document rewritten inside the caller's transaction: the rows of
+// the company `empresa` (0 for the kinds that belong to no company), kind `tipo` and folio are
+// replaced by the non-empty invoices of the list, numbered from 1 in their order, with the
+// archive's relative paths `carpeta` + `prefijo` + folio in eight digits + "_" + number in three
+// (".xml", ".pdf"); their files go to `archivos`. A paid invoice (CXP_Pagado or 'P') stays as it
+// is stored: the list's invoice of the same fiscal folio (or number and directory key) is not
+// written again, and keeps its number.
+void EscribeFacturas(db::Connection& cnn, int empresa, int tipo, qint32 folio, const QString& carpeta,
+                     const QList<FacturaEntrada>& facturas, ArchivosPendientes& archivos, const QString& prefijo);
+// The purchase receipt's (of gEmpClave), in the folder of its date and its order's chapter.
 void EscribeFacturas(db::Connection& cnn, DatosEntrada& entrada, ArchivosPendientes& archivos, int tipo,
                      const QString& prefijo);
 

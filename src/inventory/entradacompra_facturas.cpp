@@ -39,13 +39,13 @@ Decimal TotalFacturas(const QList<FacturaEntrada>& facturas)
     return total;
 }
 
-bool FacturaRegistrada(const QString& uuid, qint32 folioPropio)
+bool FacturaRegistrada(const QString& uuid, qint32 folioPropio, int tipo, int empresa)
 {
     if (uuid.trimmed().isEmpty()) return false;
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_UUID = ? AND "
-                                                   "CXP_Estatus <> 'B' AND NOT (EMP_Clave = ? AND CXP_Tipo = 1 AND "
+                                                   "CXP_Estatus <> 'B' AND NOT (EMP_Clave = ? AND CXP_Tipo = ? AND "
                                                    "CXP_Folio = ?)"),
-                                    {uuid.trimmed(), gEmpClave, folioPropio});
+                                    {uuid.trimmed(), empresa < 0 ? gEmpClave : empresa, tipo, folioPropio});
     return !rs.eof() && rs.value(0).toLongLong() > 0;
 }
 
@@ -62,17 +62,19 @@ QString CapituloOrden(qint32 orden)
     return (digito * Decimal(1000)).toString();
 }
 
-QString CarpetaFacturas(const QDate& fecha, qint32 orden)
+QString CarpetaFacturas(const QDate& fecha, qint32 orden) { return CarpetaFacturas(fecha, CapituloOrden(orden)); }
+
+QString CarpetaFacturas(const QDate& fecha, const QString& capitulo)
 {
     return QStringLiteral("\\%1\\%2 %3\\Cap %4\\")
         .arg(fecha.year())
         .arg(fecha.month(), 2, 10, QChar(u'0'))
-        .arg(rGenerales::Mes2Letra(fecha.month(), 2), CapituloOrden(orden));
+        .arg(rGenerales::Mes2Letra(fecha.month(), 2), capitulo);
 }
 
-QString NombreFactura(qint32 folio, int numero)
+QString NombreFactura(qint32 folio, int numero, const QString& prefijo)
 {
-    return QStringLiteral("ENT_%1_%2").arg(folio, 8, 10, QChar(u'0')).arg(numero, 3, 10, QChar(u'0'));
+    return prefijo + QStringLiteral("%1_%2").arg(folio, 8, 10, QChar(u'0')).arg(numero, 3, 10, QChar(u'0'));
 }
 
 QString RutaEnDisco(const QString& raiz, const QString& relativa)

@@ -238,32 +238,62 @@ void ArchivosPendientes::confirma()
     copias_.clear();
 }
 
-void EscribeFacturas(db::Connection& cnn, DatosEntrada& e, ArchivosPendientes& archivos, int tipo,
-                     const QString& prefijo)
+void EscribeFacturas(db::Connection& cnn, int empresa, int tipo, qint32 folio, const QString& carpeta,
+                     const QList<FacturaEntrada>& facturas, ArchivosPendientes& archivos, const QString& prefijo)
 {
-    const QString carpeta = CarpetaFacturas(e.fecha, e.orden);
     PuntoDeEscrituraEntrada(QStringLiteral("CXP_DetalleFacturas"));
-    cnn.execute(QStringLiteral("DELETE FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? AND CXP_Folio = ?"),
-                {gEmpClave, tipo, e.folio});
+    // The paid invoices stay: a payment names them.
+    struct Pagada {
+        QString uuid, factura;
+        qint32 directorio;
+    };
+    QList<Pagada> pagadas;
+    const QVariantList documento{empresa, tipo, folio};
+    const QString pagada = QStringLiteral("(CXP_Pagado <> 0 OR CXP_Estatus = 'P')");
+    for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT CXP_UUID, CXP_Factura, CXP_ClaveDirectorio FROM "
+                                                       "CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? AND "
+                                                       "CXP_Folio = ? AND ") + pagada,
+                                        documento);
+         !rs.eof(); rs.moveNext())
+        pagadas.append({MenuModulo::NzTexto(rs.value(0)).trimmed(), MenuModulo::NzTexto(rs.value(1)).trimmed(),
+                        MenuModulo::NzLargo(rs.value(2))});
+    const auto esPagada = [&pagadas](const FacturaEntrada& f) {
+        for (const Pagada& p : pagadas)
+            if (p.uuid.isEmpty() ? (p.factura == f.factura.trimmed() && p.directorio == f.directorio)
+                                 : p.uuid.compare(f.uuid.trimmed(), Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    cnn.execute(QStringLiteral("DELETE FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? AND CXP_Folio = ? "
+                               "AND NOT ") + pagada,
+                documento);
     int n = 1;
-    for (FacturaEntrada& f : e.facturas) {
+    for (const FacturaEntrada& f : facturas) {
         if (f.vacia()) continue;
-        const QString base = prefijo + QStringLiteral("%1_%2").arg(e.folio, 8, 10, QChar(u'0')).arg(n, 3, 10, QChar(u'0'));
+        const QString base = NombreFactura(folio, n++, prefijo);
+        if (esPagada(f)) continue;
         const QString xml = carpeta + base + QStringLiteral(".xml");
         const QString pdf = carpeta + base + QStringLiteral(".pdf");
         cnn.execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
                                    "CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA, CXP_Importe, CXP_ClaveDirectorio, CXP_Pagado, "
-                                   "CXP_NoPoliza, CXP_TipoPoliza, CXP_FechaPoliza, CXP_UUID, CXP_RutaXML, CXP_RutaPDF, "
-                                   "CXP_Moneda, CXP_TipoCambio, CXP_RFC, CXP_TotalCFDI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                                   "0, 0, '', ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {gEmpClave, tipo, e.folio, Texto(f.factura.left(20)), ValorFecha(f.fecha), ValorFecha(f.vencimiento),
+                                   "CXP_NoPoliza, CXP_TipoPoliza, CXP_FechaPoliza, CXP_UUID, CXP_RetISR, CXP_RutaXML, "
+                                   "CXP_RutaPDF, CXP_Moneda, CXP_TipoCambio, CXP_RFC, CXP_TotalCFDI) VALUES (?, ?, ?, ?, ?, "
+                                   "?, ?, ?, ?, 0, 0, '', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {empresa, tipo, folio, Texto(f.factura.left(20)), ValorFecha(f.fecha), ValorFecha(f.vencimiento),
                      Texto(f.porIva), Valor(f.importe), f.directorio, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
-                     Texto(f.uuid), xml, pdf, Texto(f.moneda), Valor(f.tipoCambio), Texto(f.rfc), Valor(f.totalCfdi)});
+                     Texto(f.uuid), f.retIsr ? 1 : 0, Texto(f.xml ? xml : QString()),
+                     Texto(f.pdf ? pdf : QString()), Texto(f.moneda), Valor(f.tipoCambio), Texto(f.rfc),
+                     Valor(f.totalCfdi)});
         const QString raiz = Parametros.PAR_RutaXML;
         if (f.xml) archivos.agrega(f.rutaXml, RutaEnDisco(raiz, xml));
         if (f.pdf) archivos.agrega(f.rutaPdf, RutaEnDisco(raiz, pdf));
-        ++n;
     }
+}
+
+void EscribeFacturas(db::Connection& cnn, DatosEntrada& e, ArchivosPendientes& archivos, int tipo,
+                     const QString& prefijo)
+{
+    EscribeFacturas(cnn, gEmpClave, tipo, e.folio, CarpetaFacturas(e.fecha, e.orden), e.facturas, archivos, prefijo);
 }
 
 namespace {
@@ -282,20 +312,22 @@ void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const Totales
         const bool facturado = g.flete == ClaseFlete::Facturado;
         columnas << QStringLiteral("CEC_FleteFacturado") << QStringLiteral("CEC_IVAFleteFacturado")
                  << QStringLiteral("CEC_FleteXPagar") << QStringLiteral("CEC_IVAFleteXPagar");
-        valores << Valor(facturado ? g.importe[0] : Decimal()) << Valor(facturado ? g.impuesto[0] : Decimal())
-                << Valor(facturado ? Decimal() : g.importe[0]) << Valor(facturado ? Decimal() : g.impuesto[0]);
+        valores << Valor(facturado ? Redondea2(g.importe[0]) : Decimal())
+                << Valor(facturado ? Redondea2(g.impuesto[0]) : Decimal())
+                << Valor(facturado ? Decimal() : Redondea2(g.importe[0]))
+                << Valor(facturado ? Decimal() : Redondea2(g.impuesto[0]));
     }
     const char* gastos[] = {"CEC_Maniobras", "CEC_OtrosGastos", "CEC_GastosdeImportacion", "CEC_AgenciaAduanal"};
     const char* impuestos[] = {"CEC_IVAManiobras", "CEC_IVAOtrosGastos", "CEC_IVAGastosdeImportacion",
                                "CEC_IVAAgenciaAduanal"};
     for (int i = 0; i < 4; ++i) {
         columnas << QString::fromLatin1(gastos[i]) << QString::fromLatin1(impuestos[i]);
-        valores << Valor(g.importe[size_t(i + 1)]) << Valor(g.impuesto[size_t(i + 1)]);
+        valores << Valor(Redondea2(g.importe[size_t(i + 1)])) << Valor(Redondea2(g.impuesto[size_t(i + 1)]));
     }
-    // The products' figures as their labels show them.
+    // The products' figures as their labels show them, in cents: what the receipt's total adds up.
     columnas << QStringLiteral("CEC_ImporteProductos") << QStringLiteral("CEC_Impuesto1Productos")
              << QStringLiteral("CEC_Impuesto2Productos") << QStringLiteral("CEC_PorcentajeVenta");
-    valores << Valor(t.subtotal.rounded(2)) << Valor(t.impuestos.rounded(2)) << Valor(Decimal())
+    valores << Valor(Redondea2(t.subtotal)) << Valor(Redondea2(t.impuestos)) << Valor(Decimal())
             << Valor(e.porcentajeVenta);
 
     PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));

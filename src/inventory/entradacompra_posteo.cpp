@@ -9,6 +9,7 @@
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
+#include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "inventory/columnas.h"
 #include "inventory/entradacompra_p.h"
@@ -45,9 +46,15 @@ struct LineaPosteo {
     Decimal gastos;    // F
 };
 
+// The cost rule on the discounted amounts. A company that does not separate VAT keeps it in the
+// stock's cost: its stored unit cost carries the tax (DEC_CostoUnitario), so the discount taken
+// off it carries the tax too, and the expenses come with their taxes. The stock then holds what
+// the receipt costs, TOTAL ENTRADA; a company that separates VAT holds the products after
+// discounts and the expenses, without tax.
 QList<LineaPosteo> lineasDe(const DatosEntrada& e)
 {
-    const Decimal g = e.gastos.suma();
+    const bool ivaEnCosto = !Parametros.PAR_SepararIVA;
+    const Decimal g = ivaEnCosto ? e.gastos.suma() + e.gastos.sumaImpuestos() : e.gastos.suma();
     QList<LineaPosteo> lineas;
     for (int i = 0; i < e.renglones.size(); ++i) {
         const RenglonEntrada& r = e.renglones.at(i);
@@ -60,7 +67,8 @@ QList<LineaPosteo> lineasDe(const DatosEntrada& e)
         l.original = r.importe;
         l.descuento = r.importeDescuento;
         const Decimal unitarioGastos = g.isZero() ? Decimal() : Redondea3(g * r.prorrateo / Decimal(100) / q);
-        const Decimal unitarioDescuento = l.descuento.isZero() ? Decimal() : l.descuento / q;
+        const Decimal conIva = ivaEnCosto ? Decimal(1) + r.porIva / Decimal(100) : Decimal(1);
+        const Decimal unitarioDescuento = l.descuento.isZero() ? Decimal() : l.descuento * conIva / q;
         l.costo = Redondea3(r.costo - unitarioDescuento + unitarioGastos);
         l.neto = l.costo * q;
         l.gastos = Redondea2(unitarioGastos * q);

@@ -1,5 +1,5 @@
 // The posting rule through the database: lock, read the four rows, value the line in memory
-// (posicion.cpp), write the rows, their mirror and the kardex line.
+// (posicion.cpp), write the rows (the columns that changed), their mirror and the kardex line.
 #include "inventory/existencias.h"
 
 #include "core/db/connection.h"
@@ -57,6 +57,14 @@ const QString& sqlFilas(bool actualizar, const QString& tabla, const QList<int>&
     });
 }
 
+const QString& sqlActualiza(const QString& tabla, const QList<int>& columnas, int filas)
+{
+    quint64 mascara = 0;
+    for (int c : columnas) mascara |= quint64(1) << c;
+    return texto(QStringLiteral("upd|%1|%2|%3").arg(tabla).arg(mascara).arg(filas),
+                 [&] { return col::ActualizarExistentes(tabla, columnas, filas); });
+}
+
 const QString& sqlKardex(int filas)
 {
     return texto(QStringLiteral("kardex|%1").arg(filas), [=] { return col::InsertarKardex(filas); });
@@ -112,6 +120,7 @@ struct LlaveFila {
 
 struct Fila {
     FilaExistencia fila;
+    FilaExistencia leida; // as it stood in the table
     bool existia = false;
     bool tocada = false; // a line of the document posts into it
     bool espejo = false; // a kardex line moved it: its mirror is written
@@ -135,6 +144,40 @@ void escribe(db::Connection& cnn, bool actualizar, const QString& tabla, const Q
     qsizetype i = 0;
     for (int n : col::Trozos(filas.size())) {
         cnn.execute(sqlFilas(actualizar, tabla, columnas, tipo, n), valoresFilas(empresa, filas.mid(i, n), columnas));
+        i += n;
+    }
+}
+
+// Rows that exist: only the columns a line of the document changed in some of them.
+void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa,
+               const QList<std::pair<const LlaveFila*, const Fila*>>& filas)
+{
+    QList<int> cambian;
+    for (int c : columnas)
+        for (const auto& [llave, f] : filas)
+            if (col::Cambia(f->leida, f->fila, c)) {
+                cambian << c;
+                break;
+            }
+    if (cambian.isEmpty()) return;
+    const QString tabla = QStringLiteral("INV_Existencias");
+    qsizetype i = 0;
+    for (int n : col::Trozos(filas.size())) {
+        cnn.execute(sqlActualiza(tabla, cambian, n), valoresFilas(empresa, filas.mid(i, n), cambian));
+        i += n;
+    }
+}
+
+// The mirror of rows that existed is updated; a part of them the mirror lacks goes in again as
+// an insert or update.
+void actualizaEspejo(db::Connection& cnn, int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas)
+{
+    const QString tabla = QStringLiteral("INV_ExiGlobal");
+    qsizetype i = 0;
+    for (int n : col::Trozos(filas.size())) {
+        const QVariantList valores = valoresFilas(empresa, filas.mid(i, n), col::Espejo());
+        if (cnn.execute(sqlActualiza(tabla, col::Espejo(), n), valores).recordsAffected() < n)
+            cnn.execute(sqlFilas(true, tabla, col::Espejo(), -1, n), valores);
         i += n;
     }
 }
@@ -193,6 +236,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
             if (periodo != kPeriodoActual && (periodo == anio) != (almacen == 0)) continue;
             Fila& f = filas[{rs.value(1).toString(), periodo, almacen}];
             f.fila = col::LeeFila(rs, columnas);
+            f.leida = f.fila;
             f.existia = true;
         }
     }
@@ -216,16 +260,17 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     }
 
     // The rows in key order: new ones inserted, the others updated; then their mirror.
-    QList<std::pair<const LlaveFila*, const Fila*>> nuevas, existentes, espejo;
+    QList<std::pair<const LlaveFila*, const Fila*>> nuevas, existentes, espejoNuevas, espejoExistentes;
     for (const auto& [llave, f] : filas) {
         if (!f.fila.existe || !f.tocada) continue;
         (f.existia ? existentes : nuevas).append({&llave, &f});
-        if (f.espejo) espejo.append({&llave, &f});
+        if (f.espejo) (f.existia ? espejoExistentes : espejoNuevas).append({&llave, &f});
     }
     escribe(cnn, false, QStringLiteral("INV_Existencias"), columnas, d.tipo, d.empresa, nuevas);
-    escribe(cnn, true, QStringLiteral("INV_Existencias"), columnas, d.tipo, d.empresa, existentes);
+    actualiza(cnn, columnas, d.empresa, existentes);
     if (kardex.isEmpty()) return resultados;
-    escribe(cnn, true, QStringLiteral("INV_ExiGlobal"), col::Espejo(), -1, d.empresa, espejo);
+    actualizaEspejo(cnn, d.empresa, espejoExistentes);
+    escribe(cnn, true, QStringLiteral("INV_ExiGlobal"), col::Espejo(), -1, d.empresa, espejoNuevas);
 
     // The earlier lines whose later lines all lay after the document's date now have it as the
     // least later date; among the document's own lines, each has the next one's date, the

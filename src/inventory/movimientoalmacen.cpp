@@ -373,16 +373,22 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
             }
             return;
         }
-        case kFolio:
+        case kFolio: {
             if (Numero(valor) < 1) {
                 MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,
                        QStringLiteral("ERROR"));
                 cancelar = true;
                 return;
             }
-            LimpiaPantalla();
-            BuscaFolio(qint32(Numero(valor)));
+            // The folio of the document on screen: nothing to look for, nothing typed is lost.
+            const qint32 folio = qint32(Numero(valor));
+            if (folio == qint32(Numero(Documento.Campo(variante.folio).ValorActual.toString()))) return;
+            // A stored document on screen gives way to the one sought; a new one being typed
+            // keeps its header when no stored document has the folio (it takes that folio).
+            if (!EsNuevo()) LimpiaPantalla();
+            BuscaFolio(folio);
             return;
+        }
         case kFecha:
             if (valor.isEmpty() || !rqa::fechaDeTexto(valor).isValid()) {
                 MsgBox(QStringLiteral("La fecha es un dato requerido. Favor de verificar su captura..."), vbCritical,

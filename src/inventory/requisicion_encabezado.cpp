@@ -237,8 +237,9 @@ void Requisicion::stxtCES_Cambio(int i)
         CambioEnEncabezado();
         break;
     case kRecibe:
+        // The name is typed whole: each letter is a change, so the focus stays in the box (Tab
+        // goes on to the ledger account beside it).
         CambioEnEncabezado();
-        if (Parametros.EMP_EnlaceContable) c.Foco(txtCuentaMAYOR);
         break;
     default:
         CambioEnEncabezado();

@@ -61,7 +61,14 @@ bool Requisicion::columnaEditable(int renglon, int columna) const
 {
     if (columna == 0 || columna == col.ColCantidad) return true;
     if (columna == col.ColCosto) return EsEntrada() && CapturaCosto;
-    if (col.esCuenta(columna)) return !variante.segmentosBloqueados || segmentosLibres();
+    if (col.esCuenta(columna)) {
+        if (!variante.segmentosBloqueados || segmentosLibres()) return true;
+        // The classic window keeps the account it gave a line; one the classification or the
+        // destination could not make a postable account of is the clerk's to complete.
+        return !EsRenglonVacio(renglon) &&
+               !ModContabilidad::EsUltimoNivel(CodigoRenglon(renglon, ModContabilidad::tipoCuenta),
+                                               ModContabilidad::tipoCuenta);
+    }
     if (col.esCCosto(columna)) {
         if (FG.ColHidden(columna)) return false;
         if (!variante.segmentosBloqueados) return Parametros.EMP_PttosValidarMixto;
@@ -381,10 +388,12 @@ void Requisicion::llenaProducto(int renglon)
             const QString centro = CentroCostoEncabezado();
             if (!centro.isEmpty()) MuestraCodigoRenglon(renglon, centro, ModContabilidad::tipoCCosto);
         }
-        // The budget-item column shows the destination's item, else the product's sub-line.
+        // The budget-item column shows the destination's item, else the product's sub-line; an
+        // item that names a whole account has already put its segments into the account.
         if (col.ColNivelPartida > 0 && (variante.nivelPorPartida || !EmpresaContiene("ZORUMAS "))) {
             const QString alterna = GLOBALES::PartidaAlternaDestino(Destino()).trimmed();
-            FG.setTextMatrix(renglon, col.ColNivelPartida, alterna.isEmpty() ? p.sublinea : alterna);
+            if (!alterna.contains(u' '))
+                FG.setTextMatrix(renglon, col.ColNivelPartida, alterna.isEmpty() ? p.sublinea : alterna);
         }
     }
     if (variante.existenciasPorAlmacen)
@@ -413,14 +422,11 @@ void Requisicion::proponeCuenta(int renglon)
         if (soloVacia && !FG.TextMatrix(renglon, celda(nivel)).trimmed().isEmpty()) return;
         FG.setTextMatrix(renglon, celda(nivel), valor);
     };
-    auto prefijo = [](const QString& partida) {
-        return QStringLiteral("5") + (partida.startsWith(u'4') ? u'2' : u'1') + partida.left(2);
-    };
     const QString alterna = GLOBALES::PartidaAlternaDestino(Destino()).trimmed();
     if (!alterna.isEmpty()) {
-        pon(1, prefijo(alterna), false);
-        pon(2, GLOBALES::RellenaCeros(alterna.left(3), gNivelesCuenta.value(1)), false);
-        pon(3, alterna, false);
+        const QStringList segmentos = ModContabilidad::SegmentosDePartidaAlterna(alterna);
+        for (int nivel = 1; nivel <= segmentos.size(); ++nivel)
+            pon(nivel, segmentos.at(nivel - 1), false);
         return;
     }
     if (!variante.segmentosBloqueados && EmpresaContiene("ZORUMAS DE VELASMO")) {
@@ -450,7 +456,7 @@ void Requisicion::proponeCuenta(int renglon)
         partida = nivel > 0 ? GLOBALES::RellenaCeros(familias.at(familia - 1).second, gNivelesCuenta.value(nivel - 1))
                             : familias.at(familia - 1).second;
     }
-    pon(1, prefijo(partida), soloVacias);
+    pon(1, ModContabilidad::PrimerSegmentoDePartida(partida), soloVacias);
 }
 
 // The budget row of the row's account (and cost centre) once it is of the last level and more

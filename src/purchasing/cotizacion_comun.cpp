@@ -98,6 +98,25 @@ QString CampoTexto(int n)
     return u'\\' + QString(std::max(n - 2, 0), u' ') + u'\\';
 }
 
+QStringList PartesDeTexto(const QString& texto, int primera, int siguientes)
+{
+    QStringList partes;
+    QString resto = texto.trimmed();
+    while (!resto.isEmpty()) {
+        const int ancho = std::max(1, partes.isEmpty() ? primera : siguientes);
+        if (resto.size() <= ancho) {
+            partes << resto;
+            break;
+        }
+        // The last blank that leaves the line within its width (the blank itself may fall just past it).
+        qsizetype corte = resto.lastIndexOf(u' ', ancho);
+        if (corte <= 0) corte = ancho;
+        partes << resto.left(corte).trimmed();
+        resto = resto.mid(corte).trimmed();
+    }
+    return partes;
+}
+
 QString Medio(const QString& texto, int desde, int n)
 {
     if (desde < 1 || desde > texto.size()) return {};

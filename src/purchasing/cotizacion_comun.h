@@ -59,6 +59,10 @@ inline const QString kArchivoPieDePagina = QStringLiteral("SolCotizacionPieDePag
 
 // A text field of a print mask n characters wide: a backslash, n - 2 blanks and a backslash.
 QString CampoTexto(int n);
+// A text cut into printed lines: the first `primera` characters wide, the others `siguientes`,
+// each broken after the last blank that fits (a word longer than the line is cut), without the
+// blanks at the break. Empty text: no line.
+QStringList PartesDeTexto(const QString& texto, int primera, int siguientes);
 // A text of n repetitions of a character.
 inline QString Repite(QChar c, int n)
 {

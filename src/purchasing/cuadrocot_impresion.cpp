@@ -17,6 +17,10 @@ namespace {
 const QString kCierre = QStringLiteral("  -  ");
 const QString kIzquierda = QString(67, u' ') + kCierre; // the width of quantity, product and account
 
+// The product's text on its row, and on the lines under it (which start a little to the left).
+constexpr int kAnchoProducto = 42;
+constexpr int kAnchoContinuacion = 43;
+
 struct Bloque {
     int desde = 0; // column indexes, ends included
     int hasta = 0;
@@ -72,12 +76,15 @@ void imprimeBloque(PrinterControl& p, const Grupo& g, const QList<Columna>& colu
     p.ImprimeLinea(encabezado);
     p.ImprimeLinea(Repite(u'_', int(encabezado.size())));
 
-    const QString continuacion = QString(10, u' ') + CampoTexto(45) + QString(12, u' ') + kCierre;
+    const QString continuacion = QString(10, u' ') + CampoTexto(kAnchoContinuacion + 2) + QString(12, u' ') + kCierre;
     for (int i = 0; i < g.renglones.size(); ++i) {
         const Renglon& r = g.renglones.at(i);
         p.ValorMascara(QStringLiteral("#,##0.00 "), r.cantidad);
-        p.ValorMascara(CampoTexto(42), r.textoImpresion);
-        p.ValorMascara(CampoTexto(16) + kCierre, r.cuenta);
+        // The product's text stops a blank short of the account and goes on under itself,
+        // broken between words: a long one never runs into the account nor loses a letter.
+        const QStringList texto = PartesDeTexto(r.textoImpresion.trimmed(), kAnchoProducto, kAnchoContinuacion);
+        p.ValorMascara(CampoTexto(kAnchoProducto) + u' ', texto.value(0));
+        p.ValorMascara(CampoTexto(15) + kCierre, r.cuenta);
         for (int c = b.desde; c <= b.hasta; ++c) {
             const Valores& v = columnas.at(c).valores.at(i);
             if (!v.hay) { // this answer has no such line: its cells stay empty
@@ -93,9 +100,8 @@ void imprimeBloque(PrinterControl& p, const Grupo& g, const QList<Columna>& colu
             p.Atributo(12);
         }
         p.ImprimeLinea();
-        const QString texto = r.textoImpresion.trimmed();
-        for (const int desde : {44, 87, 130, 173, 216})
-            if (texto.size() > desde) p.ImprimeUsing(continuacion, Medio(texto, desde, 43));
+        for (qsizetype k = 1; k < texto.size(); ++k)
+            p.ImprimeUsing(continuacion, texto.at(k));
     }
 
     QString raya = kIzquierda;

@@ -226,6 +226,12 @@ QString NombreDeObra(const QString& programa, const QString& subprograma, const 
 std::optional<DatosAdicionales> DatosGuardados(qint32 folio);
 // The program and sub-program a request's cost centre belongs to (COM_ObtenerClavePrgSPrg).
 std::optional<std::pair<QString, QString>> ProgramaDeSolicitud(qint32 solicitud);
+// Whether the additional-data dialog asks "No ha especificado el programa, subprograma o la
+// obra, ¿desea continuar?": the names found for the program and sub-program are needed; a work
+// is named only for orders of a public work, so only a work key that names no work is asked
+// about.
+bool FaltaProgramaUObra(const QString& programa, const QString& subprograma, const QString& claveObra,
+                        const QString& obra);
 
 // What the window hands the dialog and what the dialog hands back.
 struct Dialogo {

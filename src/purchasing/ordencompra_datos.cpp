@@ -121,6 +121,13 @@ std::optional<DatosAdicionales> DatosGuardados(qint32 folio)
     return d;
 }
 
+bool FaltaProgramaUObra(const QString& programa, const QString& subprograma, const QString& claveObra,
+                        const QString& obra)
+{
+    return programa.trimmed().isEmpty() || subprograma.trimmed().isEmpty() ||
+           (!claveObra.trimmed().isEmpty() && obra.trimmed().isEmpty());
+}
+
 std::optional<std::pair<QString, QString>> ProgramaDeSolicitud(qint32 solicitud)
 {
     std::optional<db::Recordset> rs =

@@ -276,13 +276,7 @@ db::Recordset comprometePresupuesto(db::Connection& cnn, const QVariantList& arg
     }
     for (const Renglon& r : renglones) {
         if (r.importe <= Decimal()) continue;
-        SumaComprometido(cnn, QStringLiteral("COM_PresupuestoComprometido"),
-                         QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
-                         {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_AAAAMM")},
-                         {r.cuenta, r.ccosto, r.mes}, r.importe);
-        SumaComprometido(cnn, QStringLiteral("COM_CorviPresupuestoComprometido"),
-                         QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"),
-                         {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")}, {r.cuenta, r.ccosto}, r.importe);
+        SumaComprometido(cnn, r.cuenta, r.ccosto, r.mes, r.importe);
     }
     return {};
 }
@@ -376,6 +370,81 @@ db::Recordset tipoMonedaOrden(db::Connection& cnn, const QVariantList& args)
     return monedaDe(cnn, rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0)));
 }
 
+// ---- The purchasing reports' procedures ----------------------------------------------------------
+
+// The day range of a report's two dates: from the first day's start to the end of the last.
+QVariantList rangoDias(const QVariantList& args)
+{
+    return {QDateTime(NzFecha(args.value(0)).date(), QTime(0, 0)),
+            QDateTime(NzFecha(args.value(1)).date().addDays(1), QTime(0, 0))};
+}
+
+// COM_SRepPrincProveedores (start date, end date): the suppliers of the orders drawn up in the
+// period that are not cancelled, each with the sum of its orders' line totals (TotalPROV), the
+// largest first (ties by key); every row also carries the sum of all of them (TOTALGRAL) and
+// how many suppliers there are (TotReg), with the supplier's tax id and address.
+db::Recordset srepPrincProveedores(db::Connection& cnn, const QVariantList& args)
+{
+    const QStringList campos{QStringLiteral("PRO_Clave"),        QStringLiteral("PRO_Nombre"),
+                             QStringLiteral("PRO_RFC"),          QStringLiteral("PRO_Domicilio"),
+                             QStringLiteral("PRO_NumExterior"),  QStringLiteral("PRO_Colonia"),
+                             QStringLiteral("PRO_CodigoPostal"), QStringLiteral("PRO_Ciudad"),
+                             QStringLiteral("PRO_Estado"),       QStringLiteral("TotalPROV"),
+                             QStringLiteral("TOTALGRAL"),        QStringLiteral("TotReg")};
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT P.PRO_Clave, P.PRO_Nombre, P.PRO_RFC, P.PRO_Domicilio, P.PRO_NumExterior, "
+                       "P.PRO_Colonia, P.PRO_CodigoPostal, P.PRO_Ciudad, P.PRO_Estado, SUM(D.ORDC_Total) AS TotalPROV "
+                       "FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D ON O.SMSC_FolioORC = D.SMSC_FolioORC "
+                       "INNER JOIN GEN_Proveedor P ON O.PRO_Clave = P.PRO_Clave WHERE O.ORDC_EstatusC <> 'C' AND "
+                       "O.SMSC_FolioORC > 0 AND O.ORDC_FechaELAB >= ? AND O.ORDC_FechaELAB < ? GROUP BY P.PRO_Clave, "
+                       "P.PRO_Nombre, P.PRO_RFC, P.PRO_Domicilio, P.PRO_NumExterior, P.PRO_Colonia, "
+                       "P.PRO_CodigoPostal, P.PRO_Ciudad, P.PRO_Estado"),
+        rangoDias(args));
+    QList<QVariantList> filas;
+    Decimal total;
+    for (; !rs.eof(); rs.moveNext()) {
+        QVariantList fila;
+        for (int i = 0; i < 9; ++i) fila << rs.value(i);
+        const Decimal importe = NzDecimal(rs.value(9));
+        fila << valor(importe);
+        total += importe;
+        filas << fila;
+    }
+    std::stable_sort(filas.begin(), filas.end(), [](const QVariantList& a, const QVariantList& b) {
+        const Decimal x = NzDecimal(a.at(9)), y = NzDecimal(b.at(9));
+        return x != y ? x > y : NzLargo(a.at(0)) < NzLargo(b.at(0));
+    });
+    for (QVariantList& fila : filas) fila << valor(total) << qlonglong(filas.size());
+    return db::Recordset(campos, filas);
+}
+
+// COM_ReporteOrdenesProveedor (start date, end date[, supplier]): the lines of the orders drawn
+// up in the period that are not cancelled (of the supplier when given), by date drawn up, folio
+// and line, with the names of supplier, directorate and department and the remarks of the
+// order's request.
+db::Recordset reporteOrdenesProveedor(db::Connection& cnn, const QVariantList& args)
+{
+    QVariantList valores = rangoDias(args);
+    QString proveedor;
+    if (args.size() > 2 && NzLargo(args.value(2)) > 0) {
+        proveedor = QStringLiteral(" AND O.PRO_Clave = ?");
+        valores << NzLargo(args.value(2));
+    }
+    return cnn.execute(
+        QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, O.PRO_Clave, P.PRO_Nombre, O.DYD_ClaveDire, "
+                       "DI.DYD_NombreDD AS NombreDireccion, O.DYD_ClaveDepa, DE.DYD_NombreDD AS NombreDepartamento, "
+                       "D.PRD_Codigo, D.SMSD_Descripcion, D.ORDC_Cantidad, D.ORDC_PrecioUNITARIO, "
+                       "COALESCE(S.SMSC_Observaciones, '') AS SMSC_Observaciones, D.DOC_CantDevuelta, "
+                       "D.DOC_CantCancelada FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD D ON O.SMSC_FolioORC = "
+                       "D.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON O.PRO_Clave = P.PRO_Clave LEFT JOIN "
+                       "GEN_DirecDepa DI ON DI.DYD_ClaveDire = O.DYD_ClaveDire AND DI.DYD_ClaveDepa = 0 LEFT JOIN "
+                       "GEN_DirecDepa DE ON DE.DYD_ClaveDire = O.DYD_ClaveDire AND DE.DYD_ClaveDepa = O.DYD_ClaveDepa "
+                       "LEFT JOIN COM_SolicMaterialC S ON S.SMSC_Consecutivo = O.SMSC_Consecutivo WHERE "
+                       "O.ORDC_EstatusC <> 'C' AND O.ORDC_FechaELAB >= ? AND O.ORDC_FechaELAB < ?") +
+            proveedor + QStringLiteral(" ORDER BY O.ORDC_FechaELAB, O.SMSC_FolioORC, D.ORDC_Renglon"),
+        valores);
+}
+
 } // namespace
 
 void registerPurchasingProcedures()
@@ -394,6 +463,9 @@ void registerPurchasingProcedures()
     db::registerProcedure(QStringLiteral("COM_ValidaProductoNoIncluidoEnOC"), validaProductoNoIncluidoEnOC);
     db::registerProcedure(QStringLiteral("COM_ObtenerClavePrgSPrg"), obtenerClavePrgSPrg);
     db::registerProcedure(QStringLiteral("PSR_AlmacenSolicSR"), almacenSolicSR);
+    // The purchasing reports.
+    db::registerProcedure(QStringLiteral("COM_SRepPrincProveedores"), srepPrincProveedores);
+    db::registerProcedure(QStringLiteral("COM_ReporteOrdenesProveedor"), reporteOrdenesProveedor);
 }
 
 } // namespace talvero

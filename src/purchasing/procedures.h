@@ -10,6 +10,7 @@
 //       COM_CuentasImportesOC, COM_ComprometePresupuesto, COM_ObtenerTextoFormaPagoOC,
 //       COM_ActualizaFormaPago, COM_GeneraListaPagosOC, COM_ValidaProductoNoIncluidoEnOC,
 //       COM_ObtenerClavePrgSPrg and PSR_AlmacenSolicSR (each described with its body).
+//   The purchasing reports': COM_SRepPrincProveedores and COM_ReporteOrdenesProveedor.
 #pragma once
 
 namespace talvero {

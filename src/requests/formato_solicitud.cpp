@@ -1,6 +1,8 @@
 // The request's field table, as its designer lists it.
 #include "requests/formato_solicitud.h"
 
+#include "core/formato/poncampos.h"
+
 namespace talvero::SolicitudMaterial {
 
 namespace {
@@ -10,14 +12,8 @@ Formato::TablaCampos construye()
     Formato::TablaCampos t = Formato::TablaComun(Formato::Clase::Solicitud,
                                                  QStringLiteral("Formato de solicitud de materiales"),
                                                  QStringLiteral("Solicitud de materiales"));
-    enum Tipo { Pagina, Renglon, Fecha };
-    const auto pon = [&t](int codigo, const char* nombre, const char* mascara, Tipo tipo = Pagina) {
-        Formato::CampoFormato& c = t.campos[codigo];
-        c.nombre = QString::fromUtf8(nombre);
-        c.mascara = QString::fromUtf8(mascara);
-        c.detalle = tipo == Renglon;
-        c.fecha = tipo == Fecha;
-    };
+    using enum Formato::TipoCampo;
+    const Formato::PonCampos pon(t);
     pon(Consecutivo, "Consecutivo        SMS", "##########");
     pon(CodigoProducto, "Código del producto", "X20", Renglon);
     pon(Unidad, "Unidad del producto", "X10", Renglon);

@@ -69,6 +69,7 @@ bool SolicitudMaterial::Carga()
                 NumCajasCCosto = vs().CreaCajasCentroCosto(mascara);
                 col.nivelesCCosto = int(gNivelesCCosto.size());
             }
+            MuestraCajasCentroCosto();
             col.nivelesCuenta = int(gNivelesCuenta.size());
             ModContabilidad::CierraConexionContable();
             if (col.nivelesCuenta == 0)

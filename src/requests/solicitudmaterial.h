@@ -23,6 +23,7 @@
 #include "core/servicios/decimal.h"
 #include "core/sesion/session.h"
 #include "requests/asignacion.h"
+#include "requests/renglones_captura.h"
 
 #include <QDateTime>
 #include <QString>
@@ -120,19 +121,6 @@ public:
     virtual void ImprimeSolicitud() = 0;
     // Restricts the keys a catalogue box accepts and lists (program text with "?" values).
     virtual void FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores) = 0;
-};
-
-// The column of each role of the capture grid, set by the window's set-up.
-struct ColumnasSolicitud {
-    int nivelesCuenta = 1; // A
-    int nivelesCCosto = 1; // C
-    int cuenta = 1;        // first account level
-    int ccosto = 2;        // first cost-centre level (-1: none)
-    int meta = -1, actividad = -1;
-    int descripcion = 0, cantidad = 0, precio = 0, importe = 0, impuesto = 0, esprse = 0, unidad = 0, estatus = 0;
-    int total = 0; // number of columns
-    int ultimaCuenta() const { return cuenta + nivelesCuenta - 1; }
-    int ultimoCCosto() const { return ccosto < 0 ? ultimaCuenta() : ccosto + nivelesCCosto - 1; }
 };
 
 // One row of a reorder pre-request (PSR_ObtenerListaProductos_PreSolicitud).
@@ -246,6 +234,10 @@ public:
     void ValidaRenglones();
     // The header cost centre read from its boxes; how many boxes there are.
     QString CentroCostoEncabezado() const;
+    // The header's cost-centre boxes are shown and typed only when the budget is checked by
+    // account and cost centre: the capture and every later mode decide it alike, so the centre
+    // the capture wrote is the one the authorisation checks.
+    void MuestraCajasCentroCosto();
     int NumCajasCCosto = 0;
     // The header's cost centre is one of the user's ("00" admits any only for user id 0); false
     // after its message.
@@ -425,10 +417,6 @@ private:
     void quitaRenglonProducto(int renglon, int columna);
     // A lookup dialog whose choice is typed into the current cell.
     void buscaEnCelda(const LocalizarCampos& campos);
-    Decimal tasaImpuesto(const QString& codigo) const;
-    // The one-cent rule on a row or on the totals: amount and tax so that their sum loses a
-    // stray cent (.01 or .99) into the tax.
-    static void ajustaCentavo(Decimal& base, Decimal& impuesto);
     bool buscandoFin_ = false;
     bool rehusada_ = false;        // the last commit check refused the edit
     int renglonPorQuitar_ = -1;    // a row to remove once the editor has closed

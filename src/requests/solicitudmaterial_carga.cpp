@@ -221,10 +221,10 @@ void SolicitudMaterial::cargaRenglones()
         const Decimal importe = rGenerales::Redondea2(rGenerales::ValDecimal(linea("SMSD_Importe")));
         Decimal impuesto = rGenerales::ValDecimal(linea("SMSD_Impuesto"));
         if (impuesto.isZero() && !precio.isZero() && !cantidad.isZero())
-            impuesto = precio * cantidad * tasaImpuesto(codigo) / Decimal(100);
+            impuesto = precio * cantidad * RenglonesCaptura::TasaImpuesto(codigo) / Decimal(100);
         Decimal base = rGenerales::Redondea2(importe - impuesto);
         impuesto = rGenerales::Redondea2(impuesto);
-        ajustaCentavo(base, impuesto);
+        RenglonesCaptura::AjustaCentavo(base, impuesto);
         FG.setTextMatrix(r, col.impuesto, impuesto.toString(2));
         FG.setTextMatrix(r, col.importe, formato(base + impuesto, "#,##0.00"));
         FG.setTextMatrix(r, col.estatus, texto(linea("SMSD_Estatus")));

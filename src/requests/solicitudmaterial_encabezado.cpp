@@ -43,22 +43,20 @@ QString SolicitudMaterial::CentroCostoEncabezado() const
     return ModContabilidad::CodigoDeSegmentos(segmentos, ModContabilidad::tipoCCosto);
 }
 
+void SolicitudMaterial::MuestraCajasCentroCosto()
+{
+    if (!Parametros.EMP_EnlaceContable) return;
+    const bool cajas = !Parametros.EMP_PttosValidarSoloCuenta && Parametros.EMP_PttosValidarCuentayCCosto;
+    for (int i = 0; i < NumCajasCCosto; ++i) {
+        c.Habilita(txtCentroCOSTO(i), cajas);
+        c.Muestra(txtCentroCOSTO(i), cajas);
+    }
+    c.Muestra(lblCCosto, cajas);
+}
+
 bool SolicitudMaterial::CentroCostoDelUsuario(const QString& codigo)
 {
-    if (gCCostosUsuario.isEmpty()) {
-        MsgBox(QStringLiteral("El Usuario no tiene registrado Centros de Costo autorizados, \nFavor de cominicarse con "
-                              "su departamento de sistemas paa que le habilite cuando menos un centro de costos"),
-               vbCritical, kTituloCCostos);
-        return false;
-    }
-    for (const QString& permitido : gCCostosUsuario) {
-        const QString p = permitido.trimmed();
-        if (p == codigo.trimmed()) return true;
-        // "00" opens every cost centre, but only to the login without a user of the users table.
-        if (p == QLatin1String("00") && gUsuarioID == 0) return true;
-    }
-    MsgBox(QStringLiteral("Centro de Costos no válido para este Usuario"), vbCritical, kTituloCCostos);
-    return false;
+    return RenglonesCaptura::CentroCostoDelUsuario(codigo);
 }
 
 // ---- Directorate --------------------------------------------------------------------------------
@@ -209,20 +207,17 @@ void SolicitudMaterial::txtClaveDepa_LostFocus(int ultimaTeclaDireccion)
                 Barra().upCAMBIO = true;
                 AplicaBarra();
             }
-            if (Parametros.EMP_EnlaceContable) {
-                const bool cajas =
-                    !Parametros.EMP_PttosValidarSoloCuenta && Parametros.EMP_PttosValidarCuentayCCosto;
-                for (int i = 0; i < NumCajasCCosto; ++i) {
-                    c.Habilita(txtCentroCOSTO(i), cajas);
-                    c.Muestra(txtCentroCOSTO(i), cajas);
-                }
-                c.Muestra(lblCCosto, cajas);
-            }
+            MuestraCajasCentroCosto();
             const qlonglong funcion = rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(2));
             if (funcion > 0) {
                 const QList<qlonglong> valores{funcion, Numero(c.Texto(txtClaveDire)), departamento};
                 for (int i = 0; i < 3 && i < NumCajasCCosto && i < gNivelesCCosto.size(); ++i)
                     c.FijaTexto(txtCentroCOSTO(i), GLOBALES::RellenaCeros(valores.at(i), gNivelesCCosto.at(i)));
+                // The centre the department gave is named at once, as one typed box by box is.
+                if (Parametros.EMP_EnlaceContable && NumCajasCCosto > 0 && c.Visible(txtCentroCOSTO(0))) {
+                    const QString nombre = ModContabilidad::NombreCCosto(CentroCostoEncabezado());
+                    if (!nombre.trimmed().isEmpty()) c.FijaTexto(lblNOMCTAS, nombre);
+                }
             }
         }
         GLOBALES::RecuerdaValor(kVentana, QStringLiteral("DepaClave"), 1, c.Texto(txtClaveDepa));

@@ -149,6 +149,9 @@ bool SolicitudMaterial::GuardaDATOS()
     }
     ventana.Ocupado(false);
     if (!guardada) {
+        // The refused request stays on screen as it was: the folio box takes the focus without
+        // proposing the next folio over it (which would then load an empty request).
+        if (c.ConFoco() != txtConsecutivo) OmiteFocoFolio = true;
         c.Foco(txtConsecutivo);
         return false;
     }
@@ -231,11 +234,7 @@ bool SolicitudMaterial::preparaGuardado(bool& sigue)
         c.FijaTexto(lblNombrePROVEEDOR, QString());
     }
     // A new document dated before the company's minimum process date is refused, whatever its type.
-    const QDate elaboracion = fechaDeTexto(c.Texto(TxtSolicitud(0)));
-    if (EsNueva() && elaboracion.isValid() && gFechaProceso.date() > elaboracion) {
-        MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "), vbQuestion);
-        return false;
-    }
+    if (EsNueva() && RenglonesCaptura::FechaAntesDeProceso(fechaDeTexto(c.Texto(TxtSolicitud(0))))) return false;
     if (EsNueva()) {
         HoraSolicitud = HoraElaboracion = QDateTime::currentDateTime();
         c.FijaTexto(lblHoraSituacion, QTime::currentTime().toString(QStringLiteral("HH:mm")));

@@ -19,113 +19,21 @@ namespace talvero {
 
 using namespace sms;
 
-namespace {
-
-QString encabezadoNivel(int nivel, int digitos)
-{
-    return digitos > 2 ? QStringLiteral("Niv %1").arg(nivel) : QStringLiteral("N%1").arg(nivel);
-}
-
-constexpr int kTwipsPorCaracter = 180;
-
-} // namespace
-
 // ---- Columns ---------------------------------------------------------------------------------------
 
 void SolicitudMaterial::PreparaRejilla()
 {
-    const bool enlace = Parametros.EMP_EnlaceContable;
-    const bool metas = enlace && Parametros.EMP_UsaMetas;
-    const int A = col.nivelesCuenta;
-    const int C = col.nivelesCCosto;
-    col.cuenta = 1;
-    col.ccosto = C > 0 ? A + 1 : -1;
-    int siguiente = A + C + 1;
-    if (metas) {
-        col.meta = siguiente++;
-        col.actividad = siguiente++;
-    } else {
-        col.meta = col.actividad = -1;
-    }
-    col.descripcion = siguiente++;
-    col.cantidad = siguiente++;
-    col.precio = siguiente++;
-    col.importe = siguiente++;
-    col.impuesto = siguiente++;
-    col.esprse = siguiente++;
-    col.unidad = siguiente++;
-    col.estatus = siguiente++;
-    col.total = siguiente;
-
-    FG.setCols(col.total);
-    FG.setRows(std::max(FG.Rows(), RenglonesMinimos + 1));
-    auto encabezado = [this](int k, const QString& texto, int ancho, bool oculta) {
-        FG.setTextMatrix(0, k, texto);
-        FG.setColWidth(k, ancho);
-        FG.setColHidden(k, oculta);
-    };
-    const QString titulo0 = QStringLiteral("Cod.Prod.");
-    encabezado(0, titulo0, (int(titulo0.size()) + 2) * 120 + 300, false);
-    FG.setColMaxLength(0, 24);
-    int suma = 0; // the widths of the segment and goal columns that show
-    const bool ccOcultas = !enlace || Parametros.EMP_PttosValidarSoloCuenta || Parametros.EMP_PttosValidarCuentayCCosto;
-    for (int i = 0; i < A; ++i) {
-        const int digitos = enlace ? gNivelesCuenta.value(i) : 4;
-        const int ancho = enlace ? kTwipsPorCaracter * digitos : 720;
-        encabezado(col.cuenta + i, encabezadoNivel(i + 1, digitos), ancho, !enlace);
-        FG.setColMaxLength(col.cuenta + i, digitos);
-        if (enlace) suma += ancho;
-    }
-    for (int i = 0; i < C; ++i) {
-        const int digitos = enlace ? gNivelesCCosto.value(i) : 4;
-        const int ancho = enlace ? kTwipsPorCaracter * digitos : 720;
-        encabezado(col.ccosto + i, encabezadoNivel(i + 1, digitos), ancho, ccOcultas);
-        FG.setColMaxLength(col.ccosto + i, digitos);
-        if (!ccOcultas) suma += ancho;
-    }
-    if (metas) {
-        encabezado(col.meta, QStringLiteral("Meta"), 540, false);
-        encabezado(col.actividad, QStringLiteral("Act."), 540, false);
-        suma += 1080;
-    }
-    const int descripcion = enlace ? 4500 : 6500;
-    const int W = std::max(600, (FG.AnchoTwips() - 1505 - suma - descripcion) / 4);
-    encabezado(col.descripcion, QStringLiteral("Descripción del Producto"), descripcion, false);
-    FG.setColMaxLength(col.descripcion, 250);
-    encabezado(col.cantidad, QStringLiteral("Cantidad"), W, false);
-    FG.setColMaxLength(col.cantidad, 12);
-    encabezado(col.precio, QStringLiteral("Prec.Unit."), W, false);
-    encabezado(col.importe, QStringLiteral("Importe"), W, false);
-    encabezado(col.impuesto, QStringLiteral("Impuesto"), W, true);
-    encabezado(col.esprse, QStringLiteral("EsPRSE"), W, true);
-    encabezado(col.unidad, QStringLiteral("Unidad"), 1500, false);
-    encabezado(col.estatus, QStringLiteral("Estatus"), W, true);
-    for (int k = 0; k < col.total; ++k) {
-        FG.setCellBold(0, k, true);
-        FG.setCellForeColor(0, k, kAzulMarino);
-    }
+    RenglonesCaptura::PreparaRejilla(FG, col, QStringLiteral("Cod.Prod."), RenglonesMinimos);
 }
 
 QString SolicitudMaterial::CodigoRenglon(int renglon, int tipo) const
 {
-    if (!Parametros.EMP_EnlaceContable) return {};
-    const int desde = tipo == ModContabilidad::tipoCCosto ? col.ccosto : col.cuenta;
-    const int niveles = tipo == ModContabilidad::tipoCCosto ? col.nivelesCCosto : col.nivelesCuenta;
-    if (desde < 0) return {};
-    QStringList segmentos;
-    for (int i = 0; i < niveles; ++i)
-        segmentos << FG.TextMatrix(renglon, desde + i);
-    return ModContabilidad::CodigoDeSegmentos(segmentos, tipo, true);
+    return RenglonesCaptura::CodigoRenglon(FG, col, renglon, tipo);
 }
 
 void SolicitudMaterial::MuestraCodigoRenglon(int renglon, const QString& codigo, int tipo)
 {
-    const int desde = tipo == ModContabilidad::tipoCCosto ? col.ccosto : col.cuenta;
-    const int niveles = tipo == ModContabilidad::tipoCCosto ? col.nivelesCCosto : col.nivelesCuenta;
-    if (desde < 0) return;
-    const QStringList segmentos = ModContabilidad::SegmentosDeCodigo(codigo, tipo);
-    for (int i = 0; i < niveles; ++i)
-        FG.setTextMatrix(renglon, desde + i, segmentos.value(i));
+    RenglonesCaptura::MuestraCodigoRenglon(FG, col, renglon, codigo, tipo);
 }
 
 bool SolicitudMaterial::EsRenglonVacio(int renglon) const
@@ -205,7 +113,11 @@ void SolicitudMaterial::ClickRejilla()
     if (!FG.Habilitada()) return;
     const int r = FG.Row();
     if (r > UltimoRenglonCapturado + 1) {
-        FG.Select(UltimoRenglonCapturado + 1, 0);
+        // Rows are typed one after another: the click goes back to the row being typed, to what
+        // it still lacks, so a product already named there is not typed over.
+        const int pendiente = UltimoRenglonCapturado + 1;
+        const bool conProducto = !FG.TextMatrix(pendiente, 0).trimmed().isEmpty();
+        FG.Select(pendiente, conProducto ? columnaSiguiente(0) : 0);
     } else if (esColumnaSalto(FG.Col()) || (Parametros.EMP_EnlaceContable && FG.Col() == col.ultimaCuenta() &&
                                             FG.TextMatrix(r, 0).trimmed().isEmpty())) {
         FG.Select(r, 0);
@@ -582,14 +494,7 @@ void tecleaEnCelda(SolicitudMaterial& s, RejillaDocumento& rejilla, const QStrin
 
 void SolicitudMaterial::BuscaProducto()
 {
-    LocalizarCampos campos;
-    campos.DabaseName = QStringLiteral("GEN_Producto");
-    campos.FldCve = QStringLiteral("PRD_Codigo");
-    campos.FldName = QStringLiteral("PRD_Descripcion");
-    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    campos.TipoFldCve = 0;
-    buscaEnCelda(campos);
+    buscaEnCelda(RenglonesCaptura::BusquedaProducto());
 }
 
 void SolicitudMaterial::buscaEnCelda(const LocalizarCampos& campos)
@@ -605,53 +510,10 @@ void SolicitudMaterial::BuscaCuenta(int nivel, const QString& condicion)
 {
     Q_UNUSED(condicion);
     if (nivel < 1 || nivel > gNivelesCuenta.size()) return;
-    int posicion = 1;
-    for (int i = 1; i < nivel; ++i)
-        posicion += gNivelesCuenta.at(i - 1) + 1;
-    const int ancho = gNivelesCuenta.at(nivel - 1);
-    LocalizarCampos campos;
-    campos.BDConta = 1;
-    campos.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    campos.DabaseName = QStringLiteral("CUENTAS");
-    campos.FldCve = QStringLiteral("SUBSTR(CCTAS, %1, %2)").arg(posicion).arg(ancho);
-    campos.FldName = QStringLiteral("CNOM");
-    campos.FldEnca = QStringLiteral("Catálogo de CUENTAS");
-    campos.FldCveMaxLen = ancho;
-    campos.TipoFldCve = 0;
-    campos.FldFiltro = QStringLiteral("NIVEL = ?");
-    campos.FldFiltroValores = {nivel};
-    // The accounts under the row's upper levels: their segments are the typed cells, bound.
-    if (nivel > 1) {
-        QStringList arriba;
-        for (int i = 0; i < nivel - 1; ++i)
-            arriba << FG.TextMatrix(FG.Row(), col.cuenta + i).trimmed();
-        const QString prefijo = arriba.join(u' ');
-        campos.FldFind = 2;
-        campos.FldSCve = QStringLiteral("SUBSTR(CCTAS, 1, %1)").arg(prefijo.size());
-        campos.FldSVal = QStringLiteral("'") + prefijo + QStringLiteral("'");
-    }
-    buscaEnCelda(campos);
+    buscaEnCelda(RenglonesCaptura::BusquedaCuenta(FG, col, FG.Row(), nivel));
 }
 
 // ---- Totals --------------------------------------------------------------------------------------------
-
-Decimal SolicitudMaterial::tasaImpuesto(const QString& codigo) const
-{
-    const db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT I.TII_Porcentaje FROM GEN_Producto P INNER JOIN GEN_TipoImpuesto I ON I.TII_Clave = "
-                       "P.TII_Clave WHERE P.PRD_Codigo = ?"),
-        {codigo});
-    return rs.eof() ? Decimal(0) : rGenerales::ValDecimal(rs.value(0));
-}
-
-void SolicitudMaterial::ajustaCentavo(Decimal& base, Decimal& impuesto)
-{
-    if (impuesto.isZero()) return;
-    const int c = centavos(base + impuesto);
-    const Decimal centavo = *Decimal::parse(u"0.01");
-    if (c == 1) impuesto -= centavo;
-    if (c == 99) impuesto += centavo;
-}
 
 void SolicitudMaterial::CalculaTotales()
 {
@@ -660,41 +522,15 @@ void SolicitudMaterial::CalculaTotales()
         const bool antes = CargandoSolicitud;
         CargandoSolicitud = true;
         const bool conPrecio = EsTipoConPrecio();
-        TodoConPrecio = conPrecio;
+        // The reprint window shows ZORUMAS DE VELASMO its prices to the cent and moves the
+        // stray cent for every company.
         const bool zorumas = NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive);
-        Decimal subtotal, impuestos;
-        for (int r = 1; r < FG.Rows(); ++r) {
-            const QString codigo = FG.TextMatrix(r, 0).trimmed();
-            if (codigo.isEmpty()) continue;
-            const Decimal tasa = tasaImpuesto(codigo);
-            const Decimal cantidad = ValorCelda(r, col.cantidad);
-            const Decimal precio = ValorCelda(r, col.precio);
-            const Decimal importe = cantidad * precio;
-            Decimal impuesto = tasa > Decimal(0) ? rGenerales::Redondea2(importe * tasa / Decimal(100)) : Decimal(0);
-            FG.setTextMatrix(r, col.cantidad, formato(cantidad, "#,##0.00"));
-            // The reprint window shows ZORUMAS DE VELASMO its prices to the cent and moves the
-            // stray cent for every company.
-            FG.setTextMatrix(r, col.precio, formato(precio, Reimpresion && zorumas ? "#,##0.00" : "#,##0.0000"));
-            Decimal base = importe;
-            if (!zorumas || Reimpresion) {
-                impuesto = rGenerales::Redondea2(impuesto);
-                base = rGenerales::Redondea2(importe - impuesto);
-                ajustaCentavo(base, impuesto);
-                base = base + impuesto;
-            }
-            FG.setTextMatrix(r, col.impuesto, impuesto.toString(2));
-            FG.setTextMatrix(r, col.importe, formato(base, "#,##0.00"));
-            subtotal += ValorCelda(r, col.importe);
-            impuestos += impuesto;
-            if (conPrecio && ValorCelda(r, col.importe) < *Decimal::parse(u"0.001")) TodoConPrecio = false;
-        }
-        Decimal impuesto = rGenerales::Redondea2(impuestos);
-        Decimal base = rGenerales::Redondea2(subtotal);
-        ajustaCentavo(base, impuesto);
-        SubtotalSolicitud = base;
-        c.FijaTexto(lblSUBTOTAL, formato(base, "###,###.#0"));
-        c.FijaTexto(lblIMPUESTO, formato(impuesto, "###,###.#0"));
-        c.FijaTexto(lblTOTAL, formato(base + impuesto, "###,###.#0"));
+        const RenglonesCaptura::Totales totales = RenglonesCaptura::CalculaTotales(
+            FG, c, col, !zorumas || Reimpresion, Reimpresion && zorumas ? "#,##0.00" : "#,##0.0000");
+        SubtotalSolicitud = totales.subtotal;
+        TodoConPrecio = conPrecio;
+        for (int r = 1; conPrecio && r < FG.Rows(); ++r)
+            if (!EsRenglonVacio(r) && ValorCelda(r, col.importe) < *Decimal::parse(u"0.001")) TodoConPrecio = false;
         CargandoSolicitud = antes;
         if (!conPrecio) return;
         if (!gModoDireccion && gSolicitudPorAbrir > 0) {
@@ -737,27 +573,7 @@ void SolicitudMaterial::LimpiaRenglones()
 void SolicitudMaterial::AgrupaRenglones()
 {
     try {
-        auto igual = [this](int a, int b) {
-            for (int k : {0, col.meta, col.actividad})
-                if (k >= 0 && FG.TextMatrix(a, k).trimmed() != FG.TextMatrix(b, k).trimmed()) return false;
-            for (int k = col.cuenta; k <= col.ultimoCCosto(); ++k)
-                if (FG.TextMatrix(a, k).trimmed() != FG.TextMatrix(b, k).trimmed()) return false;
-            return ValorCelda(a, col.precio) == ValorCelda(b, col.precio);
-        };
-        for (int i = 1; i < FG.Rows(); ++i) {
-            if (EsRenglonVacio(i) || FG.TextMatrix(i, col.esprse) != QLatin1String("True")) continue;
-            for (int j = i + 1; j < FG.Rows();) {
-                if (EsRenglonVacio(j) || !igual(i, j)) {
-                    ++j;
-                    continue;
-                }
-                FG.setTextMatrix(i, col.cantidad, (ValorCelda(i, col.cantidad) + ValorCelda(j, col.cantidad)).toString());
-                FG.RemoveItem(j);
-                if (j <= UltimoRenglonCapturado) --UltimoRenglonCapturado;
-            }
-        }
-        while (FG.Rows() < RenglonesMinimos + 1)
-            FG.AddItem();
+        RenglonesCaptura::AgrupaRenglones(FG, col, UltimoRenglonCapturado, RenglonesMinimos);
     } catch (const std::exception& e) {
         ReportaError(e);
     }

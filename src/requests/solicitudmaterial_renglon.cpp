@@ -29,22 +29,6 @@ bool hayFila(db::Connection& cnn, const QString& sql, const QVariantList& valore
     return !cnn.execute(sql, valores).eof();
 }
 
-// A segment of the account proposal padded to its level's digits.
-QString segmento(const QVariant& valor, int nivel)
-{
-    const int digitos = nivel >= 1 && nivel <= gNivelesCuenta.size() ? gNivelesCuenta.at(nivel - 1) : 0;
-    const QString texto = MenuModulo::NzTexto(valor);
-    return digitos > 0 ? GLOBALES::RellenaCeros(texto, digitos) : texto;
-}
-
-// Column 1 of a proposed account from a budget item: "5", then "2" for an item of chapter 4 and
-// "1" otherwise, then the item's first two characters.
-QString primerNivel(const QString& partida)
-{
-    return QStringLiteral("5") + (partida.startsWith(u'4') ? QStringLiteral("2") : QStringLiteral("1")) +
-           partida.left(2);
-}
-
 } // namespace
 
 void SolicitudMaterial::ValidaRenglon(int renglon, int columna)
@@ -141,22 +125,11 @@ bool SolicitudMaterial::entradaDeProducto(int renglon, int columna, const QStrin
         columnaPorQuitar_ = columna;
         return false;
     }
-    // The quarter's goal progress must be captured first. The first quarter has no earlier
-    // progress to ask for, so setting 1 checks nothing.
-    if (!Reimpresion && Parametros.EMP_UsaMetas && Parametros.PAR_TrimBlock >= 2 && Parametros.PAR_TrimBlock <= 4) {
-        const QDate captura = fechaDeTexto(c.Texto(lblFechaCaptura));
-        const int trimestre = captura.isValid() ? (captura.month() + 2) / 3 : 0;
-        if (trimestre == Parametros.PAR_TrimBlock &&
-            hayFila(gCnn,
-                    QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_AvanceTrim%1 = 0")
-                        .arg(trimestre - 1),
-                    {c.Texto(txtCentroCOSTO(0)).trimmed()})) {
-            MsgBox(QStringLiteral("Es necesario capturar el avance trimestral de las metas de este centro de costos "
-                                  "para poder continuar con el proceso de requisiciones."),
-                   vbInformation, kTitulo);
-            FG.setTextMatrix(renglon, 0, QString());
-            return false;
-        }
+    if (!Reimpresion &&
+        RenglonesCaptura::AvanceTrimestralPendiente(fechaDeTexto(c.Texto(lblFechaCaptura)), c.Texto(txtCentroCOSTO(0)),
+                                                    kTitulo)) {
+        FG.setTextMatrix(renglon, 0, QString());
+        return false;
     }
     if (Parametros.PAR_NoPermiteSMS && !gModoCompras && !gModoDireccion &&
         MenuModulo::NzBooleano(producto.value(QStringLiteral("PRD_EsPRODUCTO")))) {
@@ -195,29 +168,13 @@ void SolicitudMaterial::proponeCuenta(int renglon, const db::Recordset& producto
     const QString alterna = GLOBALES::PartidaAlternaDestino(int(Numero(c.Texto(stxtCES1)))).trimmed();
     if (!alterna.isEmpty()) {
         // The destination charges its own budget item.
-        pon(1, primerNivel(alterna));
-        pon(2, segmento(alterna.left(3), 2));
-        pon(3, alterna);
-    } else if (NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive)) {
-        pon(1, QString());
+        const QStringList segmentos = ModContabilidad::SegmentosDePartidaAlterna(alterna);
+        for (int nivel = 1; nivel <= segmentos.size(); ++nivel)
+            pon(nivel, segmentos.at(nivel - 1));
     } else {
-        const QList<QPair<int, QString>> niveles{
-            {Parametros.EMP_PttosNivelLineaenCuenta, QStringLiteral("LIN_Clave")},
-            {Parametros.EMP_PttosNivelSubLineaenCuenta, QStringLiteral("SLI_Clave")},
-            {Parametros.EMP_PttosNivelSubSubLineaenCuenta, QStringLiteral("SSL_Clave")},
-            {Parametros.EMP_PttosNivelSubSubSubLineaenCuenta, QStringLiteral("SSS_Clave")}};
-        for (const auto& [nivel, campo] : niveles)
-            if (nivel > 0) pon(nivel, segmento(producto.value(campo), nivel));
-        if (Parametros.EMP_PttosNivelDeptoenCuenta > 0)
-            pon(Parametros.EMP_PttosNivelDeptoenCuenta,
-                segmento(c.Texto(txtClaveDepa).trimmed(), Parametros.EMP_PttosNivelDeptoenCuenta));
-        QString partida;
-        const int clasificacion = Parametros.EMP_PttosNivelPartidaenCuenta;
-        if (clasificacion >= 1 && clasificacion <= 4) {
-            const auto& [nivel, campo] = niveles.at(clasificacion - 1);
-            partida = segmento(producto.value(campo), nivel);
-        }
-        pon(1, primerNivel(partida));
+        const QMap<int, QString> cuenta = RenglonesCaptura::CuentaPropuesta(producto, c.Texto(txtClaveDepa));
+        for (auto it = cuenta.cbegin(); it != cuenta.cend(); ++it)
+            pon(it.key(), it.value());
     }
     if (Parametros.EMP_PttosValidarCuentayCCosto && col.ccosto >= 0) {
         for (int i = 0; i < col.nivelesCCosto; ++i)
@@ -278,61 +235,27 @@ bool SolicitudMaterial::existenciaPresupuesto(int renglon, int columna)
     if (!ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta) ||
         cuenta.size() <= c.Texto(txtCuentaMAYOR).trimmed().size())
         return true;
-    // The budget rows of the account itself (its code and whatever hangs below it).
-    auto deCuenta = [&] {
-        return ModContabilidad::EnConexionContable(
-            [&] {
-                return hayFila(gCnnContable,
-                               QStringLiteral("SELECT PCTAS FROM \"Presupuestos\" WHERE PCTAS LIKE ? ESCAPE '\\' AND "
-                                              "PPREG = 'S'"),
-                               {PatronInicio(cuenta)});
-            },
-            false);
-    };
-    auto deCuentaYCentro = [&](const QString& centro) {
-        return ModContabilidad::EnConexionContable(
-            [&] {
-                return hayFila(gCnnContable,
-                               QStringLiteral("SELECT PCTAS FROM \"Presupuestos Adicionales\" WHERE PCTAS LIKE ? ESCAPE "
-                                              "'\\' AND PCONTAD = ? AND PPREG = 'S'"),
-                               {PatronInicio(cuenta), centro});
-            },
-            false);
-    };
-    auto rehusaCuenta = [&] {
-        MsgBox(QStringLiteral("NO EXISTE PRESUPUESTO para la cuenta ") + cuenta, vbExclamation,
-               QStringLiteral("PRESUPUESTO"));
+    bool vaciaCentro = false;
+    const RenglonesCaptura::Presupuesto presupuesto = RenglonesCaptura::RevisaPresupuesto(
+        cuenta, CodigoRenglon(renglon, ModContabilidad::tipoCCosto).trimmed(), vaciaCentro);
+    if (vaciaCentro)
+        for (int i = 0; col.ccosto >= 0 && i < col.nivelesCCosto; ++i)
+            FG.setTextMatrix(renglon, col.ccosto + i, QString());
+    switch (presupuesto) {
+    case RenglonesCaptura::Presupuesto::Hay:
+        return true;
+    case RenglonesCaptura::Presupuesto::FaltaCuenta:
         FG.setTextMatrix(renglon, columna, QString());
         c.FijaTexto(lblNOMCTAS, QString());
         if (FG.Habilitada()) ventana.FocoARejilla();
         return false;
-    };
-    auto rehusaCentro = [&](const QString& centro) {
-        MsgBox(QStringLiteral("No existe presupuesto para el CENTRO DE COSTO ") + centro + QStringLiteral(" y la CUENTA ") +
-                   cuenta + QStringLiteral(", Verifique..."),
-               vbCritical, QStringLiteral("CENTRO DE COSTO"));
+    case RenglonesCaptura::Presupuesto::FaltaCentro:
         FG.setTextMatrix(renglon, columna, QString());
         FG.Select(renglon, col.cuenta);
         if (FG.Habilitada()) ventana.FocoARejilla();
         Barra().upGUARDAR = false;
         AplicaBarra();
         return false;
-    };
-    const bool sinPresupuesto = Parametros.EMP_CapturarSolicitudesSinPresupuesto;
-    if (Parametros.EMP_PttosValidarSoloCuenta && !deCuenta()) return sinPresupuesto ? false : rehusaCuenta();
-    if (Parametros.EMP_PttosValidarCuentayCCosto) {
-        const QString centro = CodigoRenglon(renglon, ModContabilidad::tipoCCosto).trimmed();
-        if (!centro.isEmpty() && !deCuentaYCentro(centro) && !sinPresupuesto) return rehusaCentro(centro);
-    }
-    if (Parametros.EMP_PttosValidarMixto) {
-        if (ModContabilidad::CuentaUsaCCosto(cuenta)) {
-            const QString centro = CodigoRenglon(renglon, ModContabilidad::tipoCCosto).trimmed();
-            if (!centro.isEmpty() && !deCuentaYCentro(centro) && !sinPresupuesto) return rehusaCentro(centro);
-        } else {
-            for (int i = 0; col.ccosto >= 0 && i < col.nivelesCCosto; ++i)
-                FG.setTextMatrix(renglon, col.ccosto + i, QString());
-            if (!deCuenta()) return sinPresupuesto ? false : rehusaCuenta();
-        }
     }
     return true;
 }
@@ -399,7 +322,7 @@ void SolicitudMaterial::importeEImpuesto(int renglon)
         QString codigo = FG.TextMatrix(renglon, 0).trimmed();
         int modo = 0;
         GLOBALES::ValidaCodigoNiveles(codigo, modo);
-        const Decimal tasa = tasaImpuesto(codigo);
+        const Decimal tasa = RenglonesCaptura::TasaImpuesto(codigo);
         if (tasa > Decimal(0))
             FG.setTextMatrix(renglon, col.impuesto,
                              rGenerales::Redondea2(ValorCelda(renglon, col.cantidad) * ValorCelda(renglon, col.precio) *

@@ -80,8 +80,8 @@ bool SolicitudMaterial::RevisaSolicitud()
             if (NumCajasCCosto > 0 && c.Visible(txtCentroCOSTO(0))) {
                 const QString centro = CentroCostoEncabezado();
                 if (!ModContabilidad::EsUltimoNivel(centro, ModContabilidad::tipoCCosto)) {
+                    // The request stays as typed: only the centre is to be completed.
                     MsgBox(QStringLiteral("Debe indicar el centro de costos completo."), vbInformation, kTitulo);
-                    LimpiaRenglones();
                     c.Foco(txtCentroCOSTO(0));
                     return false;
                 }
@@ -170,28 +170,15 @@ bool SolicitudMaterial::VerificaCuentasCC()
 // The account exists and no other account begins with it (an account with sub-accounts fails).
 bool SolicitudMaterial::VerificaCuentaExiste(int renglon)
 {
-    const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
-    return ModContabilidad::EnConexionContable(
-        [&] {
-            const db::Recordset rs = gCnnContable.execute(
-                QStringLiteral("SELECT COUNT(*) AS Cuantos FROM CUENTAS WHERE CCTAS LIKE ? ESCAPE '\\'"),
-                {PatronInicio(cuenta)});
-            return !rs.eof() && rs.value(0).toLongLong() == 1;
-        },
-        false);
+    return RenglonesCaptura::CuentaUnica(CodigoRenglon(renglon, ModContabilidad::tipoCuenta));
 }
 
 bool SolicitudMaterial::VerificaCuentaUsaCC(int renglon)
 {
-    const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
-    const QString centro = CodigoRenglon(renglon, ModContabilidad::tipoCCosto);
-    if (ModContabilidad::CuentaUsaCCosto(cuenta))
-        return ModContabilidad::EsUltimoNivel(centro, ModContabilidad::tipoCCosto);
     OmiteEventosGrid = true;
-    for (int i = 0; col.ccosto >= 0 && i < col.nivelesCCosto; ++i)
-        FG.setTextMatrix(renglon, col.ccosto + i, QString());
+    const bool bien = RenglonesCaptura::CentroDelRenglon(FG, col, renglon);
     OmiteEventosGrid = false;
-    return true;
+    return bien;
 }
 
 bool SolicitudMaterial::SinRenglones() const

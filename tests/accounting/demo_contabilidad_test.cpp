@@ -38,11 +38,11 @@ TEST_F(DemoContabilidadTest, TheDemoHasBudgetsBalancesEntryTypesABankAndBenefici
               QStringLiteral("SI,-7130"));
     // Chemicals by account: 180000 against 98400.25.
     EXPECT_EQ(ValidaImporteCuenta(QDate(2022, 3, 10), QStringLiteral("5121 002 001"), test::dec("81599.75"),
-                                  QStringLiteral("02 01 001")),
+                                  QStringLiteral("02 02 001")),
               QStringLiteral("SI,0"));
     EXPECT_EQ(NombreCuenta(QStringLiteral("1112 001 001")), QStringLiteral("BANCO DEL BAJÍO CTA. 0123"));
     EXPECT_EQ(FolioBanco(QStringLiteral("1112 001 001"), false), 1001);
-    EXPECT_EQ(ClaveDirectorioPorRFC(QStringLiteral("PSC980312KL4")), 1);
+    EXPECT_EQ(ClaveDirectorioPorRFC(QStringLiteral("PSC980312KL8")), 1);
     const QString tipos =
         MenuModulo::NzTexto(conta->ejecuta(QStringLiteral("SELECT VALOR FROM REGISTRO WHERE CLAVE = 'TPOL1'")).value(0));
     EXPECT_EQ(tipos.mid(15, 15).trimmed(), QStringLiteral("IINGRESOS"));

@@ -91,13 +91,21 @@ protected:
                 "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, ?, ?)"),
             {folio, dt(fecha), orden ? QVariant(*orden) : QVariant(), proveedor, estatus});
         int renglon = 0;
-        for (const LineaEntrada& l : lineas)
+        Decimal productos, impuesto;
+        for (const LineaEntrada& l : lineas) {
             gCnn.execute(
                 QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, "
                                "CEC_Fecha, DEC_Consecutivo, PRD_Codigo, ALM_Clave, DEC_Subtotal, DEC_Total) "
                                "VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?)"),
                 {folio, dt(fecha), renglon++, QString::fromLatin1(l.producto), l.almacen, v(l.subtotal),
                  v(l.total)});
+            productos += dec(l.subtotal);
+            impuesto += dec(l.total) - dec(l.subtotal);
+        }
+        // The header's figures as the receipt window stores them (its TOTAL ENTRADA).
+        gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_ImporteProductos = ?, "
+                                    "CEC_Impuesto1Productos = ? WHERE CEC_Folio = ?"),
+                     {QVariant::fromValue(productos), QVariant::fromValue(impuesto), folio});
     }
     struct LineaRequisicion {
         const char* producto;

@@ -70,6 +70,7 @@ protected:
 
 TEST_F(PolizasInventarioTest, AReceiptChargesItsWarehousesAndVATAgainstItsSupplier)
 {
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_SepararIVA = 1"));
     entrada(10, lunes, std::nullopt, {{"P1", 1, "100", "116"}, {"P2", 7, "50", "58"}});
     entrada(11, lunes, std::nullopt, {{"P1", 1, "10", "11.60"}}, QStringLiteral("")); // captured: not posted
     factura(1, 10, "A-1", false, QStringLiteral("UUID-10"));
@@ -104,6 +105,24 @@ TEST_F(PolizasInventarioTest, AReceiptChargesItsWarehousesAndVATAgainstItsSuppli
     EXPECT_EQ(polizas(), QList<int>{1});
 }
 
+// A company that keeps VAT in its stock's cost (PAR_SepararIVA off) debits its warehouses with
+// the whole receipt, as the stock holds it; the supplier is credited the receipt's total, its
+// discounted products, their tax and its expenses with their taxes.
+TEST_F(PolizasInventarioTest, AReceiptKeepingVATInTheCostChargesTheWholeTotalToItsWarehouses)
+{
+    entrada(12, lunes, std::nullopt, {{"P1", 1, "100", "116"}, {"P2", 7, "50", "58"}});
+    gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_ImporteProductos = 142.50, "
+                                "CEC_Impuesto1Productos = 22.80, CEC_FleteFacturado = 150, CEC_IVAFleteFacturado = 24 "
+                                "WHERE CEC_Folio = 12"));
+    ASSERT_EQ(postea(entradas, lunes, lunes).numeros, QList<qint32>{1});
+    EXPECT_EQ(diario(QStringLiteral("PCNC1 > 0")),
+              (QStringList{
+                  QStringLiteral("1 1,0 D|1115 001 001||226.20|ENTRADA 12 PAPELERÍA DEL CENTR"),
+                  QStringLiteral("1 2,0 D|1115 001 002||113.10|ENTRADA 12 PAPELERÍA DEL CENTR"),
+                  QStringLiteral("1 3,0 H|2112 001 001||339.30|ENTRADA 12 PAPELERÍA DEL CENTR"),
+              }));
+}
+
 TEST_F(PolizasInventarioTest, AReceiptWithinOnePesoOfItsOrderReleasesItWholeOtherwiseItsOwnPart)
 {
     struct Caso {
@@ -129,12 +148,12 @@ TEST_F(PolizasInventarioTest, AReceiptWithinOnePesoOfItsOrderReleasesItWholeOthe
         EXPECT_TRUE(entradaPosteada(folio));
         ++folio;
     }
-    // The whole release reports the order's amount; the partial one the receipt's.
+    // Each release reports the receipt's own amount: what the supplier is owed.
     db::Recordset rs =
         gCnn.execute(QStringLiteral("SELECT RCO_Importe, RCO_Poliza, RCO_FechaPoliza, RCO_Mes, "
                                     "RCO_Beneficiario, RCO_ConPoliza FROM COM_CorviReporteCompromiso "
                                     "ORDER BY RCO_Folio"));
-    EXPECT_EQ(MenuModulo::NzDecimal(rs.value(0)), dec("1000.90"));
+    EXPECT_EQ(MenuModulo::NzDecimal(rs.value(0)), dec("1000"));
     EXPECT_EQ(rs.value(1).toString(), QStringLiteral("100"));
     EXPECT_EQ(MenuModulo::NzFecha(rs.value(2)), dt(lunes));
     EXPECT_EQ(rs.value(3).toString(), QStringLiteral("03"));

@@ -9,6 +9,7 @@
 #include "controls/ui/stext.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/principal_demo.h"
 #include "support/ventanas.h"
 
 #include <QAction>
@@ -181,6 +182,27 @@ TEST_F(VentanasPolizasTest, EachPostingOptionOpensItsWindow)
     mdi->closeAllSubWindows();
     QApplication::processEvents();
     Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+}
+
+// The journal run's own Salir, pressed with the focus in its first box, closes the window and its
+// frame inside the main window: no empty frame stays behind.
+TEST_F(VentanasPolizasTest, TheJournalRunsSalirClosesItsFrame)
+{
+    gBaseContableDisponible = true;
+    Despachador::RegistraVentanasPolizas();
+    PrincipalDemo demo;
+    muestraActiva(demo.principal);
+    Despachador::EjecutaOpcion(QStringLiteral("mnuPolizaConta"));
+    QTest::qWait(20);
+    auto* w = qobject_cast<VentanaPoliza*>(Despachador::VentanaAbierta(QStringLiteral("Cont_GenPoliza")));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(demo.mdi->subWindowList().size(), 1);
+    QWidget* salir = w->Barra->widgetForAction(w->herramientaSalir);
+    ASSERT_NE(salir, nullptr);
+    QTest::mouseClick(salir, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_TRUE(demo.mdi->subWindowList().isEmpty());
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("Cont_GenPoliza")), nullptr);
 }
 
 } // namespace

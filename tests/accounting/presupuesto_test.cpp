@@ -189,13 +189,12 @@ TEST_F(PresupuestoTest, TwelveMonthTable)
 TEST_F(PresupuestoTest, CompanyLookupsCoupledAccountsAndCommittedAmounts)
 {
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_CuentasAcopladasConCCosto (EMP_Cuenta) VALUES (' 5121 ')"));
-    // What documents committed, whatever the month (orders and works alike).
-    gCnn.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, "
-                                "PRE_Importe) VALUES (?, ?, ?)"),
-                 {kPapeleria, kCompras, test::v("100.10")});
-    gCnn.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, "
-                                "PRE_Importe) VALUES (?, ?, ?)"),
-                 {kPapeleria, QStringLiteral("01 003"), test::v("0.02")});
+    gCnn.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
+                                "PRE_Importe) VALUES (?, ?, ?, ?)"),
+                 {kPapeleria, kCompras, 202203, test::v("100.10")});
+    gCnn.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
+                                "PRE_Importe) VALUES (?, ?, ?, ?)"),
+                 {kPapeleria, QStringLiteral("01 003"), 202204, test::v("0.02")});
     EXPECT_TRUE(EsCuentaAcoplada(kPapeleria));
     EXPECT_TRUE(EsCuentaAcoplada(QStringLiteral("5121")));
     EXPECT_FALSE(EsCuentaAcoplada(kIngresos));

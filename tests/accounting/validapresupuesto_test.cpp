@@ -17,10 +17,10 @@ using namespace ModContabilidad;
 using test::dec;
 
 const QDate kMarzo(2022, 3, 15);
-const QString kPapeleria = QStringLiteral("5121 001 001");
+const QString kCuentaPapeleria = QStringLiteral("5121 001 001");
 const QString kQuimicos = QStringLiteral("5121 002 001");
 const QString kLimpieza = QStringLiteral("5121 003 001");
-const QString kCompras = QStringLiteral("01 002");
+const QString kCentroCompras = QStringLiteral("01 002");
 
 class ValidaPresupuestoTest : public test::CuentasTest {
 protected:
@@ -28,11 +28,11 @@ protected:
     {
         CuentasTest::SetUp();
         conta->cuenta(QStringLiteral("5121"), QStringLiteral("MATERIALES Y SUMINISTROS"), false);
-        conta->cuenta(kPapeleria, QStringLiteral("PAPELERÍA"));
+        conta->cuenta(kCuentaPapeleria, QStringLiteral("PAPELERÍA"));
         conta->cuenta(kQuimicos, QStringLiteral("PRODUCTOS QUÍMICOS"));
         conta->cuenta(kLimpieza, QStringLiteral("MATERIAL DE LIMPIEZA"));
         conta->ccosto(QStringLiteral("01"), QStringLiteral("DIRECCIÓN GENERAL"), false);
-        conta->ccosto(kCompras, QStringLiteral("DEPARTAMENTO DE COMPRAS"));
+        conta->ccosto(kCentroCompras, QStringLiteral("DEPARTAMENTO DE COMPRAS"));
     }
 
     // The order's charged accounts that COM_CuentasImportesOC answers in these tests.
@@ -70,18 +70,18 @@ protected:
 
 TEST_F(ValidaPresupuestoTest, BudgetEqualToRequestedExercisedAndCommittedAnswersSiAtZero)
 {
-    presupuesto(kPapeleria, {}, QStringLiteral("P"), meses({"", "", "1000.10"}));
-    presupuesto(kPapeleria, {}, QStringLiteral("R"), meses({"", "", "0.05"}));
-    saldos(kPapeleria, {}, meses({"999", "", "300.03"}), meses({"", "", "0.01"}));
-    comprometido(kPapeleria, QString(), "150.005");
-    comprometido(kPapeleria, QStringLiteral("01 003"), "50.005"); // every cost centre of the account counts
+    presupuesto(kCuentaPapeleria, {}, QStringLiteral("P"), meses({"", "", "1000.10"}));
+    presupuesto(kCuentaPapeleria, {}, QStringLiteral("R"), meses({"", "", "0.05"}));
+    saldos(kCuentaPapeleria, {}, meses({"999", "", "300.03"}), meses({"", "", "0.01"}));
+    comprometido(kCuentaPapeleria, QString(), "150.005");
+    comprometido(kCuentaPapeleria, QStringLiteral("01 003"), "50.005"); // every cost centre of the account counts
 
     struct Caso {
         const char* importe;
         const char* resultado;
     } casos[] = {{"500.12", "SI,0"}, {"500.13", "NO,0.01"}, {"500.11", "SI,-0.01"}};
     for (const Caso& c : casos)
-        EXPECT_EQ(ValidaImporteCuenta(kMarzo, kPapeleria, dec(c.importe), QString()),
+        EXPECT_EQ(ValidaImporteCuenta(kMarzo, kCuentaPapeleria, dec(c.importe), QString()),
                   QString::fromLatin1(c.resultado))
             << c.importe;
     EXPECT_TRUE(ui.messages().isEmpty());
@@ -103,8 +103,8 @@ TEST_F(ValidaPresupuestoTest, WithoutAuthorisedBudgetTheWholeRequestedAmountFall
 
 TEST_F(ValidaPresupuestoTest, TheComparisonSettingChoosesTheMonthsCounted)
 {
-    presupuesto(kPapeleria, {}, QStringLiteral("P"), cadaMes(QStringLiteral("1000")));
-    saldos(kPapeleria, {}, meses({"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "120"}),
+    presupuesto(kCuentaPapeleria, {}, QStringLiteral("P"), cadaMes(QStringLiteral("1000")));
+    saldos(kCuentaPapeleria, {}, meses({"10", "20", "30", "40", "50", "60", "70", "80", "90", "100", "110", "120"}),
            meses({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"}));
     struct Caso {
         int acumulado;
@@ -116,7 +116,7 @@ TEST_F(ValidaPresupuestoTest, TheComparisonSettingChoosesTheMonthsCounted)
     };
     for (const Caso& c : casos) {
         Parametros.EMP_ComparaPresupuestoAcumulado = c.acumulado;
-        EXPECT_EQ(ValidaImporteCuenta(kMarzo, kPapeleria, dec("100"), QString()), QString::fromLatin1(c.resultado))
+        EXPECT_EQ(ValidaImporteCuenta(kMarzo, kCuentaPapeleria, dec("100"), QString()), QString::fromLatin1(c.resultado))
             << c.acumulado;
     }
 }
@@ -156,48 +156,48 @@ TEST_F(ValidaPresupuestoTest, FiguresPerAccountOrPerAccountAndCostCentreFollowTh
 {
     const QString conCentro = QStringLiteral("5121 004 001");
     conta->cuenta(conCentro, QStringLiteral("REFACCIONES"), true, QStringLiteral("D"), true);
-    for (const QString& cuenta : {kPapeleria, conCentro}) {
+    for (const QString& cuenta : {kCuentaPapeleria, conCentro}) {
         presupuesto(cuenta, {}, QStringLiteral("P"), meses({"", "", "2000"}));
-        presupuesto(cuenta, kCompras, QStringLiteral("P"), meses({"", "", "500"}));
+        presupuesto(cuenta, kCentroCompras, QStringLiteral("P"), meses({"", "", "500"}));
         saldos(cuenta, {}, meses({"", "", "700"}), {});
-        saldos(cuenta, kCompras, meses({"", "", "100"}), {});
-        comprometido(cuenta, kCompras, "50");
+        saldos(cuenta, kCentroCompras, meses({"", "", "100"}), {});
+        comprometido(cuenta, kCentroCompras, "50");
         comprometido(cuenta, QStringLiteral("01 003"), "999");
     }
     // By account and cost centre: 500 against 100 exercised + 50 committed to that centre.
     Parametros.EMP_PttosValidarCuentayCCosto = true;
-    EXPECT_EQ(ValidaImporteCuenta(kMarzo, kPapeleria, dec("350"), kCompras), QStringLiteral("SI,0"));
+    EXPECT_EQ(ValidaImporteCuenta(kMarzo, kCuentaPapeleria, dec("350"), kCentroCompras), QStringLiteral("SI,0"));
     // By account only: 2000 against 700 + every commitment of the account (1049).
     Parametros.EMP_PttosValidarCuentayCCosto = false;
     Parametros.EMP_PttosValidarSoloCuenta = true;
-    EXPECT_EQ(ValidaImporteCuenta(kMarzo, kPapeleria, dec("251"), kCompras), QStringLiteral("SI,0"));
+    EXPECT_EQ(ValidaImporteCuenta(kMarzo, kCuentaPapeleria, dec("251"), kCentroCompras), QStringLiteral("SI,0"));
     // Neither: by cost centre only for the accounts that require one.
     Parametros.EMP_PttosValidarSoloCuenta = false;
-    EXPECT_EQ(ValidaImporteCuenta(kMarzo, conCentro, dec("350"), kCompras), QStringLiteral("SI,0"));
-    EXPECT_EQ(ValidaImporteCuenta(kMarzo, kPapeleria, dec("251"), kCompras), QStringLiteral("SI,0"));
+    EXPECT_EQ(ValidaImporteCuenta(kMarzo, conCentro, dec("350"), kCentroCompras), QStringLiteral("SI,0"));
+    EXPECT_EQ(ValidaImporteCuenta(kMarzo, kCuentaPapeleria, dec("251"), kCentroCompras), QStringLiteral("SI,0"));
     // The lines' check drops quotes and, per account, counts only what was committed without a
     // cost centre.
-    comprometido(kPapeleria, QString(), "49");
-    EXPECT_EQ(ValidaImporteCuentaLista(kMarzo, u'\'' + kPapeleria + u'\'', dec("1251"), QStringLiteral("''")),
+    comprometido(kCuentaPapeleria, QString(), "49");
+    EXPECT_EQ(ValidaImporteCuentaLista(kMarzo, u'\'' + kCuentaPapeleria + u'\'', dec("1251"), QStringLiteral("''")),
               QStringLiteral("SI,0"));
 }
 
 TEST_F(ValidaPresupuestoTest, PurchaseOrderKeepsEveryFailingAccountAndPrintsTheNotice)
 {
-    for (const QString& cuenta : {kPapeleria, kQuimicos, kLimpieza})
+    for (const QString& cuenta : {kCuentaPapeleria, kQuimicos, kLimpieza})
         presupuesto(cuenta, {}, QStringLiteral("P"), meses({"", "", "100"}));
     presupuesto(QStringLiteral("5121 005 001"), {}, QStringLiteral("P"), meses({"", "", "100"}));
     conta->cuenta(QStringLiteral("5121 005 001"), QStringLiteral("HERRAMIENTAS MENORES"));
-    cuentasDeOrden({{kPapeleria, kCompras, test::v("1150.25")},
-                    {QStringLiteral("5121 005 001"), kCompras, test::v("99")},
+    cuentasDeOrden({{kCuentaPapeleria, kCentroCompras, test::v("1150.25")},
+                    {QStringLiteral("5121 005 001"), kCentroCompras, test::v("99")},
                     {kQuimicos, QVariant(), test::v("100.01")},
-                    {kLimpieza, kCompras, test::v("12345.678")}});
+                    {kLimpieza, kCentroCompras, test::v("12345.678")}});
 
     QList<CuentaSinPresupuesto> faltantes;
     EXPECT_FALSE(ValidaPresupuestoOC(kMarzo, 41, 0, 0, 17, &faltantes));
     ASSERT_EQ(faltantes.size(), 3);
-    EXPECT_EQ(faltantes.at(0).cuenta, kPapeleria);
-    EXPECT_EQ(faltantes.at(0).ccosto, kCompras);
+    EXPECT_EQ(faltantes.at(0).cuenta, kCuentaPapeleria);
+    EXPECT_EQ(faltantes.at(0).ccosto, kCentroCompras);
     EXPECT_EQ(faltantes.at(0).faltante, dec("1050.25"));
     EXPECT_EQ(faltantes.at(1).cuenta, kQuimicos);
     EXPECT_EQ(faltantes.at(1).ccosto, QString());
@@ -211,11 +211,11 @@ TEST_F(ValidaPresupuestoTest, PurchaseOrderKeepsEveryFailingAccountAndPrintsTheN
 
 TEST_F(ValidaPresupuestoTest, ChecksThatPassPrintNothing)
 {
-    presupuesto(kPapeleria, {}, QStringLiteral("P"), meses({"", "", "100"}));
-    cuentasDeOrden({{kPapeleria, kCompras, test::v("100")}});
+    presupuesto(kCuentaPapeleria, {}, QStringLiteral("P"), meses({"", "", "100"}));
+    cuentasDeOrden({{kCuentaPapeleria, kCentroCompras, test::v("100")}});
     trabajoPrevio();
     EXPECT_TRUE(ValidaPresupuestoOC(kMarzo, 41, 0, 0, 17));
-    EXPECT_TRUE(ValidaPresupuestoSolicitud(kMarzo, 0, 0, 0, 0, {{kPapeleria, QString(), dec("99.99")}}));
+    EXPECT_TRUE(ValidaPresupuestoSolicitud(kMarzo, 0, 0, 0, 0, {{kCuentaPapeleria, QString(), dec("99.99")}}));
     EXPECT_TRUE(ValidaRegistroPresupuestoOC(41, 0, 0));
     EXPECT_EQ(sPrinter().trabajo().title, QStringLiteral("TRABAJO PREVIO"));
     EXPECT_TRUE(ui.messages().isEmpty());
@@ -224,15 +224,15 @@ TEST_F(ValidaPresupuestoTest, ChecksThatPassPrintNothing)
 TEST_F(ValidaPresupuestoTest, RequestLinesNoticeOfTheReclassifyingCustomer)
 {
     DBINSGRAL.CIANOM = QStringLiteral("COMISION ZORUMAS DE AGUA");
-    presupuesto(kPapeleria, {}, QStringLiteral("P"), meses({"", "", "100"}));
+    presupuesto(kCuentaPapeleria, {}, QStringLiteral("P"), meses({"", "", "100"}));
     presupuesto(kQuimicos, {}, QStringLiteral("P"), meses({"", "", "100"}));
-    const QList<RenglonPresupuesto> renglones{{u'\'' + kPapeleria + u'\'', QStringLiteral("'01 002'"), dec("130")},
+    const QList<RenglonPresupuesto> renglones{{u'\'' + kCuentaPapeleria + u'\'', QStringLiteral("'01 002'"), dec("130")},
                                               {kQuimicos, QString(), dec("100")}};
     QList<CuentaSinPresupuesto> faltantes;
     EXPECT_FALSE(ValidaPresupuestoSolicitud(kMarzo, 12, 3, 4, 250, renglones, &faltantes));
     ASSERT_EQ(faltantes.size(), 1);
-    EXPECT_EQ(faltantes.at(0).cuenta, kPapeleria);
-    EXPECT_EQ(faltantes.at(0).ccosto, kCompras);
+    EXPECT_EQ(faltantes.at(0).cuenta, kCuentaPapeleria);
+    EXPECT_EQ(faltantes.at(0).ccosto, kCentroCompras);
     EXPECT_EQ(paginaImpresa(), esperada(QStringLiteral("aviso_solicitud_zorumas.txt")));
 
     // The note's middle words are underlined.
@@ -248,8 +248,8 @@ TEST_F(ValidaPresupuestoTest, RequestLinesNoticeOfTheReclassifyingCustomer)
 
 TEST_F(ValidaPresupuestoTest, AccountsWithoutAnyBudgetRowStopTheOlderOrderCheck)
 {
-    presupuesto(kPapeleria, {}, QStringLiteral("R"), meses({"", "", "0"}));
-    cuentasDeOrden({{kPapeleria, kCompras, test::v("10")}, {kQuimicos, kCompras, test::v("10")}});
+    presupuesto(kCuentaPapeleria, {}, QStringLiteral("R"), meses({"", "", "0"}));
+    cuentasDeOrden({{kCuentaPapeleria, kCentroCompras, test::v("10")}, {kQuimicos, kCentroCompras, test::v("10")}});
     EXPECT_FALSE(ValidaRegistroPresupuestoOC(7, 1, 2));
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("Una o mas de las cuentas no esta registrada en Presupuestos. La "
                                                      "orden de compra no puede ser generada."));
@@ -274,7 +274,7 @@ TEST_F(ValidaPresupuestoTest, FailuresOfTheCheckRefuseTheDocument)
 
     // A date that is no date: the account's check fails and so does the document's.
     ui.clear();
-    EXPECT_FALSE(ValidaPresupuestoSolicitud(QDate(), 0, 0, 0, 0, {{kPapeleria, QString(), dec("1")}}));
+    EXPECT_FALSE(ValidaPresupuestoSolicitud(QDate(), 0, 0, 0, 0, {{kCuentaPapeleria, QString(), dec("1")}}));
     ASSERT_GE(ui.messages().size(), 2);
     EXPECT_EQ(ui.shown().first().title, QStringLiteral("VALIDACION DE IMPORTE POR CUENTA"));
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("VALIDAR PRESUPUESTO"));

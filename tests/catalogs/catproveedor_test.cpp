@@ -2,6 +2,7 @@
 // cleaned, words sought as typed, the golden pages of both layouts, and what it says when
 // nothing matches.
 #include "catalogos_fixture.h"
+#include "golden.h"
 
 #include "catalogs/catproveedor.h"
 #include "core/platform/printer.h"
@@ -10,8 +11,6 @@
 
 namespace talvero::test {
 namespace {
-
-const QDate kHoy(2024, 3, 5);
 
 void comparaConGolden(const QString& nombre, const QString& texto)
 {

@@ -43,12 +43,18 @@ TEST_F(DemoCatalogos, EveryCatalogHasRowsThatTheAccountingDatabaseKnows)
                                 columna(QStringLiteral("SELECT INV_DestinoPartidaAlterna FROM INV_DestinosPartidas")))
         EXPECT_TRUE(existe(cuenta, c)) << c.toStdString();
 
-    // Departments: the digits of a cost centre of the last level ("01 01 001" is 101001).
-    const QStringList departamentos = columna(QStringLiteral("SELECT DYD_ClaveDepa FROM GEN_DirecDepa WHERE DYD_ClaveDepa <> 0"));
+    // Departments: a cost centre of the last level made of the department's function, its
+    // directorate and its own key ("01 01 001": function 1, directorate 1, department 1).
+    QStringList departamentos;
+    for (db::Recordset rs = gCnn.execute(QStringLiteral(
+             "SELECT DYD_Funcion, DYD_ClaveDire, DYD_ClaveDepa FROM GEN_DirecDepa WHERE DYD_ClaveDepa <> 0"));
+         !rs.eof(); rs.moveNext())
+        departamentos << QStringLiteral("%1 %2 %3")
+                             .arg(rs.value(0).toInt(), 2, 10, QChar(u'0'))
+                             .arg(rs.value(1).toInt(), 2, 10, QChar(u'0'))
+                             .arg(rs.value(2).toInt(), 3, 10, QChar(u'0'));
     EXPECT_EQ(departamentos.size(), 3);
-    for (const QString& d : departamentos) {
-        QString digitos = d.rightJustified(7, u'0');
-        const QString codigo = digitos.left(2) + u' ' + digitos.mid(2, 2) + u' ' + digitos.mid(4);
+    for (const QString& codigo : departamentos) {
         EXPECT_TRUE(existe(QStringLiteral("SELECT CCTO_CVE FROM \"Centros de Costo\" WHERE CCTO_CVE = ? AND NIVELA = 1"), codigo))
             << codigo.toStdString();
     }

@@ -36,8 +36,9 @@ TEST_F(DemoProductosTest, TheDemoCatalogLoadsAndPrints)
     Producto p;
     p.pantalla.nivelVisible = {Parametros.EMP_Linea, Parametros.EMP_Slinea, Parametros.EMP_SSlinea, Parametros.EMP_SSSlinea};
     p.Abre();
-    EXPECT_EQ(p.pantalla.codigo, QStringLiteral("03 01 002 0001"));
-    EXPECT_FALSE(p.pantalla.esProducto);
+    // The last product: the fuel orders' engine oil (dist/demo/energeticos.SQL).
+    EXPECT_EQ(p.pantalla.codigo, QStringLiteral("04 01 002 0001"));
+    EXPECT_TRUE(p.pantalla.esProducto);
     p.Inicio();
     EXPECT_EQ(p.pantalla.codigo, QStringLiteral("01 01 001 0001"));
     EXPECT_EQ(p.pantalla.nivelDescripcion[1], QStringLiteral("MATERIALES, ÚTILES Y EQUIPOS MENORES DE OFICINA"));
@@ -47,11 +48,12 @@ TEST_F(DemoProductosTest, TheDemoCatalogLoadsAndPrints)
     OpcionesCatalogoProductos o;
     o.agrupacion = AgrupacionProductos::Linea;
     const auto productos = ImpresionProductos().Imprime(o, impresora);
-    EXPECT_EQ(productos.productos, 30); // 23 products (five with two suppliers) and 2 services
+    // 23 products (five with two suppliers), 2 services and the 3 fuels and lubricants
+    EXPECT_EQ(productos.productos, 33);
     OpcionesCatalogoLineas l;
     l.sublineas = true;
     const auto arbol = ImpresionLineas().Imprime(l, impresora);
-    EXPECT_EQ(arbol.totales, (std::array<int, 4>{2, 12, 0, 0}));
+    EXPECT_EQ(arbol.totales, (std::array<int, 4>{2, 13, 0, 0}));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 

@@ -4,10 +4,14 @@
 
 #include "support/testdb.h"
 
+#include <QDate>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
+
+// The date every printout test prints on its pages.
+inline const QDate kHoy(2024, 3, 5);
 
 inline void comparaConGolden(const QString& nombre, const QString& texto)
 {

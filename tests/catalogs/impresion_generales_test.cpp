@@ -2,6 +2,7 @@
 // (tests/catalogs/golden/): warehouses, origins and destinations, taxes, currencies and the
 // movement types with their two runs; and what each does when nothing matches.
 #include "catalogos_fixture.h"
+#include "golden.h"
 
 #include "catalogs/catalogos_generales.h"
 #include "core/platform/printer.h"
@@ -10,21 +11,6 @@
 
 namespace talvero::test {
 namespace {
-
-const QDate kHoy(2024, 3, 5);
-
-void comparaConGolden(const QString& nombre, const QString& texto)
-{
-    const QString ruta = sourcePath(QStringLiteral("tests/catalogs/golden/") + nombre);
-    QFile archivo(ruta);
-    if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-        archivo.write(texto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << ruta.toStdString();
-    EXPECT_EQ(texto, QString::fromUtf8(archivo.readAll()));
-}
 
 class ImpresionGenerales : public CatalogosDbTest {
 protected:

@@ -13,7 +13,6 @@
 namespace talvero::test {
 namespace {
 
-const QDate kHoy(2024, 3, 5);
 const QTime kHora(9, 30, 5);
 
 class ImpresionProductosTest : public ProductosDbTest {

@@ -9,8 +9,6 @@
 namespace talvero::test {
 namespace {
 
-const QDate kHoy(2024, 3, 5);
-
 class ImpresionCatalogoTest : public CatalogosDbTest {
 protected:
     void SetUp() override

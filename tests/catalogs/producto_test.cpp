@@ -242,6 +242,24 @@ TEST_F(ProductoTest, ANewSubLineNeedsTheSupervisorPasscode)
     EXPECT_TRUE(ui.messages().isEmpty());
 }
 
+// A new product takes the sub-line it is given: the sub-line remembered is the product shown
+// before, which a new product does not change.
+TEST_F(ProductoTest, ANewProductInANewSubLineNeedsNoPasscode)
+{
+    Parametros.EMP_CambiarPartida = true;
+    abre();
+    p.Inicio();
+    ASSERT_EQ(p.pantalla.nivel[1], QStringLiteral("2111"));
+    p.Alta();
+    p.pantalla.codigo = QStringLiteral("000030");
+    teclea(p.pantalla.descripcion, QStringLiteral("CABLE THW CALIBRE 12"));
+    teclea(p.pantalla.nivel[1], QStringLiteral("2461"));
+    ASSERT_TRUE(p.Guardar()) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(columna(QStringLiteral("000030"), QStringLiteral("SLI_Clave")), QStringLiteral("2461"));
+    Parametros.EMP_CambiarPartida = false;
+}
+
 TEST_F(ProductoTest, DeletingAProductAndARefusedDelete)
 {
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (1, 'PROVEEDOR')"));

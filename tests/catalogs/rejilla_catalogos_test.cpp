@@ -122,8 +122,8 @@ const QList<Catalogo>& catalogos()
     return lista;
 }
 
-struct Escena {
-    explicit Escena(const Catalogo& c) : cat(c.definicion(), rejilla, ventana), usuario(cat, rejilla)
+struct EscenaRejilla {
+    explicit EscenaRejilla(const Catalogo& c) : cat(c.definicion(), rejilla, ventana), usuario(cat, rejilla)
     {
         cat.FijaPadres(c.padres);
         cat.Carga();
@@ -143,18 +143,18 @@ struct Escena {
 };
 
 // What a case does on one catalog: its rows before, its steps, and what must hold after.
-struct Caso {
+struct CasoRejilla {
     const char* nombre;
     std::function<void(const Catalogo&)> prepara;
-    std::function<void(const Catalogo&, Escena&, ScriptedUi&)> pasos;
+    std::function<void(const Catalogo&, EscenaRejilla&, ScriptedUi&)> pasos;
 };
 
-const QList<Caso>& casos()
+const QList<CasoRejilla>& casosRejilla()
 {
-    static const QList<Caso> lista = {
+    static const QList<CasoRejilla> lista = {
         {"la clave mas alta bajo el limite propone el limite; en el limite no propone y rechaza el limite + 1",
          [](const Catalogo& c) { c.escribe(c.limite - 1); },
-         [](const Catalogo& c, Escena& e, ScriptedUi& ui) {
+         [](const Catalogo& c, EscenaRejilla& e, ScriptedUi& ui) {
              e.cat.Alta();
              EXPECT_EQ(e.celda(1, 0), QString::number(c.limite));
              e.usuario.enter();
@@ -178,7 +178,7 @@ const QList<Caso>& casos()
 
         {"una clave repetida se rechaza y no se escribe nada",
          [](const Catalogo& c) { for (int k : rango(1, 3)) c.escribe(k); },
-         [](const Catalogo& c, Escena& e, ScriptedUi& ui) {
+         [](const Catalogo& c, EscenaRejilla& e, ScriptedUi& ui) {
              e.cat.Alta();
              EXPECT_EQ(e.celda(3, 0), QStringLiteral("4"));
              e.usuario.teclea(QStringLiteral("2"));
@@ -199,7 +199,7 @@ const QList<Caso>& casos()
 
         {"cambiar la clave 7 por 8 envia la anterior 7",
          [](const Catalogo& c) { c.escribe(7); },
-         [](const Catalogo& c, Escena& e, ScriptedUi& ui) {
+         [](const Catalogo& c, EscenaRejilla& e, ScriptedUi& ui) {
              e.usuario.captura(0, 0, QStringLiteral("8"));
              ASSERT_EQ(e.escrituras().size(), 1);
              const QVariantList& v = e.escrituras().first().valores;
@@ -217,7 +217,7 @@ const QList<Caso>& casos()
              c.escribe(7);
              c.refiere(7);
          },
-         [](const Catalogo& c, Escena& e, ScriptedUi& ui) {
+         [](const Catalogo& c, EscenaRejilla& e, ScriptedUi& ui) {
              ui.answer(vbNo);
              e.usuario.captura(0, 0, QStringLiteral("8"));
              EXPECT_EQ(e.celda(0, 0), QStringLiteral("7"));
@@ -242,7 +242,7 @@ const QList<Caso>& casos()
 
         {"Baja de un renglon sin datos lo quita sin pregunta ni llamada",
          [](const Catalogo& c) { for (int k : rango(1, 2)) c.escribe(k); },
-         [](const Catalogo& c, Escena& e, ScriptedUi& ui) {
+         [](const Catalogo& c, EscenaRejilla& e, ScriptedUi& ui) {
              e.cat.Alta();
              e.rejilla.FijaTexto(2, 0, QString());
              e.cat.Baja();
@@ -257,19 +257,19 @@ const QList<Caso>& casos()
 
 class RejillaCatalogosTest : public ProductosDbTest, public ::testing::WithParamInterface<std::tuple<int, int>> {};
 
-TEST_P(RejillaCatalogosTest, Caso)
+TEST_P(RejillaCatalogosTest, CasoRejilla)
 {
     const Catalogo& c = catalogos().at(std::get<0>(GetParam()));
-    const Caso& caso = casos().at(std::get<1>(GetParam()));
+    const CasoRejilla& caso = casosRejilla().at(std::get<1>(GetParam()));
     SCOPED_TRACE(std::string(c.nombre) + ": " + caso.nombre);
     c.preparaPadres();
     caso.prepara(c);
-    auto escena = std::make_unique<Escena>(c);
+    auto escena = std::make_unique<EscenaRejilla>(c);
     caso.pasos(c, *escena, ui);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogos, RejillaCatalogosTest,
-                         ::testing::Combine(::testing::Range(0, int(catalogos().size())), ::testing::Range(0, int(casos().size()))),
+                         ::testing::Combine(::testing::Range(0, int(catalogos().size())), ::testing::Range(0, int(casosRejilla().size()))),
                          [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
                              return std::string(catalogos().at(std::get<0>(info.param)).nombre) + "_" +
                                     std::to_string(std::get<1>(info.param));
@@ -292,7 +292,7 @@ TEST_F(ProductosDbTest, DeletingALineAsksTwiceAndTakesItsSubLines)
     linea(2);
     sublinea(2, 5);
     producto(QStringLiteral("P1"), {{QStringLiteral("LIN_Clave"), 1}});
-    Escena e(lineas());
+    EscenaRejilla e(lineas());
     e.rejilla.Coloca(0, 0);
     ui.answer(vbYes);
     e.cat.Baja();
@@ -318,7 +318,7 @@ TEST_F(ProductosDbTest, TheHighestKeyIsKeptPerParent)
 {
     linea(40);
     {
-        Escena e(lineas());
+        EscenaRejilla e(lineas());
         e.rejilla.Coloca(0, 0);
         ui.answer(vbYes);
         ui.answer(vbYes);
@@ -328,16 +328,16 @@ TEST_F(ProductosDbTest, TheHighestKeyIsKeptPerParent)
         EXPECT_EQ(e.celda(0, 0), QStringLiteral("41"));
     }
     {
-        Escena otra(lineas()); // opened again: still 41
+        EscenaRejilla otra(lineas()); // opened again: still 41
         otra.cat.Alta();
         EXPECT_EQ(otra.celda(0, 0), QStringLiteral("41"));
     }
     sublineas().preparaPadres(); // line 6 holds sub-lines up to 99999; line 5 none
-    Escena seis(sublineas());
+    EscenaRejilla seis(sublineas());
     seis.cat.FijaPadres({6});
     seis.cat.Carga();
     EXPECT_EQ(seis.cat.UltimaClave(), 99999);
-    Escena cinco(sublineas());
+    EscenaRejilla cinco(sublineas());
     cinco.cat.Alta();
     EXPECT_EQ(cinco.celda(0, 0), QStringLiteral("1"));
 }

@@ -39,15 +39,6 @@ namespace {
 
 using namespace cajaProveedor;
 
-void teclea(const QString& texto)
-{
-    for (QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-void tecla(Qt::Key k)
-{
-    QTest::keyClick(QApplication::focusWidget(), k);
-}
-
 using VentanasGenerales = CatalogosGeneralesTest;
 
 TEST_F(VentanasGenerales, WarehouseTypedIntoTheGridIsStoredOnceItsAccountIsConfirmed)
@@ -162,6 +153,42 @@ TEST_F(VentanaProveedores, SupplierTypedIntoTheWindowIsSavedWithGuardar)
     QTest::qWait(50);
     EXPECT_EQ(ventana.rtxtbox1[Clave]->text(), QStringLiteral("2"));
     EXPECT_EQ(QApplication::focusWidget(), ventana.Option1[0]);
+}
+
+// Inside the main window, Tab goes through the address as it reads on screen, and the state
+// list finds the state whose name begins with what is typed.
+TEST_F(VentanaProveedores, TabFollowsTheAddressAndTheStateListFindsWhatIsTyped)
+{
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    principal.resize(1200, 800);
+    muestraActiva(principal);
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    Despachador::RegistraVentanasCatalogos();
+    Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
+    QTest::qWait(20);
+    auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
+    ASSERT_NE(ventana, nullptr);
+    // It opens on a field of its own, not on its toolbar.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(ventana->BtnBarra1->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+    const QList<QWidget*> orden{ventana->rtxtbox1[Nombre], ventana->rtxtbox1[Calle], ventana->rtxtbox1[NumExterior],
+                                ventana->rtxtbox1[NumInterior], ventana->rtxtbox1[Colonia], ventana->rtxtbox1[Ciudad],
+                                ventana->rtxtbox1[Municipio], ventana->combo1[2]};
+    orden.first()->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    for (int i = 1; i < orden.size(); ++i) {
+        tecla(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), orden.at(i)) << i;
+    }
+    ventana->combo1[2]->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(ventana->combo1[2], QStringLiteral("jal"));
+    EXPECT_EQ(ventana->combo1[2]->text(), QStringLiteral("JALISCO"));
+    mdi->closeAllSubWindows();
+    QApplication::processEvents();
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
 }
 
 // A required field left empty is refused when it is left, and the focus stays there.

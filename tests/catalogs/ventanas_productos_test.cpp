@@ -29,11 +29,6 @@
 namespace talvero::test {
 namespace {
 
-void teclea(const QString& texto)
-{
-    for (QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-
 using VentanasProductosTest = ProductosDbTest;
 
 TEST_F(VentanasProductosTest, TreeMovesDownToTheSubLinesOfARowAndBack)

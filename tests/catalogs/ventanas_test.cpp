@@ -21,15 +21,6 @@ namespace talvero::test {
 namespace {
 
 // Keys go where the focus is, as on a desktop.
-void teclea(const QString& texto)
-{
-    for (QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-}
-void tecla(Qt::Key k)
-{
-    QTest::keyClick(QApplication::focusWidget(), k);
-}
-
 using VentanasCatalogosTest = CatalogosDbTest;
 
 TEST_F(VentanasCatalogosTest, GenreTypedIntoTheWindowIsStored)

@@ -220,15 +220,30 @@ TEST_F(BtnBarraTest, LetterLFollowsViCERRARNotTheVisibleButton)
     EXPECT_EQ(log.raised, QStringList({"Cerrar", "Cancelar"}));
 }
 
-TEST_F(BtnBarraTest, EscRaisesKeyDownOnceAndNoClick)
+// Esc reaches the window once; a window that takes the focus elsewhere with it (back to its
+// grid) keeps the bar from acting. Left in the bar, Esc does what the status bar promises:
+// Salir, or Cancelar while Cancelar shows.
+TEST_F(BtnBarraTest, EscRaisesKeyDownOnceAndThenSalirWhenTheFocusStaysInTheBar)
 {
     ClickLog log(bar);
     QList<int> codes;
-    QObject::connect(bar, &BtnBarra::KeyDown, [&](int& code, int& shift) { codes << code << shift; });
+    bool alCampo = true;
+    QObject::connect(bar, &BtnBarra::KeyDown, [&](int& code, int& shift) {
+        codes << code << shift;
+        if (alCampo) field->setFocus();
+    });
     b(Guardar)->setFocus();
     QTest::keyClick(b(Guardar), Qt::Key_Escape);
     EXPECT_EQ(codes, QList<int>({27, 0}));
     EXPECT_TRUE(log.raised.isEmpty());
+
+    alCampo = false;
+    b(Guardar)->setFocus();
+    QTest::keyClick(b(Guardar), Qt::Key_Escape);
+    bar->setViCANCELAR(true);
+    b(Guardar)->setFocus();
+    QTest::keyClick(b(Guardar), Qt::Key_Escape);
+    EXPECT_EQ(log.raised, QStringList({"Cerrar", "Cancelar"}));
 }
 
 TEST_F(BtnBarraTest, AltAndTheAccessLetterClickTheVisibleEnabledButton)

@@ -6,6 +6,7 @@
 #include "core/sesion/usuariosesion.h"
 #include "core/ui/frmpasswordsupervisor.h"
 #include "support/testdb.h"
+#include "support/ventanas.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,6 +171,30 @@ TEST_F(FechaProcesoTest, ThirdWrongSupervisorPasscodeClosesTheChangeWindow)
     QTest::mouseClick(otra.btnAceptar, Qt::LeftButton);
     EXPECT_EQ(otra.result(), QDialog::Accepted);
     EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("Nueva12")));
+}
+
+// A company without a supervisor passcode sets its first one in the passcode window: there is
+// no current one to type, the current box is closed and Aceptar opens with the new ones. Once
+// it has one, an empty current passcode changes nothing.
+TEST_F(FechaProcesoTest, TheFirstSupervisorPasscodeIsSetWithoutACurrentOne)
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_ClaveSupervisorAlmacen = NULL WHERE EMP_Clave = 1"));
+    ASSERT_FALSE(HayClaveSupervisor());
+    frmPasswordSupervisor ventana;
+    test::muestraActiva(ventana);
+    EXPECT_FALSE(ventana.txtPass[0]->isEnabled());
+    ventana.txtPass[1]->setFocus();
+    QTest::keyClicks(ventana.txtPass[1], QStringLiteral("Almacen22"));
+    ventana.txtPass[2]->setFocus();
+    QTest::keyClicks(ventana.txtPass[2], QStringLiteral("Almacen22"));
+    ASSERT_TRUE(ventana.btnAceptar->isEnabled());
+    QTest::mouseClick(ventana.btnAceptar, Qt::LeftButton);
+    EXPECT_EQ(ventana.result(), QDialog::Accepted) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(HayClaveSupervisor());
+    EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("Almacen22")));
+    EXPECT_EQ(CambiaClaveSupervisor(QString(), QStringLiteral("Otra123"), QStringLiteral("Otra123")),
+              CambioClaveSupervisor::ActualIncorrecta);
+    EXPECT_TRUE(ComparaClaveSupervisor(QStringLiteral("Almacen22")));
 }
 
 TEST_F(FechaProcesoTest, OwnPasswordChange)

@@ -5,6 +5,7 @@
 #include "core/platform/settings.h"
 #include "core/platform/ui.h"
 #include "core/ui/frmautusuariocaja.h"
+#include "core/ui/teclado.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,6 +53,23 @@ TEST_F(FrmAutUsuarioCajaTest, FallbackOpensAndANewPasscodeIsWritten)
 
     QTest::mouseClick(d.btnACEPTAR, Qt::LeftButton);
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// By keys alone, under the program's keyboard rules: Enter judges the passcode and takes the
+// focus to Aceptar, and Enter there presses it.
+TEST_F(FrmAutUsuarioCajaTest, EnterOnAceptarAcceptsThePasscode)
+{
+    rGenerales::InstalaTecladoComun();
+    FrmAutUsuarioCaja d(ruta, QLatin1String(kRespaldoAutUsuarioCaja));
+    d.show();
+    d.activateWindow();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    teclea(d.txtCONTRASENA, QStringLiteral("tvn4826rb"));
+    ASSERT_TRUE(d.btnACEPTAR->hasFocus());
+    QTest::keyClick(d.btnACEPTAR, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.isVisible());
 }
 
 TEST_F(FrmAutUsuarioCajaTest, ThirdWrongEntryClosesTheDialog)

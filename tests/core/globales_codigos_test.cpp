@@ -40,6 +40,8 @@ TEST(GlobalesCodigosTest, FitsAndChecksCodes)
         {"999 99 XXXX", "1A2 3 WXYZ", "1A2 03 WXYZ", 1},   // a letter under 9
         {"999 99 XXXX", "12 3 A-BC", "012 03 A-BC", 1},    // neither letter nor digit
         {"999 99 XXXX", "1234 3 ABCD", "234 03 ABCD", 0},  // the rightmost characters kept
+        {"99 99 999 9999", "02060010001", "02 06 001 0001", 0}, // typed without blanks: level by level
+        {"999 99 XXXX", "12345abc1", "123 45 ABC1", 0},
         {"999 99 XXXX", "000 00 ABCD", "000 00 ABCD", 1},  // a zero level before any letter
         {"999 99 XXXX", "  5 1 zzzz ", "005 01 ZZZZ", 0},
         {"XXX 99", "ABC 00", "ABC 00", 0},                 // zeros after a letter are a value

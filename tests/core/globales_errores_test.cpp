@@ -20,7 +20,7 @@ namespace native = talvero::db::native;
 
 namespace {
 
-const QString kTituloAcceso = QStringLiteral("Error de Acceso a la Base de Datos");
+const QString kTituloErrorAcceso = QStringLiteral("Error de Acceso a la Base de Datos");
 const QString kPreguntaConexion =
     QStringLiteral("Se perdio la conexión con la base de datos.  ¿Desea intentar conectarse de nuevo...? ");
 
@@ -60,7 +60,7 @@ TEST_F(ManejaErrorADOTest, EachNativeNumberAsTheHandlerReportsIt)
          {native::DuplicateKey, native::StatementTerminated},
          {duplicado},
          vbCritical,
-         kTituloAcceso,
+         kTituloErrorAcceso,
          0},
         {"reference then terminated",
          {native::ReferenceViolated, native::StatementTerminated},
@@ -80,7 +80,7 @@ TEST_F(ManejaErrorADOTest, EachNativeNumberAsTheHandlerReportsIt)
          {2812},
          {QStringLiteral("Error número: 2812, descripción 2812")},
          vbCritical,
-         kTituloAcceso,
+         kTituloErrorAcceso,
          0},
     };
     for (const Caso& caso : casos) {

@@ -2,6 +2,7 @@
 #include "core/servicios/globales_fechas.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/platform/ui.h"
+#include "support/decimales.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,14 @@ using namespace talvero;
 
 namespace {
 
-Decimal d(const char* text) { return Decimal::parse(QString::fromLatin1(text)).value(); }
+using talvero::test::D;
 
 }  // namespace
 
 TEST(GlobalesNumerosTest, ReadsAmountsAndPadsWithZeros)
 {
-    EXPECT_EQ(GLOBALES::ValorMoneda(u"$ 1,234.50"), d("1234.5"));
-    EXPECT_EQ(GLOBALES::ValorMoneda(u"$-1,000"), d("-1000"));
+    EXPECT_EQ(GLOBALES::ValorMoneda(u"$ 1,234.50"), D("1234.5"));
+    EXPECT_EQ(GLOBALES::ValorMoneda(u"$-1,000"), D("-1000"));
     EXPECT_EQ(GLOBALES::ValorMoneda(u"MXN 5"), Decimal());
 
     struct Case {
@@ -87,18 +88,18 @@ TEST(GlobalesNumerosTest, AmountInWords)
     ScopedUi scoped(&ui);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
-        EXPECT_EQ(GLOBALES::NumeroALetras(d(c.amount)), QString::fromLatin1(c.words));
+        EXPECT_EQ(GLOBALES::NumeroALetras(D(c.amount)), QString::fromLatin1(c.words));
     }
     EXPECT_EQ(ui.beeps(), 0);
 
-    EXPECT_EQ(GLOBALES::NumeroALetras(d("123.45"), QStringLiteral("DOLARES/USD")),
+    EXPECT_EQ(GLOBALES::NumeroALetras(D("123.45"), QStringLiteral("DOLARES/USD")),
               QStringLiteral("(CIENTO VEINTITRES DOLARES 45/100 USD)"));
-    EXPECT_EQ(GLOBALES::NumeroALetras(d("123.45"), QStringLiteral("DOLARES")),
+    EXPECT_EQ(GLOBALES::NumeroALetras(D("123.45"), QStringLiteral("DOLARES")),
               QStringLiteral("(CIENTO VEINTITRES DOLARES 45/100)"));
 
     // From 10^15 up (also when the fifth of a cent reaches it) the amount has no words.
-    EXPECT_EQ(GLOBALES::NumeroALetras(d("1000000000000000")), QString());
-    EXPECT_EQ(GLOBALES::NumeroALetras(d("999999999999999.999")), QString());
+    EXPECT_EQ(GLOBALES::NumeroALetras(D("1000000000000000")), QString());
+    EXPECT_EQ(GLOBALES::NumeroALetras(D("999999999999999.999")), QString());
     EXPECT_EQ(ui.beeps(), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
+#include "support/decimales.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@ using namespace talvero::MenuModulo;
 
 namespace {
 
-Decimal d(const char* text) { return Decimal::parse(QString::fromLatin1(text)).value(); }
+using talvero::test::D;
 
 // Sets an environment variable for one test.
 class ScopedEnv {
@@ -74,7 +75,7 @@ TEST(MenuModuloLectoresTest, NullSafeReaders)
     const QVariant null;
     EXPECT_EQ(NzTexto(null, QStringLiteral("   ")), QStringLiteral("   "));
     EXPECT_EQ(NzTexto(QStringLiteral("  abc ")), QStringLiteral("abc"));
-    EXPECT_EQ(NzTexto(QVariant::fromValue(d("115.9900"))), QStringLiteral("115.99"));
+    EXPECT_EQ(NzTexto(QVariant::fromValue(D("115.9900"))), QStringLiteral("115.99"));
     EXPECT_EQ(NzTexto(QVariant(qlonglong(5))), QStringLiteral("5"));
     EXPECT_EQ(NzTexto(QDateTime(QDate(2024, 1, 31), QTime(0, 0))), QStringLiteral("31/01/2024"));
 
@@ -89,7 +90,7 @@ TEST(MenuModuloLectoresTest, NullSafeReaders)
 
     EXPECT_EQ(NzLargo(null, 9), 9);
     EXPECT_EQ(NzLargo(QStringLiteral("7 5"), 9), 75);
-    EXPECT_EQ(NzLargo(QVariant::fromValue(d("12.5")), 9), 12);
+    EXPECT_EQ(NzLargo(QVariant::fromValue(D("12.5")), 9), 12);
     EXPECT_EQ(NzLargo(QVariant(qlonglong(3000000000LL)), 9), 9);
     EXPECT_EQ(NzEntero(QStringLiteral("40000"), 9), 9);
     EXPECT_EQ(NzEntero(QVariant(qlonglong(-7)), 9), -7);
@@ -98,8 +99,8 @@ TEST(MenuModuloLectoresTest, NullSafeReaders)
     EXPECT_EQ(NzDoble(QVariant(1e20), 9), 1e20);
 
     EXPECT_EQ(NzDecimal(null, Decimal(3)), Decimal(3));
-    EXPECT_EQ(NzDecimal(QVariant::fromValue(d("115.99"))), d("115.99"));
-    EXPECT_EQ(NzDecimal(QVariant(0.1)), d("0.1"));
+    EXPECT_EQ(NzDecimal(QVariant::fromValue(D("115.99"))), D("115.99"));
+    EXPECT_EQ(NzDecimal(QVariant(0.1)), D("0.1"));
     EXPECT_EQ(NzDecimal(QStringLiteral("1,234")), Decimal(1));
 }
 

@@ -1,6 +1,7 @@
 // The leading-number reading, the roundings and the month and weekday texts.
 #include "core/platform/ui.h"
 #include "core/servicios/rgenerales.h"
+#include "support/decimales.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -9,7 +10,7 @@ using namespace talvero;
 
 namespace {
 
-Decimal d(const char* text) { return Decimal::parse(QString::fromLatin1(text)).value(); }
+using talvero::test::D;
 
 }  // namespace
 
@@ -34,11 +35,11 @@ TEST(RGeneralesValTest, ReadsTheLeadingNumber)
     EXPECT_TRUE(std::isinf(rGenerales::Val(u"1E400")));
     EXPECT_EQ(rGenerales::Val(u"1E-400"), 0.0);
     // Exact: no binary fraction creeps into amounts.
-    EXPECT_EQ(rGenerales::ValDecimal(QStringLiteral("1004.997")), d("1004.997"));
+    EXPECT_EQ(rGenerales::ValDecimal(QStringLiteral("1004.997")), D("1004.997"));
     EXPECT_EQ(rGenerales::ValDecimal(QStringLiteral("1E40")), Decimal());
     EXPECT_EQ(rGenerales::ValDecimal(QVariant(12)), Decimal(12));
-    EXPECT_EQ(rGenerales::ValDecimal(QVariant::fromValue(d("3.25"))), d("3.25"));
-    EXPECT_EQ(rGenerales::ValDecimal(QVariant(0.1)), d("0.1"));
+    EXPECT_EQ(rGenerales::ValDecimal(QVariant::fromValue(D("3.25"))), D("3.25"));
+    EXPECT_EQ(rGenerales::ValDecimal(QVariant(0.1)), D("0.1"));
     EXPECT_EQ(rGenerales::ValDecimal(QVariant(QStringLiteral(" 7 5x"))), Decimal(75));
 }
 
@@ -60,7 +61,7 @@ TEST(RGeneralesRedondeoTest, RoundsAsTheOriginalAddends)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(c.f(d(c.in)), d(c.out));
+        EXPECT_EQ(c.f(D(c.in)), D(c.out));
     }
 }
 
@@ -75,7 +76,7 @@ TEST(RGeneralesRedondeoTest, ReadsTypedAmounts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
-        EXPECT_EQ(rGenerales::QuitaComas(QString::fromLatin1(c.in)), d(c.out));
+        EXPECT_EQ(rGenerales::QuitaComas(QString::fromLatin1(c.in)), D(c.out));
     }
 }
 

@@ -199,6 +199,32 @@ TEST_F(VentanasEntrada, OtraOrdenSeCambiaAlGuardarYUnaFechaFuturaEsHoy)
     EXPECT_EQ(w->rtxtbox1[kFecha]->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
+// Opening the window on a stored receipt dated before the process date asks nothing and keeps
+// its date; a date typed before the process date is asked about, and No gives the receipt back
+// its own date.
+TEST_F(VentanasEntrada, UnaEntradaGuardadaConservaSuFechaAnteriorALaDeProceso)
+{
+    orden(35, 1, 1, {{"A001", "4", "10"}});
+    Inventario::DatosEntrada e = deOrden(35, 1, QDate(2024, 3, 5));
+    ASSERT_TRUE(guarda(e, true));
+    gFechaProceso = QDateTime(QDate(2024, 3, 15), QTime(0, 0));
+    EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->rtxtbox1[kFolio]->text(), QStringLiteral("1"));
+    w->rtxtbox1[kFecha]->setFocus(Qt::TabFocusReason);
+    QTest::qWait(10);
+    w->rtxtbox1[kObservaciones]->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->rtxtbox1[kFecha]->text(), QStringLiteral("05/03/2024"));
+
+    ui.answer(vbNo);
+    teclea(w->rtxtbox1[kFecha], QStringLiteral("04/03/2024"), w->rtxtbox1[kObservaciones]);
+    EXPECT_EQ(ui.messages().value(0).left(45), QStringLiteral("La fecha mínima de proceso es mayor a la indi"));
+    EXPECT_EQ(w->rtxtbox1[kFecha]->text(), QStringLiteral("05/03/2024"));
+    gFechaProceso = noDate();
+}
+
 TEST_F(VentanasEntrada, LasCeldasDeLaRejilla)
 {
     orden(35, 1, 1, {{"A001", "3", "10"}, {"A002", "4", "20"}});

@@ -4,7 +4,7 @@
 // invoice archive folder of its own; helpers that take an order in, save, post and read back.
 #pragma once
 
-#include "golden.h"
+#include "support/golden.h"
 
 #include "core/db/connection.h"
 #include "core/platform/printer.h"

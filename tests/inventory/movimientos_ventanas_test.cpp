@@ -120,6 +120,30 @@ TEST_F(VentanasMovimientos, OtraSalidaDesdeSuMenu)
     EXPECT_FALSE(w->btnPROCESAR->isEnabled());
 }
 
+// The folio of a new other movement, left as it was or changed to one that no stored movement
+// has, keeps the header typed so far.
+TEST_F(VentanasMovimientos, LeavingTheFolioOfANewMovementKeepsItsHeader)
+{
+    existencia(1, 1, "10", "5");
+    auto* w = abre<frmOtrasEntradasSalidas>(QStringLiteral("Inventario7"), QStringLiteral("frmOtrasEntradasSalidas"));
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->Logica().btnALTAClick();
+    QApplication::processEvents();
+    QTest::mouseClick(w->opcSALIDA, Qt::LeftButton);
+    escribe(*w, mva::kTipo, QStringLiteral("1"));
+    escribe(*w, mva::kOrigen, QStringLiteral("1"));
+    escribe(*w, mva::kAlmacen, QStringLiteral("1"));
+    for (const char* folio : {"1", "5"}) {
+        SCOPED_TRACE(folio);
+        escribe(*w, mva::kFolio, QString::fromLatin1(folio));
+        EXPECT_EQ(w->stxtCES.at(mva::kFolio)->text(), QString::fromLatin1(folio));
+        EXPECT_EQ(w->stxtCES.at(mva::kTipo)->text(), QStringLiteral("1"));
+        EXPECT_EQ(w->stxtCES.at(mva::kAlmacen)->text(), QStringLiteral("1"));
+        EXPECT_EQ(texto(*w, "slblCES(2)"), QStringLiteral("ALMACÉN 1"));
+    }
+}
+
 TEST_F(VentanasMovimientos, DevolucionDesdeSuMenu)
 {
     existencia(1, 1, "20", "5");

@@ -2,7 +2,7 @@
 // the stock reports, which compare their printouts with golden texts (golden.h).
 #pragma once
 
-#include "golden.h"
+#include "support/golden.h"
 #include "inventario_fixture.h"
 
 #include "core/platform/printer.h"

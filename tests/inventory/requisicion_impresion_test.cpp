@@ -2,7 +2,7 @@
 // one row, two rows with a fraction (cancelled, of a warehouse without a work), the new window's
 // rows of quantity 0 left out; the listing's summary, its detail grouped by date over two
 // warehouses, and a cancel in the middle of the detail.
-#include "golden.h"
+#include "support/golden.h"
 #include "requisicion_fixture.h"
 
 #include "inventory/requisicion_listado.h"

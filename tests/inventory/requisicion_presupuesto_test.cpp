@@ -200,6 +200,35 @@ TEST_F(Presupuesto, LasCuentasExentasNoPidenPresupuesto)
     EXPECT_TRUE((*v)->CuentaMayorSeValida());
 }
 
+// The classic window keeps the account it gives a line; one it could not make a postable account
+// of (no alternate item of the destination and no classification placed: "51") is the clerk's to
+// complete. A destination whose alternate item names an account gives the line that account.
+TEST_F(Presupuesto, LaCuentaQueLaVentanaNoFormoLaCompletaElUsuario)
+{
+    existencia(1, 1, "10", "2");
+    existencia(2, 1, "10", "2");
+    gCnn.execute(QStringLiteral("INSERT INTO INV_DestinosPartidas (EMP_Clave, INV_DestinoClave, INV_DestinoNombre, "
+                                "INV_DestinoPartidaAlterna) VALUES (1, 2, 'POZO 14 LA LOMA', '5121 001 002')"));
+    auto v = ventana(VarianteRequisicion::Clasica());
+    Requisicion& r = **v;
+    encabezado(*v, 1);
+    ASSERT_TRUE(r.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(v->rejilla.TextMatrix(1, r.col.ColCuenta1), QStringLiteral("51"));
+    ASSERT_TRUE(r.TecleaCelda(1, r.col.ColCuenta1, QStringLiteral("5121"))) << ui.messages().join(u'|').toStdString();
+    ASSERT_TRUE(r.TecleaCelda(1, r.col.ColCuenta1 + 1, QStringLiteral("1")));
+    ASSERT_TRUE(r.TecleaCelda(1, r.col.ColCuenta1 + 2, QStringLiteral("1")));
+    EXPECT_EQ(r.CodigoRenglon(1, ModContabilidad::tipoCuenta), QStringLiteral("5121 001 001"));
+    // A postable account stays as it is.
+    EXPECT_FALSE(r.TecleaCelda(1, r.col.ColCuenta1 + 2, QStringLiteral("2")));
+    EXPECT_EQ(r.CodigoRenglon(1, ModContabilidad::tipoCuenta), QStringLiteral("5121 001 001"));
+
+    auto otra = ventana(VarianteRequisicion::Clasica());
+    Requisicion& q = **otra;
+    encabezado(*otra, 1, 2);
+    ASSERT_TRUE(q.TecleaCelda(1, 0, codigo(2))) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(q.CodigoRenglon(1, ModContabilidad::tipoCuenta), QStringLiteral("5121 001 002"));
+}
+
 // A row's account of the last level needs a budget row of an account that begins with it.
 TEST_F(Presupuesto, ElRenglonPideUnPresupuestoQueEmpieceConSuCuenta)
 {

@@ -13,6 +13,7 @@
 #include "inventory/ui/listadomovimientos.h"
 #include "inventory/ui/registro_inventario.h"
 #include "inventory/ui/solicautalmacen.h"
+#include "support/contabilidad.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/principal_demo.h"
 #include "support/ventanas.h"
@@ -188,6 +189,37 @@ TEST_F(VentanasRequisicion, SeCapturaYSeProcesaEnCadaVentana)
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("4"));
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 2, 999999, 1)->existencia, D("17"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_TipoDocumento = 3")), 4);
+}
+
+// With the accounting link, the name typed in Recibe stays whole: its letters are changes of
+// the box, and none of them sends the focus on to the ledger account.
+TEST_F(VentanasRequisicion, RecibeKeepsEveryLetterTyped)
+{
+    ContabilidadPrueba conta;
+    Parametros.EMP_EnlaceContable = true;
+    Parametros.EMP_DBaseContableCta = conta.enlace();
+    gBaseContableDisponible = true;
+    conta.mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XXX"));
+    gNivelesCuenta = {4, 3, 3};
+    gNivelesCCosto = {2, 3};
+    const struct Restaura {
+        ~Restaura()
+        {
+            Parametros.EMP_EnlaceContable = false;
+            gBaseContableDisponible = false;
+        }
+    } restaura;
+    Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
+    ASSERT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
+    if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) pulsa(w->BtnBarra1->boton(barra::Alta));
+    teclea(w->stxtCES.at(rqa::kTipo), QStringLiteral("1"));
+    sText* recibe = w->stxtCES.at(rqa::kRecibe);
+    recibe->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(recibe, QStringLiteral("PEDRO MARTÍNEZ"));
+    EXPECT_EQ(recibe->text(), QStringLiteral("PEDRO MARTÍNEZ"));
+    EXPECT_TRUE(recibe->hasFocus());
 }
 
 // The warehouse desk hands an authorised request to the classic window: a new exit of the

@@ -10,6 +10,8 @@
 #include "mainwin/ui/frmempresas.h"
 #include "mainwin/ui/frmlogin.h"
 #include "mainwin/ui/frmmain.h"
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/chameleonbutton.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,7 +27,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace talvero {
@@ -259,6 +263,16 @@ protected:
         return arranque.principal();
     }
 
+    // The same, with the main window the active one, as a clerk finds it to type.
+    frmMAIN* sesionActiva(Arranque& arranque)
+    {
+        frmMAIN* principal = sesion(arranque);
+        if (!principal) return nullptr;
+        QApplication::setActiveWindow(principal);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(principal));
+        return principal;
+    }
+
     // Once the main window has gone: the session's row is gone and the company list is back.
     void sesionTerminada(Arranque& arranque)
     {
@@ -320,10 +334,8 @@ TEST_F(MenuPrincipalTest, LoginBuildsTheMenuAndItsOptionsOpen)
 TEST_F(MenuPrincipalTest, TheMenuBarIsReachedFromTheKeyboard)
 {
     Arranque arranque;
-    frmMAIN* principal = sesion(arranque);
+    frmMAIN* principal = sesionActiva(arranque);
     ASSERT_NE(principal, nullptr);
-    QApplication::setActiveWindow(principal);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
     QMenuBar* barra = principal->Menu->menuBar();
     ASSERT_NE(barra, nullptr);
     auto abierto = [&]() -> QString {
@@ -356,6 +368,128 @@ TEST_F(MenuPrincipalTest, TheMenuBarIsReachedFromTheKeyboard)
     QTest::keyClick(principal, Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(abierto(), "A&dministración");
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    principal->close();
+}
+
+// A document window as the program builds them: its record toolbar first, then its fields, made
+// in another order than they stand on screen (the folio box, right of the first row, was made
+// last). Every click of the bar is noted.
+class VentanaConBarra : public QWidget {
+public:
+    VentanaConBarra()
+    {
+        auto* raiz = new QVBoxLayout(this);
+        barra = new BtnBarra(this);
+        auto* fila1 = new QHBoxLayout;
+        auto* fila2 = new QHBoxLayout;
+        for (const char* nombre : {"fecha", "proveedor", "almacen", "folio"})
+            campos[QLatin1String(nombre)] = new QLineEdit(this);
+        fila1->addWidget(campos["fecha"]);
+        fila1->addWidget(campos["folio"]);
+        fila2->addWidget(campos["proveedor"]);
+        fila2->addWidget(campos["almacen"]);
+        raiz->addLayout(fila1);
+        raiz->addLayout(fila2);
+        raiz->addWidget(barra);
+        setTabOrder(barra, campos["proveedor"]);
+        setTabOrder(campos["proveedor"], campos["folio"]);
+        setTabOrder(campos["folio"], campos["almacen"]);
+        setTabOrder(campos["almacen"], campos["fecha"]);
+        barra->boton(barra::Alta)->setFocus();
+        const std::pair<void (BtnBarra::*)(), const char*> eventos[] = {
+            {&BtnBarra::btnALTAClick, "Alta"}, {&BtnBarra::btnOTROClick, "Otro"}, {&BtnBarra::btnSIGUIENTEClick, "Sig"}};
+        for (const auto& [evento, nombre] : eventos)
+            connect(barra, evento, this, [this, n = QString::fromLatin1(nombre)] { pulsados << n; });
+    }
+    BtnBarra* barra;
+    QHash<QString, QLineEdit*> campos;
+    QStringList pulsados;
+    // As the catalog windows do: each activation shows the record and leaves the focus on the
+    // toolbar (while true).
+    static inline bool barraAlActivarse = false;
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        QWidget::changeEvent(e);
+        if (barraAlActivarse && e->type() == QEvent::ActivationChange && isActiveWindow())
+            QTimer::singleShot(0, this, [this] { barra->boton(barra::Otro)->setFocus(); });
+    }
+};
+
+// The activation of a window comes from the event loop, later under a busy machine: the focus is
+// waited for a while.
+void esperaFoco(QWidget* esperado)
+{
+    for (int i = 0; i < 100 && QApplication::focusWidget() != esperado; ++i) QTest::qWait(20);
+}
+
+// The window that has the focus owns its keys: Tab follows the fields as they stand on screen,
+// Alt with a letter of its toolbar presses its button (Alta, Otro, Sig), not the menu bar's menu
+// of the same letter (Almacén, Compras, Solicitudes), and opened while the main window is not
+// active it still starts on its first field.
+TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
+{
+    Arranque arranque;
+    frmMAIN* principal = sesionActiva(arranque);
+    ASSERT_NE(principal, nullptr);
+    QMenuBar* barra = principal->Menu->menuBar();
+    ASSERT_NE(barra, nullptr);
+    Despachador::RegistraVentana("Kardex", [] { return new VentanaConBarra; });
+    accionDe(barra, "RepInvfisico2")->trigger();
+    QTest::qWait(20);
+    auto* w = static_cast<VentanaConBarra*>(Despachador::VentanaAbierta("Kardex"));
+    ASSERT_NE(w, nullptr);
+    // (Opening on a field with the main window active is checked on the supplier window.)
+    w->campos["fecha"]->setFocus(Qt::OtherFocusReason);
+    esperaFoco(w->campos["fecha"]);
+
+    QStringList recorrido;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (auto it = w->campos.cbegin(); it != w->campos.cend(); ++it)
+            if (it.value() == QApplication::focusWidget()) recorrido << it.key();
+    }
+    EXPECT_EQ(recorrido, (QStringList{"folio", "proveedor", "almacen"}));
+
+    const auto menuAbierto = [&] {
+        QAction* a = barra->activeAction();
+        return a && a->menu() && a->menu()->isVisible();
+    };
+    w->campos["fecha"]->setFocus();
+    for (Qt::Key tecla : {Qt::Key_A, Qt::Key_O, Qt::Key_S}) {
+        QTest::keyClick(QApplication::focusWidget(), tecla, Qt::AltModifier);
+        QTest::qWait(10);
+        EXPECT_FALSE(menuAbierto()) << tecla;
+        if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+    }
+    EXPECT_EQ(w->pulsados, (QStringList{"Alta", "Otro", "Sig"}));
+
+    // Opened while the main window is not active (another program had the screen): once the
+    // main window is active again, the window starts on its first field all the same.
+    principal->mdiArea()->closeAllSubWindows();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VentanaConBarra::barraAlActivarse = true;
+    QWidget otra;
+    otra.show();
+    QApplication::setActiveWindow(&otra);
+    accionDe(barra, "RepInvfisico2")->trigger();
+    QTest::qWait(20);
+    w = static_cast<VentanaConBarra*>(Despachador::VentanaAbierta("Kardex"));
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(principal);
+    esperaFoco(w->campos["fecha"]);
+    EXPECT_EQ(QApplication::focusWidget(), w->campos["fecha"]);
+    // Later activations are the clerk's coming back: the window alone decides (this one, its toolbar).
+    w->campos["almacen"]->setFocus();
+    QApplication::setActiveWindow(&otra);
+    QTest::qWait(10);
+    QApplication::setActiveWindow(principal);
+    QTest::qWait(30);
+    EXPECT_NE(w->focusWidget(), w->campos["fecha"]);
+    VentanaConBarra::barraAlActivarse = false;
+    principal->mdiArea()->closeAllSubWindows();
     principal->close();
 }
 

@@ -7,17 +7,13 @@
 #include "core/documento/ccuerpodetalle.h"
 #include "cotizaciones_fixture.h"
 #include "purchasing/cotizacion_respuesta.h"
+#include "support/decimales.h"
 
 namespace talvero::test {
 namespace {
 
 using namespace RespuestaCotizacion;
 using Cotizaciones::LlaveCotizacion;
-
-Decimal d(const char* texto)
-{
-    return *Decimal::parse(QString::fromLatin1(texto));
-}
 
 TEST(TotalesCotizacionTest, AmountsTaxesAndTheCentRule)
 {
@@ -29,30 +25,30 @@ TEST(TotalesCotizacionTest, AmountsTaxesAndTheCentRule)
     };
     const Caso casos[] = {
         // 2.5 x 3.333 = 8.3325: the amount is 8.33.
-        {"2.5", "3.333", d("16"), 2, "8.33", "1.33", "8.33", "1.33", "9.66"},
+        {"2.5", "3.333", D("16"), 2, "8.33", "1.33", "8.33", "1.33", "9.66"},
         // A total ending in .01 loses a cent of tax; one ending in .99 gains one.
-        {"1", "100.01", d("16"), 2, "100.01", "16", "100.01", "15.99", "116"},
-        {"1", "86.2", d("16"), 2, "86.2", "13.79", "86.2", "13.8", "100"},
+        {"1", "100.01", D("16"), 2, "100.01", "16", "100.01", "15.99", "116"},
+        {"1", "86.2", D("16"), 2, "86.2", "13.79", "86.2", "13.8", "100"},
         // Without tax the cents stay.
-        {"1", "100.01", d("0"), 2, "100.01", nullptr, "100.01", "0", "100.01"},
+        {"1", "100.01", D("0"), 2, "100.01", nullptr, "100.01", "0", "100.01"},
         {"1", "86.99", std::nullopt, 2, "86.99", nullptr, "86.99", "0", "86.99"},
         // Four-decimal taxes on the line; the sums still round to cents.
-        {"2.5", "3.333", d("16"), 4, "8.33", "1.3328", "8.33", "1.33", "9.66"},
+        {"2.5", "3.333", D("16"), 4, "8.33", "1.3328", "8.33", "1.33", "9.66"},
     };
     for (const Caso& c : casos) {
         QList<Renglon> renglones(1);
-        renglones[0].cantidad = d(c.cantidad);
-        renglones[0].precio = d(c.precio);
+        renglones[0].cantidad = D(c.cantidad);
+        renglones[0].precio = D(c.precio);
         renglones[0].tasa = c.tasa;
         const Totales t = CalculaTotales(renglones, c.decimales);
         const std::string id = std::string(c.cantidad) + " x " + c.precio;
-        EXPECT_EQ(renglones[0].importe, d(c.importe)) << id;
+        EXPECT_EQ(renglones[0].importe, D(c.importe)) << id;
         EXPECT_EQ(renglones[0].impuesto.has_value(), c.impuestoRenglon != nullptr) << id;
-        if (c.impuestoRenglon) EXPECT_EQ(*renglones[0].impuesto, d(c.impuestoRenglon)) << id;
+        if (c.impuestoRenglon) EXPECT_EQ(*renglones[0].impuesto, D(c.impuestoRenglon)) << id;
         EXPECT_EQ(renglones[0].total, renglones[0].importe + renglones[0].impuesto.value_or(Decimal())) << id;
-        EXPECT_EQ(t.subtotal, d(c.subtotal)) << id;
-        EXPECT_EQ(t.impuesto, d(c.impuesto)) << id;
-        EXPECT_EQ(t.total, d(c.total)) << id;
+        EXPECT_EQ(t.subtotal, D(c.subtotal)) << id;
+        EXPECT_EQ(t.impuesto, D(c.impuesto)) << id;
+        EXPECT_EQ(t.total, D(c.total)) << id;
     }
 }
 
@@ -77,7 +73,7 @@ protected:
         carga({57, 1, 2});
         for (Renglon& rg : respuesta.renglones) {
             if (rg.codigo != QStringLiteral("A-100")) continue;
-            rg.precio = d("86.207");
+            rg.precio = D("86.207");
             rg.marca = QStringLiteral("TOLTECA");
             rg.tiempoEntrega = 5;
         }
@@ -159,8 +155,8 @@ TEST_F(RespuestaCotizacionTest, ALoadShowsTheLinesWithQuantityAndProposesAnUnans
     EXPECT_EQ(respuesta.renglones[0].renglon, 1);
     EXPECT_EQ(respuesta.renglones[1].renglon, 3);
     EXPECT_EQ(respuesta.renglones[1].codigo, QStringLiteral("C-300"));
-    EXPECT_EQ(respuesta.renglones[0].tasa, d("16"));
-    EXPECT_EQ(respuesta.renglones[1].tasa, d("0"));
+    EXPECT_EQ(respuesta.renglones[0].tasa, D("16"));
+    EXPECT_EQ(respuesta.renglones[1].tasa, D("0"));
     EXPECT_EQ(respuesta.renglones[0].subCta, QStringLiteral("1"));
     EXPECT_EQ(respuesta.renglones[0].ssSubCta, QStringLiteral("12"));
     EXPECT_TRUE(respuesta.enCuadro); // total 0: proposed for the comparison table
@@ -174,10 +170,10 @@ TEST_F(RespuestaCotizacionTest, AnAnswerAndItsTermsAreSavedTogetherAndReadBack)
                                 "WHERE SCOC_Numero = 2 AND SCOC_Renglon = 2"));
     contesta();
     ASSERT_EQ(respuesta.renglones.size(), 2);
-    respuesta.renglones[1].precio = d("10"); // C-300: 4 x 10, no tax
+    respuesta.renglones[1].precio = D("10"); // C-300: 4 x 10, no tax
     respuesta.renglones[1].marca.clear();
     respuesta.totales = CalculaTotales(respuesta.renglones, 2);
-    EXPECT_EQ(respuesta.totales.total, d("1040"));
+    EXPECT_EQ(respuesta.totales.total, D("1040"));
     marco.CambiaPorcentaje(respuesta.totales.total);
     EXPECT_EQ(marco.importe.texto, QStringLiteral("312.00"));
     ASSERT_TRUE(GuardaCotizacion(documento, respuesta, marco));
@@ -185,11 +181,11 @@ TEST_F(RespuestaCotizacionTest, AnAnswerAndItsTermsAreSavedTogetherAndReadBack)
 
     const QString linea =
         QStringLiteral("SELECT %1 FROM COM_SolicCOTD WHERE SCOC_Numero = 2 AND SCOC_Renglon = ?");
-    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_PrecioUNITARIO")), {1}), d("86.207"));
-    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_Importe")), {1}), d("862.07"));
-    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_Impuesto")), {1}), d("137.93"));
-    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_Total")), {1}), d("1000"));
-    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_TiempoENT")), {1}), d("5"));
+    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_PrecioUNITARIO")), {1}), D("86.207"));
+    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_Importe")), {1}), D("862.07"));
+    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_Impuesto")), {1}), D("137.93"));
+    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_Total")), {1}), D("1000"));
+    EXPECT_EQ(valor(linea.arg(QStringLiteral("SCOC_TiempoENT")), {1}), D("5"));
     const db::Recordset marcas =
         gCnn.execute(QStringLiteral("SELECT SCOC_Renglon, SCOC_Marca, SCOC_Cantidad FROM "
                                     "COM_SolicCOTD WHERE SCOC_Numero = 2 ORDER BY SCOC_Renglon"));
@@ -238,7 +234,7 @@ TEST_F(RespuestaCotizacionTest, AnAnswerAndItsTermsAreSavedTogetherAndReadBack)
     EXPECT_EQ(otra.fechaCotizacion, QStringLiteral("10/05/2024"));
     EXPECT_EQ(otra.horaCotizacion, QStringLiteral("09:30"));
     EXPECT_TRUE(otra.enCuadro);
-    EXPECT_EQ(otra.totales.total, d("1040"));
+    EXPECT_EQ(otra.totales.total, D("1040"));
     EXPECT_TRUE(otro.definida);
     EXPECT_EQ(otro.forma[0].texto, QStringLiteral("5"));
     EXPECT_EQ(otro.nombreForma[0], QStringLiteral("ANTICIPO"));
@@ -291,7 +287,7 @@ TEST_F(RespuestaCotizacionTest, TheChecksBeforeASaveStopAtTheFirstFailure)
         Foco foco;
     };
     const Caso casos[] = {
-        {[](Respuesta& r, MarcoFormaPago&) { r.renglones[1].cantidad = d("0.0009"); },
+        {[](Respuesta& r, MarcoFormaPago&) { r.renglones[1].cantidad = D("0.0009"); },
          QStringLiteral("Debe de especificar CANTIDAD para el producto VARILLA CORRUGADA 3/8..."),
          Foco::Cantidad},
         {[](Respuesta& r, MarcoFormaPago&) { r.renglones[2].marca.clear(); },
@@ -336,7 +332,7 @@ TEST_F(RespuestaCotizacionTest, TheContractAmountIsCheckedPerCostCentre)
     for (Renglon& rg : respuesta.renglones)
         rg.marca = QStringLiteral("MARCA");
     // A-100 on cost centre 01 02 03: 862.07; C-300 on 01 02 04.
-    respuesta.renglones[2].precio = d("25");
+    respuesta.renglones[2].precio = D("25");
     respuesta.totales = CalculaTotales(respuesta.renglones, 2);
     gCnn.executeScript(
         QStringLiteral("INSERT INTO COM_Contratos (CON_Folio, CON_Tipo, CON_Proveedor) VALUES (9001, 0, 2);\n"
@@ -380,16 +376,16 @@ TEST_F(RespuestaCotizacionTest, TheContractsPricesFillOnlyWhatIsEmpty)
                        "INSERT INTO COM_ContratosProd (COP_Folio, COP_Producto, COP_Marca, COP_TiempoENT, "
                        "COP_PrecioUnitario) "
                        "VALUES (9001, 'B-200', 'DEACERO', 8, 120);\n"));
-    respuesta.renglones[1].precio = d("99");
+    respuesta.renglones[1].precio = D("99");
     respuesta.renglones[1].marca = QStringLiteral("PROPIA");
     const QList<std::pair<int, int>> llenadas = AplicaContrato(respuesta);
     EXPECT_EQ(llenadas, (QList<std::pair<int, int>>{{0, 4}, {0, 5}, {0, 6}, {1, 5}}));
     EXPECT_EQ(respuesta.renglones[0].marca, QStringLiteral("APASCO"));
-    EXPECT_EQ(respuesta.renglones[0].precio, d("90.5"));
-    EXPECT_EQ(respuesta.renglones[1].precio, d("99")); // typed values stay
+    EXPECT_EQ(respuesta.renglones[0].precio, D("90.5"));
+    EXPECT_EQ(respuesta.renglones[1].precio, D("99")); // typed values stay
     EXPECT_EQ(respuesta.renglones[1].marca, QStringLiteral("PROPIA"));
     EXPECT_EQ(respuesta.renglones[1].tiempoEntrega, 8);
-    EXPECT_EQ(respuesta.totales.subtotal, d("3429.5")); // 905 + 25.5 x 99
+    EXPECT_EQ(respuesta.totales.subtotal, D("3429.5")); // 905 + 25.5 x 99
     // Applied again, nothing is left to fill.
     EXPECT_TRUE(AplicaContrato(respuesta).isEmpty());
 }

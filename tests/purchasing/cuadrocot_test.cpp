@@ -4,16 +4,12 @@
 #include "core/servicios/rgenerales.h"
 #include "cotizaciones_fixture.h"
 #include "purchasing/cuadrocot.h"
+#include "support/decimales.h"
 
 namespace talvero::test {
 namespace {
 
 using namespace CuadroCotizaciones;
-
-Decimal d(const char* texto)
-{
-    return *Decimal::parse(QString::fromLatin1(texto));
-}
 
 TEST(AdjudicacionTest, TheLowestPriceAboveZeroWinsTheRow)
 {
@@ -43,8 +39,8 @@ TEST(AdjudicacionTest, TheLowestPriceAboveZeroWinsTheRow)
             col.valores.resize(1);
             if (valor) {
                 col.valores[0].hay = true;
-                col.valores[0].precio = d(valor->first);
-                col.valores[0].importe = d(valor->second);
+                col.valores[0].precio = D(valor->first);
+                col.valores[0].importe = D(valor->second);
                 col.valores[0].impuesto =
                     rGenerales::Redondea2(col.valores[0].importe * Decimal(16) / Decimal(100));
             }
@@ -52,8 +48,8 @@ TEST(AdjudicacionTest, TheLowestPriceAboveZeroWinsTheRow)
         }
         const Adjudicacion a = Adjudica(g, columnas);
         EXPECT_EQ(a.elegida.first(), c.elegida) << c.nombre;
-        EXPECT_EQ(a.subtotal, d(c.subtotal)) << c.nombre;
-        EXPECT_EQ(a.impuesto, d(c.impuesto)) << c.nombre;
+        EXPECT_EQ(a.subtotal, D(c.subtotal)) << c.nombre;
+        EXPECT_EQ(a.impuesto, D(c.impuesto)) << c.nombre;
     }
 }
 
@@ -75,14 +71,14 @@ protected:
                 "SELECT SCOC_Cantidad FROM COM_SolicCOTD WHERE SMSC_ConsecCOM = 57 AND SCOC_Grupo = 1 AND "
                 "SCOC_Numero = ? AND SCOC_Renglon = ?"),
             {numero, renglon});
-        const Decimal importe = rGenerales::Redondea2(MenuModulo::NzDecimal(rs.value(0)) * d(precio));
+        const Decimal importe = rGenerales::Redondea2(MenuModulo::NzDecimal(rs.value(0)) * D(precio));
         const Decimal impuesto = rGenerales::Redondea2(importe * Decimal(16) / Decimal(100));
         gCnn.execute(
             QStringLiteral(
                 "UPDATE COM_SolicCOTD SET SCOC_PrecioUNITARIO = ?, SCOC_Importe = ?, SCOC_Impuesto = "
                 "?, SCOC_Total = ?, SCOC_Marca = ?, SCOC_TiempoENT = ? WHERE SMSC_ConsecCOM = 57 AND "
                 "SCOC_Grupo = 1 AND SCOC_Numero = ? AND SCOC_Renglon = ?"),
-            {QVariant::fromValue(d(precio)), QVariant::fromValue(importe), QVariant::fromValue(impuesto),
+            {QVariant::fromValue(D(precio)), QVariant::fromValue(importe), QVariant::fromValue(impuesto),
              QVariant::fromValue(importe + impuesto), marca, dias, numero, renglon});
     }
     static void senala(int numero, const QString& cotizo, const QString& observaciones = QStringLiteral(""))
@@ -140,7 +136,7 @@ TEST_F(CuadroCotizacionesTest, AGroupIsLoadedOnlyWithAnswersMarkedForTheTable)
     ASSERT_EQ(g.renglones.size(), 3);
     EXPECT_EQ(g.renglones[2].codigo, QStringLiteral("C-300"));
     EXPECT_EQ(g.renglones[2].unidad, QStringLiteral("METROS LINEALES"));
-    EXPECT_EQ(g.renglones[1].cantidad, d("25.5"));
+    EXPECT_EQ(g.renglones[1].cantidad, D("25.5"));
     EXPECT_EQ(g.renglones[0].textoImpresion, QStringLiteral("A-100 CEMENTO GRIS 50 KG"));
     EXPECT_EQ(g.renglones[0].cuenta, QString()); // without the accounting link
     EXPECT_EQ(g.solicitud, kFolio);
@@ -174,8 +170,8 @@ TEST_F(CuadroCotizacionesTest, RowsAreMatchedByLineNumber)
     EXPECT_FALSE(columnas[1].valores[0].hay);
     EXPECT_TRUE(columnas[1].valores[1].hay);
     EXPECT_EQ(columnas[1].valores[1].marca, QStringLiteral("SIMEC"));
-    EXPECT_EQ(columnas[1].sumaImporte, d("3825")); // 25.5 x 150 only
-    EXPECT_EQ(columnas[2].valores[0].precio, d("11"));
+    EXPECT_EQ(columnas[1].sumaImporte, D("3825")); // 25.5 x 150 only
+    EXPECT_EQ(columnas[2].valores[0].precio, D("11"));
     EXPECT_EQ(columnas[2].textoCotizacion, QStringLiteral("Cotización No.: 57-1-3"));
     EXPECT_EQ(columnas[0].cotizo, QStringLiteral("ANA GIL"));
     EXPECT_EQ(columnas[0].telefono, QStringLiteral("442 100 0001"));
@@ -183,7 +179,7 @@ TEST_F(CuadroCotizacionesTest, RowsAreMatchedByLineNumber)
     EXPECT_TRUE(columnas[0].pago1.isEmpty()); // no terms stored
     const Adjudicacion a = Adjudica(g, columnas);
     EXPECT_EQ(a.elegida, (QList<int>{2, 0, 0}));
-    EXPECT_EQ(a.subtotal, d("110") + d("3825") + d("380"));
+    EXPECT_EQ(a.subtotal, D("110") + D("3825") + D("380"));
 }
 
 TEST_F(CuadroCotizacionesTest, OneBlockPrintsAndMarksTheQuotations)
@@ -248,6 +244,32 @@ TEST_F(CuadroCotizacionesTest, FourAnswersOrMorePrintASecondBlock)
     for (int pagina = 1; pagina <= trabajos.first().pages.size(); ++pagina)
         texto += trabajos.first().pageText(pagina) + QStringLiteral("\n\f\n");
     comparaConGolden(QStringLiteral("cuadro_cotizaciones_dos_bloques.txt"), texto);
+}
+
+// A product's text longer than its place stops a blank short of the account and goes on under
+// itself between words: nothing runs into the account, no letter is lost.
+TEST_F(CuadroCotizacionesTest, ALongProductTextStopsShortOfTheAccount)
+{
+    contestaGrupo();
+    Parametros.EMP_EnlaceContable = true;
+    gNivelesCuenta = {4, 3, 3};
+    Grupo g = carga();
+    ASSERT_EQ(g.renglones[0].cuenta, QStringLiteral("246 001"));
+    const QString texto = QStringLiteral("A-100 CEMENTO GRIS PORTLAND COMPUESTO 50 KG TIPO CPC 30R EN SACO");
+    g.renglones[0].textoImpresion = texto;
+    ASSERT_TRUE(Imprime(g, firmas, QDateTime(QDate(2024, 5, 20), QTime(12, 30, 15))));
+    ASSERT_EQ(trabajos.size(), 1);
+    const QStringList lineas = trabajos.first().pageText(1).split(u'\n');
+    qsizetype fila = 0;
+    while (fila < lineas.size() && !lineas.at(fila).startsWith(QStringLiteral("   10.00 A-100"))) ++fila;
+    ASSERT_LT(fila + 1, lineas.size());
+    const QString primera = lineas.at(fila);
+    const qsizetype cuenta = primera.indexOf(QStringLiteral("246 001"));
+    ASSERT_GT(cuenta, 0) << primera.toStdString();
+    EXPECT_EQ(primera.at(cuenta - 1), u' ') << primera.toStdString();
+    // The words, in order, over the row and the line under it.
+    const QString impreso = (primera.mid(9, cuenta - 9) + lineas.at(fila + 1).left(56)).simplified();
+    EXPECT_EQ(impreso, texto);
 }
 
 TEST_F(CuadroCotizacionesTest, ZorumasPricesWithTwoDecimalsAndNoAwardTotals)

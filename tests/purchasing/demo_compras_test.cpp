@@ -59,10 +59,11 @@ TEST_F(DemoComprasTest, TheAwardedQuotationIsIssuedAndCommitted)
     EXPECT_EQ(e.folio, 7003); // after the demo's two orders
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = 7003")), 2);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_FormaPagoOC WHERE SMSC_FolioORC = 7003")), 1);
-    // The paper's account now holds the order too.
+    // The paper's account now holds the order too (besides the demo's committed official receipt
+    // 1 of 2,320.00).
     EXPECT_EQ(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE "
                                                          "PRE_Cuenta = '5121 001 001' AND PRE_CCosto = '01 01 001'"))),
-              dec("9175.60"));
+              dec("11495.60"));
     EXPECT_EQ(valor(QStringLiteral("SELECT RCO_NombreCuenta FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 7003"))
                   .toString(),
               QStringLiteral("PAPELERÍA"));

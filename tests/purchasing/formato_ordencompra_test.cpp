@@ -10,6 +10,7 @@
 #include "support/testdb.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace talvero;
@@ -194,4 +195,50 @@ TEST_F(FormatoOrdenTest, TheShippedOrderLayoutPrints)
     EXPECT_EQ(Imprime(OC::TablaFormato(), layout, orden(), QStringLiteral("MUNICIPIO DE PRUEBA"), {}, p),
               Resultado::Impreso);
     EXPECT_EQ(p.trabajo().pages.size(), 1);
+}
+
+namespace {
+
+// How wide a printed line is, in inches: each character advances by the inverse of its pitch.
+double anchoImpreso(const PrintPage& pagina, const PrintLine& linea)
+{
+    const double cpi = linea.charsPerInch > 0 ? linea.charsPerInch : pagina.charsPerInch;
+    // Blanks at the end of a line print nothing.
+    qsizetype fin = linea.text.size();
+    while (fin > 0 && linea.text.at(fin - 1) == u' ') --fin;
+    double ancho = 0;
+    for (const PrintSpan& tramo : linea.spans()) {
+        const qsizetype usado = std::clamp<qsizetype>(fin - tramo.start, 0, tramo.length);
+        ancho += usado / (cpi * printgeom::pitchFactor(tramo.format));
+    }
+    return ancho;
+}
+
+} // namespace
+
+// The shipped layout with an order's real texts: a full product code is followed by a blank
+// before its description, the supplier's telephone prints whole, and no line runs off the page.
+TEST_F(FormatoOrdenTest, TheShippedOrderLayoutFitsWhatItPrints)
+{
+    const QByteArray muestra = test::leeBytes(test::sourcePath(QStringLiteral("dist/Orden de compra.ORD")));
+    const TablaImpresion layout = LeeTablaTexto(muestra, Clase::OrdenCompra);
+    ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
+    RegistroImpresion r = orden();
+    const QString telefono = QStringLiteral("(33) 3614-5000 EXT 12");
+    r.valores.insert(OC::ProveedorTelefono, telefono);
+    r.valores.insert(OC::ProveedorDomicilio, QStringLiteral("AV. INDEPENDENCIA 1234 INT. 5, COL. CENTRO"));
+    r.renglones[0].insert(OC::CodigoProducto, QStringLiteral("02 06 001 0001"));
+    r.renglones[0].insert(OC::Descripcion, QStringLiteral("PAPEL BOND TAMAÑO CARTA 75 GRS PAQUETE DE 500 HOJAS"));
+    r.renglones[0].insert(OC::Unidad, QStringLiteral("PAQUETE"));
+    r.renglones[0].insert(OC::Marca, QStringLiteral("SCRIBE"));
+    r.renglones[0].insert(OC::PrecioUnitario, *Decimal::parse(u"99999.99"));
+    PrinterControl p;
+    ASSERT_EQ(Imprime(OC::TablaFormato(), layout, r, QStringLiteral("MUNICIPIO DE PRUEBA"), {}, p), Resultado::Impreso);
+    ASSERT_FALSE(p.trabajo().pages.isEmpty());
+    const PrintPage& hoja = p.trabajo().pages.first();
+    const QString texto = hoja.text().join(u'\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("02 06 001 0001 "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(telefono)) << texto.toStdString();
+    for (const PrintLine& linea : hoja.lines)
+        EXPECT_LE(anchoImpreso(hoja, linea), printgeom::printableWidth(hoja.landscape) + 1e-6) << linea.text.toStdString();
 }

@@ -2,6 +2,7 @@
 // totals, the customer that adjusts only the totals, four-decimal taxes, lines without tax, the
 // cent arrows that never go below zero, and the activity-log summary.
 #include "purchasing/ordencompra.h"
+#include "support/decimales.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -11,15 +12,13 @@ namespace {
 
 using OrdenCompra::Renglon;
 
-Decimal d(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
-
 Renglon renglon(const char* cantidad, const char* precio, std::optional<const char*> tasa)
 {
     Renglon r;
     r.codigo = QStringLiteral("01 02 003 0004");
-    r.cantidad = d(cantidad);
-    r.precio = d(precio);
-    if (tasa) r.tasa = d(*tasa);
+    r.cantidad = D(cantidad);
+    r.precio = D(precio);
+    if (tasa) r.tasa = D(*tasa);
     return r;
 }
 
@@ -53,12 +52,12 @@ TEST(OrdenCompraTotales, LinesAndTotalsFollowTheCentRule)
         SCOPED_TRACE(c.nombre);
         QList<Renglon> renglones = c.renglones;
         const OrdenCompra::Totales t = OrdenCompra::CalculaTotales(renglones, c.reglas);
-        EXPECT_EQ(renglones.first().importe, d(c.importe));
-        EXPECT_EQ(renglones.first().impuesto, d(c.impuesto));
-        EXPECT_EQ(renglones.first().total, d(c.totalRenglon));
-        EXPECT_EQ(t.subtotal, d(c.subtotal));
-        EXPECT_EQ(t.impuesto, d(c.iva));
-        EXPECT_EQ(t.total, d(c.total));
+        EXPECT_EQ(renglones.first().importe, D(c.importe));
+        EXPECT_EQ(renglones.first().impuesto, D(c.impuesto));
+        EXPECT_EQ(renglones.first().total, D(c.totalRenglon));
+        EXPECT_EQ(t.subtotal, D(c.subtotal));
+        EXPECT_EQ(t.impuesto, D(c.iva));
+        EXPECT_EQ(t.total, D(c.total));
     }
 }
 
@@ -70,7 +69,7 @@ TEST(OrdenCompraTotales, TheCentAdjustmentLooksAtTheReferencesCents)
                  {"0", "100.01", "0"},         {"0.50", "3.99", "0.51"},      {"16.00", "116.00", "16.00"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.referencia);
-        EXPECT_EQ(OrdenCompra::AjusteCentavo(d(c.impuesto), d(c.referencia)), d(c.resultado));
+        EXPECT_EQ(OrdenCompra::AjusteCentavo(D(c.impuesto), D(c.referencia)), D(c.resultado));
     }
 }
 
@@ -79,29 +78,29 @@ TEST(OrdenCompraTotales, ZeroPricesAndZeroLinesAreSeen)
     QList<Renglon> renglones{renglon("4", "0", "16"), renglon("1", "10", "16")};
     OrdenCompra::Totales t = OrdenCompra::CalculaTotales(renglones, {2, false, false});
     EXPECT_TRUE(t.renglonEnCero);
-    EXPECT_EQ(t.sumaTotales, d("11.6"));
+    EXPECT_EQ(t.sumaTotales, D("11.6"));
     renglones = {renglon("4", "0", "16")};
     t = OrdenCompra::CalculaTotales(renglones, {2, false, false});
-    EXPECT_LT(t.sumaTotales, d("0.001"));
+    EXPECT_LT(t.sumaTotales, D("0.001"));
 }
 
 TEST(OrdenCompraTotales, TheArrowsMoveOneCentAndNeverBelowZero)
 {
     OrdenCompra::Totales t;
-    t.subtotal = d("0.01");
-    t.impuesto = d("0.00");
-    t.total = d("0.01");
+    t.subtotal = D("0.01");
+    t.impuesto = D("0.00");
+    t.total = D("0.01");
     OrdenCompra::AjustaImpuesto(t, -1);
     EXPECT_EQ(t.impuesto, Decimal());
-    EXPECT_EQ(t.total, d("0.01"));
+    EXPECT_EQ(t.total, D("0.01"));
     OrdenCompra::AjustaSubtotal(t, -1);
     OrdenCompra::AjustaSubtotal(t, -1);
     EXPECT_EQ(t.subtotal, Decimal());
     EXPECT_EQ(t.total, Decimal());
     OrdenCompra::AjustaImpuesto(t, 1);
     OrdenCompra::AjustaSubtotal(t, 1);
-    EXPECT_EQ(t.total, d("0.02"));
-    EXPECT_EQ(OrdenCompra::TextoTotal(d("1742.4")), QStringLiteral("1,742.40"));
+    EXPECT_EQ(t.total, D("0.02"));
+    EXPECT_EQ(OrdenCompra::TextoTotal(D("1742.4")), QStringLiteral("1,742.40"));
 }
 
 TEST(OrdenCompraTotales, TheLogSummaryRoundsTheRunningQuantityHalvesToEven)

@@ -227,6 +227,7 @@ TEST_F(VentanasOrdenTest, TheAdditionalDataDialogProposesTheProgramAndChecksTheD
     EXPECT_EQ(r.formulo, QStringLiteral("LIC. ANA RUIZ"));
     EXPECT_EQ(gFolioOrdenCompra, 12);
 
+    // The program and sub-program proposed and named, without a work: nothing to ask about them.
     // A date before the process date: "No" to moving that date gives today's date.
     gFechaProceso = QDateTime(QDate::currentDate().addDays(-1), QTime(0, 0));
     SOrdenCOMPRA1 otra;
@@ -234,9 +235,10 @@ TEST_F(VentanasOrdenTest, TheAdditionalDataDialogProposesTheProgramAndChecksTheD
     otra.Prepara(entrada);
     muestraActiva(otra);
     ui.clear();
-    ui.answer(vbYes);
     ui.answer(vbNo);
     otra.btnACEPTAR_Click();
+    EXPECT_EQ(ui.messages().size(), 1) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(ui.messages().value(0).startsWith(QStringLiteral("La fecha mínima de proceso")));
     EXPECT_EQ(otra.Resultado().fecha, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
 
     // The close box cancels, as "Cancelar" does.

@@ -244,5 +244,23 @@ TEST_F(SeguimientoVentanasTest, RelOComprasListsTheReleasedOrderAndFindsItsSuppl
     EXPECT_EQ(foco(), QStringLiteral("txtProv"));
 }
 
+// In the search dialog Enter and Esc on the two options move between the fields as Tab and
+// Shift+Tab do: they neither accept nor close it.
+TEST(RelOComprasLocalizarTest, EnterAndEscOnTheOptionsMoveBetweenFields)
+{
+    RelOComprasLocalizar d;
+    muestraActiva(d);
+    d.Option1[0]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.Option1[0], Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    QWidget* siguiente = QApplication::focusWidget();
+    EXPECT_NE(siguiente, d.Option1[0]);
+    d.Option1[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(d.Option1[1], Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_NE(QApplication::focusWidget(), d.Option1[1]);
+    EXPECT_EQ(d.result(), 0);
+}
+
 } // namespace
 } // namespace talvero::test

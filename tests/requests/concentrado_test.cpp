@@ -14,7 +14,7 @@
 namespace talvero::test {
 namespace {
 
-const QString kTitulo = QStringLiteral("Cancelación de Concentrados de SMS");
+const QString kTituloCancelacion = QStringLiteral("Cancelación de Concentrados de SMS");
 
 class ConcentradoTest : public ComprasDbTest {
 protected:
@@ -57,21 +57,21 @@ protected:
 TEST_F(ConcentradoTest, TheFolioCheckTellsAMissingFolioAndARequestThatIsNoConsolidation)
 {
     Concentrado::Datos datos;
-    EXPECT_FALSE(Concentrado::RevisaFolio(gCnn, 0, kTitulo));
-    EXPECT_FALSE(Concentrado::RevisaFolio(gCnn, 401, kTitulo));
-    ASSERT_TRUE(Concentrado::RevisaFolio(gCnn, 410, kTitulo, &datos));
+    EXPECT_FALSE(Concentrado::RevisaFolio(gCnn, 0, kTituloCancelacion));
+    EXPECT_FALSE(Concentrado::RevisaFolio(gCnn, 401, kTituloCancelacion));
+    ASSERT_TRUE(Concentrado::RevisaFolio(gCnn, 410, kTituloCancelacion, &datos));
     EXPECT_EQ(datos.fechaCaptura, QDate(2024, 3, 2));
     EXPECT_EQ(datos.observaciones, QStringLiteral("CONCENTRADO DE LAS SOLICITUDES: (401, 402)"));
     EXPECT_EQ(ui.messages(),
               (QStringList{QStringLiteral("El folio de SMS 0, NO EXISTE, Verifique...."),
                            QStringLiteral("El folio de SMS 401, NO ES DE CONCENTRADO, Verifique....")}));
-    EXPECT_EQ(ui.shown().at(0).title, kTitulo);
+    EXPECT_EQ(ui.shown().at(0).title, kTituloCancelacion);
 }
 
 TEST_F(ConcentradoTest, ThePrintoutSetsWhatTheSourcesAskedBesideWhatItOrders)
 {
     PrinterControl impresora;
-    ASSERT_TRUE(Concentrado::Imprime(gCnn, 410, impresora, kTitulo));
+    ASSERT_TRUE(Concentrado::Imprime(gCnn, 410, impresora, kTituloCancelacion));
     comparaConGolden(QStringLiteral("concentrado_impresion.txt"), impresora.trabajo().pageText(1));
 }
 
@@ -85,17 +85,17 @@ TEST_F(ConcentradoTest, AConsolidationWithAnActiveOrderOrAQuotationIsNotCancelle
                                               {QStringLiteral("SMSC_Consecutivo"), 410}});
     orden(7301, 410, momento(2024, 3, 3), 1, 1);
     ui.answer(vbYes);
-    EXPECT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("410"), kTitulo),
+    EXPECT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("410"), kTituloCancelacion),
               Concentrado::Cancelacion::ConOrdenes);
     gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = 'C' WHERE SMSC_FolioORC = 7301"));
     ui.answer(vbYes);
-    EXPECT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("410"), kTitulo),
+    EXPECT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("410"), kTituloCancelacion),
               Concentrado::Cancelacion::ConCotizaciones);
     EXPECT_TRUE(existe());
     EXPECT_EQ(marcadas(), 2);
     // "No" to the question changes nothing either.
     ui.answer(vbNo);
-    EXPECT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("410"), kTitulo),
+    EXPECT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("410"), kTituloCancelacion),
               Concentrado::Cancelacion::NoConfirmada);
     const QStringList m = ui.messages();
     EXPECT_TRUE(m.contains(QStringLiteral(
@@ -115,7 +115,7 @@ TEST_F(ConcentradoTest, TheCancellationFreesTheSourcesAndAFaultAtAnyWriteLeavesE
         SCOPED_TRACE(std::string(f.tabla) + " " + f.operacion);
         fallaEn(QString::fromLatin1(f.tabla), QString::fromLatin1(f.operacion));
         ui.answer(vbYes);
-        EXPECT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("410"), kTitulo),
+        EXPECT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("410"), kTituloCancelacion),
                   Concentrado::Cancelacion::Fallo);
         EXPECT_TRUE(existe());
         EXPECT_EQ(lineas(), 1);
@@ -126,7 +126,7 @@ TEST_F(ConcentradoTest, TheCancellationFreesTheSourcesAndAFaultAtAnyWriteLeavesE
 
     ui.clear();
     ui.answer(vbYes);
-    ASSERT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("0410"), kTitulo),
+    ASSERT_EQ(Concentrado::Cancela(gCnn, 410, QStringLiteral("0410"), kTituloCancelacion),
               Concentrado::Cancelacion::Cancelada);
     EXPECT_FALSE(existe());
     EXPECT_EQ(lineas(), 0);
@@ -142,7 +142,7 @@ TEST_F(ConcentradoTest, TheCancellationFreesTheSourcesAndAFaultAtAnyWriteLeavesE
     EXPECT_EQ(bitacora.value(2).toString(), QStringLiteral("Cancelación Concentrado Solicitudes No.: 0410"));
     // Printing it now finds nothing.
     PrinterControl impresora;
-    EXPECT_FALSE(Concentrado::Imprime(gCnn, 410, impresora, kTitulo));
+    EXPECT_FALSE(Concentrado::Imprime(gCnn, 410, impresora, kTituloCancelacion));
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe información para imprimir, Verifique...."));
 }
 

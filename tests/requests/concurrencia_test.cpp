@@ -11,7 +11,7 @@
 namespace talvero::test {
 namespace {
 
-struct Resultado {
+struct ResultadoEstacion {
     bool guardada = false;
     qint32 folio = 0;
     qint32 compras = 0;
@@ -20,7 +20,7 @@ struct Resultado {
 };
 
 // One workstation's save of request `folio` on a connection of its own.
-void guardaEn(const db::ConnectionInfo& info, qint32 folio, std::barrier<>& salida, Resultado& r)
+void guardaEn(const db::ConnectionInfo& info, qint32 folio, std::barrier<>& salida, ResultadoEstacion& r)
 {
     try {
         db::Connection cnn;
@@ -68,7 +68,7 @@ TEST_F(ConcurrenciaTest, TwoConnectionsSavingAtOnceGetTheirOwnFolioAndPurchasing
         SCOPED_TRACE(ronda);
         const qint32 folio = qint32(cuenta(QStringLiteral("SELECT MAX(SMSC_Consecutivo) FROM COM_SolicMaterialC"))) + 1;
         std::barrier salida(2);
-        Resultado a, b;
+        ResultadoEstacion a, b;
         std::thread uno(guardaEn, gCnn.info(), folio, std::ref(salida), std::ref(a));
         std::thread dos(guardaEn, gCnn.info(), folio, std::ref(salida), std::ref(b));
         uno.join();

@@ -8,19 +8,15 @@
 #include "core/sesion/session.h"
 #include "requests/procedures.h"
 #include "support/testdb.h"
+#include "support/decimales.h"
 
 namespace talvero::test {
 namespace {
 
-Decimal d(const char* texto)
-{
-    return *Decimal::parse(QString::fromLatin1(texto));
-}
-
 TEST(TextoFormaPagoTest, TheTermsReadAsTheyArePrinted)
 {
     ParteFormaPago credito{2, QStringLiteral("CREDITO"), {}, {}, 30, 2};
-    ParteFormaPago anticipo{5, QStringLiteral("ANTICIPO"), d("30"), d("1234.5"), {}, {}};
+    ParteFormaPago anticipo{5, QStringLiteral("ANTICIPO"), D("30"), D("1234.5"), {}, {}};
     ParteFormaPago contado{4, QStringLiteral("CONTADO"), {}, {}, {}, {}};
     struct Caso {
         ParteFormaPago primera;
@@ -66,12 +62,12 @@ protected:
     {
         const QVariant nada;
         gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"),
-                           {primero, grupo, numero, 1, 5, QVariant::fromValue(d("30")),
-                            QVariant::fromValue(d("300")), nada, nada, nada, QStringLiteral("CONTRA ENTREGA"),
-                            1, QVariant::fromValue(d("1000"))});
+                           {primero, grupo, numero, 1, 5, QVariant::fromValue(D("30")),
+                            QVariant::fromValue(D("300")), nada, nada, nada, QStringLiteral("CONTRA ENTREGA"),
+                            1, QVariant::fromValue(D("1000"))});
         gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"),
-                           {primero, grupo, numero, 2, 2, nada, nada, 30, 2, QVariant::fromValue(d("350")),
-                            QStringLiteral(""), 1, QVariant::fromValue(d("1000"))});
+                           {primero, grupo, numero, 2, 2, nada, nada, 30, 2, QVariant::fromValue(D("350")),
+                            QStringLiteral(""), 1, QVariant::fromValue(D("1000"))});
     }
 };
 
@@ -84,7 +80,7 @@ TEST_F(ProcedimientosFormaPagoTest, OneBodyServesTheAssignmentAndTheQuotation)
         "COM_FormaPagoCuadroAsignacion WHERE SMSC_Consecutivo = 1001 ORDER BY PAG_Consecutivo"));
     ASSERT_EQ(asignacion.recordCount(), 2);
     EXPECT_FALSE(asignacion.rows().at(0).at(2).isValid()); // days not given: NULL
-    EXPECT_EQ(MenuModulo::NzDecimal(asignacion.rows().at(1).at(3)), d("350"));
+    EXPECT_EQ(MenuModulo::NzDecimal(asignacion.rows().at(1).at(3)), D("350"));
     EXPECT_EQ(asignacion.rows().at(0).at(4).toDateTime().date(), QDate::currentDate());
     EXPECT_EQ(asignacion.rows().at(1).at(4).toDateTime().date(), QDate::currentDate().addDays(30));
 
@@ -93,8 +89,8 @@ TEST_F(ProcedimientosFormaPagoTest, OneBodyServesTheAssignmentAndTheQuotation)
         db::Recordset rs = gCnn.callProcedure(QStringLiteral("COM_ObtenerFormaPago"), llamada);
         ASSERT_EQ(rs.recordCount(), 2);
         EXPECT_EQ(MenuModulo::NzLargo(rs.value(QStringLiteral("PAG_FormaPago"))), 5);
-        EXPECT_EQ(MenuModulo::NzDecimal(rs.value(QStringLiteral("PAG_PorcAnticipo"))), d("30"));
-        EXPECT_EQ(MenuModulo::NzDecimal(rs.value(QStringLiteral("PAG_ImporteAnticipo"))), d("300"));
+        EXPECT_EQ(MenuModulo::NzDecimal(rs.value(QStringLiteral("PAG_PorcAnticipo"))), D("30"));
+        EXPECT_EQ(MenuModulo::NzDecimal(rs.value(QStringLiteral("PAG_ImporteAnticipo"))), D("300"));
         EXPECT_EQ(rs.value(QStringLiteral("PAG_Detalle")).toString(), QStringLiteral("CONTRA ENTREGA"));
         EXPECT_EQ(MenuModulo::NzLargo(rs.value(QStringLiteral("TIM_Clave"))), 1);
         rs.moveNext();
@@ -107,7 +103,7 @@ TEST_F(ProcedimientosFormaPagoTest, OneBodyServesTheAssignmentAndTheQuotation)
     // A part written again replaces the stored one.
     gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"),
                        {57, 1, 2, 2, 4, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                        QStringLiteral(""), 1, QVariant::fromValue(d("1000"))});
+                        QStringLiteral(""), 1, QVariant::fromValue(D("1000"))});
     const db::Recordset cot = gCnn.execute(
         QStringLiteral("SELECT PAG_FormaPago FROM COM_FormaPagoCotizacion WHERE PAG_Consecutivo = 2"));
     ASSERT_EQ(cot.recordCount(), 1);

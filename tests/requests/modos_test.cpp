@@ -126,6 +126,43 @@ TEST_F(ModosTest, DirectorateAuthorisationHandsTheRequestToPurchasing)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = 43")), 8);
 }
 
+// The cost centre the capture writes is the one the authorisation checks. With the budget
+// checked by account alone the header's cost-centre boxes are neither shown nor checked, in the
+// capture as in the directorate's mode, so a department whose function code gives a centre the
+// accounting does not have is authorised like any other.
+TEST_F(ModosTest, TheDirectorateAuthorisesTheCentreTheCaptureWrote)
+{
+    ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, SMSC_ConsecCOM) VALUES (1, 7)"));
+    gUsuarioID = 5;
+    abre(true);
+    EXPECT_FALSE(c.Visible(txtCentroCOSTO(0)));
+    nueva();
+    encabezado(10, 101001, 1, 1);
+    renglon(1, QStringLiteral("PAP-001"), {QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("001")},
+            QStringLiteral("4"));
+    const qint32 folio = s->Folio();
+    ui.answer(vbNo); // no print
+    s->ValidaSolicitud();
+    ASSERT_EQ(cuenta(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio}),
+              1)
+        << ui.messages().join(u'|').toStdString();
+    s.reset();
+
+    ui.clear();
+    gModoDireccion = true;
+    gSolicitudPorAbrir = folio;
+    abre(true);
+    s->AbreSolicitud(folio);
+    EXPECT_FALSE(c.Visible(txtCentroCOSTO(0)));
+    c.Marca(Option3(AutorizadaDireccion), true);
+    s->Option3_Click(AutorizadaDireccion);
+    s->ValidaSolicitud();
+    EXPECT_FALSE(ui.messages().contains(QStringLiteral("Debe indicar el centro de costos completo.")));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio}),
+              2)
+        << ui.messages().join(u'|').toStdString();
+}
+
 // A generated request from reorder points: its products and the warehouse it restocks, the
 // rows it fills beyond the capture limit, and its save booked back.
 TEST_F(ModosTest, RequestGeneratedFromReorderPoints)

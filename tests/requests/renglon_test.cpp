@@ -188,6 +188,11 @@ TEST_F(RenglonTest, AccountProposedForAProduct)
                            "INV_DestinoPartidaAlterna) VALUES (1, 3, 'TALLER', '4411')"));
     ejecuta(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Direccion) VALUES (4, "
                            "'SIN PARTIDA', 0)"));
+    // The catalogue keeps an account of the accounting database: the line takes it whole.
+    ejecuta(QStringLiteral("INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Direccion) VALUES (5, "
+                           "'CUADRILLA', 0)"));
+    ejecuta(QStringLiteral("INSERT INTO INV_DestinosPartidas (EMP_Clave, INV_DestinoClave, INV_DestinoNombre, "
+                           "INV_DestinoPartidaAlterna) VALUES (1, 5, 'CUADRILLA', '5121 002 001')"));
     Parametros.EMP_CapturarSolicitudesSinPresupuesto = true;
     struct Caso {
         int destino;
@@ -201,6 +206,7 @@ TEST_F(RenglonTest, AccountProposedForAProduct)
         {3, 0, 0, "PAP-001", {"5244", "441", "4411"}},
         {4, 2, 1, "PAP-002", {"5121", "211", ""}},
         {4, 0, 0, "PAP-002", {"51", "", ""}},
+        {5, 2, 1, "PAP-002", {"5121", "002", "001"}},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.codigo);

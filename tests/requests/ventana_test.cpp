@@ -99,6 +99,19 @@ protected:
             haz(d);
         });
     }
+    // The capture window opened from its menu, without the accounting link, on a new request (the
+    // folio box left as the window proposed it).
+    Solmaterial* nuevaSolicitud()
+    {
+        Parametros.EMP_EnlaceContable = false;
+        Despachador::EjecutaOpcion(QStringLiteral("SolMat1"));
+        Solmaterial* w = ventana();
+        if (!w) return nullptr;
+        QApplication::setActiveWindow(principal.get());
+        w->txtConsecutivo->setFocus();
+        QTest::keyClick(w->txtConsecutivo, Qt::Key_Tab);
+        return w;
+    }
     QList<int> situacionesAbiertas()
     {
         QList<int> abiertas;
@@ -191,13 +204,8 @@ TEST_F(VentanaTest, RoutesOfTheWindow)
 // A request typed key by key into the real window and saved with Guardar.
 TEST_F(VentanaTest, RequestTypedIntoTheWindowIsSaved)
 {
-    Parametros.EMP_EnlaceContable = false;
-    Despachador::EjecutaOpcion(QStringLiteral("SolMat1"));
-    Solmaterial* w = ventana();
+    Solmaterial* w = nuevaSolicitud();
     ASSERT_NE(w, nullptr);
-    QApplication::setActiveWindow(principal.get());
-    w->txtConsecutivo->setFocus();
-    QTest::keyClick(w->txtConsecutivo, Qt::Key_Tab);
     ASSERT_TRUE(w->MensajeALTA->isVisibleTo(w));
     EXPECT_EQ(w->txtConsecutivo->text(), QStringLiteral("1"));
     teclea(w->txtClaveDire, QStringLiteral("10"));
@@ -270,6 +278,81 @@ TEST_F(VentanaTest, LeavingTheFolioBoxKeepsTheRowsOnScreen)
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 
+// A click on an empty row below the row being typed takes the cursor back to that row, to the
+// quantity it still lacks: its product is not typed over.
+TEST_F(VentanaTest, AClickBelowTheRowBeingTypedKeepsItsProduct)
+{
+    Solmaterial* w = nuevaSolicitud();
+    ASSERT_NE(w, nullptr);
+    teclea(w->txtClaveDire, QStringLiteral("10"));
+    teclea(w->txtClaveDepa, QStringLiteral("101001"));
+    teclea(w->TxtSolicitud.at(1), QStringLiteral("1"));
+    teclea(w->stxtCES1, QStringLiteral("1"));
+    w->FG->setFocus();
+    escribe(QStringLiteral("PAP-001"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const int cantidad = w->Logica().col.cantidad;
+    ASSERT_EQ(w->FG->Col(), cantidad);
+    if (w->FG->Rows() < 5) w->FG->setRows(5);
+    const QRect celda = w->FG->visualRect(w->FG->model()->index(3, 0));
+    QTest::mouseClick(w->FG->viewport(), Qt::LeftButton, {}, celda.center());
+    QTest::qWait(10);
+    EXPECT_EQ(w->FG->Row(), 1);
+    EXPECT_EQ(w->FG->Col(), cantidad);
+    EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("PAP-001"));
+}
+
+// A save the window refuses keeps the request on screen as it was: refused for its cost centre
+// (not complete) or because purchasing quoted it meanwhile, its lines stay, and the folio box
+// the save goes back to proposes no other folio over it, so leaving it loads nothing.
+TEST_F(VentanaTest, ARefusedSaveKeepsTheRequestOnScreen)
+{
+    guardada(11, EnValoracion, Ordinaria);
+    // Budgets by account and cost centre: with the link the header shows the centre boxes, and
+    // the centre is what the save asks for first.
+    Parametros.EMP_PttosValidarSoloCuenta = false;
+    Parametros.EMP_PttosValidarCuentayCCosto = true;
+    for (const bool enlace : {true, false}) {
+        SCOPED_TRACE(enlace);
+        Parametros.EMP_EnlaceContable = enlace;
+        Despachador::EjecutaOpcion(QStringLiteral("SolMat1"));
+        Solmaterial* w = ventana();
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(principal.get());
+        teclea(w->txtConsecutivo, QStringLiteral("11"));
+        const int cantidad = w->Logica().col.cantidad;
+        ASSERT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("PAP-001")) << ui.messages().join(u'|').toStdString();
+        // With the link the request is refused for its cost centre (it names none); without
+        // it, because purchasing made a quotation request of it meanwhile.
+        if (!enlace)
+            ejecuta(QStringLiteral("INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, PRO_Clave, "
+                                   "SMSC_Consecutivo) SELECT 1, 1, 1, MIN(PRO_Clave), 11 FROM GEN_Proveedor"));
+        w->Logica().HuboCambios = true;
+        ui.clear();
+        emit w->BtnBarra1->btnGUARDARClick();
+        QTest::qWait(10);
+        EXPECT_EQ(ui.messages(),
+                  QStringList{enlace ? QStringLiteral("Debe indicar el centro de costos completo.")
+                                     : QStringLiteral("No se puede MODIFICAR la SMS porque ya tiene solicitud de "
+                                                      "cotización. Verifique.")});
+        EXPECT_EQ(w->txtConsecutivo->text(), QStringLiteral("11"));
+        EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("PAP-001"));
+        EXPECT_EQ(w->FG->TextMatrix(1, cantidad), QStringLiteral("4.00"));
+        if (!enlace) {
+            // The clerk leaves the folio box the save sent him to: the same request, intact.
+            ASSERT_EQ(QApplication::focusWidget(), w->txtConsecutivo);
+            QTest::keyClick(w->txtConsecutivo, Qt::Key_Tab);
+            QTest::qWait(10);
+            EXPECT_EQ(w->txtConsecutivo->text(), QStringLiteral("11"));
+            EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("PAP-001"));
+            EXPECT_EQ(w->FG->TextMatrix(1, cantidad), QStringLiteral("4.00"));
+        }
+        w->Logica().HuboCambios = false;
+        cierra();
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = 11")), 1);
+}
+
 // The assignment dialog over the request window: what is typed there reaches the request.
 TEST_F(VentanaTest, AssignmentDialogAcceptsCompleteTerms)
 {
@@ -290,11 +373,14 @@ TEST_F(VentanaTest, AssignmentDialogAcceptsCompleteTerms)
         QTest::mouseClick(d->btnACEPTAR, Qt::LeftButton);
     });
     // Leaving the empty folio box starts the new request (and disables the button): the header
-    // is typed first, as a user would.
+    // is typed first, as a user would, in its order on screen (Tab after the department goes on
+    // to where the goods are delivered and used).
     w->txtClaveDire->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
     teclea(w->txtClaveDire, QStringLiteral("10"));
     teclea(w->txtClaveDepa, QStringLiteral("101001"));
+    teclea(w->TxtSolicitud.at(1), QStringLiteral("1"));
+    teclea(w->stxtCES1, QStringLiteral("1"));
     QTest::qWait(0);
     w->btnCUADRO->setEnabled(true);
     QTest::mouseClick(w->btnCUADRO, Qt::LeftButton);

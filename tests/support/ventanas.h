@@ -18,4 +18,14 @@ inline void muestraActiva(QWidget& w)
     QApplication::processEvents();
 }
 
+// Keys typed into whatever has the focus, one by one, as a clerk types them.
+inline void teclea(const QString& texto)
+{
+    for (QChar c : texto) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+inline void tecla(Qt::Key k)
+{
+    QTest::keyClick(QApplication::focusWidget(), k);
+}
+
 } // namespace talvero::test

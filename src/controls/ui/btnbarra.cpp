@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace talvero {
 
@@ -127,7 +128,22 @@ void BtnBarra::raiseClick(Boton b)
 void BtnBarra::onButtonKeyDown(int& keyCode, int& shift)
 {
     if (keyCode == vbKeyEscape) {
+        // The window hears Esc first (it may take the user back to the grid); when it leaves the
+        // focus in the bar, Esc does what the status bar promises: Salir (Cancelar while a
+        // document is being edited).
+        QPointer<BtnBarra> bar(this);
         emit KeyDown(keyCode, shift);
+        if (!bar || !focusInside_ || !isVisible()) return;
+        const QWidget* now = QApplication::focusWidget();
+        if (!now || !(now == this || isAncestorOf(now))) return;
+        for (Boton salida : {Cerrar, Cancelar}) {
+            chameleonButton* b = buttons_[salida];
+            if (!b->isHidden() && b->isEnabled()) {
+                keyCode = 0;
+                raiseClick(salida);
+                return;
+            }
+        }
         return;
     }
     // The letter raises its button's event whatever the button's state or visibility.
@@ -255,6 +271,15 @@ void BtnBarra::keyPressEvent(QKeyEvent* event)
         int ascii = event->text().at(0).unicode();
         emit KeyPress(ascii);
     }
+}
+
+// A window that hides its bar works with buttons of its own, often with the same access letters
+// (Alt+G for Grabar): the hidden bar's keys must not make them ambiguous.
+void BtnBarra::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    for (chameleonButton* b : buttons_)
+        if (b) b->updateShortcutState();
 }
 
 }  // namespace talvero

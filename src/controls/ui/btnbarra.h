@@ -38,6 +38,8 @@ class BtnBarra : public QWidget {
 
 public:
     explicit BtnBarra(QWidget* parent = nullptr);
+    // Shown or hidden with its buttons' access keys.
+    void setVisible(bool visible) override;
 
     // Each up... property enables its button; a read gives the value written, not the
     // button's current state (viCANCELAR also enables Grabar without touching upGUARDAR).

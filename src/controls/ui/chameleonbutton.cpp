@@ -437,7 +437,9 @@ void chameleonButton::updateAccessKey()
 
 void chameleonButton::updateShortcutState()
 {
-    if (shortcut_) shortcut_->setEnabled(isEnabled() && !isHidden());
+    if (!shortcut_) return;
+    QWidget* form = FormOf(this);
+    shortcut_->setEnabled(isEnabled() && (form && form != this ? isVisibleTo(form) : !isHidden()));
 }
 
 void chameleonButton::updateCursor()

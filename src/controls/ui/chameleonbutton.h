@@ -26,6 +26,10 @@ class chameleonButton : public QWidget {
     Q_PROPERTY(bool value READ value WRITE setValue)
 
 public:
+    // The access key answers only while the button can be seen in its window: the buttons of a
+    // hidden bar take no key from the window's own buttons. Its bar calls it when shown or hidden.
+    void updateShortcutState();
+
     explicit chameleonButton(QWidget* parent = nullptr);
     chameleonButton(const QString& caption, QWidget* parent = nullptr);
     ~chameleonButton() override;
@@ -154,7 +158,6 @@ private:
     void layoutChanged();
     void updateAccessKey();
     void updateCursor();
-    void updateShortcutState();
     void pressAsClick();  // an access key or Enter: a left click
     void click();
     int restingState() const;

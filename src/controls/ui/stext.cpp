@@ -4,6 +4,8 @@
 #include "core/platform/ui.h"
 #include "core/platform/vbkeys.h"
 #include "core/sesion/session.h"
+#include "controls/ui/formof.h"
+#include "core/platform/ui/teclacomotab.h"
 #include "core/ui/localizar.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <memory>
 
 namespace talvero {
 
@@ -187,13 +190,16 @@ void sText::abreBusqueda()
     BuscaClave();
 }
 
-// Tab and Shift+Tab move the focus before keyPressEvent sees them: they are the last key too.
+// Tab and Shift+Tab move the focus before keyPressEvent sees them: they are the last key too,
+// unless they stand for the Enter or Esc the user pressed (the window's Enter-as-Tab).
 bool sText::event(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto* tecla = static_cast<QKeyEvent*>(event);
-        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
-            ultimaTecla_ = VbKeyCodeOf(Qt::Key_Tab, tecla->modifiers());
+        if (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) {
+            const QVariant original = property(rGenerales::kTeclaOriginal);
+            ultimaTecla_ = original.isValid() ? original.toInt() : VbKeyCodeOf(Qt::Key_Tab, tecla->modifiers());
+        }
     }
     return QLineEdit::event(event);
 }
@@ -224,6 +230,7 @@ void sText::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
+    if (lista_.Cuenta() > 0 && buscaEnLista(event)) return;
     const QString texto = event->text();
     const bool conModificador = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
     if (!texto.isEmpty() && texto.at(0).unicode() >= 0x20 && !conModificador) {
@@ -251,15 +258,75 @@ void sText::keyReleaseEvent(QKeyEvent* event)
     QLineEdit::keyReleaseEvent(event);
 }
 
-void sText::focusInEvent(QFocusEvent* event)
+// Typing on a box used as a list chooses the first item that begins with what was typed; the
+// letters typed in a short while add up ("Ja" after "J"), as a list box finds them.
+bool sText::buscaEnLista(const QKeyEvent* event)
 {
-    QLineEdit::focusInEvent(event);
-    if (!pista_.isEmpty()) StatusHint::instance().setText(pista_);
-    emit GotFocus();
+    const QString texto = event->text();
+    if (texto.isEmpty() || texto.at(0).unicode() < 0x20 || (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+        return false;
+    constexpr qint64 kPausa = 1000; // ms: a longer pause starts a new search
+    const bool sigue = busquedaReloj_.isValid() && busquedaReloj_.elapsed() < kPausa;
+    busqueda_ = sigue ? busqueda_ + texto : texto;
+    busquedaReloj_.start();
+    const int desde = sigue ? std::max(0, lista_.Elegido()) : lista_.Elegido() + 1;
+    int hallado = lista_.BuscaPorInicio(busqueda_, desde);
+    if (hallado < 0 && sigue) { // the letters typed together find nothing: the last one alone
+        busqueda_ = texto;
+        hallado = lista_.BuscaPorInicio(busqueda_, lista_.Elegido() + 1);
+    }
+    if (hallado >= 0 && hallado != lista_.Elegido()) {
+        lista_.Elige(hallado);
+        muestraElegido();
+        emit Modificado();
+    }
+    return true;
 }
 
 namespace {
 const char* const kNoCausaValidacion = "talveroNoCausaValidacion";
+
+// The leave checks of the boxes under way: a box that the focus leaves because a check of
+// another box moved it (or showed a message) was not left by the user, and checks nothing.
+int& chequeosEnCurso()
+{
+    static int n = 0;
+    return n;
+}
+
+// A focus move that the user did not make inside the window: a message box, a dialog or a menu
+// taking the focus for a while, or the window's own activation coming back.
+bool esAusencia(Qt::FocusReason razon)
+{
+    return razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason;
+}
+
+// The window's own way out: the record toolbar's Salir and Cancelar and a window's "Salir"
+// button leave a box without its check or its lost-focus handling, so a wrong value never keeps
+// a clerk in the window nor greets him with a message on the way out.
+bool esSalida(const QWidget* destino)
+{
+    if (!destino) return false;
+    static const QStringList salidas{QStringLiteral("BTNCERRAR"), QStringLiteral("BTNCANCELAR"), QStringLiteral("BTNSALIR"),
+                                     QStringLiteral("BTN_SALIR"), QStringLiteral("SALIR")};
+    return salidas.contains(destino->objectName().toUpper());
+}
+} // namespace
+
+void sText::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!pista_.isEmpty()) StatusHint::instance().setText(pista_);
+    // Back from a message box or from a check that kept the focus: the box was never left.
+    const bool regreso = (ausente_ && esAusencia(event->reason())) || retenida_;
+    ausente_ = retenida_ = false;
+    // A box entered by the keyboard or given the focus to be typed again has its text selected,
+    // so what the user types replaces it ("16" typed over a proposed 16 is 16).
+    const Qt::FocusReason r = event->reason();
+    if (lista_.Cuenta() == 0 && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                                 r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason))
+        selectAll();
+    if (!regreso) emit GotFocus();
 }
 
 void sText::NoCausaValidacion(QWidget* control)
@@ -270,27 +337,90 @@ void sText::NoCausaValidacion(QWidget* control)
 void sText::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A dialog or menu of the program taking the focus for a moment is no leaving; nor is the
-    // focus going to a control that does not ask for the check (the application's focus widget
-    // is already the one taking it).
-    const QWidget* destino = QApplication::focusWidget();
+    // A dialog or menu of the program taking the focus for a moment is no leaving: the box
+    // neither checks nor tells it (nor its coming back).
+    if (esAusencia(event->reason())) {
+        ausente_ = true;
+        return;
+    }
+    // Nor is the focus moving because another box's check moved it.
+    if (chequeosEnCurso() > 0 || validando_) {
+        if (!pista_.isEmpty()) StatusHint::instance().clear();
+        return;
+    }
+    QWidget* destino = QApplication::focusWidget();
+    // Inside the main window a press on a control that takes no focus by a click (the maker's
+    // buttons, a caption) first hands the focus to the window's frame: where it goes is known
+    // once the press has reached the control (a button takes it then, after its mouse-down).
+    if (event->reason() == Qt::MouseFocusReason && destino && destino->inherits("QMdiSubWindow") &&
+        destino == FormOf(this)) {
+        esperaDestino(destino);
+        return;
+    }
+    sale(destino, event->reason());
+}
+
+void sText::esperaDestino(QWidget* marco)
+{
+    auto conexion = std::make_shared<QMetaObject::Connection>();
+    *conexion = connect(qApp, &QApplication::focusChanged, this, [this, conexion](QWidget*, QWidget* ahora) {
+        disconnect(*conexion);
+        if (ahora != this) sale(ahora, Qt::MouseFocusReason);
+    });
+    // The press went to something that took no focus: the box was never left.
+    QTimer::singleShot(0, this, [this, conexion, marco = QPointer<QWidget>(marco)] {
+        if (!*conexion) return;
+        disconnect(*conexion);
+        if (!marco || !marco->hasFocus()) return;
+        retenida_ = true;
+        ++chequeosEnCurso();
+        setFocus(Qt::OtherFocusReason);
+        --chequeosEnCurso();
+    });
+}
+
+// The box is left for `destino`: its check (unless the control goes without it) and its
+// lost-focus handling, one message at most.
+void sText::sale(QWidget* destino, Qt::FocusReason razon)
+{
+    // The window's way out taken (a click, its access key; Tab merely passing over Salir is
+    // still a move between fields), a control that does not ask for the check, another window
+    // of the program: no check.
+    const bool deTab = razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason;
+    if (!deTab && esSalida(destino)) {
+        if (!pista_.isEmpty()) StatusHint::instance().clear();
+        return;
+    }
     const bool sinValidacion = destino && destino->property(kNoCausaValidacion).toBool();
-    const bool saleDeVerdad = event->reason() != Qt::ActiveWindowFocusReason &&
-                              event->reason() != Qt::PopupFocusReason && !sinValidacion;
-    if (saleDeVerdad && !validando_) {
-        validando_ = true;
+    const bool otraVentana = destino && FormOf(destino) != FormOf(this);
+    if (sinValidacion || otraVentana) {
+        if (!pista_.isEmpty()) StatusHint::instance().clear();
+        emit LostFocus();
+        return;
+    }
+    validando_ = true;
+    ++chequeosEnCurso();
+    bool cancelar = false;
+    {
+        const UnSoloAviso unAviso;
         if (catalogo_ && !text().trimmed().isEmpty()) BuscaClave();
-        bool cancelar = false;
         emit Validar(index_, cancelar);
-        validando_ = false;
-        if (cancelar) {
-            if (event->reason() == Qt::MouseFocusReason) TragaClic::Instala();
-            QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
-            return;
-        }
+        if (!cancelar) emit LostFocus();
+    }
+    --chequeosEnCurso();
+    validando_ = false;
+    if (cancelar) {
+        if (razon == Qt::MouseFocusReason) TragaClic::Instala();
+        retenida_ = true;
+        // Taking the focus back is no leaving of the control it had gone to.
+        QTimer::singleShot(0, this, [this] {
+            ++chequeosEnCurso();
+            setFocus(Qt::OtherFocusReason);
+            --chequeosEnCurso();
+        });
+        return;
     }
     if (!pista_.isEmpty()) StatusHint::instance().clear();
-    emit LostFocus();
 }
 
 } // namespace talvero

@@ -19,6 +19,7 @@
 
 #include "controls/stext.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -41,7 +42,8 @@ class sText : public QLineEdit {
     Q_PROPERTY(int Edit READ Edit WRITE setEdit)
 
 public:
-    explicit sText(QWidget* parent = nullptr);
+    // Invokable: the segment boxes of an account or cost centre are made after box 0's class.
+    Q_INVOKABLE explicit sText(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
     void setText_(const QString& texto) { setText(texto); }
@@ -100,6 +102,9 @@ protected:
 
 private:
     bool aceptaCaracter(QChar c) const;
+    bool buscaEnLista(const QKeyEvent* event);
+    void sale(QWidget* destino, Qt::FocusReason razon);
+    void esperaDestino(QWidget* marco);
     void abreBusqueda();
     void muestraElegido();
     void eligeMenu();
@@ -118,6 +123,10 @@ private:
     db::Connection* conexion_ = nullptr;
     stext::ListaNumerada lista_;
     bool validando_ = false;
+    bool ausente_ = false;  // a dialog took the focus: its return is no entering
+    bool retenida_ = false; // the check kept the focus: taking it back is no entering
+    QString busqueda_;      // letters typed on a list, searched together
+    QElapsedTimer busquedaReloj_;
 };
 
 } // namespace talvero

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -108,7 +109,7 @@ public:
     int AnchoTwips() const override
     {
         const int ancho = g_->viewport()->width() > 50 ? g_->viewport()->width() : g_->width();
-        return ancho * FlexGrid::kTwipsPorPixel;
+        return g_->TwipsDePixeles(ancho);
     }
 
 private:
@@ -266,6 +267,7 @@ QString VentanaDocumento::Texto(const QString& nombre) const
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
     if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     return {};
 }
 
@@ -284,6 +286,9 @@ void VentanaDocumento::FijaTexto(const QString& nombre, const QString& texto)
         t->setPlainText(texto);
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(texto);
+    else if (auto* c = qobject_cast<QComboBox*>(w))
+        // A drop-down that takes typing shows the text; a list of its own chooses that item.
+        c->isEditable() ? c->setEditText(texto) : c->setCurrentIndex(c->findText(texto));
 }
 
 bool VentanaDocumento::Habilitado(const QString& nombre) const

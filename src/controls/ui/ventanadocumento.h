@@ -8,7 +8,7 @@
 //     which the window places in its own layout;
 //   - the three interfaces of its logic (core/documento/documentocaptura.h): ControlesDocumento
 //     over the window's child widgets found by object name (line edits and sText, labels,
-//     buttons, option buttons and check boxes, group boxes, frames), RejillaDocumento over FG,
+//     buttons, option buttons and check boxes, group boxes, frames, drop-downs), RejillaDocumento over FG,
 //     and VentanaDocumentoLogica (toolbar state, focus, status-bar hint, closing, busy pointer);
 //   - the life of the window as calls to override: AlCargar on the first show (false closes
 //     the window), AlActivar each time the user comes to it from another window of the program

@@ -54,6 +54,29 @@ QStringList SegmentosDeCodigo(const QString& codigo, int tipo)
     return segmentos;
 }
 
+QString PrimerSegmentoDePartida(const QString& partida)
+{
+    return QStringLiteral("5") + (partida.startsWith(u'4') ? QStringLiteral("2") : QStringLiteral("1")) +
+           partida.left(2);
+}
+
+QStringList SegmentosDePartidaAlterna(const QString& partida)
+{
+    const QString p = partida.trimmed();
+    if (p.contains(u' ')) return SegmentosDeCodigo(p, tipoCuenta);
+    QStringList segmentos;
+    for (qsizetype n = 0; n < gNivelesCuenta.size(); ++n)
+        segmentos << QString();
+    if (p.isEmpty()) return segmentos;
+    auto pon = [&segmentos](int nivel, const QString& valor) {
+        if (nivel <= segmentos.size()) segmentos[nivel - 1] = valor;
+    };
+    pon(1, PrimerSegmentoDePartida(p));
+    pon(2, CompletaSegmento(p.left(3), gNivelesCuenta.value(1)));
+    pon(3, p);
+    return segmentos;
+}
+
 QString LeeCodigoDeGrid(const RejillaDocumento& grid, int tipo, int fila, int columnaInicial)
 {
     if (fila < 0 || fila >= grid.Rows() || columnaInicial < 0) return {};

@@ -39,6 +39,18 @@ QString CodigoDeSegmentos(const QStringList& segmentos, int tipo, bool hastaCero
 // of the code, as many characters as level i has; empty for the levels the code does not reach.
 QStringList SegmentosDeCodigo(const QString& codigo, int tipo);
 
+// The first segment of the expense account of a budget item: "5", then "2" for an item of
+// chapter 4 and "1" otherwise, then the item's first two characters ("51" without an item).
+QString PrimerSegmentoDePartida(const QString& partida);
+
+// The account segments, one per level, that a destination's alternate budget item
+// (INV_DestinoPartidaAlterna) gives a line of a request or a requisition. The catalogue keeps an
+// account of the accounting database there ("5121 001 001", segments joined by blanks), which
+// the line takes whole. A bare budget item ("2111"), as a site may still keep, gives the expense
+// account of the item: PrimerSegmentoDePartida on level 1, its first three characters completed
+// to level 2, the item itself on level 3.
+QStringList SegmentosDePartidaAlterna(const QString& partida);
+
 // The code in consecutive cells of a document window's lines grid (core/documento/
 // documentocaptura.h), from columnaInicial over the levels of the kind, for the logic that
 // reaches its grid without widgets; the same rules as the widget grids' forms in

@@ -1,17 +1,20 @@
-// Internals of the database layer shared by its .cpp files: the connection's state, the
-// mapping of engine errors to the server numbering, the conversion of result values and the
-// reading of procedure calls. Nothing outside core/db includes this header.
+// Internals of the database layer shared by its .cpp files: the connection's state, the link to
+// each engine's own client library (sqlite3, libpq), the mapping of engine errors to the server
+// numbering, the conversion of result values and the reading of procedure calls. Nothing
+// outside core/db includes this header.
 #pragma once
 
 #include "core/db/connection.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QByteArray>
+#include <QDateTime>
 #include <memory>
 #include <optional>
 #include <vector>
 
-class QSqlError;
+namespace talvero {
+class Decimal;
+}
 
 namespace talvero::db {
 
@@ -23,37 +26,40 @@ struct ColumnKind {
     int scale = -1;                                           // NUMERIC(p, s): s; -1 unknown
 };
 
-// A prepared SQLite statement kept for reuse, with the number of its value marks.
-struct CachedStatement {
-    QString sql;
-    QSqlQuery query;
-    qsizetype marks = 0;
-};
-
-// The errors of a failed QtSql operation, in the server numbering (a constraint violation is
+// The errors of a failed engine call, in the server numbering (a constraint violation is
 // followed by 3621, "statement terminated", as the original server reports it).
-QList<ErrorInfo> mapError(Engine engine, const QSqlError& error);
+// SQLite: the extended result code and the engine's text.
+QList<ErrorInfo> sqliteErrors(int code, const QString& text);
+// PostgreSQL: the SQLSTATE (empty when the link failed before the server answered), the
+// message with its detail, and whether the link is down.
+QList<ErrorInfo> postgresErrors(const QString& state, const QString& text, bool linkDown);
 bool isConnectionLost(const QList<ErrorInfo>& errors);
 
-// Kinds of the result columns of an executed query.
-std::vector<ColumnKind> columnKinds(Engine engine, const QSqlQuery& query);
 // SQLite: the kind of a result column from its declared type (none for an expression).
 ColumnKind sqliteColumnKind(const char* declaredType);
-// A value as the engine's driver gave it, turned into the type Recordset documents.
+// A value as the engine gave it (qlonglong, double, QString, QByteArray), turned into the type
+// Recordset documents.
 QVariant resultValue(const QVariant& value, const ColumnKind& kind);
-// Reads every row of an executed query into a recordset.
-Recordset readResult(QSqlQuery& query, const std::vector<ColumnKind>& kinds);
+// A date column's text ("YYYY-MM-DD[ HH:MM[:SS[.fff]]][+HH[:MM]]") as a local date and time;
+// nullopt when it is no such text.
+std::optional<QDateTime> dateFromText(QLatin1StringView text);
+// "yyyy-MM-dd HH:mm:ss[.zzz]" into `buffer` (at least 32 bytes); returns its length.
+int dateTimeText(const QDate& date, const QTime& time, char* buffer);
+inline int dateTimeText(const QDateTime& value, char* buffer) { return dateTimeText(value.date(), value.time(), buffer); }
+// A decimal of at most 15 significant digits as the double SQLite's REAL keeps exactly.
+std::optional<double> exactDouble(const Decimal& value);
 
-// The positions of the value marks "?" of a statement; marks inside quotes and comments do not
-// count.
-QList<int> parameterMarks(const QString& sql);
+// Where the value marks "?" of a statement and the ";" that end statements inside it lie;
+// marks and ends inside quotes and comments do not count.
+struct SqlShape {
+    QList<int> marks;
+    bool severalStatements = false;   // a ";" followed by more than blanks and comments
+};
+SqlShape sqlShape(const QString& sql);
+inline QList<int> parameterMarks(const QString& sql) { return sqlShape(sql).marks; }
 // Throws DbError unless the statement gets exactly one value per mark: a prepared statement
 // given fewer values would run with the previous call's values (SQLite) or with Null.
 void checkParameterCount(const QString& sql, qsizetype marks, qsizetype values);
-// PostgreSQL: the statement with each "?" replaced by the value written as an SQL literal
-// (texts as E'...' with backslashes and apostrophes doubled, which reads the same whatever
-// standard_conforming_strings says). Throws DbError when marks and values differ.
-QString inlineParameters(const Dialect& dialect, const QString& sql, const QVariantList& params);
 
 // A statement that only names a procedure: "EXEC X 1, 'a'", "{CALL X(?, ?)}" or "X 5".
 struct ProcedureCall {
@@ -68,13 +74,48 @@ std::optional<ProcedureCall> parseProcedureCall(const QString& sql, const QVaria
 // Catalogue type text ("NUMERIC(18,4)", "character varying(50)") into a column description.
 void describeType(const QString& typeText, ColumnInfo& column);
 
+// The rows of a statement read one at a time (the cursor's source).
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    virtual bool next() = 0;                 // false when no row is left; throws DbError
+    virtual int fieldCount() const = 0;
+    virtual QVariant value(int index) const = 0;   // of the current row, converted
+};
+
+// One engine through its own client library. Every failure throws DbError with the errors
+// mapped to the server numbering; the connection keeps the count of transaction levels, the
+// link only what the engine needs.
+class Link {
+public:
+    virtual ~Link() = default;
+    // Throws DbError with the engine's text when the database cannot be reached.
+    virtual void open(const ConnectionInfo& info) = 0;
+    virtual void close() noexcept = 0;
+    virtual bool isUp() const = 0;
+    // Runs one statement with its values. `guarded`: a transaction is open and a failure of
+    // the statement must undo only the statement, leaving the transaction usable.
+    virtual Recordset execute(const QString& sql, const QVariantList& params, bool guarded) = 0;
+    // Runs the statements of a script (no values) inside the open transaction: the first
+    // failure throws, and the caller rolls the transaction back.
+    virtual void executeAll(const QStringList& statements) = 0;
+    virtual std::unique_ptr<RowSource> query(const QString& sql, const QVariantList& params, bool guarded) = 0;
+    // The outermost transaction: begin (foreign keys checked at commit), commit, rollback.
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() noexcept = 0;
+};
+
+std::unique_ptr<Link> makeSqliteLink();
+std::unique_ptr<Link> makePostgresLink();
+
 }  // namespace detail
 
 struct Connection::Impl {
     QString name;
     ConnectionInfo info;
     Dialect dialect{Engine::SQLite};
-    QSqlDatabase db;
+    std::unique_ptr<detail::Link> link;
     bool open = false;
     bool lost = false;        // the server dropped the link: reconnect before the next statement
     // The link dropped inside a transaction: the server undid it, so every statement is refused
@@ -84,19 +125,14 @@ struct Connection::Impl {
     int level = 0;
     bool doomed = false;      // an inner RollbackTrans: the outermost commit must roll back
     QList<ErrorInfo> errors;
-    std::vector<std::unique_ptr<detail::CachedStatement>> cache;   // most recent first
 
     [[noreturn]] void fail(QList<ErrorInfo> list, const QString& sql);
     [[noreturn]] void fail(int nativeNumber, const QString& text, const QString& sql = {});
     [[noreturn]] void failBroken();
+    [[noreturn]] void failFrom(const DbError& e, const QString& sql);
     void requireOpen();
-    void connectEngine();
-    // Runs a statement of the layer itself (BEGIN, PRAGMA, SET) without values.
-    void run(const QString& sql);
-    bool tryRun(const QString& sql);
+    bool guarded() const { return level > 0; }
     Recordset runStatement(const QString& sql, const QVariantList& params);
-    detail::CachedStatement& cachedStatement(const QString& sql);
-    void dropCache();
     void noteLost(const QList<ErrorInfo>& list);
 };
 

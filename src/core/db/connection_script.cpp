@@ -3,6 +3,7 @@
 #include "core/db/connection.h"
 
 #include "core/db/connection_p.h"
+#include "core/db/procedures.h"
 
 namespace talvero::db {
 namespace {
@@ -53,10 +54,42 @@ QStringList Connection::splitScript(const QString& script)
 
 void Connection::executeScript(const QString& script)
 {
-    // All or nothing: a script that stops half-way leaves no half-built schema behind.
+    // All or nothing: a script that stops half-way leaves no half-built schema behind. As the
+    // outermost transaction, a failure of any statement rolls the whole script back, so its
+    // statements go to the engine together, without a guard each.
+    const bool outermost = d_->level == 0;
     BeginTrans();
+    QStringList batch;
+    auto flush = [&] {
+        if (batch.isEmpty()) return;
+        d_->requireOpen();
+        try {
+            d_->link->executeAll(batch);
+        } catch (const DbError& e) {
+            d_->failFrom(e, batch.first());
+        }
+        batch.clear();
+    };
     try {
-        for (const QString& statement : splitScript(script)) execute(dialect().translateDdl(statement));
+        for (const QString& statement : splitScript(script)) {
+            const QString sql = dialect().translateDdl(statement);
+            std::optional<detail::ProcedureCall> call;
+            try {
+                call = detail::parseProcedureCall(sql, {});
+            } catch (const DbError& e) {
+                d_->fail(e.errors(), sql);
+            }
+            if (call && (call->explicitForm || findProcedure(call->name))) {
+                flush();
+                callProcedure(call->name, call->args);
+            } else if (outermost) {
+                batch << sql;
+            } else {
+                execute(sql);
+            }
+        }
+        flush();
+        d_->errors.clear();
         CommitTrans();
     } catch (...) {
         RollbackTrans();

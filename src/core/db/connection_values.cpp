@@ -1,18 +1,14 @@
 // Values crossing the engine boundary: engine errors into the server numbering, result
 // columns into the program's types (NUMERIC -> Decimal, dates -> QDateTime, integers ->
-// qlonglong, Null -> invalid QVariant), and values written as literals for PostgreSQL.
+// qlonglong, Null -> invalid QVariant), and the shape of a statement's text (its value marks).
 #include "core/db/connection_p.h"
 #include "core/servicios/decimal.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlField>
-#include <QSqlRecord>
-#include <QSqlResult>
 #include <cmath>
-#include <sqlite3.h>
+#include <cstdio>
+#include <cstring>
 
 namespace talvero::db::detail {
 namespace {
@@ -21,28 +17,6 @@ const QString kStatementTerminated = QStringLiteral("Se terminó la instrucción
 
 // ---------------------------------------------------------------------------------------------
 // Errors
-
-// PostgreSQL: "ERROR:  text\nDETAIL:  more\nCONTEXT: ...\n(23505)" -> "text more": the message
-// and its detail; the position, context and the SQLSTATE the driver appends are left out.
-QString cleanPostgresText(const QString& text)
-{
-    static const QRegularExpression trailer(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)$"));
-    QStringList kept;
-    const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i].trimmed();
-        line.remove(trailer);
-        bool keep = i == 0;
-        for (const char* prefix : {"ERROR:", "FATAL:", "PANIC:", "DETAIL:"}) {
-            if (line.startsWith(QLatin1String(prefix))) {
-                line = line.mid(int(qstrlen(prefix))).trimmed();
-                keep = true;
-            }
-        }
-        if (keep && !line.isEmpty()) kept << line;
-    }
-    return kept.join(u' ');
-}
 
 bool mentionsLostLink(const QString& text)
 {
@@ -54,7 +28,7 @@ bool mentionsLostLink(const QString& text)
     return false;
 }
 
-int postgresNumber(const QString& state, const QString& text, QSqlError::ErrorType type)
+int postgresNumber(const QString& state, const QString& text, bool linkDown)
 {
     if (state == u"23505") return native::DuplicateKey;
     if (state == u"23503" || state == u"23514") return native::ReferenceViolated;
@@ -62,17 +36,15 @@ int postgresNumber(const QString& state, const QString& text, QSqlError::ErrorTy
         return native::ConnectionLost;
     // A procedure written in the server's language ends the session with this code or mark.
     if (state == u"TV998" || text.startsWith(u"50998")) return native::SessionEnded;
-    if (state.isEmpty() && (type == QSqlError::ConnectionError || mentionsLostLink(text)))
-        return native::ConnectionLost;
+    if (linkDown || (state.isEmpty() && mentionsLostLink(text))) return native::ConnectionLost;
     return native::Other;
 }
 
-int sqliteNumber(const QString& code, const QString& text)
+int sqliteNumber(int code, const QString& text)
 {
     // Extended result codes: 1555 primary key, 2067 unique, 787 foreign key, 275 check.
-    if (code == u"1555" || code == u"2067") return native::DuplicateKey;
-    if (code == u"787" || code == u"275") return native::ReferenceViolated;
-    // A deferred foreign key refused at COMMIT arrives without a code, only the text.
+    if (code == 1555 || code == 2067) return native::DuplicateKey;
+    if (code == 787 || code == 275) return native::ReferenceViolated;
     if (text.contains(QLatin1String("UNIQUE constraint failed")) ||
         text.contains(QLatin1String("PRIMARY KEY must be unique")))
         return native::DuplicateKey;
@@ -82,19 +54,16 @@ int sqliteNumber(const QString& code, const QString& text)
     return native::Other;
 }
 
+QList<ErrorInfo> withTermination(int number, const QString& text, const QString& code)
+{
+    QList<ErrorInfo> list{ErrorInfo{number, text.trimmed(), code}};
+    if (number == native::DuplicateKey || number == native::ReferenceViolated)
+        list.append(ErrorInfo{native::StatementTerminated, kStatementTerminated, code});
+    return list;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Result values
-
-std::optional<int> digits(QStringView s, int from, int count)
-{
-    if (from + count > s.size()) return std::nullopt;
-    int v = 0;
-    for (int i = from; i < from + count; ++i) {
-        if (!s[i].isDigit()) return std::nullopt;
-        v = v * 10 + s[i].digitValue();
-    }
-    return v;
-}
 
 // A local date and time. Making one asks the C library for the zone's offset (mktime), which
 // costs more than the rest of reading a row; long readings repeat the same dates over and over
@@ -116,52 +85,23 @@ QDateTime localDateTime(const QDate& date, const QTime& time)
     return e.value;
 }
 
-// "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS[.fff]]" (or with "T"): how dates are stored as text.
-std::optional<QDateTime> parseDateText(QStringView s)
+int digits(const char* s, qsizetype size, qsizetype from, int count)
 {
-    if (s.size() < 10 || s[4] != u'-' || s[7] != u'-') return std::nullopt;
-    auto y = digits(s, 0, 4), m = digits(s, 5, 2), d = digits(s, 8, 2);
-    if (!y || !m || !d) return std::nullopt;
-    const QDate date(*y, *m, *d);
-    if (!date.isValid()) return std::nullopt;
-    if (s.size() == 10) return localDateTime(date, QTime(0, 0));
-    if ((s[10] != u' ' && s[10] != u'T') || s.size() < 16 || s[13] != u':') return std::nullopt;
-    auto hh = digits(s, 11, 2), mm = digits(s, 14, 2);
-    int ss = 0, ms = 0;
-    int pos = 16;
-    if (pos < s.size()) {
-        if (s[pos] != u':') return std::nullopt;
-        auto sec = digits(s, pos + 1, 2);
-        if (!sec) return std::nullopt;
-        ss = *sec;
-        pos += 3;
-        if (pos < s.size()) {
-            if (s[pos] != u'.') return std::nullopt;
-            int scale = 100;
-            for (++pos; pos < s.size(); ++pos) {
-                if (!s[pos].isDigit()) return std::nullopt;
-                ms += s[pos].digitValue() * scale;
-                scale /= 10;
-            }
-        }
+    if (from + count > size) return -1;
+    int v = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (s[i] < '0' || s[i] > '9') return -1;
+        v = v * 10 + (s[i] - '0');
     }
-    if (!hh || !mm) return std::nullopt;
-    const QTime time(*hh, *mm, ss, ms);
-    if (!time.isValid()) return std::nullopt;
-    return localDateTime(date, time);
+    return v;
 }
 
-ColumnKind kindFromDeclaredType(const char* declared)
+bool hasWord(const char* text, const char* word)
 {
-    if (!declared) return {ColumnKind::Untyped, -1};
-    const QString type = QString::fromLatin1(declared).toUpper();
-    if (type.contains(u"NUMERIC") || type.contains(u"DECIMAL") || type.contains(u"MONEY")) {
-        ColumnInfo column;
-        describeType(type, column);
-        return {ColumnKind::Numeric, type.contains(u',') || type.contains(u'(') ? column.scale : -1};
-    }
-    if (type.contains(u"DATE") || type.startsWith(u"TIMESTAMP")) return {ColumnKind::Date, -1};
-    return {ColumnKind::Auto, -1};
+    const size_t n = std::strlen(word);
+    for (const char* p = text; *p; ++p)
+        if (qstrnicmp(p, word, uint(n)) == 0) return true;
+    return false;
 }
 
 bool isIntegerType(int id)
@@ -201,90 +141,22 @@ QVariant toDecimal(const QVariant& v, int scale)
     return v;
 }
 
-QVariant convertValue(const QVariant& v, const ColumnKind& kind)
-{
-    if (v.isNull()) return QVariant();
-    const int id = v.typeId();
-    if (kind.kind == ColumnKind::Numeric) return toDecimal(v, kind.scale);
-    if (id == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    if (id == QMetaType::QString && (kind.kind == ColumnKind::Date || kind.kind == ColumnKind::Untyped)) {
-        // An expression over a date column (MAX(fecha)) carries no declared type on SQLite.
-        if (auto dt = parseDateText(v.toString())) return *dt;
-        return v;
-    }
-    if (isIntegerType(id)) return qlonglong(v.toLongLong());
-    if (id == QMetaType::Double || id == QMetaType::Float) return toDecimal(v, -1);
-    return v;
-}
-
-// ---------------------------------------------------------------------------------------------
-// PostgreSQL literals
-
-// An escape-string literal: E'...' means the same whatever the session's
-// standard_conforming_strings says (with it off a plain '...' treats \ as an escape, so a value
-// ending in \ would close the text early). Backslashes and apostrophes are doubled.
-QString quoteText(const QString& text)
-{
-    QString out = text;
-    out.replace(u'\\', QStringLiteral("\\\\"));
-    out.replace(u'\'', QStringLiteral("''"));
-    return QStringLiteral("E'") + out + u'\'';
-}
-
-QString signedLiteral(const QString& number)
-{
-    // "x - -5" would open a comment: a negative number always goes in parentheses.
-    return number.startsWith(u'-') ? u'(' + number + u')' : number;
-}
-
-QString postgresLiteral(const Dialect& dialect, const QVariant& original)
-{
-    if (!original.isValid() || original.isNull()) return QStringLiteral("NULL");
-    const int id = original.typeId();
-    if (original.metaType() == QMetaType::fromType<Decimal>())
-        return signedLiteral(original.value<Decimal>().toString());
-    if (id == QMetaType::QDateTime || id == QMetaType::QDate) {
-        const QVariant text = dialect.bindValue(original);
-        if (text.isNull()) return QStringLiteral("NULL");
-        return (id == QMetaType::QDate ? QStringLiteral("DATE ") : QStringLiteral("TIMESTAMP ")) + quoteText(text.toString());
-    }
-    if (id == QMetaType::QTime) return QStringLiteral("TIME ") + quoteText(original.toTime().toString(u"HH:mm:ss.zzz"));
-    if (id == QMetaType::Bool) return original.toBool() ? QStringLiteral("1") : QStringLiteral("0");
-    if (isIntegerType(id)) return signedLiteral(QString::number(original.toLongLong()));
-    if (id == QMetaType::Double || id == QMetaType::Float) {
-        const double d = original.toDouble();
-        if (!std::isfinite(d)) return QStringLiteral("'NaN'::float8");
-        return signedLiteral(QString::number(d, 'g', 17));
-    }
-    if (id == QMetaType::QByteArray)
-        // Hex digits only: no quoting rule of the session can change them.
-        return QStringLiteral("decode('%1', 'hex')").arg(QString::fromLatin1(original.toByteArray().toHex()));
-    const QString text = dialect.bindValue(original).toString();
-    if (text.contains(QChar(0)))
-        throw DbError(native::Other, QStringLiteral("El texto contiene un carácter nulo y no puede guardarse"));
-    return quoteText(text);
-}
-
 }  // namespace
 
-QList<ErrorInfo> mapError(Engine engine, const QSqlError& error)
+// ---------------------------------------------------------------------------------------------
+
+QList<ErrorInfo> sqliteErrors(int code, const QString& text)
 {
-    QString code = error.nativeErrorCode();
-    QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    int number;
-    if (engine == Engine::PostgreSQL) {
-        text = cleanPostgresText(text);
-        if (text.isEmpty()) text = error.driverText();
-        number = postgresNumber(code, text, error.type());
-        if (number == native::SessionEnded && text.startsWith(u"50998"))
-            text = text.mid(5).trimmed().remove(QRegularExpression(QStringLiteral("^[:\\-]\\s*")));
-    } else {
-        number = sqliteNumber(code, text);
-    }
-    QList<ErrorInfo> list{ErrorInfo{number, text.trimmed(), code}};
-    if (number == native::DuplicateKey || number == native::ReferenceViolated)
-        list.append(ErrorInfo{native::StatementTerminated, kStatementTerminated, code});
-    return list;
+    return withTermination(sqliteNumber(code, text), text, QString::number(code));
+}
+
+QList<ErrorInfo> postgresErrors(const QString& state, const QString& text, bool linkDown)
+{
+    const int number = postgresNumber(state, text, linkDown);
+    QString shown = text;
+    if (number == native::SessionEnded && shown.startsWith(u"50998"))
+        shown = shown.mid(5).trimmed().remove(QRegularExpression(QStringLiteral("^[:\\-]\\s*")));
+    return withTermination(number, shown, state);
 }
 
 bool isConnectionLost(const QList<ErrorInfo>& errors)
@@ -294,58 +166,114 @@ bool isConnectionLost(const QList<ErrorInfo>& errors)
     return false;
 }
 
-ColumnKind sqliteColumnKind(const char* declaredType) { return kindFromDeclaredType(declaredType); }
-
-QVariant resultValue(const QVariant& value, const ColumnKind& kind) { return convertValue(value, kind); }
-
-std::vector<ColumnKind> columnKinds(Engine engine, const QSqlQuery& query)
+ColumnKind sqliteColumnKind(const char* declared)
 {
-    const QSqlRecord record = query.record();
-    std::vector<ColumnKind> kinds(size_t(record.count()));
-    if (engine == Engine::SQLite) {
-        sqlite3_stmt* stmt = nullptr;
-        const QVariant handle = query.result() ? query.result()->handle() : QVariant();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0)
-            stmt = *static_cast<sqlite3_stmt* const*>(handle.constData());
-        for (int i = 0; i < record.count(); ++i)
-            kinds[size_t(i)] = kindFromDeclaredType(stmt ? sqlite3_column_decltype(stmt, i) : nullptr);
-        return kinds;
+    if (!declared) return {ColumnKind::Untyped, -1};
+    if (hasWord(declared, "NUMERIC") || hasWord(declared, "DECIMAL") || hasWord(declared, "MONEY")) {
+        // NUMERIC(p, s): the scale after the comma; NUMERIC(p): 0; plain NUMERIC: unknown.
+        const char* open = std::strchr(declared, '(');
+        if (!open) return {ColumnKind::Numeric, -1};
+        const char* comma = std::strchr(open, ',');
+        return {ColumnKind::Numeric, comma ? std::atoi(comma + 1) : 0};
     }
-    for (int i = 0; i < record.count(); ++i) {
-        switch (record.field(i).metaType().id()) {
-        case QMetaType::Double: kinds[size_t(i)] = {ColumnKind::Numeric, -1}; break;
-        case QMetaType::QDate:
-        case QMetaType::QDateTime: kinds[size_t(i)] = {ColumnKind::Date, -1}; break;
-        default: break;
+    if (hasWord(declared, "DATE") || qstrnicmp(declared, "TIMESTAMP", 9) == 0) return {ColumnKind::Date, -1};
+    return {ColumnKind::Auto, -1};
+}
+
+std::optional<QDateTime> dateFromText(QLatin1StringView text)
+{
+    const char* s = text.data();
+    const qsizetype n = text.size();
+    if (n < 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
+    const int y = digits(s, n, 0, 4), m = digits(s, n, 5, 2), d = digits(s, n, 8, 2);
+    if (y < 0 || m < 0 || d < 0) return std::nullopt;
+    const QDate date(y, m, d);
+    if (!date.isValid()) return std::nullopt;
+    if (n == 10) return localDateTime(date, QTime(0, 0));
+    if ((s[10] != ' ' && s[10] != 'T') || n < 16 || s[13] != ':') return std::nullopt;
+    const int hh = digits(s, n, 11, 2), mm = digits(s, n, 14, 2);
+    int ss = 0, ms = 0;
+    qsizetype pos = 16;
+    if (pos < n && s[pos] == ':') {
+        ss = digits(s, n, pos + 1, 2);
+        if (ss < 0) return std::nullopt;
+        pos += 3;
+        if (pos < n && s[pos] == '.') {
+            int scale = 100;
+            for (++pos; pos < n && s[pos] >= '0' && s[pos] <= '9'; ++pos) {
+                ms += (s[pos] - '0') * scale;
+                scale /= 10;
+            }
         }
     }
-    return kinds;
-}
-
-Recordset readResult(QSqlQuery& query, const std::vector<ColumnKind>& kinds)
-{
-    if (!query.isSelect()) return Recordset::affected(query.numRowsAffected());
-    const QSqlRecord record = query.record();
-    const int n = record.count();
-    QStringList names;
-    names.reserve(n);
-    for (int i = 0; i < n; ++i) names << record.fieldName(i);
-    const ColumnKind fallback;
-    QList<QVariantList> rows;
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(n);
-        for (int i = 0; i < n; ++i)
-            row.append(convertValue(query.value(i), size_t(i) < kinds.size() ? kinds[size_t(i)] : fallback));
-        rows.append(std::move(row));
+    if (hh < 0 || mm < 0) return std::nullopt;
+    const QTime time(hh, mm, ss, ms);
+    if (!time.isValid()) return std::nullopt;
+    if (pos == n) return localDateTime(date, time);
+    // A moment with its offset from UTC (a PostgreSQL timestamptz): shown in local time.
+    if (s[pos] != '+' && s[pos] != '-') return std::nullopt;
+    const int oh = digits(s, n, pos + 1, 2);
+    if (oh < 0) return std::nullopt;
+    int om = 0;
+    qsizetype end = pos + 3;
+    if (end < n && s[end] == ':') {
+        om = digits(s, n, end + 1, 2);
+        if (om < 0) return std::nullopt;
+        end += 3;
     }
-    return Recordset(std::move(names), std::move(rows), -1);
+    if (end != n) return std::nullopt;
+    const int offset = (oh * 3600 + om * 60) * (s[pos] == '-' ? -1 : 1);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset).toLocalTime();
 }
 
-QList<int> parameterMarks(const QString& sql)
+int dateTimeText(const QDate& d, const QTime& t, char* buffer)
 {
-    QList<int> marks;
+    // Built by hand: the locale-aware formatter costs more than the statement that carries it.
+    return t.msec() != 0 ? std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
+                                         t.hour(), t.minute(), t.second(), t.msec())
+                         : std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                                         t.hour(), t.minute(), t.second());
+}
+
+std::optional<double> exactDouble(const Decimal& value)
+{
+    Decimal::Raw m = value.raw() < 0 ? -value.raw() : value.raw();
+    int exponent = -Decimal::kScale;
+    while (m != 0 && m % 10 == 0 && exponent < 0) {
+        m /= 10;
+        ++exponent;
+    }
+    if (m >= Decimal::pow10(15)) return std::nullopt;
+    // Both operands are exact doubles: one correctly rounded division.
+    const double d = double(static_cast<long long>(m)) / double(static_cast<long long>(Decimal::pow10(-exponent)));
+    return value.raw() < 0 ? -d : d;
+}
+
+QVariant resultValue(const QVariant& v, const ColumnKind& kind)
+{
+    if (v.isNull()) return QVariant();
+    const int id = v.typeId();
+    if (kind.kind == ColumnKind::Numeric) return toDecimal(v, kind.scale);
+    if (id == QMetaType::QDate) return localDateTime(v.toDate(), QTime(0, 0));
+    if (id == QMetaType::QString && (kind.kind == ColumnKind::Date || kind.kind == ColumnKind::Untyped)) {
+        // An expression over a date column (MAX(fecha)) carries no declared type on SQLite.
+        const QString& text = *static_cast<const QString*>(v.constData());
+        if (text.size() >= 10 && text.size() <= 40 && text.at(4) == u'-') {
+            const QByteArray latin = text.toLatin1();
+            if (auto dt = dateFromText(QLatin1StringView(latin))) return *dt;
+        }
+        return v;
+    }
+    if (isIntegerType(id)) return qlonglong(v.toLongLong());
+    if (id == QMetaType::Double || id == QMetaType::Float) return toDecimal(v, -1);
+    return v;
+}
+
+SqlShape sqlShape(const QString& sql)
+{
+    SqlShape shape;
     const int n = int(sql.size());
+    bool ended = false;   // a ";" met: anything but blanks and comments after it is one more statement
     for (int i = 0; i < n;) {
         const QChar c = sql[i];
         if (c == u'\'' || c == u'"') {
@@ -362,6 +290,7 @@ QList<int> parameterMarks(const QString& sql)
                 }
                 ++j;
             }
+            if (ended) shape.severalStatements = true;
             i = qMin(n, j + 1);
         } else if (c == u'-' && i + 1 < n && sql[i + 1] == u'-') {
             const int j = int(sql.indexOf(u'\n', i));
@@ -380,12 +309,15 @@ QList<int> parameterMarks(const QString& sql)
             } else {
                 ++i;
             }
+            if (ended) shape.severalStatements = true;
         } else {
-            if (c == u'?') marks.append(i);
+            if (c == u'?') shape.marks.append(i);
+            if (c == u';') ended = true;
+            else if (ended && !c.isSpace()) shape.severalStatements = true;
             ++i;
         }
     }
-    return marks;
+    return shape;
 }
 
 void checkParameterCount(const QString& sql, qsizetype marks, qsizetype values)
@@ -394,23 +326,6 @@ void checkParameterCount(const QString& sql, qsizetype marks, qsizetype values)
         throw DbError(native::Other, QStringLiteral("La instrucción tiene más marcas de valor (?) que valores"), sql);
     if (marks < values)
         throw DbError(native::Other, QStringLiteral("La instrucción recibió más valores que marcas de valor (?)"), sql);
-}
-
-QString inlineParameters(const Dialect& dialect, const QString& sql, const QVariantList& params)
-{
-    const QList<int> marks = parameterMarks(sql);
-    checkParameterCount(sql, marks.size(), params.size());
-    if (marks.isEmpty()) return sql;
-    QString out;
-    out.reserve(sql.size() + params.size() * 8);
-    int from = 0;
-    for (int k = 0; k < marks.size(); ++k) {
-        out += QStringView(sql).mid(from, marks[k] - from);
-        out += postgresLiteral(dialect, params.at(k));
-        from = marks[k] + 1;
-    }
-    out += QStringView(sql).mid(from);
-    return out;
 }
 
 }  // namespace talvero::db::detail

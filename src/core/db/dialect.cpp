@@ -1,48 +1,25 @@
 #include "core/db/dialect.h"
 
+#include "core/db/connection_p.h"
+
 #include "core/servicios/decimal.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
-#include <cstdio>
-#include <optional>
 
 namespace talvero::db {
 namespace {
 
 bool sqlite(Engine e) { return e == Engine::SQLite; }
 
-// A decimal of at most 15 significant digits as the nearest double (what SQLite's REAL keeps
-// exactly); nullopt for longer values, which travel as text.
-std::optional<double> exactDouble(const Decimal& value)
+QString dateTimeText(const QDate& d, const QTime& t)
 {
-    Decimal::Raw m = value.raw() < 0 ? -value.raw() : value.raw();
-    int exponent = -Decimal::kScale;
-    while (m != 0 && m % 10 == 0 && exponent < 0) {
-        m /= 10;
-        ++exponent;
-    }
-    if (m >= Decimal::pow10(15)) return std::nullopt;
-    // Both operands are exact doubles: one correctly rounded division.
-    const double d = double(static_cast<long long>(m)) / double(static_cast<long long>(Decimal::pow10(-exponent)));
-    return value.raw() < 0 ? -d : d;
+    char buffer[32];
+    return QString::fromLatin1(buffer, detail::dateTimeText(d, t, buffer));
 }
 
-// "yyyy-MM-dd HH:mm:ss[.zzz]", built by hand: the locale-aware formatter costs more than the
-// statement that carries it.
-QString dateTimeText(const QDateTime& dt)
-{
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    char buffer[32];
-    const int n = t.msec() != 0
-                      ? std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(),
-                                      d.day(), t.hour(), t.minute(), t.second(), t.msec())
-                      : std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(),
-                                      d.day(), t.hour(), t.minute(), t.second());
-    return QString::fromLatin1(buffer, n);
-}
+QString dateTimeText(const QDateTime& dt) { return dateTimeText(dt.date(), dt.time()); }
 
 struct DdlRule {
     QRegularExpression pattern;
@@ -130,6 +107,8 @@ QString Dialect::translateDdl(const QString& statement) const
         {R"(\bINTEGER\s+PRIMARY\s+KEY\s+AUTOINCREMENT\b)", "SERIAL PRIMARY KEY"},
         {R"(\bDATETIME\b)", "TIMESTAMP"},
         {R"(\bBLOB\b)", "BYTEA"},
+        // A table kept in its key's order on SQLite; the server keeps every table alike.
+        {R"(\)\s*WITHOUT\s+ROWID\s*$)", ")"},
     });
     QString out = statement;
     for (const DdlRule& rule : sqlite(engine_) ? toSqlite : toPostgres) out.replace(rule.pattern, rule.replacement);
@@ -145,7 +124,7 @@ QVariant Dialect::bindValue(const QVariant& value) const
     case QMetaType::QDate: {
         const QDate d = value.toDate();
         if (!d.isValid()) return QVariant();
-        return sqlite(engine_) ? QVariant(dateTimeText(QDateTime(d, QTime(0, 0))))
+        return sqlite(engine_) ? QVariant(dateTimeText(d, QTime(0, 0)))
                                : QVariant(d.toString(QStringLiteral("yyyy-MM-dd")));
     }
     case QMetaType::QDateTime: {
@@ -163,7 +142,7 @@ QVariant Dialect::bindValue(const QVariant& value) const
         // SQLite keeps NUMERIC as REAL when 15 significant digits carry it exactly; longer
         // values go as text, which NUMERIC affinity then stores unchanged.
         if (sqlite(engine_))
-            if (const auto exact = exactDouble(d)) return *exact;
+            if (const auto exact = detail::exactDouble(d)) return *exact;
         return d.toString();
     }
     return value;

@@ -30,7 +30,8 @@ public:
     // "INSERT ... ON CONFLICT (keys) DO UPDATE SET col = excluded.col" in each engine's form.
     QString upsert(const QString& table, const QStringList& columns, const QStringList& keyColumns) const;
     // A schema script line in the common subset, turned into this engine's DDL (identity
-    // columns are written "SERIAL PRIMARY KEY" in the scripts).
+    // columns are written "SERIAL PRIMARY KEY" in the scripts; a table's "WITHOUT ROWID" is
+    // SQLite's alone).
     QString translateDdl(const QString& statement) const;
     // A value ready to be bound (dates as the engine stores them).
     QVariant bindValue(const QVariant& value) const;

@@ -193,6 +193,12 @@ void renameDatabase(const ConnectionInfo& info, const QString& newName)
             fail(native::Other, QStringLiteral("La base de datos %1 ya existe").arg(newName), target);
         if (!QFile::rename(info.path, target))
             fail(kDatabaseInUse, QStringLiteral("No se pudo renombrar la base de datos"), info.path);
+        // A write-ahead log or a journal left by a program that stopped holds committed or
+        // half-written work of the file: it goes with it.
+        for (const char* suffix : {"-wal", "-journal"})
+            if (QFileInfo::exists(info.path + QLatin1String(suffix)))
+                QFile::rename(info.path + QLatin1String(suffix), target + QLatin1String(suffix));
+        QFile::remove(info.path + QLatin1String("-shm"));
         return;
     }
     Connection maintenance;

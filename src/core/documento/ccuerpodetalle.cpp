@@ -113,9 +113,17 @@ void cCuerpoDetalle::leeEsquema()
         if (llavePrimaria.isEmpty() || llavePrimaria.contains(c.name, Qt::CaseInsensitive))
             llaveCuerpo_ << c.name;
     llaveEnDetalle_.clear();
-    for (const QString& llave : llaveCuerpo_)
+    origenLlaveEnDetalle_.clear();
+    for (const QString& llave : llaveCuerpo_) {
+        QString enDetalle = llave;
+        for (auto it = ColumnasLlaveEnDetalle.cbegin(); it != ColumnasLlaveEnDetalle.cend(); ++it)
+            if (it.key().compare(llave, Qt::CaseInsensitive) == 0) enDetalle = it.value();
         for (const db::ColumnInfo& c : columnasDetalle_)
-            if (c.name.compare(llave, Qt::CaseInsensitive) == 0) llaveEnDetalle_ << c.name;
+            if (c.name.compare(enDetalle, Qt::CaseInsensitive) == 0) {
+                llaveEnDetalle_ << c.name;
+                origenLlaveEnDetalle_ << llave;
+            }
+    }
 
     // The header: its fields and its UPDATE and INSERT, one parameter per column in column
     // order, then (UPDATE) one per key column. The shape of the text is the original's.

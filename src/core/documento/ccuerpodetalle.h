@@ -37,6 +37,10 @@ public:
     QString TablaDetalle;
     QString CampoFOLIOCuerpo;
     QString CampoORDENDetalle;
+    // The lines' column that repeats a header key column under another name (a fuel order's
+    // lines keep its OEN_Folio as OED_Folio), by the header's column; set before INICIALIZA.
+    // A key column not named here is repeated under its own name.
+    QHash<QString, QString> ColumnasLlaveEnDetalle;
 
     // ---- Schema ------------------------------------------------------------------------------
     // Reads both tables' columns and primary keys from the catalogue of the connection (the
@@ -192,7 +196,8 @@ private:
     QList<db::ColumnInfo> columnasCuerpo_;
     QList<db::ColumnInfo> columnasDetalle_;
     QStringList llaveCuerpo_;    // the header's key columns, in column order
-    QStringList llaveEnDetalle_; // those the lines repeat
+    QStringList llaveEnDetalle_; // those the lines repeat, by the lines' column names
+    QStringList origenLlaveEnDetalle_; // the header's column of each
     QString sqlActualiza_, sqlInsertaCuerpo_, sqlInsertaDetalle_;
     Relacion relacionDetalle_;
     Campos cuerpo_;

@@ -51,7 +51,7 @@ QVariantList cCuerpoDetalle::valoresLlaveEnDetalle() const
 {
     QVariantList valores;
     const QVariantList todos = valoresLlave();
-    for (const QString& c : llaveEnDetalle_)
+    for (const QString& c : origenLlaveEnDetalle_)
         valores << todos.at(llaveCuerpo_.indexOf(c));
     return valores;
 }

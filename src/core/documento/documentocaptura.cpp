@@ -262,7 +262,17 @@ bool DocumentoCaptura::GuardaEnTransaccion(db::Connection& cnn, cCuerpoDetalle& 
                                            const Escritura& escribe,
                                            const std::function<void(qint32, qint32)>& avisoFolio)
 {
-    cCampo& folio = documento.Campo(documento.CampoFOLIOCuerpo);
+    return Transaccion(cnn, &documento, nuevo, escribe, avisoFolio);
+}
+
+bool DocumentoCaptura::EnTransaccion(db::Connection& cnn, const Escritura& escribe)
+{
+    return Transaccion(cnn, nullptr, false, escribe, {});
+}
+
+bool DocumentoCaptura::Transaccion(db::Connection& cnn, cCuerpoDetalle* documento, bool nuevo, const Escritura& escribe,
+                                   const std::function<void(qint32, qint32)>& avisoFolio)
+{
     int carreras = 0;
     for (int intento = 1;;) {
         try {
@@ -278,13 +288,14 @@ bool DocumentoCaptura::GuardaEnTransaccion(db::Connection& cnn, cCuerpoDetalle& 
                 }
                 throw;
             }
-            documento.DocumentoConfirmado();
+            if (documento) documento->DocumentoConfirmado();
             return true;
         } catch (const db::DbError& e) {
             if (e.nativeNumber() == db::native::DuplicateKey && ++carreras <= kCarreras) {
-                if (nuevo) {
+                if (nuevo && documento) {
+                    cCampo& folio = documento->Campo(documento->CampoFOLIOCuerpo);
                     const qint32 anterior = qint32(documento::comoNumero(folio.ValorActual, true).toLongLong());
-                    const qint32 libre = FolioLibre(cnn, documento, anterior);
+                    const qint32 libre = FolioLibre(cnn, *documento, anterior);
                     if (libre != anterior) {
                         folio.ValorActual = libre;
                         if (avisoFolio) avisoFolio(anterior, libre);

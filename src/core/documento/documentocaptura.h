@@ -300,11 +300,18 @@ public:
     static bool GuardaEnTransaccion(db::Connection& cnn, cCuerpoDetalle& documento, bool nuevo,
                                     const Escritura& escribe,
                                     const std::function<void(qint32 anterior, qint32 nuevo)>& avisoFolio);
+    // The same for a change of a stored document that takes no folio (a cancellation, an undo):
+    // committed, or rolled back and reported alike; a duplicate key runs it again as it is.
+    static bool EnTransaccion(db::Connection& cnn, const Escritura& escribe);
 
     // ---- Helpers of the lines grid ----
     // Every cell of rows 1 to the last emptied, not bold, in the normal text colour; the first
     // row in view.
     static void VaciaRenglones(RejillaDocumento& rejilla);
+
+private:
+    static bool Transaccion(db::Connection& cnn, cCuerpoDetalle* documento, bool nuevo, const Escritura& escribe,
+                            const std::function<void(qint32, qint32)>& avisoFolio);
 
 protected:
     ControlesDocumento& c;

@@ -34,16 +34,20 @@ db::Recordset procBitInsertarRegistroBitacora(db::Connection& cnn, const QVarian
     return db::Recordset();
 }
 
+void RecordTrace(db::Connection& cnn, int documento, int accion, const QString& texto)
+{
+    const QDateTime ahora = QDateTime::currentDateTime();
+    cnn.callProcedure(QStringLiteral("BIT_InsertarRegistroBitacora"),
+                      {documento,
+                       QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second())),
+                       gUsuarioID, accion, texto, workstationName().trimmed()});
+}
+
 void RecordTrace(int documento, int accion, const QString& texto)
 {
     try {
         LiberaRecordset();
-        const QDateTime ahora = QDateTime::currentDateTime();
-        gCnn.callProcedure(QStringLiteral("BIT_InsertarRegistroBitacora"),
-                           {documento,
-                            QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(),
-                                                          ahora.time().second())),
-                            gUsuarioID, accion, texto, workstationName().trimmed()});
+        RecordTrace(gCnn, documento, accion, texto);
         LiberaRecordset();
     } catch (const std::exception& e) {
         const auto* dbError = dynamic_cast<const db::DbError*>(&e);

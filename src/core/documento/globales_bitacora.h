@@ -58,6 +58,9 @@ inline constexpr int Proceso = 5;
 // workstation's name. A failure shows its description under "Error in  RecordTrace" and
 // returns: a lost log line never stops the caller.
 void RecordTrace(int documento, int accion, const QString& texto);
+// The same line written on `cnn`, inside the transaction of a save that keeps its log line with
+// its rows: a failure reaches the caller (db::DbError), which rolls the whole save back.
+void RecordTrace(db::Connection& cnn, int documento, int accion, const QString& texto);
 
 // Remembered values. Modo 1 writes the value (the date of the write goes with it), modo 4
 // reads it back (empty when never written); any other modo does nothing. Always returns the

@@ -16,7 +16,28 @@ Ui*& installedUi()
     return port;
 }
 
+struct Avisos {
+    int alcances = 0;
+    bool mostrado = false;
+};
+
+Avisos& avisos()
+{
+    static Avisos a;
+    return a;
+}
+
 }  // namespace
+
+UnSoloAviso::UnSoloAviso()
+{
+    if (avisos().alcances++ == 0) avisos().mostrado = false;
+}
+
+UnSoloAviso::~UnSoloAviso()
+{
+    if (--avisos().alcances == 0) avisos().mostrado = false;
+}
 
 Ui& ui()
 {
@@ -33,6 +54,10 @@ Ui* setUi(Ui* port)
 
 int MsgBox(const QString& text, int style, const QString& title)
 {
+    if (Avisos& a = avisos(); a.alcances > 0) {
+        if (a.mostrado && (style & 7) == vbOKOnly) return vbOK;
+        a.mostrado = true;
+    }
     return ui().msgBox(text, style, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title);
 }
 

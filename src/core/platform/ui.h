@@ -65,6 +65,19 @@ Ui* setUi(Ui* port);
 
 // The original's calls, routed through the installed port.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = {});
+
+// One message for one leave: a box or cell checked on leaving it (and whatever its handlers
+// set off) tells the user once. While a scope is open the first message box shows; a later one
+// that only informs (Aceptar alone) is passed over with its answer, so two handlers of the
+// same leave never stack "not valid" on "does not exist". A question is always asked. Scopes
+// nest; the outermost one counts.
+class UnSoloAviso {
+public:
+    UnSoloAviso();
+    ~UnSoloAviso();
+    UnSoloAviso(const UnSoloAviso&) = delete;
+    UnSoloAviso& operator=(const UnSoloAviso&) = delete;
+};
 std::optional<QString> InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 
 // A port that answers from a queue and records everything shown. Tests install it through

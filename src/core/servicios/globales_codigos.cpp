@@ -110,6 +110,14 @@ bool ValidaCodigoNiveles(QString& codigo, int& modo, const QStringList& niveles)
         codigo = codigo.trimmed();
         return true;
     }
+    // A code typed without its blanks, as many characters as the mask has, fills the levels in
+    // order ("02060010001" under "99 99 999 9999" is "02 06 001 0001"), as a masked box does.
+    if (niveles.size() > 1 && !codigo.trimmed().contains(u' ')) {
+        const QString junto = codigo.trimmed();
+        qsizetype total = 0;
+        for (const QString& n : niveles) total += n.size();
+        if (junto.size() == total) codigo = AplicaMascaraCodigo(niveles.join(u' '), junto);
+    }
     const QStringList partes = partesDelCodigo(codigo, niveles);
     QStringList ajustados;
     for (qsizetype i = 0; i < partes.size(); ++i) ajustados << ajustaParte(partes.at(i), nivel(niveles, i));

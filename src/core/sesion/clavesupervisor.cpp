@@ -3,6 +3,7 @@
 
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/archivoclave.h"
 #include "core/sesion/session.h"
@@ -32,6 +33,13 @@ bool ComparaClaveSupervisor(const QString& clave)
     return preguntaClave(clave).value_or(false);
 }
 
+bool HayClaveSupervisor()
+{
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT EMP_ClaveSupervisorAlmacen FROM GEN_Empresa WHERE EMP_Clave = ?"), {gEmpClave});
+    return !rs.eof() && !MenuModulo::NzTexto(rs.value(0)).trimmed().isEmpty();
+}
+
 bool GLOBALES::ClaveSupervisorOK()
 {
     const std::optional<QString> clave =
@@ -47,7 +55,15 @@ bool GLOBALES::ClaveSupervisorOK()
 CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString& nueva,
                                             const QString& confirmacion, IntentosClave* intentos)
 {
-    const std::optional<bool> correcta = preguntaClave(actual);
+    std::optional<bool> correcta = true;
+    try {
+        if (HayClaveSupervisor() || !actual.isEmpty()) correcta = preguntaClave(actual);
+    } catch (const std::exception& e) {
+        bool reintentar = false;
+        int codigo = 0;
+        GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+        correcta.reset();
+    }
     if (!correcta) return CambioClaveSupervisor::Fallo;
     if (!*correcta) {
         // The third wrong passcode of a showing gives the count's own message and closes it.

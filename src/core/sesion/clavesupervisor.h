@@ -13,6 +13,9 @@ inline constexpr const char* kLlaveSupervisor = "CustodioBodegaTec";
 
 // True when `clave` is the company's supervisor passcode (asks gCnn).
 bool ComparaClaveSupervisor(const QString& clave);
+// True when the open company has a supervisor passcode at all; until it has one, the passcode
+// window sets the first without asking for a current one.
+bool HayClaveSupervisor();
 
 namespace GLOBALES {
 // Asks for the supervisor passcode (a masked input box standing for frmConfirmarClaveSupervisor)
@@ -30,7 +33,8 @@ inline constexpr int kMaximoClaveSupervisor = 15;
 
 class IntentosClave;
 
-// frmPasswordSupervisor's accept: checks the current passcode, the length of the new one and
+// frmPasswordSupervisor's accept: checks the current passcode (none while the company has none
+// yet: the first is set with an empty current box), the length of the new one and
 // the new one against its confirmation, and stores the new one. Shows the window's messages;
 // the answer says which boxes the window empties. With `intentos` (the window's count) a wrong
 // current passcode is counted, and the third answers Agotada: the window closes.

@@ -33,6 +33,13 @@ frmPasswordSupervisor::frmPasswordSupervisor(QWidget* parent) : QDialog(parent)
     }
     btnAceptar = new QPushButton(QStringLiteral("Aceptar"));
     btnAceptar->setEnabled(false);
+    // A company without a passcode yet sets its first one: there is no current one to type.
+    try {
+        primera_ = !HayClaveSupervisor();
+    } catch (const std::exception&) {
+        primera_ = false;
+    }
+    txtPass[0]->setEnabled(!primera_);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(encabezado);
     raiz->addLayout(campos);
@@ -43,7 +50,7 @@ frmPasswordSupervisor::frmPasswordSupervisor(QWidget* parent) : QDialog(parent)
 
 void frmPasswordSupervisor::actualizaAceptar()
 {
-    btnAceptar->setEnabled(!txtPass[0]->text().isEmpty() && !txtPass[1]->text().isEmpty() &&
+    btnAceptar->setEnabled((primera_ || !txtPass[0]->text().isEmpty()) && !txtPass[1]->text().isEmpty() &&
                            !txtPass[2]->text().isEmpty());
 }
 

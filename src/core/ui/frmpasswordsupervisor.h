@@ -28,6 +28,7 @@ private:
     void acepta();
 
     IntentosClave intentos_; // wrong current passcodes of this showing
+    bool primera_ = false;   // the company has no passcode yet
 };
 
 } // namespace talvero

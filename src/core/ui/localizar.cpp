@@ -266,14 +266,13 @@ void Localizar::ajustaColumnas(int margen)
 {
     if (Fg->Cols() < 2) return;
     // Wide enough for the key length the caller gave, and never narrower than the heading.
-    const int titulo =
-        (Fg->fontMetrics().horizontalAdvance(Fg->TextMatrix(0, 0)) + 16) * FlexGrid::kTwipsPorPixel;
+    const int titulo = Fg->TwipsDePixeles(Fg->fontMetrics().horizontalAdvance(Fg->TextMatrix(0, 0)) + 16);
     const int clave = std::max(FldCveMaxLen * 120 + margen, titulo);
     Fg->setColWidth(0, clave);
     // The description takes the rest of the list's width (the last column stretches to it);
     // with a third column, two thirds of it.
     if (Fg->Cols() > 2) {
-        const int ancho = Fg->viewport()->width() * FlexGrid::kTwipsPorPixel;
+        const int ancho = Fg->TwipsDePixeles(Fg->viewport()->width());
         Fg->setColWidth(1, std::max(0, (ancho - clave) * 2 / 3));
     }
 }
@@ -347,7 +346,7 @@ void LocalizarProd::Busca()
         filas << fila;
     }
     muestraFilas({QStringLiteral("Código"), QStringLiteral("Descripción"), QStringLiteral("Unidad")}, filas);
-    const int ancho = Fg->viewport()->width() * FlexGrid::kTwipsPorPixel;
+    const int ancho = Fg->TwipsDePixeles(Fg->viewport()->width());
     Fg->setColWidth(0, ancho / 5);
     Fg->setColWidth(1, ancho * 3 / 5); // the unit takes the rest
 }

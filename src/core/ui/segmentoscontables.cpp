@@ -75,9 +75,9 @@ void coloca(QWidget* base, QWidget* anterior, QWidget* nuevo, int j, bool apilad
 }
 
 // A new widget j of a set with element 0's look: name, type, alignment, colours, sizing.
-template <typename W> W* copiaAspecto(W* base, int j)
+template <typename W> W* copiaAspecto(W* base, int j, W* w = nullptr)
 {
-    auto* w = new W(base->parentWidget());
+    if (!w) w = new W(base->parentWidget());
     if (!base->objectName().isEmpty()) w->setObjectName(QStringLiteral("%1_%2").arg(base->objectName()).arg(j));
     w->setFont(base->font());
     w->setAlignment(base->alignment());
@@ -90,9 +90,19 @@ template <typename W> W* copiaAspecto(W* base, int j)
     return w;
 }
 
+// A box of box 0's own class when that class can be made by name (the program's sText, whose
+// leave checks the window connects), a plain line edit otherwise.
+QLineEdit* nuevaCaja(QLineEdit* base)
+{
+    if (base->metaObject() != &QLineEdit::staticMetaObject)
+        if (auto* caja = qobject_cast<QLineEdit*>(base->metaObject()->newInstance(Q_ARG(QWidget*, base->parentWidget()))))
+            return caja;
+    return new QLineEdit(base->parentWidget());
+}
+
 QLineEdit* copiaCaja(QLineEdit* base, int j)
 {
-    QLineEdit* caja = copiaAspecto(base, j);
+    QLineEdit* caja = copiaAspecto(base, j, nuevaCaja(base));
     caja->setWhatsThis(base->whatsThis());
     caja->setReadOnly(base->isReadOnly());
     caja->setFocusPolicy(base->focusPolicy());

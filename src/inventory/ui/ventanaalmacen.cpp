@@ -45,7 +45,7 @@ QHBoxLayout* VentanaAlmacen::lineas(bool existenciasPorAlmacen)
             FgALMACEN->setColWidth(k, Inventario::kAnchosFgAlmacen.at(k));
         }
         FgALMACEN->setFocusPolicy(Qt::NoFocus);
-        FgALMACEN->setFixedWidth((450 + 2280 + 600) / FlexGrid::kTwipsPorPixel + 8);
+        FgALMACEN->setFixedWidth(FgALMACEN->PixelesDeTwips(450 + 2280 + 600) + 8);
         FgALMACEN->hide();
         lineas->addWidget(FgALMACEN);
     }

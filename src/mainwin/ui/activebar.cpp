@@ -4,13 +4,17 @@
 #include "controls/olecolor.h"
 #include "core/sesion/session.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,6 +51,50 @@ QStringList captionsDe(const Banda& banda, bool conTeclas)
     for (const Herramienta& h : banda.herramientas)
         captions << h.caption;
     return conTeclas ? ConTeclasDeAcceso(captions) : captions;
+}
+
+// The window (a child of the MDI area, or one of its own) that holds a widget.
+QWidget* formaDe(QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w)) return w;
+    return nullptr;
+}
+
+bool usable(const QWidget* w)
+{
+    return w && w->isEnabled() && w->isVisible();
+}
+
+// What Alt and a letter do inside the window that has the focus: its own shortcut (the maker's
+// buttons and the record toolbar register theirs on the window), a button's access letter, or a
+// caption's access letter that leads to its field. Empty when the window has none.
+std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
+{
+    for (QShortcut* atajo : forma->findChildren<QShortcut*>()) {
+        if (!atajo->isEnabled() || atajo->key() != tecla) continue;
+        auto* dueno = qobject_cast<QWidget*>(atajo->parent());
+        if (dueno && !dueno->isVisible()) continue;
+        return [a = QPointer<QShortcut>(atajo)] {
+            if (a) emit a->activated();
+        };
+    }
+    for (QAbstractButton* boton : forma->findChildren<QAbstractButton*>()) {
+        if (!usable(boton) || QKeySequence::mnemonic(boton->text()) != tecla) continue;
+        return [b = QPointer<QAbstractButton>(boton)] {
+            if (!b) return;
+            b->setFocus(Qt::ShortcutFocusReason);
+            b->click();
+        };
+    }
+    for (QLabel* etiqueta : forma->findChildren<QLabel*>()) {
+        if (!usable(etiqueta) || !usable(etiqueta->buddy()) || QKeySequence::mnemonic(etiqueta->text()) != tecla)
+            continue;
+        return [c = QPointer<QWidget>(etiqueta->buddy())] {
+            if (c) c->setFocus(Qt::ShortcutFocusReason);
+        };
+    }
+    return {};
 }
 
 // Halfway between two colours: the caption of an option that cannot be used.
@@ -209,6 +257,15 @@ bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
     switch (evento->type()) {
     case QEvent::KeyPress: {
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (altDeVentana_ && tecla->key() == teclaDeVentana_) {
+            // Once the key has done nothing else, the window's Alt key acts.
+            auto accion = std::move(altDeVentana_);
+            altDeVentana_ = nullptr;
+            teclaDeVentana_ = 0;
+            altSolo_ = false;
+            QMetaObject::invokeMethod(this, accion, Qt::QueuedConnection);
+            return true;
+        }
         if (tecla->isAutoRepeat()) break;
         altSolo_ = tecla->key() == Qt::Key_Alt;
         break;
@@ -223,11 +280,28 @@ bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
         break;
     }
     case QEvent::MouseButtonPress:
-    case QEvent::ShortcutOverride:
-        if (evento->type() == QEvent::MouseButtonPress ||
-            static_cast<QKeyEvent*>(evento)->key() != Qt::Key_Alt)
-            altSolo_ = false;
+        altSolo_ = false;
         break;
+    case QEvent::ShortcutOverride: {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() != Qt::Key_Alt) altSolo_ = false;
+        // The window that has the focus owns its Alt keys: Alt+A is its Alta, not the menu
+        // bar's Almacén. Claiming the key here keeps the menu bar's shortcut from firing; the
+        // key press that follows runs the window's.
+        if (!(tecla->modifiers() & Qt::AltModifier) || (tecla->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            break;
+        QWidget* foco = QApplication::focusWidget();
+        QWidget* forma = formaDe(foco);
+        if (!forma || forma == window() || forma->window() != window()) break;
+        const QKeySequence secuencia(QKeyCombination(Qt::AltModifier, Qt::Key(tecla->key())));
+        if (auto accion = altDeForma(forma, secuencia)) {
+            altDeVentana_ = std::move(accion);
+            teclaDeVentana_ = tecla->key();
+            tecla->accept();
+            return true;
+        }
+        break;
+    }
     default:
         break;
     }

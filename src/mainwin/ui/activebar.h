@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 
 class QAction;
@@ -61,6 +62,10 @@ private:
     QList<QToolBar*> toolBars_;
     QHash<QString, QAction*> acciones_;
     bool altSolo_ = false; // Alt is down and nothing else was pressed since
+    // The Alt key of a window inside the main window that wins over the menu bar's same letter:
+    // its key press is swallowed and this is run in its place.
+    std::function<void()> altDeVentana_;
+    int teclaDeVentana_ = 0;
 };
 
 // The progress of a menu build on a progress bar (the login's): shown while the build runs,

@@ -3,6 +3,7 @@
 #include "mainwin/ui/despachador_ventanas.h"
 
 #include "controls/statushint.h"
+#include "core/ui/teclado.h"
 #include "core/ui/ventanas.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -51,6 +53,78 @@ protected:
     }
 };
 
+// A window inside the MDI area that closes itself (its own Salir, the end of its work) takes
+// its frame with it: the frame never stays behind empty. Once the window's close went through
+// (it may refuse it), the frame closes; the window, already closed, is not asked again.
+class CierraSuMarco : public QObject {
+public:
+    explicit CierraSuMarco(QWidget* ventana) : QObject(ventana), ventana_(ventana) { ventana->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != ventana_ || evento->type() != QEvent::Close) return QObject::eventFilter(objeto, evento);
+        if (cerrandoMarco_) { // the frame closing after the window: nothing more to ask it
+            evento->accept();
+            return true;
+        }
+        QTimer::singleShot(0, this, [this] {
+            auto* marco = qobject_cast<QMdiSubWindow*>(ventana_->parentWidget());
+            // Refused, or the frame itself is what closes.
+            if (!marco || ventana_->isVisible() || !marco->isVisible()) return;
+            cerrandoMarco_ = true;
+            marco->close();
+            cerrandoMarco_ = false;
+        });
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QWidget* ventana_;
+    bool cerrandoMarco_ = false;
+};
+
+// A window opened while the main window is not the active one (the program just started, or
+// another program has the screen) is activated later, and its activation may put the focus on
+// its toolbar: once that first activation has run, with what the window asked for itself, the
+// window starts on its first field. Later activations are the clerk's coming back: untouched.
+class EnCampoAlActivarse : public QObject {
+public:
+    explicit EnCampoAlActivarse(QWidget* ventana) : QObject(ventana), ventana_(ventana)
+    {
+        ventana->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == ventana_ && evento->type() == QEvent::ActivationChange && ventana_->isActiveWindow()) {
+            ventana_->removeEventFilter(this);
+            QWidget* w = ventana_;
+            // After the window's own handling of the activation and the focus it queued.
+            QTimer::singleShot(0, w, [w] { QTimer::singleShot(0, w, [w] { rGenerales::FocoAlPrimerCampo(w); }); });
+            deleteLater();
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QWidget* ventana_;
+};
+
+// The frame of a window inside the MDI area: Tab from a control of the window goes to the next
+// control on screen.
+class MarcoVentana : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    bool focusNextPrevChild(bool siguiente) override
+    {
+        return rGenerales::TabEnPantalla(widget(), siguiente) || QMdiSubWindow::focusNextPrevChild(siguiente);
+    }
+};
+
 void aplica(QWidget* w, const QList<Valor>& valores, bool despues)
 {
     for (const Valor& v : valores)
@@ -70,8 +144,11 @@ void coloca(QWidget* w, Modo modo)
         GLOBALES::CentraForma(w);
         return;
     }
-    QMdiSubWindow* marco = l.mdi->addSubWindow(w);
+    auto* marco = new MarcoVentana;
+    marco->setWidget(w);
+    l.mdi->addSubWindow(marco);
     marco->setAttribute(Qt::WA_DeleteOnClose);
+    new CierraSuMarco(w);
     marco->setWindowIcon(w->windowIcon());
     // A small window still shows its whole caption (and the frame's three buttons).
     marco->adjustSize();
@@ -104,6 +181,7 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
     Lugar& l = lugar();
     const QString llave = nombre.toUpper();
     QWidget* w = l.abiertas.value(llave);
+    bool nueva = false;
     if (!w) {
         w = fabrica();
         if (!w) return;
@@ -111,10 +189,17 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
         w->installEventFilter(new LimpiaAyudas(w));
         coloca(w, a.modo);
         l.abiertas.insert(llave, w);
+        rGenerales::SigueOrdenEnPantalla(w);
+        nueva = true;
     }
     aplica(w, a.valores, false);
     muestra(w, a.modo);
     aplica(w, a.valores, true);
+    // A window opens on its first field or grid (its load may have chosen another field).
+    if (nueva) {
+        QTimer::singleShot(0, w, [w] { rGenerales::FocoAlPrimerCampo(w); });
+        if (!w->isActiveWindow()) new EnCampoAlActivarse(w);
+    }
 }
 
 } // namespace
@@ -130,6 +215,7 @@ void FijaVentanaPrincipal(QWidget* principal, QMdiArea* mdi)
     Lugar& l = lugar();
     l.principal = principal;
     l.mdi = mdi;
+    if (principal) rGenerales::InstalaTecladoComun();
 }
 
 QWidget* VentanaAbierta(const QString& ventana)

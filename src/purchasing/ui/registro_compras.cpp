@@ -13,6 +13,7 @@
 #include "purchasing/ui/sordencompra.h"
 #include "purchasing/ui/sordencomprad.h"
 #include "purchasing/ui/sreimprimeoc.h"
+#include "purchasing/ui/ventanareportecompras.h"
 
 namespace talvero::Despachador {
 
@@ -32,6 +33,9 @@ void RegistraVentanasCompras()
     RegistraVentana<SFechaLiberacionOC>(QStringLiteral("SFechaLiberacionOC"));
     RegistraVentana<SDefineOCPagada>(QStringLiteral("SDefineOCPagada"));
     RegistraVentana<RelOCompras>(QStringLiteral("RelOCompras"));
+    // The purchasing reports built on one window shape, a definition each.
+    for (const DefinicionReporte& d : DefinicionesReportesCompras())
+        RegistraVentana(d.ventana, [d] { return static_cast<QWidget*>(new VentanaReporteCompras(d)); });
 }
 
 } // namespace talvero::Despachador

@@ -84,6 +84,9 @@ RelOComprasLocalizar::RelOComprasLocalizar(QWidget* parent) : QDialog(parent)
     sText::NoCausaValidacion(btnCANCELAR);
     pinta();
 
+    // Enter and Esc on an option move to the next or previous field, as in the other dialogs.
+    auto* comoTab = new rGenerales::TeclaComoTabFiltro(this);
+    for (QRadioButton* o : Option1) rGenerales::InstalaTeclaComoTabEn(o, comoTab);
     for (QRadioButton* o : Option1)
         connect(o, &QRadioButton::clicked, this, [this] {
             pinta();

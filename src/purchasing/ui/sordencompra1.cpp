@@ -345,8 +345,8 @@ QString SOrdenCOMPRA1::revisaFecha(const QString& texto)
 
 void SOrdenCOMPRA1::btnACEPTAR_Click()
 {
-    if ((txtPrograma->text().trimmed().isEmpty() || txtSubPrograma->text().trimmed().isEmpty() ||
-         txtObra->text().trimmed().isEmpty()) &&
+    if (OrdenCompra::FaltaProgramaUObra(txtPrograma->text(), txtSubPrograma->text(), txtClaveObra->text(),
+                                       txtObra->text()) &&
         MsgBox(QStringLiteral("No ha especificado el programa, subprograma o la obra, ¿desea continuar?"),
                vbYesNo + vbQuestion) != vbYes)
         return;

@@ -190,7 +190,8 @@ VentanaOrdenCompra::VentanaOrdenCompra(OrdenCompra::Tipo tipo, const QStringList
     lblDependencia = etiquetaDato(this, "lblDependencia", 200);
     lblFirma1 = etiquetaDato(this, "lblFirma1", 200);
     lblFirma2 = etiquetaDato(this, "lblFirma2", 200);
-    firmas->addWidget(new QLabel(QStringLiteral("Solicito"), this), 0, 0);
+    // The name typed in the additional-data dialog's "Autoriza" box, printed as "Autorizó".
+    firmas->addWidget(new QLabel(QStringLiteral("Autorizó"), this), 0, 0);
     firmas->addWidget(lblAutorizo, 0, 1);
     firmas->addWidget(new QLabel(QStringLiteral("Dependencia"), this), 1, 0);
     firmas->addWidget(lblDependencia, 1, 1);

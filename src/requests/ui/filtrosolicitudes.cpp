@@ -76,18 +76,21 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         unidad->addWidget(new QLabel(config_.etiquetaSolicitud, marco), fila, 0);
         unidad->addWidget(TxtSolicitud, fila++, 1);
     }
-    txtClaveDire = caja(marco, QStringLiteral("txtClaveDire"), 4, config_.pistaDireccion);
-    txtClaveDire->setEdit(1);
-    lblNomTitDire = nombre(marco, QStringLiteral("lblNomTitDire"));
-    txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"),
-                               QStringLiteral("DYD_NombreDD"), true, 4},
-                              lblNomTitDire, QStringLiteral("Direcciones"));
-    txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
-    unidad->addWidget(new QLabel(QStringLiteral("Dirección Solicitante"), marco), fila, 0);
-    unidad->addWidget(txtClaveDire, fila, 1);
-    unidad->addWidget(lblNomTitDire, fila++, 2);
-    unidad->itemAtPosition(fila - 1, 0)->widget()->setObjectName(QStringLiteral("Label14"));
-    if (config_.subDireccion) {
+    if (config_.direccion) {
+        txtClaveDire = caja(marco, QStringLiteral("txtClaveDire"), 4, config_.pistaDireccion);
+        txtClaveDire->setEdit(1);
+        lblNomTitDire = nombre(marco, QStringLiteral("lblNomTitDire"));
+        txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"),
+                                   QStringLiteral("DYD_NombreDD"), true, 4},
+                                  lblNomTitDire, QStringLiteral("Direcciones"));
+        txtClaveDire->setFiltro(QStringLiteral("DYD_ClaveDepa = 0"));
+        auto* etiqueta = new QLabel(config_.etiquetaDireccion, marco);
+        etiqueta->setObjectName(QStringLiteral("Label14"));
+        unidad->addWidget(etiqueta, fila, 0);
+        unidad->addWidget(txtClaveDire, fila, 1);
+        unidad->addWidget(lblNomTitDire, fila++, 2);
+    }
+    if (config_.direccion && config_.subDireccion) {
         txtClaveSubDire = caja(marco, QStringLiteral("txtClaveSubDire"), 4, config_.pistaSubDireccion);
         txtClaveSubDire->setEdit(1);
         lblNomTitSubDire = nombre(marco, QStringLiteral("lblNomTitSubDire"));
@@ -95,24 +98,21 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
                                       QStringLiteral("SDD_NombreSD"), true, 4},
                                      lblNomTitSubDire, QStringLiteral("SubDirecciones"));
         txtClaveSubDire->setEnabled(false);
-        auto* etiqueta = new QLabel(QStringLiteral("SubDirección Solicitante"), marco);
+        auto* etiqueta = new QLabel(config_.etiquetaSubDireccion, marco);
         etiqueta->setObjectName(QStringLiteral("Label2"));
         unidad->addWidget(etiqueta, fila, 0);
         unidad->addWidget(txtClaveSubDire, fila, 1);
         unidad->addWidget(lblNomTitSubDire, fila++, 2);
     }
-    if (config_.departamento) {
-        txtClaveDepa =
-            caja(marco, QStringLiteral("txtClaveDepa"), 6,
-                 QStringLiteral(
-                     "Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los departamentos."));
+    if (config_.direccion && config_.departamento) {
+        txtClaveDepa = caja(marco, QStringLiteral("txtClaveDepa"), 6, config_.pistaDepartamento);
         txtClaveDepa->setEdit(1);
         lblNomTitDepa = nombre(marco, QStringLiteral("lblNomTitDepa"));
         txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"),
                                    QStringLiteral("DYD_NombreDD"), true, 10},
                                   lblNomTitDepa, QStringLiteral("Departamentos"));
         txtClaveDepa->setEnabled(false);
-        auto* etiqueta = new QLabel(QStringLiteral("Departamento"), marco);
+        auto* etiqueta = new QLabel(config_.etiquetaDepartamento, marco);
         etiqueta->setObjectName(QStringLiteral("Label3"));
         unidad->addWidget(etiqueta, fila, 0);
         unidad->addWidget(txtClaveDepa, fila, 1);
@@ -173,10 +173,10 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
                            QStringLiteral("Fecha inicial, Nada y Enter = desde la primer fecha."));
         txtFechaFIN = caja(marco, QStringLiteral("txtFechaFIN"), 10,
                            QStringLiteral("Fecha final, Nada y Enter = hasta la última fecha."));
-        derecha->addWidget(new QLabel(QStringLiteral("Fecha..."), marco), renglon, 0);
-        derecha->addWidget(new QLabel(QStringLiteral("del"), marco), renglon, 1);
+        derecha->addWidget(new QLabel(config_.etiquetaFechas, marco), renglon, 0);
+        derecha->addWidget(new QLabel(config_.etiquetaDel, marco), renglon, 1);
         derecha->addWidget(txtFechaINI, renglon, 2);
-        derecha->addWidget(new QLabel(QStringLiteral("al"), marco), renglon, 3);
+        derecha->addWidget(new QLabel(config_.etiquetaAl, marco), renglon, 3);
         derecha->addWidget(txtFechaFIN, renglon++, 4);
     }
     if (config_.horas) {
@@ -253,11 +253,11 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
             PintaCasilla(c, false);
         }
 
-    connect(txtClaveDire, &sText::LostFocus, this, &FiltroSolicitudes::dejaDireccion);
+    if (txtClaveDire) connect(txtClaveDire, &sText::LostFocus, this, &FiltroSolicitudes::dejaDireccion);
     if (txtClaveSubDire)
         connect(txtClaveSubDire, &sText::LostFocus, this, &FiltroSolicitudes::dejaSubDireccion);
     if (txtClaveDepa) connect(txtClaveDepa, &sText::GotFocus, this, &FiltroSolicitudes::entraDepartamento);
-    if (txtFechaINI)
+    if (txtFechaINI && config_.vaciaFinSinInicio)
         connect(txtFechaINI, &sText::LostFocus, this, [this] {
             if (!TextosSolicitud::FechaPresente(Desde()) && Desde() != QDate(2000, 1, 1))
                 txtFechaFIN->clear();
@@ -312,7 +312,7 @@ void FiltroSolicitudes::AplicaNombresEmpresa()
 
 qint32 FiltroSolicitudes::Direccion() const
 {
-    return MenuModulo::ValLargo(txtClaveDire->text());
+    return txtClaveDire ? MenuModulo::ValLargo(txtClaveDire->text()) : 0;
 }
 
 qint32 FiltroSolicitudes::SubDireccion() const

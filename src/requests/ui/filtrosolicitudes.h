@@ -37,6 +37,12 @@ public:
         QString titulo = QStringLiteral("Seleccione OPCIONES");
         bool solicitud = false; // TxtSolicitud: one request number
         QString etiquetaSolicitud = QStringLiteral("No.Solicitud de MyS");
+        bool direccion = true; // the directorate box (and with it the unit boxes)
+        QString etiquetaDireccion = QStringLiteral("Dirección Solicitante");
+        QString etiquetaSubDireccion = QStringLiteral("SubDirección Solicitante");
+        QString etiquetaDepartamento = QStringLiteral("Departamento");
+        QString pistaDepartamento =
+            QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los departamentos.");
         bool subDireccion = true;
         bool departamento = true;
         QString pistaDireccion = QStringLiteral("Clave de la dirección de área, de 1 a 9999.");
@@ -48,6 +54,11 @@ public:
         // ticked when shown.
         bool situacion5PorDireccion = false;
         bool fechas = true;
+        QString etiquetaFechas = QStringLiteral("Fecha...");
+        QString etiquetaDel = QStringLiteral("del");
+        QString etiquetaAl = QStringLiteral("al");
+        // Leaving the from-date with no date (before 2000) empties the to-date.
+        bool vaciaFinSinInicio = true;
         bool horas = true;
         bool aceptacion = false; // Check3 / Check4
         QString textoCheck3 = QStringLiteral("Sin Aceptar");

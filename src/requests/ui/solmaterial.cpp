@@ -185,7 +185,7 @@ void Solmaterial::construye()
     contable->addWidget(txtCuentaMAYOR);
     contable->addSpacing(6);
     contable->addWidget(etiqueta(QStringLiteral("Centro de Costo"), this, lblCCosto));
-    auto* centro = new QLineEdit(this);
+    auto* centro = new sText(this);
     centro->setObjectName(sms::txtCentroCOSTO(0));
     centro->setMaximumWidth(40);
     contable->addWidget(centro);
@@ -383,12 +383,18 @@ void Solmaterial::conecta()
     connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
 }
 
-// The cost-centre boxes are plain line edits made from the mask: their leaving is watched here.
+// The cost-centre boxes are the program's boxes made from the mask: their leave check and
+// lost-focus handling are the logic's, under the boxes' own rules (one message for one leave).
 void Solmaterial::conectaCentroCosto(QLineEdit* caja, int indice)
 {
-    caja->setProperty("indiceCentro", indice);
-    caja->installEventFilter(this);
     connect(caja, &QLineEdit::textEdited, this, [this, indice] { logica_->txtCentroCOSTO_Cambio(indice); });
+    auto* s = qobject_cast<sText*>(caja);
+    if (!s) return;
+    s->setIndex(indice);
+    connect(s, &sText::Validar, this, [this, s](int i, bool& cancelar) {
+        logica_->txtCentroCOSTO_Validar(i, cancelar, s->UltimaTecla());
+    });
+    connect(s, &sText::LostFocus, this, [this, indice] { logica_->txtCentroCOSTO_LostFocus(indice); });
 }
 
 bool Solmaterial::eventFilter(QObject* objeto, QEvent* evento)
@@ -401,19 +407,6 @@ bool Solmaterial::eventFilter(QObject* objeto, QEvent* evento)
             if (i > 0) logica_->Option1_LostFocus(i);
         }
         return false;
-    }
-    auto* caja = qobject_cast<QLineEdit*>(objeto);
-    if (caja && evento->type() == QEvent::FocusOut && caja->property("indiceCentro").isValid()) {
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
-        const int i = caja->property("indiceCentro").toInt();
-        bool cancelar = false;
-        logica_->txtCentroCOSTO_Validar(i, cancelar);
-        if (cancelar) {
-            QMetaObject::invokeMethod(caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-            return false;
-        }
-        logica_->txtCentroCOSTO_LostFocus(i);
     }
     return VentanaDocumento::eventFilter(objeto, evento);
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/recordset.h"
 #include "core/servicios/decimal.h"
+#include "core/platform/ui.h"
 #include "core/platform/vbkeys.h"
 #include "core/servicios/rgenerales.h"
 
@@ -12,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <cmath>
 #include <algorithm>
 
 namespace talvero {
@@ -77,6 +80,7 @@ public:
         if (grid_->validando_) return;
         const int row = index.row() + grid_->fixedRows_;
         bool cancel = false;
+        const UnSoloAviso unAviso;
         grid_->validando_ = true;
         emit grid_->ValidateEdit(row, index.column(), cancel);
         grid_->validando_ = false;
@@ -137,11 +141,28 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
         if (accionUsuario_ > 0 && silencio_ == 0 && row >= 0 && previousRow >= 0)
             emit AfterRowColChange(previousRow + fixedRows_, previousCol, row + fixedRows_, col);
     });
-    // GotFocus/LostFocus: the grid and its editor count as one.
+    // GotFocus/LostFocus: the grid and its editor count as one. A message box, a dialog or
+    // another program taking the focus for a while is no leaving, and its return no entering:
+    // a handler of these events that shows a message must not run again when its own message
+    // box closes. Only when the focus comes back to another control of the window was the grid
+    // left.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
         const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
-        if (dentro(antes) && !dentro(ahora)) emit LostFocus();
-        if (!dentro(antes) && dentro(ahora)) emit GotFocus();
+        const auto fuera = [this](QWidget* w) { return !w || w->window() != window(); };
+        if (dentro(antes) && !dentro(ahora)) {
+            if (fuera(ahora)) {
+                ausente_ = true;
+                return;
+            }
+            emit LostFocus();
+        } else if (!dentro(antes) && dentro(ahora)) {
+            const bool regreso = ausente_ && fuera(antes);
+            ausente_ = false;
+            if (!regreso) emit GotFocus();
+        } else if (ausente_ && !fuera(ahora)) {
+            ausente_ = false;
+            emit LostFocus();
+        }
     });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FlexGrid::ordenaPorEncabezado);
 }
@@ -171,6 +192,7 @@ void FlexGrid::setCols(int cols)
     cubreColumnas(alineaciones_, columnCount(), flexAlignGeneral);
     cubreColumnas(largos_, columnCount(), 0);
     cubreColumnas(bloqueos_, columnCount(), 0);
+    cubreColumnas(anchosTwips_, columnCount(), -1);
 }
 
 void FlexGrid::setFixedRows(int fixedRows)
@@ -302,6 +324,10 @@ QString FlexGrid::TextMatrix(int row, int col) const
 void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     if (QTableWidgetItem* it = celda(row, col, true)) it->setText(text);
+    if (row < fixedRows_)
+        ajustaAEncabezado(col);
+    else
+        ajustaATexto(col, text);
 }
 
 QString FlexGrid::Text() const
@@ -449,6 +475,7 @@ void FlexGrid::setCellFontBold(int row, int col, bool bold)
         letra.setBold(bold);
         it->setFont(letra);
     }
+    if (row < fixedRows_) ajustaAEncabezado(col);
 }
 
 bool FlexGrid::CellFontBold(int row, int col) const
@@ -473,13 +500,57 @@ QColor FlexGrid::BackColorSel() const
 
 // ---- Columns ---------------------------------------------------------------------------------
 
+int FlexGrid::PixelesDeTwips(int twips) const
+{
+    return int(std::lround(std::max(0, twips) / double(kTwipsPorPixel)));
+}
+
+int FlexGrid::TwipsDePixeles(int pixeles) const
+{
+    return pixeles * kTwipsPorPixel;
+}
+
+int FlexGrid::anchoDeEncabezado(int col) const
+{
+    const QString titulo = fixedRows_ > 0 && horizontalHeaderItem(col) ? horizontalHeaderItem(col)->text() : QString();
+    if (titulo.trimmed().isEmpty()) return 0;
+    QFont letra = horizontalHeader()->font();
+    if (horizontalHeaderItem(col)->font().bold()) letra.setBold(true);
+    return QFontMetrics(letra).horizontalAdvance(titulo) + 2 * horizontalHeader()->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+}
+
+void FlexGrid::ajustaAEncabezado(int col)
+{
+    if (col < 0 || col >= columnCount() || isColumnHidden(col) || columnWidth(col) == 0) return;
+    const int minimo = anchoDeEncabezado(col);
+    if (columnWidth(col) < minimo) setColumnWidth(col, minimo);
+}
+
+// A short text (a code, a key, an amount, a unit) shows whole: its column widens to it. Long
+// texts (descriptions) keep the column the window gave and show their start.
+void FlexGrid::ajustaATexto(int col, const QString& texto)
+{
+    constexpr int kTextoCorto = 24; // characters
+    if (texto.size() > kTextoCorto || texto.isEmpty() || esCasilla(col)) return;
+    if (col < 0 || col >= columnCount() || isColumnHidden(col) || columnWidth(col) == 0) return;
+    if (horizontalHeader()->sectionResizeMode(col) == QHeaderView::Stretch) return;
+    const int ancho = fontMetrics().horizontalAdvance(texto) + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 6;
+    if (columnWidth(col) < ancho) setColumnWidth(col, ancho);
+}
+
 int FlexGrid::ColWidth(int col) const
 {
-    return columnWidth(col) * kTwipsPorPixel;
+    const int dado = valorDeColumna(anchosTwips_, col, -1);
+    if (dado >= 0 && columnWidth(col) == PixelesDeTwips(dado)) return dado;
+    return TwipsDePixeles(columnWidth(col));
 }
+
 void FlexGrid::setColWidth(int col, int twips)
 {
-    setColumnWidth(col, std::max(0, twips) / kTwipsPorPixel);
+    if (col < 0 || col >= columnCount()) return;
+    asignaDeColumna(anchosTwips_, col, columnCount(), std::max(0, twips), -1);
+    setColumnWidth(col, PixelesDeTwips(twips));
+    ajustaAEncabezado(col);
 }
 
 int FlexGrid::ColDataType(int col) const

@@ -123,8 +123,15 @@ public:
     QColor BackColorSel() const;
 
     // ---- Columns ----
+    // Widths in twips were measured for the original's smaller font: on this system's font a
+    // column is never narrower than its caption, and a short text set in it (a code, a key, an
+    // amount) widens it to show whole. ColWidth reads back the width given while the column
+    // still has it.
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Pixels of a width in twips on this grid's font, and back.
+    int PixelesDeTwips(int twips) const;
+    int TwipsDePixeles(int pixeles) const;
     int ColDataType(int col) const;
     void setColDataType(int col, int tipo);
     int ColAlignment(int col) const;
@@ -240,6 +247,11 @@ private:
     QList<int> alineaciones_;
     QList<int> largos_;
     QList<int> bloqueos_;
+    QList<int> anchosTwips_; // the width given to each column (-1: none given)
+    // The narrowest a shown column may be: its caption's width.
+    int anchoDeEncabezado(int col) const;
+    void ajustaAEncabezado(int col);
+    void ajustaATexto(int col, const QString& texto);
     QPointer<QLineEdit> editor_;
     int editorRow_ = -1;
     int editorCol_ = -1;
@@ -247,6 +259,7 @@ private:
     int accionUsuario_ = 0;
     int silencio_ = 0;            // >0 inside a move made from code       // >0 while a key, a click or Tab of the user is being handled
     bool borraConSupr_ = false;
+    bool ausente_ = false;        // a dialog or another program has the focus that the grid had
     std::optional<QString> valorCasilla_; // a check cell's new value while it is validated
     QColor colorCursor_;
     int columnaOrden_ = -1;

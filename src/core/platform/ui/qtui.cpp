@@ -120,7 +120,11 @@ QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString
 int QtUi::msgBox(const QString& text, int style, const QString& title)
 {
     QMessageBox* box = buildMessageBox(text, style, title, dialogParent());
+    // A message that interrupts a job under the hourglass shows the ordinary pointer while it waits.
+    const bool reloj = QApplication::overrideCursor() != nullptr;
+    if (reloj) QApplication::setOverrideCursor(Qt::ArrowCursor);
     box->exec();
+    if (reloj) QApplication::restoreOverrideCursor();
     int answer = defaultAnswer(style);
     if (QAbstractButton* clicked = box->clickedButton()) answer = clicked->property("answer").toInt();
     delete box;

@@ -66,12 +66,15 @@ bool TeclaComoTabFiltro::eventFilter(QObject* watched, QEvent* event)
     else if (tecla->key() == Qt::Key_Escape)
         key = 27;
     if (key == 0) return false;
-    auto* control = qobject_cast<QWidget*>(watched);
+    QPointer<QWidget> control = qobject_cast<QWidget*>(watched);
     if (!control) return false;
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->view() && combo->view()->isVisible())
         return false; // the open list takes its own Enter and Esc
     objetivo() = control;
+    // The box still knows the key the user pressed (its checks let Esc go without a word).
+    control->setProperty(kTeclaOriginal, key);
     TeclaComoTab(key);
+    if (control) control->setProperty(kTeclaOriginal, QVariant());
     objetivo() = nullptr;
     return key == 0;
 }

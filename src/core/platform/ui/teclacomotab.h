@@ -10,6 +10,10 @@ class QWidget;
 
 namespace talvero::rGenerales {
 
+// While the filter moves the focus for Enter or Esc, the control it came from carries this
+// property with the key pressed (13 or 27): the Tab it sends is not the key the user typed.
+inline constexpr const char* kTeclaOriginal = "talveroTeclaOriginal";
+
 class TeclaComoTabFiltro : public QObject {
     Q_OBJECT
 

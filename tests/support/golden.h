@@ -1,6 +1,6 @@
-// The comparison of a printout with its golden text (tests/inventory/golden/<name>.txt;
-// TALVERO_GOLDEN_ESCRIBE=1 writes them anew). Every page of the last print job, pages apart by a
-// form feed line.
+// The comparison of a printout with its golden text (tests/<area>/golden/<name>.txt, the stock
+// reports' folder unless told; TALVERO_GOLDEN_ESCRIBE=1 writes them anew). Every page of the
+// last print job, pages apart by a form feed line.
 #pragma once
 
 #include "core/platform/printer.h"
@@ -21,9 +21,9 @@ inline QString ImpresoActual()
     return paginas.join(QStringLiteral("\n\f\n")) + u'\n';
 }
 
-inline void ComparaConGolden(const QString& nombre)
+inline void ComparaConGolden(const QString& nombre, const QString& area = QStringLiteral("inventory"))
 {
-    const QString ruta = sourcePath(QStringLiteral("tests/inventory/golden/%1.txt").arg(nombre));
+    const QString ruta = sourcePath(QStringLiteral("tests/%1/golden/%2.txt").arg(area, nombre));
     const QString actual = ImpresoActual();
     if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
         QDir().mkpath(QFileInfo(ruta).path());

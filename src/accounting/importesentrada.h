@@ -1,0 +1,67 @@
+// What a stored purchase receipt amounts to, read back from its header's figures in cents: the
+// same amount the receipt window shows as "TOTAL ENTRADA $" (the products after discounts, their
+// tax, the five expenses and their taxes). The entry posting credits it to the supplier, debits
+// it to the warehouses (and to VAT, when the company separates it) and releases it from the
+// order's commitment, so that the supplier is owed one figure everywhere, to the cent.
+#pragma once
+
+#include "core/servicios/decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace talvero::db {
+class Connection;
+}
+
+namespace talvero::Polizas {
+
+struct ImportesEntrada {
+    qint32 folio = 0;
+    qint32 orden = 0;        // COC_Folio (0 without order)
+    Decimal total;           // owed to the supplier: TOTAL ENTRADA
+    Decimal iva;             // the products' and the expenses' taxes in it
+    bool ivaSeparado = false; // PAR_SepararIVA: the stock and the commitments hold no VAT
+
+    // The receipt's value by warehouse (the total less its VAT when the company separates VAT,
+    // the whole total otherwise), spread over the warehouses of its lines by their amounts.
+    struct Almacen {
+        int almacen = 0;
+        Decimal importe;
+    };
+    QList<Almacen> almacenes;
+
+    // What the receipt releases of its order's commitment (the total, or the total less VAT when
+    // the company holds commitments without it), spread over the account, cost centre and budget
+    // item of the order lines of the same products, with the order's date.
+    struct Compromiso {
+        QString cuenta, ccosto, partida, cuentaMayor;
+        QDate fecha;
+        Decimal importe;
+    };
+    QList<Compromiso> compromisos;
+    Decimal liberado() const { return ivaSeparado ? total - iva : total; }
+};
+
+// The receipt of the open company with that folio (kind 1); nullopt when there is none.
+std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio);
+
+// What an order still holds of the committed budget, per account and cost centre, with the month
+// of the order's date: its amounts (without VAT when the company holds commitments without it)
+// less what the cancellation of its pending lines released and what its receipts already posted
+// to the journal released. May be 0 or below.
+struct PendienteOrden {
+    QString cuenta, ccosto;
+    int aaaamm = 0;
+    Decimal importe;
+};
+QList<PendienteOrden> PendienteDeOrden(db::Connection& cnn, qint32 orden);
+
+// An amount spread over weights to the cent: each part in proportion, the last part taking what
+// the rounding leaves, so that the parts add up to the amount exactly. Equal parts when every
+// weight is 0.
+QList<Decimal> Reparte(const Decimal& importe, const QList<Decimal>& pesos);
+
+} // namespace talvero::Polizas

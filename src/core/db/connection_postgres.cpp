@@ -1,0 +1,766 @@
+// PostgreSQL through libpq. A statement costs one round trip: its values travel bound with
+// their types (never written into its text), it is prepared on the server the first time and
+// kept by its text, and what must go with it (the BEGIN of a transaction that has not run a
+// statement yet, the savepoint that lets a failing statement undo only itself) goes in the
+// same pipeline. Results come as text and each value is converted once.
+#include "core/db/connection_p.h"
+#include "core/db/maintenance.h"
+#include "core/platform/workstation.h"
+#include "core/servicios/decimal.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <libpq-fe.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace talvero::db::detail {
+namespace {
+
+// Type identifiers of the server's catalogue (pg_type.oid), fixed since its first versions.
+enum : Oid {
+    kUnknown = 0, kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23,
+    kText = 25, kOid = 26, kXid = 28, kFloat4 = 700, kFloat8 = 701, kBpchar = 1042, kVarchar = 1043,
+    kDate = 1082, kTime = 1083, kTimestamp = 1114, kTimestamptz = 1184, kTimetz = 1266, kNumeric = 1700,
+};
+
+const char* const kSavepoint = "SAVEPOINT talvero_stmt";
+const char* const kRelease = "RELEASE SAVEPOINT talvero_stmt";
+const char* const kUndoStatement = "ROLLBACK TO SAVEPOINT talvero_stmt; RELEASE SAVEPOINT talvero_stmt";
+constexpr int kPreparedStatements = 200;
+constexpr int kScriptPipeline = 100;   // statements of a script sent before their answers are read
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+// "ERROR:  text\nDETAIL: ..." of a link-level failure: its first line without the severity.
+QString linkText(const char* message)
+{
+    QString text = QString::fromUtf8(message).trimmed();
+    text = text.section(u'\n', 0, 0).trimmed();
+    for (const char* prefix : {"ERROR:", "FATAL:", "PANIC:"})
+        if (text.startsWith(QLatin1String(prefix))) text = text.mid(int(qstrlen(prefix))).trimmed();
+    return text;
+}
+
+// A failed result as the server numbering: the message and its detail, the SQLSTATE.
+QList<ErrorInfo> resultErrors(PGconn* conn, const PGresult* r)
+{
+    const bool down = !conn || PQstatus(conn) == CONNECTION_BAD;
+    if (!r) return postgresErrors({}, linkText(conn ? PQerrorMessage(conn) : "no connection to the server"), down);
+    const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    const char* primary = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    const char* detail = PQresultErrorField(r, PG_DIAG_MESSAGE_DETAIL);
+    QString text = primary ? QString::fromUtf8(primary) : linkText(PQresultErrorMessage(r));
+    if (detail && *detail) text += u' ' + QString::fromUtf8(detail);
+    return postgresErrors(state ? QString::fromLatin1(state) : QString(), text, down);
+}
+
+bool failed(const PGresult* r)
+{
+    if (!r) return true;
+    const ExecStatusType s = PQresultStatus(r);
+    return s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY && s != PGRES_PIPELINE_SYNC;
+}
+
+QString sqlState(const PGresult* r)
+{
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state ? QString::fromLatin1(state) : QString();
+}
+
+// A value to bind: its type for the server and its text (bytes: binary).
+struct Param {
+    Oid type = kUnknown;
+    QByteArray data;
+    bool null = false;
+    bool binary = false;
+};
+
+Oid typeOf(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return kInt4;
+    case QMetaType::LongLong: case QMetaType::ULongLong: case QMetaType::Long: case QMetaType::ULong:
+        return kInt8;
+    case QMetaType::Double: case QMetaType::Float: return kNumeric;
+    case QMetaType::QDate: return kDate;
+    case QMetaType::QDateTime: return kTimestamp;
+    case QMetaType::QTime: return kTime;
+    case QMetaType::QByteArray: return kBytea;
+    default: return v.metaType() == QMetaType::fromType<Decimal>() ? kNumeric : kUnknown;
+    }
+}
+
+// The value with the type a literal of it would have had: a whole number int4 (int8 beyond),
+// a fraction numeric, a date date, a moment timestamp, a text unknown (the server takes the
+// type its place asks for, as with a quoted literal). A Null of a known type keeps its type.
+Param paramOf(const QVariant& v)
+{
+    Param p;
+    if (!v.isValid() || v.isNull()) {
+        p.type = v.isValid() ? typeOf(v) : kUnknown;
+        p.null = true;
+        return p;
+    }
+    const int id = v.metaType().id();
+    char buffer[48];
+    switch (id) {
+    case QMetaType::Bool:
+        p.type = kInt4;
+        p.data = v.toBool() ? "1" : "0";   // yes/no columns are SMALLINT 0/1
+        return p;
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar: {
+        const qlonglong n = v.toLongLong();
+        p.type = n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max() ? kInt4 : kInt8;
+        p.data = QByteArray::number(n);
+        return p;
+    }
+    case QMetaType::ULongLong: {
+        const qulonglong n = v.toULongLong();
+        p.type = n <= qulonglong(std::numeric_limits<qint32>::max()) ? kInt4
+                 : n <= qulonglong(std::numeric_limits<qint64>::max()) ? kInt8 : kNumeric;
+        p.data = QByteArray::number(n);
+        return p;
+    }
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) {
+            p.type = kFloat8;
+            p.data = std::isnan(d) ? "NaN" : d > 0 ? "Infinity" : "-Infinity";
+        } else {
+            p.type = kNumeric;
+            p.data = QByteArray::number(d, 'g', 17);
+        }
+        return p;
+    }
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        p.type = kDate;
+        if (!d.isValid()) p.null = true;
+        else p.data = QByteArray(buffer, std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", d.year(), d.month(), d.day()));
+        return p;
+    }
+    case QMetaType::QDateTime: {
+        // As the local wall-clock time: an offset would let the server shift it to its zone.
+        const QDateTime dt = v.toDateTime();
+        p.type = kTimestamp;
+        if (!dt.isValid()) p.null = true;
+        else p.data = QByteArray(buffer, dateTimeText(dt.date(), dt.time(), buffer));
+        return p;
+    }
+    case QMetaType::QTime:
+        p.type = kTime;
+        p.data = v.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+        return p;
+    case QMetaType::QByteArray:
+        p.type = kBytea;
+        p.data = v.toByteArray();
+        p.binary = true;
+        return p;
+    default:
+        break;
+    }
+    if (v.metaType() == QMetaType::fromType<Decimal>()) {
+        p.type = kNumeric;
+        p.data = v.value<Decimal>().toString().toLatin1();
+        return p;
+    }
+    const QString text = v.toString();
+    if (text.contains(QChar(0)))
+        throw DbError(native::Other, QStringLiteral("El texto contiene un carácter nulo y no puede guardarse"));
+    p.data = text.toUtf8();
+    return p;
+}
+
+// How a result column's text becomes a value.
+enum class Kind { Text, Integer, Bool, Float, Numeric, Date, Time, Bytes };
+
+Kind kindOf(Oid type)
+{
+    switch (type) {
+    case kInt8: case kInt2: case kInt4: case kOid: case kXid: return Kind::Integer;
+    case kBool: return Kind::Bool;
+    case kFloat4: case kFloat8: return Kind::Float;
+    case kNumeric: return Kind::Numeric;
+    case kDate: case kTimestamp: case kTimestamptz: return Kind::Date;
+    case kTime: case kTimetz: return Kind::Time;
+    case kBytea: return Kind::Bytes;
+    default: return Kind::Text;
+    }
+}
+
+std::vector<Kind> kindsOf(const PGresult* r)
+{
+    std::vector<Kind> kinds(size_t(PQnfields(r)));
+    for (int i = 0; i < PQnfields(r); ++i) kinds[size_t(i)] = kindOf(PQftype(r, i));
+    return kinds;
+}
+
+QVariant valueOf(const PGresult* r, int row, int column, Kind kind)
+{
+    if (PQgetisnull(r, row, column)) return QVariant();
+    const char* t = PQgetvalue(r, row, column);
+    const int n = PQgetlength(r, row, column);
+    switch (kind) {
+    case Kind::Integer: return qlonglong(std::strtoll(t, nullptr, 10));
+    case Kind::Bool: return t[0] == 't';
+    case Kind::Float:
+        // As the driver handed it over: a double, then taken to 15 significant digits.
+        return resultValue(std::strtod(t, nullptr), ColumnKind{ColumnKind::Numeric, -1});
+    case Kind::Numeric:
+        if (auto d = Decimal::parse(QString::fromLatin1(t, n))) return QVariant::fromValue(*d);
+        return QString::fromLatin1(t, n);   // NaN
+    case Kind::Date:
+        if (auto dt = dateFromText(QLatin1StringView(t, n))) return *dt;
+        return QString::fromLatin1(t, n);   // infinity, a date before Christ
+    case Kind::Time: {
+        QString text = QString::fromLatin1(t, n);
+        const qsizetype zone = text.indexOf(u'+', 1) > 0 ? text.indexOf(u'+', 1) : text.indexOf(u'-', 1);
+        if (zone > 0) text.truncate(zone);
+        const QTime time = QTime::fromString(text.left(12), Qt::ISODateWithMs);
+        return time.isValid() ? QVariant(time) : QVariant(text);
+    }
+    case Kind::Bytes: {
+        size_t length = 0;
+        unsigned char* bytes = PQunescapeBytea(reinterpret_cast<const unsigned char*>(t), &length);
+        QByteArray b(reinterpret_cast<const char*>(bytes), qsizetype(length));
+        PQfreemem(bytes);
+        return b;
+    }
+    case Kind::Text: break;
+    }
+    return QString::fromUtf8(t, n);
+}
+
+Recordset toRecordset(const PGresult* r)
+{
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        const char* tuples = PQcmdTuples(const_cast<PGresult*>(r));
+        return Recordset::affected(tuples && *tuples ? std::atoi(tuples) : 0);
+    }
+    const int n = PQnfields(r);
+    const int count = PQntuples(r);
+    const std::vector<Kind> kinds = kindsOf(r);
+    QStringList names;
+    names.reserve(n);
+    for (int i = 0; i < n; ++i) names << QString::fromUtf8(PQfname(r, i));
+    QList<QVariantList> rows;
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row) {
+        QVariantList values;
+        values.reserve(n);
+        for (int i = 0; i < n; ++i) values.append(valueOf(r, row, i, kinds[size_t(i)]));
+        rows.append(std::move(values));
+    }
+    return Recordset(std::move(names), std::move(rows), -1);
+}
+
+// The rows of a result read one at a time, each value converted as it is read.
+class PostgresRows final : public RowSource {
+public:
+    explicit PostgresRows(Result r) : r_(std::move(r)), kinds_(kindsOf(r_.get()))
+    {
+        rows_ = PQresultStatus(r_.get()) == PGRES_TUPLES_OK ? PQntuples(r_.get()) : 0;
+    }
+    bool next() override
+    {
+        if (row_ < rows_) ++row_;
+        return row_ < rows_;
+    }
+    int fieldCount() const override { return int(kinds_.size()); }
+    QVariant value(int index) const override { return valueOf(r_.get(), row_, index, kinds_[size_t(index)]); }
+
+private:
+    Result r_;
+    std::vector<Kind> kinds_;
+    int rows_ = 0;
+    int row_ = -1;
+};
+
+void ignoreNotice(void*, const char*) {}
+
+// A value of the startup options ("-c name=value"): blanks and backslashes escaped.
+QByteArray optionValue(const QString& value)
+{
+    QByteArray out;
+    for (const char c : value.toUtf8()) {
+        if (c == ' ' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+class PostgresLink final : public Link {
+public:
+    ~PostgresLink() override { close(); }
+
+    void open(const ConnectionInfo& info) override
+    {
+        close();
+        // The session's settings travel with the connection request itself.
+        QByteArray options = "-c client_min_messages=warning -c standard_conforming_strings=on -c datestyle=ISO,YMD";
+        if (!info.schema.isEmpty()) {
+            QString quoted = info.schema;
+            quoted.replace(u'"', QStringLiteral("\"\""));
+            options += " -c search_path=" + optionValue(u'"' + quoted + u'"');
+        }
+        const QByteArray host = info.host.toUtf8(), port = QByteArray::number(info.port),
+                         dbname = info.database.toUtf8(), user = info.user.toUtf8(), password = info.password.toUtf8(),
+                         timeout = QByteArray::number(qMax(1, info.connectTimeoutSeconds)),
+                         // The workstation's name travels as the session's application name, so
+                         // that the connected-users window can tell whether a workstation still
+                         // has sessions.
+                         application = sessionName(workstationName()).toUtf8();
+        std::vector<const char*> keys{"host", "port", "dbname", "connect_timeout", "application_name",
+                                      "client_encoding", "options"};
+        std::vector<const char*> values{host.constData(), port.constData(), dbname.constData(), timeout.constData(),
+                                        application.constData(), "UTF8", options.constData()};
+        if (!user.isEmpty()) {
+            keys.push_back("user");
+            values.push_back(user.constData());
+        }
+        if (!password.isEmpty()) {
+            keys.push_back("password");
+            values.push_back(password.constData());
+        }
+        keys.push_back(nullptr);
+        values.push_back(nullptr);
+        conn_ = PQconnectdbParams(keys.data(), values.data(), 0);
+        if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+            const QString text = QString::fromUtf8(conn_ ? PQerrorMessage(conn_) : "out of memory").trimmed();
+            close();
+            throw DbError(native::ServerUnreachable, text,
+                          QStringLiteral("%1:%2/%3").arg(info.host).arg(info.port).arg(info.database));
+        }
+        PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
+    }
+
+    void close() noexcept override
+    {
+        if (conn_) PQfinish(conn_);
+        conn_ = nullptr;
+        statements_.clear();
+        prepared_ = 0;
+        pendingBegin_ = false;
+        inTransaction_ = false;
+    }
+
+    bool isUp() const override { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+    Recordset execute(const QString& sql, const QVariantList& params, bool guarded) override
+    {
+        const Result r = run(sql, params, guarded);
+        return toRecordset(r.get());
+    }
+
+    std::unique_ptr<RowSource> query(const QString& sql, const QVariantList& params, bool guarded) override
+    {
+        return std::make_unique<PostgresRows>(run(sql, params, guarded));
+    }
+
+    void executeAll(const QStringList& statements) override
+    {
+        // Sent in pipelines of many statements, each answered in order: a script costs a few
+        // round trips. A text of several statements goes on its own (the extended protocol
+        // takes one statement at a time).
+        QStringList batch;
+        for (const QString& sql : statements) {
+            const SqlShape shape = sqlShape(sql);
+            checkParameterCount(sql, shape.marks.size(), 0);
+            if (shape.severalStatements) {
+                runBatch(batch);
+                batch.clear();
+                simple(sql, false);
+                continue;
+            }
+            batch << sql;
+            if (batch.size() == kScriptPipeline) {
+                runBatch(batch);
+                batch.clear();
+            }
+        }
+        runBatch(batch);
+    }
+
+    void begin() override
+    {
+        // Sent with the transaction's first statement: a transaction costs no round trip of
+        // its own.
+        pendingBegin_ = true;
+        inTransaction_ = true;
+    }
+
+    void commit() override
+    {
+        inTransaction_ = false;
+        if (pendingBegin_) {
+            pendingBegin_ = false;   // nothing ran: nothing to commit
+            return;
+        }
+        requireUp(QStringLiteral("COMMIT"));
+        const Result r(PQexec(conn_, "COMMIT"));
+        if (failed(r.get())) throw DbError(resultErrors(conn_, r.get()), QStringLiteral("COMMIT"));
+        // A transaction the server had already aborted ends in a rollback, without an error.
+        if (qstrcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0)
+            throw DbError(native::Other,
+                          QStringLiteral("El servidor deshizo la transacción; no se guardó ningún cambio"),
+                          QStringLiteral("COMMIT"));
+    }
+
+    void rollback() noexcept override
+    {
+        inTransaction_ = false;
+        if (pendingBegin_) {
+            pendingBegin_ = false;
+            return;
+        }
+        if (isUp()) PQclear(PQexec(conn_, "ROLLBACK"));
+    }
+
+private:
+    // A statement text as the server gets it ("$1" for each "?"), and its prepared forms by the
+    // types of the values given (a Null or a text lets the server choose).
+    struct Prepared {
+        std::vector<Oid> asked;   // the types the values came with
+        std::vector<Oid> types;   // the types declared to the server
+        QByteArray name;
+        bool onServer = false;
+        quint64 used = 0;
+    };
+    struct Statement {
+        QByteArray text;
+        qsizetype marks = 0;
+        std::vector<Prepared> forms;
+    };
+
+    void requireUp(const QString& sql)
+    {
+        if (!conn_) throw DbError(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"), sql);
+    }
+
+    [[noreturn]] void failWith(const PGresult* r, const QString& sql)
+    {
+        throw DbError(resultErrors(conn_, r), sql);
+    }
+
+    Statement& statement(const QString& sql)
+    {
+        auto it = statements_.find(sql);
+        if (it != statements_.end()) return *it;
+        if (statements_.size() >= 4 * kPreparedStatements) {
+            // Texts met once and no longer prepared on the server are read again if they return.
+            for (auto i = statements_.begin(); i != statements_.end();) {
+                const bool kept = std::any_of(i->forms.begin(), i->forms.end(), [](const Prepared& p) { return p.onServer; });
+                i = kept ? std::next(i) : statements_.erase(i);
+            }
+        }
+        const QList<int> marks = sqlShape(sql).marks;
+        QString text;
+        text.reserve(sql.size() + marks.size() * 2);
+        int from = 0;
+        for (int k = 0; k < marks.size(); ++k) {
+            text += QStringView(sql).mid(from, marks[k] - from);
+            text += u'$' + QString::number(k + 1);
+            from = marks[k] + 1;
+        }
+        text += QStringView(sql).mid(from);
+        return *statements_.insert(sql, Statement{text.toUtf8(), marks.size(), {}});
+    }
+
+    Prepared& form(Statement& s, const std::vector<Oid>& asked)
+    {
+        for (Prepared& p : s.forms)
+            if (p.asked == asked) return p;
+        s.forms.push_back(Prepared{asked, asked, {}, false, 0});
+        return s.forms.back();
+    }
+
+    // Makes room among the statements prepared on the server: the least used ones are let go
+    // with the next pipeline.
+    void evictPrepared()
+    {
+        while (prepared_ >= kPreparedStatements) {
+            Prepared* oldest = nullptr;
+            for (Statement& s : statements_)
+                for (Prepared& p : s.forms)
+                    if (p.onServer && (!oldest || p.used < oldest->used)) oldest = &p;
+            if (!oldest) return;
+            release_ << oldest->name;
+            oldest->onServer = false;
+            --prepared_;
+        }
+    }
+
+    Result run(const QString& sql, const QVariantList& params, bool guarded)
+    {
+        requireUp(sql);
+        if (params.isEmpty()) {
+            // Without values, as one simple query: it may hold several statements, as always.
+            checkParameterCount(sql, sqlShape(sql).marks.size(), 0);
+            return simple(sql, guarded);
+        }
+        Statement& s = statement(sql);
+        checkParameterCount(sql, s.marks, params.size());
+        std::vector<Param> values;
+        values.reserve(size_t(params.size()));
+        std::vector<Oid> asked;
+        asked.reserve(size_t(params.size()));
+        for (const QVariant& v : params) {
+            values.push_back(paramOf(v));
+            asked.push_back(values.back().type);
+        }
+        for (int attempt = 0;; ++attempt) {
+            Prepared& p = form(s, asked);
+            QString state;
+            Result r = pipeline(s, p, values, guarded, sql, state);
+            if (r) return r;
+            // Retried once where the failure left nothing to undo: the server could not tell
+            // a value's type from its place (it is then sent as text), or a prepared statement
+            // whose table changed shape (it is prepared again).
+            const bool free = guarded || !inTransaction_;
+            if (attempt == 0 && free && state == u"42P18") {
+                for (Oid& t : p.types)
+                    if (t == kUnknown) t = kText;
+                continue;
+            }
+            if (attempt == 0 && free && state == u"0A000" && p.onServer) {
+                release_ << p.name;
+                p.onServer = false;
+                --prepared_;
+                continue;
+            }
+            throw DbError(lastErrors_, sql);
+        }
+    }
+
+    // BEGIN (when pending), SAVEPOINT (when guarded), the releases of old statements, the
+    // statement's preparation (the first time), the statement, RELEASE: one round trip. A
+    // failure of the statement then rolls back to the savepoint. Returns null on a failure
+    // the caller may retry (its SQLSTATE in `state`, its errors in lastErrors_); throws on
+    // any other.
+    Result pipeline(Statement& s, Prepared& p, const std::vector<Param>& values, bool guarded, const QString& sql,
+                    QString& state)
+    {
+        if (!p.onServer) {
+            evictPrepared();
+            p.name = "tv" + QByteArray::number(++names_);
+        }
+        const int n = int(values.size());
+        std::vector<const char*> data(values.size());
+        std::vector<int> lengths(values.size()), formats(values.size());
+        for (int i = 0; i < n; ++i) {
+            const Param& v = values[size_t(i)];
+            data[size_t(i)] = v.null ? nullptr : v.data.constData();
+            lengths[size_t(i)] = int(v.data.size());
+            formats[size_t(i)] = v.binary ? 1 : 0;
+        }
+        enum Step { Begin, Constraints, Savepoint, Release, Prepare, Execute, ReleaseSavepoint };
+        std::vector<Step> steps;
+        QList<QByteArray> releasing;
+        bool sent = PQenterPipelineMode(conn_) == 1;
+        auto control = [&](Step step, const char* text) {
+            sent = sent && PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+            steps.push_back(step);
+        };
+        if (pendingBegin_) {
+            control(Begin, "BEGIN");
+            control(Constraints, "SET CONSTRAINTS ALL DEFERRED");
+        }
+        if (guarded) control(Savepoint, kSavepoint);
+        for (const QByteArray& name : std::as_const(release_)) {
+            control(Release, ("DEALLOCATE " + name).constData());
+            releasing << name;
+        }
+        if (!p.onServer) {
+            sent = sent && PQsendPrepare(conn_, p.name.constData(), s.text.constData(), n, p.types.data()) == 1;
+            steps.push_back(Prepare);
+        }
+        sent = sent && PQsendQueryPrepared(conn_, p.name.constData(), n, data.data(), lengths.data(), formats.data(), 0) == 1;
+        steps.push_back(Execute);
+        if (guarded) control(ReleaseSavepoint, kRelease);
+        sent = sent && PQpipelineSync(conn_) == 1;
+        if (!sent) lost(sql);
+
+        // The answers, in the order sent.
+        Result statementResult, failure;
+        Step failedStep = Execute;
+        bool savepointSet = false;
+        int released = 0;
+        for (Step step : steps) {
+            Result r(PQgetResult(conn_));
+            if (!r) lost(sql);
+            // Each command's answer is followed by a null that closes it.
+            for (int extra = 0; extra < 16; ++extra) {
+                PGresult* more = PQgetResult(conn_);
+                if (!more) break;
+                PQclear(more);
+            }
+            if (PQresultStatus(r.get()) == PGRES_PIPELINE_ABORTED) continue;
+            // A statement let go is never run again under its name, whatever the answer.
+            if (step == Release) release_.removeAll(releasing.value(released++));
+            if (failed(r.get())) {
+                if (!failure) {
+                    failure = std::move(r);
+                    failedStep = step;
+                }
+                continue;
+            }
+            switch (step) {
+            case Begin: pendingBegin_ = false; break;
+            case Savepoint: savepointSet = true; break;
+            case Prepare:
+                p.onServer = true;
+                ++prepared_;
+                break;
+            case Execute: statementResult = std::move(r); break;
+            default: break;
+            }
+        }
+        for (;;) {
+            Result r(PQgetResult(conn_));
+            if (!r) lost(sql);
+            if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) break;
+        }
+        PQexitPipelineMode(conn_);
+        p.used = ++clock_;
+
+        if (!failure) return statementResult;
+        if (PQstatus(conn_) == CONNECTION_BAD) lost(sql, failure.get());
+        state = sqlState(failure.get());
+        lastErrors_ = resultErrors(conn_, failure.get());
+        if (savepointSet) undoStatement(sql);
+        else if (failedStep != Execute && failedStep != Prepare)
+            throw DbError(lastErrors_, sql);
+        return nullptr;
+    }
+
+    // After a failure inside a savepoint: back to it, so the transaction goes on.
+    void undoStatement(const QString& sql)
+    {
+        const Result r(PQexec(conn_, kUndoStatement));
+        if (failed(r.get())) {
+            if (PQstatus(conn_) == CONNECTION_BAD) lost(sql, r.get());
+            failWith(r.get(), sql);
+        }
+    }
+
+    // The link is gone: whatever the server held of the transaction is undone.
+    [[noreturn]] void lost(const QString& sql, const PGresult* r = nullptr)
+    {
+        QList<ErrorInfo> errors = resultErrors(conn_, r);
+        if (!isConnectionLost(errors)) errors = postgresErrors({}, errors.value(0).description, true);
+        statements_.clear();
+        release_.clear();
+        prepared_ = 0;
+        pendingBegin_ = false;
+        throw DbError(errors, sql);
+    }
+
+    // One simple query: the statement (maybe several), with what must go with it.
+    Result simple(const QString& sql, bool guarded)
+    {
+        QByteArray text;
+        int before = 0;
+        if (pendingBegin_) {
+            text += "BEGIN;SET CONSTRAINTS ALL DEFERRED;";
+            before += 2;
+        }
+        if (guarded) {
+            text += kSavepoint;
+            text += ';';
+            ++before;
+        }
+        text += sql.toUtf8();
+        // A line break first: a comment that ends the statement must not swallow the release.
+        if (guarded) text += QByteArray("\n;") + kRelease;
+        if (PQsendQuery(conn_, text.constData()) != 1) lost(sql);
+        std::vector<Result> results;
+        while (PGresult* r = PQgetResult(conn_)) results.emplace_back(r);
+        if (results.empty()) lost(sql);
+        const int count = int(results.size());
+        const PGresult* last = results.back().get();
+        if (failed(last)) {
+            if (PQstatus(conn_) == CONNECTION_BAD) lost(sql, last);
+            if (pendingBegin_ && !failed(results.front().get())) pendingBegin_ = false;
+            const QList<ErrorInfo> errors = resultErrors(conn_, last);
+            if (guarded && count > before) undoStatement(sql);
+            throw DbError(errors, sql);
+        }
+        pendingBegin_ = false;
+        // The statement's own answer: the last before the release.
+        const int index = guarded ? count - 2 : count - 1;
+        if (index < before) return Result(PQmakeEmptyPGresult(conn_, PGRES_EMPTY_QUERY));
+        return std::move(results[size_t(index)]);
+    }
+
+    // A script's statements in one pipeline; the first failure throws with its statement.
+    void runBatch(const QStringList& batch)
+    {
+        if (batch.isEmpty()) return;
+        requireUp(batch.first());
+        bool sent = PQenterPipelineMode(conn_) == 1;
+        int begins = 0;
+        if (pendingBegin_) {
+            for (const char* text : {"BEGIN", "SET CONSTRAINTS ALL DEFERRED"})
+                sent = sent && PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+            begins = 2;
+        }
+        QList<QByteArray> texts;
+        for (const QString& sql : batch) {
+            texts << sql.toUtf8();
+            sent = sent && PQsendQueryParams(conn_, texts.last().constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+        }
+        sent = sent && PQpipelineSync(conn_) == 1;
+        if (!sent) lost(batch.first());
+        Result failure;
+        int failedAt = -1;
+        for (int i = 0; i < begins + int(batch.size()); ++i) {
+            Result r(PQgetResult(conn_));
+            if (!r) lost(batch.value(qMax(0, i - begins)));
+            for (int extra = 0; extra < 16; ++extra) {
+                PGresult* more = PQgetResult(conn_);
+                if (!more) break;
+                PQclear(more);
+            }
+            if (i == 0 && begins && !failed(r.get())) pendingBegin_ = false;
+            if (!failure && failed(r.get()) && PQresultStatus(r.get()) != PGRES_PIPELINE_ABORTED) {
+                failure = std::move(r);
+                failedAt = i;
+            }
+        }
+        for (;;) {
+            Result r(PQgetResult(conn_));
+            if (!r) lost(batch.first());
+            if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) break;
+        }
+        PQexitPipelineMode(conn_);
+        if (!failure) return;
+        const QString sql = batch.value(qMax(0, failedAt - begins));
+        if (PQstatus(conn_) == CONNECTION_BAD) lost(sql, failure.get());
+        failWith(failure.get(), sql);
+    }
+
+    PGconn* conn_ = nullptr;
+    QHash<QString, Statement> statements_;
+    QList<QByteArray> release_;   // prepared statements to let go with the next pipeline
+    int prepared_ = 0;            // statements prepared on the server
+    quint64 names_ = 0;
+    quint64 clock_ = 0;
+    bool pendingBegin_ = false;
+    bool inTransaction_ = false;
+    QList<ErrorInfo> lastErrors_;
+};
+
+}  // namespace
+
+std::unique_ptr<Link> makePostgresLink() { return std::make_unique<PostgresLink>(); }
+
+}  // namespace talvero::db::detail

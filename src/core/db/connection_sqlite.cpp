@@ -1,0 +1,406 @@
+// SQLite through its own C interface: statements prepared once per connection and kept by their
+// text, values bound with their types, each result value converted once as it is read. A
+// failing statement undoes only itself (the engine's statement journal), so a transaction needs
+// no savepoint around each statement.
+#include "core/db/connection_p.h"
+#include "core/servicios/decimal.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <sqlite3.h>
+#ifdef __linux__
+#include <sys/vfs.h>
+#endif
+
+namespace talvero::db::detail {
+namespace {
+
+constexpr int kCachedStatements = 256;
+
+[[noreturn]] void throwEngine(sqlite3* db, int code, const QString& sql)
+{
+    const int extended = db ? sqlite3_extended_errcode(db) : code;
+    const QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+    throw DbError(sqliteErrors(extended, text), sql);
+}
+
+// Whether a file lies on a network file system, where SQLite's write-ahead log (which shares
+// memory between the processes that open the file) must not be used.
+bool onNetworkFileSystem(const QString& path)
+{
+#ifdef __linux__
+    struct statfs fs {};
+    const QByteArray folder = QFileInfo(path).absolutePath().toLocal8Bit();
+    if (statfs(folder.constData(), &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969UL:       // NFS
+    case 0x517BUL:       // SMB
+    case 0xFF534D42UL:   // CIFS
+    case 0xFE534D42UL:   // SMB2
+    case 0x65735546UL:   // FUSE (sshfs and the like)
+    case 0x01021997UL:   // 9P
+    case 0x5346414FUL:   // AFS
+    case 0x00C36400UL:   // Ceph
+    case 0x0BD00BD0UL:   // Lustre
+    case 0x01161970UL:   // GFS2
+    case 0x7461636FUL:   // OCFS2
+    case 0x564CUL:       // NCP
+        return true;
+    default:
+        return false;
+    }
+#else
+    Q_UNUSED(path);
+    return false;
+#endif
+}
+
+bool isBlankOrComment(const char* text)
+{
+    for (const char* p = text; *p;) {
+        if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';') {
+            ++p;
+        } else if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n') ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* end = std::strstr(p + 2, "*/");
+            if (!end) return true;
+            p = end + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Binds one value; texts and blobs stay in `hold` until the statement has run.
+int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
+{
+    if (!v.isValid() || v.isNull()) return sqlite3_bind_null(s, i);
+    char buffer[32];
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        return sqlite3_bind_int64(s, i, v.toBool() ? 1 : 0);   // yes/no columns are SMALLINT 0/1
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+        return sqlite3_bind_int64(s, i, v.toLongLong());
+    case QMetaType::Double: case QMetaType::Float:
+        return sqlite3_bind_double(s, i, v.toDouble());
+    case QMetaType::QByteArray:
+        hold = v.toByteArray();
+        return sqlite3_bind_blob(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
+    case QMetaType::QDate: {
+        // Dates are stored as text, "yyyy-MM-dd HH:mm:ss".
+        const QDate d = v.toDate();
+        if (!d.isValid()) return sqlite3_bind_null(s, i);
+        return sqlite3_bind_text(s, i, buffer, dateTimeText(d, QTime(0, 0), buffer), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (!dt.isValid()) return sqlite3_bind_null(s, i);
+        return sqlite3_bind_text(s, i, buffer, dateTimeText(dt.date(), dt.time(), buffer), SQLITE_TRANSIENT);
+    }
+    case QMetaType::QTime:
+        hold = v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8();
+        return sqlite3_bind_text(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
+    default:
+        break;
+    }
+    if (v.metaType() == QMetaType::fromType<Decimal>()) {
+        // NUMERIC columns keep REAL values when 15 significant digits carry them exactly; longer
+        // values go as text, which NUMERIC affinity then stores unchanged.
+        const Decimal d = v.value<Decimal>();
+        if (const auto exact = exactDouble(d)) return sqlite3_bind_double(s, i, *exact);
+        hold = d.toString().toUtf8();
+    } else {
+        hold = v.toString().toUtf8();
+    }
+    return sqlite3_bind_text(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
+}
+
+void bindAll(sqlite3* db, sqlite3_stmt* s, const QString& sql, const QVariantList& params, std::vector<QByteArray>& hold)
+{
+    checkParameterCount(sql, sqlite3_bind_parameter_count(s), params.size());
+    if (hold.size() < size_t(params.size())) hold.resize(size_t(params.size()));
+    for (int i = 0; i < params.size(); ++i) {
+        const int rc = bindValue(s, i + 1, params.at(i), hold[size_t(i)]);
+        if (rc != SQLITE_OK) throwEngine(db, rc, sql);
+    }
+}
+
+// A result value as the engine stores it, converted to the type Recordset documents (a
+// fractional number to a Decimal by the column's scale, a date column's text to a date).
+QVariant readValue(sqlite3_stmt* s, int i, const ColumnKind& kind)
+{
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_INTEGER: {
+        const qlonglong v = sqlite3_column_int64(s, i);
+        if (kind.kind == ColumnKind::Numeric) return QVariant::fromValue(Decimal(v));
+        return v;
+    }
+    case SQLITE_FLOAT:
+        return resultValue(sqlite3_column_double(s, i), kind);
+    case SQLITE_BLOB:
+        return resultValue(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)),
+                           kind);
+    default: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        const int n = sqlite3_column_bytes(s, i);
+        if ((kind.kind == ColumnKind::Date || kind.kind == ColumnKind::Untyped) && n >= 10 && n <= 40 && t[4] == '-')
+            if (auto dt = dateFromText(QLatin1StringView(t, n))) return *dt;
+        const QString text = QString::fromUtf8(t, n);
+        if (kind.kind == ColumnKind::Numeric) return resultValue(text, kind);
+        return text;
+    }
+    }
+}
+
+std::vector<ColumnKind> columnKinds(sqlite3_stmt* s)
+{
+    const int n = sqlite3_column_count(s);
+    std::vector<ColumnKind> kinds(size_t(n > 0 ? n : 0));
+    for (int i = 0; i < n; ++i) kinds[size_t(i)] = sqliteColumnKind(sqlite3_column_decltype(s, i));
+    return kinds;
+}
+
+// The rows of a statement of its own, stepped as the reader asks for them.
+class SqliteRows final : public RowSource {
+public:
+    SqliteRows(sqlite3* db, sqlite3_stmt* s, QString sql) : db_(db), s_(s), sql_(std::move(sql)) {}
+    ~SqliteRows() override { sqlite3_finalize(s_); }
+
+    void start(const QVariantList& params)
+    {
+        bindAll(db_, s_, sql_, params, hold_);
+        kinds_ = columnKinds(s_);
+    }
+    bool next() override
+    {
+        if (done_) return false;
+        const int rc = sqlite3_step(s_);
+        if (rc == SQLITE_ROW) return true;
+        done_ = true;
+        if (rc != SQLITE_DONE) throwEngine(db_, rc, sql_);
+        return false;
+    }
+    int fieldCount() const override { return int(kinds_.size()); }
+    QVariant value(int index) const override { return readValue(s_, index, kinds_[size_t(index)]); }
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* s_;
+    QString sql_;
+    std::vector<QByteArray> hold_;
+    std::vector<ColumnKind> kinds_;
+    bool done_ = false;
+};
+
+class SqliteLink final : public Link {
+public:
+    ~SqliteLink() override { close(); }
+
+    void open(const ConnectionInfo& info) override
+    {
+        close();
+        const QByteArray path = info.path.toUtf8();
+        const int rc = sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) {
+            const QString text = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+            close();
+            throw DbError(native::ServerUnreachable, text, info.path);
+        }
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, 5000);
+        try {
+            run("PRAGMA foreign_keys = ON");
+            // A page cache large enough for a posting's or a rebuild's working set (64 MB):
+            // with SQLite's 2 MB the pages of a long transaction are written out and read back
+            // again before its commit.
+            run("PRAGMA cache_size = -65536");
+            // A file that is not a database opens without complaint; reading its catalogue does not.
+            run("SELECT count(*) FROM sqlite_master");
+        } catch (...) {
+            close();
+            throw;
+        }
+        // On a local disk the write-ahead log: a commit writes its pages once, to the log. On a
+        // network file system the rollback journal: the log's shared memory does not work
+        // across machines. A database in use by another process keeps the mode it has.
+        tryRun(onNetworkFileSystem(info.path) ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL");
+    }
+
+    void close() noexcept override
+    {
+        for (const Prepared& p : std::as_const(cache_)) sqlite3_finalize(p.stmt);
+        cache_.clear();
+        if (db_) sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+
+    bool isUp() const override { return db_ != nullptr; }
+
+    Recordset execute(const QString& sql, const QVariantList& params, bool) override
+    {
+        return run(prepared(sql), sql, params);
+    }
+
+    void executeAll(const QStringList& statements) override
+    {
+        // A script's statements run once: prepared apart, so they do not push the program's
+        // own statements out of the cache.
+        for (const QString& sql : statements) {
+            sqlite3_stmt* s = prepare(sql, 0);
+            if (!s) continue;
+            struct Finalize {
+                sqlite3_stmt* s;
+                ~Finalize() { sqlite3_finalize(s); }
+            } finalize{s};
+            run(s, sql, {});
+        }
+    }
+
+    std::unique_ptr<RowSource> query(const QString& sql, const QVariantList& params, bool) override
+    {
+        // A statement of its own: the reader may run other statements (even this text) while
+        // it reads.
+        sqlite3_stmt* s = prepare(sql, 0);
+        if (!s) throw DbError(native::Other, QStringLiteral("La instrucción está vacía"), sql);
+        auto rows = std::make_unique<SqliteRows>(db_, s, sql);
+        rows->start(params);
+        return rows;
+    }
+
+    void begin() override
+    {
+        // IMMEDIATE: a save takes the write lock at once rather than failing half-way through.
+        run("BEGIN IMMEDIATE");
+        try {
+            run("PRAGMA defer_foreign_keys = ON");
+        } catch (...) {
+            tryRun("ROLLBACK");
+            throw;
+        }
+    }
+
+    void commit() override
+    {
+        try {
+            run("COMMIT");
+        } catch (...) {
+            // A refused commit (a deferred foreign key still missing) leaves the transaction
+            // open: nothing of it may stay.
+            tryRun("ROLLBACK");
+            throw;
+        }
+    }
+
+    void rollback() noexcept override
+    {
+        // Nothing to undo when the engine has already ended the transaction itself.
+        if (db_ && !sqlite3_get_autocommit(db_)) tryRun("ROLLBACK");
+    }
+
+private:
+    struct Prepared {
+        sqlite3_stmt* stmt = nullptr;
+        quint64 used = 0;
+    };
+
+    // Prepares a statement; null for a text without any (blanks and comments). Several
+    // statements in one text are refused, as the driver always did.
+    sqlite3_stmt* prepare(const QString& sql, unsigned flags)
+    {
+        if (!db_) throw DbError(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"), sql);
+        const QByteArray text = sql.toUtf8();
+        sqlite3_stmt* s = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v3(db_, text.constData(), int(text.size()) + 1, flags, &s, &tail);
+        if (rc != SQLITE_OK) throwEngine(db_, rc, sql);
+        if (s && tail && !isBlankOrComment(tail)) {
+            sqlite3_finalize(s);
+            throw DbError(native::Other, QStringLiteral("Unable to execute multiple statements at a time"), sql);
+        }
+        return s;
+    }
+
+    sqlite3_stmt* prepared(const QString& sql)
+    {
+        auto it = cache_.find(sql);
+        if (it != cache_.end()) {
+            it->used = ++clock_;
+            return it->stmt;
+        }
+        sqlite3_stmt* s = prepare(sql, SQLITE_PREPARE_PERSISTENT);
+        if (!s) return nullptr;
+        if (cache_.size() >= kCachedStatements) {
+            auto oldest = cache_.begin();
+            for (auto i = cache_.begin(); i != cache_.end(); ++i)
+                if (i->used < oldest->used) oldest = i;
+            sqlite3_finalize(oldest->stmt);
+            cache_.erase(oldest);
+        }
+        cache_.insert(sql, Prepared{s, ++clock_});
+        return s;
+    }
+
+    // Runs a prepared statement to its end and leaves it reset for the next run.
+    Recordset run(sqlite3_stmt* s, const QString& sql, const QVariantList& params)
+    {
+        if (!s) return Recordset::affected(0);
+        struct Reset {
+            sqlite3_stmt* s;
+            ~Reset() { sqlite3_reset(s); }
+        } reset{s};
+        bindAll(db_, s, sql, params, hold_);
+        int rc = sqlite3_step(s);
+        const int n = sqlite3_column_count(s);
+        if (n == 0) {
+            while (rc == SQLITE_ROW) rc = sqlite3_step(s);
+            if (rc != SQLITE_DONE) throwEngine(db_, rc, sql);
+            return Recordset::affected(int(sqlite3_changes(db_)));
+        }
+        // Read afresh each time: a table re-created under the same statement may change them.
+        const std::vector<ColumnKind> kinds = columnKinds(s);
+        QStringList names;
+        names.reserve(n);
+        for (int i = 0; i < n; ++i) names << QString::fromUtf8(sqlite3_column_name(s, i));
+        QList<QVariantList> rows;
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
+            QVariantList row;
+            row.reserve(n);
+            for (int i = 0; i < n; ++i) row.append(readValue(s, i, kinds[size_t(i)]));
+            rows.append(std::move(row));
+        }
+        if (rc != SQLITE_DONE) throwEngine(db_, rc, sql);
+        return Recordset(std::move(names), std::move(rows), -1);
+    }
+
+    void run(const char* sql)
+    {
+        const QString text = QString::fromLatin1(sql);
+        run(prepared(text), text, {});
+    }
+
+    void tryRun(const char* sql) noexcept
+    {
+        try {
+            run(sql);
+        } catch (...) {
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    QHash<QString, Prepared> cache_;
+    quint64 clock_ = 0;
+    std::vector<QByteArray> hold_;
+};
+
+}  // namespace
+
+std::unique_ptr<Link> makeSqliteLink() { return std::make_unique<SqliteLink>(); }
+
+}  // namespace talvero::db::detail

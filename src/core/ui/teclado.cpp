@@ -1,0 +1,243 @@
+#include "core/ui/teclado.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <algorithm>
+
+namespace talvero::rGenerales {
+
+namespace {
+
+// ---- The order on screen ------------------------------------------------------------------------
+
+// A control or a group of controls of one level of the window, where it stands in the window.
+struct Pieza {
+    QWidget* w;
+    QRect r;
+    bool hoja; // takes the focus itself (a group is gone through inside)
+};
+
+// Neighbours whose edges overlap by this much (pixels) still count as one above the other.
+constexpr int kTolerancia = 3;
+
+bool tomaTab(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<const QTabWidget*>(w);
+}
+
+bool hayEnfocables(const QWidget* contenedor, const QWidget* forma)
+{
+    const QList<QWidget*> hijos = contenedor->findChildren<QWidget*>();
+    return std::any_of(hijos.begin(), hijos.end(), [forma](const QWidget* w) {
+        return !w->isWindow() && tomaTab(w) && w->isVisibleTo(forma);
+    });
+}
+
+// Cuts the pieces into bands along one axis wherever no piece crosses: strips from the top
+// (horizontal) or columns from the left.
+QList<QList<Pieza>> corta(QList<Pieza> piezas, bool columnas)
+{
+    const auto inicio = [columnas](const Pieza& p) { return columnas ? p.r.left() : p.r.top(); };
+    const auto fin = [columnas](const Pieza& p) { return columnas ? p.r.right() : p.r.bottom(); };
+    std::stable_sort(piezas.begin(), piezas.end(), [&](const Pieza& a, const Pieza& b) { return inicio(a) < inicio(b); });
+    QList<QList<Pieza>> bandas;
+    int limite = 0;
+    for (const Pieza& p : piezas) {
+        if (bandas.isEmpty() || inicio(p) >= limite - kTolerancia) {
+            bandas.append({p});
+            limite = fin(p);
+        } else {
+            bandas.last().append(p);
+            limite = std::max(limite, fin(p));
+        }
+    }
+    return bandas;
+}
+
+// Reading order: strips from the top, in each strip columns from the left, and so on inside
+// them; pieces that overlap every way stand top to bottom, left to right.
+void ordenaLectura(const QList<Pieza>& piezas, QList<Pieza>& salida)
+{
+    if (piezas.size() <= 1) {
+        salida += piezas;
+        return;
+    }
+    for (bool columnas : {false, true}) {
+        const QList<QList<Pieza>> bandas = corta(piezas, columnas);
+        if (bandas.size() < 2) continue;
+        for (const QList<Pieza>& banda : bandas)
+            ordenaLectura(banda, salida);
+        return;
+    }
+    QList<Pieza> resto = piezas;
+    std::stable_sort(resto.begin(), resto.end(), [](const Pieza& a, const Pieza& b) {
+        return a.r.top() != b.r.top() ? a.r.top() < b.r.top() : a.r.left() < b.r.left();
+    });
+    salida += resto;
+}
+
+void recorre(QWidget* contenedor, QWidget* forma, QList<QWidget*>& salida)
+{
+    QList<Pieza> piezas;
+    for (QObject* o : contenedor->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || !w->isVisibleTo(forma)) continue;
+        const bool hoja = tomaTab(w);
+        if (!hoja && !hayEnfocables(w, forma)) continue;
+        piezas.append({w, QRect(w->mapTo(forma, QPoint(0, 0)), w->size()), hoja});
+    }
+    QList<Pieza> ordenadas;
+    ordenaLectura(piezas, ordenadas);
+    for (const Pieza& p : ordenadas) {
+        if (p.hoja)
+            salida.append(p.w);
+        else
+            recorre(p.w, forma, salida);
+    }
+}
+
+// A control where the user types or chooses: a box, a list, a grid, an option or a check box;
+// not a button that acts (the record toolbar's, a window's own).
+bool esCampo(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isCheckable() && !qobject_cast<const QPushButton*>(w);
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// A control Tab may stop at: shown, enabled, taking Tab; of a group of options, the one chosen.
+bool puedeRecibirTab(const QWidget* w)
+{
+    if (!tomaTab(w) || !w->isEnabled() || !w->isVisible()) return false;
+    const auto* opcion = qobject_cast<const QRadioButton*>(w);
+    if (!opcion || opcion->isChecked() || !opcion->autoExclusive() || !opcion->parentWidget()) return true;
+    const QList<QRadioButton*> hermanas = opcion->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    return std::none_of(hermanas.begin(), hermanas.end(),
+                        [](const QRadioButton* o) { return o->autoExclusive() && o->isChecked(); });
+}
+
+// ---- The rules --------------------------------------------------------------------------------
+
+class TecladoComun : public QObject {
+public:
+    QSet<QWidget*> formas;
+    bool tabEnCurso = false; // a Tab of the user is being handled
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType()) return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        auto* w = static_cast<QWidget*>(objeto);
+        const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+            // Enter on a focused button presses it (a dialog's default button is pressed by
+            // the dialog itself).
+            auto* boton = qobject_cast<QPushButton*>(w);
+            if (boton && boton->hasFocus() && !boton->autoDefault() && !boton->isDefault() && boton->isEnabled()) {
+                boton->click();
+                return true;
+            }
+            return false;
+        }
+        // Tab (or the Enter and Esc a window turns into Tab) in a window that follows the order
+        // on screen: the window's frame moves the focus when the control passes the key on.
+        if ((tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab) && !tecla->isAutoRepeat()) {
+            tabEnCurso = true;
+            QTimer::singleShot(0, this, [this] { tabEnCurso = false; });
+        }
+        return false;
+    }
+};
+
+TecladoComun*& teclado()
+{
+    static TecladoComun* t = nullptr;
+    return t;
+}
+
+} // namespace
+
+void InstalaTecladoComun()
+{
+    if (teclado() || !qApp) return;
+    teclado() = new TecladoComun;
+    teclado()->setParent(qApp);
+    qApp->installEventFilter(teclado());
+}
+
+void SigueOrdenEnPantalla(QWidget* forma)
+{
+    InstalaTecladoComun();
+    if (!forma || !teclado()) return;
+    teclado()->formas.insert(forma);
+    QObject::connect(forma, &QObject::destroyed, teclado(), [forma] {
+        if (teclado()) teclado()->formas.remove(forma);
+    });
+}
+
+QList<QWidget*> OrdenEnPantalla(QWidget* forma)
+{
+    QList<QWidget*> salida;
+    if (forma) recorre(forma, forma, salida);
+    return salida;
+}
+
+bool TabEnPantalla(QWidget* forma, bool siguiente)
+{
+    TecladoComun* t = teclado();
+    if (!t || !t->tabEnCurso || !forma || !t->formas.contains(forma)) return false;
+    t->tabEnCurso = false;
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco || !forma->isAncestorOf(foco)) return false;
+    QList<QWidget*> orden;
+    for (QWidget* w : OrdenEnPantalla(forma))
+        if (w == foco || w->isAncestorOf(foco) || puedeRecibirTab(w)) orden.append(w);
+    qsizetype i = orden.size() - 1;
+    while (i >= 0 && orden.at(i) != foco && !orden.at(i)->isAncestorOf(foco)) --i;
+    if (i < 0 || orden.size() < 2) return false;
+    const qsizetype n = orden.size();
+    QWidget* destino = orden.at((i + (siguiente ? 1 : n - 1)) % n);
+    destino->setFocus(siguiente ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void FocoAlPrimerCampo(QWidget* forma)
+{
+    if (!forma || !forma->isVisible()) return;
+    // The window's own choice, even while another window is the active one.
+    QWidget* foco = forma->focusWidget();
+    if (foco && esCampo(foco)) return;
+    const QList<QWidget*> orden = OrdenEnPantalla(forma);
+    const auto usable = [](const QWidget* w) { return w->isEnabled() && w->isVisible(); };
+    // A window that shows a document with its toolbar focused opens on the document's lines;
+    // otherwise on its first field.
+    if (foco) {
+        for (QWidget* w : orden)
+            if (qobject_cast<QAbstractItemView*>(w) && usable(w)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+    }
+    for (QWidget* w : orden)
+        if (esCampo(w) && usable(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+} // namespace talvero::rGenerales

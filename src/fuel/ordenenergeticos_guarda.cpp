@@ -1,0 +1,298 @@
+// The fuel order's save, folio and cancellation.
+//
+// A save first settles, with nothing written, everything that can refuse it: the supplier, the
+// order's cost centre, each line's account, cost centre, goal and activity, at least one line,
+// the process date of a new order and its folio. Then one transaction writes the header and
+// every line (the old lines deleted first): all of it or nothing, the order staying on screen
+// when it fails. Only after the commit come the print offer, the activity-log line, the
+// department list and the next blank order.
+#include "fuel/ordenenergeticos.h"
+
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/globales_bitacora.h"
+#include "core/platform/printmask.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_codigos.h"
+#include "core/servicios/globales_numeros.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "fuel/ordenenergeticos_p.h"
+
+namespace talvero {
+
+using namespace oen;
+
+namespace {
+
+QString mensajeFolioOE(qint32 anterior, qint32 nuevo)
+{
+    return QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya "
+                          "fue utilizado por otro usuario")
+        .arg(nuevo)
+        .arg(anterior);
+}
+
+} // namespace
+
+// ---- The save button ------------------------------------------------------------------------------
+
+bool OrdenEnergeticos::cmdGrabar_Click()
+{
+    if (EsCancelada()) return false;
+    if (!revisaOrden()) return false;
+    const bool nueva = EsNueva();
+    if (!GuardaDatos()) return false;
+    GLOBALES::RecordTrace(GLOBALES::bitacora::OrdenEnergeticos,
+                          nueva ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                          QStringLiteral("Orden de energéticos No. ") + QString::number(Folio()) +
+                              QStringLiteral(" Fecha: ") + Fecha().toString(QStringLiteral("dd/MM/yyyy")) +
+                              DatosBITdeOE());
+    try {
+        LlenarDeptos();
+        Nuevo();
+    } catch (const std::exception& e) {
+        ReportaError(e);
+    }
+    c.Foco(txtFolio);
+    return true;
+}
+
+// The checks of the save, in order; false after the failing one's message, nothing written.
+bool OrdenEnergeticos::revisaOrden()
+{
+    try {
+        auto falla = [this](const QString& texto, const QString& foco = {}, const QString& titulo = kTitulo) {
+            MsgBox(texto, vbInformation, titulo);
+            if (!foco.isEmpty()) c.Foco(foco);
+            return false;
+        };
+        if (!Fecha().isValid())
+            return falla(QStringLiteral("Debe indicar la fecha de la orden (DD/MM/AAAA)."), txtFecha);
+        const qlonglong proveedor = GLOBALES::ValorMoneda(c.Texto(txtClavePROVEEDOR)).toLongLong();
+        if (proveedor > 0 &&
+            gCnn.execute(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave = ?"), {proveedor}).eof())
+            return falla(QStringLiteral("La clave del proveedor no es valida \r\n! Favor de corregir !"), txtClavePROVEEDOR);
+        if (Parametros.EMP_EnlaceContable) {
+            if (NumCajasCCosto > 0 && c.Visible(txtCentroCOSTO(0))) {
+                const QString centro = CentroCostoEncabezado();
+                if (!ModContabilidad::EsUltimoNivel(centro, ModContabilidad::tipoCCosto))
+                    return falla(QStringLiteral("Debe indicar el centro de costos completo"), txtCentroCOSTO(0));
+                // The cost centre must still be one of the user's, however it got into the boxes.
+                if (!RenglonesCaptura::CentroCostoDelUsuario(centro)) {
+                    c.Foco(txtCentroCOSTO(0));
+                    return false;
+                }
+            }
+            const QString incorrectos = QStringLiteral("Los datos contables del renglon %1 estan incorrectos!! ");
+            for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r)
+                if (!EsRenglonVacio(r) && !VerificaCuentaExiste(r)) return falla(incorrectos.arg(r));
+            if (Parametros.EMP_PttosValidarMixto)
+                for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r)
+                    if (!EsRenglonVacio(r) && !VerificaCuentaUsaCC(r)) return falla(incorrectos.arg(r));
+            if (Parametros.EMP_UsaMetas && col.meta >= 0) {
+                const QString centro = c.Texto(txtCentroCOSTO(0)).trimmed();
+                for (int r = 1; r <= RenglonesCapturados && r < FG.Rows(); ++r) {
+                    if (EsRenglonVacio(r)) continue;
+                    const qlonglong meta = GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong();
+                    if (gCnn.execute(QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+                                     {centro, meta})
+                            .eof())
+                        return falla(QStringLiteral("La META del renglón %1 no existe para el Centro de costos %2, Verifique!! ")
+                                         .arg(r)
+                                         .arg(centro));
+                    if (gCnn.execute(QStringLiteral("SELECT ACT_Clave FROM PPT_Actividades WHERE ACT_CCostos = ? AND "
+                                                    "ACT_Meta = ? AND ACT_Clave = ?"),
+                                     {centro, meta, GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong()})
+                            .eof())
+                        return falla(QStringLiteral("La ACTIVIDAD del renglón %1 no existe para el Centro de costos %2 y "
+                                                    "META %3, Verifique!! ")
+                                         .arg(r)
+                                         .arg(centro)
+                                         .arg(meta));
+                }
+            }
+        }
+        bool hayLinea = false;
+        for (int r = 1; r < FG.Rows() && !hayLinea; ++r)
+            hayLinea = !EsRenglonVacio(r) && !ValorCelda(r, col.cantidad).isZero();
+        if (!hayLinea) return falla(QStringLiteral("Debe capturar al menos un producto con su cantidad"), {}, QString());
+        return true;
+    } catch (const std::exception& e) {
+        ReportaError(e);
+        return false;
+    }
+}
+
+bool OrdenEnergeticos::VerificaCuentaExiste(int renglon)
+{
+    return RenglonesCaptura::CuentaUnica(CodigoRenglon(renglon, ModContabilidad::tipoCuenta));
+}
+
+bool OrdenEnergeticos::VerificaCuentaUsaCC(int renglon)
+{
+    return RenglonesCaptura::CentroDelRenglon(FG, col, renglon);
+}
+
+// ---- The writing ---------------------------------------------------------------------------------------
+
+bool OrdenEnergeticos::GuardaDatos()
+{
+    const bool nueva = EsNueva();
+    // A new order may not be dated before the minimum process date; a stored one saves whatever
+    // its date.
+    if (nueva && RenglonesCaptura::FechaAntesDeProceso(Fecha())) return false;
+    ventana.Ocupado(true);
+    bool guardada = false;
+    try {
+        if (nueva) VerificaFolio();
+        AcumulaRenglones();
+        llenaDocumento();
+        cCampo& folio = Documento.Campo(QStringLiteral("OEN_Folio"));
+        const auto aviso = [this](qint32 anterior, qint32 nuevo) {
+            MsgBox(mensajeFolioOE(anterior, nuevo));
+            c.FijaTexto(txtFolio, QString::number(nuevo));
+        };
+        guardada = GuardaEnTransaccion(gCnn, Documento, nueva, [this] { Documento.GuardaEnTransaccion(); }, aviso);
+        if (guardada) c.FijaTexto(txtFolio, QString::number(GLOBALES::ValorMoneda(folio.ValorActual.toString()).toLongLong()));
+    } catch (const std::exception& e) {
+        ReportaError(e);
+        guardada = false;
+    }
+    ventana.Ocupado(false);
+    if (!guardada) return false;
+    if (nueva) c.Muestra(MensajeALTA, false);
+    c.Habilita(cmdImprimir, true);
+    if (nueva && MsgBox(QStringLiteral("Deseas Imprimir la Solicitud "), vbYesNo + vbDefaultButton2 + vbQuestion,
+                        QStringLiteral("Impresión de  Solicitud de Materiales")) == vbYes)
+        cmdImprimir_Click();
+    return true;
+}
+
+void OrdenEnergeticos::VerificaFolio()
+{
+    const qint32 anterior = Folio();
+    const qint32 libre = DocumentoCaptura::FolioLibre(gCnn, Documento, anterior);
+    if (libre == anterior) return;
+    MsgBox(mensajeFolioOE(anterior, libre));
+    c.FijaTexto(txtFolio, QString::number(libre));
+}
+
+void OrdenEnergeticos::AcumulaRenglones()
+{
+    RenglonesCaptura::AgrupaRenglones(FG, col, RenglonesCapturados, 8);
+    CalculaTotales();
+}
+
+// The header's fields and one line per grid row with a product and a quantity, numbered by its
+// row; the texts go to the statements as values, as typed.
+void OrdenEnergeticos::llenaDocumento()
+{
+    auto campo = [this](const char* nombre, const QVariant& valor) {
+        Documento.Campo(QString::fromLatin1(nombre)).ValorActual = valor;
+    };
+    auto numero = [this](const QString& control) { return GLOBALES::ValorMoneda(c.Texto(control)).toLongLong(); };
+    const bool particular = c.Marcado(chkParticular);
+    campo("OEN_Folio", Folio());
+    campo("OEN_Fecha", QDateTime(Fecha(), QTime(0, 0)));
+    campo("OEN_Direccion", 0);
+    campo("OEN_SubDireccion", 0);
+    campo("OEN_Departamento", 0);
+    campo("OEN_Proveedor", numero(txtClavePROVEEDOR));
+    campo("OEN_Vehiculo", particular ? 0 : numero(txtVehiculo));
+    campo("OEN_Conductor", particular ? 0 : numero(txtConductor));
+    campo("OEN_Observaciones", c.Texto(txtObservaciones).left(100));
+    campo("OEN_Observaciones2", c.Texto(txtObservaciones2).left(100));
+    campo("OEN_Observaciones3", c.Texto(txtObservaciones3).left(100));
+    campo("OEN_SubTotal", QVariant::fromValue(GLOBALES::ValorMoneda(c.Texto(lblSUBTOTAL))));
+    campo("OEN_Impuestos", QVariant::fromValue(GLOBALES::ValorMoneda(c.Texto(lblIMPUESTO))));
+    campo("OEN_Total", QVariant::fromValue(GLOBALES::ValorMoneda(c.Texto(lblTOTAL))));
+    campo("OEN_Estatus", QString::fromLatin1(kGrabada));
+    campo("OEN_Tipo", CodigoDeTexto(c.Texto(txtTipo)));
+    campo("OEN_Cuenta", CodigoDeTexto(c.Texto(txtCuenta)));
+    campo("OEN_Particular", particular ? 1 : 0);
+    campo("OEN_VehiculoDesc", particular ? c.Texto(txtVehiculoDesc).left(100) : QString());
+    campo("OEN_ConductorNom", particular ? c.Texto(txtConductorNom).left(100) : QString());
+    campo("OEN_DepartamentoNombre", c.Texto(cboDepartamento).left(100));
+
+    for (const QString& clave : Documento.ClavesDetalle())
+        Documento.EliminaDetalle(clave, std::numeric_limits<int>::max());
+    const bool enlace = Parametros.EMP_EnlaceContable;
+    for (int r = 1; r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r) || ValorCelda(r, col.cantidad) <= Decimal(0)) continue;
+        const QString clave = QStringLiteral("Row%1").arg(r);
+        Documento.AgregaDetalle(clave);
+        auto linea = [&](const char* nombre, const QVariant& valor) {
+            Documento.SetCampoDetalle(clave, QString::fromLatin1(nombre), valor);
+        };
+        QString codigo = FG.TextMatrix(r, 0).trimmed();
+        int modo = 0;
+        GLOBALES::ValidaCodigoNiveles(codigo, modo);
+        const Decimal cantidad = ValorCelda(r, col.cantidad);
+        const Decimal precio = ValorCelda(r, col.precio);
+        const Decimal impuesto = ValorCelda(r, col.impuesto);
+        linea("OED_Renglon", r);
+        linea("OED_Producto", codigo);
+        linea("OED_Descripcion", FG.TextMatrix(r, col.descripcion).trimmed().left(500));
+        linea("OED_Unidad", FG.TextMatrix(r, col.unidad).left(30));
+        linea("OED_Cuenta", enlace ? CodigoRenglon(r, ModContabilidad::tipoCuenta) : QStringLiteral("SC"));
+        linea("OED_CCostos", enlace ? CodigoRenglon(r, ModContabilidad::tipoCCosto) : QStringLiteral("SC"));
+        linea("OED_Cantidad", QVariant::fromValue(cantidad));
+        linea("OED_PrecioUnitario", QVariant::fromValue(precio));
+        linea("OED_Importe", QVariant::fromValue(cantidad * precio));
+        linea("OED_Impuesto", QVariant::fromValue(impuesto));
+        linea("OED_Total", QVariant::fromValue(ValorCelda(r, col.importe) + impuesto));
+        linea("OED_Meta", col.meta >= 0 ? GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong() : 0);
+        linea("OED_Actividad",
+              col.actividad >= 0 ? GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong() : 0);
+    }
+}
+
+QString OrdenEnergeticos::DatosBITdeOE() const
+{
+    int productos = 0;
+    Decimal cantidad, importe;
+    for (int r = 1; r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r)) continue;
+        ++productos;
+        cantidad += ValorCelda(r, col.cantidad);
+        importe += ValorCelda(r, col.importe) + ValorCelda(r, col.impuesto);
+    }
+    return QStringLiteral(" con Producto(s) = %1 Cantidad Total = ").arg(productos) +
+           printmask::formatoNumero(cantidad, u"#,##0.0000") + QStringLiteral("  Importe Total = $ ") +
+           printmask::formatoNumero(importe, u"#,##0.00");
+}
+
+// ---- Cancellation -----------------------------------------------------------------------------------------
+
+void OrdenEnergeticos::cmdEliminar_Click()
+{
+    if (EsNueva() || EsCancelada()) return;
+    const int pregunta = vbYesNo + vbDefaultButton2 + vbQuestion;
+    if (MsgBox(QStringLiteral("¿Desea cancelar la orden de energéticos?"), pregunta, kTitulo) != vbYes) return;
+    if (MsgBox(QStringLiteral("¿Esta seguro de cancelar la orden de energéticos? Un vez cancelada no podra recuperarse."),
+               pregunta, kTitulo) != vbYes)
+        return;
+    try {
+        // Only a recorded order is cancelled: one cancelled meanwhile elsewhere is not written again.
+        const db::Recordset rs =
+            gCnn.execute(QStringLiteral("UPDATE COM_OrdenEnergeticos SET OEN_Estatus = ? WHERE OEN_Folio = ? AND "
+                                        "OEN_Estatus = ?"),
+                         {QString::fromLatin1(kCancelada), Folio(), QString::fromLatin1(kGrabada)});
+        if (rs.recordsAffected() != 1) {
+            MsgBox(QStringLiteral("La orden de energéticos %1 ya no está registrada: fue cancelada o borrada por otro "
+                                  "usuario. Se muestra como está guardada.")
+                       .arg(Folio()),
+                   vbInformation, kTitulo);
+            BuscarFolio();
+            return;
+        }
+    } catch (const std::exception& e) {
+        ReportaError(e);
+        return;
+    }
+    c.Muestra(MensajeCANCELA, true);
+    ControlesHaDe(false);
+}
+
+} // namespace talvero

@@ -1,0 +1,387 @@
+#include "fuel/ui/frmordenenergeticos.h"
+
+#include "controls/statushint.h"
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui/grid.h"
+#include "core/platform/ui/teclacomotab.h"
+#include "core/ui/frmformatoimpresion.h"
+#include "core/ui/localizar.h"
+#include "core/ui/segmentoscontables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+QLabel* etiquetaOE(const QString& texto, QWidget* padre, const QString& nombre = {})
+{
+    auto* l = new QLabel(texto, padre);
+    if (!nombre.isEmpty()) l->setObjectName(nombre);
+    return l;
+}
+
+// A label that shows a looked-up name: sunken, as wide as it can be.
+QLabel* nombreOE(QWidget* padre, const QString& objeto)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(objeto);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(160);
+    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return l;
+}
+
+QLineEdit* textoOE(QWidget* padre, const QString& objeto, int largo)
+{
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(objeto);
+    t->setMaxLength(largo);
+    return t;
+}
+
+} // namespace
+
+frmOrdenEnergeticos::frmOrdenEnergeticos(QWidget* parent) : VentanaDocumentoCon<VentanaOrdenEnergeticos>(parent)
+{
+    setObjectName(QStringLiteral("frmOrdenEnergeticos"));
+    setWindowTitle(OrdenEnergeticos::kTitulo);
+    construye();
+    logica_ = std::make_unique<OrdenEnergeticos>(*this, rejilla(), *this);
+    conecta();
+    rGenerales::InstalaTeclaComoTab(this);
+    // Esc in the folio box closes the window instead of going back a box: watched after the
+    // Enter-and-Esc filter, so seen before it.
+    txtFolio->installEventFilter(this);
+    resize(sizeHint());
+}
+
+frmOrdenEnergeticos::~frmOrdenEnergeticos() = default;
+
+// The load lays the grid out; the description takes what the grid's width leaves, and the
+// folio box waits for the user.
+bool frmOrdenEnergeticos::AlCargar()
+{
+    if (!logica_->Carga()) return false;
+    FG->horizontalHeader()->setSectionResizeMode(logica_->col.descripcion, QHeaderView::Stretch);
+    const ColumnasSolicitud& col = logica_->col;
+    for (int k : {col.descripcion, col.importe, col.impuesto, col.esprse, col.unidad, col.estatus})
+        FG->setColLocked(k, true);
+    txtFolio->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+sText* frmOrdenEnergeticos::caja(const QString& objeto, int largo, const QString& pista)
+{
+    auto* c = new sText(this);
+    c->setObjectName(objeto);
+    c->setMaxLength(largo);
+    c->setPista(pista);
+    c->setEdit(1);
+    c->setMaximumWidth(80);
+    return c;
+}
+
+void frmOrdenEnergeticos::construye()
+{
+    using namespace oen;
+    BtnBarra1->hide();
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 8, 8, 8);
+    raiz->setSpacing(6);
+
+    // ---- Folio, banners and date ----
+    auto* arriba = new QHBoxLayout;
+    auto* lf = etiquetaOE(QStringLiteral("&Folio:"), this);
+    arriba->addWidget(lf);
+    txtFolio = caja(oen::txtFolio, 5, QStringLiteral("Folio de la Orden de Energéticos"));
+    lf->setBuddy(txtFolio);
+    arriba->addWidget(txtFolio);
+    for (auto [objeto, texto] : {std::pair{MensajeALTA, QStringLiteral("ALTA DE DOCUMENTO")},
+                                 std::pair{MensajeCANCELA, QStringLiteral("DOCUMENTO CANCELADO")}}) {
+        auto* banner = etiquetaOE(texto, this, objeto);
+        banner->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+        arriba->addWidget(banner);
+    }
+    arriba->addStretch();
+    auto* le = etiquetaOE(QStringLiteral("F&echa:"), this);
+    arriba->addWidget(le);
+    txtFecha = textoOE(this, oen::txtFecha, 10);
+    le->setBuddy(txtFecha);
+    txtFecha->setMaximumWidth(100);
+    arriba->addWidget(txtFecha);
+    raiz->addLayout(arriba);
+
+    // ---- Who asks, who serves, what vehicle and driver, what fuel, who pays ----
+    auto* encabezado = new QGridLayout;
+    encabezado->setHorizontalSpacing(6);
+    encabezado->setVerticalSpacing(4);
+    auto campo = [&](int fila, int mitad, const QString& texto, QWidget* control, QWidget* descripcion = nullptr) {
+        const int columna = mitad * 3;
+        auto* l = etiquetaOE(texto, this);
+        l->setBuddy(control);
+        encabezado->addWidget(l, fila, columna);
+        if (descripcion) {
+            auto* fila2 = new QHBoxLayout;
+            fila2->addWidget(control);
+            fila2->addWidget(descripcion, 1);
+            encabezado->addLayout(fila2, fila, columna + 1, 1, 2);
+        } else {
+            encabezado->addWidget(control, fila, columna + 1, 1, 2);
+        }
+    };
+    cboDepartamento = new QComboBox(this);
+    cboDepartamento->setObjectName(oen::cboDepartamento);
+    cboDepartamento->setEditable(true);
+    cboDepartamento->setInsertPolicy(QComboBox::NoInsert);
+    cboDepartamento->lineEdit()->setMaxLength(100);
+    campo(0, 0, QStringLiteral("&Departamento:"), cboDepartamento);
+    txtClavePROVEEDOR = caja(oen::txtClavePROVEEDOR, 5, QStringLiteral("Indique la clave del Proveedor 1-99999."));
+    auto* proveedor = nombreOE(this, lblNombrePROVEEDOR);
+    txtClavePROVEEDOR->setCatalogo(
+        {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, proveedor,
+        QStringLiteral("Catálogo de PROVEEDORES"));
+    campo(0, 1, QStringLiteral("&Proveedor:"), txtClavePROVEEDOR, proveedor);
+
+    chkParticular = new QCheckBox(QStringLiteral("P&articular"), this);
+    chkParticular->setObjectName(oen::chkParticular);
+    encabezado->addWidget(chkParticular, 1, 0);
+    auto* vehiculo = new QHBoxLayout;
+    auto* lv = etiquetaOE(QStringLiteral("&Vehículo:"), this);
+    vehiculo->addWidget(lv);
+    txtVehiculo = caja(oen::txtVehiculo, 5, QStringLiteral("Clave del Vehiculo, de 1 a 9999."));
+    lv->setBuddy(txtVehiculo);
+    auto* nombreVehiculo = nombreOE(this, lblNombreVehiculo);
+    txtVehiculo->setCatalogo(
+        {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 6},
+        nombreVehiculo, QStringLiteral("Catálogo de VEHICULOS"));
+    txtVehiculoDesc = textoOE(this, oen::txtVehiculoDesc, 100);
+    vehiculo->addWidget(txtVehiculo);
+    vehiculo->addWidget(nombreVehiculo, 1);
+    vehiculo->addWidget(txtVehiculoDesc, 1);
+    encabezado->addLayout(vehiculo, 1, 1, 1, 2);
+    auto* conductor = new QHBoxLayout;
+    auto* lcd = etiquetaOE(QStringLiteral("Cond&uctor:"), this);
+    conductor->addWidget(lcd);
+    txtConductor = caja(oen::txtConductor, 4, QStringLiteral("Clave del conductor, de 1 a 9999."));
+    lcd->setBuddy(txtConductor);
+    auto* nombreConductor = nombreOE(this, lblNombreConductor);
+    txtConductor->setCatalogo(
+        {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
+        nombreConductor, QStringLiteral("Catálogo de PERSONAL"));
+    txtConductorNom = textoOE(this, oen::txtConductorNom, 100);
+    conductor->addWidget(txtConductor);
+    conductor->addWidget(nombreConductor, 1);
+    conductor->addWidget(txtConductorNom, 1);
+    encabezado->addLayout(conductor, 1, 3, 1, 3);
+
+    txtTipo = new QComboBox(this);
+    txtTipo->setObjectName(oen::txtTipo);
+    txtCuenta = new QComboBox(this);
+    txtCuenta->setObjectName(oen::txtCuenta);
+    campo(2, 0, QStringLiteral("&Tipo:"), txtTipo);
+    campo(2, 1, QStringLiteral("&Recurso:"), txtCuenta);
+    txtObservaciones = textoOE(this, oen::txtObservaciones, 100);
+    txtObservaciones2 = textoOE(this, oen::txtObservaciones2, 100);
+    txtObservaciones3 = textoOE(this, oen::txtObservaciones3, 100);
+    auto* observaciones = new QVBoxLayout;
+    observaciones->setSpacing(2);
+    for (QLineEdit* t : {txtObservaciones, txtObservaciones2, txtObservaciones3})
+        observaciones->addWidget(t);
+    auto* lo = etiquetaOE(QStringLiteral("O&bservaciones:"), this);
+    lo->setBuddy(txtObservaciones);
+    lo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    encabezado->addWidget(lo, 3, 0);
+    encabezado->addLayout(observaciones, 3, 1, 1, 5);
+
+    // The order's cost centre: its first box here, the others made from the mask at load.
+    auto* contable = new QHBoxLayout;
+    auto* lc = etiquetaOE(QStringLiteral("Centro de Cost&o:"), this, lblCCosto);
+    contable->addWidget(lc);
+    auto* centro = new QLineEdit(this);
+    centro->setObjectName(oen::txtCentroCOSTO(0));
+    centro->setMaximumWidth(40);
+    lc->setBuddy(centro);
+    contable->addWidget(centro);
+    txtCentroCOSTO = {centro};
+    contable->addWidget(nombreOE(this, lblNOMCTAS), 1);
+    encabezado->addLayout(contable, 4, 0, 1, 6);
+    encabezado->setColumnStretch(2, 1);
+    encabezado->setColumnStretch(5, 1);
+    raiz->addLayout(encabezado);
+
+    // ---- The grid ----
+    FG->setMinimumHeight(9 * FG->verticalHeader()->defaultSectionSize() + FG->horizontalHeader()->sizeHint().height() + 4);
+    raiz->addWidget(FG, 1);
+
+    // ---- Totals ----
+    auto* pie = new QHBoxLayout;
+    pie->addStretch();
+    lblSUBTOTAL = nombreOE(this, oen::lblSUBTOTAL);
+    lblIMPUESTO = nombreOE(this, oen::lblIMPUESTO);
+    lblTOTAL = nombreOE(this, oen::lblTOTAL);
+    for (auto [texto, l] : {std::pair{QStringLiteral("SubTotal :"), lblSUBTOTAL},
+                            std::pair{QStringLiteral("Impuesto :"), lblIMPUESTO}, std::pair{QStringLiteral("Total :"), lblTOTAL}}) {
+        l->setMinimumWidth(110);
+        l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        pie->addWidget(etiquetaOE(texto, this));
+        pie->addWidget(l);
+    }
+    raiz->addLayout(pie);
+
+    // ---- Buttons ----
+    auto* botones = new QHBoxLayout;
+    auto boton = [this, botones](const QString& texto, const QString& objeto) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(objeto);
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+        return b;
+    };
+    cmdNuevo = boton(QStringLiteral("&Nuevo"), oen::cmdNuevo);
+    cmdGrabar = boton(QStringLiteral("&Grabar"), oen::cmdGrabar);
+    cmdEliminar = boton(QStringLiteral("Cance&lar orden"), oen::cmdEliminar);
+    cmdImprimir = boton(QStringLiteral("&Imprimir"), oen::cmdImprimir);
+    botones->addStretch();
+    cmdSalir = boton(QStringLiteral("&Salir"), oen::cmdSalir);
+    raiz->addLayout(botones);
+
+    // Tab order as the boxes stand on screen: header, cost centre, grid, buttons.
+    QWidget* anterior = txtFolio;
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFecha, cboDepartamento, txtClavePROVEEDOR, chkParticular,
+                                                      txtVehiculo, txtVehiculoDesc, txtConductor, txtConductorNom,
+                                                      txtTipo, txtCuenta, txtObservaciones, txtObservaciones2,
+                                                      txtObservaciones3, centro, FG, cmdNuevo, cmdGrabar, cmdEliminar,
+                                                      cmdImprimir, cmdSalir}) {
+        setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
+void frmOrdenEnergeticos::conecta()
+{
+    OrdenEnergeticos& l = *logica_;
+    connect(txtFolio, &sText::GotFocus, this, [this, &l] {
+        l.txtFolio_GotFocus();
+        // A folio is typed over the one shown.
+        QTimer::singleShot(0, txtFolio, [this] { txtFolio->selectAll(); });
+    });
+    connect(txtFolio, &sText::LostFocus, this, [this, &l] { l.txtFolio_LostFocus(txtFolio->UltimaTecla()); });
+    cboDepartamento->installEventFilter(this);
+    connect(chkParticular, &QCheckBox::clicked, this, [&l] { l.chkParticular_Click(); });
+    conectaCentroCosto(txtCentroCOSTO.first(), 0);
+    connect(cmdNuevo, &QPushButton::clicked, this, [&l] { l.cmdNuevo_Click(); });
+    connect(cmdGrabar, &QPushButton::clicked, this, [&l] { l.cmdGrabar_Click(); });
+    connect(cmdEliminar, &QPushButton::clicked, this, [&l] { l.cmdEliminar_Click(); });
+    connect(cmdImprimir, &QPushButton::clicked, this, [&l] { l.cmdImprimir_Click(); });
+    connect(cmdSalir, &QPushButton::clicked, this, [&l] { l.cmdSalir_Click(); });
+    // Buttons the save and the print leave with a new blank order take no check of the boxes
+    // they are pressed from.
+    for (QWidget* b : {static_cast<QWidget*>(cmdNuevo), static_cast<QWidget*>(cmdSalir)})
+        sText::NoCausaValidacion(b);
+}
+
+// The cost-centre boxes are plain line edits made from the mask: their leaving is watched here.
+void frmOrdenEnergeticos::conectaCentroCosto(QLineEdit* caja, int indice)
+{
+    caja->setProperty("indiceCentro", indice);
+    caja->installEventFilter(this);
+    connect(caja, &QLineEdit::textEdited, this, [this, indice] { logica_->txtCentroCOSTO_Cambio(indice); });
+}
+
+bool frmOrdenEnergeticos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == txtFolio && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier) {
+            logica_->txtFolio_LostFocus(27);
+            return true;
+        }
+    }
+    if (evento->type() == QEvent::FocusOut) {
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        const bool deVerdad = razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
+        if (objeto == cboDepartamento && deVerdad) logica_->cboDepartamento_LostFocus();
+        auto* caja = qobject_cast<QLineEdit*>(objeto);
+        if (caja && deVerdad && caja->property("indiceCentro").isValid()) {
+            const int i = caja->property("indiceCentro").toInt();
+            bool cancelar = false;
+            logica_->txtCentroCOSTO_Validar(i, cancelar);
+            if (cancelar) {
+                QMetaObject::invokeMethod(caja, [caja] { caja->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+                return false;
+            }
+            logica_->txtCentroCOSTO_LostFocus(i);
+        }
+    }
+    return VentanaDocumento::eventFilter(objeto, evento);
+}
+
+// ---- What the logic asks of the window ------------------------------------------------------------
+
+int frmOrdenEnergeticos::CreaCajasCentroCosto(const QString& mascara)
+{
+    QList<QLineEdit*> cajas{txtCentroCOSTO.first()};
+    int siguiente = 0;
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, cajas, 0, siguiente);
+    for (int i = 1; i < cajas.size(); ++i) {
+        cajas.at(i)->setObjectName(oen::txtCentroCOSTO(i));
+        conectaCentroCosto(cajas.at(i), i);
+        setTabOrder(cajas.at(i - 1), cajas.at(i));
+    }
+    if (cajas.size() > 1) setTabOrder(cajas.last(), FG);
+    txtCentroCOSTO = cajas;
+    return int(cajas.size());
+}
+
+QString frmOrdenEnergeticos::Localiza(const LocalizarCampos& campos)
+{
+    talvero::Localizar dialogo(this);
+    static_cast<LocalizarCampos&>(dialogo) = campos;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    return codigo == QLatin1String("0") ? QString() : codigo;
+}
+
+void frmOrdenEnergeticos::FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores)
+{
+    if (auto* c = qobject_cast<sText*>(VentanaDocumento::control(control))) c->setFiltro(filtro, valores);
+}
+
+void frmOrdenEnergeticos::LlenaLista(const QString& control, const QStringList& elementos)
+{
+    auto* combo = qobject_cast<QComboBox*>(VentanaDocumento::control(control));
+    if (!combo) return;
+    const QString texto = combo->currentText();
+    combo->clear();
+    combo->addItems(elementos);
+    if (combo->isEditable()) combo->setEditText(texto);
+}
+
+void frmOrdenEnergeticos::EligeFormato()
+{
+    StatusHint::instance().clear();
+    FrmFormatoImpresion chooser(this);
+    chooser.ExtensionConPunto = QStringLiteral(".OEN");
+    chooser.Encabezado->setText(QStringLiteral("Impresión de orden de energéticos"));
+    chooser.exec();
+}
+
+} // namespace talvero

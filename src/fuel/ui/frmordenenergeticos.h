@@ -1,0 +1,91 @@
+// frmOrdenEnergeticos: the fuel order window ("Orden de Energéticos", menu option
+// ORDENERGETICO). A document window (controls/ui/ventanadocumento.h) whose rules all live in
+// OrdenEnergeticos (fuel/ordenenergeticos.h): this class lays the controls out under the names
+// the logic uses and forwards every event to the logic routine named after it. It works with its
+// own buttons (Nuevo, Grabar, Cancelar orden, Imprimir, Salir) in place of the record toolbar.
+#pragma once
+
+#include "controls/ui/ventanadocumento.h"
+#include "fuel/ordenenergeticos.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace talvero {
+
+class sText;
+
+class frmOrdenEnergeticos : public VentanaDocumentoCon<VentanaOrdenEnergeticos> {
+    Q_OBJECT
+
+public:
+    explicit frmOrdenEnergeticos(QWidget* parent = nullptr);
+    ~frmOrdenEnergeticos() override;
+
+    OrdenEnergeticos& Logica() { return *logica_; }
+
+    // The controls, named as the logic names them.
+    sText* txtFolio = nullptr;
+    QLineEdit* txtFecha = nullptr;
+    QComboBox* cboDepartamento = nullptr;
+    sText* txtClavePROVEEDOR = nullptr;
+    QCheckBox* chkParticular = nullptr;
+    sText* txtVehiculo = nullptr;
+    QLineEdit* txtVehiculoDesc = nullptr;
+    sText* txtConductor = nullptr;
+    QLineEdit* txtConductorNom = nullptr;
+    QComboBox* txtTipo = nullptr;
+    QComboBox* txtCuenta = nullptr;
+    QList<QLineEdit*> txtCentroCOSTO;
+    QLineEdit* txtObservaciones = nullptr;
+    QLineEdit* txtObservaciones2 = nullptr;
+    QLineEdit* txtObservaciones3 = nullptr;
+    QLabel* lblSUBTOTAL = nullptr;
+    QLabel* lblIMPUESTO = nullptr;
+    QLabel* lblTOTAL = nullptr;
+    QPushButton* cmdNuevo = nullptr;
+    QPushButton* cmdGrabar = nullptr;
+    QPushButton* cmdEliminar = nullptr;
+    QPushButton* cmdImprimir = nullptr;
+    QPushButton* cmdSalir = nullptr;
+
+    QSize sizeHint() const override { return {1100, 660}; }
+
+    // ---- VentanaOrdenEnergeticos ----
+    int CreaCajasCentroCosto(const QString& mascara) override;
+    QString Localiza(const LocalizarCampos& campos) override;
+    void FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores) override;
+    void LlenaLista(const QString& control, const QStringList& elementos) override;
+    void EligeFormato() override;
+
+protected:
+    bool AlCargar() override;
+    void AlActivar() override { logica_->Activa(); }
+
+    void RejillaRecibeFoco() override { logica_->RejillaRecibeFoco(); }
+    void ClickEnRejilla() override { logica_->ClickRejilla(); }
+    void AntesDeCambiarCelda(int, int) override { logica_->AntesDeCambiarCelda(); }
+    void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
+    void ValidaEdicion(int r, int c, bool& cancelar) override { logica_->ValidaCelda(r, c, cancelar); }
+    void DespuesDeEditar(int r, int c) override { logica_->ValidaRenglon(r, c); }
+    void FinDeEdicion() override { logica_->TerminoEdicion(); }
+    void TeclaEnEdicion(int& tecla) override { logica_->TeclaEnEdicion(tecla); }
+    void TeclaEnRejilla(int& tecla) override { logica_->TeclaEnRejilla(tecla); }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void construye();
+    void conecta();
+    void conectaCentroCosto(QLineEdit* caja, int indice);
+    sText* caja(const QString& nombre, int largo, const QString& pista);
+
+    std::unique_ptr<OrdenEnergeticos> logica_;
+};
+
+} // namespace talvero

@@ -1,0 +1,277 @@
+// The official receipt's procedures, on both engines.
+#include "payables/procedures.h"
+
+#include "accounting/procedures.h"
+#include "core/db/connection.h"
+#include "core/db/dberror.h"
+#include "core/db/procedures.h"
+#include "core/documento/globales_folios.h"
+#include "core/servicios/decimal.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
+#include "payables/recibooficial_datos.h"
+
+#include <QMap>
+#include <utility>
+
+namespace talvero {
+
+namespace {
+
+using MenuModulo::NzDecimal;
+using MenuModulo::NzFecha;
+using MenuModulo::NzLargo;
+using MenuModulo::NzTexto;
+
+QString texto(const QVariantList& a, int i)
+{
+    const QString t = NzTexto(a.value(i));
+    return t.isNull() ? QStringLiteral("") : t;
+}
+QVariant fecha(const QVariantList& a, int i)
+{
+    const QDateTime f = NzFecha(a.value(i));
+    return f.isValid() && f.date() > QDate(1900, 1, 1) ? QVariant(QDateTime(f.date(), QTime(0, 0))) : QVariant();
+}
+QVariant monto(const QVariantList& a, int i) { return QVariant::fromValue(NzDecimal(a.value(i))); }
+
+// The number a reference of digits holds (SPA_Referencia), 0 when it holds none or too large a one.
+qint32 numeroReferencia(const QString& referencia)
+{
+    bool ok = false;
+    const qlonglong n = referencia.trimmed().toLongLong(&ok);
+    return ok && n > 0 && n <= 2147483647LL ? qint32(n) : 0;
+}
+
+// COM_CorviObtenerReciboSolicPagoAlt (folio, reference): the header row of the folio or, with a
+// reference, of the live receipt that carries it (by SPA_ReferenciaAlt or by its number).
+db::Recordset obtenerRecibo(db::Connection& cnn, const QVariantList& a)
+{
+    const QString referencia = texto(a, 1).trimmed();
+    if (referencia.isEmpty())
+        return cnn.execute(QStringLiteral("SELECT * FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {NzLargo(a.value(0))});
+    const qint32 numero = numeroReferencia(referencia);
+    return cnn.execute(QStringLiteral("SELECT * FROM COM_CorviReciboSolicPago WHERE SPA_Estatus <> 'B' AND "
+                                      "(TRIM(SPA_ReferenciaAlt) = ? OR (SPA_Referencia = ? AND SPA_Referencia > 0)) "
+                                      "ORDER BY SPA_Folio LIMIT 1"),
+                       {referencia, numero});
+}
+
+// COM_CorviObtenerReciboSolicPagoDet (folio): the budget lines in capture order. The first
+// columns are U.R., Prog and Dpto (the first three segments of SPD_CCosto), the budget item and
+// the five figures, which the road-board window reads by position; the account, cost centre,
+// goal, activity and line key follow.
+db::Recordset obtenerRenglones(db::Connection& cnn, const QVariantList& a)
+{
+    static const QStringList campos{
+        QStringLiteral("UR"),          QStringLiteral("Prog"),          QStringLiteral("Dpto"),
+        QStringLiteral("SPD_Partida"), QStringLiteral("SPD_AsignadoAnual"), QStringLiteral("SPD_Ejercido"),
+        QStringLiteral("SPD_Comprometido"), QStringLiteral("SPD_ImporteActual"), QStringLiteral("SPD_Saldo"),
+        QStringLiteral("SPD_Cuenta"),  QStringLiteral("SPD_CCosto"),    QStringLiteral("SPD_Meta"),
+        QStringLiteral("SPD_Actividad"), QStringLiteral("SPD_Id")};
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPD_CCosto, SPD_Partida, SPD_AsignadoAnual, SPD_Ejercido, "
+                                                  "SPD_Comprometido, SPD_ImporteActual, SPD_Saldo, SPD_Cuenta, SPD_Meta, "
+                                                  "SPD_Actividad, SPD_Id FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = ? "
+                                                  "ORDER BY SPD_Id"),
+                                   {NzLargo(a.value(0))});
+    QList<QVariantList> filas;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString ccosto = NzTexto(rs.value(0));
+        const QStringList segmentos = ccosto.trimmed().split(u' ', Qt::SkipEmptyParts);
+        filas.append({segmentos.value(0), segmentos.value(1), segmentos.value(2), rs.value(1), rs.value(2), rs.value(3),
+                      rs.value(4), rs.value(5), rs.value(6), rs.value(7), ccosto, rs.value(8), rs.value(9), rs.value(10)});
+    }
+    return db::Recordset(campos, filas);
+}
+
+// COM_Corvi_Busqueda (1 first, 2 previous, 3 next, 4 last; folio on screen): SPA_Folio, no row
+// when there is none.
+db::Recordset busqueda(db::Connection& cnn, const QVariantList& a)
+{
+    const int modo = NzLargo(a.value(0));
+    const qint32 folio = NzLargo(a.value(1));
+    switch (modo) {
+    case 1:
+        return cnn.execute(QStringLiteral("SELECT SPA_Folio FROM COM_CorviReciboSolicPago ORDER BY SPA_Folio LIMIT 1"));
+    case 2:
+        return cnn.execute(QStringLiteral("SELECT SPA_Folio FROM COM_CorviReciboSolicPago WHERE SPA_Folio < ? ORDER BY "
+                                          "SPA_Folio DESC LIMIT 1"),
+                           {folio});
+    case 3:
+        return cnn.execute(QStringLiteral("SELECT SPA_Folio FROM COM_CorviReciboSolicPago WHERE SPA_Folio > ? ORDER BY "
+                                          "SPA_Folio LIMIT 1"),
+                           {folio});
+    default:
+        return cnn.execute(QStringLiteral("SELECT SPA_Folio FROM COM_CorviReciboSolicPago ORDER BY SPA_Folio DESC LIMIT 1"));
+    }
+}
+
+// The lowest folio from `desde` that no receipt has and no other workstation holds for a new
+// receipt.
+qint32 folioLibre(db::Connection& cnn, qint32 desde)
+{
+    qint32 folio = std::max(desde, 1);
+    for (bool movio = true; movio;) {
+        movio = false;
+        db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT SPA_Folio AS Folio FROM COM_CorviReciboSolicPago WHERE SPA_Folio >= ? UNION SELECT "
+                           "FOU_Folio FROM GEN_FolioUtilizado WHERE EMP_Clave = ? AND FOU_ForClave = ? AND FOU_Folio >= ? "
+                           "AND FOU_NombreComputadora <> ? ORDER BY 1"),
+            {folio, gEmpClave, GLOBALES::folio::ReciboOficial, folio, gNombreComputadora.trimmed()});
+        for (; !rs.eof(); rs.moveNext()) {
+            const qint32 ocupado = NzLargo(rs.value(0));
+            if (ocupado > folio) break;
+            if (ocupado == folio) {
+                ++folio;
+                movio = true;
+            }
+        }
+    }
+    return folio;
+}
+
+// COM_Corvi_CapturaReciboSolicPagoAlt (18 values: folio, reference, responsible unit, concept,
+// date, name, payee, '', entry number, entry type, exercise date, state, new, supplier account,
+// for-accounting account, type, VAT account, VAT amount): writes the header and answers FoliO,
+// the folio it was stored under. A new receipt whose folio another one took (stored first or
+// committed meanwhile) takes the next free folio. A stored receipt is written again only while
+// it is committed, its row held to the end of the transaction; its lines and withholdings are
+// removed for the caller to write again. SPA_Referencia keeps the number SPA_ReferenciaAlt holds.
+db::Recordset capturaRecibo(db::Connection& cnn, const QVariantList& a)
+{
+    qint32 folio = NzLargo(a.value(0));
+    const bool nuevo = NzLargo(a.value(12)) != 0;
+    QString nombre = texto(a, 5);
+    if (nombre.trimmed().isEmpty()) nombre = QStringLiteral(" ");
+    QString beneficiario = texto(a, 6);
+    if (beneficiario.trimmed().isEmpty()) beneficiario = nombre;
+    const QString referencia = texto(a, 1).trimmed();
+    const QVariantList datos{referencia, numeroReferencia(referencia), texto(a, 2).left(100), texto(a, 3).left(255),
+                             fecha(a, 4), nombre.left(100), beneficiario.left(100), texto(a, 8).left(10),
+                             texto(a, 9).left(5), fecha(a, 10), texto(a, 11).left(1), texto(a, 13), texto(a, 14),
+                             NzLargo(a.value(15), 1), texto(a, 16), monto(a, 17)};
+    static const QString columnas = QStringLiteral(
+        "SPA_ReferenciaAlt, SPA_Referencia, SPA_UnidadResp, SPA_Concepto, SPA_FechaComprometido, SPA_Nombre, "
+        "SPA_Beneficiario, SPA_Poliza, SPA_TipoPol, SPA_FechaEjercido, SPA_Estatus, SPA_CuentaProv, "
+        "SPA_CuentaXComprobar, SPA_Tipo, SPA_CuentaIVA, SPA_ImporteIVA");
+    if (nuevo) {
+        if (folio <= 0) folio = folioLibre(cnn, 1);
+        for (int intento = 0;; ++intento) {
+            try {
+                cnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, %1) VALUES (?, ?, ?, ?, ?, ?, "
+                                           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                .arg(columnas),
+                            QVariantList{folio} + datos);
+                break;
+            } catch (const db::DbError& e) {
+                if (e.nativeNumber() != db::native::DuplicateKey || intento >= 50) throw;
+                folio = folioLibre(cnn, folio + 1);
+            }
+        }
+    } else {
+        cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = SPA_Estatus WHERE SPA_Folio = ?"), {folio});
+        db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
+                                       {folio});
+        if (rs.eof() || !NzTexto(rs.value(0)).trimmed().isEmpty())
+            throw db::DbError(db::native::Other, QString::fromUtf8(Recibos::kYaNoComprometido));
+        QStringList asignaciones = columnas.split(QStringLiteral(", "));
+        for (QString& c : asignaciones) c += QStringLiteral(" = ?");
+        cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET %1 WHERE SPA_Folio = ?").arg(asignaciones.join(u',')),
+                    datos + QVariantList{folio});
+        cnn.execute(QStringLiteral("DELETE FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = ?"), {folio});
+        cnn.execute(QStringLiteral("DELETE FROM COM_CorviReciboSolicPagoRet WHERE SPA_Folio = ?"), {folio});
+    }
+    return db::Recordset({QStringLiteral("FoliO")}, {{folio}});
+}
+
+// COM_Corvi_CapturaReciboSolicPagoDet (14 values: folio, three empty texts, account, cost
+// centre, budget item, assigned, exercised, committed, amount, balance, goal, activity): one line.
+db::Recordset capturaRenglon(db::Connection& cnn, const QVariantList& a)
+{
+    cnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, SPD_Partida, "
+                               "SPD_AsignadoAnual, SPD_Ejercido, SPD_Comprometido, SPD_ImporteActual, SPD_Saldo, SPD_Meta, "
+                               "SPD_Actividad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {NzLargo(a.value(0)), texto(a, 4).trimmed(), texto(a, 5).trimmed(), texto(a, 6).trimmed().left(20),
+                 monto(a, 7), monto(a, 8), monto(a, 9), monto(a, 10), monto(a, 11), NzLargo(a.value(12)),
+                 NzLargo(a.value(13))});
+    return {};
+}
+
+// What a receipt commits: its lines' amounts by account and cost centre, in the month of its
+// date; the amounts that come to nothing or less commit nothing.
+struct Compromiso {
+    QString cuenta, ccosto;
+    int aaaamm = 0;
+    Decimal importe;
+};
+QList<Compromiso> compromisos(db::Connection& cnn, qint32 folio)
+{
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT D.SPD_Cuenta, D.SPD_CCosto, D.SPD_ImporteActual, C.SPA_FechaComprometido FROM "
+                       "COM_CorviReciboSolicPagoD D INNER JOIN COM_CorviReciboSolicPago C ON C.SPA_Folio = D.SPA_Folio "
+                       "WHERE D.SPA_Folio = ? ORDER BY D.SPD_Id"),
+        {folio});
+    QMap<std::pair<QString, QString>, Decimal> sumas;
+    int aaaamm = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        sumas[{NzTexto(rs.value(0)).trimmed(), NzTexto(rs.value(1)).trimmed()}] += NzDecimal(rs.value(2));
+        const QDate d = NzFecha(rs.value(3)).date();
+        aaaamm = d.year() * 100 + d.month();
+    }
+    QList<Compromiso> lista;
+    for (auto s = sumas.cbegin(); s != sumas.cend(); ++s)
+        if (s.value() > Decimal()) lista.append({s.key().first, s.key().second, aaaamm, s.value()});
+    return lista;
+}
+
+// COM_Corvi_ComprometePresupuestoAlt (folio): adds the receipt's lines to the committed budget of
+// their accounts and cost centres (both commitment tables, as purchase orders commit), once.
+db::Recordset comprometePresupuesto(db::Connection& cnn, const QVariantList& a)
+{
+    const qint32 folio = NzLargo(a.value(0));
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPA_Comprometido FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
+                                   {folio});
+    if (rs.eof() || NzLargo(rs.value(0)) != 0) return {};
+    for (const Compromiso& c : compromisos(cnn, folio)) SumaComprometido(cnn, c.cuenta, c.ccosto, c.aaaamm, c.importe);
+    cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Comprometido = 1 WHERE SPA_Folio = ?"), {folio});
+    return {};
+}
+
+// COM_Corvi_EliminaDocumento (folio): cancels a live receipt ('B') and takes back from the
+// commitment tables what it committed there. A cancelled receipt is left as it is.
+db::Recordset eliminaDocumento(db::Connection& cnn, const QVariantList& a)
+{
+    const qint32 folio = NzLargo(a.value(0));
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT SPA_Estatus, SPA_Comprometido FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
+    if (rs.eof() || NzTexto(rs.value(0)).trimmed() == u"B") return {};
+    if (NzLargo(rs.value(1)) != 0)
+        for (const Compromiso& c : compromisos(cnn, folio)) LiberaComprometido(cnn, c.cuenta, c.ccosto, c.aaaamm, c.importe);
+    cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'B', SPA_Comprometido = 0 WHERE SPA_Folio = ?"),
+                {folio});
+    return {};
+}
+
+// The commitment-report forms of the previous-year (16 values) and initial-balance (15 values)
+// captures share the report's one body.
+db::Recordset reporteAnterior(db::Connection& cnn, const QVariantList& a)
+{
+    return EscribeReporteCompromiso(cnn, a, QStringLiteral("RO"));
+}
+
+} // namespace
+
+void registerPayablesProcedures()
+{
+    db::registerProcedure(QStringLiteral("COM_CorviObtenerReciboSolicPagoAlt"), obtenerRecibo);
+    db::registerProcedure(QStringLiteral("COM_CorviObtenerReciboSolicPagoDet"), obtenerRenglones);
+    db::registerProcedure(QStringLiteral("COM_Corvi_Busqueda"), busqueda);
+    db::registerProcedure(QStringLiteral("COM_Corvi_CapturaReciboSolicPagoAlt"), capturaRecibo);
+    db::registerProcedure(QStringLiteral("COM_Corvi_CapturaReciboSolicPagoDet"), capturaRenglon);
+    db::registerProcedure(QStringLiteral("COM_Corvi_ComprometePresupuestoAlt"), comprometePresupuesto);
+    db::registerProcedure(QStringLiteral("COM_Corvi_EliminaDocumento"), eliminaDocumento);
+    db::registerProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromisoAnt"), reporteAnterior);
+    db::registerProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromisoSaldoIni"), reporteAnterior);
+}
+
+} // namespace talvero

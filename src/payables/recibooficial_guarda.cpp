@@ -1,0 +1,296 @@
+// The receipt's save, the undo of its exercise and its cancellation: each one transaction on the
+// connection the caller names, with the log line inside it.
+#include "payables/recibooficial_datos.h"
+
+#include "core/db/connection.h"
+#include "core/documento/ccuerpodetalle.h"
+#include "core/documento/documentocaptura.h"
+#include "core/documento/globales_bitacora.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_errores.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
+#include "core/contabilidad/contabilidad_nombres.h"
+#include "inventory/entradacompra_escritura.h"
+
+namespace talvero::Recibos {
+
+namespace {
+
+std::function<void(const QString&)>& puntoRecibo()
+{
+    static std::function<void(const QString&)> p;
+    return p;
+}
+
+void Punto(const QString& paso)
+{
+    if (puntoRecibo()) puntoRecibo()(paso);
+}
+
+QVariant Monto(const Decimal& d) { return QVariant::fromValue(d); }
+// A date as the procedures take it: midnight of the day, Null for none.
+QVariant Dia(const QDate& d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
+// Texts are never bound as Null.
+QString T(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+QString Mes(const QDate& d) { return QStringLiteral("%1").arg(d.month(), 2, 10, QChar(u'0')); }
+
+// The coupled flag of an account: its budget is held per cost centre.
+int Acoplada(db::Connection& cnn, const QString& cuenta)
+{
+    db::Recordset rs = cnn.callProcedure(QStringLiteral("GEN_CuentaAcoplada"), {T(cuenta.trimmed())});
+    return !rs.eof() && MenuModulo::NzLargo(rs.value(0)) != 0 ? 1 : 0;
+}
+
+// The cost centre a line's report rows carry: none when the company validates by account only.
+QString CCostoReporte(const RenglonRecibo& l)
+{
+    return Parametros.EMP_PttosValidarSoloCuenta ? QString() : l.ccosto;
+}
+
+// Runs `trabajo` in one transaction of `cnn` (the document window's, with its messages and
+// retries). A refusal found inside it (false) writes nothing and commits the empty transaction.
+Resultado EnTransaccion(db::Connection& cnn, const std::function<bool()>& trabajo)
+{
+    bool hecho = false;
+    if (!DocumentoCaptura::EnTransaccion(cnn, [&] { hecho = trabajo(); })) return Resultado::Fallido;
+    return hecho ? Resultado::Hecho : Resultado::Rechazado;
+}
+
+// Holds the receipt's header row until the transaction ends (another workstation's save, undo
+// or cancellation of it waits) and answers its state as stored then; nullopt when it is gone.
+std::optional<QString> BloqueaRecibo(db::Connection& cnn, qint32 folio)
+{
+    cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = SPA_Estatus WHERE SPA_Folio = ?"), {folio});
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
+    if (rs.eof()) return std::nullopt;
+    return MenuModulo::NzTexto(rs.value(0)).trimmed();
+}
+
+// The values of one commitment-report row, the sixteen every form shares.
+QVariantList FilaReporte(const DatosRecibo& r, const RenglonRecibo& l, const QVariant& fechaPoliza,
+                         const QString& poliza, const Decimal& comprometido, const Decimal& ejercido, const QString& mes,
+                         bool conPoliza)
+{
+    return {QStringLiteral(""), QStringLiteral(""), T(l.nombreCuenta), T(l.cuenta), T(CCostoReporte(l)), Dia(r.fecha),
+            fechaPoliza, r.folio, T(poliza), T(l.partida), T(r.beneficiario), Monto(comprometido), Monto(ejercido),
+            mes, Monto(l.asignado), conPoliza ? 1 : 0};
+}
+
+void EscribeEncabezado(db::Connection& cnn, DatosRecibo& r, const OpcionesGuardado& o)
+{
+    const bool ejercido = r.numeroPoliza() != 0;
+    const bool separaIVA = Parametros.PAR_SepararIVA;
+    Punto(QStringLiteral("COM_CorviReciboSolicPago"));
+    db::Recordset rs = cnn.callProcedure(
+        QStringLiteral("COM_Corvi_CapturaReciboSolicPagoAlt"),
+        {QString::number(r.folio), T(r.referencia), T(r.unidadResp), T(r.concepto), Dia(r.fecha), T(r.nombre),
+         T(r.beneficiario), QStringLiteral(""), T(r.poliza), T(r.tipoPol), Dia(r.fechaEjercido),
+         ejercido ? QStringLiteral("A") : QStringLiteral(""), o.nuevo ? 1 : 0, T(r.cuentaProv.trimmed()),
+         T(Tipo(r.tipo).porComprobar ? r.cuentaXComprobar : QString()), r.tipo, T(separaIVA ? r.cuentaIVA : QString()),
+         Monto(separaIVA ? r.importeIVA : Decimal())});
+    if (!rs.eof()) r.folio = MenuModulo::NzLargo(rs.value(QStringLiteral("FoliO")), r.folio);
+    r.estatus = ejercido ? QStringLiteral("A") : QString();
+}
+
+void EscribeRenglones(db::Connection& cnn, const DatosRecibo& r)
+{
+    Punto(QStringLiteral("COM_CorviReciboSolicPagoD"));
+    const bool metas = Parametros.EMP_UsaMetas;
+    for (const RenglonRecibo& l : r.renglones)
+        cnn.callProcedure(QStringLiteral("COM_Corvi_CapturaReciboSolicPagoDet"),
+                          {r.folio, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), T(l.cuenta), T(l.ccosto),
+                           T(l.partida), Monto(l.asignado), Monto(l.ejercido), Monto(l.comprometido), Monto(l.importe),
+                           Monto(l.saldo), metas ? l.meta : 0, metas ? l.actividad : 0});
+}
+
+void EscribeReporte(db::Connection& cnn, const DatosRecibo& r, Modo modo)
+{
+    Punto(QStringLiteral("COM_CorviReporteCompromiso"));
+    const bool ejercido = r.numeroPoliza() != 0;
+    const QString mes = Mes(ejercido ? r.fechaEjercido : r.fecha);
+    for (const RenglonRecibo& l : r.renglones) {
+        switch (modo) {
+        case Modo::Anterior: {
+            const QString nombre = QStringLiteral("COM_Corvi_ActualizaReporteCompromisoAnt");
+            cnn.callProcedure(nombre, FilaReporte(r, l, QVariant(), QString(), l.importe, l.importe, mes, false));
+            cnn.callProcedure(nombre, FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, l.importe, l.importe, mes, true));
+            break;
+        }
+        case Modo::SaldosIniciales:
+            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromisoSaldoIni"),
+                              FilaReporte(r, l, QVariant(), QString(), Decimal(), l.importe, mes, false).mid(0, 15));
+            break;
+        case Modo::Normal:
+            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
+                              FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, l.importe, l.importe, mes, ejercido) +
+                                  QVariantList{Acoplada(cnn, l.cuenta)});
+            break;
+        }
+    }
+}
+
+void EscribeRetenciones(db::Connection& cnn, const DatosRecibo& r)
+{
+    if (!Tipo(r.tipo).retenciones) return;
+    Punto(QStringLiteral("COM_CorviReciboSolicPagoRet"));
+    for (const RetencionRecibo& ret : r.retenciones) {
+        if (ret.cuenta.trimmed().isEmpty() || ret.importe.isZero()) continue;
+        cnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_CuentaRet, SPA_Importe) "
+                                   "VALUES (?, ?, ?)"),
+                    {r.folio, ret.cuenta.trimmed(), Monto(ret.importe)});
+    }
+}
+
+void Bitacora(db::Connection& cnn, int accion, const QString& texto)
+{
+    Punto(QStringLiteral("GEN_Bitacora"));
+    GLOBALES::RecordTrace(cnn, GLOBALES::bitacora::ReciboOficial, accion, texto);
+}
+
+} // namespace
+
+void FijaPuntoDeEscrituraRecibo(std::function<void(const QString& paso)> punto) { puntoRecibo() = std::move(punto); }
+
+void PreparaDocumento(cCuerpoDetalle& documento, db::Connection& cnn)
+{
+    documento.TablaCuerpo = QStringLiteral("COM_CorviReciboSolicPago");
+    documento.TablaDetalle = QStringLiteral("COM_CorviReciboSolicPagoD");
+    documento.CampoFOLIOCuerpo = QStringLiteral("SPA_Folio");
+    documento.CampoORDENDetalle = QStringLiteral("SPD_Id");
+    documento.INICIALIZA(cnn);
+}
+
+void NombresDeCuentas(DatosRecibo& r)
+{
+    for (RenglonRecibo& l : r.renglones)
+        if (l.nombreCuenta.isEmpty() && !l.cuenta.trimmed().isEmpty())
+            l.nombreCuenta = ModContabilidad::NombreCuenta(l.cuenta.trimmed());
+}
+
+bool GuardaRecibo(db::Connection& cnn, cCuerpoDetalle& documento, DatosRecibo& r, const OpcionesGuardado& o)
+{
+    const DatosRecibo original = r;
+    DatosRecibo trabajo;
+    Inventario::ArchivosPendientes archivos;
+    const bool guardado = DocumentoCaptura::GuardaEnTransaccion(
+        cnn, documento, o.nuevo,
+        [&] {
+            // A retry starts again from what the window handed over.
+            archivos.descarta();
+            trabajo = original;
+            EscribeEncabezado(cnn, trabajo, o);
+            EscribeRenglones(cnn, trabajo);
+            if (o.nuevo && trabajo.numeroPoliza() == 0 && o.modo == Modo::Normal) {
+                Punto(QStringLiteral("COM_Corvi_ComprometePresupuestoAlt"));
+                cnn.callProcedure(QStringLiteral("COM_Corvi_ComprometePresupuestoAlt"), {trabajo.folio});
+                trabajo.comprometido = true;
+            }
+            EscribeReporte(cnn, trabajo, o.modo);
+            EscribeRetenciones(cnn, trabajo);
+            if (Parametros.PAR_CapturaFacturas)
+                Inventario::EscribeFacturas(cnn, 0, kTipoFactura, trabajo.folio, CarpetaFacturas(trabajo),
+                                            trabajo.facturas, archivos, QString::fromLatin1(kPrefijoArchivo));
+            Bitacora(cnn, o.nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                     TextoBitacora(trabajo, o.estado));
+        },
+        {});
+    if (!guardado) {
+        archivos.descarta();
+        return false;
+    }
+    archivos.confirma();
+    if (o.nuevo && trabajo.folio != original.folio)
+        MsgBox(QStringLiteral("El folio %1 ya ha sido utilizado en otro recibo. El folio actual se cambiará a: [%2]")
+                   .arg(original.folio)
+                   .arg(trabajo.folio),
+               vbInformation);
+    r = trabajo;
+    // The invoices are the archived ones now.
+    if (Parametros.PAR_CapturaFacturas) {
+        const QString carpeta = CarpetaFacturas(r);
+        int n = 1;
+        for (Inventario::FacturaEntrada& f : r.facturas) {
+            if (f.vacia()) continue;
+            const QString base = carpeta + Inventario::NombreFactura(r.folio, n++, QString::fromLatin1(kPrefijoArchivo));
+            if (f.xml) f.rutaXml = Inventario::RutaEnDisco(Parametros.PAR_RutaXML, base + QStringLiteral(".xml"));
+            if (f.pdf) f.rutaPdf = Inventario::RutaEnDisco(Parametros.PAR_RutaXML, base + QStringLiteral(".pdf"));
+        }
+    }
+    return true;
+}
+
+Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& r, const PolizaPrevia& previa)
+{
+    return EnTransaccion(cnn, [&] {
+        const std::optional<QString> estatus = BloqueaRecibo(cnn, r.folio);
+        if (!estatus || *estatus != u"A") return false;
+        Punto(QStringLiteral("COM_CorviReporteCompromiso"));
+        const QString mes = Mes(previa.numero != 0 ? previa.fecha : r.fecha);
+        for (const RenglonRecibo& l : r.renglones) {
+            if (l.cuenta.trimmed().isEmpty()) continue;
+            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
+                              FilaReporte(r, l, Dia(previa.fecha), QString(), l.importe, -l.importe, mes,
+                                          previa.numero != 0) +
+                                  QVariantList{Acoplada(cnn, l.cuenta), 1});
+        }
+        Punto(QStringLiteral("COM_CorviReciboSolicPago"));
+        cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = '', SPA_Poliza = '', SPA_TipoPol = '', "
+                                   "SPA_FechaEjercido = NULL WHERE SPA_Folio = ?"),
+                    {r.folio});
+        DatosRecibo comprometido = r;
+        comprometido.poliza.clear();
+        Bitacora(cnn, GLOBALES::bitacora::Cambio, TextoBitacora(comprometido, QStringLiteral(" Comprometido")));
+        return true;
+    });
+}
+
+Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& r, QString* motivo)
+{
+    QString razon;
+    const Resultado resultado = EnTransaccion(cnn, [&] {
+        const std::optional<QString> estatus = BloqueaRecibo(cnn, r.folio);
+        if (!estatus || *estatus == u"B") {
+            razon = QString::fromUtf8(kYaCancelado);
+            return false;
+        }
+        db::Recordset pagadas = cnn.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE EMP_Clave = 0 AND "
+                                                           "CXP_Tipo = ? AND CXP_Folio = ? AND (CXP_Pagado <> 0 OR "
+                                                           "CXP_Estatus = 'P')"),
+                                            {kTipoFactura, r.folio});
+        if (!pagadas.eof() && pagadas.value(0).toLongLong() > 0) {
+            razon = QString::fromUtf8(kFacturasPagadas);
+            return false;
+        }
+        Punto(QStringLiteral("COM_CorviReciboSolicPago"));
+        cnn.callProcedure(QStringLiteral("COM_Corvi_EliminaDocumento"), {r.folio});
+        Punto(QStringLiteral("COM_CorviReporteCompromiso"));
+        QString programa, subPrograma;
+        const bool ejercido = r.numeroPoliza() != 0;
+        for (const RenglonRecibo& l : r.renglones) {
+            if (l.cuenta.trimmed().isEmpty()) continue;
+            db::Recordset p = cnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {0});
+            if (!p.eof()) {
+                programa = MenuModulo::NzTexto(p.value(QStringLiteral("Programa")));
+                subPrograma = MenuModulo::NzTexto(p.value(QStringLiteral("SubPrograma")));
+            }
+            QVariantList fila = FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, -l.importe, -l.importe, Mes(r.fecha),
+                                            ejercido);
+            fila[0] = T(programa);
+            fila[1] = T(subPrograma);
+            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
+                              fila + QVariantList{Acoplada(cnn, l.cuenta)});
+        }
+        Inventario::PuntoDeEscrituraEntrada(QStringLiteral("CXP_DetalleFacturas"));
+        cnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = 'B' WHERE EMP_Clave = 0 AND CXP_Tipo = ? AND "
+                                   "CXP_Folio = ?"),
+                    {kTipoFactura, r.folio});
+        DatosRecibo baja = r;
+        Bitacora(cnn, GLOBALES::bitacora::Baja, TextoBitacora(baja, QStringLiteral(" Baja")));
+        return true;
+    });
+    if (motivo) *motivo = razon;
+    return resultado;
+}
+
+} // namespace talvero::Recibos

@@ -1,0 +1,565 @@
+// What became of purchase orders after they were issued: the products asked for (by request or
+// by order) against what the warehouse issued, the order lines against their warehouse requests
+// and the requisitions that served them, the receipts in instalments, and the cancelled lines.
+#include "purchasing/reportescompras_p.h"
+
+#include "core/contabilidad/contabilidad_segmentos.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/servicios/sql_rangos.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+
+#include <QMultiHash>
+
+namespace talvero::ReportesCompras::detalle {
+
+using MenuModulo::NzLargo;
+using MenuModulo::NzTexto;
+
+// ---- Products asked for and delivered ------------------------------------------------------------------
+
+namespace {
+
+// A requisition line of the warehouse and period, read once per print.
+struct Salida {
+    QString cuenta, ccosto;
+    QVariant folio, fecha;
+    Decimal cantidad, costo, importe;
+};
+
+} // namespace
+
+Resultado SolicitadosEntregados(Contexto& c)
+{
+    const QString almacen = c.f.texto(QStringLiteral("stxtCES_2")).trimmed();
+    QDate desde, hasta;
+    Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
+    bool bien = true;
+    if (almacen.isEmpty()) {
+        MsgBox(QStringLiteral("La Clave del Almacen es requerida"), vbInformation, QString());
+        c.f.foco = QStringLiteral("stxtCES_2");
+        bien = false;
+    }
+    if (desde > hasta) {
+        MsgBox(QStringLiteral("La Fecha Final no puede ser menor que la fecha inicial"), vbInformation, QString());
+        if (bien) c.f.foco = QStringLiteral("txtFechaal");
+        bien = false;
+    }
+    if (!bien) return Resultado::Rechazado;
+    // While budgets are validated by account and cost centre, a user without cost centres sees nothing.
+    if (Parametros.EMP_PttosValidarCuentayCCosto && gCCostosUsuario.isEmpty()) {
+        MsgBox(QStringLiteral("El Usuario no tiene registrado ningun Centro de Costo Autorizado\nFavor de comunicarse "
+                              "con su Adminsitrador del Sistema"),
+               vbCritical, QStringLiteral("VALIDAR PRESUPUESTO"));
+        return Resultado::Rechazado;
+    }
+    const qint32 claveAlmacen = MenuModulo::ValLargo(almacen);
+    const bool comprados = c.f.opcion(QStringLiteral("opSolicitados")) == 1;
+    const int orden = c.f.opcion(QStringLiteral("OpOrdenadoPor"));
+    const bool detalle = c.f.casilla(QStringLiteral("ChkDetalle"));
+    const bool importes = detalle && c.f.casilla(QStringLiteral("chkImportesSalidas"));
+    const bool soloCuenta = Parametros.EMP_PttosValidarSoloCuenta;
+
+    QString condicion;
+    QVariantList valores;
+    if (comprados) {
+        condicion = QStringLiteral("SC.ORDC_EstatusC <> 'C' AND SC.ORDC_EntregarEN = ?");
+        valores << claveAlmacen;
+        CondicionFechas(condicion, valores, QStringLiteral("SC.ORDC_FechaELAB"), desde, hasta);
+    } else {
+        condicion = QStringLiteral("SC.SMSC_Situacion <> 3 AND SC.SMSC_Situacion <> 4 AND SC.SMSC_ParaUsoEn = ?");
+        valores << claveAlmacen;
+        CondicionFechas(condicion, valores, QStringLiteral("SC.SMSC_FechaSolMA"), desde, hasta);
+    }
+    const QString productos = c.f.texto(QStringLiteral("txtProductos"));
+    if (!productos.trimmed().isEmpty()) {
+        QString lista;
+        c.f.textos[QStringLiteral("txtProductos")] =
+            SQL::CondicionRangos(lista, valores, QStringLiteral("SD.PRD_Codigo"), productos, true);
+        if (!lista.isEmpty()) condicion += QStringLiteral(" AND ") + lista;
+    }
+    const QString cuentas = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_Cuenta"), c.f.cuentas, gNivelesCuenta);
+    if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
+    if (!soloCuenta) {
+        const QString ccostos =
+            CondicionSegmentos(valores, QStringLiteral("SD.SMSD_CCostos"), c.f.ccostos, gNivelesCCosto);
+        if (!ccostos.isEmpty()) condicion += QStringLiteral(" AND ") + ccostos;
+    }
+    static const char* const agrupaciones[] = {
+        " GROUP BY SD.SMSD_Cuenta, SD.SMSD_CCostos, SD.SMSD_Partida, SD.PRD_Codigo, PR.PRD_Descripcion ORDER BY "
+        "SD.SMSD_Cuenta, SD.PRD_Codigo, SD.SMSD_CCostos",
+        " GROUP BY SD.SMSD_CCostos, SD.SMSD_Cuenta, SD.SMSD_Partida, SD.PRD_Codigo, PR.PRD_Descripcion ORDER BY "
+        "SD.SMSD_CCostos, SD.PRD_Codigo, SD.SMSD_Cuenta",
+        " GROUP BY SD.PRD_Codigo, SD.SMSD_CCostos, SD.SMSD_Cuenta, SD.SMSD_Partida, PR.PRD_Descripcion ORDER BY "
+        "SD.PRD_Codigo, SD.SMSD_CCostos, SD.SMSD_Cuenta"};
+    const QString sql =
+        (comprados ? QStringLiteral("SELECT SD.SMSD_Cuenta, SD.SMSD_CCostos, SD.SMSD_Partida, SD.PRD_Codigo, "
+                                    "PR.PRD_Descripcion, SUM(SD.ORDC_Cantidad) AS SMSD_Cantidad FROM COM_OrdenCOMPRAD SD "
+                                    "INNER JOIN COM_OrdenCOMPRA SC ON SC.SMSC_FolioORC = SD.SMSC_FolioORC")
+                   : QStringLiteral("SELECT SD.SMSD_Cuenta, SD.SMSD_CCostos, SD.SMSD_Partida, SD.PRD_Codigo, "
+                                    "PR.PRD_Descripcion, SUM(SD.SMSD_Cantidad) AS SMSD_Cantidad FROM COM_SolicMaterialD "
+                                    "SD INNER JOIN COM_SolicMaterialC SC ON SC.SMSC_Consecutivo = SD.SMSC_Consecutivo")) +
+        QStringLiteral(" INNER JOIN GEN_Producto PR ON PR.PRD_Codigo = SD.PRD_Codigo WHERE ") + condicion +
+        T(agrupaciones[orden >= 0 && orden <= 2 ? orden : 0]);
+    db::Recordset rs = c.cnn.execute(sql, valores);
+    if (rs.eof()) return SinDatos(QStringLiteral("No hay Registros que procesar."), vbInformation, QString());
+
+    // The warehouse's requisition lines of the period, by product, account and (as a rule) cost
+    // centre: read once, not once per row.
+    QVariantList valoresSalidas{gEmpClave, claveAlmacen};
+    QString periodo;
+    CondicionFechas(periodo, valoresSalidas, QStringLiteral("RC.CRQ_Fecha"), desde, hasta);
+    db::Recordset salidas = c.cnn.execute(
+        QStringLiteral("SELECT RD.DRQ_Cuenta, RD.DRQ_CCosto, RC.CRQ_Folio, RC.CRQ_Fecha, RD.PRD_Codigo, "
+                       "RD.DRQ_Cantidad, RD.DRQ_Costo, RD.DRQ_Importe FROM INV_DetalleRequisicion RD INNER JOIN "
+                       "INV_CuerpoRequisicion RC ON RC.EMP_Clave = RD.EMP_Clave AND RC.FOR_Clave = RD.FOR_Clave AND "
+                       "RC.CRQ_Folio = RD.CRQ_Folio WHERE RC.EMP_Clave = ? AND RC.ALM_Clave = ? AND ") +
+            periodo + QStringLiteral(" ORDER BY RD.PRD_Codigo, RC.CRQ_Folio, RC.CRQ_Fecha, RD.DRQ_Consecutivo"),
+        valoresSalidas);
+    QHash<QString, QList<Salida>> porProducto;
+    for (; !salidas.eof(); salidas.moveNext()) {
+        Salida s;
+        s.cuenta = NzTexto(salidas.value(QStringLiteral("DRQ_Cuenta")));
+        s.ccosto = NzTexto(salidas.value(QStringLiteral("DRQ_CCosto")));
+        s.folio = salidas.value(QStringLiteral("CRQ_Folio"));
+        s.fecha = salidas.value(QStringLiteral("CRQ_Fecha"));
+        s.cantidad = Num(salidas.value(QStringLiteral("DRQ_Cantidad")));
+        s.costo = Num(salidas.value(QStringLiteral("DRQ_Costo")));
+        s.importe = Num(salidas.value(QStringLiteral("DRQ_Importe")));
+        porProducto[NzTexto(salidas.value(QStringLiteral("PRD_Codigo")))].append(s);
+    }
+    const auto salidasDe = [&](const QString& producto, const QString& cuenta, const QString& ccosto) {
+        QList<Salida> lista;
+        for (const Salida& s : porProducto.value(producto.trimmed()))
+            if (s.cuenta == cuenta && (soloCuenta || s.ccosto == ccosto)) lista << s;
+        return lista;
+    };
+
+    // The heading: the job starts once rows are found.
+    const QString margen = importes ? QString() : Blancos(5);
+    Encabezado e;
+    e.titulo = detalle ? (comprados ? T("PRODUCTOS COMPRADOS / ENTREGAD0S  ") : T("PRODUCTOS SOLICITADOS / ENTREGAD0S  "))
+                       : T("PRODUCTOS SOLICITADOS / ENTREGAD0S DEL  ");
+    e.desde = desde;
+    e.hasta = hasta;
+    e.pagina = {12, 8, 2, 0};
+    e.diaHora = false;
+    IniciaTrabajo(c.imp, e);
+    c.imp.AgregaEncabezado(detalle ? T("Reporte Tipo: DETALLE") : T("Reporte Tipo: RESUMEN"), 0);
+    c.imp.AgregaEncabezado(T("Impreso el:") + rGenerales::DiaSemana(c.f.hoy()).toUpper() + QStringLiteral(" - ") + FechaRep(c.f.hoy()), 0);
+    c.imp.AgregaEncabezado(T("A las") + Blancos(5) + T(":") + Blancos(11) + c.f.ahora.time().toString(QStringLiteral("HH:mm:ss")),
+                           0);
+    c.imp.AgregaEncabezado(T("Filtro Cuenta : ") + ModContabilidad::CodigoDeSegmentos(c.f.cuentas, 1));
+    c.imp.AgregaEncabezado(T("Filtro Centro de Costo:") + ModContabilidad::CodigoDeSegmentos(c.f.ccostos, 2));
+    c.imp.AgregaEncabezado(QString());
+    QString mascara;
+    if (!detalle) {
+        c.imp.AgregaEncabezado(margen + Blancos(10) + T("P R O D U C T O") + Blancos(37) + T("C A N T I D A D") +
+                               Blancos(13) + T("S A L D O   "));
+        c.imp.AgregaEncabezado(margen + T(" CODIGO") + Blancos(18) + T("DESCRIPCION") + Blancos(20) + T("SOLICITADA") +
+                               Blancos(7) + T("ENTREGADA") + Blancos(6) + T("SOLIC.-ENTREG."));
+        c.imp.AgregaEncabezado(margen + QString(102, u'-'));
+        mascara = margen + Campo(17) + T("  ") + Campo(32) + Blancos(5) + T("###,###,###") + Blancos(5) +
+                  T("###,###,###") + Blancos(8) + T("###,###,###");
+    } else if (!importes) {
+        c.imp.AgregaEncabezado(margen + Blancos(10) + T("P R O D U C T O") + Blancos(27) + T("CANTIDAD") + Blancos(7) +
+                               T("CANTIDAD   "));
+        c.imp.AgregaEncabezado(margen + T(" CODIGO") + Blancos(17) + T("DESCRIPCION") + Blancos(17) +
+                               (comprados ? T("COMPRADA") + Blancos(7) : T("SOLICITADA") + Blancos(5)) +
+                               T("ENTREGADA   FOLIO") + Blancos(7) + T("FECHA") + Blancos(5));
+        c.imp.AgregaEncabezado(margen + QString(101, u'-'));
+        mascara = margen + Campo(17) + T("  ") + Campo(32) + T(" ###,###,###  ###,###,###  #######") + Blancos(4) +
+                  Campo(12);
+    } else {
+        c.imp.AgregaEncabezado(Blancos(10) + T("P R O D U C T O") + Blancos(19) + T("CANTIDAD") + Blancos(4) +
+                               T("CANTIDAD   "));
+        c.imp.AgregaEncabezado(T(" CODIGO") + Blancos(17) + T("DESCRIPCION") + Blancos(9) +
+                               (comprados ? T("COMPRADA   ENTREGADA") : T("SOLICITADA ENTREGADA")) + Blancos(6) +
+                               T("COSTO") + Blancos(8) + T("IMPORTE  FOLIO") + Blancos(7) + T("FECHA   "));
+        c.imp.AgregaEncabezado(QString(112, u'-'));
+        mascara = Campo(17) + T("  ") + Campo(26) + T(" #,###,### #,###,### ###,###.#0 ###,###,###.#0 ####### ") +
+                  Campo(12);
+    }
+
+    NombresContables contables;
+    const auto llave = [&](const db::Recordset& fila) {
+        return NzTexto(fila.value(orden == 0   ? QStringLiteral("SMSD_Cuenta")
+                                  : orden == 1 ? QStringLiteral("SMSD_CCostos")
+                                               : QStringLiteral("PRD_Codigo")));
+    };
+    const auto encabezado = [&](const db::Recordset& fila) {
+        const QString clave = llave(fila);
+        const QString texto = orden == 0   ? clave + u' ' + contables.Cuenta(clave)
+                              : orden == 1 ? clave + u' ' + contables.CCosto(clave)
+                                           : clave + u' ' + NzTexto(fila.value(QStringLiteral("PRD_Descripcion")));
+        c.imp.ImprimeLinea(QStringLiteral(" "));
+        c.imp.Atributo(11);
+        c.imp.ImprimeLinea(texto);
+        c.imp.Atributo(12);
+    };
+    qint64 pedidoProducto = 0;
+    int lineasProducto = 0;
+    QString productoActual;
+    const auto cierraProducto = [&] {
+        if (!detalle && orden == 2 && lineasProducto >= 2) {
+            c.imp.ImprimeUsing(Blancos(5) + Campo(57) + T(" ") + Campo(12), QString(), T("---------"));
+            c.imp.ImprimeUsing(mascara, QString(), Blancos(12) + T("Total Código ") + productoActual + T(" : "),
+                               pedidoProducto);
+            c.imp.ImprimeLinea(QStringLiteral(" "));
+        }
+        pedidoProducto = 0;
+        lineasProducto = 0;
+    };
+    QString anterior;
+    bool primera = true;
+    Decimal totalImportes;
+    return Recorre(
+        c.imp, rs,
+        [&](const db::Recordset& fila) {
+            const QString clave = llave(fila);
+            if (primera) {
+                encabezado(fila);
+                primera = false;
+            } else if (clave != anterior && !anterior.isEmpty()) {
+                if (orden == 2) cierraProducto();
+                encabezado(fila);
+                if (orden != 2) c.imp.ImprimeLinea(QStringLiteral(" "));
+            }
+            anterior = clave;
+            const QString producto = NzTexto(fila.value(QStringLiteral("PRD_Codigo")));
+            const QString cuenta = NzTexto(fila.value(QStringLiteral("SMSD_Cuenta")));
+            const QString ccosto = NzTexto(fila.value(QStringLiteral("SMSD_CCostos")));
+            if (!CCostoVisible(ccosto)) return;
+            productoActual = producto;
+            const qint64 pedido = Entero(Num(fila.value(QStringLiteral("SMSD_Cantidad"))));
+            pedidoProducto = Entero(Decimal(pedidoProducto) + Decimal(pedido));
+            const QString primero = orden == 2 ? ccosto : producto;
+            const QString segundo = orden == 2 ? contables.CCosto(ccosto) : NzTexto(fila.value(QStringLiteral("PRD_Descripcion")));
+            const QList<Salida> lineas = salidasDe(producto, cuenta, ccosto);
+            qint64 entregado = 0;
+            if (!detalle) {
+                for (const Salida& s : lineas) entregado = Entero(Decimal(entregado) + s.cantidad);
+                c.imp.ImprimeUsing(mascara, primero, segundo, pedido, entregado, pedido - entregado);
+                ++lineasProducto;
+                return;
+            }
+            if (lineas.isEmpty()) {
+                c.imp.ImprimeUsing(mascara, primero, segundo, pedido);
+                return;
+            }
+            Decimal costos, montos;
+            for (int i = 0; i < lineas.size(); ++i) {
+                const Salida& s = lineas.at(i);
+                const QString fecha = FechaRep(s.fecha);
+                if (importes)
+                    c.imp.ImprimeUsingValores(mascara, {i == 0 ? primero : QString(), i == 0 ? segundo : QString(),
+                                                        i == 0 ? PrintValue(pedido) : PrintValue(), s.cantidad, s.costo,
+                                                        s.importe, s.folio, fecha});
+                else
+                    c.imp.ImprimeUsingValores(mascara, {i == 0 ? primero : QString(), i == 0 ? segundo : QString(),
+                                                        i == 0 ? PrintValue(pedido) : PrintValue(), s.cantidad, s.folio,
+                                                        fecha});
+                entregado = Entero(Decimal(entregado) + s.cantidad);
+                costos += s.costo;
+                montos += s.importe;
+                totalImportes += s.importe;
+            }
+            if (lineas.size() < 2) return;
+            const QString etiqueta = (orden == 2 ? T("Total CCosto ") + ccosto : T("Total Código ") + producto) + T(" : ");
+            if (importes) {
+                c.imp.ImprimeUsing(Campo(54) + T("   ") + Campo(8) + T("  ") + Campo(10) + T(" ") + Campo(13), QString(),
+                                   T("-------------"), T("----------"), T("--------------"));
+                c.imp.ImprimeUsingValores(mascara, {QString(), etiqueta, PrintValue(), entregado,
+                                                    costos / Decimal(int(lineas.size())), montos});
+            } else {
+                c.imp.ImprimeUsing(Blancos(5) + Campo(66) + T(" ") + Campo(12), QString(), T("---------"));
+                c.imp.ImprimeUsingValores(mascara, {QString(), Blancos(12) + etiqueta, PrintValue(), entregado});
+            }
+            c.imp.ImprimeLinea(QStringLiteral(" "));
+        },
+        [&] {
+            if (orden == 2) cierraProducto();
+            if (importes) {
+                c.imp.ImprimeUsing(Blancos(76) + Campo(20), T("---------------"));
+                c.imp.ImprimeUsing(Blancos(39) + Campo(33) + T(" ###,###,###,###.#0"), T("Total General Importe : "),
+                                   totalImportes);
+                c.imp.ImprimeLinea(QStringLiteral(" "));
+            }
+        });
+}
+
+// ---- Order lines against what was delivered ---------------------------------------------------------
+
+Resultado Entregado(Contexto& c)
+{
+    // The five boxes: directorate, department, sub-directorate, warehouse, order folio.
+    static const char* const cajas[] = {"sText1_0", "sText1_1", "sText1_2", "sText1_3", "sText1_4"};
+    static const char* const columnas[] = {"O.DYD_ClaveDire", "O.DYD_ClaveDepa", "O.SDD_ClaveSubDire",
+                                           "O.ORDC_EntregarEN", "O.SMSC_FolioORC"};
+    QString condicion = QStringLiteral("O.ORDC_EstatusC <> 'C' AND O.ORDC_EntregarEN <> ?");
+    QVariantList valores{Parametros.PAR_AlmacenEntregaDirecta};
+    QString encabezados[5];
+    for (int i = 0; i < 5; ++i) {
+        const QString caja = T(cajas[i]);
+        const QString texto = c.f.texto(caja).trimmed();
+        if (texto.isEmpty()) {
+            encabezados[i] = QStringLiteral("TODOS");
+            continue;
+        }
+        QString termino;
+        const QString entendida = SQL::CondicionRangos(termino, valores, T(columnas[i]), texto, false);
+        c.f.textos[caja] = entendida;
+        encabezados[i] = entendida.left(25);
+        if (!termino.isEmpty()) condicion += QStringLiteral(" AND ") + termino;
+    }
+    valores << gEmpClave;
+    // One statement: the order lines, their warehouse requests (not cancelled) and what the
+    // requisitions made from those requests issued (not cancelled).
+    db::Recordset rs = c.cnn.execute(
+        QStringLiteral(
+            "WITH Ordenes AS (SELECT O.SMSC_FolioORC AS Folio, O.ORDC_FechaELAB AS Fecha, O.DYD_ClaveDire AS Direccion, "
+            "O.DYD_ClaveDepa AS Departamento, O.SDD_ClaveSubDire, O.ORDC_EntregarEN, O.PRO_Clave, OD.ORDC_Renglon, "
+            "OD.PRD_Codigo, OD.SMSD_Descripcion, OD.ORDC_Cantidad FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD OD "
+            "ON O.SMSC_FolioORC = OD.SMSC_FolioORC WHERE ") +
+            condicion +
+            QStringLiteral(
+                "), Solicitudes AS (SELECT S.SOL_OrdenCompra, S.SOL_Folio, SD.SAD_Producto, SUM(SD.SAD_Cantidad) AS "
+                "CantSolic FROM INV_SolicitudAlmacen S INNER JOIN INV_SolicitudAlmacenDet SD ON S.SOL_Folio = "
+                "SD.SAD_Folio WHERE S.SOL_Estatus <> 'C' AND EXISTS (SELECT 1 FROM Ordenes X WHERE X.Folio = "
+                "S.SOL_OrdenCompra AND X.PRD_Codigo = SD.SAD_Producto) GROUP BY S.SOL_OrdenCompra, S.SOL_Folio, "
+                "SD.SAD_Producto), Salidas AS (SELECT S.SOL_Folio, RD.PRD_Codigo, SUM(RD.DRQ_Cantidad) AS CantSalidas "
+                "FROM INV_CuerpoRequisicion R INNER JOIN INV_DetalleRequisicion RD ON R.EMP_Clave = RD.EMP_Clave AND "
+                "R.FOR_Clave = RD.FOR_Clave AND R.CRQ_Folio = RD.CRQ_Folio INNER JOIN Solicitudes S ON "
+                "R.CRQ_SolAlmacen = S.SOL_Folio AND RD.PRD_Codigo = S.SAD_Producto WHERE R.CRQ_Estatus <> 'B' GROUP BY "
+                "S.SOL_Folio, RD.PRD_Codigo) SELECT O.Folio AS OrdenCompra, O.Fecha, O.Direccion, D.DYD_NombreDD AS "
+                "DireccionNombre, O.Departamento, DD.DYD_NombreDD AS DepartamentoNombre, O.SDD_ClaveSubDire AS "
+                "SubDireccion, SD.SDD_NombreSD AS SubDireccionNombre, O.ORDC_EntregarEN AS Almacen, A.ALM_Nombre AS "
+                "AlmacenNombre, O.PRO_Clave AS Proveedor, P.PRO_Nombre AS ProveedorNombre, O.PRD_Codigo AS Producto, "
+                "O.SMSD_Descripcion AS ProductoNombre, O.ORDC_Cantidad AS Cantidad, SUM(COALESCE(Sol.CantSolic, 0)) AS "
+                "CantSolicitado, SUM(COALESCE(S.CantSalidas, 0)) AS CantSalidas FROM Ordenes O INNER JOIN GEN_Proveedor "
+                "P ON O.PRO_Clave = P.PRO_Clave INNER JOIN INV_Almacen A ON O.ORDC_EntregarEN = A.ALM_Clave AND "
+                "A.EMP_Clave = ? INNER JOIN GEN_DirecDepa D ON O.Direccion = D.DYD_ClaveDire AND D.DYD_ClaveDepa = 0 "
+                "INNER JOIN GEN_DirecDepa DD ON O.Direccion = DD.DYD_ClaveDire AND O.Departamento = DD.DYD_ClaveDepa "
+                "LEFT JOIN GEN_SubDirecDepa SD ON O.Direccion = SD.SDD_ClaveDire AND O.SDD_ClaveSubDire = "
+                "SD.SDD_ClaveSubDire LEFT JOIN Solicitudes Sol ON O.Folio = Sol.SOL_OrdenCompra AND O.PRD_Codigo = "
+                "Sol.SAD_Producto LEFT JOIN Salidas S ON Sol.SOL_Folio = S.SOL_Folio AND Sol.SAD_Producto = "
+                "S.PRD_Codigo GROUP BY O.Folio, O.ORDC_Renglon, O.Fecha, O.Direccion, D.DYD_NombreDD, O.Departamento, "
+                "DD.DYD_NombreDD, O.SDD_ClaveSubDire, SD.SDD_NombreSD, O.ORDC_EntregarEN, A.ALM_Nombre, O.PRO_Clave, "
+                "P.PRO_Nombre, O.PRD_Codigo, O.SMSD_Descripcion, O.ORDC_Cantidad ORDER BY O.Folio, O.PRD_Codigo, "
+                "O.ORDC_Renglon"),
+        valores);
+    if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
+
+    Encabezado e;
+    e.titulo = T("RELACION DE ORDENES DE COMPRA CON LO ENTREGADO");
+    e.alineacion = 0;
+    e.diaHora = false;
+    IniciaTrabajo(c.imp, e);
+    c.imp.AgregaEncabezado(FechaRep(c.f.hoy()) + u' ' + c.f.ahora.time().toString(QStringLiteral("HH:mm:ss")), 1);
+    c.imp.AgregaEncabezado(T(" "));
+    c.imp.AgregaEncabezado(T("Ordenes") + Blancos(9) + T(": ") + encabezados[4]);
+    c.imp.AgregaEncabezado(T("Dirección") + Blancos(7) + T(": ") + encabezados[0]);
+    c.imp.AgregaEncabezado(T("Departamento") + Blancos(4) + T(": ") + encabezados[1]);
+    c.imp.AgregaEncabezado(T("SubDirección") + Blancos(4) + T(": ") + encabezados[2]);
+    c.imp.AgregaEncabezado(T("Almacen") + Blancos(9) + T(": ") + encabezados[3]);
+    c.imp.AgregaEncabezado(T(" "));
+    c.imp.AgregaEncabezado(T("Código Descripción") + Blancos(38) + T("Cantidad") + Blancos(6) + T("Solicitado") +
+                           Blancos(7) + T("Entregado") + Blancos(12) + T("Saldo"));
+    c.imp.AgregaEncabezado(QString(137, u'-') + u'|');
+
+    const int anchoCodigo = std::max(int(Parametros.EMP_SegmentoProducto.size()), 2);
+    const QString mascara = Campo(anchoCodigo) + T(" ") + Campo(42) +
+                            T(" ##,###,##0.000  ##,###,##0.000  ##,###,##0.000   ##,###,##0.000");
+    const QString logo = Parametros.EMP_Logotipo.trimmed();
+    const bool conLogo = !logo.isEmpty() && !GLOBALES::NombreEmpresa().contains(QStringLiteral("ZORUMAS DE VELASMO"));
+    int paginaVista = 0;
+    qint32 folioAnterior = 0;
+    return Recorre(
+        c.imp, rs,
+        [&](const db::Recordset& fila) {
+            if (c.imp.Pagina() != paginaVista) {
+                paginaVista = c.imp.Pagina();
+                if (conLogo) c.imp.Imagen(logo, 1.5f, 0.15f, 1.5f, 1.5f, true);
+            }
+            const qint32 folio = NzLargo(fila.value(QStringLiteral("OrdenCompra")));
+            if (folio != folioAnterior) {
+                if (folioAnterior != 0) c.imp.ImprimeLinea(QStringLiteral(" "));
+                const auto par = [&](const char* clave, const char* nombre) {
+                    return NzTexto(fila.value(T(clave))) + QStringLiteral(" - ") + NzTexto(fila.value(T(nombre)));
+                };
+                c.imp.ImprimeLinea(T("Orden Compra:  ") + QString::number(folio) + QStringLiteral(" - ") +
+                                   FechaCorta(fila.value(QStringLiteral("Fecha"))));
+                c.imp.ImprimeLinea(T("Proveedor   :  ") + par("Proveedor", "ProveedorNombre"));
+                c.imp.ImprimeLinea(T("Dirección   :  ") + par("Direccion", "DireccionNombre"));
+                if (NzLargo(fila.value(QStringLiteral("SubDireccion"))) != 0)
+                    c.imp.ImprimeLinea(T("SubDirección:  ") + par("SubDireccion", "SubDireccionNombre"));
+                c.imp.ImprimeLinea(T("Departamento:  ") + par("Departamento", "DepartamentoNombre"));
+                c.imp.ImprimeLinea(T("Almamén     :  ") + par("Almacen", "AlmacenNombre"));
+            }
+            const Decimal cantidad = Num(fila.value(QStringLiteral("Cantidad")));
+            const Decimal salidas = Num(fila.value(QStringLiteral("CantSalidas")));
+            c.imp.ImprimeUsing(mascara, NzTexto(fila.value(QStringLiteral("Producto"))),
+                               NzTexto(fila.value(QStringLiteral("ProductoNombre"))), cantidad,
+                               Num(fila.value(QStringLiteral("CantSolicitado"))), salidas, cantidad - salidas);
+            folioAnterior = folio;
+        },
+        {});
+}
+
+// ---- Receipts in instalments ---------------------------------------------------------------------------
+
+Resultado EntradasParciales(Contexto& c)
+{
+    QString condicion = QStringLiteral("EC.EMP_Clave = ?");
+    QVariantList valores{gEmpClave};
+    const qint32 folio = MenuModulo::ValLargo(c.f.texto(QStringLiteral("txtFolioOC")));
+    if (folio > 0) {
+        condicion += QStringLiteral(" AND OP.OCP_Folio = ?");
+        valores << folio;
+    }
+    db::Recordset rs = c.cnn.execute(
+        QStringLiteral("SELECT OP.OCP_Folio, OP.OCP_Parcialidad, OP.OCP_Entrada, OP.OCP_Total, EC.CEC_Fecha AS "
+                       "FechaEntrada, OC.ORDC_FechaELAB AS FechaOrden, P.PRO_Nombre FROM COM_OrdenCompraParcialidades "
+                       "OP INNER JOIN INV_CuerpoEntradaCompra EC ON OP.OCP_Entrada = EC.CEC_Folio INNER JOIN "
+                       "COM_OrdenCOMPRA OC ON OP.OCP_Folio = OC.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON "
+                       "OC.PRO_Clave = P.PRO_Clave WHERE ") +
+            condicion + QStringLiteral(" ORDER BY OP.OCP_Folio, OP.OCP_Parcialidad"),
+        valores);
+    if (rs.eof()) return SinDatos(T(kSinInformacion), vbCritical, QStringLiteral("Orden de Compra con Entradas Parciales"));
+
+    const QString margen = Blancos(3);
+    Encabezado e;
+    e.titulo = T("ORDENES DE COMPRA CON ENTRADAS PARCIALES");
+    e.ahora = c.f.ahora;
+    e.lineas << T(" ")
+             << margen + T("Folio OC  Parcilidad   Fecha Elab.  Proveedor") + Blancos(39) + T("Folio Ent. Fecha") +
+                    Blancos(18) + T("Importe") + Blancos(8)
+             << margen + QString(134, u'=');
+    IniciaTrabajo(c.imp, e);
+
+    const QString mascara = margen + T("########   ###") + Blancos(9) + Campo(11) + T("  ") + Campo(46) +
+                            T("  ########   ") + Campo(11) + Blancos(6) + T("###,###,##0.00") + Blancos(8);
+    const QString regla = margen + Blancos(112) + T("--------------") + Blancos(8);
+    const QString mascaraTotal = margen + Blancos(87) + Campo(24) + T(" ###,###,##0.00") + Blancos(8);
+    qint32 actual = 0;
+    int renglones = 0;
+    Decimal orden, total;
+    const auto cierra = [&] {
+        if (renglones > 1) {
+            c.imp.ImprimeLinea(regla);
+            c.imp.ImprimeUsing(mascaraTotal, T("Total de Entradas"), orden);
+        }
+        c.imp.ImprimeLinea(QString());
+        orden = Decimal();
+        renglones = 0;
+    };
+    return Recorre(
+        c.imp, rs,
+        [&](const db::Recordset& fila) {
+            const qint32 folioOrden = NzLargo(fila.value(QStringLiteral("OCP_Folio")));
+            if (folioOrden != actual && actual != 0) cierra();
+            actual = folioOrden;
+            const Decimal importe = Num(fila.value(QStringLiteral("OCP_Total")));
+            c.imp.ImprimeUsing(mascara, folioOrden, fila.value(QStringLiteral("OCP_Parcialidad")),
+                               FechaCorta(fila.value(QStringLiteral("FechaOrden"))),
+                               NzTexto(fila.value(QStringLiteral("PRO_Nombre"))), fila.value(QStringLiteral("OCP_Entrada")),
+                               FechaCorta(fila.value(QStringLiteral("FechaEntrada"))), importe);
+            orden += importe;
+            total += importe;
+            ++renglones;
+        },
+        [&] {
+            cierra();
+            c.imp.ImprimeLinea(regla);
+            c.imp.Atributo(11);
+            c.imp.ImprimeUsing(mascaraTotal, T("TOTAL GENERAL"), total);
+            c.imp.Atributo(12);
+        });
+}
+
+// ---- Cancelled order lines -------------------------------------------------------------------------------
+
+Resultado ProductosCancelados(Contexto& c)
+{
+    QDate desde, hasta;
+    Rango(RangoFechas::Desde1900, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
+    QString condicion;
+    QVariantList valores;
+    CondicionFechas(condicion, valores, QStringLiteral("X.DAT_Fecha"), desde, hasta);
+    db::Recordset rs = c.cnn.execute(
+        QStringLiteral("SELECT X.SMSC_FolioORC, X.ORDC_Renglon, X.DAT_Fecha, X.DAT_CAncelPor, X.DAT_Motivo, "
+                       "X.DAT_Pendiente, X.DAT_PUnitario, X.DAT_Importe, X.DAT_Impuesto, X.DAT_Total, OD.PRD_Codigo, "
+                       "OD.SMSD_Descripcion, O.ORDC_FechaELAB, O.PRO_Clave, P.PRO_Nombre FROM "
+                       "COM_OrdenCompraD_DatosCancel X INNER JOIN COM_OrdenCOMPRAD OD ON X.SMSC_FolioORC = "
+                       "OD.SMSC_FolioORC AND X.ORDC_Renglon = OD.ORDC_Renglon INNER JOIN COM_OrdenCOMPRA O ON "
+                       "X.SMSC_FolioORC = O.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON O.PRO_Clave = P.PRO_Clave "
+                       "WHERE ") +
+            condicion + QStringLiteral(" ORDER BY X.SMSC_FolioORC, X.ORDC_Renglon"),
+        valores);
+    if (rs.eof()) return SinDatos(T(kSinInformacion), vbCritical, QStringLiteral("Reporte de Productos Cancelados"));
+
+    const QString margen = Blancos(3);
+    Encabezado e;
+    e.titulo = T("PRODUCTOS CANCELADOS ");
+    e.desde = desde;
+    e.hasta = hasta;
+    e.ahora = c.f.ahora;
+    e.lineas << T(" ")
+             << margen + T("Folio OC   Fecha Elab.") + Blancos(13) + T("Proveedor") + Blancos(68) + T("Cancelo") +
+                    Blancos(15)
+             << margen + T("Motivo") + Blancos(75) + T("Fecha Can .") + Blancos(42)
+             << margen + T("Producto") + Blancos(7) + T("Descripción") + Blancos(41) + T("Cantidad   P. Unitario") +
+                    Blancos(6) + T("Importe") + Blancos(5) + T("Impuesto") + Blancos(10) + T("Total") + Blancos(8)
+             << margen + QString(134, u'=');
+    IniciaTrabajo(c.imp, e);
+
+    const QString mascaraOrden = margen + T("########   ") + Campo(11) + T("  ") + Campo(85) + T("   ") + Campo(15) +
+                                 Blancos(7);
+    const QString mascaraMotivo = margen + Campo(80) + T(" ") + Campo(11) + Blancos(42);
+    const QString mascaraLinea = margen + Campo(14) + T(" ") + Campo(47) +
+                                 T(" #,###,##0.00  #,###,##0.00 #,###,##0.00 #,###,##0.00 ###,###,##0.00") + Blancos(8);
+    const QString regla = margen + Blancos(116) + T("--------------") + Blancos(8);
+    const QString mascaraTotal = margen + Blancos(91) + Campo(24) + T(" ###,###,##0.00") + Blancos(8);
+    qint32 actual = 0;
+    Decimal orden, total;
+    const auto cierra = [&] {
+        c.imp.ImprimeLinea(regla);
+        c.imp.ImprimeUsing(mascaraTotal, T("TOTAL OC"), orden);
+        c.imp.ImprimeLinea(QString());
+        orden = Decimal();
+    };
+    return Recorre(
+        c.imp, rs,
+        [&](const db::Recordset& fila) {
+            const qint32 folio = NzLargo(fila.value(QStringLiteral("SMSC_FolioORC")));
+            if (folio != actual) {
+                if (actual != 0) cierra();
+                c.imp.ImprimeUsing(mascaraOrden, folio, FechaCorta(fila.value(QStringLiteral("ORDC_FechaELAB"))),
+                                   NzTexto(fila.value(QStringLiteral("PRO_Nombre"))),
+                                   NzTexto(fila.value(QStringLiteral("DAT_CAncelPor"))));
+                c.imp.ImprimeUsing(mascaraMotivo, NzTexto(fila.value(QStringLiteral("DAT_Motivo"))),
+                                   FechaCorta(fila.value(QStringLiteral("DAT_Fecha"))));
+                actual = folio;
+            }
+            const Decimal linea = Num(fila.value(QStringLiteral("DAT_Total")));
+            c.imp.ImprimeUsing(mascaraLinea, NzTexto(fila.value(QStringLiteral("PRD_Codigo"))),
+                               NzTexto(fila.value(QStringLiteral("SMSD_Descripcion"))),
+                               Num(fila.value(QStringLiteral("DAT_Pendiente"))),
+                               Num(fila.value(QStringLiteral("DAT_PUnitario"))),
+                               Num(fila.value(QStringLiteral("DAT_Importe"))),
+                               Num(fila.value(QStringLiteral("DAT_Impuesto"))), linea);
+            orden += linea;
+            total += linea;
+        },
+        [&] {
+            cierra();
+            c.imp.ImprimeLinea(regla);
+            c.imp.Atributo(11);
+            c.imp.ImprimeUsing(mascaraTotal, T("TOTAL GENERAL"), total);
+            c.imp.Atributo(12);
+        });
+}
+
+} // namespace talvero::ReportesCompras::detalle

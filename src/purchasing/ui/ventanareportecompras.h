@@ -1,0 +1,93 @@
+// The purchasing report windows: one window shape for the reports whose filters are the request
+// panel (request types, dates, directorate) plus a few boxes, check boxes and option groups of
+// their own. Each window is a row of a table (DefinicionReporte): its name, caption, report,
+// which parts of the panel it shows, its date defaults and its own controls. The window reads
+// what it shows into ReportesCompras::Filtros and hands it to the frame's Marco, which refuses,
+// says nothing was found or prints into the print preview.
+#pragma once
+
+#include "purchasing/reportescompras.h"
+#include "requests/ui/filtrosolicitudes.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QRadioButton;
+
+namespace talvero {
+class chameleonButton;
+class sText;
+
+struct DefinicionReporte {
+    enum class Fechas { Hoy, InicioMes, InicioAnio, Vacias };
+    struct Caja {
+        QString nombre, etiqueta, pista;
+        int ancho = 10;
+    };
+    struct Casilla {
+        QString nombre, texto;
+        bool marcada = false;
+        bool soloConEnlace = false; // shown only with the accounting link
+    };
+    struct Grupo {
+        QString nombre, titulo;
+        QStringList opciones;
+    };
+    QString ventana;            // the window's name, its dispatcher key
+    QString titulo;             // its caption
+    ReportesCompras::Reporte reporte{};
+    bool tipos = false;         // Check1(1) to Check1(5)
+    bool nombresEmpresa = false; // the company's type names on the type boxes
+    bool direccion = false;     // the directorate box
+    bool departamento = false;  // and the department box with it
+    bool conFechas = true;      // the date boxes
+    Fechas fechas = Fechas::Hoy;
+    bool segundasFechas = false; // frmRepOCCanceladas: the cancellation dates
+    bool focoImprimir = true;   // activation gives the focus to Imprimir
+    bool trampaListado = false; // the listing windows report errors by number
+    QList<Caja> cajas;
+    QList<Casilla> casillas;
+    QList<Grupo> grupos;
+};
+
+// The definitions of the windows built on this shape, in the menu's order.
+const QList<DefinicionReporte>& DefinicionesReportesCompras();
+
+class VentanaReporteCompras : public QWidget {
+    Q_OBJECT
+public:
+    explicit VentanaReporteCompras(DefinicionReporte definicion, QWidget* parent = nullptr);
+
+    FiltroSolicitudes* filtro = nullptr;
+    sText* txtFechaINICan = nullptr;
+    sText* txtFechaFINCan = nullptr;
+    QMap<QString, sText*> cajas;
+    QMap<QString, QCheckBox*> casillas;
+    QMap<QString, QList<QRadioButton*>> grupos;
+    chameleonButton* btnIMPRIMIR = nullptr;
+    chameleonButton* btnSALIR = nullptr;
+
+    // The Click of Imprimir.
+    ReportesCompras::Resultado btnIMPRIMIR_Click();
+    ReportesCompras::Filtros FiltrosActuales() const;
+    const DefinicionReporte& Definicion() const { return def_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    // Each time the window becomes the active one: Imprimir enabled (and given the focus, so that
+    // Enter prints with the filters shown).
+    void Form_Activate();
+    void muestraFiltros(const ReportesCompras::Filtros& f);
+    DefinicionReporte def_;
+    ReportesCompras::Marco marco_;
+    bool sinTipoMostrado_ = false;
+    bool mostrada_ = false;
+};
+
+} // namespace talvero

@@ -1,0 +1,431 @@
+// The line rules the request and the fuel order share (renglones_captura.h).
+#include "requests/renglones_captura.h"
+
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_segmentos.h"
+#include "core/documento/documentocaptura.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_numeros.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "requests/solicitudmaterial_p.h"
+
+namespace talvero::RenglonesCaptura {
+
+namespace {
+
+constexpr int kTwipsPorCaracter = 180;
+
+QString encabezadoNivel(int nivel, int digitos)
+{
+    return digitos > 2 ? QStringLiteral("Niv %1").arg(nivel) : QStringLiteral("N%1").arg(nivel);
+}
+
+// A level of the proposed account padded to its digits.
+QString segmentoDeNivel(const QVariant& valor, int nivel)
+{
+    const int digitos = nivel >= 1 && nivel <= gNivelesCuenta.size() ? gNivelesCuenta.at(nivel - 1) : 0;
+    const QString texto = MenuModulo::NzTexto(valor);
+    return digitos > 0 ? GLOBALES::RellenaCeros(texto, digitos) : texto;
+}
+
+bool hayFilaContable(const QString& sql, const QVariantList& valores)
+{
+    return ModContabilidad::EnConexionContable([&] { return !gCnnContable.execute(sql, valores).eof(); }, false);
+}
+
+} // namespace
+
+// ---- The grid -------------------------------------------------------------------------------------
+
+void PreparaRejilla(RejillaDocumento& FG, ColumnasSolicitud& col, const QString& tituloCodigo, int renglonesMinimos)
+{
+    const bool enlace = Parametros.EMP_EnlaceContable;
+    const bool metas = enlace && Parametros.EMP_UsaMetas;
+    const int A = col.nivelesCuenta;
+    const int C = col.nivelesCCosto;
+    col.cuenta = 1;
+    col.ccosto = C > 0 ? A + 1 : -1;
+    int siguiente = A + C + 1;
+    if (metas) {
+        col.meta = siguiente++;
+        col.actividad = siguiente++;
+    } else {
+        col.meta = col.actividad = -1;
+    }
+    col.descripcion = siguiente++;
+    col.cantidad = siguiente++;
+    col.precio = siguiente++;
+    col.importe = siguiente++;
+    col.impuesto = siguiente++;
+    col.esprse = siguiente++;
+    col.unidad = siguiente++;
+    col.estatus = siguiente++;
+    col.total = siguiente;
+
+    FG.setCols(col.total);
+    FG.setRows(std::max(FG.Rows(), renglonesMinimos + 1));
+    auto encabezado = [&FG](int k, const QString& texto, int ancho, bool oculta) {
+        FG.setTextMatrix(0, k, texto);
+        FG.setColWidth(k, ancho);
+        FG.setColHidden(k, oculta);
+    };
+    encabezado(0, tituloCodigo, (int(tituloCodigo.size()) + 2) * 120 + 300, false);
+    FG.setColMaxLength(0, 24);
+    int suma = 0; // the widths of the segment and goal columns that show
+    const bool ccOcultas = !enlace || Parametros.EMP_PttosValidarSoloCuenta || Parametros.EMP_PttosValidarCuentayCCosto;
+    for (int i = 0; i < A; ++i) {
+        const int digitos = enlace ? gNivelesCuenta.value(i) : 4;
+        const int ancho = enlace ? kTwipsPorCaracter * digitos : 720;
+        encabezado(col.cuenta + i, encabezadoNivel(i + 1, digitos), ancho, !enlace);
+        FG.setColMaxLength(col.cuenta + i, digitos);
+        if (enlace) suma += ancho;
+    }
+    for (int i = 0; i < C; ++i) {
+        const int digitos = enlace ? gNivelesCCosto.value(i) : 4;
+        const int ancho = enlace ? kTwipsPorCaracter * digitos : 720;
+        encabezado(col.ccosto + i, encabezadoNivel(i + 1, digitos), ancho, ccOcultas);
+        FG.setColMaxLength(col.ccosto + i, digitos);
+        if (!ccOcultas) suma += ancho;
+    }
+    if (metas) {
+        encabezado(col.meta, QStringLiteral("Meta"), 540, false);
+        encabezado(col.actividad, QStringLiteral("Act."), 540, false);
+        suma += 1080;
+    }
+    const int descripcion = enlace ? 4500 : 6500;
+    const int W = std::max(600, (FG.AnchoTwips() - 1505 - suma - descripcion) / 4);
+    encabezado(col.descripcion, QStringLiteral("Descripción del Producto"), descripcion, false);
+    FG.setColMaxLength(col.descripcion, 250);
+    encabezado(col.cantidad, QStringLiteral("Cantidad"), W, false);
+    FG.setColMaxLength(col.cantidad, 12);
+    encabezado(col.precio, QStringLiteral("Prec.Unit."), W, false);
+    encabezado(col.importe, QStringLiteral("Importe"), W, false);
+    encabezado(col.impuesto, QStringLiteral("Impuesto"), W, true);
+    encabezado(col.esprse, QStringLiteral("EsPRSE"), W, true);
+    encabezado(col.unidad, QStringLiteral("Unidad"), 1500, false);
+    encabezado(col.estatus, QStringLiteral("Estatus"), W, true);
+    for (int k = 0; k < col.total; ++k) {
+        FG.setCellBold(0, k, true);
+        FG.setCellForeColor(0, k, kAzulMarino);
+    }
+}
+
+QString CodigoRenglon(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int tipo)
+{
+    if (!Parametros.EMP_EnlaceContable) return {};
+    const int desde = tipo == ModContabilidad::tipoCCosto ? col.ccosto : col.cuenta;
+    const int niveles = tipo == ModContabilidad::tipoCCosto ? col.nivelesCCosto : col.nivelesCuenta;
+    if (desde < 0) return {};
+    QStringList segmentos;
+    for (int i = 0; i < niveles; ++i)
+        segmentos << FG.TextMatrix(renglon, desde + i);
+    return ModContabilidad::CodigoDeSegmentos(segmentos, tipo, true);
+}
+
+void MuestraCodigoRenglon(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, const QString& codigo,
+                          int tipo)
+{
+    const int desde = tipo == ModContabilidad::tipoCCosto ? col.ccosto : col.cuenta;
+    const int niveles = tipo == ModContabilidad::tipoCCosto ? col.nivelesCCosto : col.nivelesCuenta;
+    if (desde < 0) return;
+    const QStringList segmentos = ModContabilidad::SegmentosDeCodigo(codigo, tipo);
+    for (int i = 0; i < niveles; ++i)
+        FG.setTextMatrix(renglon, desde + i, segmentos.value(i));
+}
+
+// ---- Lookups --------------------------------------------------------------------------------------
+
+LocalizarCampos BusquedaProducto()
+{
+    LocalizarCampos campos;
+    campos.DabaseName = QStringLiteral("GEN_Producto");
+    campos.FldCve = QStringLiteral("PRD_Codigo");
+    campos.FldName = QStringLiteral("PRD_Descripcion");
+    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
+    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
+    campos.TipoFldCve = 0;
+    return campos;
+}
+
+LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int nivel)
+{
+    LocalizarCampos campos;
+    if (nivel < 1 || nivel > gNivelesCuenta.size()) return campos;
+    int posicion = 1;
+    for (int i = 1; i < nivel; ++i)
+        posicion += gNivelesCuenta.at(i - 1) + 1;
+    const int ancho = gNivelesCuenta.at(nivel - 1);
+    campos.BDConta = 1;
+    campos.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
+    campos.DabaseName = QStringLiteral("CUENTAS");
+    campos.FldCve = QStringLiteral("SUBSTR(CCTAS, %1, %2)").arg(posicion).arg(ancho);
+    campos.FldName = QStringLiteral("CNOM");
+    campos.FldEnca = QStringLiteral("Catálogo de CUENTAS");
+    campos.FldCveMaxLen = ancho;
+    campos.TipoFldCve = 0;
+    campos.FldFiltro = QStringLiteral("NIVEL = ?");
+    campos.FldFiltroValores = {nivel};
+    // The accounts under the row's upper levels: their segments are the typed cells, bound.
+    if (nivel > 1) {
+        QStringList arriba;
+        for (int i = 0; i < nivel - 1; ++i)
+            arriba << FG.TextMatrix(renglon, col.cuenta + i).trimmed();
+        const QString prefijo = arriba.join(u' ');
+        campos.FldFind = 2;
+        campos.FldSCve = QStringLiteral("SUBSTR(CCTAS, 1, %1)").arg(prefijo.size());
+        campos.FldSVal = QStringLiteral("'") + prefijo + QStringLiteral("'");
+    }
+    return campos;
+}
+
+// ---- The user's cost centres --------------------------------------------------------------------
+
+bool CentroCostoDelUsuario(const QString& codigo)
+{
+    const QString titulo = QStringLiteral("Válida Centros de Costos");
+    if (gCCostosUsuario.isEmpty()) {
+        MsgBox(QStringLiteral("El Usuario no tiene registrado Centros de Costo autorizados, \nFavor de cominicarse con "
+                              "su departamento de sistemas paa que le habilite cuando menos un centro de costos"),
+               vbCritical, titulo);
+        return false;
+    }
+    for (const QString& permitido : gCCostosUsuario) {
+        const QString p = permitido.trimmed();
+        if (p == codigo.trimmed()) return true;
+        // "00" opens every cost centre, but only to the login without a user of the users table.
+        if (p == QLatin1String("00") && gUsuarioID == 0) return true;
+    }
+    MsgBox(QStringLiteral("Centro de Costos no válido para este Usuario"), vbCritical, titulo);
+    return false;
+}
+
+// ---- The account a product proposes ----------------------------------------------------------------
+
+QMap<int, QString> CuentaPropuesta(const db::Recordset& producto, const std::optional<QString>& departamento)
+{
+    QMap<int, QString> cuenta;
+    if (GLOBALES::NombreEmpresa().contains(QLatin1String("ZORUMAS DE VELASMO"), Qt::CaseInsensitive)) {
+        cuenta.insert(1, QString());
+        return cuenta;
+    }
+    const QList<QPair<int, QString>> niveles{
+        {Parametros.EMP_PttosNivelLineaenCuenta, QStringLiteral("LIN_Clave")},
+        {Parametros.EMP_PttosNivelSubLineaenCuenta, QStringLiteral("SLI_Clave")},
+        {Parametros.EMP_PttosNivelSubSubLineaenCuenta, QStringLiteral("SSL_Clave")},
+        {Parametros.EMP_PttosNivelSubSubSubLineaenCuenta, QStringLiteral("SSS_Clave")}};
+    for (const auto& [nivel, campo] : niveles)
+        if (nivel > 0) cuenta.insert(nivel, segmentoDeNivel(producto.value(campo), nivel));
+    if (departamento && Parametros.EMP_PttosNivelDeptoenCuenta > 0)
+        cuenta.insert(Parametros.EMP_PttosNivelDeptoenCuenta,
+                      segmentoDeNivel(departamento->trimmed(), Parametros.EMP_PttosNivelDeptoenCuenta));
+    QString partida;
+    const int clasificacion = Parametros.EMP_PttosNivelPartidaenCuenta;
+    if (clasificacion >= 1 && clasificacion <= 4) {
+        const auto& [nivel, campo] = niveles.at(clasificacion - 1);
+        partida = segmentoDeNivel(producto.value(campo), nivel);
+    }
+    cuenta.insert(1, ModContabilidad::PrimerSegmentoDePartida(partida));
+    return cuenta;
+}
+
+// ---- Budget -----------------------------------------------------------------------------------------
+
+Presupuesto RevisaPresupuesto(const QString& cuenta, const QString& centro, bool& vaciaCentro)
+{
+    vaciaCentro = false;
+    // The budget rows of the account itself (its code and whatever hangs below it).
+    auto deCuenta = [&] {
+        return hayFilaContable(QStringLiteral("SELECT PCTAS FROM \"Presupuestos\" WHERE PCTAS LIKE ? ESCAPE '\\' AND "
+                                              "PPREG = 'S'"),
+                               {sms::PatronInicio(cuenta)});
+    };
+    auto deCuentaYCentro = [&] {
+        return hayFilaContable(QStringLiteral("SELECT PCTAS FROM \"Presupuestos Adicionales\" WHERE PCTAS LIKE ? ESCAPE "
+                                              "'\\' AND PCONTAD = ? AND PPREG = 'S'"),
+                               {sms::PatronInicio(cuenta), centro});
+    };
+    const bool sinPresupuesto = Parametros.EMP_CapturarSolicitudesSinPresupuesto;
+    auto faltaCuenta = [&] {
+        if (sinPresupuesto) return Presupuesto::Hay;
+        MsgBox(QStringLiteral("NO EXISTE PRESUPUESTO para la cuenta ") + cuenta, vbExclamation,
+               QStringLiteral("PRESUPUESTO"));
+        return Presupuesto::FaltaCuenta;
+    };
+    auto faltaCentro = [&] {
+        if (sinPresupuesto) return Presupuesto::Hay;
+        MsgBox(QStringLiteral("No existe presupuesto para el CENTRO DE COSTO ") + centro + QStringLiteral(" y la CUENTA ") +
+                   cuenta + QStringLiteral(", Verifique..."),
+               vbCritical, QStringLiteral("CENTRO DE COSTO"));
+        return Presupuesto::FaltaCentro;
+    };
+    if (Parametros.EMP_PttosValidarSoloCuenta && !deCuenta()) return faltaCuenta();
+    if (Parametros.EMP_PttosValidarCuentayCCosto && !centro.isEmpty() && !deCuentaYCentro()) return faltaCentro();
+    if (Parametros.EMP_PttosValidarMixto) {
+        if (ModContabilidad::CuentaUsaCCosto(cuenta)) {
+            if (!centro.isEmpty() && !deCuentaYCentro()) return faltaCentro();
+        } else {
+            vaciaCentro = true;
+            if (!deCuenta()) return faltaCuenta();
+        }
+    }
+    return Presupuesto::Hay;
+}
+
+bool CuentaUnica(const QString& cuenta)
+{
+    return ModContabilidad::EnConexionContable(
+        [&] {
+            const db::Recordset rs = gCnnContable.execute(
+                QStringLiteral("SELECT COUNT(*) AS Cuantos FROM CUENTAS WHERE CCTAS LIKE ? ESCAPE '\\'"),
+                {sms::PatronInicio(cuenta)});
+            return !rs.eof() && rs.value(0).toLongLong() == 1;
+        },
+        false);
+}
+
+bool CentroDelRenglon(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon)
+{
+    if (ModContabilidad::CuentaUsaCCosto(CodigoRenglon(FG, col, renglon, ModContabilidad::tipoCuenta)))
+        return ModContabilidad::EsUltimoNivel(CodigoRenglon(FG, col, renglon, ModContabilidad::tipoCCosto),
+                                              ModContabilidad::tipoCCosto);
+    for (int i = 0; col.ccosto >= 0 && i < col.nivelesCCosto; ++i)
+        FG.setTextMatrix(renglon, col.ccosto + i, QString());
+    return true;
+}
+
+// ---- Goal progress and process date ------------------------------------------------------------------
+
+bool AvanceTrimestralPendiente(const QDate& fecha, const QString& centro, const QString& titulo)
+{
+    const int bloqueo = Parametros.PAR_TrimBlock;
+    if (!Parametros.EMP_UsaMetas || bloqueo < 2 || bloqueo > 4 || !fecha.isValid()) return false;
+    if ((fecha.month() + 2) / 3 != bloqueo) return false;
+    const bool pendiente =
+        !gCnn.execute(QStringLiteral("SELECT MET_Clave FROM PPT_Metas WHERE MET_CCostos = ? AND MET_AvanceTrim%1 = 0")
+                          .arg(bloqueo - 1),
+                      {centro.trimmed()})
+             .eof();
+    if (pendiente)
+        MsgBox(QStringLiteral("Es necesario capturar el avance trimestral de las metas de este centro de costos para "
+                              "poder continuar con el proceso de requisiciones."),
+               vbInformation, titulo);
+    return pendiente;
+}
+
+bool FechaAntesDeProceso(const QDate& fecha)
+{
+    if (!fecha.isValid() || gFechaProceso.date() <= fecha) return false;
+    MsgBox(QStringLiteral("La fecha mínima de proceso es menor a la indicada en el documento. "), vbQuestion);
+    return true;
+}
+
+// ---- Totals -------------------------------------------------------------------------------------------
+
+Decimal TasaImpuesto(const QString& codigo)
+{
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT I.TII_Porcentaje FROM GEN_Producto P INNER JOIN GEN_TipoImpuesto I ON I.TII_Clave = "
+                       "P.TII_Clave WHERE P.PRD_Codigo = ?"),
+        {codigo});
+    return rs.eof() ? Decimal(0) : rGenerales::ValDecimal(rs.value(0));
+}
+
+void AjustaCentavo(Decimal& base, Decimal& impuesto)
+{
+    if (impuesto.isZero()) return;
+    const int c = sms::centavos(base + impuesto);
+    const Decimal centavo = *Decimal::parse(u"0.01");
+    if (c == 1) impuesto -= centavo;
+    if (c == 99) impuesto += centavo;
+}
+
+Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const ColumnasSolicitud& col, bool ajustaRenglones,
+                       const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo)
+{
+    Decimal subtotal, impuestos;
+    QHash<QString, Decimal> tasas; // each product's rate read once per recalculation
+    for (int r = 1; r < FG.Rows(); ++r) {
+        const QString codigo = FG.TextMatrix(r, 0).trimmed();
+        if (codigo.isEmpty()) continue;
+        const Decimal cantidad = sms::Importe(FG.TextMatrix(r, col.cantidad));
+        const Decimal precio = sms::Importe(FG.TextMatrix(r, col.precio));
+        const Decimal importe = cantidad * precio;
+        const std::optional<Decimal> fijo = impuestoFijo ? impuestoFijo(r) : std::nullopt;
+        Decimal tasa;
+        if (!fijo) {
+            auto t = tasas.constFind(codigo);
+            if (t == tasas.cend()) t = tasas.insert(codigo, TasaImpuesto(codigo));
+            tasa = *t;
+        }
+        Decimal impuesto = fijo ? *fijo
+                                : tasa > Decimal(0) ? rGenerales::Redondea2(importe * tasa / Decimal(100)) : Decimal(0);
+        FG.setTextMatrix(r, col.cantidad, sms::formato(cantidad, "#,##0.00"));
+        FG.setTextMatrix(r, col.precio, sms::formato(precio, mascaraPrecio));
+        Decimal base = importe;
+        if (ajustaRenglones) {
+            impuesto = rGenerales::Redondea2(impuesto);
+            base = rGenerales::Redondea2(importe - impuesto);
+            AjustaCentavo(base, impuesto);
+            base = base + impuesto;
+        }
+        FG.setTextMatrix(r, col.impuesto, impuesto.toString(2));
+        FG.setTextMatrix(r, col.importe, sms::formato(base, "#,##0.00"));
+        subtotal += sms::Importe(FG.TextMatrix(r, col.importe));
+        impuestos += impuesto;
+    }
+    Totales t{rGenerales::Redondea2(subtotal), rGenerales::Redondea2(impuestos)};
+    AjustaCentavo(t.subtotal, t.impuesto);
+    c.FijaTexto(QStringLiteral("lblSUBTOTAL"), sms::formato(t.subtotal, "###,###.#0"));
+    c.FijaTexto(QStringLiteral("lblIMPUESTO"), sms::formato(t.impuesto, "###,###.#0"));
+    c.FijaTexto(QStringLiteral("lblTOTAL"), sms::formato(t.subtotal + t.impuesto, "###,###.#0"));
+    return t;
+}
+
+// ---- Folding at save ------------------------------------------------------------------------------------
+
+void AgrupaRenglones(RejillaDocumento& FG, const ColumnasSolicitud& col, int& capturados, int renglonesMinimos)
+{
+    // Rows charged alike share one key: product, goal, activity, the account's and cost centre's
+    // segments and the price. The first row of a key takes the quantities of the later ones,
+    // which go; one pass, so a long document folds as fast as a short one.
+    QHash<QString, int> primera;
+    QList<int> quitar;
+    QHash<int, Decimal> cantidades;
+    for (int r = 1; r < FG.Rows(); ++r) {
+        const QString codigo = FG.TextMatrix(r, 0).trimmed();
+        if (codigo.isEmpty() || FG.TextMatrix(r, col.esprse) != QLatin1String("True")) continue;
+        QStringList partes{codigo};
+        for (int k : {col.meta, col.actividad})
+            if (k >= 0) partes << FG.TextMatrix(r, k).trimmed();
+        for (int k = col.cuenta; k <= col.ultimoCCosto(); ++k)
+            partes << FG.TextMatrix(r, k).trimmed();
+        partes << sms::Importe(FG.TextMatrix(r, col.precio)).toString();
+        const QString llave = partes.join(QChar(0x1f));
+        const Decimal cantidad = sms::Importe(FG.TextMatrix(r, col.cantidad));
+        const auto p = primera.constFind(llave);
+        if (p == primera.cend()) {
+            primera.insert(llave, r);
+            cantidades.insert(r, cantidad);
+        } else {
+            cantidades[*p] += cantidad;
+            quitar << r;
+        }
+    }
+    if (quitar.isEmpty()) return;
+    for (auto it = cantidades.cbegin(); it != cantidades.cend(); ++it)
+        if (it.value() != sms::Importe(FG.TextMatrix(it.key(), col.cantidad)))
+            FG.setTextMatrix(it.key(), col.cantidad, it.value().toString());
+    const int antes = capturados;
+    for (auto r = quitar.crbegin(); r != quitar.crend(); ++r) {
+        FG.RemoveItem(*r);
+        if (*r <= antes) --capturados;
+    }
+    while (FG.Rows() < renglonesMinimos + 1)
+        FG.AddItem();
+}
+
+} // namespace talvero::RenglonesCaptura

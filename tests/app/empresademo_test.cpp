@@ -1,0 +1,157 @@
+// The demo company a clerk finds after scripts/prepare-demo.sh, made by talvero_makedemo's own
+// routine: its user has the cost centres its requests are written under, and they are postable
+// centres of its accounting; the warehouse supervisor has a passcode; each destination's alternate
+// item is a postable account with a budget; invoices are captured and suppliers' tax ids
+// checked, and every supplier has one; every captured requisition can be processed (its lines
+// carry accounts and cost centres of the accounting).
+#include "demo_prueba.h"
+
+#include "catalogs/proveedores.h"
+#include "core/sesion/clavesupervisor.h"
+#include "core/servicios/menumodulo.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+class EmpresaDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetSession();
+        demo = std::make_unique<DemoPrueba>();
+        cnn.open(demo->info());
+        conta.open(demo->infoContable());
+    }
+    void TearDown() override
+    {
+        cnn.close();
+        conta.close();
+        demo.reset();
+        resetSession();
+    }
+    // A postable code of the accounting database: an account (CUENTAS) or a cost centre.
+    bool postable(const QString& tabla, const QString& columna, const QString& codigo)
+    {
+        db::Recordset rs = conta.execute(
+            QStringLiteral("SELECT NIVELA FROM %1 WHERE %2 = ?").arg(tabla, columna), {codigo});
+        return !rs.eof() && rs.value(0).toInt() == 1;
+    }
+    bool cuentaPostable(const QString& codigo) { return postable(QStringLiteral("CUENTAS"), QStringLiteral("CCTAS"), codigo); }
+    bool centroPostable(const QString& codigo)
+    {
+        return postable(QStringLiteral("\"Centros de Costo\""), QStringLiteral("CCTO_CVE"), codigo);
+    }
+
+    std::unique_ptr<DemoPrueba> demo;
+    db::Connection cnn;
+    db::Connection conta;
+};
+
+TEST_F(EmpresaDemoTest, ItsUserWritesRequestsUnderCentresItMayUse)
+{
+    db::Recordset usuario = cnn.execute(
+        QStringLiteral("SELECT Usuario_CCostos FROM AU_Usuario WHERE Usuario_Nombre = ?"), {EmpresaDemo::kUsuario});
+    ASSERT_FALSE(usuario.eof());
+    const QStringList lista = MenuModulo::NzTexto(usuario.value(0)).split(u'&');
+    const QSet<QString> centros(lista.begin(), lista.end());
+    // The header of a request builds its centre from the department: function, directorate and
+    // department (each padded to its segment of "XX XX XXX"); the budget is checked by account
+    // and cost centre, so the header shows and checks that centre.
+    EXPECT_EQ(MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT EMP_PttosValidarCuentayCCosto FROM GEN_Empresa"))
+                                      .value(0)),
+              1);
+    int departamentos = 0;
+    for (db::Recordset rs = cnn.execute(QStringLiteral(
+             "SELECT DYD_ClaveDire, DYD_ClaveDepa, DYD_Funcion FROM GEN_DirecDepa WHERE DYD_ClaveDepa > 0"));
+         !rs.eof(); rs.moveNext(), ++departamentos) {
+        const QString centro = QStringLiteral("%1 %2 %3")
+                                   .arg(rs.value(2).toInt(), 2, 10, QChar(u'0'))
+                                   .arg(rs.value(0).toInt(), 2, 10, QChar(u'0'))
+                                   .arg(rs.value(1).toInt(), 3, 10, QChar(u'0'));
+        EXPECT_TRUE(centroPostable(centro)) << centro.toStdString();
+        EXPECT_TRUE(centros.contains(centro)) << centro.toStdString();
+    }
+    EXPECT_EQ(departamentos, 3);
+    // The stored requests name their department's centre in the header, as a saved one does.
+    int solicitudes = 0;
+    for (db::Recordset rs = cnn.execute(QStringLiteral(
+             "SELECT S.SMSC_Consecutivo, S.SMSC_CentroCosto, D.DYD_Funcion, D.DYD_ClaveDire, D.DYD_ClaveDepa FROM "
+             "COM_SolicMaterialC S JOIN GEN_DirecDepa D ON D.DYD_ClaveDire = S.DYD_ClaveDire AND "
+             "D.DYD_ClaveDepa = S.DYD_ClaveDepa"));
+         !rs.eof(); rs.moveNext(), ++solicitudes)
+        EXPECT_EQ(MenuModulo::NzTexto(rs.value(1)), QStringLiteral("%1 %2 %3")
+                                                        .arg(rs.value(2).toInt(), 2, 10, QChar(u'0'))
+                                                        .arg(rs.value(3).toInt(), 2, 10, QChar(u'0'))
+                                                        .arg(rs.value(4).toInt(), 3, 10, QChar(u'0')))
+            << rs.value(0).toInt();
+    EXPECT_GE(solicitudes, 4);
+}
+
+TEST_F(EmpresaDemoTest, ItsWarehouseSupervisorHasAPasscode)
+{
+    gCnn.open(demo->info());
+    gEmpClave = 1;
+    EXPECT_TRUE(HayClaveSupervisor());
+    EXPECT_TRUE(ComparaClaveSupervisor(EmpresaDemo::kClaveSupervisor));
+    EXPECT_FALSE(ComparaClaveSupervisor(QStringLiteral("otra")));
+}
+
+TEST_F(EmpresaDemoTest, DestinationsNamePostableAccountsWithABudget)
+{
+    int destinos = 0;
+    for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT INV_DestinoPartidaAlterna FROM INV_DestinosPartidas"));
+         !rs.eof(); rs.moveNext(), ++destinos) {
+        const QString cuenta = MenuModulo::NzTexto(rs.value(0)).trimmed();
+        EXPECT_TRUE(cuentaPostable(cuenta)) << cuenta.toStdString();
+        EXPECT_FALSE(conta.execute(QStringLiteral("SELECT 1 FROM \"Presupuestos Adicionales\" WHERE PCTAS = ?"), {cuenta})
+                         .eof())
+            << cuenta.toStdString();
+    }
+    EXPECT_GE(destinos, 3);
+}
+
+TEST_F(EmpresaDemoTest, InvoicesAreCapturedAndEverySupplierHasATaxId)
+{
+    db::Recordset p = cnn.execute(
+        QStringLiteral("SELECT PAR_CapturaFacturas, PAR_RFCProveedor FROM GEN_Empresa_Parametros WHERE "
+                       "PAR_ClaveEmpresa = 1"));
+    ASSERT_FALSE(p.eof());
+    EXPECT_EQ(p.value(0).toInt(), 1);
+    EXPECT_EQ(p.value(1).toInt(), 1);
+    // Each tax id passes the check the supplier window makes (its check digit included).
+    ScriptedUi ui;
+    ScopedUi instalada(&ui);
+    for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT PRO_Clave, PRO_RFC FROM GEN_Proveedor WHERE PRO_Clave > 0"));
+         !rs.eof(); rs.moveNext()) {
+        QString rfc = MenuModulo::NzTexto(rs.value(1)).trimmed();
+        EXPECT_GE(rfc.size(), 12) << rs.value(0).toInt();
+        EXPECT_TRUE(Proveedores::VerificaRFC(rfc)) << rs.value(0).toInt();
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    // The receipts carry their invoices.
+    EXPECT_EQ(cnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra C WHERE NOT EXISTS (SELECT 1 FROM "
+                                         "CXP_DetalleFacturas F WHERE F.CXP_Tipo = 1 AND F.CXP_Folio = C.CEC_Folio)"))
+                  .value(0)
+                  .toInt(),
+              0);
+}
+
+TEST_F(EmpresaDemoTest, CapturedRequisitionsCarryAccountsTheirProcessingAccepts)
+{
+    int lineas = 0;
+    for (db::Recordset rs = cnn.execute(QStringLiteral(
+             "SELECT D.CRQ_Folio, D.DRQ_Cuenta, D.DRQ_CCosto FROM INV_DetalleRequisicion D INNER JOIN "
+             "INV_CuerpoRequisicion C ON C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND "
+             "C.CRQ_Folio = D.CRQ_Folio WHERE C.CRQ_Estatus = ''"));
+         !rs.eof(); rs.moveNext(), ++lineas) {
+        EXPECT_TRUE(cuentaPostable(MenuModulo::NzTexto(rs.value(1)))) << rs.value(0).toInt();
+        EXPECT_TRUE(centroPostable(MenuModulo::NzTexto(rs.value(2)))) << rs.value(0).toInt();
+    }
+    EXPECT_GE(lineas, 2);
+}
+
+} // namespace
+} // namespace talvero::test

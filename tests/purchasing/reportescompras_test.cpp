@@ -1,0 +1,393 @@
+// The purchasing reports' frame and windows on both engines, over three orders of March 2026:
+// 501 (type 1, three lines of 100, 200 and 300.50 on accounts 5121 001 001, 5121 002 001 and
+// 5121 004 007), 502 (type 2, one line of 50) and 503 (type 1, cancelled, 999). The frame's rules
+// as a table of cases; the type report printing an order of three lines once with its sum; the
+// refusals and the nothing-found path that start no job; the busy flag; and the windows opened
+// from their menu keys and driven by keyboard into the print preview.
+#include "ordencompra_fixture.h"
+
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/printer.h"
+#include "core/platform/ui.h"
+#include "core/ui/frmvistaprevia.h"
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "purchasing/reportescompras.h"
+#include "purchasing/ui/registro_compras.h"
+#include "purchasing/ui/ventanareportecompras.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+namespace RC = ReportesCompras;
+
+class ReportesComprasTest : public OrdenCompraTest {
+protected:
+    void SetUp() override
+    {
+        OrdenCompraTest::SetUp();
+        orden(501, 1, QDateTime(QDate(2026, 3, 10), QTime(10, 30)), QString());
+        linea(501, 1, QStringLiteral("100"), QStringLiteral("5121 001 001"));
+        linea(501, 2, QStringLiteral("200"), QStringLiteral("5121 002 001"));
+        linea(501, 3, QStringLiteral("300.50"), QStringLiteral("5121 004 007"));
+        orden(502, 2, QDateTime(QDate(2026, 3, 11), QTime(9, 0)), QString());
+        linea(502, 1, QStringLiteral("50"), QStringLiteral("5121 001 001"));
+        orden(503, 1, QDateTime(QDate(2026, 3, 12), QTime(9, 0)), QStringLiteral("C"));
+        linea(503, 1, QStringLiteral("999"), QStringLiteral("5121 001 001"));
+        ui.clear();
+        sPrinter().setSalida([this](const PrintJob& trabajo) { trabajos << trabajo; });
+    }
+    void TearDown() override
+    {
+        sPrinter().setSalida({});
+        OrdenCompraTest::TearDown();
+    }
+    static void orden(qint32 folio, int tipo, const QDateTime& fecha, const QString& estatus)
+    {
+        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
+                                    "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC, "
+                                    "SMSC_Tipo1SolMA, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, 1, 1001, 77, 1, 1, ?, ?, 10, 10201)"),
+                     {folio, fecha, estatus.isNull() ? QStringLiteral("") : estatus, tipo});
+    }
+    static void linea(qint32 folio, int renglon, const QString& total, const QString& cuenta)
+    {
+        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
+                                    "SMSD_Descripcion, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, "
+                                    "ORDC_Total, DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos) VALUES (?, ?, "
+                                    "'01 02 003 0005', 'CABLE THW CAL. 14', 1, ?, ?, 0, ?, 1, ?, '01 02 03')"),
+                     {folio, renglon, total, total, total, cuenta});
+    }
+    static RC::Filtros marzo()
+    {
+        RC::Filtros f;
+        f.fechaIni = QStringLiteral("01/03/2026");
+        f.fechaFin = QStringLiteral("31/03/2026");
+        f.tipos = {1, 2, 3, 4, 5};
+        f.ahora = QDateTime(QDate(2026, 4, 2), QTime(8, 15, 0));
+        return f;
+    }
+    QString todo() const
+    {
+        QStringList paginas;
+        for (const PrintJob& t : trabajos)
+            for (int p = 1; p <= t.pages.size(); ++p) paginas << t.pageText(p);
+        return paginas.join(u'\n');
+    }
+
+    QList<PrintJob> trabajos;
+};
+
+TEST_F(ReportesComprasTest, DateRangesOpenEachWindowsWay)
+{
+    const QDate hoy(2026, 4, 2);
+    struct Caso {
+        RC::RangoFechas regla;
+        QString inicio, fin;
+        bool conRango;
+        QDate desde, hasta;
+    } casos[] = {
+        {RC::RangoFechas::Abierto, {}, {}, true, QDate(1899, 1, 1), QDate(2099, 12, 31)},
+        {RC::RangoFechas::Abierto, QStringLiteral("31/12/1999"), QStringLiteral("05/03/2026"), true, QDate(1899, 1, 1),
+         QDate(2026, 3, 5)},
+        {RC::RangoFechas::Abierto, QStringLiteral("02/03/2026"), QStringLiteral("abc"), true, QDate(2026, 3, 2),
+         QDate(2099, 12, 31)},
+        {RC::RangoFechas::Desde1900, {}, {}, true, QDate(1900, 1, 1), hoy},
+        {RC::RangoFechas::SoloConInicio, {}, QStringLiteral("05/03/2026"), false, {}, {}},
+        {RC::RangoFechas::SoloConInicio, QStringLiteral("02/03/2026"), {}, true, QDate(2026, 3, 2), hoy},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.inicio + u'|' + c.fin).toStdString());
+        QDate desde, hasta;
+        EXPECT_EQ(RC::Rango(c.regla, c.inicio, c.fin, hoy, desde, hasta), c.conRango);
+        if (c.conRango) {
+            EXPECT_EQ(desde, c.desde);
+            EXPECT_EQ(hasta, c.hasta);
+        }
+    }
+}
+
+TEST_F(ReportesComprasTest, SegmentBoxesFillTheirListsAndFilterTheirSlices)
+{
+    EXPECT_EQ(RC::RellenaSegmento(QStringLiteral("1-3,7"), 3), QStringLiteral("001-003,007"));
+    EXPECT_EQ(RC::RellenaSegmento(QString(), 3), QString());
+    // Masks 4-3-3 (the company's accounts) and 2-3 (a shorter structure read over the same codes).
+    struct Caso {
+        QStringList cajas;
+        QList<int> niveles;
+        QList<int> renglones; // the lines of order 501 that pass
+    } casos[] = {
+        {{QString(), QStringLiteral("1-2")}, {4, 3, 3}, {1, 2}},
+        {{QString(), QStringLiteral("4-1")}, {4, 3, 3}, {1, 2, 3}}, // reversed bounds
+        {{QString(), QStringLiteral("2-2")}, {4, 3, 3}, {2}},       // equal bounds
+        {{QStringLiteral("5121"), QString(), QStringLiteral("1,7")}, {4, 3, 3}, {1, 2, 3}},
+        {{QString(), QStringLiteral("1"), QStringLiteral("7")}, {4, 3, 3}, {}},
+        {{QStringLiteral("51"), QStringLiteral("1")}, {2, 3}, {}},
+        {{QStringLiteral("51"), QString()}, {2, 3}, {1, 2, 3}},
+        {{QStringLiteral("50-49"), QString()}, {2, 3}, {}},
+        {{QString(), QString()}, {2, 3}, {1, 2, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cajas.join(u'|').toStdString());
+        QVariantList valores{501};
+        const QString condicion = RC::CondicionSegmentos(valores, QStringLiteral("SMSD_Cuenta"), c.cajas, c.niveles);
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT ORDC_Renglon FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ?") +
+                (condicion.isEmpty() ? QString() : QStringLiteral(" AND ") + condicion) +
+                QStringLiteral(" ORDER BY ORDC_Renglon"),
+            valores);
+        QList<int> renglones;
+        for (; !rs.eof(); rs.moveNext()) renglones << rs.value(0).toInt();
+        EXPECT_EQ(renglones, c.renglones);
+    }
+}
+
+TEST_F(ReportesComprasTest, NoTypeTickedIsRefusedWithTheFirstTypeTickedAgain)
+{
+    RC::Filtros f = marzo();
+    f.tipos.clear();
+    RC::Marco marco;
+    EXPECT_EQ(marco.Imprime(RC::Reporte::TipoGlobal, gCnn, f, sPrinter()), RC::Resultado::Rechazado);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe de seleccionar al menos UN TIPO DE SOLICITUD, Verifique...")});
+    EXPECT_EQ(f.tipos, QList<int>{1});
+    EXPECT_TRUE(trabajos.isEmpty());
+}
+
+TEST_F(ReportesComprasTest, TheTypeReportPrintsAnOrderOfThreeLinesOnceWithTheirSum)
+{
+    RC::Filtros f = marzo();
+    RC::Marco marco;
+    ASSERT_EQ(marco.Imprime(RC::Reporte::TipoGlobal, gCnn, f, sPrinter()), RC::Resultado::Impreso)
+        << ui.messages().join(u'|').toStdString();
+    ASSERT_EQ(trabajos.size(), 1);
+    const QString texto = todo();
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELACION DE ORDENES DE COMPRA POR TIPO GLOBAL")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("JUEVES")) || texto.contains(QStringLiteral("JUE"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("08:15:00")));
+    EXPECT_EQ(texto.count(QStringLiteral("   501 ")), 1) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("600.50")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("OPERACIÓN"))); // the directorate's name
+    EXPECT_TRUE(texto.contains(QStringLiteral("   502 ")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("   503 "))); // cancelled
+    EXPECT_FALSE(texto.contains(QStringLiteral("999.00")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("650.50"))); // both orders
+    // Only type 2: order 501 is left out.
+    trabajos.clear();
+    f.tipos = {2};
+    ASSERT_EQ(marco.Imprime(RC::Reporte::TipoGlobal, gCnn, f, sPrinter()), RC::Resultado::Impreso);
+    EXPECT_FALSE(todo().contains(QStringLiteral("   501 ")));
+    EXPECT_TRUE(todo().contains(QStringLiteral("   502 ")));
+}
+
+TEST_F(ReportesComprasTest, NothingFoundShowsTheMessageAndStartsNoJob)
+{
+    const RC::Reporte reportes[] = {RC::Reporte::TipoGlobal, RC::Reporte::GlobalTipoDireccion,
+                                    RC::Reporte::GlobalDireccion, RC::Reporte::BitacoraOrdenes,
+                                    RC::Reporte::SurtidoOrdenes, RC::Reporte::NoLiberadas};
+    for (RC::Reporte r : reportes) {
+        SCOPED_TRACE(int(r));
+        ui.clear();
+        RC::Filtros f = marzo();
+        f.fechaIni = f.fechaFin = QStringLiteral("01/02/2026");
+        RC::Marco marco;
+        EXPECT_EQ(marco.Imprime(r, gCnn, f, sPrinter()), RC::Resultado::SinDatos);
+        EXPECT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(trabajos.isEmpty());
+    }
+}
+
+TEST_F(ReportesComprasTest, APressWhileAReportPrintsStartsNothing)
+{
+    RC::Marco marco;
+    RC::Resultado segunda = RC::Resultado::Impreso;
+    sPrinter().setSalida([&](const PrintJob& trabajo) {
+        trabajos << trabajo;
+        RC::Filtros otra = marzo();
+        segunda = marco.Imprime(RC::Reporte::TipoGlobal, gCnn, otra, sPrinter());
+    });
+    RC::Filtros f = marzo();
+    EXPECT_EQ(marco.Imprime(RC::Reporte::TipoGlobal, gCnn, f, sPrinter()), RC::Resultado::Impreso);
+    EXPECT_EQ(segunda, RC::Resultado::Ocupado);
+    EXPECT_EQ(trabajos.size(), 1);
+    EXPECT_FALSE(marco.Ocupado());
+}
+
+TEST_F(ReportesComprasTest, TheSupplyListingPrintsEveryOrderLineOnce)
+{
+    RC::Filtros f = marzo();
+    RC::Marco marco;
+    ASSERT_EQ(marco.Imprime(RC::Reporte::SurtidoOrdenes, gCnn, f, sPrinter(), true), RC::Resultado::Impreso)
+        << ui.messages().join(u'|').toStdString();
+    const QString texto = todo();
+    EXPECT_TRUE(texto.contains(QStringLiteral("501")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("502")));
+    EXPECT_EQ(texto.count(QStringLiteral("CABLE THW")), texto.contains(QStringLiteral("503")) ? 5 : 4)
+        << texto.toStdString();
+}
+
+// ---- The windows, from their menu keys ------------------------------------------------------------
+
+class VentanasReportesComprasTest : public ReportesComprasTest {
+protected:
+    void SetUp() override
+    {
+        ReportesComprasTest::SetUp();
+        sPrinter().setSalida({});
+        Despachador::QuitaAbridores();
+        Despachador::RegistraVentanasCompras();
+        mdi = new QMdiArea(&principal);
+        principal.setCentralWidget(mdi);
+        principal.resize(1000, 700);
+        instalaSalidasDeImpresion(&principal);
+        principal.show();
+        principal.activateWindow();
+        QApplication::setActiveWindow(&principal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+        Despachador::FijaVentanaPrincipal(&principal, mdi);
+    }
+    void TearDown() override
+    {
+        for (FrmVistaPrevia* v : principal.findChildren<FrmVistaPrevia*>()) v->close();
+        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+        Despachador::QuitaAbridores();
+        ReportesComprasTest::TearDown();
+    }
+    VentanaReporteCompras* abre(const char* clave)
+    {
+        Despachador::EjecutaOpcion(QString::fromLatin1(clave));
+        QTest::qWait(50);
+        if (mdi->subWindowList().isEmpty()) return nullptr;
+        return qobject_cast<VentanaReporteCompras*>(mdi->subWindowList().last()->widget());
+    }
+    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, k, m);
+        QApplication::processEvents();
+    }
+    static void escribe(const QString& texto)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(foco, texto);
+    }
+    static QString foco()
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w->objectName() : QStringLiteral("(nada)");
+    }
+    QString vista() const
+    {
+        const QList<FrmVistaPrevia*> vistas = principal.findChildren<FrmVistaPrevia*>();
+        if (vistas.isEmpty()) return {};
+        QStringList paginas;
+        const PrintJob& t = vistas.last()->trabajo();
+        for (int p = 1; p <= t.pages.size(); ++p) paginas << t.pageText(p);
+        return paginas.join(u'\n');
+    }
+
+    QMainWindow principal;
+    QMdiArea* mdi = nullptr;
+};
+
+TEST_F(VentanasReportesComprasTest, TheTypeReportIsTypedAndPrintedByKeyboard)
+{
+    VentanaReporteCompras* w = abre("ReportesCOMPRAS2");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("SRepxTipoGLOBAL"));
+    // The print button takes the focus after the window's own first field, once the event loop
+    // has shown it: a loaded machine may need longer than the opening pause.
+    (void)QTest::qWaitFor([] { return foco() == QStringLiteral("btnIMPRIMIR"); }, 3000);
+    EXPECT_EQ(foco(), QStringLiteral("btnIMPRIMIR"));
+    // Esc on Imprimir goes back to the end date; the dates are typed.
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(foco(), QStringLiteral("txtFechaFIN"));
+    escribe(QStringLiteral("31/03/2026"));
+    w->filtro->txtFechaINI->setFocus();
+    escribe(QStringLiteral("01/03/2026"));
+    tecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList());
+    const QString texto = vista();
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELACION DE ORDENES DE COMPRA POR TIPO GLOBAL"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("   501 ")), 1);
+    EXPECT_TRUE(texto.contains(QStringLiteral("600.50")));
+}
+
+TEST_F(VentanasReportesComprasTest, FiveClearTypeBoxesGiveTheMessageAndTheFirstComesBackTicked)
+{
+    VentanaReporteCompras* w = abre("ReportesCOMPRAS2");
+    ASSERT_NE(w, nullptr);
+    for (QCheckBox* c : w->filtro->Check1) {
+        c->setFocus();
+        tecla(Qt::Key_Space);
+        EXPECT_FALSE(c->isChecked());
+    }
+    tecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe de seleccionar al menos UN TIPO DE SOLICITUD, Verifique...")});
+    EXPECT_TRUE(w->filtro->Check1.value(1)->isChecked());
+    EXPECT_FALSE(w->filtro->Check1.value(2)->isChecked());
+    EXPECT_TRUE(principal.findChildren<FrmVistaPrevia*>().isEmpty());
+}
+
+TEST_F(VentanasReportesComprasTest, TheSupplyListingTakesItsOrderBoxAndPrints)
+{
+    VentanaReporteCompras* w = abre("ReportesCOMPRAS11");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("ReporteOrdenesCompra"));
+    w->filtro->txtFechaINI->setFocus();
+    escribe(QStringLiteral("01/03/2026"));
+    w->filtro->txtFechaFIN->setFocus();
+    escribe(QStringLiteral("31/03/2026"));
+    w->cajas.value(QStringLiteral("sText1_0"))->setFocus();
+    escribe(QStringLiteral("502"));
+    tecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList());
+    const QString texto = vista();
+    EXPECT_TRUE(texto.contains(QStringLiteral("502"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("501")));
+}
+
+TEST_F(VentanasReportesComprasTest, EveryReportWindowOpensFromItsKeyAndSalirClosesIt)
+{
+    const char* claves[] = {"ReportesCOMPRAS1", "ReportesCOMPRAS2", "ReportesCOMPRAS3", "ReportesCOMPRAS4",
+                            "ReportesCOMPRAS7", "ReportesCOMPRAS8", "ReportesCOMPRAS11", "ReportesCOMPRAS13",
+                            "mnuRepOrdenProveedor", "OCNOLIBERADAS", "OCCANCELADAS", "CANPRODUCTOSREP",
+                            "OCCONENTPRACIAL", "REPOCENTREGADO"};
+    for (const char* clave : claves) {
+        SCOPED_TRACE(clave);
+        VentanaReporteCompras* w = abre(clave);
+        ASSERT_NE(w, nullptr);
+        w->btnSALIR->Click();
+        QApplication::processEvents();
+        EXPECT_TRUE(mdi->subWindowList().isEmpty());
+    }
+}
+
+TEST_F(VentanasReportesComprasTest, TheDeliveredReportTakesItsListsAndPrintsTheChosenOrder)
+{
+    VentanaReporteCompras* w = abre("REPOCENTREGADO");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("frmRepOCEntregado"));
+    EXPECT_EQ(w->filtro->txtFechaINI, nullptr);
+    w->cajas.value(QStringLiteral("sText1_4"))->setFocus();
+    escribe(QStringLiteral("502-501"));
+    tecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList());
+    const QString texto = vista();
+    EXPECT_TRUE(texto.contains(QStringLiteral("501"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("502")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("503")));
+}
+
+} // namespace
+} // namespace talvero::test

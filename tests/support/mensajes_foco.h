@@ -1,0 +1,48 @@
+// A scripted Ui whose message boxes take the keyboard focus while they show, as real ones do:
+// the program's window loses it to another (modal) window and gets it back when the box
+// closes, so the controls see the same focus moves as under a real message box. Answers and
+// texts are those of ScriptedUi. After `limite` boxes it stops taking the focus: a loop of
+// messages that call each other through those focus moves then ends, and a test can count it.
+#pragma once
+
+#include "core/platform/ui.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace talvero::test {
+
+class UiQueTomaElFoco : public ScriptedUi {
+public:
+    explicit UiQueTomaElFoco(int limite = 12) : limite_(limite) {}
+
+    int msgBox(const QString& text, int style, const QString& title) override
+    {
+        const int respuesta = ScriptedUi::msgBox(text, style, title);
+        if (messages().size() > limite_) return respuesta;
+        QPointer<QWidget> activa = QApplication::activeWindow();
+        QWidget caja;
+        caja.setWindowTitle(title);
+        caja.setWindowModality(Qt::ApplicationModal);
+        caja.resize(200, 80);
+        caja.show();
+        caja.activateWindow();
+        QApplication::setActiveWindow(&caja);
+        caja.setFocus(Qt::ActiveWindowFocusReason);
+        QApplication::processEvents();
+        caja.hide();
+        QApplication::processEvents();
+        if (activa) {
+            activa->activateWindow();
+            QApplication::setActiveWindow(activa);
+            QApplication::processEvents();
+        }
+        return respuesta;
+    }
+
+private:
+    int limite_;
+};
+
+} // namespace talvero::test
