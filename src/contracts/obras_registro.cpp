@@ -30,6 +30,7 @@ void RegistroObra::Abre()
 {
     CargarComboTipo();
     pantalla.dato[15].clear();
+    pantalla.barra.alta = true;
     pantalla.barra.baja = false;
     Alta();
 }

@@ -320,6 +320,7 @@ void VentanaObraUi::muestra()
     Barra->setUpBAJA(p.barra.baja);
     Barra->setUpCAMBIO(p.barra.cambio);
     Barra->setUpGUARDAR(p.barra.guardar);
+    Barra->setUpBUSCAR(false); // contracts are found by folio or number
     for (auto s : {&BtnBarra::setUpINICIO, &BtnBarra::setUpANTERIOR, &BtnBarra::setUpSIGUIENTE, &BtnBarra::setUpFIN,
                    &BtnBarra::setUpOTRO, &BtnBarra::setUpCERRAR})
         (Barra->*s)(true);
@@ -372,6 +373,7 @@ CorvifrmObrasXContrato::CorvifrmObrasXContrato(QWidget* parent) : VentanaObraUi(
 {
     setObjectName(QStringLiteral("CorvifrmObrasXContrato"));
     construye(nullptr);
+    lblFolioInterno->hide(); // no movements here
     // The type and fund are chosen from lists standing where their boxes stand.
     cboTipo = new QComboBox(this);
     cboTipo->setObjectName(QStringLiteral("cboTipo"));
