@@ -198,6 +198,7 @@ void VentanaObraUi::construye(QWidget* movimiento)
         cifras->addWidget(titulo(this, QString::fromUtf8(titulosPanel[i])), i / 2, (i % 2) * 2);
         cifras->addWidget(lblPanel[i], i / 2, (i % 2) * 2 + 1);
     }
+    cifras->setVerticalSpacing(2);
     p->addLayout(cifras, 5, 0, 1, 2);
 
     auto* informacion = new QGroupBox(QStringLiteral("Información:"), this);
@@ -216,11 +217,23 @@ void VentanaObraUi::construye(QWidget* movimiento)
     medio->addWidget(marcoPanel_, 3);
     medio->addWidget(informacion, 1);
     auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(8, 4, 8, 4);
+    todo->setSpacing(4);
     todo->addWidget(contrato);
     todo->addLayout(medio);
     if (movimiento) todo->addWidget(movimiento);
     todo->addStretch();
     todo->addWidget(Barra);
+    // The three frames kept tight, so the window with its movement frame and toolbar fits a
+    // 768-line screen under the main window's menu and toolbar.
+    for (QGridLayout* rejilla : {g, p, inf}) {
+        rejilla->setVerticalSpacing(2);
+        rejilla->setContentsMargins(8, 4, 8, 4);
+    }
+    if (movimiento) {
+        static_cast<QGridLayout*>(movimiento->layout())->setVerticalSpacing(2);
+        movimiento->layout()->setContentsMargins(8, 4, 8, 4);
+    }
 
     // Events every box answers alike: Enter confirms it and moves on; its hint while it has the
     // focus; leaving a box is its check.

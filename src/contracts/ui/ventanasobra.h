@@ -85,7 +85,7 @@ public:
     Obras::RegistroObra& Logica() { return logica_; }
     QComboBox* cboTipo = nullptr;
     QComboBox* cboFondo = nullptr;
-    QSize sizeHint() const override { return {1020, 640}; }
+    QSize sizeHint() const override { return {1020, 580}; }
 
 protected:
     void abre() override;
@@ -107,7 +107,7 @@ class CorvifrmObrasXContratoPagar : public VentanaObraUi {
 public:
     explicit CorvifrmObrasXContratoPagar(QWidget* parent = nullptr);
     Obras::PagoObra& Logica() { return logica_; }
-    QSize sizeHint() const override { return {1020, 700}; }
+    QSize sizeHint() const override { return {1020, 650}; }
 
 protected:
     void abre() override;
@@ -125,7 +125,7 @@ public:
     explicit CorvifrmObrasXContratoCambio(QWidget* parent = nullptr);
     Obras::CambioObra& Logica() { return logica_; }
     std::array<QCheckBox*, 3> CheckTipoCambio{};
-    QSize sizeHint() const override { return {1020, 700}; }
+    QSize sizeHint() const override { return {1020, 650}; }
 
 protected:
     void abre() override;
