@@ -171,6 +171,8 @@ void RegistroObra::AceptaDato(int i)
         return;
     }
     if ((i < 11 || i > 13) && (i < 17 || i > 19)) return;
+    // A box left empty confirms nothing: the supervision account may stay blank.
+    if (pantalla.dato[i].trimmed().isEmpty()) return;
     const bool supervision = i >= 17;
     const QString nombre = AceptaSegmentoCuenta(i);
     QString& etiqueta = supervision ? pantalla.nombreCuentaSupervision : pantalla.nombreCuenta;

@@ -66,6 +66,23 @@ TEST_F(ObrasTest, TheRegistrationChecksItsBoxesInOrderAndSaves)
     EXPECT_EQ(w.foco, QStringLiteral("txtFolio"));
 }
 
+TEST_F(ObrasTest, AnAccountBoxLeftEmptyPassesAndAnUnknownAccountIsEmptied)
+{
+    RegistroObra w;
+    w.Abre();
+    // The supervision account is optional: leaving its box empty keeps the clerk going.
+    w.foco.clear();
+    w.AceptaDato(17);
+    EXPECT_TRUE(w.foco.isEmpty());
+    // An account that does not exist is emptied, without a message, and typed again.
+    w.pantalla.dato[11] = QStringLiteral("9999");
+    ui.clear();
+    w.AceptaDato(11);
+    EXPECT_EQ(w.foco, QStringLiteral("txtDato(11)"));
+    EXPECT_TRUE(w.pantalla.dato[11].isEmpty());
+    EXPECT_TRUE(ui.messages().isEmpty());
+}
+
 TEST_F(ObrasTest, TheChangesWindowNamesItsKindFromTheTicks)
 {
     CambioObra w;

@@ -386,7 +386,9 @@ CorvifrmObrasXContrato::CorvifrmObrasXContrato(QWidget* parent) : VentanaObraUi(
 {
     setObjectName(QStringLiteral("CorvifrmObrasXContrato"));
     construye(nullptr);
-    lblFolioInterno->hide(); // no movements here
+    // No movement frame here.
+    lblFolioInterno->hide();
+    for (int i = 20; i < 26; ++i) txtDato[i]->hide();
     // The type and fund are chosen from lists standing where their boxes stand.
     cboTipo = new QComboBox(this);
     cboTipo->setObjectName(QStringLiteral("cboTipo"));
