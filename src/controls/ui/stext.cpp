@@ -423,4 +423,15 @@ void sText::sale(QWidget* destino, Qt::FocusReason razon)
     if (!pista_.isEmpty()) StatusHint::instance().clear();
 }
 
+void sText::EnMayusculas(QLineEdit* caja)
+{
+    QObject::connect(caja, &QLineEdit::textEdited, caja, [caja](const QString& texto) {
+        const QString mayus = texto.toUpper();
+        if (mayus == texto) return;
+        const int cursor = caja->cursorPosition();
+        caja->setText(mayus);
+        caja->setCursorPosition(cursor);
+    });
+}
+
 } // namespace talvero
