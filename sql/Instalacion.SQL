@@ -2141,40 +2141,132 @@ GO
 
 -- =============================================================================================
 -- Contracts: supplier contracts with the requests they cover, their amounts per cost centre and
--- their products
+-- their products; the road board's works let by contract, their investment types and funds, and
+-- the heading data of its expense report
 -- =============================================================================================
 
--- One row per supplier contract: CON_Tipo 0 by amount (per cost centre), 1 by product.
+-- One row per supplier contract, keyed by the number the clerk gives it (up to 8 digits):
+-- CON_Tipo 0 by amount (per cost centre), 1 by product. CON_FechaLib is the release date the
+-- clerk types, only kept and shown (1900-01-01 when none).
 CREATE TABLE COM_Contratos (
     CON_Folio INTEGER NOT NULL PRIMARY KEY,
     CON_Tipo SMALLINT NOT NULL DEFAULT 0,
-    CON_Proveedor INTEGER NOT NULL REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE
+    CON_Proveedor INTEGER NOT NULL REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    CON_Fecha TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    CON_Observaciones VARCHAR(255) NOT NULL DEFAULT '',
+    CON_FechaLib TIMESTAMP DEFAULT '1900-01-01 00:00:00'
 );
 
--- One row per material and service request a contract covers.
+-- One row per material and service request a contract covers, numbered 1, 2, ... in the order
+-- the contract lists them, with the request's date and observations as they were then.
 CREATE TABLE COM_ContratosDet (
     COD_Folio INTEGER NOT NULL REFERENCES COM_Contratos (CON_Folio) DEFERRABLE INITIALLY IMMEDIATE,
     COD_FolioSMS INTEGER NOT NULL REFERENCES COM_SolicMaterialC (SMSC_Consecutivo) DEFERRABLE INITIALLY IMMEDIATE,
+    COD_Renglon INTEGER NOT NULL DEFAULT 0,
+    COD_FechaSMS TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    COD_Observaciones VARCHAR(255) NOT NULL DEFAULT '',
     PRIMARY KEY (COD_Folio, COD_FolioSMS)
 );
 CREATE INDEX IX_COM_ContratosDet_Solicitud ON COM_ContratosDet (COD_FolioSMS);
 
--- The amount a contract assigns to a cost centre.
+-- The amount a contract by amount assigns to a cost centre (the code as the requests carry it).
 CREATE TABLE COM_ContratosCC (
     CCC_Folio INTEGER NOT NULL REFERENCES COM_Contratos (CON_Folio) DEFERRABLE INITIALLY IMMEDIATE,
     CCC_CentroCostos VARCHAR(50) NOT NULL,
     CCC_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CCC_Renglon INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (CCC_Folio, CCC_CentroCostos)
 );
 
--- The products of a contract with their agreed brand, delivery time and unit price.
+-- The products of a contract by product with their agreed brand, delivery time and unit price,
+-- the quantity the covered requests ask and what it comes to. Description, unit and brand are
+-- stored with every "," written as "^".
 CREATE TABLE COM_ContratosProd (
     COP_Folio INTEGER NOT NULL REFERENCES COM_Contratos (CON_Folio) DEFERRABLE INITIALLY IMMEDIATE,
     COP_Producto VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
     COP_Marca VARCHAR(50) NOT NULL DEFAULT '',
     COP_TiempoENT INTEGER NOT NULL DEFAULT 0,
     COP_PrecioUnitario NUMERIC(18,4) NOT NULL DEFAULT 0,
+    COP_Renglon INTEGER NOT NULL DEFAULT 0,
+    COP_DescripcionP VARCHAR(500) NOT NULL DEFAULT '',
+    COP_Cantidad NUMERIC(18,4) NOT NULL DEFAULT 0,
+    COP_UnidadM VARCHAR(30) NOT NULL DEFAULT '',
+    COP_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    COP_Impuesto NUMERIC(18,4) NOT NULL DEFAULT 0,
+    COP_Total NUMERIC(18,4) NOT NULL DEFAULT 0,
     PRIMARY KEY (COP_Folio, COP_Producto)
+);
+
+-- The road board's works let by contract. One row registers a contract (OBR_FolioInterno 0,
+-- kind 'ALTA', its amount in OBR_Importe); every later event of the contract is a further row
+-- of its folio, numbered 1, 2, ... whatever its kind: 'RE' reprogramming (a new execution
+-- period), 'RA' and 'RR' reprogramming with enlargement or reduction, 'AM' enlargement, 'RD'
+-- reduction, 'PG' advance or estimate payment (amounts in OBR_ImporteMOV, always positive).
+-- Rows are never deleted: a cancellation sets OBR_Estatus 'B'. A payment counts as exercised
+-- once its payment-order number (OBR_NoOrdendePago) is set. A contract number is unique among
+-- the active contract rows; a cancelled contract's number may be registered again.
+-- Accounts and cost centres are in their text form (segments joined by one blank); the
+-- residence and the program are cost-centre levels 1 and 2. "No date" is 1900-01-01.
+CREATE TABLE COM_Corvi_ControldeObra (
+    OBR_Folio INTEGER NOT NULL CHECK (OBR_Folio > 0),
+    OBR_FolioInterno INTEGER NOT NULL CHECK (OBR_FolioInterno >= 0),
+    OBR_TipoObra VARCHAR(4) NOT NULL CHECK (OBR_TipoObra IN ('ALTA', 'RE', 'RA', 'RR', 'AM', 'RD', 'PG')),
+    OBR_Estatus VARCHAR(1) NOT NULL DEFAULT 'A' CHECK (OBR_Estatus IN ('A', 'B')),
+    OBR_Contrato VARCHAR(35) NOT NULL DEFAULT '',
+    OBR_Fecha TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    OBR_OficioAutorizacion VARCHAR(30) NOT NULL DEFAULT '',
+    OBR_OficioModificatorio VARCHAR(50) NOT NULL DEFAULT '',
+    OBR_NumerodeObra VARCHAR(20) NOT NULL DEFAULT '',
+    OBR_NombredeObra VARCHAR(100) NOT NULL DEFAULT '',
+    OBR_FechadeEjecucionIni TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    OBR_FechadeEjecucionFin TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    OBR_RFCContratista VARCHAR(20) NOT NULL DEFAULT '',
+    OBR_Contratista VARCHAR(80) NOT NULL DEFAULT '',
+    OBR_Programa VARCHAR(50) NOT NULL DEFAULT '',
+    OBR_Fondo VARCHAR(50) NOT NULL DEFAULT '',
+    OBR_Origen VARCHAR(50) NOT NULL DEFAULT '',
+    OBR_TipoInversion VARCHAR(50) NOT NULL DEFAULT '',
+    OBR_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    OBR_CCosto VARCHAR(50) NOT NULL DEFAULT '',
+    OBR_CuentaSupervision VARCHAR(50) NOT NULL DEFAULT '',
+    OBR_CCostoSupervision VARCHAR(50) NOT NULL DEFAULT '',
+    OBR_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    OBR_ImporteMOV NUMERIC(18,2) NOT NULL DEFAULT 0 CHECK (OBR_ImporteMOV >= 0),
+    OBR_FechaMov TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    OBR_NoReferencia VARCHAR(30) NOT NULL DEFAULT '',
+    OBR_NoOrdendePago VARCHAR(30) NOT NULL DEFAULT '',
+    OBR_ConceptoMov VARCHAR(50) NOT NULL DEFAULT '',
+    PRIMARY KEY (OBR_Folio, OBR_FolioInterno)
+);
+CREATE UNIQUE INDEX UX_COM_Corvi_ControldeObra_Contrato ON COM_Corvi_ControldeObra (OBR_Contrato) WHERE OBR_FolioInterno = 0 AND OBR_Estatus = 'A';
+CREATE INDEX IX_COM_Corvi_ControldeObra_Cuenta ON COM_Corvi_ControldeObra (OBR_Cuenta, OBR_CCosto);
+
+-- The investment types of the works and, for each, its funds: the type row (TII_Renglon 0) and
+-- one row per fund numbered 1, 2, ... in list order, each repeating the type's description.
+-- Contracts keep the chosen descriptions as text; nothing refers to these rows by key.
+CREATE TABLE COM_Corvi_TipoInversionFondo (
+    TII_Clave INTEGER NOT NULL CHECK (TII_Clave BETWEEN 1 AND 32767),
+    TII_Renglon INTEGER NOT NULL CHECK (TII_Renglon >= 0),
+    TII_TipoDescripcion VARCHAR(50) NOT NULL DEFAULT '',
+    TII_FondoDescripcion VARCHAR(50) NOT NULL DEFAULT '',
+    PRIMARY KEY (TII_Clave, TII_Renglon)
+);
+
+-- The heading data of the expense report, one row per account and cost centre ('' when none),
+-- as its last run typed them; the investment report reads the released amount (Ministrado).
+-- Emptied with the other yearly tables when the database is initialised.
+CREATE TABLE COM_CorviDatosRepGastos (
+    Cuenta VARCHAR(50) NOT NULL,
+    CCostos VARCHAR(50) NOT NULL DEFAULT '',
+    Acuerdo VARCHAR(50) NOT NULL DEFAULT '',
+    FechaIni TIMESTAMP,
+    FechaFin TIMESTAMP,
+    TipoInversion VARCHAR(50) NOT NULL DEFAULT '',
+    OficioAutorizacion VARCHAR(50) NOT NULL DEFAULT '',
+    FechaIniRep TIMESTAMP,
+    FechaFinRep TIMESTAMP,
+    Ministrado NUMERIC(18,4) NOT NULL DEFAULT 0,
+    PRIMARY KEY (Cuenta, CCostos)
 );
 GO
 

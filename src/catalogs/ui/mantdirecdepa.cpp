@@ -21,18 +21,6 @@ namespace talvero {
 
 namespace {
 
-// Names are typed in capitals.
-void mayusculas(sText* caja)
-{
-    QObject::connect(caja, &QLineEdit::textEdited, caja, [caja](const QString& texto) {
-        const QString mayus = texto.toUpper();
-        if (mayus == texto) return;
-        const int cursor = caja->cursorPosition();
-        caja->setText(mayus);
-        caja->setCursorPosition(cursor);
-    });
-}
-
 const int kColumnas = 4;
 
 } // namespace
@@ -59,8 +47,9 @@ MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
     TitularDire->setObjectName(QStringLiteral("TitularDire"));
     TitularDire->setMaxLength(60);
     TitularDire->setPista(QStringLiteral("Nombre del Director de Area, hasta 60 caracteres."));
-    mayusculas(NombreDire);
-    mayusculas(TitularDire);
+    // Names are typed in capitals.
+    sText::EnMayusculas(NombreDire);
+    sText::EnMayusculas(TitularDire);
     txtCuentaMayor = new sText(this);
     txtCuentaMayor->setObjectName(QStringLiteral("txtCuentaMayor"));
     txtCuentaMayor->setEdit(1);

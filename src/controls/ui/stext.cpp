@@ -169,7 +169,7 @@ bool sText::aceptaCaracter(QChar c) const
 
 void sText::abreBusqueda()
 {
-    Localizar dialogo(this);
+    talvero::Localizar dialogo(this);
     dialogo.FldEnca = encabezadoBusqueda_.isEmpty() ? catalogo_->tabla : encabezadoBusqueda_;
     dialogo.DabaseName = catalogo_->tabla;
     dialogo.FldCve = catalogo_->clave;
@@ -421,6 +421,17 @@ void sText::sale(QWidget* destino, Qt::FocusReason razon)
         return;
     }
     if (!pista_.isEmpty()) StatusHint::instance().clear();
+}
+
+void sText::EnMayusculas(QLineEdit* caja)
+{
+    QObject::connect(caja, &QLineEdit::textEdited, caja, [caja](const QString& texto) {
+        const QString mayus = texto.toUpper();
+        if (mayus == texto) return;
+        const int cursor = caja->cursorPosition();
+        caja->setText(mayus);
+        caja->setCursorPosition(cursor);
+    });
 }
 
 } // namespace talvero

@@ -61,6 +61,8 @@ public:
     // the platform's CausesValidation off: a window's choice that empties the box anyway (a
     // kind option that clears the type box) must not be refused for that box's blank value.
     static void NoCausaValidacion(QWidget* control);
+    // A box whose typed letters become capitals as they are typed (the cursor stays put).
+    static void EnMayusculas(QLineEdit* caja);
 
     // ---- Its own lookup ----
     // The catalogue it looks keys up in, and the label that shows the description (may be null).

@@ -996,7 +996,13 @@ QString ExcelApp::savedPath() const
 
 void ExcelApp::Visible(bool mostrar)
 {
-    if (mostrar && !guardado_.isEmpty() && abridor()) abridor()(guardado_);
+    if (!mostrar || guardado_.isEmpty()) return;
+    // Without an opener of its own the workbook opens through the Ui port, as any saved file
+    // does (and a test's port records it).
+    if (abridor())
+        abridor()(guardado_);
+    else
+        ui().openFile(guardado_);
 }
 
 void ExcelApp::setAbridor(Abridor nuevo)

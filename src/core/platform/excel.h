@@ -147,8 +147,8 @@ public:
     // what went wrong and false comes back.
     bool SaveAs(const QString& archivo);
     QString savedPath() const;
-    // Opens the saved workbook in the desktop's spreadsheet program (through the opener the
-    // program installs; without one nothing happens).
+    // Opens the saved workbook in the desktop's spreadsheet program: through the opener set
+    // with setAbridor, or else through the Ui port's openFile (what the program does).
     void Visible(bool mostrar);
     using Abridor = std::function<void(const QString& archivo)>;
     static void setAbridor(Abridor abridor);

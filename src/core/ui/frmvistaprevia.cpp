@@ -1,11 +1,9 @@
 #include "core/ui/frmvistaprevia.h"
 
-#include "core/platform/excel.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/printrender.h"
 #include "core/sesion/session.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -19,7 +17,6 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QToolBar>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -166,8 +163,6 @@ void instalaSalidasDeImpresion(QWidget* ventanaPrincipal)
         vista->raise();
         vista->activateWindow();
     });
-    ExcelApp::setAbridor(
-        [](const QString& archivo) { QDesktopServices::openUrl(QUrl::fromLocalFile(archivo)); });
 }
 
 } // namespace talvero

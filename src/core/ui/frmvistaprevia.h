@@ -40,8 +40,8 @@ private:
     QLabel* indicador_ = nullptr;
 };
 
-// Sends the printing control's ended jobs to a print preview over the main window and lets
-// the Excel writer open saved workbooks in the desktop's spreadsheet program.
+// Sends the printing control's ended jobs to a print preview over the main window (saved
+// workbooks open through the Ui port).
 void instalaSalidasDeImpresion(QWidget* ventanaPrincipal);
 
 } // namespace talvero

@@ -1,0 +1,12 @@
+// The contracts area at program start: its procedures of the company database and the windows
+// its menu options open.
+#include "contracts/procedures.h"
+#include "contracts/ui/registro_contratos.h"
+
+namespace talvero {
+void RegistraArea_contracts()
+{
+    Despachador::RegistraVentanasContratos();
+    registerContractsProcedures();
+}
+} // namespace talvero

@@ -1,0 +1,196 @@
+// The works windows driven offscreen inside a main window, by keyboard as a clerk would: a
+// contract registered from its menu option box by box and saved, an advance captured on it and
+// its payment-order number registered, and an enlargement captured; the contract's total and
+// balance and the committed budget follow.
+#include "obras_fixture.h"
+
+#include "contracts/ui/ventanasobra.h"
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/stext.h"
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "support/ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QTest>
+
+namespace talvero {
+void RegistraArea_contracts();
+}
+
+namespace talvero::test {
+namespace {
+
+void pulsa(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, mod);
+    // A button's access key presses it as a click shown on screen, which lands a moment later.
+    if (mod & Qt::AltModifier) QTest::qWait(150);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+// A box typed from the keyboard and left with Tab.
+void llenaCaja(const QString& texto)
+{
+    if (auto* l = qobject_cast<QLineEdit*>(QApplication::focusWidget())) l->selectAll();
+    teclea(texto);
+    pulsa(Qt::Key_Tab);
+}
+QString nombreFoco()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+class VentanasObra : public ObrasTest {
+protected:
+    void SetUp() override
+    {
+        ObrasTest::SetUp();
+        gBaseContableDisponible = true;
+        for (const char* fila : {"(1, 0, 'OBRA PUBLICA', '')", "(1, 1, 'OBRA PUBLICA', 'FAFEF')",
+                                 "(1, 2, 'OBRA PUBLICA', 'RECURSOS PROPIOS')"})
+            gCnn.execute(QStringLiteral("INSERT INTO COM_Corvi_TipoInversionFondo (TII_Clave, TII_Renglon, "
+                                        "TII_TipoDescripcion, TII_FondoDescripcion) VALUES ") +
+                         QString::fromLatin1(fila));
+        principal = std::make_unique<QMainWindow>();
+        mdi = new QMdiArea(principal.get());
+        principal->setCentralWidget(mdi);
+        principal->resize(1300, 900);
+        muestraActiva(*principal);
+        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
+        RegistraArea_contracts();
+    }
+    void TearDown() override
+    {
+        mdi->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+        principal.reset();
+        ObrasTest::TearDown();
+    }
+    template <class V>
+    V* abre(const char* opcion, const char* ventana)
+    {
+        Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
+        QTest::qWait(50);
+        QApplication::processEvents();
+        return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
+    }
+
+    std::unique_ptr<QMainWindow> principal;
+    QMdiArea* mdi = nullptr;
+};
+
+TEST_F(VentanasObra, RegisterPayAndEnlargeByKeyboard)
+{
+    // ---- Registration ----
+    auto* r = abre<CorvifrmObrasXContrato>("OBRCONTRATO", "CorvifrmObrasXContrato");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->windowTitle(), QStringLiteral("OBRAS POR CONTRATO - Registro de contratos"));
+    EXPECT_EQ(r->txtFolio->text(), QStringLiteral("1"));
+    EXPECT_EQ(r->lblProceso->text(), QStringLiteral("** ALTA **"));
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(0)"));
+    for (const char* texto : {"jc-op-031/2024", "04/03/2024", "of-dg-115/2024", "ob-0117", "tramo alameda - san felipe",
+                              "15/03/2024", "30/09/2024", "constructora pena y soto", "cps980312k45", "01 conservacion",
+                              "estatal"})
+        llenaCaja(QString::fromLatin1(texto));
+    ASSERT_EQ(QApplication::focusWidget(), r->cboTipo);
+    pulsa(Qt::Key_Down);
+    pulsa(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), r->cboFondo);
+    EXPECT_EQ(r->cboFondo->count(), 2);
+    pulsa(Qt::Key_Down);
+    pulsa(Qt::Key_Tab);
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(11)"));
+    for (const char* texto : {"6100", "6151", "1", "1", "1", "1", "6100", "6107", "1", "1", "1", "1"})
+        llenaCaja(QString::fromLatin1(texto));
+    EXPECT_EQ(r->txtDato[13]->text(), QStringLiteral("001"));
+    EXPECT_FALSE(r->lblCuenta->text().isEmpty());
+    EXPECT_FALSE(r->lblCCosto->text().isEmpty());
+    EXPECT_FALSE(r->lblPanel[Obras::PanelDisponible]->text().isEmpty());
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(14)"));
+    llenaCaja(QStringLiteral("1000"));
+    EXPECT_EQ(r->txtDato[14]->text(), QStringLiteral("1,000.00"));
+    ASSERT_TRUE(r->Barra->isAncestorOf(QApplication::focusWidget())) << nombreFoco().toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    pulsa(Qt::Key_Return);
+    const std::optional<Obras::Renglon> c = Obras::ContratoActivo(gCnn, 1);
+    ASSERT_TRUE(c) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(c->contrato, QStringLiteral("JC-OP-031/2024"));
+    EXPECT_EQ(c->tipoInversion, QStringLiteral("OBRA PUBLICA"));
+    EXPECT_EQ(c->fondo, QStringLiteral("FAFEF"));
+    EXPECT_EQ(c->cuenta, kCuenta);
+    EXPECT_EQ(c->ccosto, kCCosto);
+    EXPECT_EQ(c->ejecucionFin, QDate(2024, 9, 30));
+    EXPECT_EQ(comprometido(kCuenta, kCCosto), importe("1000"));
+    // A new registration waits under the next folio.
+    EXPECT_EQ(r->txtFolio->text(), QStringLiteral("2"));
+    // Typing the stored folio shows the contract read-only.
+    llenaCaja(QStringLiteral("1"));
+    EXPECT_EQ(r->txtDato[0]->text(), QStringLiteral("JC-OP-031/2024"));
+    EXPECT_FALSE(r->txtDato[0]->isEnabled());
+    EXPECT_EQ(r->txtDato[14]->text(), QStringLiteral("1,000.00"));
+    pulsa(Qt::Key_Escape);
+    QTest::qWait(50);
+
+    // ---- An advance, then its payment-order number ----
+    ui.clear();
+    auto* p = abre<CorvifrmObrasXContratoPagar>("OBRCONTRATOPAG", "CorvifrmObrasXContratoPagar");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->txtFolio->text(), QStringLiteral("1"));
+    EXPECT_EQ(p->txtDato[0]->text(), QStringLiteral("JC-OP-031/2024"));
+    pulsa(Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(21)"));
+    for (const char* texto : {"aut-pago-7", "fac-2231", "02/05/2024", "anticipo", "300"})
+        llenaCaja(QString::fromLatin1(texto));
+    ASSERT_TRUE(p->Barra->isAncestorOf(QApplication::focusWidget())) << nombreFoco().toStdString();
+    pulsa(Qt::Key_Return);
+    std::optional<Obras::Renglon> m = Obras::Movimiento(gCnn, 1, 1, Obras::Clase::Pagos);
+    ASSERT_TRUE(m) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(m->importeMov, importe("300"));
+    EXPECT_FALSE(m->ejercido());
+    ASSERT_EQ(QApplication::focusWidget(), p->txtFolio);
+    llenaCaja(QStringLiteral("1"));
+    EXPECT_EQ(p->lblFolioInterno->text(), QStringLiteral("1"));
+    pulsa(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(20)"));
+    llenaCaja(QStringLiteral("OP-0451"));
+    pulsa(Qt::Key_Return);
+    EXPECT_EQ(ui.messages().join(u'|'), Obras::PagoObra::kOrdenRegistrada);
+    EXPECT_EQ(Obras::EjercidoContrato(gCnn, 1), importe("300"));
+    EXPECT_EQ(comprometido(kCuenta, kCCosto), importe("700"));
+    pulsa(Qt::Key_Escape);
+    QTest::qWait(50);
+
+    // ---- An enlargement ----
+    ui.clear();
+    auto* k = abre<CorvifrmObrasXContratoCambio>("OBRCONTRATOCAM", "CorvifrmObrasXContratoCambio");
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->txtDato[0]->text(), QStringLiteral("JC-OP-031/2024"));
+    pulsa(Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), k->CheckTipoCambio[0]);
+    pulsa(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), k->CheckTipoCambio[1]);
+    pulsa(Qt::Key_Space);
+    EXPECT_TRUE(k->txtDato[25]->isEnabled());
+    EXPECT_FALSE(k->txtDato[23]->isEnabled());
+    pulsa(Qt::Key_Tab);
+    pulsa(Qt::Key_Tab);
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(20)"));
+    for (const char* texto : {"of-mod-07", "acuerdo 33", "10/04/2024", "100"}) llenaCaja(QString::fromLatin1(texto));
+    ASSERT_TRUE(k->Barra->isAncestorOf(QApplication::focusWidget())) << nombreFoco().toStdString();
+    pulsa(Qt::Key_Return);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(Obras::TotalContrato(gCnn, 1), importe("1100"));
+    EXPECT_EQ(comprometido(kCuenta, kCCosto), importe("800"));
+    pulsa(Qt::Key_Escape);
+}
+
+} // namespace
+} // namespace talvero::test
