@@ -191,8 +191,25 @@ void FijaCierrePrincipal(std::function<void()> cerrar)
     cierrePrincipal() = std::move(cerrar);
 }
 
+QString VentanaDeItemPrincipal(const QString& clave)
+{
+    // The cheque stages of the orders, under the purchasing reports.
+    static const QHash<QString, QString> items{{QStringLiteral("REPORTEETAPASCHEQUE"), QStringLiteral("SRepEstadChequeOC")},
+                                               {QStringLiteral("REPORTESOLCHEQUES"), QStringLiteral("SRepSolChequeOC")}};
+    return items.value(clave.trimmed().toUpper());
+}
+
 Decision EjecutaOpcion(const QString& clave)
 {
+    const QString propia = VentanaDeItemPrincipal(clave);
+    if (!propia.isEmpty()) {
+        Decision d;
+        d.tipo = Decision::Tipo::Abre;
+        d.ventana = propia;
+        d.modo = Modo::AlFrente;
+        AbreVentana(propia, {}, d.modo);
+        return d;
+    }
     const Decision d = Decide(clave, Contexto::Sesion());
     switch (d.tipo) {
     case Decision::Tipo::Nada:

@@ -125,5 +125,8 @@ void FijaCierrePrincipal(std::function<void()> cerrar);
 // its opener, or tells the user the option is not available in this version. An unknown key
 // does nothing. Returns the decision taken.
 Decision EjecutaOpcion(const QString& clave);
+// The items of the menu that belong to the main window itself rather than to the option keys
+// (no gate, not in the table): the window each opens, brought to the front; empty for any other.
+QString VentanaDeItemPrincipal(const QString& clave);
 
 } // namespace talvero::Despachador

@@ -36,18 +36,7 @@ Resultado SolicitadosEntregados(Contexto& c)
     const QString almacen = c.f.texto(QStringLiteral("stxtCES_2")).trimmed();
     QDate desde, hasta;
     Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
-    bool bien = true;
-    if (almacen.isEmpty()) {
-        MsgBox(QStringLiteral("La Clave del Almacen es requerida"), vbInformation, QString());
-        c.f.foco = QStringLiteral("stxtCES_2");
-        bien = false;
-    }
-    if (desde > hasta) {
-        MsgBox(QStringLiteral("La Fecha Final no puede ser menor que la fecha inicial"), vbInformation, QString());
-        if (bien) c.f.foco = QStringLiteral("txtFechaal");
-        bien = false;
-    }
-    if (!bien) return Resultado::Rechazado;
+    if (!VerificaAlmacenYFechas(c, true, desde, hasta, vbInformation)) return Resultado::Rechazado;
     // While budgets are validated by account and cost centre, a user without cost centres sees nothing.
     if (Parametros.EMP_PttosValidarCuentayCCosto && gCCostosUsuario.isEmpty()) {
         MsgBox(QStringLiteral("El Usuario no tiene registrado ningun Centro de Costo Autorizado\nFavor de comunicarse "
@@ -73,13 +62,7 @@ Resultado SolicitadosEntregados(Contexto& c)
         valores << claveAlmacen;
         CondicionFechas(condicion, valores, QStringLiteral("SC.SMSC_FechaSolMA"), desde, hasta);
     }
-    const QString productos = c.f.texto(QStringLiteral("txtProductos"));
-    if (!productos.trimmed().isEmpty()) {
-        QString lista;
-        c.f.textos[QStringLiteral("txtProductos")] =
-            SQL::CondicionRangos(lista, valores, QStringLiteral("SD.PRD_Codigo"), productos, true);
-        if (!lista.isEmpty()) condicion += QStringLiteral(" AND ") + lista;
-    }
+    CondicionLista(c, QStringLiteral("txtProductos"), QStringLiteral("SD.PRD_Codigo"), condicion, valores);
     const QString cuentas = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_Cuenta"), c.f.cuentas, gNivelesCuenta);
     if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
     if (!soloCuenta) {

@@ -203,11 +203,14 @@ void IniciaTrabajo(PrinterControl& imp, const Encabezado& e)
         imp.AgregaEncabezado(linea);
 }
 
-Resultado Recorre(PrinterControl& imp, db::Recordset& rs, const std::function<void(const db::Recordset&)>& porFila,
+namespace {
+
+// The walk of both forms: one row at a time while there is one, the cancel read after each.
+Resultado recorreFilas(PrinterControl& imp, const std::function<bool()>& hayOtra, const std::function<void()>& porFila,
                   const std::function<void()>& alFinal)
 {
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        porFila(rs);
+    while (hayOtra()) {
+        porFila();
         if (imp.Cancelado()) {
             imp.ImprimeCancelacion();
             imp.FinReporte();
@@ -219,20 +222,64 @@ Resultado Recorre(PrinterControl& imp, db::Recordset& rs, const std::function<vo
     return Resultado::Impreso;
 }
 
+} // namespace
+
+Resultado Recorre(PrinterControl& imp, db::Recordset& rs, const std::function<void(const db::Recordset&)>& porFila,
+                  const std::function<void()>& alFinal)
+{
+    rs.moveFirst();
+    bool primera = true;
+    return recorreFilas(
+        imp,
+        [&] {
+            if (!primera) rs.moveNext();
+            primera = false;
+            return !rs.eof();
+        },
+        [&] { porFila(rs); }, alFinal);
+}
+
 Resultado RecorreLista(PrinterControl& imp, int cuantos, const std::function<void(int)>& porFila,
                        const std::function<void()>& alFinal)
 {
-    for (int i = 0; i < cuantos; ++i) {
-        porFila(i);
-        if (imp.Cancelado()) {
-            imp.ImprimeCancelacion();
-            imp.FinReporte();
-            return Resultado::Cancelado;
-        }
+    int i = -1;
+    return recorreFilas(imp, [&] { return ++i < cuantos; }, [&] { porFila(i); }, alFinal);
+}
+
+Encabezado EncabezadoPeriodo(const Contexto& c, const QString& titulo, const QDate& desde, const QDate& hasta)
+{
+    Encabezado e;
+    e.titulo = titulo;
+    e.desde = desde;
+    e.hasta = hasta;
+    e.ahora = c.f.ahora;
+    return e;
+}
+
+void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QString& condicion,
+                    QVariantList& valores)
+{
+    const QString texto = c.f.texto(caja);
+    if (texto.trimmed().isEmpty()) return;
+    QString lista;
+    c.f.textos[caja] = SQL::CondicionRangos(lista, valores, columna, texto, true);
+    if (!lista.isEmpty()) condicion += QStringLiteral(" AND ") + lista;
+}
+
+bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, const QDate& hasta, int estilo)
+{
+    bool bien = true;
+    if (conAlmacen && c.f.texto(QStringLiteral("stxtCES_2")).trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("La Clave del Almacen es requerida"), estilo, QString());
+        c.f.foco = QStringLiteral("stxtCES_2");
+        bien = false;
     }
-    if (alFinal) alFinal();
-    imp.FinReporte();
-    return Resultado::Impreso;
+    if (desde > hasta) {
+        MsgBox(QStringLiteral("La Fecha Final no puede ser menor que la fecha inicial"), estilo, QString());
+        if (bien) c.f.foco = QStringLiteral("txtFechaFIN");
+        bien = false;
+    }
+    return bien;
 }
 
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo)

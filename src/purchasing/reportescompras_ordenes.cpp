@@ -55,16 +55,6 @@ void rangoOrden(Contexto& c, QString& condicion, QVariantList& valores, QDate& d
     CondicionFechas(condicion, valores, QStringLiteral("O.ORDC_FechaELAB"), desde, hasta);
 }
 
-Encabezado encabezado(Contexto& c, const QString& titulo, const QDate& desde, const QDate& hasta)
-{
-    Encabezado e;
-    e.titulo = titulo;
-    e.desde = desde;
-    e.hasta = hasta;
-    e.ahora = c.f.ahora;
-    return e;
-}
-
 } // namespace
 
 // ---- Orders made --------------------------------------------------------------------------------------
@@ -98,7 +88,7 @@ Resultado OrdenesRealizadas(Contexto& c)
         valores);
     if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
 
-    Encabezado e = encabezado(c, T("RELACION DE ORDENES DE COMPRA REALIZADAS del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("RELACION DE ORDENES DE COMPRA REALIZADAS del "), desde, hasta);
     e.lineas << T("Orden") + Blancos(5) + T("Fecha") + Blancos(17) + T("P r o v e e d o r") + Blancos(37) +
                     T("Importe   Tipo") + Blancos(5) + T("Sit.")
              << QString(110, u'=');
@@ -197,7 +187,7 @@ Resultado BitacoraOrdenes(Contexto& c)
         valores);
     if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
 
-    Encabezado e = encabezado(c, T("BITÁCORA DE CONTROL DE ORDENES DE COMPRA del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("BITÁCORA DE CONTROL DE ORDENES DE COMPRA del "), desde, hasta);
     e.pagina = {-1, -1, 2};
     e.lineas << T(" ")
              << Blancos(87) + T("---------PRESUPUESTO----------  -------DIRECCION ADMVA.-------  --------DIRECCION "
@@ -281,7 +271,7 @@ Resultado PrincipalesProveedores(Contexto& c)
         registros = NzLargo(rs.value(QStringLiteral("TotReg")));
     }
 
-    Encabezado e = encabezado(c, T("RELACIÓN DE LOS PRINCIPALES PROVEEDORES del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("RELACIÓN DE LOS PRINCIPALES PROVEEDORES del "), desde, hasta);
     e.pagina = {-1, -1, 2, 0};
     e.lineas << T(" ")
              << Blancos(5) + T("Cons") + Blancos(11) + T("|P r o v e e d o r") + Blancos(50) + T("|DOMICILIO") +
@@ -414,7 +404,7 @@ Resultado TipoGlobal(Contexto& c)
     if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
     const NombresUnidades nombres(c.cnn);
 
-    Encabezado e = encabezado(c, T("RELACION DE ORDENES DE COMPRA POR TIPO GLOBAL del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("RELACION DE ORDENES DE COMPRA POR TIPO GLOBAL del "), desde, hasta);
     e.lineas << T(" ")
              << T("Orden") + Blancos(5) + T("Fecha") + Blancos(17) + T("P r o v e e d o r") + Blancos(35) +
                     T("D i r e c c i ó n") + Blancos(13) + T("Importe") + Blancos(4) + T("%/C.T")
@@ -479,7 +469,7 @@ Resultado GlobalTipoDireccion(Contexto& c)
     const NombresUnidades nombres(c.cnn);
 
     const QString margen = Blancos(14);
-    Encabezado e = encabezado(c, T("RELACION DE ORDENES DE COMPRA POR DIRECCION Y TIPO del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("RELACION DE ORDENES DE COMPRA POR DIRECCION Y TIPO del "), desde, hasta);
     e.lineas << margen + T(" ")
              << margen + T("Orden") + Blancos(5) + T("Fecha") + Blancos(17) + T("P r o v e e d o r") + Blancos(37) +
                     T("Importe") + Blancos(4) + T("%/C.T")
@@ -579,7 +569,7 @@ Resultado GlobalDireccion(Contexto& c)
     const NombresUnidades nombres(c.cnn);
 
     const QString margen = Blancos(35);
-    Encabezado e = encabezado(c, T("REPORTE DE ORDENES DE COMPRA GLOBAL POR DIRECCION del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("REPORTE DE ORDENES DE COMPRA GLOBAL POR DIRECCION del "), desde, hasta);
     e.lineas << margen + T(" ")
              << margen + T("D i r e c c i ó n") + Blancos(16) + T("Cant.Ord.") + Blancos(7) + T("Importe") +
                     Blancos(4) + T("%/C.T.")

@@ -55,11 +55,19 @@ struct Encabezado {
     QStringList lineas;                 // the report's own heading lines, left-aligned
     QString anchosColumnas;             // AnchoColumnas, when given
 };
+// The usual heading: the title with the period in words, the day and hour lines of the print's clock.
+Encabezado EncabezadoPeriodo(const Contexto& c, const QString& titulo, const QDate& desde, const QDate& hasta);
 // Starts the job: IniciaReporte, EncabezadoEstandar, the page set-up, the title, the day and
 // hour lines, the report's lines.
 void IniciaTrabajo(PrinterControl& imp, const Encabezado& e);
 // The day line: today's short weekday in capitals, "-" and the date "DD/MMM/YYYY".
 QString LineaDia(const QDate& hoy);
+
+// A typed list of codes and ranges in the box `caja` as a bound condition on `columna`, joined
+// to `condicion` with " AND "; the box shows the list as the report read it. Nothing for an
+// empty box.
+void CondicionLista(Contexto& c, const QString& caja, const QString& columna, QString& condicion,
+                    QVariantList& valores);
 
 // The walk: `porFila` for every row from the first; after each the printing control's cancel is
 // read, and a cancelled job prints the cancellation line and ends at once (the totals are not
@@ -69,6 +77,11 @@ Resultado Recorre(PrinterControl& imp, db::Recordset& rs, const std::function<vo
 // The same over a list of items (rows a report read and arranged itself).
 Resultado RecorreLista(PrinterControl& imp, int cuantos, const std::function<void(int)>& porFila,
                        const std::function<void()>& alFinal);
+
+// The checks of the windows with a warehouse box, both made before refusing: the warehouse
+// required (when asked) and the end of the range not before its start; the focus goes to the
+// first box that failed. False when either failed.
+bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, const QDate& hasta, int estilo);
 
 // The nothing-found path: the message, and no job.
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo);

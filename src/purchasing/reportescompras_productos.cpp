@@ -44,16 +44,6 @@ struct Sumas {
     }
 };
 
-Encabezado encabezadoProductos(Contexto& c, const QString& titulo, const QDate& desde, const QDate& hasta)
-{
-    Encabezado e;
-    e.titulo = titulo;
-    e.desde = desde;
-    e.hasta = hasta;
-    e.ahora = c.f.ahora;
-    return e;
-}
-
 } // namespace
 
 // ---- By department ------------------------------------------------------------------------------------
@@ -63,7 +53,7 @@ Resultado OrdenesPorDepartamento(Contexto& c)
     const qint32 direccion = c.f.direccion;
     if (direccion < 1) {
         MsgBox(T("La clave de la Direccón es Requerida, para seleccionar Departamentos"));
-        c.f.foco = QStringLiteral("txtClaveDireccion_0");
+        c.f.foco = QStringLiteral("txtClaveDire");
         return Resultado::Rechazado;
     }
     qint64 del = c.f.departamento > 0 ? c.f.departamento : 1;
@@ -92,7 +82,7 @@ Resultado OrdenesPorDepartamento(Contexto& c)
 
     const QString nombreDireccion =
         c.f.nombreDireccion.isEmpty() ? nombres.Direccion(direccion) : c.f.nombreDireccion;
-    Encabezado e = encabezadoProductos(c, T("RELACION DE ORDENES DE COMPRA POR DEPARTAMENTO del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("RELACION DE ORDENES DE COMPRA POR DEPARTAMENTO del "), desde, hasta);
     e.lineas << T(" DIRECCION : ") + QString::number(direccion) + QStringLiteral(" - ") + nombreDireccion << T(" ");
     QString mascara, subrayado, mascaraTotal;
     if (porOrden) {
@@ -189,7 +179,7 @@ Resultado CentroCosto(Contexto& c)
                                      valores);
     if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
 
-    Encabezado e = encabezadoProductos(c, T("RELACION DE ORDENES DE COMPRA POR CENTRO DE COSTO del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("RELACION DE ORDENES DE COMPRA POR CENTRO DE COSTO del "), desde, hasta);
     e.lineas << T(" ")
              << T("Orden") + Blancos(5) + T("Fecha") + Blancos(11) + T("P r o v e e d o r") + Blancos(19) +
                     T("P r o d u c t o") + Blancos(13) + T("Unids.  Sub-Total  Impuesto") + Blancos(6) + T("TOTAL  ")
@@ -281,12 +271,12 @@ Resultado AuxiliarProductos(Contexto& c)
                                                         "D.SMSC_FolioORC, D.ORDC_Renglon"),
                                      valores);
     if (rs.eof()) {
-        c.f.foco = QStringLiteral("SinProductos");
+        c.f.foco = QStringLiteral("txtproducto_1");
         return SinDatos(T("No se encontraron PRODUCTOS con esos criterios, Verifique..."), vbCritical,
                         QStringLiteral("ERROR"));
     }
 
-    Encabezado e = encabezadoProductos(c, T("AUXILIAR DE PRODUCTOS del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("AUXILIAR DE PRODUCTOS del "), desde, hasta);
     e.lineas << T(" ")
              << T("Orden") + Blancos(5) + T("Fecha") + Blancos(9) + T("P r o v e e d o r") + Blancos(31) + T("Unids.") +
                     Blancos(5) + T("Cos.Uni.   Sub-Total   Impuesto") + Blancos(8) + T("TOTAL ")
@@ -375,7 +365,7 @@ Resultado CuentaCCosto(Contexto& c)
         valores);
     if (rs.eof()) return SinDatos(T("No se encontraron coincidencias para mostrar"), vbInformation, QStringLiteral("REPORTE"));
 
-    Encabezado e = encabezadoProductos(c, T("RELACION DE ORD. COMPRA X CUENTA/C. DE COSTO del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("RELACION DE ORD. COMPRA X CUENTA/C. DE COSTO del "), desde, hasta);
     e.lineas << T(" ")
              << T("Orden") + Blancos(5) + T("Fecha") + Blancos(11) + T("P r o v e e d o r") + Blancos(19) +
                     T("P r o d u c t o") + Blancos(13) + T("Unids.") + Blancos(4) + T("Sub-Total") + Blancos(4) +

@@ -139,35 +139,14 @@ bool verificaRecibidas(Contexto& c, QString& condicion, QVariantList& valores, b
         return false;
     }
     Rango(RangoFechas::Abierto, c.f.fechaIni, c.f.fechaFin, c.f.hoy(), desde, hasta);
-    bool bien = true;
-    if (conAlmacen && c.f.texto(QStringLiteral("stxtCES_2")).trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("La Clave del Almacen es requerida"));
-        c.f.foco = QStringLiteral("stxtCES_2");
-        bien = false;
-    }
-    if (desde > hasta) {
-        MsgBox(QStringLiteral("La Fecha Final no puede ser menor que la fecha inicial"));
-        if (bien) c.f.foco = QStringLiteral("txtFechaFIN");
-        bien = false;
-    }
-    return bien;
-}
-
-Encabezado encabezadoSolicitudes(Contexto& c, const QString& titulo, const QDate& desde, const QDate& hasta)
-{
-    Encabezado e;
-    e.titulo = titulo;
-    e.desde = desde;
-    e.hasta = hasta;
-    e.ahora = c.f.ahora;
-    return e;
+    return VerificaAlmacenYFechas(c, conAlmacen, desde, hasta, vbOKOnly);
 }
 
 // The line view of both received-request windows.
 Resultado listaRenglones(Contexto& c, db::Recordset& rs, const QDate& desde, const QDate& hasta, bool conImportes)
 {
     const NombresUnidades nombres(c.cnn);
-    Encabezado e = encabezadoSolicitudes(c, T("RELACION DE SOLICITUDES RECIBIDAS del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("RELACION DE SOLICITUDES RECIBIDAS del "), desde, hasta);
     e.pagina = {-1};
     QString larga, corta;
     if (conImportes) {
@@ -254,7 +233,7 @@ Resultado listaRenglones(Contexto& c, db::Recordset& rs, const QDate& desde, con
 Resultado listaGestion(Contexto& c, db::Recordset& rs, const QDate& desde, const QDate& hasta)
 {
     const NombresUnidades nombres(c.cnn);
-    Encabezado e = encabezadoSolicitudes(c, T("RELACION DE SOLICITUDES RECIBIDAS del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("RELACION DE SOLICITUDES RECIBIDAS del "), desde, hasta);
     e.pagina = {-1};
     e.lineas << T(" # SMS Fecha") + Blancos(5) + T("DIRECCION") + Blancos(4) + T("DEPARTAMENTO") + Blancos(10) +
                     T("C O N C E P T O") + Blancos(8) + T("Tipo Responsable   Orden Fecha Lib.  DOr DUr DAs")
@@ -328,13 +307,7 @@ Resultado SolicitudesRecibidas(Contexto& c)
                     desde, hasta);
     const QString cuentas = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_Cuenta"), c.f.cuentas, gNivelesCuenta);
     if (!cuentas.isEmpty()) condicion += QStringLiteral(" AND ") + cuentas;
-    const QString productos = c.f.texto(QStringLiteral("txtProductos"));
-    if (!productos.trimmed().isEmpty()) {
-        QString lista;
-        c.f.textos[QStringLiteral("txtProductos")] =
-            SQL::CondicionRangos(lista, valores, QStringLiteral("SD.PRD_Codigo"), productos, true);
-        if (!lista.isEmpty()) condicion += QStringLiteral(" AND ") + lista;
-    }
+    CondicionLista(c, QStringLiteral("txtProductos"), QStringLiteral("SD.PRD_Codigo"), condicion, valores);
     const QString ccostos = CondicionSegmentos(valores, QStringLiteral("SD.SMSD_CCostos"), c.f.ccostos, gNivelesCCosto);
     if (!ccostos.isEmpty()) condicion += QStringLiteral(" AND ") + ccostos;
     condicion += QStringLiteral(" AND SC.SMSC_ParaUsoEn = ?");
@@ -406,7 +379,7 @@ Resultado SolicitudesGlobal(Contexto& c)
     const NombresUnidades nombres(c.cnn);
 
     const QString margen = Blancos(15);
-    Encabezado e = encabezadoSolicitudes(c, T("SOLICITUDES DE MATS. Y SERV. GLOBAL POR DIRECCION del "), desde, hasta);
+    Encabezado e = EncabezadoPeriodo(c, T("SOLICITUDES DE MATS. Y SERV. GLOBAL POR DIRECCION del "), desde, hasta);
     e.lineas << T(" ") << margen + Blancos(55) + T("-ASIGNADAS-  Sub-") + Blancos(4) + T("Recha-  Cance-")
              << margen + T("D i r e c c i ó n") + Blancos(18) +
                     T("Ord.  Urg.   Cont.   Ord.  Urg.  TOTAL   zadas.  ladas.   TOTAL")

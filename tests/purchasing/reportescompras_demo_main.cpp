@@ -22,7 +22,9 @@
 namespace talvero::test {
 namespace {
 
-class MuestraReportesCompras : public OrdenCompraTest {};
+// With the stand-in accounting database, so the windows show their account and cost-centre boxes
+// and the keys that need it open.
+class MuestraReportesCompras : public OrdenCompraEnlaceTest {};
 
 TEST_F(MuestraReportesCompras, MuestraVentana)
 {
@@ -46,6 +48,7 @@ TEST_F(MuestraReportesCompras, MuestraVentana)
     linea(501, 3, "300.50");
     orden(502, 2);
     linea(502, 1, "50");
+    gBaseContableDisponible = true;
     QtUi qtUi;
     ScopedUi real(&qtUi);
     Despachador::QuitaAbridores();

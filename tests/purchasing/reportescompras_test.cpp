@@ -5,6 +5,8 @@
 // refusals and the nothing-found path that start no job; the busy flag; and the windows opened
 // from their menu keys and driven by keyboard into the print preview.
 #include "ordencompra_fixture.h"
+#include "support/estaciones.h"
+#include "support/golden.h"
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -19,6 +21,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -233,6 +239,136 @@ TEST_F(ReportesComprasTest, TheSupplyListingPrintsEveryOrderLineOnce)
         << texto.toStdString();
 }
 
+// Two cheque stages and order 501 on the second, with an invoice, a cheque request and a cheque;
+// order 502 has a cheque request and no cheque.
+static void etapasCheque()
+{
+    gCnn.executeScript(QStringLiteral(
+        "INSERT INTO COM_Etapas (CET_IdEtapa, CET_EtaDescripcion) VALUES (1, 'REVISION');\n"
+        "INSERT INTO COM_Etapas (CET_IdEtapa, CET_EtaDescripcion) VALUES (5, 'CHEQUE');\n"
+        "INSERT INTO COM_EtapasDetalle (CET_IdEtapa, CED_IdDetalle, CED_Descripcion) VALUES (1, 1, 'EN REVISION');\n"
+        "INSERT INTO COM_EtapasDetalle (CET_IdEtapa, CED_IdDetalle, CED_Descripcion) VALUES (5, 1, 'ELABORADO');\n"
+        "INSERT INTO COM_EtapasDetalle (CET_IdEtapa, CED_IdDetalle, CED_Descripcion) VALUES (5, 2, 'ENTREGADO');\n"
+        "INSERT INTO COM_OrdenesEtapa (SMSC_FolioORC, CET_IdEtapa, CED_IdDetalle, COE_FechaEnt, COE_FechaReal) "
+        "VALUES (501, 5, 2, '2026-03-20 00:00:00', '2026-03-23 00:00:00');\n"
+        "INSERT INTO COM_OrdenesEtapa (SMSC_FolioORC, CET_IdEtapa, CED_IdDetalle, COE_FechaEnt, COE_FechaReal) "
+        "VALUES (502, 1, 1, '2026-03-20 00:00:00', NULL);\n"
+        "INSERT INTO COM_Factura (SMSC_FolioORC, CFA_NumFactura, CFA_Importe) VALUES (501, 4410, 600.50);\n"
+        "INSERT INTO COM_Factura (SMSC_FolioORC, CFA_NumFactura, CFA_Importe) VALUES (502, 4411, 50);\n"
+        "INSERT INTO COM_SolCheque (CSC_SolCheque, SMSC_FolioORC, CSC_FechaSol, PRO_Clave, SMSC_Consecutivo, "
+        "DYD_ClaveDire, DYD_ClaveDepa) VALUES (31, 501, '2026-03-18 00:00:00', 1, 1001, 10, 10201);\n"
+        "INSERT INTO COM_SolCheque (CSC_SolCheque, SMSC_FolioORC, CSC_FechaSol, PRO_Clave, SMSC_Consecutivo, "
+        "DYD_ClaveDire, DYD_ClaveDepa) VALUES (32, 502, '2026-03-19 00:00:00', 1, 1001, 10, 10201);\n"
+        "INSERT INTO COM_Cheque (SMSC_FolioORC, CCH_FolioCheque, CCH_FechaCheque, CCH_Banco, CCH_Recibio) "
+        "VALUES (501, 88123, '2026-03-23 00:00:00', '0456 BANORTE', 'JUAN RAMOS');\n"));
+}
+
+TEST_F(ReportesComprasTest, ACancelAfterThePrintedFirstPageEndsTheListingWithItsLine)
+{
+    // Enough lines for several pages.
+    for (int r = 4; r <= 160; ++r) linea(501, r, QStringLiteral("1"), QStringLiteral("5121 001 001"));
+    ui.cancelProgressAt(2);
+    RC::Filtros f = marzo();
+    RC::Marco marco;
+    ASSERT_EQ(marco.Imprime(RC::Reporte::SurtidoOrdenes, gCnn, f, sPrinter(), true), RC::Resultado::Cancelado);
+    ASSERT_EQ(trabajos.size(), 1);
+    const PrintJob& t = trabajos.first();
+    EXPECT_EQ(t.pages.size(), 2);
+    const QString ultima = t.pageText(t.pages.size());
+    EXPECT_TRUE(ultima.contains(QString::fromLatin1(kImpresionCancelada))) << ultima.toStdString();
+    // The listing stopped: the second order is not reached.
+    EXPECT_FALSE(todo().contains(QStringLiteral("   502 ")));
+    EXPECT_FALSE(marco.Ocupado());
+}
+
+TEST_F(ReportesComprasTest, TheChequeReportsPrintARequestWithAndWithoutItsCheque)
+{
+    etapasCheque();
+    EXPECT_EQ(RC::Etapas(gCnn), (QStringList{QStringLiteral("1_REVISION"), QStringLiteral("5_CHEQUE")}));
+    EXPECT_EQ(RC::EstadosDeEtapa(gCnn, 5),
+              (QStringList{QStringLiteral("0_TODAS"), QStringLiteral("1_ELABORADO"), QStringLiteral("2_ENTREGADO")}));
+    RC::Filtros f = marzo();
+    f.fechaIni.clear();
+    f.fechaFin.clear();
+    RC::Marco marco;
+    ASSERT_EQ(marco.Imprime(RC::Reporte::SolicitudesCheque, gCnn, f, sPrinter()), RC::Resultado::Impreso)
+        << ui.messages().join(u'|').toStdString();
+    ComparaConGolden(QStringLiteral("solicitudes_cheque"), QStringLiteral("purchasing"));
+    // Only the chosen stage and state.
+    f.opciones.insert(QStringLiteral("optTipoEt"), 1);
+    f.textos.insert(QStringLiteral("txtEtapa"), QStringLiteral("5_CHEQUE"));
+    f.textos.insert(QStringLiteral("txtEstado"), QStringLiteral("2_ENTREGADO"));
+    ASSERT_EQ(marco.Imprime(RC::Reporte::EtapasCheque, gCnn, f, sPrinter()), RC::Resultado::Impreso)
+        << ui.messages().join(u'|').toStdString();
+    ComparaConGolden(QStringLiteral("etapas_cheque"), QStringLiteral("purchasing"));
+}
+
+TEST_F(ReportesComprasTest, TheDepartmentAndProductReportsGroupTheOrdersLines)
+{
+    struct Caso {
+        RC::Reporte reporte;
+        const char* golden;
+        std::function<void(RC::Filtros&)> filtros;
+    } casos[] = {
+        {RC::Reporte::OrdenesPorDepartamento, "ordenes_departamento", [](RC::Filtros& f) { f.direccion = 10; }},
+        {RC::Reporte::OrdenesPorDepartamento, "ordenes_departamento_sin_detalle",
+         [](RC::Filtros& f) {
+             f.direccion = 10;
+             f.casillas.insert(QStringLiteral("chkSinDetalle"), true);
+         }},
+        {RC::Reporte::AuxiliarProductos, "auxiliar_productos", [](RC::Filtros&) {}},
+        {RC::Reporte::FechaLiberacion, "ordenes_por_fecha",
+         [](RC::Filtros& f) { f.opciones.insert(QStringLiteral("OpEstado"), 4); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        RC::Filtros f = marzo();
+        c.filtros(f);
+        RC::Marco marco;
+        ASSERT_EQ(marco.Imprime(c.reporte, gCnn, f, sPrinter()), RC::Resultado::Impreso)
+            << ui.messages().join(u'|').toStdString();
+        ComparaConGolden(QString::fromLatin1(c.golden), QStringLiteral("purchasing"));
+    }
+    // The department report without its directorate refuses.
+    RC::Filtros f = marzo();
+    RC::Marco marco;
+    ui.clear();
+    EXPECT_EQ(marco.Imprime(RC::Reporte::OrdenesPorDepartamento, gCnn, f, sPrinter()), RC::Resultado::Rechazado);
+    EXPECT_EQ(f.foco, QStringLiteral("txtClaveDire"));
+}
+
+TEST_F(ReportesComprasTest, ThePortableQueriesGiveTheSameRowsTwiceAndOnTwoConnectionsAtOnce)
+{
+    // The order-by-date report (release and payment) and the delivered report, which read
+    // what the old batches kept in temporary tables.
+    const RC::Reporte reportes[] = {RC::Reporte::FechaLiberacion, RC::Reporte::Entregado};
+    for (RC::Reporte r : reportes) {
+        SCOPED_TRACE(int(r));
+        const auto imprime = [r](db::Connection& cnn, PrinterControl& imp) {
+            QString texto;
+            imp.setSalida([&](const PrintJob& t) {
+                for (int p = 1; p <= t.pages.size(); ++p) texto += t.pageText(p);
+            });
+            RC::Filtros f = marzo();
+            f.opciones.insert(QStringLiteral("OpEstado"), 4);
+            RC::Marco marco;
+            EXPECT_EQ(marco.Imprime(r, cnn, f, imp), RC::Resultado::Impreso);
+            return texto;
+        };
+        PrinterControl una;
+        const QString primera = imprime(gCnn, una);
+        ASSERT_TRUE(primera.contains(QStringLiteral("501"))) << primera.toStdString();
+        EXPECT_EQ(imprime(gCnn, una), primera);
+        QString textos[2];
+        DosEstacionesALaVez([&](int n, db::Connection& cnn) {
+            PrinterControl propia;
+            textos[n] = imprime(cnn, propia);
+        });
+        EXPECT_EQ(textos[0], primera);
+        EXPECT_EQ(textos[1], primera);
+    }
+}
+
 // ---- The windows, from their menu keys ------------------------------------------------------------
 
 class VentanasReportesComprasTest : public ReportesComprasTest {
@@ -252,6 +388,8 @@ protected:
         QApplication::setActiveWindow(&principal);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
         Despachador::FijaVentanaPrincipal(&principal, mdi);
+        // The reports gated on the accounting database open as while it is reachable.
+        gBaseContableDisponible = true;
     }
     void TearDown() override
     {
@@ -280,6 +418,21 @@ protected:
         ASSERT_NE(foco, nullptr);
         QTest::keyClick(foco, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(foco, texto);
+    }
+    // The period typed into the window's two date boxes, the end reached by Tab.
+    static void periodo(VentanaReporteCompras* w, const QString& desde, const QString& hasta)
+    {
+        w->filtro->txtFechaINI->setFocus();
+        escribe(desde);
+        tecla(Qt::Key_Tab);
+        escribe(hasta);
+    }
+    // Alt+I prints with no message; the preview's pages.
+    QString imprimeConAltI() const
+    {
+        tecla(Qt::Key_I, Qt::AltModifier);
+        EXPECT_EQ(ui.messages(), QStringList());
+        return vista();
     }
     static QString foco()
     {
@@ -362,7 +515,10 @@ TEST_F(VentanasReportesComprasTest, EveryReportWindowOpensFromItsKeyAndSalirClos
     const char* claves[] = {"ReportesCOMPRAS1", "ReportesCOMPRAS2", "ReportesCOMPRAS3", "ReportesCOMPRAS4",
                             "ReportesCOMPRAS7", "ReportesCOMPRAS8", "ReportesCOMPRAS11", "ReportesCOMPRAS13",
                             "mnuRepOrdenProveedor", "OCNOLIBERADAS", "OCCANCELADAS", "CANPRODUCTOSREP",
-                            "OCCONENTPRACIAL", "REPOCENTREGADO"};
+                            "OCCONENTPRACIAL", "REPOCENTREGADO", "ReportesCOMPRAS5", "ReportesCOMPRAS6",
+                            "ReportesCOMPRAS12", "ReportesCOMPRAS14", "mnuRepOrdenCuentaCCosto",
+                            "mnuRepOrdenporFechaLibeacion", "RepPedidosSolic", "ReporteEtapasCheque",
+                            "ReporteSolCheques"};
     for (const char* clave : claves) {
         SCOPED_TRACE(clave);
         VentanaReporteCompras* w = abre(clave);
@@ -371,6 +527,11 @@ TEST_F(VentanasReportesComprasTest, EveryReportWindowOpensFromItsKeyAndSalirClos
         QApplication::processEvents();
         EXPECT_TRUE(mdi->subWindowList().isEmpty());
     }
+    // Without the accounting database the received requests open without its filters.
+    gBaseContableDisponible = false;
+    VentanaReporteCompras* w = abre("ReportesCOMPRAS12");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("SRepSolicRECIBIDASSinSC"));
 }
 
 TEST_F(VentanasReportesComprasTest, TheDeliveredReportTakesItsListsAndPrintsTheChosenOrder)
@@ -387,6 +548,106 @@ TEST_F(VentanasReportesComprasTest, TheDeliveredReportTakesItsListsAndPrintsTheC
     EXPECT_TRUE(texto.contains(QStringLiteral("501"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("502")));
     EXPECT_FALSE(texto.contains(QStringLiteral("503")));
+}
+
+TEST_F(VentanasReportesComprasTest, TheDepartmentReportTakesItsDirectorateByKeyboard)
+{
+    VentanaReporteCompras* w = abre("ReportesCOMPRAS5");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("SRepOrdComPorDeptoProd"));
+    periodo(w, QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"));
+    // Without the directorate the report refuses and the directorate box takes the focus.
+    tecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La clave de la Direccón es Requerida, para seleccionar Departamentos")});
+    EXPECT_EQ(foco(), QStringLiteral("txtClaveDire"));
+    ui.clear();
+    escribe(QStringLiteral("10"));
+    const QString texto = imprimeConAltI();
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELACION DE ORDENES DE COMPRA POR DEPARTAMENTO"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("MANTENIMIENTO")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Total DEPARTAMENTO")));
+}
+
+TEST_F(VentanasReportesComprasTest, TheOrdersByDateWindowPrintsTheChosenState)
+{
+    VentanaReporteCompras* w = abre("mnuRepOrdenporFechaLibeacion");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("frmRepOrdenPorFechaLibeacion"));
+    EXPECT_TRUE(w->grupos.value(QStringLiteral("OpEstado")).at(4)->isChecked()); // "Todas"
+    periodo(w, QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"));
+    const QString texto = imprimeConAltI();
+    EXPECT_TRUE(texto.contains(QStringLiteral("501"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("502")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("503")));
+}
+
+TEST_F(VentanasReportesComprasTest, TheRequestedAndDeliveredWindowOpensOnTheFirstWarehouse)
+{
+    VentanaReporteCompras* w = abre("RepPedidosSolic");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("frmProdSolicitadosEntregados"));
+    ASSERT_NE(w->stxtCES_2, nullptr);
+    EXPECT_EQ(w->stxtCES_2->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->slblCES_2->text(), QStringLiteral("ALMACÉN GENERAL"));
+    // The amounts of the issues wait for their detail.
+    QCheckBox* importes = w->casillas.value(QStringLiteral("chkImportesSalidas"));
+    EXPECT_FALSE(importes->isEnabled());
+    w->casillas.value(QStringLiteral("ChkDetalle"))->setFocus();
+    tecla(Qt::Key_Space);
+    EXPECT_TRUE(importes->isEnabled());
+    // An empty warehouse is refused; the box gets the focus.
+    w->stxtCES_2->setFocus();
+    escribe(QString());
+    w->stxtCES_2->clear();
+    tecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Clave del Almacen es requerida")});
+    EXPECT_EQ(foco(), QStringLiteral("stxtCES_2"));
+    ui.clear();
+    escribe(QStringLiteral("1"));
+    periodo(w, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
+    const QString texto = imprimeConAltI();
+    EXPECT_TRUE(texto.contains(QStringLiteral("PRODUCTOS SOLICITADOS / ENTREGAD0S"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("01 02 003 0004")));
+}
+
+TEST_F(VentanasReportesComprasTest, TheChequeStageWindowListsTheStatesOfTheChosenStage)
+{
+    etapasCheque();
+    VentanaReporteCompras* w = abre("ReporteEtapasCheque");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("SRepEstadChequeOC"));
+    EXPECT_FALSE(w->txtEtapa->isVisible());
+    QRadioButton* especificar = w->grupos.value(QStringLiteral("optTipoEt")).at(1);
+    especificar->setFocus();
+    tecla(Qt::Key_Space);
+    ASSERT_TRUE(especificar->isChecked());
+    EXPECT_TRUE(w->txtEtapa->isVisible());
+    EXPECT_EQ(foco(), QStringLiteral("txtEtapa"));
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(w->txtEtapa->currentText(), QStringLiteral("5_CHEQUE"));
+    EXPECT_EQ(w->txtEstado->count(), 3);
+    w->txtEstado->setFocus();
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(w->txtEstado->currentText(), QStringLiteral("2_ENTREGADO"));
+    const QString texto = imprimeConAltI();
+    EXPECT_TRUE(texto.contains(QStringLiteral("ETAPA: CHEQUE"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("88123")));
+}
+
+TEST_F(VentanasReportesComprasTest, TheChequeRequestWindowTakesItsOrderBox)
+{
+    etapasCheque();
+    VentanaReporteCompras* w = abre("ReporteSolCheques");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("SRepSolChequeOC"));
+    w->cajas.value(QStringLiteral("txtOC"))->setFocus();
+    escribe(QStringLiteral("502"));
+    const QString texto = imprimeConAltI();
+    EXPECT_TRUE(texto.contains(QStringLiteral("O. Compra 502"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("88123")));
 }
 
 } // namespace

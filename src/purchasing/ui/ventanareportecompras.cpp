@@ -2,7 +2,11 @@
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/db/connection.h"
 #include "core/platform/printer.h"
+#include "core/servicios/menumodulo.h"
+#include "core/ui/segmentoscontables.h"
 #include "core/platform/ui.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
@@ -11,12 +15,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,20 +41,22 @@ QString fechaVentana(const QDate& fecha)
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-sText* cajaReporte(QWidget* padre, const QString& nombre, int largo, const QString& pista)
-{
-    auto* c = new sText(padre);
-    c->setObjectName(nombre);
-    c->setMaxLength(largo);
-    c->setMaximumWidth(c->fontMetrics().horizontalAdvance(QString(std::max(largo, 6), u'0')) + 16);
-    c->setPista(pista);
-    c->setToolTip(pista);
-    return c;
-}
-
 D::Casilla cuentas()
 {
     return {QStringLiteral("chkImprimeCuentas"), QStringLiteral("Imprimir importes por cuenta"), false, true};
+}
+
+D::Caja productos()
+{
+    return {QStringLiteral("txtProductos"), QStringLiteral("Productos"),
+            QStringLiteral("Códigos de producto: rangos con guión o separados por coma, Nada = todos."), 60};
+}
+
+D::Grupo ordenSolicitudes()
+{
+    return {QStringLiteral("opOrdenadoPor"), QStringLiteral("Ordenado por"),
+            {QStringLiteral("Folio"), QStringLiteral("Fecha"), QStringLiteral("Cuenta"), QStringLiteral("Centro de costo"),
+             QStringLiteral("Dirección/Deparatmento"), QStringLiteral("Tipo de Solicitud")}};
 }
 
 D::Casilla saltoTipo()
@@ -207,6 +215,140 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
                        {QStringLiteral("sText1_4"), QStringLiteral("Orden de Compra"), pista, 40}};
             l << d;
         }
+        {
+            D d;
+            d.ventana = QStringLiteral("SRepSolicRECIBIDAS");
+            d.titulo = QStringLiteral("Relación de SOLICITUDES RECIBIDAS");
+            d.reporte = Reporte::SolicitudesRecibidas;
+            d.tipos = d.nombresEmpresa = true;
+            d.fechas = D::Fechas::InicioMes;
+            d.almacen = d.segmentosCuenta = d.segmentosCCosto = true;
+            d.cajas = {productos()};
+            d.grupos = {{QStringLiteral("opTramites"), QStringLiteral("Tiempos de gestión"),
+                         {QStringLiteral("Si"), QStringLiteral("No")}},
+                        ordenSolicitudes()};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("SRepSolicRECIBIDASSinSC");
+            d.titulo = QStringLiteral("Relación de SOLICITUDES RECIBIDAS");
+            d.reporte = Reporte::SolicitudesRecibidasSinSC;
+            d.tipos = d.nombresEmpresa = d.direccion = d.departamento = true;
+            d.fechas = D::Fechas::InicioMes;
+            d.grupos = {ordenSolicitudes()};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("SRepOrdComPorDeptoProd");
+            d.titulo = QStringLiteral("ORDENES DE COMPRA por DEPARTAMENTO");
+            d.reporte = Reporte::OrdenesPorDepartamento;
+            d.direccion = d.departamento = true;
+            d.focoImprimir = false;
+            d.cajas = {{QStringLiteral("txtClaveDepa_2"), QStringLiteral("Departamento al"),
+                        QStringLiteral("Clave del departamento, de 1 a 9999,  0/Nada y Enter = Todos los "
+                                       "departamentos."),
+                        6}};
+            d.casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Centro de Costo"), false, true},
+                          {QStringLiteral("chkSinDetalle"), QStringLiteral("Sin detalle de productos")}};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("SRepCentroCOSTOProd");
+            d.titulo = QStringLiteral("ORDENES DE COMPRA por CENTRO DE COSTO");
+            d.reporte = Reporte::CentroCosto;
+            d.segmentosCCosto = true;
+            d.casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Centro de Costo")}};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("SRepAuxiliarProdPED");
+            d.titulo = QStringLiteral("Auxiliar de PRODUCTOS");
+            d.reporte = Reporte::AuxiliarProductos;
+            const QString pista = QStringLiteral("<F3> Consultar Catalogo de Productos");
+            d.cajas = {{QStringLiteral("txtproducto_1"), QStringLiteral("Producto del"), pista, 30},
+                       {QStringLiteral("txtproducto_2"), QStringLiteral("al"), pista, 30}};
+            d.casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Producto")}};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("frmRepOrdenPorCuentaCCosto");
+            d.titulo = QStringLiteral("Ordenes por Cuenta y Centro de Costo");
+            d.reporte = Reporte::CuentaCCosto;
+            d.focoImprimir = false;
+            d.segmentosCuenta = d.segmentosCCosto = true;
+            d.grupos = {{QStringLiteral("OrdenxCuenta"), QStringLiteral("ORDENAR POR"),
+                         {QStringLiteral("Cuenta, Centro de Costo, Fecha de Generación"),
+                          QStringLiteral("Centro de Costo, Cuenta, Fecha de Generación")}}};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("frmRepOrdenPorFechaLibeacion");
+            d.titulo = QStringLiteral("Ordenes por Fecha ");
+            d.reporte = Reporte::FechaLiberacion;
+            d.focoImprimir = false;
+            d.cajas = {{QStringLiteral("txtCuenta_0"), QStringLiteral("Cuentas de mayor"),
+                        QStringLiteral("Cuentas de mayor: rangos con guión o separadas por coma, Nada = todas."), 40}};
+            d.grupos = {{QStringLiteral("OpFechaDe"), QStringLiteral("POR FECHA"),
+                         {QStringLiteral("de Elaboracion"), QStringLiteral("de Liberacion"), QStringLiteral("de Pago")}},
+                        {QStringLiteral("OpEstado"), QStringLiteral("ELABORADAS"),
+                         {QStringLiteral("No Liberadas"), QStringLiteral("Liberadas"), QStringLiteral("No Pagadas"),
+                          QStringLiteral("Pagadas"), QStringLiteral("Todas")},
+                         4}};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("frmProdSolicitadosEntregados");
+            d.titulo = QStringLiteral("Reporte de Productos Solicitados/Comprados y Entregados");
+            d.reporte = Reporte::SolicitadosEntregados;
+            d.focoImprimir = false;
+            d.almacen = d.segmentosCuenta = d.segmentosCCosto = true;
+            d.cajas = {productos()};
+            d.casillas = {{QStringLiteral("ChkDetalle"), QStringLiteral("Detalle de Salidas")},
+                          {QStringLiteral("chkImportesSalidas"), QStringLiteral("Incluir importes de Salidas")}};
+            d.grupos = {{QStringLiteral("opSolicitados"), QStringLiteral("Tipo"),
+                         {QStringLiteral("Solicitados"), QStringLiteral("Comprados")}},
+                        {QStringLiteral("OpOrdenadoPor"), QStringLiteral("Ordenado por"),
+                         {QStringLiteral("Cuenta/Producto"), QStringLiteral("Centro de Costo/Producto"),
+                          QStringLiteral("Producto/Centro de Costo")}}};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("SRepEstadChequeOC");
+            d.titulo = QStringLiteral("Estadísticas de Cheques por OC");
+            d.reporte = Reporte::EtapasCheque;
+            d.focoImprimir = false;
+            d.fechas = D::Fechas::Vacias;
+            d.etapas = true;
+            d.cajas = {{QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
+                       {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
+                        QStringLiteral("No. de Orden de Compra (0 para mostrar todas)"), 6}};
+            d.grupos = {{QStringLiteral("optTipoEt"), QStringLiteral("ETAPAS Y ESTADOS"),
+                         {QStringLiteral("Todas las etapas y estados"), QStringLiteral("Especificar etapa y estado")}}};
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("SRepSolChequeOC");
+            d.titulo = QStringLiteral("Solicitudes de Cheques Por OC");
+            d.reporte = Reporte::SolicitudesCheque;
+            d.focoImprimir = false;
+            d.fechas = D::Fechas::Vacias;
+            d.direccion = d.subDireccion = d.departamento = true;
+            d.cajas = {{QStringLiteral("txtProv"), QStringLiteral("Proveedor"), QStringLiteral("Clave del Proveedor"), 6},
+                       {QStringLiteral("txtOC"), QStringLiteral("Orden de C"),
+                        QStringLiteral("No. de Orden de Compra (poner 0 ó vacío para mostrar todas)"), 6},
+                       {QStringLiteral("txtNFact"), QStringLiteral("Número de  Factura"),
+                        QStringLiteral("No. de Factura (Poner 0 ó vacío para mostrar todas)"), 6}};
+            l << d;
+        }
         return l;
     }();
     return definiciones;
@@ -221,7 +363,7 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
     FiltroSolicitudes::Config config;
     config.tipos = def_.tipos;
     config.direccion = def_.direccion;
-    config.subDireccion = false;
+    config.subDireccion = def_.subDireccion;
     config.departamento = def_.departamento;
     config.etiquetaDireccion = QStringLiteral("Dirección");
     config.fechas = def_.conFechas;
@@ -235,9 +377,9 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
     auto* rejilla = new QGridLayout(propios);
     int fila = 0;
     if (def_.segundasFechas) {
-        txtFechaINICan = cajaReporte(propios, QStringLiteral("txtFechaINICan"), 10,
+        txtFechaINICan = CajaFiltro(propios, QStringLiteral("txtFechaINICan"), 10,
                                      QStringLiteral("Fecha inicial de cancelación, Nada = desde la primer fecha."));
-        txtFechaFINCan = cajaReporte(propios, QStringLiteral("txtFechaFINCan"), 10,
+        txtFechaFINCan = CajaFiltro(propios, QStringLiteral("txtFechaFINCan"), 10,
                                      QStringLiteral("Fecha final de cancelación, Nada = hasta hoy."));
         rejilla->addWidget(new QLabel(QStringLiteral("Cancelación del"), propios), fila, 0);
         auto* dos = new QHBoxLayout;
@@ -247,8 +389,14 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
         dos->addStretch();
         rejilla->addLayout(dos, fila++, 1);
     }
+    if (def_.almacen) creaAlmacen(propios, rejilla, fila);
+    if (def_.segmentosCuenta)
+        creaSegmentos(propios, rejilla, fila, 1, QStringLiteral("Cuenta"), QStringLiteral("txtCuenta"), txtCuenta);
+    if (def_.segmentosCCosto)
+        creaSegmentos(propios, rejilla, fila, 2, QStringLiteral("Centro de costo"), QStringLiteral("txtCCostos"),
+                      txtCCostos);
     for (const D::Caja& c : def_.cajas) {
-        sText* caja = cajaReporte(propios, c.nombre, c.ancho, c.pista);
+        sText* caja = CajaFiltro(propios, c.nombre, c.ancho, c.pista);
         rejilla->addWidget(new QLabel(c.etiqueta, propios), fila, 0);
         rejilla->addWidget(caja, fila++, 1);
         cajas.insert(c.nombre, caja);
@@ -269,14 +417,25 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
         for (int i = 0; i < g.opciones.size(); ++i) {
             auto* b = new QRadioButton(g.opciones.at(i), marco);
             b->setObjectName(g.nombre + u'_' + QString::number(i));
-            b->setChecked(i == 0);
+            b->setChecked(i == g.elegida);
             fila2->addWidget(b);
             botones << b;
         }
         rejilla->addWidget(marco, fila++, 0, 1, 2);
         grupos.insert(g.nombre, botones);
     }
+    if (def_.etapas) creaEtapas(propios, rejilla, fila);
     propios->setVisible(fila > 0);
+
+    // The amounts of the issues go with their detail only.
+    if (QCheckBox* detalle = casillas.value(QStringLiteral("ChkDetalle"))) {
+        QCheckBox* importes = casillas.value(QStringLiteral("chkImportesSalidas"));
+        importes->setEnabled(false);
+        connect(detalle, &QCheckBox::toggled, importes, [importes](bool marcada) {
+            if (!marcada) importes->setChecked(false);
+            importes->setEnabled(marcada);
+        });
+    }
 
     btnIMPRIMIR = BotonCompras(this, QStringLiteral("btnIMPRIMIR"), QStringLiteral("&Imprimir"));
     btnSALIR = BotonCompras(this, QStringLiteral("btnSALIR"), QStringLiteral("&Salir"));
@@ -322,6 +481,118 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
     connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     AlActivarse(this, [this] { Form_Activate(); });
     resize(760, def_.direccion || !def_.cajas.isEmpty() ? 420 : 340);
+}
+
+void VentanaReporteCompras::creaAlmacen(QWidget* padre, QGridLayout* rejilla, int& fila)
+{
+    slblCES_2 = new QLabel(padre);
+    stxtCES_2 = CajaAlmacen(padre, slblCES_2);
+    stxtCES_2->setObjectName(QStringLiteral("stxtCES_2"));
+    slblCES_2->setObjectName(QStringLiteral("slblCES_2"));
+    auto* linea = new QHBoxLayout;
+    linea->addWidget(stxtCES_2);
+    linea->addWidget(slblCES_2);
+    linea->addStretch();
+    rejilla->addWidget(new QLabel(QStringLiteral("Almacén"), padre), fila, 0);
+    rejilla->addLayout(linea, fila++, 1);
+    // The first warehouse of the company, as the window opens.
+    conErrores(
+        [&] {
+            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ALM_Clave, ALM_Nombre FROM INV_Almacen WHERE "
+                                                           "EMP_Clave = ? ORDER BY ALM_Clave LIMIT 1"),
+                                            {gEmpClave});
+            if (!rs.eof()) {
+                stxtCES_2->setText(MenuModulo::NzTexto(rs.value(0)));
+                slblCES_2->setText(MenuModulo::NzTexto(rs.value(1)).trimmed());
+            }
+            return true;
+        },
+        false);
+}
+
+void VentanaReporteCompras::creaSegmentos(QWidget* padre, QGridLayout* rejilla, int& fila, int tipo,
+                                          const QString& etiqueta, const QString& nombre, QList<QLineEdit*>& cajas)
+{
+    const QString mascara = ModContabilidad::MascaraContable(tipo).trimmed();
+    if (mascara.isEmpty()) return;
+    auto* linea = new QHBoxLayout;
+    auto* primera = new QLineEdit(padre);
+    linea->addWidget(primera);
+    cajas = {primera};
+    int siguiente = 0;
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, cajas, 0, siguiente);
+    const QString pista = QStringLiteral("Códigos del nivel: rangos con guión o separados por coma, Nada = todos.");
+    for (int i = 0; i < cajas.size(); ++i) {
+        QLineEdit* caja = cajas.at(i);
+        caja->setObjectName(nombre + u'_' + QString::number(i));
+        // A level takes a list of its codes, not only one.
+        caja->setMaxLength(40);
+        caja->setMinimumWidth(caja->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+        caja->setToolTip(pista);
+        if (tipo == 2 && Parametros.EMP_PttosValidarSoloCuenta) caja->setEnabled(false);
+    }
+    linea->addStretch();
+    rejilla->addWidget(new QLabel(etiqueta, padre), fila, 0);
+    rejilla->addLayout(linea, fila++, 1);
+}
+
+void VentanaReporteCompras::creaEtapas(QWidget* padre, QGridLayout* rejilla, int& fila)
+{
+    txtEtapa = new QComboBox(padre);
+    txtEtapa->setObjectName(QStringLiteral("txtEtapa"));
+    txtEstado = new QComboBox(padre);
+    txtEstado->setObjectName(QStringLiteral("txtEstado"));
+    auto* linea = new QHBoxLayout;
+    auto* lbEtapa = new QLabel(QStringLiteral("Etapa"), padre);
+    lbEtapa->setObjectName(QStringLiteral("lbEtapa"));
+    auto* lbEstado = new QLabel(QStringLiteral("Estado"), padre);
+    lbEstado->setObjectName(QStringLiteral("lbEstado"));
+    linea->addWidget(lbEtapa);
+    linea->addWidget(txtEtapa, 1);
+    linea->addWidget(lbEstado);
+    linea->addWidget(txtEstado, 1);
+    rejilla->addLayout(linea, fila++, 0, 1, 2);
+    LlenaEtapas();
+    MuestraEtapas(false);
+    const QList<QRadioButton*> opciones = grupos.value(QStringLiteral("optTipoEt"));
+    if (opciones.size() == 2)
+        connect(opciones.at(1), &QRadioButton::toggled, this, [this](bool especificar) {
+            MuestraEtapas(especificar);
+            if (especificar) txtEtapa->setFocus(Qt::OtherFocusReason);
+        });
+    // A stage chosen: its states, "0_TODAS" first.
+    connect(txtEtapa, &QComboBox::currentIndexChanged, this, [this] {
+        VaciarCombos(false);
+        const int etapa = MenuModulo::ValLargo(txtEtapa->currentText());
+        if (etapa == 0) return;
+        txtEstado->addItems(conErrores([&] { return ReportesCompras::EstadosDeEtapa(gCnn, etapa); }, QStringList()));
+    });
+}
+
+void VentanaReporteCompras::VaciarCombos(bool etapas)
+{
+    if (etapas) txtEtapa->clear();
+    txtEstado->clear();
+    txtEstado->setEditText(QString());
+}
+
+void VentanaReporteCompras::MuestraEtapas(bool mostrar)
+{
+    for (const char* nombre : {"lbEtapa", "lbEstado"})
+        if (auto* l = findChild<QLabel*>(QLatin1String(nombre))) l->setVisible(mostrar);
+    txtEtapa->setVisible(mostrar);
+    txtEstado->setVisible(mostrar);
+    if (!mostrar) {
+        txtEtapa->setCurrentIndex(-1);
+        VaciarCombos(false);
+    }
+}
+
+void VentanaReporteCompras::LlenaEtapas()
+{
+    const QSignalBlocker bloqueo(txtEtapa);
+    txtEtapa->addItems(conErrores([] { return ReportesCompras::Etapas(gCnn); }, QStringList()));
+    txtEtapa->setCurrentIndex(-1);
 }
 
 void VentanaReporteCompras::showEvent(QShowEvent* evento)
@@ -377,9 +648,20 @@ ReportesCompras::Filtros VentanaReporteCompras::FiltrosActuales() const
     if (txtFechaFINCan) f.fechaFinCan = txtFechaFINCan->text();
     if (def_.tipos) f.tipos = filtro->Tipos();
     f.direccion = filtro->Direccion();
+    f.subDireccion = filtro->SubDireccion();
     f.departamento = filtro->Departamento();
+    // The unit boxes by name too, for the reports that read them as typed.
+    for (sText* unidad : {filtro->txtClaveDire, filtro->txtClaveSubDire, filtro->txtClaveDepa})
+        if (unidad) f.textos.insert(unidad->objectName(), unidad->text());
+    if (stxtCES_2) f.textos.insert(stxtCES_2->objectName(), stxtCES_2->text());
+    for (QLineEdit* c : txtCuenta) f.cuentas << c->text();
+    for (QLineEdit* c : txtCCostos) f.ccostos << c->text();
+    if (txtEtapa) f.textos.insert(txtEtapa->objectName(), txtEtapa->currentText());
+    if (txtEstado) f.textos.insert(txtEstado->objectName(), txtEstado->currentText());
     if (filtro->lblNomTitDire) f.nombreDireccion = filtro->lblNomTitDire->text();
     for (auto it = cajas.cbegin(); it != cajas.cend(); ++it) f.textos.insert(it.key(), it.value()->text());
+    if (const sText* hasta = cajas.value(QStringLiteral("txtClaveDepa_2")))
+        f.departamentoHasta = MenuModulo::ValLargo(hasta->text());
     for (auto it = casillas.cbegin(); it != casillas.cend(); ++it)
         f.casillas.insert(it.key(), it.value()->isChecked());
     for (auto it = grupos.cbegin(); it != grupos.cend(); ++it)

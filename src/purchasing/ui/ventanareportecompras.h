@@ -15,6 +15,10 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
 class QRadioButton;
 
 namespace talvero {
@@ -35,6 +39,7 @@ struct DefinicionReporte {
     struct Grupo {
         QString nombre, titulo;
         QStringList opciones;
+        int elegida = 0; // the option chosen when the window opens
     };
     QString ventana;            // the window's name, its dispatcher key
     QString titulo;             // its caption
@@ -43,6 +48,11 @@ struct DefinicionReporte {
     bool nombresEmpresa = false; // the company's type names on the type boxes
     bool direccion = false;     // the directorate box
     bool departamento = false;  // and the department box with it
+    bool subDireccion = false;  // and the sub-directorate box between them
+    bool almacen = false;       // stxtCES_2: the warehouse, the first one when the window opens
+    bool segmentosCuenta = false; // txtCuenta_i, one per level of the account mask
+    bool segmentosCCosto = false; // txtCCostos_i, one per level of the cost-centre mask
+    bool etapas = false;        // the stage and state lists of the cheque stages (optTipoEt)
     bool conFechas = true;      // the date boxes
     Fechas fechas = Fechas::Hoy;
     bool segundasFechas = false; // frmRepOCCanceladas: the cancellation dates
@@ -67,6 +77,11 @@ public:
     QMap<QString, sText*> cajas;
     QMap<QString, QCheckBox*> casillas;
     QMap<QString, QList<QRadioButton*>> grupos;
+    sText* stxtCES_2 = nullptr;
+    QLabel* slblCES_2 = nullptr;
+    QList<QLineEdit*> txtCuenta, txtCCostos;
+    QComboBox* txtEtapa = nullptr;
+    QComboBox* txtEstado = nullptr;
     chameleonButton* btnIMPRIMIR = nullptr;
     chameleonButton* btnSALIR = nullptr;
 
@@ -84,6 +99,15 @@ private:
     // Enter prints with the filters shown).
     void Form_Activate();
     void muestraFiltros(const ReportesCompras::Filtros& f);
+    void creaAlmacen(QWidget* padre, QGridLayout* rejilla, int& fila);
+    void creaSegmentos(QWidget* padre, QGridLayout* rejilla, int& fila, int tipo, const QString& etiqueta,
+                       const QString& nombre, QList<QLineEdit*>& cajas);
+    void creaEtapas(QWidget* padre, QGridLayout* rejilla, int& fila);
+    // The stage lists: VaciarCombos empties the states (and the stages with `etapas`),
+    // MuestraEtapas shows or hides both lists, LlenaEtapas fills the stages.
+    void VaciarCombos(bool etapas);
+    void MuestraEtapas(bool mostrar);
+    void LlenaEtapas();
     DefinicionReporte def_;
     ReportesCompras::Marco marco_;
     bool sinTipoMostrado_ = false;

@@ -26,18 +26,6 @@ const QColor kVerde(0, 255, 0);
 const QColor kAmarillo(255, 255, 0);
 const QColor kNormal(243, 249, 253); // &HFDF9F3
 
-sText* caja(QWidget* padre, const QString& nombre, int largo, const QString& pista)
-{
-    auto* c = new sText(padre);
-    c->setObjectName(nombre);
-    c->setMaxLength(largo);
-    // As wide as its longest text, not as the panel.
-    c->setMaximumWidth(c->fontMetrics().horizontalAdvance(QString(std::max(largo, 6), u'0')) + 16);
-    c->setPista(pista);
-    c->setToolTip(pista);
-    return c;
-}
-
 QLabel* nombre(QWidget* padre, const QString& objeto)
 {
     auto* l = new QLabel(padre);
@@ -48,6 +36,18 @@ QLabel* nombre(QWidget* padre, const QString& objeto)
 }
 
 } // namespace
+
+sText* CajaFiltro(QWidget* padre, const QString& nombre, int largo, const QString& pista)
+{
+    auto* c = new sText(padre);
+    c->setObjectName(nombre);
+    c->setMaxLength(largo);
+    // As wide as its longest text, not as the panel.
+    c->setMaximumWidth(c->fontMetrics().horizontalAdvance(QString(std::max(largo, 6), u'0')) + 16);
+    c->setPista(pista);
+    c->setToolTip(pista);
+    return c;
+}
 
 void PintaCasilla(QCheckBox* casilla, bool conFoco)
 {
@@ -70,14 +70,14 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
     int fila = 0;
     if (config_.solicitud) {
         TxtSolicitud =
-            caja(marco, QStringLiteral("TxtSolicitud"), 8,
+            CajaFiltro(marco, QStringLiteral("TxtSolicitud"), 8,
                  QStringLiteral("Número de solicitud, Nada y Enter = todas las que cumplan el filtro."));
         TxtSolicitud->setEdit(1);
         unidad->addWidget(new QLabel(config_.etiquetaSolicitud, marco), fila, 0);
         unidad->addWidget(TxtSolicitud, fila++, 1);
     }
     if (config_.direccion) {
-        txtClaveDire = caja(marco, QStringLiteral("txtClaveDire"), 4, config_.pistaDireccion);
+        txtClaveDire = CajaFiltro(marco, QStringLiteral("txtClaveDire"), 4, config_.pistaDireccion);
         txtClaveDire->setEdit(1);
         lblNomTitDire = nombre(marco, QStringLiteral("lblNomTitDire"));
         txtClaveDire->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDire"),
@@ -91,7 +91,7 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         unidad->addWidget(lblNomTitDire, fila++, 2);
     }
     if (config_.direccion && config_.subDireccion) {
-        txtClaveSubDire = caja(marco, QStringLiteral("txtClaveSubDire"), 4, config_.pistaSubDireccion);
+        txtClaveSubDire = CajaFiltro(marco, QStringLiteral("txtClaveSubDire"), 4, config_.pistaSubDireccion);
         txtClaveSubDire->setEdit(1);
         lblNomTitSubDire = nombre(marco, QStringLiteral("lblNomTitSubDire"));
         txtClaveSubDire->setCatalogo({QStringLiteral("GEN_SubDirecDepa"), QStringLiteral("SDD_ClaveSubDire"),
@@ -105,7 +105,7 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         unidad->addWidget(lblNomTitSubDire, fila++, 2);
     }
     if (config_.direccion && config_.departamento) {
-        txtClaveDepa = caja(marco, QStringLiteral("txtClaveDepa"), 6, config_.pistaDepartamento);
+        txtClaveDepa = CajaFiltro(marco, QStringLiteral("txtClaveDepa"), 6, config_.pistaDepartamento);
         txtClaveDepa->setEdit(1);
         lblNomTitDepa = nombre(marco, QStringLiteral("lblNomTitDepa"));
         txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"),
@@ -119,7 +119,7 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         unidad->addWidget(lblNomTitDepa, fila++, 2);
     }
     if (config_.agrupador) {
-        txtAgrupador = caja(marco, QStringLiteral("txtAgrupador"), 4,
+        txtAgrupador = CajaFiltro(marco, QStringLiteral("txtAgrupador"), 4,
                             QStringLiteral("Clave del agrupador, Nada = todos."));
         txtAgrupador->setEdit(1);
         lblNomAgrupador = nombre(marco, QStringLiteral("lblNomAgrupador"));
@@ -169,9 +169,9 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
     auto* derecha = new QGridLayout;
     int renglon = 0;
     if (config_.fechas) {
-        txtFechaINI = caja(marco, QStringLiteral("txtFechaINI"), 10,
+        txtFechaINI = CajaFiltro(marco, QStringLiteral("txtFechaINI"), 10,
                            QStringLiteral("Fecha inicial, Nada y Enter = desde la primer fecha."));
-        txtFechaFIN = caja(marco, QStringLiteral("txtFechaFIN"), 10,
+        txtFechaFIN = CajaFiltro(marco, QStringLiteral("txtFechaFIN"), 10,
                            QStringLiteral("Fecha final, Nada y Enter = hasta la última fecha."));
         derecha->addWidget(new QLabel(config_.etiquetaFechas, marco), renglon, 0);
         derecha->addWidget(new QLabel(config_.etiquetaDel, marco), renglon, 1);
@@ -180,9 +180,9 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         derecha->addWidget(txtFechaFIN, renglon++, 4);
     }
     if (config_.horas) {
-        txtHoraINI = caja(marco, QStringLiteral("txtHoraINI"), 5,
+        txtHoraINI = CajaFiltro(marco, QStringLiteral("txtHoraINI"), 5,
                           QStringLiteral("Hora inicial, Nada y Enter = desde la primer hora."));
-        txtHoraFIN = caja(marco, QStringLiteral("txtHoraFIN"), 5,
+        txtHoraFIN = CajaFiltro(marco, QStringLiteral("txtHoraFIN"), 5,
                           QStringLiteral("Hora final, Nada y Enter = hasta la última hora."));
         derecha->addWidget(new QLabel(QStringLiteral("Hora..."), marco), renglon, 0);
         derecha->addWidget(new QLabel(QStringLiteral("de las"), marco), renglon, 1);
@@ -201,7 +201,7 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         grupos_ << QList<QCheckBox*>{Check3} << QList<QCheckBox*>{Check4};
     }
     if (config_.persona) {
-        txtClavePERSONA = caja(marco, QStringLiteral("txtClavePERSONA"), 3,
+        txtClavePERSONA = CajaFiltro(marco, QStringLiteral("txtClavePERSONA"), 3,
                                QStringLiteral("Clave de la persona de 1 a 999, Nada y enter = Todas"));
         txtClavePERSONA->setEdit(1);
         lblPERSONA = nombre(marco, QStringLiteral("lblPERSONA"));

@@ -149,6 +149,9 @@ private:
     QList<QList<QCheckBox*>> grupos_;
 };
 
+// A filter box: its name, length and help text (shown as its tip too), as wide as its longest text.
+sText* CajaFiltro(QWidget* padre, const QString& nombre, int largo, const QString& pista);
+
 // The background colours of the filter check boxes: green with the focus, yellow ticked, and
 // the normal colour (&HFDF9F3) otherwise.
 void PintaCasilla(QCheckBox* casilla, bool conFoco);
