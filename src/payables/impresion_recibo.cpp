@@ -60,19 +60,7 @@ Formato::RegistroImpresion Registro(const Pantalla& p)
 
 Formato::Resultado Imprime(const Pantalla& p, const std::function<void()>& eligeFormato)
 {
-    try {
-        gImpresora.clear();
-        gFormato.clear();
-        if (eligeFormato) eligeFormato();
-        const QString ruta = GLOBALES::ArchivoFormatoElegido(QStringLiteral(".ROF"));
-        if (ruta.isEmpty()) return Formato::Resultado::SinFormato;
-        const Formato::TablaImpresion layout = Formato::LeeTabla(ruta, Formato::Clase::ReciboOficial);
-        if (layout.vacio) return Formato::Resultado::SinFormato;
-        return Formato::Imprime(Recibos::TablaFormato(), layout, Registro(p), DBINSGRAL.CIANOM, DBINSGRAL.ERFC1, sPrinter());
-    } catch (const std::exception& e) {
-        Formato::AvisaError(e);
-        return Formato::Resultado::Rechazado;
-    }
+    return Formato::ImprimeElegido(Recibos::TablaFormato(), eligeFormato, [&p] { return Registro(p); });
 }
 
 } // namespace talvero::ImpresionRecibo

@@ -547,15 +547,7 @@ bool CapturaRecibo::BuscaNomDirectorio(int fila)
 void CapturaRecibo::BuscarDirectorio(int fila)
 {
     if (fila < 1) return;
-    LocalizarCampos l;
-    l.BDConta = 1;
-    l.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    l.FldEnca = QStringLiteral("Directorio Proveedores");
-    l.DabaseName = QStringLiteral("Directorio");
-    l.FldCve = QStringLiteral("DIR_CVE");
-    l.FldName = QStringLiteral("DIR_NOM");
-    l.FldCveMaxLen = 10;
-    l.FldFiltro = QStringLiteral("DIR_CVE <> 0");
+    const LocalizarCampos l = Inventario::BusquedaDirectorio();
     const qint32 clave = MenuModulo::ValLargo(vr().Localiza(l));
     if (clave > 0) {
         vr().Facturas().setTextMatrix(fila, fDirectorio, QString::number(clave));
