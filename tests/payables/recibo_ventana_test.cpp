@@ -15,6 +15,8 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "payables/ui/corvifrmclavedeautorizacion.h"
 #include "payables/ui/corvifrmrecibosolpagoalt.h"
+#include "core/sesion/archivoclave.h"
+#include "payables/claveautorizacion.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -235,6 +237,62 @@ TEST_F(VentanaRecibo, AReceiptTypedSavedLoadedAndPrintedByKeyboard)
     EXPECT_TRUE(pagina.contains(QStringLiteral("5121 001 001"))) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains(QStringLiteral("500.00"))) << pagina.toStdString();
     vista->close();
+}
+
+// F7 in the reference field asks for the budget authorisation key: a wrong key is told and the
+// dialog stays; the stored key turns the budget check off ("**NO VALIDAR**"). F7 in any other
+// field does nothing, and three wrong keys close the dialog refused.
+TEST_F(VentanaRecibo, F7AsksTheAuthorisationKeyOnlyInTheReferenceField)
+{
+    ASSERT_TRUE(GrabaArchivoClave(carpeta.filePath(QString::fromLatin1(Recibos::kArchivoClavePresupuesto)),
+                                  QStringLiteral("PPTO2024")));
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    teclaRO(Qt::Key_Tab);
+    teclaRO(Qt::Key_Tab);
+    ASSERT_EQ(focoRO(), rof::txtDato(1));
+    bool abierto = false;
+    QTimer::singleShot(300, [&] { abierto = qobject_cast<CorviFrmClavedeAutorizacion*>(QApplication::activeModalWidget()); });
+    QTest::keyClick(w->txtDato[rof::dUnidad], Qt::Key_F7);
+    QTest::qWait(400);
+    EXPECT_FALSE(abierto);
+    EXPECT_FALSE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
+
+    w->txtDato[rof::dReferencia]->setFocus();
+    QApplication::processEvents();
+    // Each key is typed into the dialog once it shows; the last one or the dialog's closing ends it.
+    const auto pideConClaves = [&](const QStringList& claves) {
+        int n = 0;
+        QTimer t;
+        t.setInterval(30);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<CorviFrmClavedeAutorizacion*>(QApplication::activeModalWidget());
+            if (!d || n >= claves.size()) return;
+            d->sTxtClave->setFocus();
+            d->sTxtClave->selectAll();
+            QTest::keyClicks(d->sTxtClave, claves.at(n++));
+            QTest::keyClick(d->sTxtClave, Qt::Key_Return);
+        });
+        t.start();
+        QTest::keyClick(w->txtDato[rof::dReferencia], Qt::Key_F7);
+        QTest::qWait(50);
+    };
+    pideConClaves({QStringLiteral("OTRA"), QStringLiteral("PPTO2024")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Clave Capturada es Incorrecta.")});
+    EXPECT_TRUE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
+    EXPECT_TRUE(w->Logica().ModoNoValidar);
+    EXPECT_FALSE(w->chkEjercer->isEnabled());
+
+    // A new receipt clears the mode; three wrong keys then close the dialog refused.
+    w->Logica().Alta();
+    EXPECT_FALSE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
+    w->txtDato[rof::dReferencia]->setFocus();
+    QApplication::processEvents();
+    ui.clear();
+    pideConClaves({QStringLiteral("A"), QString(), QStringLiteral("B")});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(w->Logica().ModoNoValidar);
+    EXPECT_FALSE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "payables/ui/corvifrmclavedeautorizacion.h"
 
 #include "core/sesion/inicio.h"
+#include "core/sesion/session.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -22,9 +23,9 @@ CorviFrmClavedeAutorizacion::CorviFrmClavedeAutorizacion(const QString& folio, Q
     setObjectName(QStringLiteral("CorviFrmClavedeAutorizacion"));
     setWindowTitle(QStringLiteral("Clave de Autorización"));
     setModal(true);
-    const QString archivo = ruta.isEmpty()
-                                ? QDir(CarpetaPrograma()).filePath(QString::fromLatin1(Recibos::kArchivoClavePresupuesto))
-                                : ruta;
+    const QString carpeta = gDirectorioPrograma.isEmpty() ? CarpetaPrograma() : gDirectorioPrograma;
+    const QString archivo =
+        ruta.isEmpty() ? QDir(carpeta).filePath(QString::fromLatin1(Recibos::kArchivoClavePresupuesto)) : ruta;
     clave_ = std::make_unique<Recibos::ClaveAutorizacion>(archivo, folio);
 
     auto* raiz = new QVBoxLayout(this);

@@ -5,6 +5,7 @@
 #include "payables/ui/formato_recibooficial.h"
 #include "payables/ui/frmbitacorafacturas.h"
 #include "payables/ui/frmbitacorafacturasreporte.h"
+#include "payables/ui/sreporterecibosoficiales.h"
 
 namespace talvero {
 void RegistraArea_payables()
@@ -12,6 +13,7 @@ void RegistraArea_payables()
     registerPayablesProcedures();
     Despachador::RegistraVentana<CorvifrmReciboSolPagoAlt>(QStringLiteral("CorvifrmReciboSolPagoAlt"));
     Despachador::RegistraVentana<Formato_ReciboOficial>(QStringLiteral("Formato_ReciboOficial"));
+    Despachador::RegistraVentana<SReporteRecibosOficiales>(QStringLiteral("SReporteRecibosOficiales"));
     Despachador::RegistraVentana<frmBitacoraFacturas>(QStringLiteral("frmBitacoraFacturas"));
     Despachador::RegistraVentana<frmBitacoraFacturasReporte>(QStringLiteral("frmBitacoraFacturasReporte"));
 }
