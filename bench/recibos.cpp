@@ -3,6 +3,7 @@
 // line in one transaction) beside raw sqlite3 inserting the same rows in one transaction through
 // prepared statements, in the same run on the same kind of file. Goal: the save within three
 // times the raw inserts.
+#include "accounting/procedures.h"
 #include "core/documento/ccuerpodetalle.h"
 #include "core/platform/ui.h"
 #include "core/procedures.h"
@@ -37,6 +38,7 @@ struct EscenaRO {
     {
         setUi(&ui);
         registerCoreProcedures();
+        registerAccountingProcedures();
         registerInventoryProcedures();
         registerPayablesProcedures();
         db::ConnectionInfo empresa;
@@ -53,6 +55,8 @@ struct EscenaRO {
         Parametros.EMP_PttosNivelPartidaenCuenta = 1;
         Parametros.PAR_RutaXML = QDir(bench::carpeta()).filePath(QStringLiteral("facturas"));
         Recibos::PreparaDocumento(documento, gCnn);
+        // The raw side's file: the same schema, copied once it is all in the main file.
+        gCnn.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         archivoCrudo = bench::archivoNuevo();
         QFile::copy(empresa.path, archivoCrudo);
     }
@@ -111,8 +115,13 @@ void BM_GuardaRecibo200(benchmark::State& estado)
         o.estado = QStringLiteral(" Comprometido");
         estado.ResumeTiming();
         const double t0 = bench::cpu();
-        if (!Recibos::GuardaRecibo(gCnn, e.documento, r, o)) estado.SkipWithError("no se guardó");
+        const bool hecho = Recibos::GuardaRecibo(gCnn, e.documento, r, o);
         corridas.push_back(bench::cpu() - t0);
+        if (!hecho) {
+            std::fprintf(stderr, "%s\n", qPrintable(e.ui.messages().join(u'|')));
+            estado.SkipWithError("no se guardó");
+            break;
+        }
     }
     bench::tiempos()["guarda"] = bench::mediana(corridas);
 }
