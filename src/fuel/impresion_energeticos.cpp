@@ -127,20 +127,7 @@ Formato::RegistroImpresion Registro(const Pantalla& p)
 
 Formato::Resultado Imprime(const Pantalla& p, const std::function<void()>& eligeFormato)
 {
-    try {
-        gImpresora.clear();
-        gFormato.clear();
-        if (eligeFormato) eligeFormato();
-        const QString ruta = GLOBALES::ArchivoFormatoElegido(QStringLiteral(".OEN"));
-        if (ruta.isEmpty()) return Formato::Resultado::SinFormato;
-        const Formato::TablaImpresion layout = Formato::LeeTabla(ruta, Formato::Clase::OrdenEnergeticos);
-        if (layout.vacio) return Formato::Resultado::SinFormato;
-        const Formato::RegistroImpresion registro = Registro(p);
-        return Formato::Imprime(FE::TablaFormato(), layout, registro, DBINSGRAL.CIANOM, DBINSGRAL.ERFC1, sPrinter());
-    } catch (const std::exception& e) {
-        Formato::AvisaError(e);
-        return Formato::Resultado::Rechazado;
-    }
+    return Formato::ImprimeElegido(FE::TablaFormato(), eligeFormato, [&p] { return Registro(p); });
 }
 
 } // namespace talvero::ImpresionEnergeticos

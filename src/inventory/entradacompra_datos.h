@@ -13,6 +13,7 @@
 // the CFDI reader is cfdi.h.
 #pragma once
 
+#include "core/documento/localizar_busqueda.h"
 #include "core/servicios/decimal.h"
 
 #include <QDate>
@@ -275,6 +276,8 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
 // FacturaCompleta: number, dates and tax percentage given, an amount above 0, a directory key;
 // with electronic invoices (conArchivos) its XML and PDF.
 bool FacturaCompleta(const FacturaEntrada& factura, bool conArchivos);
+// The lookup of the accounting directory's suppliers an invoice row's F3 opens.
+LocalizarCampos BusquedaDirectorio();
 // FacturaRepetida: an earlier row with the same number, tax percentage and directory key.
 bool FacturaRepetida(const QList<FacturaEntrada>& facturas, int indice);
 // TotalFacturas: the sum of the amounts.

@@ -5,6 +5,7 @@
 #include "core/db/connection.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
+#include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 
 namespace talvero::Inventario {
@@ -17,6 +18,20 @@ bool FacturaCompleta(const FacturaEntrada& f, bool conArchivos)
     // it would read as none).
     if (f.importe <= Decimal() || f.directorio == 0) return false;
     return !conArchivos || (f.xml && f.pdf);
+}
+
+LocalizarCampos BusquedaDirectorio()
+{
+    LocalizarCampos l;
+    l.BDConta = 1;
+    l.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
+    l.FldEnca = QStringLiteral("Directorio Proveedores");
+    l.DabaseName = QStringLiteral("Directorio");
+    l.FldCve = QStringLiteral("DIR_CVE");
+    l.FldName = QStringLiteral("DIR_NOM");
+    l.FldCveMaxLen = 10;
+    l.FldFiltro = QStringLiteral("DIR_CVE <> 0");
+    return l;
 }
 
 bool FacturaRepetida(const QList<FacturaEntrada>& facturas, int indice)

@@ -270,15 +270,7 @@ bool EntradaCompra::BuscaNomDirectorio(int fila)
 void EntradaCompra::BuscarDirectorio(int fila)
 {
     if (fila < 1) return;
-    LocalizarCampos l;
-    l.BDConta = 1;
-    l.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
-    l.FldEnca = QStringLiteral("Directorio Proveedores");
-    l.DabaseName = QStringLiteral("Directorio");
-    l.FldCve = QStringLiteral("DIR_CVE");
-    l.FldName = QStringLiteral("DIR_NOM");
-    l.FldCveMaxLen = 10;
-    l.FldFiltro = QStringLiteral("DIR_CVE <> 0");
+    const LocalizarCampos l = Inventario::BusquedaDirectorio();
     ventana.Ocupado(true);
     const QString clave = ve().Localiza(l, QString());
     ventana.Ocupado(false);

@@ -4,13 +4,21 @@
 //
 //     TALVERO_OPCION=BITFAC [TALVERO_SEGUNDOS=20] build/tests/recibos_demo
 //
-// TALVERO_OPCION is BITFAC (the invoice log) or FORMATO_RO (the receipt layout designer).
+// TALVERO_OPCION is BITFAC (the invoice log), REPBITFAC (its report), FORMATO_RO (the receipt
+// layout designer), mnuCapturaSolicPago (the receipt window; TALVERO_FOLIO shows a stored one) or
+// MNUREPORTERECIBOSOFICIALES (the receipts report).
 #include "core/procedures.h"
 #include "core/sesion/session.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "payables/procedures.h"
 #include "support/principal_demo.h"
+#include "support/contabilidad.h"
 #include "support/testdb.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/sesion/parametros.h"
+#include "payables/ui/corvifrmrecibosolpagoalt.h"
+#include "controls/ui/stext.h"
+#include <QTimer>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,12 +30,20 @@ void RegistraArea_payables();
 namespace talvero::test {
 namespace {
 
-class MuestraRecibos : public CompanyDbTest {};
+class MuestraRecibos : public EnlaceContableTest {};
 
 TEST_F(MuestraRecibos, MuestraVentana)
 {
     registerCoreProcedures();
+    registerPayablesProcedures();
+    conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
     loadDemoCompany(gCnn);
+    DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
+    Parametros.PAR_CapturaFacturas = true;
+    Parametros.EMP_PttosValidarCuentayCCosto = true;
+    ModContabilidad::CargaEstructuraCuenta();
+    ModContabilidad::CargaEstructuraCCosto();
+    gBaseContableDisponible = true;
     gEmpClave = 1;
     gUsuarioID = 1;
     // A program folder of its own with the sample layout: the designer writes there.
@@ -37,6 +53,13 @@ TEST_F(MuestraRecibos, MuestraVentana)
     PrincipalDemo principal;
     RegistraArea_payables();
     Despachador::EjecutaOpcion(qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("BITFAC")));
+    const QString folio = qEnvironmentVariable("TALVERO_FOLIO");
+    if (auto* w = qobject_cast<CorvifrmReciboSolPagoAlt*>(Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPagoAlt")));
+        w && !folio.isEmpty())
+        QTimer::singleShot(300, w, [w, folio] {
+            w->txtFolio->setText(folio);
+            w->Logica().txtFolio_LostFocus();
+        });
     PrincipalDemo::Espera();
 }
 

@@ -6,6 +6,7 @@
 #include "core/platform/ui.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_fechas.h"
+#include "core/servicios/globales_impresion.h"
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
 
@@ -488,6 +489,24 @@ Resultado ImprimeFormato(const TablaCampos& tabla, const QString& nombre, const 
     }
     const TablaImpresion layout = LeeTabla(ruta, tabla.clase);
     return Imprime(tabla, layout, registro, DBINSGRAL.CIANOM, DBINSGRAL.ERFC1, sPrinter());
+}
+
+Resultado ImprimeElegido(const TablaCampos& tabla, const std::function<void()>& eligeFormato,
+                         const std::function<RegistroImpresion()>& registro)
+{
+    try {
+        gImpresora.clear();
+        gFormato.clear();
+        if (eligeFormato) eligeFormato();
+        const QString ruta = GLOBALES::ArchivoFormatoElegido(Extension(tabla.clase));
+        if (ruta.isEmpty()) return Resultado::SinFormato;
+        const TablaImpresion layout = LeeTabla(ruta, tabla.clase);
+        if (layout.vacio) return Resultado::SinFormato;
+        return Imprime(tabla, layout, registro(), DBINSGRAL.CIANOM, DBINSGRAL.ERFC1, sPrinter());
+    } catch (const std::exception& e) {
+        AvisaError(e);
+        return Resultado::Rechazado;
+    }
 }
 
 void PonPorPartes(RegistroImpresion& registro, const QString& texto, const QList<int>& codigos, int largo)

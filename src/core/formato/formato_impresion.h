@@ -18,6 +18,8 @@
 // rest on lines of their own that take lines of the block.
 #pragma once
 
+#include <functional>
+
 #include "core/formato/formato.h"
 #include "core/platform/printmask.h"
 
@@ -99,6 +101,13 @@ Resultado Imprime(const TablaCampos& tabla, const TablaImpresion& layout, const 
 // Reads the named layout of the program folder (the name as frmFormatoImpresion returns it)
 // and prints the document on the program's printing control, with the company of the session.
 Resultado ImprimeFormato(const TablaCampos& tabla, const QString& nombre, const RegistroImpresion& registro);
+// The print of a document window: the printer and layout chooser (`eligeFormato` fills gImpresora
+// and gFormato; either empty prints nothing), the chosen layout of the table's kind from the
+// program folder (empty or missing: nothing), the values gathered by `registro` only then, and
+// the job on the program's printing control. A failing read is told under "ERROR" and prints
+// nothing.
+Resultado ImprimeElegido(const TablaCampos& tabla, const std::function<void()>& eligeFormato,
+                         const std::function<RegistroImpresion()>& registro);
 
 // ---- Helpers for the windows that fill a record ----------------------------------------------
 

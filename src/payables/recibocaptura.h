@@ -1,0 +1,202 @@
+// CapturaRecibo: the logic of the official receipt window CorvifrmReciboSolPagoAlt ("RECIBO
+// OFICIAL"). The header boxes, the budget-line grid FG, the withholding grid fgRetenciones and the
+// invoice grid fgFacturas are read and written through the document-window interfaces
+// (core/documento/documentocaptura.h) and VentanaRecibo below; the receipt's rules (checks, save,
+// exercise, undo, cancellation) are those of recibooficial_datos.h, fed with what the screen holds.
+//
+// Grids: FG and fgRetenciones have their heading in row 0 and their lines from row 1 (the
+// messages of the checks number the lines from 2, as the clerks know them); fgFacturas likewise.
+#pragma once
+
+#include "core/documento/documentocaptura.h"
+#include "core/documento/localizar_busqueda.h"
+#include "core/servicios/decimal.h"
+#include "payables/recibooficial_datos.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace talvero {
+
+// The names of the window's controls.
+namespace rof {
+inline const QString txtFolio = QStringLiteral("txtFolio");
+inline QString txtDato(int i) { return ControlDeArreglo(QStringLiteral("txtDato"), i); }
+inline constexpr int dReferencia = 0, dUnidad = 1, dConcepto = 2, dNombre = 3, dFecha = 4, dBeneficiario = 5,
+                     dPoliza = 9, dTipoPol = 10, dFechaEjercido = 11;
+inline const QString cboTipo = QStringLiteral("cboTipo");
+inline const QString lblCuentaProveedor = QStringLiteral("lblCuentaProveedor");
+inline const QString lblGastosXComprobar = QStringLiteral("lblGastosXComprobar");
+inline const QString lblTitGastosXComprobar = QStringLiteral("lblTitGastosXComprobar");
+inline const QString lblCuentaIVA = QStringLiteral("lblCuentaIVA");
+inline const QString lblTitCtaIVA = QStringLiteral("lblTitCtaIVA");
+inline const QString lblTitImporteIVA = QStringLiteral("lblTitImporteIVA");
+inline const QString txtImporteIVA = QStringLiteral("txtImporteIVA");
+inline const QString chkEjercer = QStringLiteral("chkEjercer");
+inline const QString lblTipo = QStringLiteral("lblTipo");
+inline const QString lblComprometido = QStringLiteral("lblComprometido");
+inline const QString lblActualizado = QStringLiteral("lblActualizado");
+inline const QString lblBaja = QStringLiteral("lblBaja");
+inline const QString lblAnterior = QStringLiteral("lblAnterior");
+inline const QString lblSaldos = QStringLiteral("lblSaldos");
+inline const QString lblSinPresupuesto = QStringLiteral("lblSinPresupuesto");
+inline const QString fraContrasena = QStringLiteral("fraContrasena");
+inline const QString txtContrasena = QStringLiteral("txtContrasena");
+inline const QString lblTotal = QStringLiteral("lblTotal");
+inline const QString lblTotalRet = QStringLiteral("lblTotalRet");
+inline const QString lblTotalFac = QStringLiteral("lblTotalFac");
+inline const QString lblCuentaCentroCosto = QStringLiteral("lblCuentaCentroCosto");
+inline const QString lblCuentaRet = QStringLiteral("lblCuentaRet");
+inline const QString lblNombreDirectorio = QStringLiteral("lblNombreDirectorio");
+inline const QString cmdRetenciones = QStringLiteral("cmdRetenciones");
+inline const QString fraRetenciones = QStringLiteral("fraRetenciones");
+inline const QString cmdFacturas = QStringLiteral("cmdFacturas");
+inline const QString fraFacturas = QStringLiteral("fraFacturas");
+inline const QString btnIMPRIMIR = QStringLiteral("btnIMPRIMIR");
+
+// The invoice grid's columns.
+enum ColumnaFactura : int {
+    fFactura = 0, fFecha, fVencimiento, fPorIva, fRetIsr, fImporte, fDirectorio, fUUID, fXML, fPDF, fRutaXML,
+    fRutaPDF, fMoneda, fTipoCambio, fRFC, fTotalCFDI, kColumnasFactura
+};
+} // namespace rof
+
+// The three account fields of the header, each typed in one box per account segment.
+enum class CampoCuenta { Proveedor, XComprobar, IVA };
+
+// What the receipt's logic asks of its window besides what every document window does.
+class VentanaRecibo : public VentanaDocumentoLogica {
+public:
+    virtual RejillaDocumento& Retenciones() = 0;
+    virtual RejillaDocumento& Facturas() = 0;
+    virtual void FocoARetenciones() = 0;
+    virtual void FocoAFacturas() = 0;
+    // The account typed in a field's segment boxes ('' when none), shown, enabled, visible.
+    virtual QString Cuenta(CampoCuenta campo) const = 0;
+    virtual void MuestraCuenta(CampoCuenta campo, const QString& cuenta) = 0;
+    virtual void HabilitaCuenta(CampoCuenta campo, bool habilitada) = 0;
+    virtual void MuestraCajasCuenta(CampoCuenta campo, bool visibles) = 0;
+    virtual void FocoACuenta(CampoCuenta campo) = 0;
+    // Builds the three fields' segment boxes for the account mask.
+    virtual void CreaCajasCuenta(const QString& mascara) = 0;
+    // The budget authorisation key dialog over the folio: true when a valid key was given.
+    virtual bool PideClaveAutorizacion(const QString& folio) = 0;
+    // The lookup dialog over a catalogue: the key chosen, empty when none.
+    virtual QString Localiza(const LocalizarCampos& campos) = 0;
+    // The printer and ".ROF" layout chooser: fills gImpresora and gFormato (empty when cancelled).
+    virtual void EligeFormato() = 0;
+};
+
+class CapturaRecibo : public DocumentoCaptura {
+public:
+    CapturaRecibo(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaRecibo& ventana);
+
+    static inline const QString kTitulo = QString::fromUtf8(Recibos::kTitulo);
+
+    // ---- Columns (set by Carga from the account and cost-centre structures) ----
+    int A = 0, C = 0;            // account and cost-centre segments
+    int colMeta = -1, colActividad = -1;
+    int colAsignado = 0, colEjercido = 0, colComprometido = 0, colImporte = 0, colSaldo = 0;
+    int colImporteRet = 0;
+
+    // ---- Window state ----
+    bool EsAlta = false;
+    QString EstatusRecibo;
+    bool ModoAnterior = false, ModoSaldosIniciales = false, ModoNoValidar = false;
+    enum class Solicitud { Ninguna, Anterior, SaldosIniciales };
+    Solicitud ModoSolicitado = Solicitud::Ninguna;
+    bool CambioEjercido = false;
+    Recibos::PolizaPrevia Previa;
+    std::optional<QDate> FechaAlEntrar;
+    bool ReciboEliminado = false;
+    bool Cargando = false;
+
+    // ---- Opening, blank and loaded receipt, header ----
+    // The window's load: false when it must close (its message shown).
+    bool Carga();
+    void Descarga();
+    void Alta();
+    void LimpiaRecibo();
+    bool MuestraRecibo(qint32 folio, const QString& referencia);
+    void HabilitaCaptura(bool habilita);
+    void CalculaTotalRecibo();
+    void TotalFacturas();
+    bool CampoCapturado(const QString& control, bool numerico);
+    void Navega(Recibos::Navegacion donde);
+    void txtFolio_LostFocus();
+    void txtDato_GotFocus(int i);
+    // Leaving a header box; false when the focus was sent back.
+    bool txtDato_Sale(int i);
+    // Esc, F9, F8, F7 in a header box; the key is zeroed when handled.
+    void txtDato_Tecla(int i, int& tecla);
+    void cboTipo_Validar();
+    void btnAceptarContra_Click();
+    void chkEjercer_Click();
+    // The VAT amount left: the total follows it.
+    void txtImporteIVA_Sale();
+    QString NombreDeCuenta(const QString& cuenta) const;
+
+    // ---- Budget lines (FG) ----
+    void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar);
+    void DespuesDeCambiarCelda(int r, int c, int nr, int nc);
+    void DespuesDeEditar(int r, int c);
+    void TeclaEnRejilla(int& tecla);
+    void TeclaEnEdicion(int& tecla);
+    void AntesDeBorrarRenglon(int r, bool& cancelar);
+    void BuscaCuenta();
+    bool ValidarSiExisteCuenta(int renglon, int tipo);
+    QString CuentaRenglon(int r) const;
+    QString CCostoRenglon(int r) const;
+    bool EsColumnaClave(int c) const { return c >= 0 && c < ultimaClave() + 1; }
+
+    // ---- Withholdings (fgRetenciones) ----
+    void cmdRetenciones_Click();
+    void RetencionesDespuesDeEditar(int r, int c);
+    void RetencionesBorraRenglon(int r, bool& cancelar);
+    void RetencionesTeclaEnEdicion(int& tecla);
+    bool ValidarSiExisteCuentaRet(int renglon);
+
+    // ---- Invoices (fgFacturas) ----
+    void cmdFacturas_Click();
+    void cmdAceptarFac_Click();
+    void FacturasDespuesDeEditar(int r, int c);
+    void FacturasTecla(int& tecla);
+    void cmdXML_Click();
+    void cmdPDF_Click();
+    void LeerArchivo(const QString& ruta, int fila);
+    void BuscarDirectorio(int fila);
+    bool BuscaNomDirectorio(int fila);
+    Inventario::FacturaEntrada Factura(int fila) const;
+    void MuestraFactura(int fila, const Inventario::FacturaEntrada& f);
+
+    // ---- Save, cancellation, change ----
+    // The receipt as the screen holds it (only rows holding something).
+    Recibos::DatosRecibo DelaPantalla() const;
+    // Guardar: checks, save, then a new receipt. True when stored.
+    bool Guardar();
+    void EliminaRecibo();
+    void Cambio();
+
+    // ---- Print ----
+    void btnIMPRIMIR_Click();
+
+    qint32 Folio() const;
+    QDate Fecha() const;
+    int TipoActual() const;
+
+private:
+    VentanaRecibo& vr() const;
+    int ultimaClave() const { return colMeta >= 0 ? colActividad : A + C - 1; }
+    void preparaRejillas();
+    void figurasRenglon(int r);
+    bool mueve(int r, int col, int nr, int nc);
+    void calculaTotal(bool conRetenciones);
+    Decimal celda(int r, int c) const;
+    void aplicaRechazo(const Recibos::Rechazo& rechazo);
+    void muestraEstado(const QString& estatus);
+    void muestraNombreTipo();
+    bool renglonVacio(int r) const;
+};
+
+} // namespace talvero

@@ -1,0 +1,604 @@
+// The official receipt window's grids: the budget lines (keys padded and named, repeated lines
+// refused, budget figures fetched, the amount checked against the balance, the total kept), the
+// withholdings and the invoices with their electronic-invoice files.
+#include "payables/recibocaptura.h"
+
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_nombres.h"
+#include "core/contabilidad/contabilidad_segmentos.h"
+#include "core/db/connection.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_numeros.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "inventory/cfdi.h"
+
+namespace talvero {
+
+using namespace rof;
+
+namespace {
+constexpr int kTeclaEnter = 13, kTeclaSupr = 46, kTeclaF3 = 114, kTeclaAbajo = 40;
+const QString kDatosContables = QStringLiteral(
+    "Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir");
+const QString kTituloCuentas = QStringLiteral("Validacion de Cuentas contables en Recibos Oficiales");
+
+// Does a line of this account need its cost centre, under the company's validation mode?
+bool NecesitaCCosto(const QString& cuenta, int tipo)
+{
+    if (Parametros.EMP_PttosValidarSoloCuenta) return false;
+    if (Parametros.EMP_PttosValidarCuentayCCosto) return !Recibos::Tipo(tipo).excedePresupuesto;
+    return !cuenta.isEmpty() && ModContabilidad::CuentaUsaCCosto(cuenta);
+}
+
+QString FechaCorta(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+} // namespace
+
+Decimal CapturaRecibo::celda(int r, int col) const { return GLOBALES::ValorMoneda(FG.TextMatrix(r, col)); }
+
+QString CapturaRecibo::CuentaRenglon(int r) const
+{
+    return ModContabilidad::LeeCodigoDeGrid(FG, ModContabilidad::tipoCuenta, r, 0);
+}
+
+QString CapturaRecibo::CCostoRenglon(int r) const
+{
+    if (C == 0 || Parametros.EMP_PttosValidarSoloCuenta) return {};
+    return ModContabilidad::LeeCodigoDeGrid(FG, ModContabilidad::tipoCCosto, r, A);
+}
+
+bool CapturaRecibo::renglonVacio(int r) const
+{
+    for (int col = 0; col < FG.Cols(); ++col)
+        if (!FG.TextMatrix(r, col).trimmed().isEmpty()) return false;
+    return true;
+}
+
+bool CapturaRecibo::ValidarSiExisteCuenta(int renglon, int tipo)
+{
+    QString nombre;
+    if (tipo == 1) nombre = ModContabilidad::NombreCuenta(CuentaRenglon(renglon));
+    if (tipo == 2) nombre = ModContabilidad::NombreCCosto(CCostoRenglon(renglon));
+    return !nombre.trimmed().isEmpty();
+}
+
+// ---- Budget lines ---------------------------------------------------------------------------------
+
+void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& cancelar)
+{
+    if (Cargando || r < 1 || !FG.Editable()) return;
+    // A key cell left: padded to its segment and named, or emptied when it holds no number above 0.
+    if (nc != col && EsColumnaClave(col)) {
+        const QString texto = FG.TextMatrix(r, col).trimmed();
+        bool esNumero = false;
+        const qint64 valor = texto.toLongLong(&esNumero);
+        if (!esNumero || valor <= 0) {
+            FG.setTextMatrix(r, col, QString());
+        } else if (col < A) {
+            FG.setTextMatrix(r, col, GLOBALES::RellenaCeros(texto, gNivelesCuenta.at(col)));
+            c.FijaTexto(lblCuentaCentroCosto, ModContabilidad::NombreCuenta(CuentaRenglon(r)));
+        } else if (col < A + C) {
+            FG.setTextMatrix(r, col, GLOBALES::RellenaCeros(texto, gNivelesCCosto.at(col - A)));
+            c.FijaTexto(lblCuentaCentroCosto, ModContabilidad::NombreCCosto(CCostoRenglon(r)));
+        }
+    }
+    const QString cuenta = CuentaRenglon(r);
+    const bool conCC = NecesitaCCosto(cuenta, TipoActual());
+    // The keys are looked at when the last one of the line is left.
+    const bool mira = conCC ? EsColumnaClave(col) : col == A - 1;
+    if (!mira) return;
+
+    // Repeated lines (the goals tell lines of one account and cost centre apart).
+    if (nr != r && colMeta < 0 && !cuenta.isEmpty()) {
+        const QString cc = CCostoRenglon(r);
+        for (int f = 1; f < FG.Rows(); ++f) {
+            if (f == r) continue;
+            const QString otra = CuentaRenglon(f);
+            if (otra.isEmpty()) continue;
+            if (otra == cuenta && CCostoRenglon(f) == cc) {
+                MsgBox(QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta y Centro de costo"),
+                       vbInformation + vbOKCancel, QStringLiteral("ERROR DE CAPTURA"));
+                for (int x = colAsignado; x <= colSaldo; ++x) FG.setTextMatrix(r, x, QString());
+                cancelar = true;
+                return;
+            }
+        }
+    }
+    // Moving right past keys that do not exist is refused.
+    if (nc > col) {
+        const bool cuentaMala = nc >= A && (cuenta.isEmpty() || !ValidarSiExisteCuenta(r, 1));
+        const bool ccMalo = conCC && nc >= A + C && C > 0 && !ValidarSiExisteCuenta(r, 2);
+        if (cuentaMala || ccMalo) {
+            for (int x = colAsignado; x <= colSaldo; ++x) FG.setTextMatrix(r, x, QString());
+            MsgBox(kDatosContables, vbInformation, kTituloCuentas);
+            cancelar = true;
+            FG.Select(r, 0);
+            ventana.FocoARejilla();
+            return;
+        }
+    }
+    figurasRenglon(r);
+}
+
+// The budget figures of a line whose keys are complete at the postable level.
+void CapturaRecibo::figurasRenglon(int r)
+{
+    const QString cuenta = CuentaRenglon(r);
+    if (cuenta.isEmpty() || !ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta)) return;
+    const bool conCC = NecesitaCCosto(cuenta, TipoActual());
+    const QString cc = CCostoRenglon(r);
+    if (conCC && (cc.isEmpty() || !ModContabilidad::EsUltimoNivel(cc, ModContabilidad::tipoCCosto))) return;
+    const Recibos::FigurasPresupuesto f = Recibos::Figuras(cuenta, conCC || !cc.isEmpty() ? cc : QString(), Fecha());
+    auto escribe = [this, r](int col, const Decimal& d) {
+        FG.setTextMatrix(r, col, d.isZero() ? QStringLiteral("0") : Recibos::TextoCifra(d));
+    };
+    escribe(colAsignado, f.asignado);
+    escribe(colEjercido, f.ejercido);
+    escribe(colComprometido, f.comprometido);
+    escribe(colImporte, celda(r, colImporte));
+    if (FG.TextMatrix(r, colImporte) == u"0") FG.setTextMatrix(r, colImporte, QString());
+    const Decimal saldo = f.asignado - f.ejercido - f.comprometido - celda(r, colImporte);
+    FG.setTextMatrix(r, colSaldo, Recibos::TextoSaldo(saldo));
+}
+
+void CapturaRecibo::DespuesDeCambiarCelda(int r, int col, int nr, int nc)
+{
+    if (Cargando || nr < 1 || !FG.Editable()) return;
+    const QString cuenta = CuentaRenglon(r);
+    const bool conCC = NecesitaCCosto(cuenta, TipoActual());
+    // Down from a line without its keys goes back to them.
+    if (nr > r) {
+        if (cuenta.isEmpty() && !renglonVacio(r)) {
+            FG.Select(r, 0);
+            return;
+        }
+        if (conCC && C > 0 && CCostoRenglon(r).isEmpty() && !cuenta.isEmpty()) {
+            FG.Select(r, A);
+            return;
+        }
+    }
+    const QString cuentaNueva = CuentaRenglon(nr);
+    const bool conCCNueva = NecesitaCCosto(cuentaNueva, TipoActual());
+    int destino = nc;
+    if (nc > col) {
+        const int primeraLibre = conCCNueva ? ultimaClave() + 1 : A;
+        if ((nc >= primeraLibre && nc < colImporte) || nc == colSaldo) destino = colImporte;
+    } else if (nc < col && nc > (conCCNueva ? ultimaClave() : A - 1) && nc < colImporte) {
+        destino = 0;
+    }
+    if (destino == colImporte && !Parametros.PAR_CapturaCtasSinRegEnPptos && !ModoNoValidar &&
+        celda(nr, colAsignado).isZero())
+        destino = 0;
+    if (destino != nc) FG.Select(nr, destino);
+}
+
+void CapturaRecibo::calculaTotal(bool conRetenciones)
+{
+    Decimal suma;
+    for (int r = 1; r < FG.Rows(); ++r) suma += celda(r, colImporte);
+    if (conRetenciones && Recibos::Tipo(TipoActual()).retenciones) suma -= GLOBALES::ValorMoneda(c.Texto(lblTotalRet));
+    suma += GLOBALES::ValorMoneda(c.Texto(txtImporteIVA));
+    c.FijaTexto(lblTotal, Recibos::TextoTotal(suma));
+}
+
+// A move the logic makes runs the same checks and steering as one the clerk makes.
+bool CapturaRecibo::mueve(int r, int col, int nr, int nc)
+{
+    bool cancelar = false;
+    AntesDeCambiarCelda(r, col, nr, nc, cancelar);
+    if (cancelar) return false;
+    FG.Select(nr, nc);
+    DespuesDeCambiarCelda(r, col, nr, nc);
+    return true;
+}
+
+void CapturaRecibo::DespuesDeEditar(int r, int col)
+{
+    if (ReciboEliminado || Cargando) return;
+    HuboCambios = true;
+    if (col > ultimaClave() && !FG.TextMatrix(r, col).trimmed().isEmpty())
+        FG.setTextMatrix(r, col, Recibos::TextoTotal(celda(r, col)));
+    if (col < colImporte) {
+        if (col + 1 < FG.Cols()) mueve(r, col, r, col + 1);
+        return;
+    }
+    if (r == FG.Rows() - 1) FG.AddItem();
+    if (col != colImporte) {
+        FG.Select(r, 0);
+        return;
+    }
+    if (FG.TextMatrix(r, colImporte).trimmed().isEmpty()) {
+        calculaTotal(!ModoAnterior && !ModoSaldosIniciales);
+        return;
+    }
+    if (!Parametros.PAR_CapturaCtasSinRegEnPptos && (celda(r, colAsignado) + celda(r, colEjercido)).isZero()) {
+        MsgBox(QStringLiteral("La cuenta contable capturada, no existe, no esta en presupuestos o su presupuesto asignado "
+                              "es cero(0), favor de corregir"),
+               vbInformation, QStringLiteral("Verificacion de cuentas"));
+        ventana.FocoARejilla();
+        return;
+    }
+    const Decimal saldo = celda(r, colAsignado) - celda(r, colEjercido) - celda(r, colComprometido) - celda(r, colImporte);
+    if (ModoAnterior || (ModoSaldosIniciales && !ModoNoValidar)) {
+        calculaTotal(false);
+    } else if (saldo < Decimal() && !ModoNoValidar && !Recibos::Tipo(TipoActual()).excedePresupuesto) {
+        MsgBox(QStringLiteral("No existe presupuesto ó no es suficiente "), vbInformation, kTitulo);
+        FG.setTextMatrix(r, colImporte, QString());
+        calculaTotal(true);
+        FG.Select(r, colImporte);
+        return;
+    } else {
+        FG.setTextMatrix(r, colSaldo, Recibos::TextoSaldo(saldo));
+        calculaTotal(true);
+    }
+    FG.Select(std::min(r + 1, FG.Rows() - 1), 0);
+}
+
+void CapturaRecibo::TeclaEnRejilla(int& tecla)
+{
+    if (FG.Editando()) {
+        TeclaEnEdicion(tecla);
+        return;
+    }
+    if (!FG.Editable()) return;
+    const int r = FG.Row();
+    if (tecla == kTeclaF3) {
+        tecla = 0;
+        BuscaCuenta();
+    } else if (tecla == kTeclaEnter && FG.TextMatrix(r, FG.Col()).trimmed().isEmpty()) {
+        // Enter in an empty account cell copies the line above; in an empty first cell it ends the lines.
+        if (FG.Col() < A && r > 1 && !FG.TextMatrix(r - 1, FG.Col()).trimmed().isEmpty() && FG.Col() > 0) {
+            FG.setTextMatrix(r, FG.Col(), FG.TextMatrix(r - 1, FG.Col()));
+            tecla = 0;
+            FG.Select(r, FG.Col() + 1);
+        } else if (FG.Col() == 0) {
+            tecla = 0;
+            Barra().upGUARDAR = true;
+            Barra().btnDEFAULT = 10; // Guardar
+            AplicaBarra();
+            ventana.FocoABarra();
+        }
+    } else if (tecla == kTeclaAbajo && r == FG.Rows() - 1 && EsAlta) {
+        FG.AddItem();
+    }
+}
+
+// Enter commits the edit; the line's handling then moves the cursor itself.
+void CapturaRecibo::TeclaEnEdicion(int& tecla)
+{
+    if (tecla != kTeclaEnter) return;
+    tecla = 0;
+    FG.TerminaEdicion();
+}
+
+void CapturaRecibo::RetencionesTeclaEnEdicion(int& tecla)
+{
+    if (tecla != kTeclaEnter) return;
+    tecla = 0;
+    vr().Retenciones().TerminaEdicion();
+}
+
+void CapturaRecibo::AntesDeBorrarRenglon(int r, bool& cancelar)
+{
+    cancelar = true;
+    if (!FG.Editable() || r < 1) return;
+    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes) return;
+    FG.RemoveItem(r);
+    FG.AddItem();
+    FG.Select(std::min(r, FG.Rows() - 1), 0);
+    // The total follows the lines that stay.
+    calculaTotal(!ModoAnterior && !ModoSaldosIniciales);
+    ventana.FocoARejilla();
+}
+
+void CapturaRecibo::BuscaCuenta()
+{
+    LocalizarCampos l;
+    l.BDConta = 1;
+    l.TipoBD = Parametros.EMP_DBaseContableCta.startsWith(u'1') ? 1 : 0;
+    l.FldEnca = QStringLiteral("Catálogo de CUENTAS");
+    l.DabaseName = QStringLiteral("CUENTAS");
+    l.FldName = QStringLiteral("CNOM");
+    l.FldCve = QStringLiteral("CCTAS");
+    l.FldCveMaxLen = 30;
+    l.FldFind = 2;
+    l.TipoFldCve = 1;
+    const QString cuenta = vr().Localiza(l).trimmed();
+    if (cuenta.isEmpty() || cuenta == u"0") return;
+    ModContabilidad::MuestraCodigoEnGrid(FG, cuenta, FG.Row(), 0, ModContabilidad::tipoCuenta);
+    FG.Select(FG.Row(), 0);
+    ventana.FocoARejilla();
+}
+
+// ---- Withholdings -------------------------------------------------------------------------------
+
+void CapturaRecibo::cmdRetenciones_Click()
+{
+    c.Muestra(fraRetenciones, true);
+    vr().Retenciones().Select(1, 0);
+    vr().FocoARetenciones();
+}
+
+bool CapturaRecibo::ValidarSiExisteCuentaRet(int renglon)
+{
+    const QString cuenta = ModContabilidad::LeeCodigoDeGrid(vr().Retenciones(), ModContabilidad::tipoCuenta, renglon, 0);
+    return !ModContabilidad::NombreCuenta(cuenta).trimmed().isEmpty();
+}
+
+void CapturaRecibo::RetencionesDespuesDeEditar(int r, int col)
+{
+    if (ReciboEliminado || Cargando) return;
+    RejillaDocumento& g = vr().Retenciones();
+    HuboCambios = true;
+    if (col < A) {
+        const QString texto = g.TextMatrix(r, col).trimmed();
+        bool esNumero = false;
+        const qint64 v = texto.toLongLong(&esNumero);
+        g.setTextMatrix(r, col, esNumero && v > 0 ? GLOBALES::RellenaCeros(texto, gNivelesCuenta.at(col)) : QString());
+        if (col == A - 1) {
+            const QString cuenta = ModContabilidad::LeeCodigoDeGrid(g, ModContabilidad::tipoCuenta, r, 0);
+            const QString nombre = ModContabilidad::NombreCuenta(cuenta);
+            c.FijaTexto(lblCuentaRet, nombre);
+            if (nombre.trimmed().isEmpty()) {
+                MsgBox(kDatosContables, vbInformation, kTituloCuentas);
+                g.Select(r, 0);
+                return;
+            }
+        }
+        g.Select(r, col + 1);
+        return;
+    }
+    if (!g.TextMatrix(r, col).trimmed().isEmpty())
+        g.setTextMatrix(r, col, Recibos::TextoTotal(GLOBALES::ValorMoneda(g.TextMatrix(r, col))));
+    Decimal suma;
+    for (int f = 1; f < g.Rows(); ++f) suma += GLOBALES::ValorMoneda(g.TextMatrix(f, colImporteRet));
+    c.FijaTexto(lblTotalRet, Recibos::TextoTotal(suma));
+    calculaTotal(!ModoAnterior && !ModoSaldosIniciales);
+    if (r == g.Rows() - 1) g.AddItem();
+    g.Select(r + 1, 0);
+}
+
+void CapturaRecibo::RetencionesBorraRenglon(int r, bool& cancelar)
+{
+    cancelar = true;
+    RejillaDocumento& g = vr().Retenciones();
+    if (!g.Editable() || r < 1) return;
+    if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion, kTitulo) != vbYes) return;
+    g.RemoveItem(r);
+    g.AddItem();
+    Decimal suma;
+    for (int f = 1; f < g.Rows(); ++f) suma += GLOBALES::ValorMoneda(g.TextMatrix(f, colImporteRet));
+    c.FijaTexto(lblTotalRet, Recibos::TextoTotal(suma));
+    calculaTotal(!ModoAnterior && !ModoSaldosIniciales);
+    vr().FocoARetenciones();
+}
+
+// ---- Invoices -----------------------------------------------------------------------------------
+
+Inventario::FacturaEntrada CapturaRecibo::Factura(int fila) const
+{
+    const RejillaDocumento& g = vr().Facturas();
+    Inventario::FacturaEntrada f;
+    f.factura = g.TextMatrix(fila, fFactura).trimmed();
+    f.fecha = QDate::fromString(g.TextMatrix(fila, fFecha).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    f.vencimiento = QDate::fromString(g.TextMatrix(fila, fVencimiento).trimmed(), QStringLiteral("dd/MM/yyyy"));
+    f.porIva = g.TextMatrix(fila, fPorIva).trimmed();
+    f.retIsr = g.TextMatrix(fila, fRetIsr).trimmed().compare(QStringLiteral("Si"), Qt::CaseInsensitive) == 0;
+    f.importe = GLOBALES::ValorMoneda(g.TextMatrix(fila, fImporte));
+    f.directorio = MenuModulo::ValLargo(g.TextMatrix(fila, fDirectorio).trimmed());
+    f.uuid = g.TextMatrix(fila, fUUID).trimmed();
+    f.rutaXml = g.TextMatrix(fila, fRutaXML).trimmed();
+    f.rutaPdf = g.TextMatrix(fila, fRutaPDF).trimmed();
+    f.xml = g.TextMatrix(fila, fXML) == u"1" && !f.rutaXml.isEmpty();
+    f.pdf = g.TextMatrix(fila, fPDF) == u"1" && !f.rutaPdf.isEmpty();
+    f.moneda = g.TextMatrix(fila, fMoneda).trimmed();
+    f.tipoCambio = GLOBALES::ValorMoneda(g.TextMatrix(fila, fTipoCambio));
+    f.rfc = g.TextMatrix(fila, fRFC).trimmed();
+    f.totalCfdi = GLOBALES::ValorMoneda(g.TextMatrix(fila, fTotalCFDI));
+    return f;
+}
+
+void CapturaRecibo::MuestraFactura(int fila, const Inventario::FacturaEntrada& f)
+{
+    RejillaDocumento& g = vr().Facturas();
+    g.setTextMatrix(fila, fFactura, f.factura);
+    g.setTextMatrix(fila, fFecha, FechaCorta(f.fecha));
+    g.setTextMatrix(fila, fVencimiento, FechaCorta(f.vencimiento));
+    g.setTextMatrix(fila, fPorIva, f.porIva);
+    g.setTextMatrix(fila, fRetIsr, f.retIsr ? QStringLiteral("Si") : QStringLiteral("No"));
+    g.setTextMatrix(fila, fImporte, Recibos::TextoCifra(f.importe));
+    g.setTextMatrix(fila, fDirectorio, f.directorio ? QString::number(f.directorio) : QString());
+    g.setTextMatrix(fila, fUUID, f.uuid);
+    g.setTextMatrix(fila, fXML, f.xml && !f.rutaXml.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+    g.setTextMatrix(fila, fPDF, f.pdf && !f.rutaPdf.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
+    g.setTextMatrix(fila, fRutaXML, f.rutaXml);
+    g.setTextMatrix(fila, fRutaPDF, f.rutaPdf);
+    g.setTextMatrix(fila, fMoneda, f.moneda);
+    g.setTextMatrix(fila, fTipoCambio, f.tipoCambio.isZero() ? QString() : f.tipoCambio.toString());
+    g.setTextMatrix(fila, fRFC, f.rfc);
+    g.setTextMatrix(fila, fTotalCFDI, f.totalCfdi.isZero() ? QString() : f.totalCfdi.toString());
+}
+
+void CapturaRecibo::TotalFacturas()
+{
+    const RejillaDocumento& g = vr().Facturas();
+    Decimal suma;
+    for (int f = 1; f < g.Rows(); ++f) suma += GLOBALES::ValorMoneda(g.TextMatrix(f, fImporte));
+    c.FijaTexto(lblTotalFac, Recibos::TextoTotal(suma));
+}
+
+void CapturaRecibo::cmdFacturas_Click()
+{
+    c.Muestra(fraFacturas, true);
+    vr().Facturas().Select(1, fFactura);
+    vr().FocoAFacturas();
+}
+
+void CapturaRecibo::cmdAceptarFac_Click()
+{
+    c.Muestra(fraFacturas, false);
+    ventana.FocoARejilla();
+}
+
+void CapturaRecibo::FacturasDespuesDeEditar(int fila, int col)
+{
+    if (Cargando || ReciboEliminado) return;
+    RejillaDocumento& g = vr().Facturas();
+    HuboCambios = true;
+    switch (col) {
+    case fFecha:
+    case fVencimiento: {
+        const QString t = g.TextMatrix(fila, col).trimmed();
+        if (t.isEmpty()) break;
+        QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
+        if (!d.isValid()) {
+            MsgBox(QStringLiteral("Fecha incorrecta, capture la fecha como DD/MM/AAAA"), vbInformation, kTitulo);
+            g.setTextMatrix(fila, col, QString());
+        } else {
+            g.setTextMatrix(fila, col, FechaCorta(d));
+        }
+        break;
+    }
+    case fPorIva: {
+        const QString t = g.TextMatrix(fila, col).trimmed().toUpper();
+        if (!t.isEmpty() && !QStringList{"16", "8", "0", "E", "N/A"}.contains(t)) {
+            MsgBox(QStringLiteral("El porcentaje de IVA debe ser 16, 8, 0, E o N/A"), vbInformation, kTitulo);
+            g.setTextMatrix(fila, col, QString());
+        } else {
+            g.setTextMatrix(fila, col, t);
+        }
+        break;
+    }
+    case fRetIsr: {
+        const QString t = g.TextMatrix(fila, col).trimmed();
+        g.setTextMatrix(fila, col, t.startsWith(u'S', Qt::CaseInsensitive) ? QStringLiteral("Si") : QStringLiteral("No"));
+        break;
+    }
+    case fImporte:
+        if (!g.TextMatrix(fila, col).trimmed().isEmpty())
+            g.setTextMatrix(fila, col, Recibos::TextoCifra(GLOBALES::ValorMoneda(g.TextMatrix(fila, col))));
+        break;
+    case fDirectorio:
+        if (!g.TextMatrix(fila, col).trimmed().isEmpty()) BuscaNomDirectorio(fila);
+        break;
+    default: break;
+    }
+    if (Inventario::FacturaRepetida([&] {
+            QList<Inventario::FacturaEntrada> l;
+            for (int f = 1; f <= fila; ++f) l << Factura(f);
+            return l;
+        }(),
+                                    fila - 1)) {
+        MsgBox(QStringLiteral("La factura ya esta registrada."), vbInformation, kTitulo);
+        g.setTextMatrix(fila, fFactura, QString());
+    }
+    TotalFacturas();
+}
+
+void CapturaRecibo::FacturasTecla(int& tecla)
+{
+    RejillaDocumento& g = vr().Facturas();
+    const int fila = g.Row();
+    if (tecla == kTeclaF3 && g.Col() == fDirectorio) {
+        tecla = 0;
+        BuscarDirectorio(fila);
+    } else if (tecla == kTeclaAbajo && fila == g.Rows() - 1) {
+        tecla = 0;
+        if (Inventario::FacturaCompleta(Factura(fila), Parametros.PAR_XMLFactura)) {
+            g.AddItem();
+            g.setTextMatrix(g.Rows() - 1, fXML, QStringLiteral("0"));
+            g.setTextMatrix(g.Rows() - 1, fPDF, QStringLiteral("0"));
+            g.Select(g.Rows() - 1, fFactura);
+        }
+    } else if (tecla == kTeclaSupr && fila >= 1 && g.Editable()) {
+        tecla = 0;
+        if (MsgBox(QStringLiteral("¿Está seguro que desea eliminar la factura?"), vbYesNo + vbDefaultButton2 + vbQuestion,
+                   kTitulo) != vbYes)
+            return;
+        g.RemoveItem(fila);
+        if (g.Rows() < 2) {
+            g.setRows(2);
+            g.setTextMatrix(1, fXML, QStringLiteral("0"));
+            g.setTextMatrix(1, fPDF, QStringLiteral("0"));
+        }
+        g.Select(std::max(1, fila - 1), fFactura);
+        TotalFacturas();
+        vr().FocoAFacturas();
+    }
+}
+
+bool CapturaRecibo::BuscaNomDirectorio(int fila)
+{
+    RejillaDocumento& g = vr().Facturas();
+    const QString nombre = ModContabilidad::NombreDirectorio(MenuModulo::ValLargo(g.TextMatrix(fila, fDirectorio)));
+    if (!nombre.isEmpty()) {
+        c.FijaTexto(lblNombreDirectorio, nombre);
+        return true;
+    }
+    MsgBox(QStringLiteral("El número de directorio que indico no existe."), vbInformation, kTitulo);
+    g.setTextMatrix(fila, fDirectorio, QString());
+    g.Select(fila, fDirectorio);
+    vr().FocoAFacturas();
+    return false;
+}
+
+void CapturaRecibo::BuscarDirectorio(int fila)
+{
+    if (fila < 1) return;
+    const LocalizarCampos l = Inventario::BusquedaDirectorio();
+    const qint32 clave = MenuModulo::ValLargo(vr().Localiza(l));
+    if (clave > 0) {
+        vr().Facturas().setTextMatrix(fila, fDirectorio, QString::number(clave));
+        c.FijaTexto(lblNombreDirectorio, ModContabilidad::NombreDirectorio(clave));
+        TotalFacturas();
+    }
+    vr().FocoAFacturas();
+}
+
+void CapturaRecibo::cmdXML_Click()
+{
+    RejillaDocumento& g = vr().Facturas();
+    const int fila = g.Row();
+    if (fila < 1 || !g.Editable()) return;
+    const QString ruta = ui().openFileName(QStringLiteral("Seleccione el XML de la factura"), g.TextMatrix(fila, fRutaXML),
+                                           QStringLiteral("Archivos XML (*.XML)|*.XML;*.xml|Todos los archivos (*.*)|*"));
+    if (ruta.size() < 3) {
+        g.setTextMatrix(fila, fRutaXML, QString());
+        g.setTextMatrix(fila, fXML, QStringLiteral("0"));
+    } else {
+        LeerArchivo(ruta, fila);
+    }
+    vr().FocoAFacturas();
+}
+
+void CapturaRecibo::cmdPDF_Click()
+{
+    RejillaDocumento& g = vr().Facturas();
+    const int fila = g.Row();
+    if (fila < 1 || !g.Editable()) return;
+    const QString ruta = ui().openFileName(QStringLiteral("Seleccione el PDF de la factura"), g.TextMatrix(fila, fRutaPDF),
+                                           QStringLiteral("Archivos PDF (*.PDF)|*.PDF;*.pdf|Todos los archivos (*.*)|*"));
+    const bool elegido = ruta.size() >= 3;
+    g.setTextMatrix(fila, fRutaPDF, elegido ? ruta : QString());
+    g.setTextMatrix(fila, fPDF, elegido ? QStringLiteral("1") : QStringLiteral("0"));
+    HuboCambios = true;
+    vr().FocoAFacturas();
+}
+
+void CapturaRecibo::LeerArchivo(const QString& ruta, int fila)
+{
+    Inventario::FacturaEntrada f = Factura(fila);
+    QStringList otras;
+    for (int i = 1; i < vr().Facturas().Rows(); ++i)
+        if (i != fila && !Factura(i).uuid.isEmpty()) otras << Factura(i).uuid;
+    if (!Inventario::LeerArchivo(ruta, f, Folio(), kTitulo, otras, Recibos::kTipoFactura, 0)) return;
+    f.rutaXml = ruta;
+    f.xml = true;
+    MuestraFactura(fila, f);
+    HuboCambios = true;
+    TotalFacturas();
+}
+
+} // namespace talvero

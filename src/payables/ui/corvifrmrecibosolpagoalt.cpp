@@ -1,0 +1,531 @@
+#include "payables/ui/corvifrmrecibosolpagoalt.h"
+
+#include "controls/statushint.h"
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui/grid.h"
+#include "core/platform/ui/teclacomotab.h"
+#include "core/platform/vbkeys.h"
+#include "core/ui/frmformatoimpresion.h"
+#include "core/ui/localizar.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/ui/segmentoscontables.h"
+#include "payables/ui/corvifrmclavedeautorizacion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+using namespace rof;
+
+namespace {
+
+QLabel* etiquetaRO(const QString& texto, QWidget* padre, const QString& nombre = {})
+{
+    auto* l = new QLabel(texto, padre);
+    if (!nombre.isEmpty()) l->setObjectName(nombre);
+    return l;
+}
+
+// A label that shows a looked-up name or a figure: sunken.
+QLabel* panelRO(QWidget* padre, const QString& nombre, int ancho = 160, bool cifra = false)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(ancho);
+    if (cifra) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+// A state or mode mark: bold red capitals.
+QLabel* marcaRO(const QString& texto, QWidget* padre, const QString& nombre)
+{
+    auto* l = etiquetaRO(texto, padre, nombre);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+    l->hide();
+    return l;
+}
+
+struct ColumnaFac {
+    const char* titulo;
+    int ancho;
+};
+const ColumnaFac kColumnasFac[kColumnasFactura] = {
+    {"Factura", 900},  {"Fecha", 1005},   {"Vencimiento", 1005}, {"% IVA", 705},     {"Ret. ISR", 735},
+    {"Total", 1200},   {"Directorio", 855}, {"UUID", 4200},      {"XML", 495},       {"PDF", 495},
+    {"XMLRuta", 0},    {"PDFRuta", 0},    {"Moneda", 0},         {"TipoCambio", 0},  {"RFC", 0},
+    {"TotalCFDI", 0},
+};
+
+} // namespace
+
+CorvifrmReciboSolPagoAlt::CorvifrmReciboSolPagoAlt(QWidget* parent) : VentanaDocumentoCon<VentanaRecibo>(parent)
+{
+    setObjectName(QStringLiteral("CorvifrmReciboSolPagoAlt"));
+    setWindowTitle(CapturaRecibo::kTitulo);
+    construye();
+    logica_ = std::make_unique<CapturaRecibo>(*this, rejilla(), *this);
+    conecta();
+    rGenerales::InstalaTeclaComoTab(this);
+    // Esc, F7, F8 and F9 in the header boxes reach the logic before Enter and Esc move between them.
+    for (sText* c : txtDato)
+        if (c) c->installEventFilter(this);
+    resize(sizeHint());
+}
+
+CorvifrmReciboSolPagoAlt::~CorvifrmReciboSolPagoAlt() = default;
+
+void CorvifrmReciboSolPagoAlt::construye()
+{
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 8, 8, 8);
+    raiz->setSpacing(5);
+
+    // ---- Folio and the marks of state and mode ----
+    auto* arriba = new QHBoxLayout;
+    auto* lf = etiquetaRO(QStringLiteral("FOLIO:"), this);
+    arriba->addWidget(lf);
+    txtFolio = new sText(this);
+    txtFolio->setObjectName(rof::txtFolio);
+    txtFolio->setEdit(1);
+    txtFolio->setMaxLength(8);
+    txtFolio->setMaximumWidth(90);
+    txtFolio->setPista(QStringLiteral("Folio del Recibo Oficial"));
+    lf->setBuddy(txtFolio);
+    arriba->addWidget(txtFolio);
+    arriba->addSpacing(12);
+    for (auto [nombre, texto] : {std::pair{lblComprometido, "**COMPROMETIDO**"}, std::pair{lblActualizado, "**EJERCIDO**"},
+                                 std::pair{lblBaja, "**BAJA**"}, std::pair{lblAnterior, "**ANTERIOR**"},
+                                 std::pair{lblSaldos, "**SALDOS INICIALES**"},
+                                 std::pair{lblSinPresupuesto, "**NO VALIDAR**"}})
+        arriba->addWidget(marcaRO(QString::fromLatin1(texto), this, nombre));
+    arriba->addStretch();
+    raiz->addLayout(arriba);
+
+    // ---- Header ----
+    for (int i = 0; i < 12; ++i) {
+        auto* c = new sText(this);
+        c->setObjectName(rof::txtDato(i));
+        c->setIndex(i);
+        txtDato << c;
+    }
+    txtDato[dReferencia]->setEdit(1);
+    txtDato[dReferencia]->setMaxLength(10);
+    txtDato[dUnidad]->setMaxLength(100);
+    txtDato[dConcepto]->setMaxLength(255);
+    txtDato[dNombre]->setMaxLength(100);
+    txtDato[dFecha]->setMaxLength(10);
+    txtDato[dFecha]->setPista(QStringLiteral("Fecha del recibo (DD/MM/AAAA)"));
+    txtDato[dBeneficiario]->setMaxLength(100);
+    txtDato[dPoliza]->setEdit(1);
+    txtDato[dPoliza]->setMaxLength(8);
+    txtDato[dTipoPol]->setMaxLength(1);
+    txtDato[dFechaEjercido]->setMaxLength(10);
+    for (int i : {6, 7, 8}) txtDato[i]->hide();
+    for (int i : {dFecha, dPoliza, dTipoPol, dFechaEjercido}) txtDato[i]->setMaximumWidth(100);
+    txtDato[dReferencia]->setMaximumWidth(110);
+
+    auto* enc = new QGridLayout;
+    enc->setHorizontalSpacing(6);
+    enc->setVerticalSpacing(3);
+    auto campo = [&](int fila, int col, const QString& texto, QWidget* w, int ancho = 1) {
+        auto* l = etiquetaRO(texto, this);
+        l->setBuddy(w);
+        enc->addWidget(l, fila, col);
+        enc->addWidget(w, fila, col + 1, 1, ancho);
+    };
+    campo(0, 0, QStringLiteral("Referencia"), txtDato[dReferencia]);
+    campo(0, 2, QStringLiteral("Unida&d Resp."), txtDato[dUnidad], 3);
+    campo(1, 0, QStringLiteral("Conce&pto:"), txtDato[dConcepto], 5);
+    campo(2, 0, QStringLiteral("Nombr&e:"), txtDato[dNombre], 3);
+    campo(2, 4, QStringLiteral("Fec&ha:"), txtDato[dFecha]);
+    campo(3, 0, QStringLiteral("Beneficiario:"), txtDato[dBeneficiario], 3);
+    cboTipo = new QComboBox(this);
+    cboTipo->setObjectName(rof::cboTipo);
+    for (const Recibos::TipoRecibo& t : Recibos::TiposRecibo()) cboTipo->addItem(QString::fromUtf8(t.nombre));
+    campo(3, 4, QStringLiteral("&Tipo"), cboTipo);
+    enc->setColumnStretch(3, 1);
+
+    // The three account fields: one box per segment, made from the mask at load.
+    auto filaCuenta = [&](int fila, const QString& texto, QList<QLineEdit*>& lista, const QString& nombreEtiqueta,
+                          const QString& nombreTitulo) {
+        auto* l = etiquetaRO(texto, this, nombreTitulo);
+        enc->addWidget(l, fila, 0);
+        auto* h = new QHBoxLayout;
+        h->setSpacing(0);
+        auto* primera = new QLineEdit(this);
+        primera->setMaximumWidth(50);
+        l->setBuddy(primera);
+        h->addWidget(primera);
+        lista = {primera};
+        auto* hh = new QHBoxLayout;
+        hh->addLayout(h);
+        hh->addSpacing(6);
+        hh->addWidget(panelRO(this, nombreEtiqueta), 1);
+        enc->addLayout(hh, fila, 1, 1, 3);
+    };
+    filaCuenta(4, QStringLiteral("Cuenta Pro&v.:"), txtCtaProveedor, lblCuentaProveedor, QStringLiteral("lblTitCuentaProveedor"));
+    filaCuenta(5, QStringLiteral("Por comprobar"), txtCtaGastosXComprobar, lblGastosXComprobar, lblTitGastosXComprobar);
+    filaCuenta(6, QStringLiteral("Cuenta I.V.A.:"), txtCtaIVA, lblCuentaIVA, lblTitCtaIVA);
+    txtImporteIVA = new QLineEdit(this);
+    txtImporteIVA->setObjectName(rof::txtImporteIVA);
+    txtImporteIVA->setAlignment(Qt::AlignRight);
+    txtImporteIVA->setMaximumWidth(110);
+    auto* lIva = etiquetaRO(QStringLiteral("Importe"), this, lblTitImporteIVA);
+    lIva->setBuddy(txtImporteIVA);
+    enc->addWidget(lIva, 6, 4);
+    enc->addWidget(txtImporteIVA, 6, 5);
+
+    // The exercise frame and the modes' access code, right of the accounts.
+    auto* ejercicio = new QGroupBox(this);
+    ejercicio->setObjectName(QStringLiteral("Frame3"));
+    auto* ej = new QGridLayout(ejercicio);
+    chkEjercer = new QCheckBox(QStringLiteral("Saldo E&jercido"), ejercicio);
+    chkEjercer->setObjectName(rof::chkEjercer);
+    ej->addWidget(chkEjercer, 0, 0, 1, 2);
+    ej->addWidget(etiquetaRO(QStringLiteral("Poliza:"), ejercicio), 1, 0);
+    ej->addWidget(txtDato[dPoliza], 1, 1);
+    ej->addWidget(etiquetaRO(QStringLiteral("Tipo:"), ejercicio), 2, 0);
+    auto* tipoPol = new QHBoxLayout;
+    tipoPol->addWidget(txtDato[dTipoPol]);
+    tipoPol->addWidget(panelRO(ejercicio, lblTipo, 110), 1);
+    ej->addLayout(tipoPol, 2, 1);
+    ej->addWidget(etiquetaRO(QStringLiteral("Fecha ejercido:"), ejercicio), 3, 0);
+    ej->addWidget(txtDato[dFechaEjercido], 3, 1);
+    enc->addWidget(ejercicio, 0, 6, 6, 1);
+    fraContrasena = new QGroupBox(this);
+    fraContrasena->setObjectName(rof::fraContrasena);
+    auto* fc = new QHBoxLayout(fraContrasena);
+    fc->addWidget(etiquetaRO(QStringLiteral("Contraseña:"), fraContrasena));
+    txtContrasena = new QLineEdit(fraContrasena);
+    txtContrasena->setObjectName(rof::txtContrasena);
+    txtContrasena->setEchoMode(QLineEdit::Password);
+    fc->addWidget(txtContrasena);
+    btnAceptarContra = new QPushButton(QStringLiteral("Aceptar"), fraContrasena);
+    btnAceptarContra->setObjectName(QStringLiteral("btnAceptarContra"));
+    btnAceptarContra->setAutoDefault(false);
+    fc->addWidget(btnAceptarContra);
+    fraContrasena->hide();
+    enc->addWidget(fraContrasena, 6, 6);
+    raiz->addLayout(enc);
+
+    // ---- Budget lines ----
+    auto* control = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
+    auto* cp = new QVBoxLayout(control);
+    FG->setParent(control);
+    FG->setFixedRows(1);
+    FG->setMinimumHeight(170);
+    cp->addWidget(FG, 1);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(panelRO(control, lblCuentaCentroCosto, 300), 1);
+    cmdRetenciones = new QPushButton(QStringLiteral("Retenciones"), control);
+    cmdRetenciones->setObjectName(rof::cmdRetenciones);
+    cmdRetenciones->setAutoDefault(false);
+    pie->addWidget(cmdRetenciones);
+    cmdFacturas = new QPushButton(QStringLiteral("Fact&uras"), control);
+    cmdFacturas->setObjectName(rof::cmdFacturas);
+    cmdFacturas->setAutoDefault(false);
+    pie->addWidget(cmdFacturas);
+    btnIMPRIMIR = new QPushButton(QStringLiteral("I&mprimir"), control);
+    btnIMPRIMIR->setObjectName(rof::btnIMPRIMIR);
+    btnIMPRIMIR->setAutoDefault(false);
+    pie->addWidget(btnIMPRIMIR);
+    pie->addSpacing(20);
+    pie->addWidget(etiquetaRO(QStringLiteral("Total"), control));
+    lblTotal = panelRO(control, rof::lblTotal, 130, true);
+    pie->addWidget(lblTotal);
+    cp->addLayout(pie);
+    raiz->addWidget(control, 1);
+
+    // ---- Withholdings, shown for the types that carry them ----
+    fraRetenciones = new QGroupBox(QStringLiteral("Retenciones"), this);
+    fraRetenciones->setObjectName(rof::fraRetenciones);
+    auto* fr = new QVBoxLayout(fraRetenciones);
+    fgRetenciones = new FlexGrid(fraRetenciones);
+    fgRetenciones->setObjectName(QStringLiteral("fgRetenciones"));
+    fgRetenciones->setFixedRows(1);
+    fgRetenciones->setEditable(true);
+    fgRetenciones->setMinimumHeight(100);
+    fr->addWidget(fgRetenciones);
+    auto* pr = new QHBoxLayout;
+    pr->addWidget(panelRO(fraRetenciones, lblCuentaRet, 300), 1);
+    cmdAceptarRet = new QPushButton(QStringLiteral("Aceptar"), fraRetenciones);
+    cmdAceptarRet->setObjectName(QStringLiteral("cmdAceptarRet"));
+    cmdAceptarRet->setAutoDefault(false);
+    pr->addWidget(cmdAceptarRet);
+    pr->addWidget(etiquetaRO(QStringLiteral("Total retenciones"), fraRetenciones));
+    pr->addWidget(panelRO(fraRetenciones, lblTotalRet, 110, true));
+    fr->addLayout(pr);
+    fraRetenciones->hide();
+    raiz->addWidget(fraRetenciones);
+    retenciones_ = AdaptaRejilla(fgRetenciones);
+
+    // ---- Invoices ----
+    fraFacturas = new QGroupBox(QStringLiteral("Facturas:"), this);
+    fraFacturas->setObjectName(rof::fraFacturas);
+    auto* ff = new QVBoxLayout(fraFacturas);
+    fgFacturas = new FlexGrid(fraFacturas);
+    fgFacturas->setObjectName(QStringLiteral("fgFacturas"));
+    fgFacturas->setFixedRows(1);
+    fgFacturas->setCols(kColumnasFactura);
+    fgFacturas->setEditable(true);
+    for (int c = 0; c < kColumnasFactura; ++c) {
+        fgFacturas->setTextMatrix(0, c, QString::fromUtf8(kColumnasFac[c].titulo));
+        fgFacturas->setColWidth(c, kColumnasFac[c].ancho);
+    }
+    fgFacturas->setColDataType(fXML, flexDTBoolean);
+    fgFacturas->setColDataType(fPDF, flexDTBoolean);
+    for (int c : {fUUID, fXML, fPDF, fRutaXML, fRutaPDF, fMoneda, fTipoCambio, fRFC, fTotalCFDI}) fgFacturas->setColLocked(c, true);
+    const int largos[] = {20, 10, 10, 3, 2, 12, 5};
+    for (int c = 0; c < 7; ++c) fgFacturas->setColMaxLength(c, largos[c]);
+    fgFacturas->setColAlignment(fImporte, flexAlignRightCenter);
+    fgFacturas->setRows(2);
+    fgFacturas->setMinimumHeight(100);
+    ff->addWidget(fgFacturas);
+    auto* pf = new QHBoxLayout;
+    pf->addWidget(panelRO(fraFacturas, lblNombreDirectorio, 300), 1);
+    cmdXML = new QPushButton(QStringLiteral("XML"), fraFacturas);
+    cmdXML->setObjectName(QStringLiteral("cmdXML"));
+    cmdPDF = new QPushButton(QStringLiteral("PDF"), fraFacturas);
+    cmdPDF->setObjectName(QStringLiteral("cmdPDF"));
+    cmdAceptarFac = new QPushButton(QStringLiteral("Aceptar"), fraFacturas);
+    cmdAceptarFac->setObjectName(QStringLiteral("cmdAceptarFac"));
+    for (QPushButton* b : {cmdXML, cmdPDF, cmdAceptarFac}) {
+        b->setAutoDefault(false);
+        pf->addWidget(b);
+    }
+    pf->addWidget(etiquetaRO(QStringLiteral("Total"), fraFacturas));
+    pf->addWidget(panelRO(fraFacturas, lblTotalFac, 110, true));
+    ff->addLayout(pf);
+    fraFacturas->hide();
+    raiz->addWidget(fraFacturas);
+    facturas_ = AdaptaRejilla(fgFacturas);
+
+    raiz->addWidget(BtnBarra1);
+}
+
+void CorvifrmReciboSolPagoAlt::conecta()
+{
+    CapturaRecibo& l = *logica_;
+    connect(txtFolio, &sText::GotFocus, this, [this] { QTimer::singleShot(0, txtFolio, [this] { txtFolio->selectAll(); }); });
+    connect(txtFolio, &sText::LostFocus, this, [this, &l] { alSalir([&l] { l.txtFolio_LostFocus(); }); });
+    for (int i : {dReferencia, dUnidad, dConcepto, dNombre, dFecha, dBeneficiario, dPoliza, dTipoPol, dFechaEjercido}) {
+        sText* c = txtDato[i];
+        connect(c, &sText::GotFocus, this, [&l, i] { l.txtDato_GotFocus(i); });
+        connect(c, &sText::LostFocus, this, [this, &l, i] { alSalir([&l, i] { l.txtDato_Sale(i); }); });
+    }
+    connect(txtDato[dTipoPol], &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) txtDato[dTipoPol]->setText(t.toUpper());
+    });
+    connect(cboTipo, &QComboBox::activated, this, [&l](int) { l.cboTipo_Validar(); });
+    connect(btnAceptarContra, &QPushButton::clicked, this, [&l] { l.btnAceptarContra_Click(); });
+    connect(txtContrasena, &QLineEdit::returnPressed, this, [&l] { l.btnAceptarContra_Click(); });
+    connect(chkEjercer, &QCheckBox::clicked, this, [&l] { l.chkEjercer_Click(); });
+    connect(cmdRetenciones, &QPushButton::clicked, this, [&l] { l.cmdRetenciones_Click(); });
+    connect(cmdAceptarRet, &QPushButton::clicked, this, [this] {
+        fraRetenciones->hide();
+        FocoARejilla();
+    });
+    connect(cmdFacturas, &QPushButton::clicked, this, [&l] { l.cmdFacturas_Click(); });
+    connect(cmdAceptarFac, &QPushButton::clicked, this, [&l] { l.cmdAceptarFac_Click(); });
+    connect(cmdXML, &QPushButton::clicked, this, [&l] { l.cmdXML_Click(); });
+    connect(cmdPDF, &QPushButton::clicked, this, [&l] { l.cmdPDF_Click(); });
+    connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
+    connect(txtImporteIVA, &QLineEdit::editingFinished, this, [&l] { l.txtImporteIVA_Sale(); });
+    connect(FG, &FlexGrid::BeforeRowColChange, this,
+            [&l](int r, int c, int nr, int nc, bool& cancelar) { l.AntesDeCambiarCelda(r, c, nr, nc, cancelar); });
+    connect(FG, &FlexGrid::KeyPress, this, [this](int& ascii) {
+        // Outside the editor only digits and Enter start or end an edit.
+        if (FG->Editable() && ascii >= 32 && !(ascii >= '0' && ascii <= '9')) ascii = 0;
+    });
+    connect(FG, &FlexGrid::KeyPressEdit, this, [](int, int, int& ascii) {
+        if (ascii >= 32 && !(ascii >= '0' && ascii <= '9') && !QStringLiteral(".-$#,").contains(QChar(ascii))) ascii = 0;
+    });
+    connect(fgRetenciones, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.RetencionesDespuesDeEditar(r, c); });
+    connect(fgRetenciones, &FlexGrid::KeyDownEdit, this, [&l](int, int, int& tecla, int) { l.RetencionesTeclaEnEdicion(tecla); });
+    connect(fgRetenciones, &FlexGrid::KeyDown, this, [this, &l](int& tecla, int) {
+        if (fgRetenciones->editando()) l.RetencionesTeclaEnEdicion(tecla);
+    });
+    connect(fgRetenciones, &FlexGrid::BeforeDeleteRow, this, [&l](int r, bool& cancelar) { l.RetencionesBorraRenglon(r, cancelar); });
+    fgRetenciones->setAllowUserDelete(true);
+    connect(fgFacturas, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.FacturasDespuesDeEditar(r, c); });
+    connect(fgFacturas, &FlexGrid::KeyDown, this, [&l](int& tecla, int) { l.FacturasTecla(tecla); });
+}
+
+void CorvifrmReciboSolPagoAlt::alSalir(const std::function<void()>& manejador)
+{
+    saliendo_ = true;
+    manejador();
+    saliendo_ = false;
+}
+
+void CorvifrmReciboSolPagoAlt::Foco(const QString& control)
+{
+    if (!saliendo_) {
+        VentanaDocumento::Foco(control);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, control] { VentanaDocumento::Foco(control); });
+}
+
+bool CorvifrmReciboSolPagoAlt::AlCargar()
+{
+    if (!logica_->Carga()) return false;
+    txtFolio->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool CorvifrmReciboSolPagoAlt::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && logica_) {
+        const int i = int(txtDato.indexOf(qobject_cast<sText*>(objeto)));
+        if (i >= 0) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            int codigo = VbKeyCodeOf(tecla->key(), tecla->modifiers());
+            if (codigo == 27 || codigo == 118 || codigo == 119 || codigo == 120) {
+                logica_->txtDato_Tecla(i, codigo);
+                if (codigo == 0) return true;
+            }
+        }
+    }
+    if (evento->type() == QEvent::FocusOut && logica_) {
+        // Leaving the last segment box of an account names it.
+        for (CampoCuenta campo : {CampoCuenta::Proveedor, CampoCuenta::XComprobar, CampoCuenta::IVA}) {
+            if (objeto == cajas(campo).value(cajas(campo).size() - 1)) {
+                const QString cuenta = Cuenta(campo);
+                nombreCuenta(campo)->setText(cuenta.isEmpty() ? QString() : logica_->NombreDeCuenta(cuenta));
+            }
+        }
+    }
+    return VentanaDocumento::eventFilter(objeto, evento);
+}
+
+// ---- What the logic asks of the window ---------------------------------------------------------
+
+QList<QLineEdit*>& CorvifrmReciboSolPagoAlt::cajas(CampoCuenta campo)
+{
+    return campo == CampoCuenta::Proveedor ? txtCtaProveedor : campo == CampoCuenta::XComprobar ? txtCtaGastosXComprobar : txtCtaIVA;
+}
+
+const QList<QLineEdit*>& CorvifrmReciboSolPagoAlt::cajas(CampoCuenta campo) const
+{
+    return const_cast<CorvifrmReciboSolPagoAlt*>(this)->cajas(campo);
+}
+
+QLabel* CorvifrmReciboSolPagoAlt::nombreCuenta(CampoCuenta campo) const
+{
+    const QString& n = campo == CampoCuenta::Proveedor ? lblCuentaProveedor
+                       : campo == CampoCuenta::XComprobar ? lblGastosXComprobar
+                                                          : lblCuentaIVA;
+    return qobject_cast<QLabel*>(control(n));
+}
+
+void CorvifrmReciboSolPagoAlt::CreaCajasCuenta(const QString& mascara)
+{
+    const QString nombres[] = {QStringLiteral("txtCtaProveedor"), QStringLiteral("txtCtaGastosXComprobar"),
+                               QStringLiteral("txtCtaIVA")};
+    int n = 0;
+    QWidget* anterior = txtDato[dBeneficiario];
+    setTabOrder(txtDato[dBeneficiario], cboTipo);
+    anterior = cboTipo;
+    for (CampoCuenta campo : {CampoCuenta::Proveedor, CampoCuenta::XComprobar, CampoCuenta::IVA}) {
+        QList<QLineEdit*>& lista = cajas(campo);
+        QList<QLineEdit*> nuevas{lista.first()};
+        int siguiente = 0;
+        ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, nuevas, 0, siguiente);
+        for (int i = 0; i < nuevas.size(); ++i) {
+            nuevas.at(i)->setObjectName(ControlDeArreglo(nombres[n], i));
+            nuevas.at(i)->installEventFilter(this);
+            setTabOrder(anterior, nuevas.at(i));
+            anterior = nuevas.at(i);
+        }
+        lista = nuevas;
+        ++n;
+    }
+    setTabOrder(anterior, txtImporteIVA);
+    setTabOrder(txtImporteIVA, FG);
+}
+
+QString CorvifrmReciboSolPagoAlt::Cuenta(CampoCuenta campo) const
+{
+    return ModContabilidad::LeeCodigoDeControles(cajas(campo), ModContabilidad::tipoCuenta);
+}
+
+void CorvifrmReciboSolPagoAlt::MuestraCuenta(CampoCuenta campo, const QString& cuenta)
+{
+    ModContabilidad::MuestraCodigoEnControles(cuenta, cajas(campo), ModContabilidad::tipoCuenta);
+    if (cuenta.isEmpty()) nombreCuenta(campo)->clear();
+}
+
+void CorvifrmReciboSolPagoAlt::HabilitaCuenta(CampoCuenta campo, bool habilitada)
+{
+    for (QLineEdit* c : cajas(campo)) c->setEnabled(habilitada);
+}
+
+void CorvifrmReciboSolPagoAlt::MuestraCajasCuenta(CampoCuenta campo, bool visibles)
+{
+    for (QLineEdit* c : cajas(campo)) c->setVisible(visibles);
+    nombreCuenta(campo)->setVisible(visibles);
+}
+
+void CorvifrmReciboSolPagoAlt::FocoACuenta(CampoCuenta campo)
+{
+    QLineEdit* c = cajas(campo).value(0);
+    if (!c) return;
+    if (saliendo_)
+        QTimer::singleShot(0, c, [c] { c->setFocus(Qt::OtherFocusReason); });
+    else
+        c->setFocus(Qt::OtherFocusReason);
+}
+
+void CorvifrmReciboSolPagoAlt::FocoARetenciones()
+{
+    if (fgRetenciones->isVisibleTo(this)) fgRetenciones->setFocus(Qt::OtherFocusReason);
+}
+
+void CorvifrmReciboSolPagoAlt::FocoAFacturas()
+{
+    if (fgFacturas->isVisibleTo(this)) fgFacturas->setFocus(Qt::OtherFocusReason);
+}
+
+bool CorvifrmReciboSolPagoAlt::PideClaveAutorizacion(const QString& folio)
+{
+    return CorviFrmClavedeAutorizacion::Pide(folio, this);
+}
+
+QString CorvifrmReciboSolPagoAlt::Localiza(const LocalizarCampos& campos)
+{
+    talvero::Localizar dialogo(this);
+    static_cast<LocalizarCampos&>(dialogo) = campos;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    return codigo == QLatin1String("0") ? QString() : codigo;
+}
+
+void CorvifrmReciboSolPagoAlt::EligeFormato()
+{
+    StatusHint::instance().clear();
+    FrmFormatoImpresion chooser(this);
+    chooser.ExtensionConPunto = QStringLiteral(".ROF");
+    chooser.Encabezado->setText(QStringLiteral("Impresión de Recibos Oficiales"));
+    chooser.exec();
+}
+
+} // namespace talvero

@@ -1,0 +1,299 @@
+// The official receipt window driven offscreen inside a main window, by keyboard as a clerk does
+// on the demo company: the menu option opens it on a new folio; the header, the supplier's
+// account and a budget line are typed (the grid pads the keys, fetches the budget figures and
+// keeps the total); Enter in the empty first cell and Enter on the toolbar save it; the receipt
+// typed back by its folio shows read-only and prints to the preview through the sample layout.
+#include "recibos_fixture.h"
+
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/stext.h"
+#include "core/platform/printer.h"
+#include "core/platform/ui/grid.h"
+#include "core/ui/frmformatoimpresion.h"
+#include "core/ui/frmvistaprevia.h"
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "payables/ui/corvifrmclavedeautorizacion.h"
+#include "payables/ui/corvifrmrecibosolpagoalt.h"
+#include "core/sesion/archivoclave.h"
+#include "payables/claveautorizacion.h"
+#include "support/ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace talvero {
+void RegistraArea_payables();
+}
+
+namespace talvero::test {
+namespace {
+
+void escribeRO(const QString& texto)
+{
+    for (QChar ch : texto) QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+}
+void teclaRO(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), tecla, mod);
+    if (mod & Qt::AltModifier) QTest::qWait(150);
+    QApplication::processEvents();
+    QTest::qWait(5);
+}
+// A box filled from the keyboard and left with Tab.
+void llenaRO(const QString& texto)
+{
+    if (auto* l = qobject_cast<QLineEdit*>(QApplication::focusWidget())) l->selectAll();
+    escribeRO(texto);
+    teclaRO(Qt::Key_Tab);
+}
+QString focoRO() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+class VentanaRecibo : public RecibosTest {
+protected:
+    void SetUp() override
+    {
+        EnlaceContableTest::SetUp();
+        registerCoreProcedures();
+        registerAccountingProcedures();
+        registerInventoryProcedures();
+        registerPayablesProcedures();
+        conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
+        loadDemoCompany(gCnn);
+        gEmpClave = 1;
+        gUsuarioID = 1;
+        gNombreComputadora = QStringLiteral("CAJA-01");
+        DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
+        Parametros.PAR_CapturaFacturas = true;
+        Parametros.PAR_XMLFactura = false;
+        Parametros.PAR_SepararIVA = false;
+        Parametros.PAR_RutaXML = archivo.path();
+        Parametros.PAR_CapturaCtasSinRegEnPptos = false;
+        Parametros.EMP_PttosValidarSoloCuenta = false;
+        Parametros.EMP_PttosValidarCuentayCCosto = true;
+        Parametros.EMP_UsaMetas = false;
+        Parametros.EMP_ComparaPresupuestoAcumulado = 0;
+        ModContabilidad::CargaEstructuraCuenta();
+        ModContabilidad::CargaEstructuraCCosto();
+        gBaseContableDisponible = true;
+        ASSERT_TRUE(carpeta.isValid());
+        gDirectorioPrograma = carpeta.path() + u'/';
+        QFile::copy(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF")), carpeta.filePath(QStringLiteral("Recibos Oficiales.ROF")));
+        principal = std::make_unique<QMainWindow>();
+        mdi = new QMdiArea(principal.get());
+        principal->setCentralWidget(mdi);
+        principal->resize(1300, 860);
+        muestraActiva(*principal);
+        Despachador::QuitaAbridores();
+        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
+        RegistraArea_payables();
+        instalaSalidasDeImpresion(principal.get());
+    }
+    void TearDown() override
+    {
+        mdi->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<FrmVistaPrevia*>(w)) w->deleteLater();
+        sPrinter().setSalida({});
+        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+        Despachador::QuitaAbridores();
+        principal.reset();
+        RecibosTest::TearDown();
+    }
+    CorvifrmReciboSolPagoAlt* abre()
+    {
+        Despachador::EjecutaOpcion(QStringLiteral("mnuCapturaSolicPago"));
+        QApplication::processEvents();
+        return qobject_cast<CorvifrmReciboSolPagoAlt*>(Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPagoAlt")));
+    }
+    QLabel* etiqueta(QWidget* w, const QString& nombre) { return w->findChild<QLabel*>(nombre); }
+
+    QTemporaryDir carpeta;
+    std::unique_ptr<QMainWindow> principal;
+    QMdiArea* mdi = nullptr;
+};
+
+// The chooser answered as a clerk does: the print preview and the sample layout.
+class EligeVistaPreviaRO {
+public:
+    EligeVistaPreviaRO()
+    {
+        t_.setInterval(20);
+        QObject::connect(&t_, &QTimer::timeout, [this] {
+            if (auto* f = qobject_cast<FrmFormatoImpresion*>(QApplication::activeModalWidget())) {
+                visto = f->Encabezado->text();
+                f->cmbImpresora->setCurrentIndex(f->cmbImpresora->findText(QString::fromLatin1(kVistaPrevia)));
+                f->cmbFormato->setCurrentIndex(f->cmbFormato->findText(QStringLiteral("Recibos Oficiales")));
+                f->Aceptar();
+            }
+        });
+        t_.start();
+    }
+    QString visto;
+
+private:
+    QTimer t_;
+};
+
+TEST_F(VentanaRecibo, AReceiptTypedSavedLoadedAndPrintedByKeyboard)
+{
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("RECIBO OFICIAL"));
+    EXPECT_EQ(w->txtFolio->text(), QStringLiteral("3"));
+    EXPECT_EQ(QApplication::focusWidget(), w->txtFolio);
+
+    teclaRO(Qt::Key_Tab);
+    ASSERT_EQ(focoRO(), rof::txtDato(0));
+    llenaRO(QStringLiteral("1003"));
+    ASSERT_EQ(focoRO(), rof::txtDato(1));
+    llenaRO(QStringLiteral("SUBDIRECCION ADMINISTRATIVA"));
+    llenaRO(QStringLiteral("MATERIAL DE OFICINA"));
+    ASSERT_EQ(focoRO(), rof::txtDato(3));
+    llenaRO(QStringLiteral("PAPELERIA DEL NORTE"));
+    ASSERT_EQ(focoRO(), rof::txtDato(4));
+    EXPECT_EQ(w->txtDato[rof::dBeneficiario]->text(), QStringLiteral("PAPELERIA DEL NORTE"));
+    llenaRO(QStringLiteral("20/03/2024"));
+    ASSERT_EQ(focoRO(), rof::txtDato(5));
+    teclaRO(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->cboTipo);
+    // Type 4, "Normal - Sin factura": three down from "Normal".
+    for (int i = 0; i < 3; ++i) teclaRO(Qt::Key_Down);
+    EXPECT_EQ(w->cboTipo->currentText(), QStringLiteral("Normal - Sin factura"));
+    teclaRO(Qt::Key_Tab);
+    for (const char* s : {"2112", "001", "001"}) {
+        ASSERT_NE(w->txtCtaProveedor.indexOf(qobject_cast<QLineEdit*>(QApplication::focusWidget())), -1) << focoRO().toStdString();
+        llenaRO(QString::fromLatin1(s));
+    }
+    EXPECT_EQ(etiqueta(w, rof::lblCuentaProveedor)->text(), QStringLiteral("PROVEEDORES DEL EJERCICIO"));
+    ASSERT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // One line: account and cost centre segment by segment, then its amount.
+    CapturaRecibo& l = w->Logica();
+    EXPECT_EQ(w->FG->Row(), 1);
+    EXPECT_EQ(w->FG->Col(), 0);
+    for (const char* s : {"5121", "1", "1", "1", "1", "2"}) {
+        escribeRO(QString::fromLatin1(s));
+        teclaRO(Qt::Key_Return);
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(l.CuentaRenglon(1), QStringLiteral("5121 001 001"));
+    EXPECT_EQ(l.CCostoRenglon(1), QStringLiteral("01 01 002"));
+    EXPECT_EQ(w->FG->TextMatrix(1, l.colAsignado), QStringLiteral("10,000.00"));
+    ASSERT_EQ(w->FG->Col(), l.colImporte);
+    escribeRO(QStringLiteral("500"));
+    teclaRO(Qt::Key_Return);
+    EXPECT_EQ(w->FG->TextMatrix(1, l.colImporte), QStringLiteral("500.00"));
+    EXPECT_FALSE(w->FG->TextMatrix(1, l.colSaldo).isEmpty());
+    EXPECT_EQ(w->lblTotal->text(), QStringLiteral("500.00"));
+    EXPECT_EQ(w->FG->Row(), 2);
+    EXPECT_EQ(w->FG->Col(), 0);
+
+    // Enter in the empty first cell goes to the toolbar with Guardar as its default; Enter saves.
+    teclaRO(Qt::Key_Return);
+    EXPECT_TRUE(w->BtnBarra1->isAncestorOf(QApplication::focusWidget())) << focoRO().toStdString();
+    teclaRO(Qt::Key_Return);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 3 AND SPA_Tipo = 4")), 1);
+    EXPECT_EQ(dec(QStringLiteral("SELECT SPD_ImporteActual FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = 3")), D("500"));
+    EXPECT_EQ(texto(QStringLiteral("SELECT SPD_CCosto FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = 3")),
+              QStringLiteral("01 01 002"));
+    EXPECT_EQ(w->txtFolio->text(), QStringLiteral("4"));
+
+    // Folio 3 typed over the new one shows it committed and read-only.
+    w->txtFolio->setFocus();
+    llenaRO(QStringLiteral("3"));
+    EXPECT_TRUE(etiqueta(w, rof::lblComprometido)->isVisible());
+    EXPECT_EQ(w->txtDato[rof::dConcepto]->text(), QStringLiteral("MATERIAL DE OFICINA"));
+    EXPECT_EQ(w->lblTotal->text(), QStringLiteral("500.00"));
+    EXPECT_FALSE(w->txtDato[rof::dConcepto]->isEnabled());
+    EXPECT_TRUE(w->chkEjercer->isEnabled());
+
+    // Printed to the preview with Alt+M through the chooser.
+    {
+        EligeVistaPreviaRO elige;
+        teclaRO(Qt::Key_M, Qt::AltModifier);
+        QTest::qWait(50);
+        EXPECT_EQ(elige.visto, QStringLiteral("Impresión de Recibos Oficiales"));
+    }
+    FrmVistaPrevia* vista = nullptr;
+    for (QWidget* x : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<FrmVistaPrevia*>(x); v && v->isVisible()) vista = v;
+    ASSERT_NE(vista, nullptr);
+    const QString pagina = vista->trabajo().pageText(1);
+    EXPECT_TRUE(pagina.contains(QStringLiteral("RECIBO OFICIAL"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("MATERIAL DE OFICINA"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("**COMPROMETIDO**"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("5121 001 001"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral("500.00"))) << pagina.toStdString();
+    vista->close();
+}
+
+// F7 in the reference field asks for the budget authorisation key: a wrong key is told and the
+// dialog stays; the stored key turns the budget check off ("**NO VALIDAR**"). F7 in any other
+// field does nothing, and three wrong keys close the dialog refused.
+TEST_F(VentanaRecibo, F7AsksTheAuthorisationKeyOnlyInTheReferenceField)
+{
+    ASSERT_TRUE(GrabaArchivoClave(carpeta.filePath(QString::fromLatin1(Recibos::kArchivoClavePresupuesto)),
+                                  QStringLiteral("PPTO2024")));
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    teclaRO(Qt::Key_Tab);
+    teclaRO(Qt::Key_Tab);
+    ASSERT_EQ(focoRO(), rof::txtDato(1));
+    bool abierto = false;
+    QTimer::singleShot(300, [&] { abierto = qobject_cast<CorviFrmClavedeAutorizacion*>(QApplication::activeModalWidget()); });
+    QTest::keyClick(w->txtDato[rof::dUnidad], Qt::Key_F7);
+    QTest::qWait(400);
+    EXPECT_FALSE(abierto);
+    EXPECT_FALSE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
+
+    w->txtDato[rof::dReferencia]->setFocus();
+    QApplication::processEvents();
+    // Each key is typed into the dialog once it shows; the last one or the dialog's closing ends it.
+    const auto pideConClaves = [&](const QStringList& claves) {
+        int n = 0;
+        QTimer t;
+        t.setInterval(30);
+        QObject::connect(&t, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<CorviFrmClavedeAutorizacion*>(QApplication::activeModalWidget());
+            if (!d || n >= claves.size()) return;
+            d->sTxtClave->setFocus();
+            d->sTxtClave->selectAll();
+            QTest::keyClicks(d->sTxtClave, claves.at(n++));
+            QTest::keyClick(d->sTxtClave, Qt::Key_Return);
+        });
+        t.start();
+        QTest::keyClick(w->txtDato[rof::dReferencia], Qt::Key_F7);
+        QTest::qWait(50);
+    };
+    pideConClaves({QStringLiteral("OTRA"), QStringLiteral("PPTO2024")});
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Clave Capturada es Incorrecta.")});
+    EXPECT_TRUE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
+    EXPECT_TRUE(w->Logica().ModoNoValidar);
+    EXPECT_FALSE(w->chkEjercer->isEnabled());
+
+    // A new receipt clears the mode; three wrong keys then close the dialog refused.
+    w->Logica().Alta();
+    EXPECT_FALSE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
+    w->txtDato[rof::dReferencia]->setFocus();
+    QApplication::processEvents();
+    ui.clear();
+    pideConClaves({QStringLiteral("A"), QString(), QStringLiteral("B")});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(w->Logica().ModoNoValidar);
+    EXPECT_FALSE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
+}
+
+} // namespace
+} // namespace talvero::test
