@@ -133,10 +133,13 @@ TEST_F(ActivosTest, LaSerieRepetidaPreguntaSoloConLaMismaDescripcion)
         const auto r = Activos::Guarda(b, {}, {}, false);
         EXPECT_EQ(r.guardado, c.guardado);
         EXPECT_EQ(ui.messages().size(), c.respuesta ? 1 : 0);
-        if (c.respuesta)
+        if (c.respuesta) {
             EXPECT_EQ(ui.messages().first(), QStringLiteral(" El Activo con descripción: COMPUTADORA DE ESCRITORIO, y Serie: SN-100 ya "
                                                             "se encuentra registrado con la clave: 1 ¿Desea continuar? "));
-        if (!c.guardado) EXPECT_EQ(r.foco, Campo::Serie);
+        }
+        if (!c.guardado) {
+            EXPECT_EQ(r.foco, Campo::Serie);
+        }
         if (r.guardado) ++clave;
     }
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Activo"), 3);
