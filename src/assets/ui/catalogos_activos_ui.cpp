@@ -11,7 +11,7 @@ namespace talvero {
 
 frmActivo_Grupo::frmActivo_Grupo(QWidget* parent) : VentanaCatalogoRejilla(CatalogosActivos::Grupo(), parent)
 {
-    btnSubGrupos = new QPushButton(QStringLiteral("SubGrupos"), this);
+    btnSubGrupos = new QPushButton(QStringLiteral("S&ubGrupos"), this);
     btnSubGrupos->setObjectName(QStringLiteral("btnSubGrupos"));
     btnSubGrupos->setFocusPolicy(Qt::TabFocus);
     connect(btnSubGrupos, &QPushButton::clicked, this, [this] { AbreSubGrupos(); });
