@@ -2332,36 +2332,84 @@ CREATE TABLE COM_OrdenEnergeticosDet (
 GO
 
 -- =============================================================================================
--- Fixed assets: the asset register, and the employees who hold assets in custody (and drive
--- the vehicles of fuel orders)
+-- Fixed assets: the asset register with its classifications, groups, sub-groups and locations;
+-- the employees who hold assets in custody (and drive the vehicles of fuel orders); custody
+-- records and their history; the warehouse, storage and movements of assets. A key left empty
+-- on screen is stored as NULL, so that every foreign key below checks only what was typed.
 -- =============================================================================================
 
--- One row per employee, keyed 1 to 32767. CAT_Eliminado 1: discharged ("BAJA"), kept for the
+-- The classifications of assets (active, sold, stolen ...). CLS_Base: the one classification a
+-- new asset takes; CLS_Utilizable / CLS_Restaurable: assets of it can be used / restored (never
+-- both); CLS_Default: a system row, shown but never edited or deleted. A row that assets carry
+-- cannot be deleted (foreign key of INV_Activo).
+CREATE TABLE INV_Clasificacion (
+    CLS_Clave INTEGER NOT NULL PRIMARY KEY CHECK (CLS_Clave > 0),
+    CLS_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
+    CLS_Base SMALLINT NOT NULL DEFAULT 0,
+    CLS_Utilizable SMALLINT NOT NULL DEFAULT 0,
+    CLS_Restaurable SMALLINT NOT NULL DEFAULT 0,
+    CLS_Default SMALLINT NOT NULL DEFAULT 0,
+    CHECK (CLS_Utilizable = 0 OR CLS_Restaurable = 0)
+);
+
+-- Where assets stand (a building, a room), with the person in charge of the place.
+CREATE TABLE INV_Ubicaciones (
+    UBI_Clave INTEGER NOT NULL PRIMARY KEY,
+    UBI_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
+    UBI_Responsable VARCHAR(60) NOT NULL DEFAULT ''
+);
+
+-- Asset groups (1 to 9999) and their sub-groups (1 to 9999 within the group). Key 0 is never
+-- listed. LIN_Activo / SLI_Activo: "Vigente".
+CREATE TABLE GEN_Grupo (
+    LIN_Clave SMALLINT NOT NULL PRIMARY KEY,
+    LIN_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
+    LIN_Activo SMALLINT NOT NULL DEFAULT 1
+);
+CREATE TABLE GEN_SubGrupo (
+    LIN_Clave SMALLINT NOT NULL REFERENCES GEN_Grupo (LIN_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    SLI_Clave SMALLINT NOT NULL,
+    SLI_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
+    SLI_Activo SMALLINT NOT NULL DEFAULT 1,
+    PRIMARY KEY (LIN_Clave, SLI_Clave)
+);
+
+-- One row per employee, keyed 1 and on. CAT_Eliminado 1: discharged ("BAJA"), kept for the
 -- custody records that name the employee and left out of the lists; employees are never deleted.
 CREATE TABLE GEN_Personal (
-    CAT_Clave SMALLINT NOT NULL PRIMARY KEY CHECK (CAT_Clave > 0),
+    CAT_Clave INTEGER NOT NULL PRIMARY KEY CHECK (CAT_Clave > 0),
     CAT_Nombre VARCHAR(100) NOT NULL DEFAULT '',
     CAT_Eliminado SMALLINT NOT NULL DEFAULT 0
 );
 
--- One row per fixed asset, keyed 1 and on (a new key is the highest + 1). LIN_Clave and
--- SLI_Clave: its group and sub-group; the fuel orders take as vehicles the live assets of the
--- group the company's settings name (PAR_GrupoVehiculos). ACT_Uso "PERSONAL", "COMPARTIDO" or
--- "COLECTIVO" (the asset window writes it empty). ACT_NResguardo: the custody record that holds
--- it now (NULL or 0 none). ACT_Eliminado 1: deleted or withdrawn to storage. ACT_Cuenta: the
--- account in the code form of the accounting link (free text without it). ACT_Vigencia:
--- the warranty's end, 1900-01-01 when none. ACT_Imagen: the picture's bytes, ACT_ExtensionImagen
--- its file extension (NULL without a picture). CLS_Clave: the classification; ACT_Ubicacion
--- the location; ACT_Unidad the unit of measure; DYD_ClaveD and CAT_Departamento the directorate
--- and department the asset belongs to.
+-- The directorate and department of each employee (one row per employee). DYD_ClaveDepa is the
+-- department key as text padded with zeros to six digits ("000007"); readers compare it with
+-- GEN_DirecDepa.DYD_ClaveDepa as whole numbers.
+CREATE TABLE GEN_PersonalDpto (
+    CAT_Clave INTEGER NOT NULL PRIMARY KEY REFERENCES GEN_Personal (CAT_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    DYD_ClaveDire INTEGER NOT NULL DEFAULT 0,
+    DYD_ClaveDepa VARCHAR(6) NOT NULL DEFAULT '000000'
+);
+
+-- One row per fixed asset, keyed 1 and on (a new key is the highest + 1, deleted assets
+-- included). LIN_Clave and SLI_Clave: its group and sub-group; the fuel orders take as vehicles
+-- the live assets of the group the company's settings name (PAR_GrupoVehiculos). ACT_Uso
+-- "PERSONAL", "COMPARTIDO" or "COLECTIVO" (the custody windows set it; the asset window writes
+-- it empty on a new asset and keeps it on a change). ACT_NResguardo: the custody record that
+-- holds it now (NULL or 0 none). ACT_Eliminado 1: deleted (ACT_Fecha is then the day of the
+-- deletion) or withdrawn to storage. ACT_Cuenta: the account in the code form of the accounting
+-- link (free text without it). ACT_Vigencia: the warranty's end, 1900-01-01 when none.
+-- ACT_Imagen: the picture's bytes, ACT_ExtensionImagen its file extension (NULL without a
+-- picture). CLS_Clave: the classification; ACT_Ubicacion the location; ACT_Unidad the unit of
+-- measure; DYD_ClaveD and CAT_Departamento the directorate and department the asset belongs to.
 CREATE TABLE INV_Activo (
     ACT_Clave INTEGER NOT NULL PRIMARY KEY CHECK (ACT_Clave > 0),
     ACT_Inventario VARCHAR(15) DEFAULT '',
     ACT_Descripcion VARCHAR(80) NOT NULL DEFAULT '',
     ACT_Fecha TIMESTAMP,
     ACT_Uso VARCHAR(20) DEFAULT '',
-    LIN_Clave SMALLINT NOT NULL DEFAULT 0,
-    SLI_Clave SMALLINT NOT NULL DEFAULT 0,
+    LIN_Clave SMALLINT,
+    SLI_Clave SMALLINT,
     ACT_Tipo VARCHAR(30),
     ACT_Marca VARCHAR(30),
     ACT_Modelo VARCHAR(30),
@@ -2373,26 +2421,96 @@ CREATE TABLE INV_Activo (
     ACT_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
     ACT_Cuenta VARCHAR(50) DEFAULT '',
     ACT_Eliminado SMALLINT NOT NULL DEFAULT 0,
-    ACT_Proveedor INTEGER NOT NULL DEFAULT 0,
+    ACT_Proveedor INTEGER REFERENCES GEN_Proveedor (PRO_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     ACT_Factura VARCHAR(20),
     ACT_OrdenCompra VARCHAR(20),
     ACT_Color VARCHAR(20),
-    ACT_Ubicacion INTEGER NOT NULL DEFAULT 0,
+    ACT_Ubicacion INTEGER REFERENCES INV_Ubicaciones (UBI_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     ACT_Placas VARCHAR(30),
     ACT_Aseguradora VARCHAR(100),
     ACT_NoPoliza VARCHAR(50),
     ACT_Cobertura VARCHAR(50),
     ACT_TelAsignado VARCHAR(50),
     ACT_FechaCaptura TIMESTAMP,
-    CLS_Clave INTEGER NOT NULL DEFAULT 0,
+    CLS_Clave INTEGER REFERENCES INV_Clasificacion (CLS_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     ACT_Garantia SMALLINT NOT NULL DEFAULT 0,
     ACT_Vigencia TIMESTAMP,
-    ACT_Unidad INTEGER NOT NULL DEFAULT 0,
+    ACT_Unidad INTEGER REFERENCES GEN_Unidad (UNI_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     ACT_Imagen BYTEA,
     ACT_ExtensionImagen VARCHAR(10),
     DYD_ClaveD INTEGER NOT NULL DEFAULT 0,
-    CAT_Departamento BIGINT NOT NULL DEFAULT 0
+    CAT_Departamento BIGINT NOT NULL DEFAULT 0,
+    FOREIGN KEY (LIN_Clave, SLI_Clave) REFERENCES GEN_SubGrupo (LIN_Clave, SLI_Clave) DEFERRABLE INITIALLY IMMEDIATE
 );
 CREATE INDEX IX_INV_Activo_Inventario ON INV_Activo (ACT_Inventario);
 CREATE INDEX IX_INV_Activo_Grupo ON INV_Activo (LIN_Clave, SLI_Clave);
+CREATE INDEX IX_INV_Activo_Resguardo ON INV_Activo (ACT_NResguardo);
+
+-- The assets held in the warehouse by nobody: one row per asset, with the directorate and
+-- department it came back from (NULL when it never had holders or came back from storage).
+CREATE TABLE INV_ActivoAlmacen (
+    ACT_Clave INTEGER NOT NULL PRIMARY KEY REFERENCES INV_Activo (ACT_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    ALM_FechaIngreso TIMESTAMP NOT NULL,
+    DYD_ClaveDire INTEGER,
+    DYD_ClaveDepa VARCHAR(6)
+);
+
+-- The current holders of each asset: one row per asset and holder (a shared asset has several).
+CREATE TABLE INV_Asigna (
+    INV_Clave INTEGER NOT NULL REFERENCES INV_Activo (ACT_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    INV_Usuario INTEGER NOT NULL REFERENCES GEN_Personal (CAT_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    PRIMARY KEY (INV_Clave, INV_Usuario)
+);
+CREATE INDEX IX_INV_Asigna_Usuario ON INV_Asigna (INV_Usuario);
+
+-- The custody lines: a custody record is the set of lines with one number. INV_FechaCambio:
+-- when a capture or a transfer last touched the line (NULL while untouched).
+CREATE TABLE INV_Resguardo (
+    INV_Resguardo INTEGER NOT NULL,
+    INV_Clave INTEGER NOT NULL REFERENCES INV_Activo (ACT_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    INV_Usuario INTEGER NOT NULL REFERENCES GEN_Personal (CAT_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    INV_FechaCambio TIMESTAMP,
+    PRIMARY KEY (INV_Resguardo, INV_Clave, INV_Usuario)
+);
+CREATE INDEX IX_INV_Resguardo_Activo ON INV_Resguardo (INV_Clave);
+
+-- The chain of earlier numbers of a custody record: INV_Anterior replaced by INV_Resguardo,
+-- INV_Indice 1, 2, 3 ... in the order they were linked.
+CREATE TABLE INV_ResguardoHistorial (
+    INV_Resguardo INTEGER NOT NULL,
+    INV_Indice INTEGER NOT NULL,
+    INV_Anterior INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (INV_Resguardo, INV_Indice)
+);
+
+-- Assets staged in a custody capture still open on some workstation: an asset is staged on one
+-- record at a time.
+CREATE TABLE INV_ActivosEnAsignacion (
+    RTM_Activo INTEGER NOT NULL PRIMARY KEY REFERENCES INV_Activo (ACT_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    RTM_Resguardo INTEGER NOT NULL,
+    RTM_Usuario INTEGER NOT NULL DEFAULT 0,
+    RTM_Fecha VARCHAR(8) NOT NULL DEFAULT '',
+    RTM_Equipo VARCHAR(50) NOT NULL DEFAULT ''
+);
+
+-- Assets withdrawn to storage: one row while the asset is there.
+CREATE TABLE INV_Bodega (
+    ACT_Clave INTEGER NOT NULL PRIMARY KEY REFERENCES INV_Activo (ACT_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    BOD_FechaIngreso TIMESTAMP NOT NULL,
+    BOD_Motivo VARCHAR(500) NOT NULL DEFAULT '',
+    BOD_NuevaUbicacion VARCHAR(100),
+    BOD_Sirve SMALLINT NOT NULL DEFAULT 0
+);
+
+-- The movements of assets; the latest row of an asset tells where it stands. MOV_Serie orders
+-- the rows written within one moment (MOV_Fecha alone could tie).
+CREATE TABLE INV_Movimiento (
+    MOV_Serie SERIAL PRIMARY KEY,
+    ACT_Clave INTEGER NOT NULL REFERENCES INV_Activo (ACT_Clave) DEFERRABLE INITIALLY IMMEDIATE,
+    MOV_Fecha TIMESTAMP NOT NULL,
+    MOV_UbicacionAnterior VARCHAR(100),
+    MOV_UbicacionActual VARCHAR(100),
+    MOV_Motivo VARCHAR(500) NOT NULL DEFAULT ''
+);
+CREATE INDEX IX_INV_Movimiento_Activo ON INV_Movimiento (ACT_Clave, MOV_Fecha);
 GO

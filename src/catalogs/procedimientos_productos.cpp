@@ -33,13 +33,6 @@ QString texto(const QVariantList& args, int i, int largo)
 
 // ---- The classification tree -------------------------------------------------------------------
 
-struct TablaNivel {
-    QString tabla;          // "GEN_SubLinea"
-    QString prefijo;        // "SLI"
-    QStringList padres;     // parent key columns, farthest first
-    QStringList inferiores; // the lower levels' tables, deepest first
-};
-
 // Arguments: Accion, key, old key, the parent keys nearest first, description, in-use flag,
 // orden.
 db::Procedure procedimientoNivel(TablaNivel t)
@@ -297,5 +290,7 @@ void registraProcedimientosProductos()
     db::registerProcedure(QStringLiteral("GEN_SP_SSSLinea"), procedimientoNivel({t4, QStringLiteral("SSS"), {lin, sli, ssl}, {}}));
     db::registerProcedure(QStringLiteral("GEN_SP_Producto"), producto);
 }
+
+db::Procedure ProcedimientoNivel(TablaNivel tabla) { return procedimientoNivel(std::move(tabla)); }
 
 } // namespace talvero

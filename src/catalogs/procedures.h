@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace talvero {
 
@@ -36,6 +37,18 @@ struct TablaProcedimiento {
 };
 
 db::Procedure ProcedimientoCatalogo(TablaProcedimiento tabla);
+
+// A level of a tree of code tables (product lines, asset groups): its rows live under the
+// parent keys. Arguments: Accion, key, old key, the parent keys nearest first, description,
+// in-use flag, orden. A save that changes the key carries it to every row that names the old
+// one; a delete takes the rows of the lower levels with it.
+struct TablaNivel {
+    QString tabla;          // "GEN_SubLinea"
+    QString prefijo;        // "SLI"
+    QStringList padres;     // parent key columns, farthest first
+    QStringList inferiores; // the lower levels' tables, deepest first
+};
+db::Procedure ProcedimientoNivel(TablaNivel tabla);
 
 void registerCatalogsProcedures();
 

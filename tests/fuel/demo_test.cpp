@@ -33,7 +33,7 @@ protected:
 TEST_F(DemoEnergeticosTest, DemoOrdersLoadAndANewOneSaves)
 {
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Activo WHERE ACT_Eliminado = 0 AND LIN_Clave = 5")), 3);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Personal WHERE CAT_Eliminado = 0")), 3);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Personal WHERE CAT_Eliminado = 0")), 5);
     abre();
     EXPECT_EQ(c.Texto(txtFolio), QStringLiteral("3"));
 

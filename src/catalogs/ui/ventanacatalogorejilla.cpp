@@ -267,6 +267,8 @@ void VentanaCatalogoRejilla::conectaBarra()
         else if (!cat.definicion().ventanaImpresion.isEmpty())
             Despachador::AbreVentana(cat.definicion().ventanaImpresion);
     });
+    // A catalog without a printout shows no print button that would do nothing.
+    if (cat.definicion().opcionImpresion.isEmpty() && cat.definicion().ventanaImpresion.isEmpty()) btnIMPRIMIR->hide();
 }
 
 void VentanaCatalogoRejilla::showEvent(QShowEvent* event)

@@ -34,9 +34,13 @@ QString nombreNivel(int n)
     }
 }
 
+} // namespace
+
+namespace VentanasArbol {
+
 // A window of the tree sits where the one that opened it sits: in the main window's MDI area,
 // or on its own.
-QMdiSubWindow* marcoDe(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
+static QMdiSubWindow* marcoDe(QWidget* w) { return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr; }
 
 void colocaJunto(QWidget* de, QWidget* nueva)
 {
@@ -78,7 +82,8 @@ bool cierra(QWidget* w)
     return w->close();
 }
 
-} // namespace
+} // namespace VentanasArbol
+
 
 VentanaNivelLinea::VentanaNivelLinea(int nivel, QWidget* parent)
     : VentanaCatalogoRejilla(Catalogos::NivelLinea(nivel), parent), nivel_(std::clamp(nivel, 1, 4))
@@ -208,23 +213,23 @@ void VentanaNivelLinea::AbreSiguienteNivel()
         case 2: abajo = new frmSSLinea; break;
         default: abajo = new frmSSSLinea; break;
         }
-        colocaJunto(this, abajo);
+        VentanasArbol::colocaJunto(this, abajo);
     }
-    oculta(this);
+    VentanasArbol::oculta(this);
     abajo->RecibePadres(padres);
-    muestra(abajo);
+    VentanasArbol::muestra(abajo);
 }
 
 void VentanaNivelLinea::Regresa(int destino)
 {
     QPointer<VentanaNivelLinea> arriba = ventana(destino);
     regresando_ = true;
-    cierra(this);
+    VentanasArbol::cierra(this);
     regresando_ = false;
     if (!arriba) return;
     // The lines come back listed afresh; a lower level as it was left.
     if (destino == 1 && nivel_ == 2) arriba->Recarga();
-    muestra(arriba);
+    VentanasArbol::muestra(arriba);
 }
 
 void VentanaNivelLinea::showEvent(QShowEvent* event)
@@ -244,7 +249,7 @@ void VentanaNivelLinea::closeEvent(QCloseEvent* event)
     const bool llevaArriba = nivel_ == 2 || (vacia && (nivel_ == 4 || (nivel_ == 3 && visible)));
     if (!llevaArriba) return;
     for (int n = nivel_ - 1; n >= 1; --n)
-        if (VentanaNivelLinea* w = ventana(n); w && !w->isVisible()) cierra(w);
+        if (VentanaNivelLinea* w = ventana(n); w && !w->isVisible()) VentanasArbol::cierra(w);
 }
 
 void VentanaNivelLinea::colocaExtras(int x0, int yArriba, int yCuenta)

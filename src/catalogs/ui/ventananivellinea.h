@@ -21,6 +21,16 @@ class QPushButton;
 
 namespace talvero {
 
+// How the windows of a tree of catalogs (a level and the level below it) stand together: a new
+// window sits where the one that opened it sits (the main window's MDI area, or on its own),
+// and a window is shown, hidden or closed with its frame.
+namespace VentanasArbol {
+void colocaJunto(QWidget* de, QWidget* nueva);
+void muestra(QWidget* w);
+void oculta(QWidget* w);
+bool cierra(QWidget* w);
+} // namespace VentanasArbol
+
 class VentanaNivelLinea : public VentanaCatalogoRejilla {
     Q_OBJECT
 

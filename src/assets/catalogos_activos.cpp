@@ -1,0 +1,214 @@
+// The asset register's grid catalogs (see catalogos_activos.h): what groups, sub-groups and
+// locations say of their own. A group or sub-group that assets carry is not deleted, and a key
+// change that sub-groups or assets carry needs the user's word; the procedures (procedures.cpp)
+// then carry the new key to all of them in the save's transaction.
+#include "assets/catalogos_activos.h"
+
+#include "catalogs/catalogos_definiciones.h"
+#include "catalogs/procedures.h"
+#include "core/db/referencias.h"
+#include "core/platform/ui.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+
+namespace talvero::CatalogosActivos {
+
+namespace {
+
+// A tree level of the asset classification: groups (1) or the sub-groups of one group (2).
+struct NivelActivo {
+    QString tabla, prefijo, nombre; // "GEN_Grupo", "LIN", "Grupos de Activos"
+};
+NivelActivo nivelActivo(int n)
+{
+    return n == 1 ? NivelActivo{QStringLiteral("GEN_Grupo"), QStringLiteral("LIN"), QStringLiteral("Grupos de Activos")}
+                  : NivelActivo{QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI"), QStringLiteral("SubGrupos de Activos")};
+}
+
+QList<db::ValorColumna> filaDe(int n, CatalogoRejilla& cat, int clave)
+{
+    QList<db::ValorColumna> fila;
+    if (n == 2) fila << db::ValorColumna{QStringLiteral("LIN_Clave"), cat.Padres().value(0)};
+    fila << db::ValorColumna{nivelActivo(n).prefijo + QStringLiteral("_Clave"), clave};
+    return fila;
+}
+
+bool hayActivos(const QList<db::ValorColumna>& fila)
+{
+    QStringList condiciones;
+    QVariantList valores;
+    for (const db::ValorColumna& c : fila) {
+        condiciones << c.columna + QStringLiteral(" = ?");
+        valores << c.valor;
+    }
+    return !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Activo WHERE %1 LIMIT 1").arg(condiciones.join(QStringLiteral(" AND "))), valores)
+                .eof();
+}
+
+bool confirmaCambioDeClave(int n, CatalogoRejilla& cat, int r)
+{
+    const int anterior = cat.ClaveGuardadaDe(r), clave = cat.ClaveDe(r);
+    if (anterior == 0 || anterior == clave) return true;
+    const QList<db::ValorColumna> fila = filaDe(n, cat, anterior);
+    if (!db::TieneReferencias(gCnn, nivelActivo(n).tabla, fila)) return true;
+    const QString relacionados = n == 1 ? QStringLiteral("SubGrupos y Activos") : QStringLiteral("Activos");
+    return MsgBox(QStringLiteral("La clave %1 sera cambiada por la clave %2 y todos los datos que se relacionen con dicha clave (%3). "
+                                 "¿DESEA REALIZAR EL CAMBIO? ")
+                      .arg(anterior)
+                      .arg(clave)
+                      .arg(relacionados),
+                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("CAMBIO")) == vbYes;
+}
+
+bool confirmaBaja(int n, CatalogoRejilla& cat, int r)
+{
+    const int clave = cat.ClaveGuardadaDe(r) ? cat.ClaveGuardadaDe(r) : cat.ClaveDe(r);
+    if (hayActivos(filaDe(n, cat, clave))) {
+        MsgBox(n == 1 ? QStringLiteral("El Grupo seleccionado no puede ser eliminado ya que existen productos registrados en este grupo. "
+                                       "Si desea eliminarlo, tendra que cambiar o quitar el Grupo de los productos relacionados.")
+                      : QStringLiteral("El SubGrupo seleccionado no puede ser eliminado ya que existen activos registrados en este "
+                                       "subgrupo. Si desea eliminarlo, tendra que cambiar o quitar el SubGrupo de los activos "
+                                       "relacionados."),
+               vbCritical, QStringLiteral("ERROR"));
+        return false;
+    }
+    if (n == 2) return true;
+    return MsgBox(QStringLiteral("La clave %1 va a ser eliminada incluyendo los datos de Sub Grupos que se relacionan con dicha clave. "
+                                 "¿DESEA ELIMINAR EL REGISTRO? ")
+                      .arg(clave),
+                  vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("BORRAR")) == vbYes;
+}
+
+DefinicionCatalogo nivel(int n)
+{
+    const NivelActivo v = nivelActivo(n);
+    DefinicionCatalogo d;
+    d.tabla = v.tabla;
+    Catalogos::TablaCodigos t{v.prefijo, {}, 4, 50, 6060, 50, {}};
+    if (n == 2) t.padres << QStringLiteral("LIN_Clave");
+    Catalogos::ColumnasCodigos(d, t);
+    const QString conF2 = QStringLiteral(" o <F2>Para modificar el contenido de la celda.");
+    d.columnas[0].pista = QStringLiteral("Clave de 1 a 9999.");
+    d.columnas[0].pistaConValor = QStringLiteral("Clave de 1 a 9999") + conF2;
+    d.columnas[1].pista = QStringLiteral("Descripción: de 1 a 50 caracteres.");
+    d.columnas[1].pistaConValor = QStringLiteral("Descripción: de 1 a 50 caracteres") + conF2;
+    d.columnas[2].pista = QStringLiteral("Indique si el registro de ") + v.nombre + QStringLiteral(" se encuentra vigente.");
+    d.pistasFoco = {QStringLiteral("Clave de 1 a 9999."), QStringLiteral("Descripción: de 1 a 50 caracteres"), d.columnas[2].pista};
+    d.limiteClave = 9999;
+    d.textoLimite = QStringLiteral("La clave no debe de excederse de 9999, Verifique...");
+    d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el registro de ") + v.nombre + QStringLiteral(" con clave "));
+    d.faltaDescripcion = Mensaje(QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique..."));
+    d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el registro de ") + v.nombre + QStringLiteral(" con clave  ");
+    d.preguntaSalirVacio = QStringLiteral("No se registraron ") + v.nombre + QStringLiteral(", desea SALIR del programa ?");
+    d.referencia = Mensaje(
+        n == 1 ? QStringLiteral("El registro de Grupos de Activos seleccionado no puede ser eliminado ya que tiene SubGrupos "
+                                "registrados(as). Si desea eliminar el registro de Grupo, tendra que eliminar primero los registros de "
+                                "SubGrupos relacionados.")
+               : QStringLiteral("El registro de SubGrupos de Activos seleccionado no puede ser modificado o eliminado ya que tiene "
+                                "Activos registrados."));
+    d.errores.referenciaEnGuardado = false;
+    d.busqueda.FldEnca = QStringLiteral("Catálogo de ") + v.nombre;
+    d.busqueda.DabaseName = v.tabla;
+    d.busqueda.FldName = v.prefijo + QStringLiteral("_Descripcion");
+    d.busqueda.FldCve = v.prefijo + QStringLiteral("_Clave");
+    d.busqueda.FldCveMaxLen = 3;
+    d.busqueda.TipoFldCve = 1;
+    d.busqueda.FldFind = n;
+    if (n == 2) d.busqueda.FldSCve = QStringLiteral("LIN_Clave");
+    const QString clave = v.prefijo + QStringLiteral("_Clave");
+    d.consultaConteo = QStringLiteral("SELECT COUNT(%1) AS REGISTROS, MAX(%1) as ULTCLAVE FROM %2 WHERE %3%1 <> 0")
+                           .arg(clave, v.tabla, n == 2 ? QStringLiteral("LIN_Clave = ? AND ") : QString());
+    // A refused key change or Baja counts as a failed write: the stored key shows again and the
+    // row stays.
+    d.antesDeEscribir = [n](CatalogoRejilla& cat, int r, int accion) {
+        const bool sigue = accion == 4 ? confirmaBaja(n, cat, r) : confirmaCambioDeClave(n, cat, r);
+        if (!sigue) cat.MarcaErrorGuardar();
+        return sigue;
+    };
+    return d;
+}
+
+} // namespace
+
+DefinicionCatalogo Grupo()
+{
+    DefinicionCatalogo d = nivel(1);
+    d.ventana = QStringLiteral("frmActivo_Grupo");
+    d.titulo = QStringLiteral("Mantenimiento de Grupos de Activos");
+    d.temaAyuda = 9100;
+    d.procedimiento = QStringLiteral("GEN_SP_Grupo");
+    return d;
+}
+
+DefinicionCatalogo SubGrupo()
+{
+    DefinicionCatalogo d = nivel(2);
+    d.ventana = QStringLiteral("frmActivo_SubGrupo");
+    d.titulo = QStringLiteral("Mantenimiento de SubGrupos de Activos");
+    d.temaAyuda = 9100;
+    d.procedimiento = QStringLiteral("GEN_SP_SGrupo");
+    return d;
+}
+
+DefinicionCatalogo Ubicaciones()
+{
+    DefinicionCatalogo d;
+    d.ventana = QStringLiteral("frmUbicaciones");
+    d.titulo = QStringLiteral("Mantenimiento a Tipos de UBICACIONES");
+    d.temaAyuda = 9675;
+    d.tabla = QStringLiteral("INV_Ubicaciones");
+    d.procedimiento = QStringLiteral("ACT_SP_Ubicaciones");
+    d.columnas = {
+        Columna(TipoColumna::Clave, QStringLiteral("UBI_Clave"), QStringLiteral("Clave"), 900, 6),
+        Columna(TipoColumna::Texto, QStringLiteral("UBI_Descripcion"), QStringLiteral("Descripción"), 4500, 50, true),
+        Columna(TipoColumna::Texto, QStringLiteral("UBI_Responsable"), QStringLiteral("Responsable"), 4500, 60, true),
+        Columna(TipoColumna::ClaveGuardada, {}, {}, 0, 6),
+    };
+    d.parametros = {Parametro(QStringLiteral("Accion"), FuenteParametro::Accion),
+                    Parametro(QStringLiteral("UBI_Clave"), FuenteParametro::Clave),
+                    Parametro(QStringLiteral("UBI_ClaveOLD"), FuenteParametro::ClaveAnterior),
+                    Parametro(QStringLiteral("UBI_Descripcion"), FuenteParametro::Columna, 1, 50),
+                    Parametro(QStringLiteral("UBI_Responsable"), FuenteParametro::Columna, 2, 60),
+                    Parametro(QStringLiteral("orden"), FuenteParametro::Orden)};
+    const QString conF2 = QStringLiteral(" o <F2>Para modificar el contenido de la celda.");
+    d.columnas[0].pista = QStringLiteral("Clave de 1 a 999999.");
+    d.columnas[0].pistaConValor = QStringLiteral("Clave de 1 a 999999") + conF2;
+    d.columnas[1].pista = QStringLiteral("Descripción: de 1 a 50 caracteres.");
+    d.columnas[1].pistaConValor = QStringLiteral("Descripción: de 1 a 50 caracteres") + conF2;
+    d.columnas[2].pista = QStringLiteral("Responsable: Capturar el Nombre de la Persona");
+    d.pistasFoco = {QStringLiteral("Clave de 1 a 999999."), QStringLiteral("Descripción: de 1 a 50 caracteres"),
+                    QStringLiteral("Responsable: de 1 a 60 caracteres")};
+    d.limiteClave = 999999;
+    d.textoLimite = QStringLiteral("La clave no debe de excederse de 999999, Verifique...");
+    d.duplicado = Mensaje(QStringLiteral("YA CAPTURO esa clave "));
+    d.faltaDescripcion = Mensaje(QStringLiteral("Debe teclear Descripción, verifique..."));
+    d.referencia = Mensaje(QStringLiteral("LA Ubicación NO PUEDE  ser\r\nmodificado o eliminado  ya  que \r\n algun documento hace "
+                                          "referencia a ella."));
+    d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR la Ubicación ");
+    d.preguntaSalir = Mensaje(QStringLiteral("Desea SALIR del la captura de Ubicaciones?"), vbYesNo + vbQuestion + vbDefaultButton2,
+                              QStringLiteral("SALIR"));
+    d.preguntaSalirVacio = QStringLiteral("No se registraron Ubicaciones, desea SALIR del programa ?");
+    d.estiloSalirVacio = vbYesNo + vbExclamation;
+    d.tituloSalirVacio = QStringLiteral("ADVERTENCIA");
+    d.busqueda.FldEnca = QStringLiteral("Catálogo de Ubicaciones");
+    d.busqueda.DabaseName = QStringLiteral("INV_Ubicaciones");
+    d.busqueda.FldName = QStringLiteral("UBI_Descripcion");
+    d.busqueda.FldCve = QStringLiteral("UBI_Clave");
+    d.busqueda.FldCveMaxLen = 3;
+    d.busqueda.TipoFldCve = 1;
+    d.leeAlActivar = true;
+    return d;
+}
+
+void registraProcedimientoUbicaciones()
+{
+    TablaProcedimiento t;
+    t.tabla = QStringLiteral("INV_Ubicaciones");
+    t.clave = QStringLiteral("UBI_Clave");
+    t.descripcion = QStringLiteral("UBI_Descripcion");
+    t.argOrden = 5;
+    t.valores = {{QStringLiteral("UBI_Descripcion"), 3}, {QStringLiteral("UBI_Responsable"), 4}};
+    db::registerProcedure(QStringLiteral("ACT_SP_Ubicaciones"), ProcedimientoCatalogo(t));
+}
+
+} // namespace talvero::CatalogosActivos

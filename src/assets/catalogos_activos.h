@@ -1,0 +1,19 @@
+// The asset register's grid catalogs as tables of differences for the one grid-catalog engine
+// (catalogs/catalogorejilla.h): the asset groups (frmActivo_Grupo, menu Act2), their
+// sub-groups (frmActivo_SubGrupo, opened from the group window for one group) and the
+// locations (frmUbicaciones, menu Activo_Ubicaciones).
+#pragma once
+
+#include "catalogs/catalogorejilla.h"
+
+namespace talvero::CatalogosActivos {
+
+DefinicionCatalogo Grupo();
+// Lists and writes under the group CatalogoRejilla::FijaPadres gives.
+DefinicionCatalogo SubGrupo();
+DefinicionCatalogo Ubicaciones();
+
+// The locations' table through the pattern's procedure shape (registered as ACT_SP_Ubicaciones).
+void registraProcedimientoUbicaciones();
+
+} // namespace talvero::CatalogosActivos

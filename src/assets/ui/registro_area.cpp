@@ -1,0 +1,14 @@
+// The fixed-asset area at program start: its procedures and the windows its menu options open.
+#include "assets/procedures.h"
+#include "assets/ui/catalogos_activos_ui.h"
+#include "mainwin/ui/despachador_ventanas.h"
+
+namespace talvero {
+void RegistraArea_assets()
+{
+    registerAssetsProcedures();
+    Despachador::RegistraVentana<frmActivo_Grupo>(QStringLiteral("frmActivo_Grupo"));
+    Despachador::RegistraVentana<frmActivo_SubGrupo>(QStringLiteral("frmActivo_SubGrupo"));
+    Despachador::RegistraVentana<frmUbicaciones>(QStringLiteral("frmUbicaciones"));
+}
+} // namespace talvero

@@ -1,0 +1,55 @@
+// The demo company's asset register: its scripts apply on a fresh company database of either
+// engine, the held computer loads with its holder, a new asset saves on it under the next key
+// (after the deleted drill), and the custodians and groups are there for the windows.
+#include "activos_fixture.h"
+
+#include "assets/catalogos_activos.h"
+#include "assets/personal.h"
+
+namespace talvero::test {
+namespace {
+
+class DemoActivosTest : public ActivosTest {
+protected:
+    void SetUp() override
+    {
+        CompanyDbTest::SetUp();
+        registerCoreProcedures();
+        registerAssetsProcedures();
+        loadDemoCompany(gCnn);
+        gEmpClave = 1;
+        gUsuarioID = 1;
+        gDirectorioPrograma = carpeta.path() + QStringLiteral("/");
+        Parametros = CParametros{};
+    }
+};
+
+TEST_F(DemoActivosTest, ElRegistroDeLaDemoSeCargaYRecibeUnActivoNuevo)
+{
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Clasificacion"), 6);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Activo WHERE ACT_Eliminado = 0"), 8);
+    EXPECT_EQ(PersonalActivos::CargaPersonal().size(), 5);
+
+    const auto computadora = Activos::CargaActivo(5, {}, Activos::GeneraClaveActivo());
+    ASSERT_EQ(computadora.estado, Activos::EstadoCarga::Cargado);
+    ASSERT_EQ(computadora.responsables.size(), 1);
+    EXPECT_EQ(computadora.responsables.first().nombre, QStringLiteral("PATRICIA GÓMEZ RÍOS"));
+    EXPECT_EQ(computadora.responsables.first().departamento, QStringLiteral("DEPARTAMENTO DE COMPRAS"));
+    EXPECT_EQ(Activos::CargaActivo(9, {}, 10).estado, Activos::EstadoCarga::Eliminado);
+
+    EXPECT_EQ(Activos::GeneraClaveActivo(), 10);
+    EXPECT_EQ(Activos::ProponeResguardo(), 3);
+    auto nuevo = activo(10, QStringLiteral("IMPRESORA LÁSER"));
+    nuevo.subgrupo = 3;
+    nuevo.ubicacion = 2;
+    nuevo.proveedor = 21;
+    nuevo.unidad = 1;
+    nuevo.resguardo = 2;
+    ASSERT_TRUE(Activos::Guarda(nuevo, responsables({4}), {}, false).guardado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Usuario = 4"), 3);
+    EXPECT_EQ(Activos::ResponsablesDelResguardo(2, 11).size(), 1);
+    EXPECT_EQ(Activos::BuscaActivos(QStringLiteral("CMP")).renglones.size(), 2);
+}
+
+} // namespace
+} // namespace talvero::test
