@@ -85,6 +85,9 @@ public:
     void InsertaDetalle(const QString& R, int Row);
     // Removes the row R (number Row) and closes the gap the same way.
     void EliminaDetalle(const QString& R, int Row);
+    // Removes every row at once (nothing renumbered): a window that writes its lines afresh
+    // from its grid before a save.
+    void VaciaDetalle();
     // Blanks the document for a new one: no rows, numbers 0, everything else empty.
     void Restaura();
 
