@@ -443,6 +443,34 @@ Decimal TasaImpuesto(const QString& codigo)
     return rs.eof() ? Decimal(0) : rGenerales::ValDecimal(rs.value(0));
 }
 
+// The tax rates of many products at once (0 for a code without one), in a few statements of
+// bound codes: a long document's totals read their rates together, not one statement a line.
+QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos)
+{
+    constexpr qsizetype kPorConsulta = 200;
+    QHash<QString, Decimal> tasas;
+    for (const QString& codigo : codigos)
+        tasas.insert(codigo, Decimal(0));
+    const QStringList unicos = tasas.keys();
+    for (qsizetype desde = 0; desde < unicos.size(); desde += kPorConsulta) {
+        const QStringList parte = unicos.mid(desde, kPorConsulta);
+        QStringList marcas;
+        QVariantList valores;
+        for (const QString& codigo : parte) {
+            marcas << QStringLiteral("?");
+            valores << codigo;
+        }
+        const db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT P.PRD_Codigo, I.TII_Porcentaje FROM GEN_Producto P INNER JOIN GEN_TipoImpuesto I ON "
+                           "I.TII_Clave = P.TII_Clave WHERE P.PRD_Codigo IN (%1)")
+                .arg(marcas.join(QStringLiteral(", "))),
+            valores);
+        for (db::Recordset fila = rs; !fila.eof(); fila.moveNext())
+            tasas.insert(MenuModulo::NzTexto(fila.value(0)), rGenerales::ValDecimal(fila.value(1)));
+    }
+    return tasas;
+}
+
 void AjustaCentavo(Decimal& base, Decimal& impuesto)
 {
     if (impuesto.isZero()) return;
@@ -456,7 +484,11 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
                        const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo)
 {
     Decimal subtotal, impuestos;
-    QHash<QString, Decimal> tasas; // each product's rate read once per recalculation
+    // Each product's rate read once per recalculation, all of them together.
+    QStringList codigos;
+    for (int r = 1; r < FG.Rows(); ++r)
+        if (const QString codigo = FG.TextMatrix(r, 0).trimmed(); !codigo.isEmpty()) codigos << codigo;
+    const QHash<QString, Decimal> tasas = TasasImpuesto(codigos);
     for (int r = 1; r < FG.Rows(); ++r) {
         const QString codigo = FG.TextMatrix(r, 0).trimmed();
         if (codigo.isEmpty()) continue;
@@ -464,12 +496,7 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
         const Decimal precio = sms::Importe(FG.TextMatrix(r, col.precio));
         const Decimal importe = cantidad * precio;
         const std::optional<Decimal> fijo = impuestoFijo ? impuestoFijo(r) : std::nullopt;
-        Decimal tasa;
-        if (!fijo) {
-            auto t = tasas.constFind(codigo);
-            if (t == tasas.cend()) t = tasas.insert(codigo, TasaImpuesto(codigo));
-            tasa = *t;
-        }
+        const Decimal tasa = fijo ? Decimal(0) : tasas.value(codigo);
         Decimal impuesto = fijo ? *fijo
                                 : tasa > Decimal(0) ? rGenerales::Redondea2(importe * tasa / Decimal(100)) : Decimal(0);
         FG.setTextMatrix(r, col.cantidad, sms::formato(cantidad, "#,##0.00"));

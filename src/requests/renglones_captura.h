@@ -14,6 +14,7 @@
 #include "core/servicios/decimal.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -139,6 +140,8 @@ bool FechaAntesDeProceso(const QDate& fecha);
 
 // The tax rate of a product (its GEN_TipoImpuesto percentage), 0 without one.
 Decimal TasaImpuesto(const QString& codigo);
+// The same for many products, read together: each code's rate.
+QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos);
 // The one-cent rule: amount and tax so that their sum loses a stray cent (.01 or .99) into the
 // tax. A tax of zero is never moved.
 void AjustaCentavo(Decimal& base, Decimal& impuesto);

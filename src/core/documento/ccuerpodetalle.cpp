@@ -61,6 +61,8 @@ std::optional<int> numeroDeClave(const QString& clave)
 
 cCampo* cCuerpoDetalle::Campos::busca(const QString& nombre) const
 {
+    // A window names a field as the schema spells it nearly always: found so without folding.
+    if (const auto exacto = exactos.constFind(nombre); exacto != exactos.constEnd()) return lista[size_t(*exacto)].get();
     const auto it = indice.constFind(minusculas(nombre));
     return it == indice.constEnd() ? nullptr : lista[size_t(*it)].get();
 }
@@ -75,6 +77,7 @@ cCampo* cCuerpoDetalle::Campos::buscaEn(qsizetype posicion, const QString& nombr
 void cCuerpoDetalle::Campos::agrega(std::unique_ptr<cCampo> campo)
 {
     indice.insert(minusculas(campo->Nombre), int(lista.size()));
+    exactos.insert(campo->Nombre, int(lista.size()));
     lista.push_back(std::move(campo));
 }
 
@@ -318,8 +321,11 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QStr
             if (!relacionDetalle_.campoDescripcion2.isEmpty())
                 campo->CampoRef2 = relacionDetalle_.campoDescripcion2;
         }
-        r->campos.agrega(std::move(campo));
+        r->campos.lista.push_back(std::move(campo));
     }
+    // The fields stand as in the template, so its index of names serves the row as it is.
+    r->campos.indice = plantilla_.indice;
+    r->campos.exactos = plantilla_.exactos;
     return r;
 }
 
