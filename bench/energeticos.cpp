@@ -200,11 +200,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& t = bench::tiempos();
-    if (t.count("guarda") && t.count("crudo") && t.at("crudo") > 0) {
-        const double r = t.at("guarda") / t.at("crudo");
-        std::printf("Guardar una orden de energéticos de %d renglones / sqlite3 crudo: %.2f (meta <= 3): %s\n",
-                    kRenglones, r, r <= 3 ? "cumplida" : "no cumplida");
-    }
+    // Processor time of the two medians: the disk's and the busy machine's waits count for neither.
+    bench::razon("guarda", "crudo", "500-line fuel order save (fold, totals, one transaction) / raw sqlite3, processor time",
+                 3);
     return 0;
 }
