@@ -73,9 +73,23 @@ struct EscenaOE {
         c.FijaTexto(oen::cboDepartamento, QStringLiteral("PARQUE VEHICULAR"));
         c.FijaTexto(oen::txtClavePROVEEDOR, QStringLiteral("21"));
         llena();
-        // The raw side's file: the same schema and catalogue, a stored order 1.
+        // The raw side's file: the same schema, made and closed by the database layer, so the
+        // file holds all of it (a copy of the open company could miss what its log still holds).
         archivoCrudo = bench::archivoNuevo();
-        QFile::copy(empresa.path, archivoCrudo);
+        db::Connection crudo;
+        db::ConnectionInfo info;
+        info.path = archivoCrudo;
+        crudo.open(info);
+        crudo.executeScript(bench::fuente(QStringLiteral("sql/Instalacion.SQL")));
+        crudo.close();
+    }
+
+    // The lines stored under folio 1: what a save must leave, checked outside the time.
+    qlonglong lineasGuardadas()
+    {
+        return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_OrdenEnergeticosDet WHERE OED_Folio = 1"))
+            .value(0)
+            .toLongLong();
     }
 
     // 500 lines on screen, all stock products, the last ten repeating earlier ones (folded).
@@ -111,36 +125,49 @@ void BM_GuardaOrden500(benchmark::State& estado)
         const double t0 = bench::cpu();
         if (!e.o->GuardaDatos()) estado.SkipWithError("no se guardó");
         corridas.push_back(bench::cpu() - t0);
+        estado.PauseTiming();
+        if (e.lineasGuardadas() != kRenglones - 10) estado.SkipWithError("la orden no quedó con sus renglones");
+        estado.ResumeTiming();
     }
     std::sort(corridas.begin(), corridas.end());
     bench::tiempos()["guarda"] = corridas.empty() ? 0 : corridas[corridas.size() / 2];
 }
 BENCHMARK(BM_GuardaOrden500)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// One statement on the raw connection; its failure stops the benchmark (a baseline that wrote
+// nothing would make any save look slow).
+void ejecutaCrudo(sqlite3* db, const char* sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string texto = error ? error : "sqlite3";
+        sqlite3_free(error);
+        throw std::runtime_error(texto);
+    }
+}
+
 void BM_Sqlite3Crudo500(benchmark::State& estado)
 {
     EscenaOE& e = escenaOE();
-    sqlite3* db = nullptr;
-    sqlite3_open(e.archivoCrudo.toUtf8().constData(), &db);
-    sqlite3_exec(db,
-                 "INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (1, '2024-03-01', 21)",
-                 nullptr, nullptr, nullptr);
+    // The settings the database layer gives its own connections (page cache, write-ahead log).
+    sqlite3* db = bench::abreCrudo(e.archivoCrudo);
+    ejecutaCrudo(db, "INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (1, '2024-03-01', 21)");
     std::vector<double> corridas;
     for (auto _ : estado) {
         const double t0 = bench::cpu();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(db,
+        ejecutaCrudo(db, "BEGIN");
+        ejecutaCrudo(db,
                      "UPDATE COM_OrdenEnergeticos SET OEN_SubTotal = 1, OEN_Impuestos = 0.16, OEN_Total = 1.16, "
-                     "OEN_Estatus = 'G' WHERE OEN_Folio = 1",
-                     nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "DELETE FROM COM_OrdenEnergeticosDet WHERE OED_Folio = 1", nullptr, nullptr, nullptr);
+                     "OEN_Estatus = 'G' WHERE OEN_Folio = 1");
+        ejecutaCrudo(db, "DELETE FROM COM_OrdenEnergeticosDet WHERE OED_Folio = 1");
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, "
-                           "OED_Descripcion, OED_Unidad, OED_Cuenta, OED_CCostos, OED_Cantidad, OED_PrecioUnitario, "
-                           "OED_Importe, OED_Impuesto, OED_Total, OED_Meta, OED_Actividad) VALUES (1, ?, ?, ?, '', "
-                           "'SC', 'SC', ?, 23.5, ?, ?, ?, 0, 0)",
-                           -1, &st, nullptr);
+        if (sqlite3_prepare_v2(db,
+                               "INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, "
+                               "OED_Descripcion, OED_Unidad, OED_Cuenta, OED_CCostos, OED_Cantidad, OED_PrecioUnitario, "
+                               "OED_Importe, OED_Impuesto, OED_Total, OED_Meta, OED_Actividad) VALUES (1, ?, ?, ?, '', "
+                               "'SC', 'SC', ?, 23.5, ?, ?, ?, 0, 0)",
+                               -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
         for (int r = 1; r <= kRenglones - 10; ++r) {
             const QByteArray codigo = codigoOE(r).toUtf8();
             const QByteArray descripcion = QStringLiteral("COMBUSTIBLE %1").arg(r).toUtf8();
@@ -152,11 +179,11 @@ void BM_Sqlite3Crudo500(benchmark::State& estado)
             sqlite3_bind_double(st, 5, cantidad * 23.5);
             sqlite3_bind_double(st, 6, cantidad * 23.5 * 0.16);
             sqlite3_bind_double(st, 7, cantidad * 23.5 * 1.16);
-            sqlite3_step(st);
+            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        ejecutaCrudo(db, "COMMIT");
         corridas.push_back(bench::cpu() - t0);
     }
     sqlite3_close(db);
@@ -173,11 +200,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& t = bench::tiempos();
-    if (t.count("guarda") && t.count("crudo") && t.at("crudo") > 0) {
-        const double r = t.at("guarda") / t.at("crudo");
-        std::printf("Guardar una orden de energéticos de %d renglones / sqlite3 crudo: %.2f (meta <= 3): %s\n",
-                    kRenglones, r, r <= 3 ? "cumplida" : "no cumplida");
-    }
+    // Processor time of the two medians: the disk's and the busy machine's waits count for neither.
+    bench::razon("guarda", "crudo", "500-line fuel order save (fold, totals, one transaction) / raw sqlite3, processor time",
+                 3);
     return 0;
 }

@@ -105,10 +105,7 @@ QString OrdenEnergeticos::CodigoRenglon(int renglon, int tipo) const
 
 QString OrdenEnergeticos::CentroCostoEncabezado() const
 {
-    QStringList segmentos;
-    for (int i = 0; i < NumCajasCCosto; ++i)
-        segmentos << c.Texto(txtCentroCOSTO(i));
-    return ModContabilidad::CodigoDeSegmentos(segmentos, ModContabilidad::tipoCCosto);
+    return RenglonesCaptura::CentroCostoDeCajas(c, NumCajasCCosto);
 }
 
 // ---- Set-up ---------------------------------------------------------------------------------------
@@ -118,22 +115,9 @@ bool OrdenEnergeticos::Carga()
     try {
         col = ColumnasSolicitud();
         if (Parametros.EMP_EnlaceContable) {
-            ModContabilidad::AbreConexionContable();
-            if (!gCnnContable.isOpen()) {
-                // Without its accounting database the window cannot lay its grid out: it closes.
-                MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de "
-                                      "Brelith, entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
-                       vbCritical, QStringLiteral("ERROR"));
+            if (!RenglonesCaptura::LeeEstructuraContable(
+                    col, NumCajasCCosto, [this](const QString& mascara) { return vo().CreaCajasCentroCosto(mascara); }))
                 return false;
-            }
-            const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto);
-            NumCajasCCosto = mascara.isEmpty() ? 0 : vo().CreaCajasCentroCosto(mascara);
-            col.nivelesCCosto = mascara.isEmpty() ? 0 : int(gNivelesCCosto.size());
-            col.nivelesCuenta = int(gNivelesCuenta.size());
-            ModContabilidad::CierraConexionContable();
-            if (col.nivelesCuenta == 0)
-                throw GLOBALES::FalloEjecucion(GLOBALES::ejecucion::SubindiceFueraDeIntervalo,
-                                               QStringLiteral("La estructura de la cuenta no tiene niveles"));
         } else {
             // Without the accounting link the order has no cost centre of its own.
             NumCajasCCosto = 1;
@@ -473,8 +457,7 @@ void OrdenEnergeticos::cboDepartamento_LostFocus()
 void OrdenEnergeticos::txtCentroCOSTO_Cambio(int i)
 {
     if (Cargando || !Parametros.EMP_EnlaceContable) return;
-    GLOBALES::RecuerdaValor(kVentana, QStringLiteral("%1NivCCto").arg(i, 2, 10, QLatin1Char('0')), 1,
-                            c.Texto(txtCentroCOSTO(i)));
+    RenglonesCaptura::RecuerdaCentroCosto(kVentana, c, i);
 }
 
 void OrdenEnergeticos::txtCentroCOSTO_Validar(int i, bool& cancelar, int ultimaTecla)
@@ -533,23 +516,7 @@ void OrdenEnergeticos::txtCentroCOSTO_LostFocus(int i)
     if (!Parametros.EMP_EnlaceContable) return;
     ventana.Pista(QString());
     try {
-        const QString codigo = CentroCostoEncabezado();
-        // Nothing typed yet: nothing to name.
-        if (codigo.isEmpty() && c.Texto(txtCentroCOSTO(i)).trimmed().isEmpty()) return;
-        const QString nombre = ModContabilidad::NombreCCosto(codigo);
-        if (nombre.trimmed().isEmpty()) {
-            c.FijaTexto(lblNOMCTAS, QString());
-            MsgBox(QStringLiteral("Centro de Costos no existe"), vbInformation, QStringLiteral("Válida Centros de Costos"));
-            c.FijaTexto(txtCentroCOSTO(i), QString());
-            c.Foco(txtCentroCOSTO(0));
-            return;
-        }
-        c.FijaTexto(lblNOMCTAS, nombre);
-        GLOBALES::RecuerdaValor(kVentana, QStringLiteral("%1NivCCto").arg(i, 2, 10, QLatin1Char('0')), 1,
-                                c.Texto(txtCentroCOSTO(i)));
-        if (ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCCosto) &&
-            !RenglonesCaptura::CentroCostoDelUsuario(codigo))
-            c.Foco(txtCentroCOSTO(0));
+        RenglonesCaptura::SaleDeCentroCosto(c, i, NumCajasCCosto, kVentana);
     } catch (const std::exception& e) {
         ReportaError(e);
     }

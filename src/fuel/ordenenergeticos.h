@@ -195,7 +195,6 @@ private:
     bool columnaDeNivel(int renglon, int columna);
     bool revisaPresupuesto(int renglon, int columna);
     bool revisaMeta(int renglon, int columna);
-    bool datosContablesCompletos(int renglon);
     void pintaCambio(int renglon, int columna);
     // Grid helpers.
     int columnaSiguiente(int columna) const;
@@ -203,6 +202,7 @@ private:
     void siguienteRenglon(int renglon);
     void quitaRenglon(int renglon);
     void buscaEnCelda(const LocalizarCampos& campos);
+    void buscaEnColumna(int columna);
     // Steps of the save.
     bool revisaOrden();
     void llenaDocumento();

@@ -23,18 +23,6 @@ namespace talvero {
 
 using namespace oen;
 
-namespace {
-
-QString mensajeFolioOE(qint32 anterior, qint32 nuevo)
-{
-    return QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya "
-                          "fue utilizado por otro usuario")
-        .arg(nuevo)
-        .arg(anterior);
-}
-
-} // namespace
-
 // ---- The save button ------------------------------------------------------------------------------
 
 bool OrdenEnergeticos::cmdGrabar_Click()
@@ -150,7 +138,7 @@ bool OrdenEnergeticos::GuardaDatos()
         llenaDocumento();
         cCampo& folio = Documento.Campo(QStringLiteral("OEN_Folio"));
         const auto aviso = [this](qint32 anterior, qint32 nuevo) {
-            MsgBox(mensajeFolioOE(anterior, nuevo));
+            MsgBox(RenglonesCaptura::MensajeFolioCambiado(anterior, nuevo));
             c.FijaTexto(txtFolio, QString::number(nuevo));
         };
         guardada = GuardaEnTransaccion(gCnn, Documento, nueva, [this] { Documento.GuardaEnTransaccion(); }, aviso);
@@ -174,7 +162,7 @@ void OrdenEnergeticos::VerificaFolio()
     const qint32 anterior = Folio();
     const qint32 libre = DocumentoCaptura::FolioLibre(gCnn, Documento, anterior);
     if (libre == anterior) return;
-    MsgBox(mensajeFolioOE(anterior, libre));
+    MsgBox(RenglonesCaptura::MensajeFolioCambiado(anterior, libre));
     c.FijaTexto(txtFolio, QString::number(libre));
 }
 
@@ -215,36 +203,26 @@ void OrdenEnergeticos::llenaDocumento()
     campo("OEN_ConductorNom", particular ? c.Texto(txtConductorNom).left(100) : QString());
     campo("OEN_DepartamentoNombre", c.Texto(cboDepartamento).left(100));
 
-    for (const QString& clave : Documento.ClavesDetalle())
-        Documento.EliminaDetalle(clave, std::numeric_limits<int>::max());
-    const bool enlace = Parametros.EMP_EnlaceContable;
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r) || ValorCelda(r, col.cantidad) <= Decimal(0)) continue;
-        const QString clave = QStringLiteral("Row%1").arg(r);
+    Documento.VaciaDetalle();
+    for (const RenglonesCaptura::LineaCapturada& l : RenglonesCaptura::LineasAGuardar(FG, col)) {
+        const QString clave = QStringLiteral("Row%1").arg(l.renglon);
         Documento.AgregaDetalle(clave);
         auto linea = [&](const char* nombre, const QVariant& valor) {
             Documento.SetCampoDetalle(clave, QString::fromLatin1(nombre), valor);
         };
-        QString codigo = FG.TextMatrix(r, 0).trimmed();
-        int modo = 0;
-        GLOBALES::ValidaCodigoNiveles(codigo, modo);
-        const Decimal cantidad = ValorCelda(r, col.cantidad);
-        const Decimal precio = ValorCelda(r, col.precio);
-        const Decimal impuesto = ValorCelda(r, col.impuesto);
-        linea("OED_Renglon", r);
-        linea("OED_Producto", codigo);
-        linea("OED_Descripcion", FG.TextMatrix(r, col.descripcion).trimmed().left(500));
-        linea("OED_Unidad", FG.TextMatrix(r, col.unidad).left(30));
-        linea("OED_Cuenta", enlace ? CodigoRenglon(r, ModContabilidad::tipoCuenta) : QStringLiteral("SC"));
-        linea("OED_CCostos", enlace ? CodigoRenglon(r, ModContabilidad::tipoCCosto) : QStringLiteral("SC"));
-        linea("OED_Cantidad", QVariant::fromValue(cantidad));
-        linea("OED_PrecioUnitario", QVariant::fromValue(precio));
-        linea("OED_Importe", QVariant::fromValue(cantidad * precio));
-        linea("OED_Impuesto", QVariant::fromValue(impuesto));
-        linea("OED_Total", QVariant::fromValue(ValorCelda(r, col.importe) + impuesto));
-        linea("OED_Meta", col.meta >= 0 ? GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong() : 0);
-        linea("OED_Actividad",
-              col.actividad >= 0 ? GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong() : 0);
+        linea("OED_Renglon", l.renglon);
+        linea("OED_Producto", l.codigo);
+        linea("OED_Descripcion", l.descripcion.left(500));
+        linea("OED_Unidad", l.unidad.left(30));
+        linea("OED_Cuenta", l.cuenta);
+        linea("OED_CCostos", l.centro);
+        linea("OED_Cantidad", QVariant::fromValue(l.cantidad));
+        linea("OED_PrecioUnitario", QVariant::fromValue(l.precio));
+        linea("OED_Importe", QVariant::fromValue(l.importe));
+        linea("OED_Impuesto", QVariant::fromValue(l.impuesto));
+        linea("OED_Total", QVariant::fromValue(l.total));
+        linea("OED_Meta", l.meta);
+        linea("OED_Actividad", l.actividad);
     }
 }
 

@@ -110,7 +110,7 @@ void OrdenEnergeticos::AntesDeEditar(int renglon, int columna, bool& cancelar)
     ventana.Pista(QStringLiteral("Cantidad a solicitar."));
     if (!Parametros.EMP_EnlaceContable) return;
     try {
-        if (datosContablesCompletos(renglon)) return;
+        if (RenglonesCaptura::DatosContablesCompletos(FG, col, renglon)) return;
         MsgBox(QStringLiteral("Los datos contables capturados no corresponden a Cuenta o Centro de Costo de Ultimo Nivel"),
                vbCritical, kTituloError);
         cancelar = true;
@@ -119,21 +119,6 @@ void OrdenEnergeticos::AntesDeEditar(int renglon, int columna, bool& cancelar)
         ReportaError(e);
         cancelar = true;
     }
-}
-
-// The line's accounting data as the validation mode asks it before a quantity: an account of the
-// last level, and the cost centre the mode needs named in the accounting database.
-bool OrdenEnergeticos::datosContablesCompletos(int renglon)
-{
-    const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
-    const bool ultimo = ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta);
-    auto centroConNombre = [&] {
-        return !ModContabilidad::NombreCCosto(CodigoRenglon(renglon, ModContabilidad::tipoCCosto)).trimmed().isEmpty();
-    };
-    if (Parametros.EMP_PttosValidarSoloCuenta) return ultimo;
-    if (Parametros.EMP_PttosValidarCuentayCCosto) return ultimo && centroConNombre();
-    if (Parametros.EMP_PttosValidarMixto) return ultimo && (!ModContabilidad::CuentaUsaCCosto(cuenta) || centroConNombre());
-    return true;
 }
 
 // ---- The commit of an edit ------------------------------------------------------------------------------
@@ -168,24 +153,11 @@ void OrdenEnergeticos::ValidaCelda(int renglon, int columna, bool& cancelar)
         QString codigo = texto.trimmed();
         int modo = 0;
         const bool valido = GLOBALES::ValidaCodigoNiveles(codigo, modo) && !codigo.isEmpty();
-        const db::Recordset rs =
-            valido ? gCnn.execute(QStringLiteral("SELECT PRD_EsPRODUCTO, PRD_UnidadCompra FROM GEN_Producto WHERE "
-                                                 "PRD_Codigo = ?"),
-                                  {codigo})
-                   : db::Recordset();
-        if (!valido || rs.eof()) {
+        if (!valido || !RenglonesCaptura::MuestraProducto(FG, col, renglon, codigo)) {
             FG.setTextMatrix(renglon, columna, QString());
             return rehusa(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."));
         }
         FG.setEditText(codigo);
-        FG.setTextMatrix(renglon, col.esprse,
-                         MenuModulo::NzBooleano(rs.value(0)) ? QStringLiteral("True") : QStringLiteral("False"));
-        FG.setTextMatrix(renglon, col.unidad, QString());
-        if (const qlonglong unidad = MenuModulo::NzLargo(rs.value(1)); unidad > 0) {
-            const db::Recordset u =
-                gCnn.execute(QStringLiteral("SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), {unidad});
-            if (!u.eof()) FG.setTextMatrix(renglon, col.unidad, MenuModulo::NzTexto(u.value(0)).left(8));
-        }
     } catch (const std::exception& e) {
         ReportaError(e);
         rehusa(QString());
@@ -220,10 +192,7 @@ void OrdenEnergeticos::TeclaEnEdicion(int& tecla)
     const int k = FG.Col();
     if (tecla == 114) { // F3
         tecla = 0;
-        if (k == 0)
-            BuscaProducto();
-        else if (Parametros.EMP_EnlaceContable && k >= col.cuenta && k <= std::min(col.ultimaCuenta(), 5))
-            BuscaCuenta(k - col.cuenta + 1);
+        buscaEnColumna(k);
         return;
     }
     if (tecla != 13 && !(tecla == 39 && k == col.precio)) return;
@@ -254,19 +223,13 @@ void OrdenEnergeticos::TeclaEnRejilla(int& tecla)
     switch (tecla) {
     case 46: // Supr
         tecla = 0;
-        if (k != 0 || EsRenglonVacio(r)) return;
-        if (MsgBox(QStringLiteral("Desea eliminar el renglón ?..."), vbYesNo + vbDefaultButton2 + vbQuestion,
-                   QStringLiteral("Borrar")) != vbYes)
-            return;
+        if (k != 0 || EsRenglonVacio(r) || !RenglonesCaptura::ConfirmaBorrarRenglon()) return;
         quitaRenglon(r);
         c.Habilita(cmdGrabar, true);
         return;
     case 114: // F3
         tecla = 0;
-        if (k == 0)
-            BuscaProducto();
-        else if (Parametros.EMP_EnlaceContable && k >= col.cuenta && k <= std::min(col.ultimaCuenta(), 5))
-            BuscaCuenta(k - col.cuenta + 1);
+        buscaEnColumna(k);
         return;
     case 13: // Enter
     case 39: // Right
@@ -309,6 +272,16 @@ void OrdenEnergeticos::TeclaEnRejilla(int& tecla)
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------------
+
+// F3 in column k: the product catalogue or the accounts of the column's level.
+void OrdenEnergeticos::buscaEnColumna(int columna)
+{
+    const int nivel = RenglonesCaptura::NivelDeBusqueda(col, columna);
+    if (nivel == 0)
+        BuscaProducto();
+    else if (nivel > 0)
+        BuscaCuenta(nivel);
+}
 
 void OrdenEnergeticos::BuscaProducto()
 {

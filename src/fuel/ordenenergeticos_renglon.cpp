@@ -22,23 +22,11 @@ using namespace oen;
 // A failing step is reported and the check tried once more; a second failure ends it.
 void OrdenEnergeticos::ValidaRenglon(int renglon, int columna)
 {
-    for (int intento = 1; intento <= 2; ++intento) {
-        try {
-            validaRenglon(renglon, columna);
-            return;
-        } catch (const std::exception& e) {
-            Cargando = false;
-            Ocupada = false;
-            const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-            bool reintentar = false;
-            int codigo = 0;
-            if (!gCnnContable.errors().isEmpty())
-                GLOBALES::ManejaErrorADO(gCnnContable, reintentar, codigo, error);
-            else
-                GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-            gCnnContable.clearErrors();
-        }
-    }
+    RenglonesCaptura::ValidaConReintento([&] { validaRenglon(renglon, columna); },
+                                         [this] {
+                                             Cargando = false;
+                                             Ocupada = false;
+                                         });
 }
 
 void OrdenEnergeticos::validaRenglon(int renglon, int columna)

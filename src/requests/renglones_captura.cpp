@@ -2,10 +2,13 @@
 #include "requests/renglones_captura.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_nombres.h"
 #include "core/contabilidad/contabilidad_segmentos.h"
 #include "core/documento/documentocaptura.h"
+#include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
@@ -114,6 +117,75 @@ void PreparaRejilla(RejillaDocumento& FG, ColumnasSolicitud& col, const QString&
     }
 }
 
+bool LeeEstructuraContable(ColumnasSolicitud& col, int& cajasCentro, const std::function<int(const QString&)>& creaCajas)
+{
+    ModContabilidad::AbreConexionContable();
+    if (!gCnnContable.isOpen()) {
+        // Without its accounting database the window cannot lay its grid out: it closes.
+        MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de "
+                              "Brelith, entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
+               vbCritical, QStringLiteral("ERROR"));
+        return false;
+    }
+    const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto);
+    cajasCentro = mascara.isEmpty() ? 0 : creaCajas(mascara);
+    col.nivelesCCosto = mascara.isEmpty() ? 0 : int(gNivelesCCosto.size());
+    col.nivelesCuenta = int(gNivelesCuenta.size());
+    ModContabilidad::CierraConexionContable();
+    if (col.nivelesCuenta == 0)
+        throw GLOBALES::FalloEjecucion(GLOBALES::ejecucion::SubindiceFueraDeIntervalo,
+                                       QStringLiteral("La estructura de la cuenta no tiene niveles"));
+    return true;
+}
+
+bool MuestraProducto(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, const QString& codigo)
+{
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT PRD_EsPRODUCTO, PRD_UnidadCompra FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
+    if (rs.eof()) return false;
+    FG.setTextMatrix(renglon, col.esprse,
+                     MenuModulo::NzBooleano(rs.value(0)) ? QStringLiteral("True") : QStringLiteral("False"));
+    FG.setTextMatrix(renglon, col.unidad, QString());
+    if (const qlonglong unidad = MenuModulo::NzLargo(rs.value(1)); unidad > 0) {
+        const db::Recordset u =
+            gCnn.execute(QStringLiteral("SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), {unidad});
+        if (!u.eof()) FG.setTextMatrix(renglon, col.unidad, MenuModulo::NzTexto(u.value(0)).left(8));
+    }
+    return true;
+}
+
+bool DatosContablesCompletos(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon)
+{
+    const QString cuenta = CodigoRenglon(FG, col, renglon, ModContabilidad::tipoCuenta);
+    const bool ultimo = ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta);
+    auto centroConNombre = [&] {
+        return !ModContabilidad::NombreCCosto(CodigoRenglon(FG, col, renglon, ModContabilidad::tipoCCosto))
+                    .trimmed()
+                    .isEmpty();
+    };
+    // Each mode the company has switched on asks its part.
+    bool completos = true;
+    if (Parametros.EMP_PttosValidarSoloCuenta) completos = ultimo;
+    if (Parametros.EMP_PttosValidarCuentayCCosto) completos = completos && ultimo && centroConNombre();
+    if (Parametros.EMP_PttosValidarMixto)
+        completos = completos && ultimo && (!ModContabilidad::CuentaUsaCCosto(cuenta) || centroConNombre());
+    return completos;
+}
+
+int NivelDeBusqueda(const ColumnasSolicitud& col, int columna)
+{
+    if (columna == 0) return 0;
+    if (Parametros.EMP_EnlaceContable && columna >= col.cuenta && columna <= std::min(col.ultimaCuenta(), 5))
+        return columna - col.cuenta + 1;
+    return -1;
+}
+
+bool ConfirmaBorrarRenglon()
+{
+    return MsgBox(QStringLiteral("Desea eliminar el renglón ?..."), vbYesNo + vbDefaultButton2 + vbQuestion,
+                  QStringLiteral("Borrar")) == vbYes;
+}
+
 QString CodigoRenglon(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int tipo)
 {
     if (!Parametros.EMP_EnlaceContable) return {};
@@ -180,6 +252,43 @@ LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicit
         campos.FldSVal = QStringLiteral("'") + prefijo + QStringLiteral("'");
     }
     return campos;
+}
+
+// ---- The header's cost centre -------------------------------------------------------------------
+
+QString CentroCostoDeCajas(const ControlesDocumento& c, int cajas)
+{
+    QStringList segmentos;
+    for (int i = 0; i < cajas; ++i)
+        segmentos << c.Texto(ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i));
+    return ModContabilidad::CodigoDeSegmentos(segmentos, ModContabilidad::tipoCCosto);
+}
+
+void RecuerdaCentroCosto(const QString& ventana, const ControlesDocumento& c, int i)
+{
+    GLOBALES::RecuerdaValor(ventana, QStringLiteral("%1NivCCto").arg(i, 2, 10, QLatin1Char('0')), 1,
+                            c.Texto(ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i)));
+}
+
+void SaleDeCentroCosto(ControlesDocumento& c, int i, int cajas, const QString& ventana)
+{
+    const QString caja = ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i);
+    const QString primera = ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), 0);
+    const QString codigo = CentroCostoDeCajas(c, cajas);
+    // Nothing typed yet: nothing to name.
+    if (codigo.isEmpty() && c.Texto(caja).trimmed().isEmpty()) return;
+    const QString nombre = ModContabilidad::NombreCCosto(codigo);
+    if (nombre.trimmed().isEmpty()) {
+        c.FijaTexto(QStringLiteral("lblNOMCTAS"), QString());
+        MsgBox(QStringLiteral("Centro de Costos no existe"), vbInformation, QStringLiteral("Válida Centros de Costos"));
+        c.FijaTexto(caja, QString());
+        c.Foco(primera);
+        return;
+    }
+    c.FijaTexto(QStringLiteral("lblNOMCTAS"), nombre);
+    RecuerdaCentroCosto(ventana, c, i);
+    if (ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCCosto) && !CentroCostoDelUsuario(codigo))
+        c.Foco(primera);
 }
 
 // ---- The user's cost centres --------------------------------------------------------------------
@@ -334,6 +443,34 @@ Decimal TasaImpuesto(const QString& codigo)
     return rs.eof() ? Decimal(0) : rGenerales::ValDecimal(rs.value(0));
 }
 
+// The tax rates of many products at once (0 for a code without one), in a few statements of
+// bound codes: a long document's totals read their rates together, not one statement a line.
+QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos)
+{
+    constexpr qsizetype kPorConsulta = 200;
+    QHash<QString, Decimal> tasas;
+    for (const QString& codigo : codigos)
+        tasas.insert(codigo, Decimal(0));
+    const QStringList unicos = tasas.keys();
+    for (qsizetype desde = 0; desde < unicos.size(); desde += kPorConsulta) {
+        const QStringList parte = unicos.mid(desde, kPorConsulta);
+        QStringList marcas;
+        QVariantList valores;
+        for (const QString& codigo : parte) {
+            marcas << QStringLiteral("?");
+            valores << codigo;
+        }
+        const db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT P.PRD_Codigo, I.TII_Porcentaje FROM GEN_Producto P INNER JOIN GEN_TipoImpuesto I ON "
+                           "I.TII_Clave = P.TII_Clave WHERE P.PRD_Codigo IN (%1)")
+                .arg(marcas.join(QStringLiteral(", "))),
+            valores);
+        for (db::Recordset fila = rs; !fila.eof(); fila.moveNext())
+            tasas.insert(MenuModulo::NzTexto(fila.value(0)), rGenerales::ValDecimal(fila.value(1)));
+    }
+    return tasas;
+}
+
 void AjustaCentavo(Decimal& base, Decimal& impuesto)
 {
     if (impuesto.isZero()) return;
@@ -347,7 +484,11 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
                        const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo)
 {
     Decimal subtotal, impuestos;
-    QHash<QString, Decimal> tasas; // each product's rate read once per recalculation
+    // Each product's rate read once per recalculation, all of them together.
+    QStringList codigos;
+    for (int r = 1; r < FG.Rows(); ++r)
+        if (const QString codigo = FG.TextMatrix(r, 0).trimmed(); !codigo.isEmpty()) codigos << codigo;
+    const QHash<QString, Decimal> tasas = TasasImpuesto(codigos);
     for (int r = 1; r < FG.Rows(); ++r) {
         const QString codigo = FG.TextMatrix(r, 0).trimmed();
         if (codigo.isEmpty()) continue;
@@ -355,12 +496,7 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
         const Decimal precio = sms::Importe(FG.TextMatrix(r, col.precio));
         const Decimal importe = cantidad * precio;
         const std::optional<Decimal> fijo = impuestoFijo ? impuestoFijo(r) : std::nullopt;
-        Decimal tasa;
-        if (!fijo) {
-            auto t = tasas.constFind(codigo);
-            if (t == tasas.cend()) t = tasas.insert(codigo, TasaImpuesto(codigo));
-            tasa = *t;
-        }
+        const Decimal tasa = fijo ? Decimal(0) : tasas.value(codigo);
         Decimal impuesto = fijo ? *fijo
                                 : tasa > Decimal(0) ? rGenerales::Redondea2(importe * tasa / Decimal(100)) : Decimal(0);
         FG.setTextMatrix(r, col.cantidad, sms::formato(cantidad, "#,##0.00"));
@@ -426,6 +562,63 @@ void AgrupaRenglones(RejillaDocumento& FG, const ColumnasSolicitud& col, int& ca
     }
     while (FG.Rows() < renglonesMinimos + 1)
         FG.AddItem();
+}
+
+QList<LineaCapturada> LineasAGuardar(const RejillaDocumento& FG, const ColumnasSolicitud& col)
+{
+    const bool enlace = Parametros.EMP_EnlaceContable;
+    QList<LineaCapturada> lineas;
+    for (int r = 1; r < FG.Rows(); ++r) {
+        QString codigo = FG.TextMatrix(r, 0).trimmed();
+        const Decimal cantidad = sms::Importe(FG.TextMatrix(r, col.cantidad));
+        if (codigo.isEmpty() || cantidad <= Decimal(0)) continue;
+        int modo = 0;
+        GLOBALES::ValidaCodigoNiveles(codigo, modo);
+        LineaCapturada l;
+        l.renglon = r;
+        l.codigo = codigo;
+        l.descripcion = FG.TextMatrix(r, col.descripcion).trimmed();
+        l.unidad = FG.TextMatrix(r, col.unidad);
+        l.cuenta = enlace ? CodigoRenglon(FG, col, r, ModContabilidad::tipoCuenta) : QStringLiteral("SC");
+        l.centro = enlace ? CodigoRenglon(FG, col, r, ModContabilidad::tipoCCosto) : QStringLiteral("SC");
+        l.cantidad = cantidad;
+        l.precio = sms::Importe(FG.TextMatrix(r, col.precio));
+        l.importe = cantidad * l.precio;
+        l.impuesto = sms::Importe(FG.TextMatrix(r, col.impuesto));
+        l.total = sms::Importe(FG.TextMatrix(r, col.importe)) + l.impuesto;
+        if (col.meta >= 0) l.meta = GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong();
+        if (col.actividad >= 0) l.actividad = GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong();
+        lineas << l;
+    }
+    return lineas;
+}
+
+QString MensajeFolioCambiado(qint32 anterior, qint32 nuevo)
+{
+    return QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya "
+                          "fue utilizado por otro usuario")
+        .arg(nuevo)
+        .arg(anterior);
+}
+
+void ValidaConReintento(const std::function<void()>& paso, const std::function<void()>& alFallar)
+{
+    for (int intento = 1; intento <= 2; ++intento) {
+        try {
+            paso();
+            return;
+        } catch (const std::exception& e) {
+            alFallar();
+            const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
+            bool reintentar = false;
+            int codigo = 0;
+            if (!gCnnContable.errors().isEmpty())
+                GLOBALES::ManejaErrorADO(gCnnContable, reintentar, codigo, error);
+            else
+                GLOBALES::ManejaErrorADO(e, reintentar, codigo);
+            gCnnContable.clearErrors();
+        }
+    }
 }
 
 } // namespace talvero::RenglonesCaptura

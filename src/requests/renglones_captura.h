@@ -14,6 +14,7 @@
 #include "core/servicios/decimal.h"
 
 #include <QDate>
+#include <QHash>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -58,11 +59,45 @@ QString CodigoRenglon(const RejillaDocumento& FG, const ColumnasSolicitud& col, 
 void MuestraCodigoRenglon(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, const QString& codigo,
                           int tipo);
 
+// The accounting structure the grid is laid out from, read on the accounting database: the
+// header's cost-centre boxes made for its mask (`creaCajas` answers how many; none without a
+// mask) into `cajasCentro`, and the levels of account and cost centre into `col`. False after
+// its message when the accounting database cannot be opened (the window then closes); throws
+// when the account structure has no levels.
+bool LeeEstructuraContable(ColumnasSolicitud& col, int& cajasCentro, const std::function<int(const QString&)>& creaCajas);
+
+// The product a code names into the row's hidden cells: its stock-or-service flag ("True" or
+// "False") and its purchase unit's name (8 characters, empty without one). False, nothing
+// written, when no product has that code.
+bool MuestraProducto(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, const QString& codigo);
+
+// The row's accounting data as the company's validation mode asks it before a quantity: an
+// account of the last level, and the cost centre the mode needs named in the accounting
+// database (always, with account and cost centre; when the account uses one, in the mixed mode).
+bool DatosContablesCompletos(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon);
+
+// What F3 looks up in column `columna`: 0 the product catalogue, 1 to 5 the accounts of that
+// level (with the accounting link), -1 nothing.
+int NivelDeBusqueda(const ColumnasSolicitud& col, int columna);
+
+// The question before a line is deleted with Supr: true when the user answers yes.
+bool ConfirmaBorrarRenglon();
+
 // The lookups of F3 in the grid: the product catalogue, and the accounts of level `nivel`
 // (from 1) under the row's upper levels, on the accounting database. Empty fields for a level
 // outside the account structure.
 LocalizarCampos BusquedaProducto();
 LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int nivel);
+
+// The header's cost centre joined from its boxes txtCentroCOSTO(0..cajas-1).
+QString CentroCostoDeCajas(const ControlesDocumento& c, int cajas);
+// Box i's text remembered for the window `ventana`'s next opening ("NivCCto" after the index).
+void RecuerdaCentroCosto(const QString& ventana, const ControlesDocumento& c, int i);
+// Leaving cost-centre box i: the cost centre's name into lblNOMCTAS and the box remembered; an
+// unknown one is refused ("Centro de Costos no existe", the box emptied, the focus to the first
+// box) and a complete one not of the user's sends the focus back to the first box. Nothing
+// while nothing is typed.
+void SaleDeCentroCosto(ControlesDocumento& c, int i, int cajas, const QString& ventana);
 
 // A complete cost centre must be one of the user's (the session's list; "00" admits any only to
 // the session of user id 0, opened with the built-in master passcode). False after its message.
@@ -105,6 +140,8 @@ bool FechaAntesDeProceso(const QDate& fecha);
 
 // The tax rate of a product (its GEN_TipoImpuesto percentage), 0 without one.
 Decimal TasaImpuesto(const QString& codigo);
+// The same for many products, read together: each code's rate.
+QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos);
 // The one-cent rule: amount and tax so that their sum loses a stray cent (.01 or .99) into the
 // tax. A tax of zero is never moved.
 void AjustaCentavo(Decimal& base, Decimal& impuesto);
@@ -126,6 +163,26 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
 // fold. `capturados` (the lines captured) falls by one per line removed within it; the grid
 // keeps `renglonesMinimos` rows.
 void AgrupaRenglones(RejillaDocumento& FG, const ColumnasSolicitud& col, int& capturados, int renglonesMinimos);
+
+// A line as a save writes it: every grid row with a product and a quantity above zero, its row
+// number, its code through the product code's levels, its account and cost centre ("SC" each
+// without the accounting link), its amount (quantity by price), tax and total (the amount shown
+// plus the tax), and its goal and activity (0 without those columns).
+struct LineaCapturada {
+    int renglon = 0;
+    QString codigo, descripcion, unidad, cuenta, centro;
+    Decimal cantidad, precio, importe, impuesto, total;
+    qlonglong meta = 0, actividad = 0;
+};
+QList<LineaCapturada> LineasAGuardar(const RejillaDocumento& FG, const ColumnasSolicitud& col);
+
+// The message of a new document's folio moved off one another workstation took.
+QString MensajeFolioCambiado(qint32 anterior, qint32 nuevo);
+
+// A line's check run once more when it fails: each failure reported as a database error (the
+// accounting connection's, when it holds one), `alFallar` run after it to reset the window's
+// flags; a second failure ends it.
+void ValidaConReintento(const std::function<void()>& paso, const std::function<void()>& alFallar);
 
 } // namespace RenglonesCaptura
 } // namespace talvero

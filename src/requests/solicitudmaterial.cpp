@@ -54,27 +54,10 @@ bool SolicitudMaterial::Carga()
             c.Habilita(Option3(i), false);
         col = ColumnasSolicitud();
         if (Parametros.EMP_EnlaceContable) {
-            ModContabilidad::AbreConexionContable();
-            if (!gCnnContable.isOpen()) {
-                // Without its accounting database the window cannot lay its grid out: it closes.
-                MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de "
-                                      "Brelith, entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
-                       vbCritical, QStringLiteral("ERROR"));
+            if (!RenglonesCaptura::LeeEstructuraContable(
+                    col, NumCajasCCosto, [this](const QString& mascara) { return vs().CreaCajasCentroCosto(mascara); }))
                 return false;
-            }
-            const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto);
-            NumCajasCCosto = 0;
-            col.nivelesCCosto = 0;
-            if (!mascara.isEmpty()) {
-                NumCajasCCosto = vs().CreaCajasCentroCosto(mascara);
-                col.nivelesCCosto = int(gNivelesCCosto.size());
-            }
             MuestraCajasCentroCosto();
-            col.nivelesCuenta = int(gNivelesCuenta.size());
-            ModContabilidad::CierraConexionContable();
-            if (col.nivelesCuenta == 0)
-                throw GLOBALES::FalloEjecucion(GLOBALES::ejecucion::SubindiceFueraDeIntervalo,
-                                               QStringLiteral("La estructura de la cuenta no tiene niveles"));
         } else {
             for (const QString& control : {txtCentroCOSTO(0), lblCCosto, txtCuentaMAYOR, lblCuentaMAYOR, lblAplicacion,
                                            chkValidaPresupuesto}) {

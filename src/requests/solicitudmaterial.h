@@ -417,6 +417,7 @@ private:
     void quitaRenglonProducto(int renglon, int columna);
     // A lookup dialog whose choice is typed into the current cell.
     void buscaEnCelda(const LocalizarCampos& campos);
+    void buscaEnColumna(int columna);
     bool buscandoFin_ = false;
     bool rehusada_ = false;        // the last commit check refused the edit
     int renglonPorQuitar_ = -1;    // a row to remove once the editor has closed

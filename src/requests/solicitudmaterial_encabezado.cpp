@@ -24,7 +24,6 @@ namespace {
 
 const QString kVentana = QStringLiteral("Solmaterial");
 const QString kTituloError = QStringLiteral("ERROR");
-const QString kTituloCCostos = QStringLiteral("Válida Centros de Costos");
 
 } // namespace
 
@@ -37,10 +36,7 @@ void SolicitudMaterial::CambioEnEncabezado()
 
 QString SolicitudMaterial::CentroCostoEncabezado() const
 {
-    QStringList segmentos;
-    for (int i = 0; i < NumCajasCCosto; ++i)
-        segmentos << c.Texto(txtCentroCOSTO(i));
-    return ModContabilidad::CodigoDeSegmentos(segmentos, ModContabilidad::tipoCCosto);
+    return RenglonesCaptura::CentroCostoDeCajas(c, NumCajasCCosto);
 }
 
 void SolicitudMaterial::MuestraCajasCentroCosto()
@@ -331,8 +327,7 @@ void SolicitudMaterial::txtCuentaMAYOR_Cambio()
 void SolicitudMaterial::txtCentroCOSTO_Cambio(int i)
 {
     CambioEnEncabezado();
-    GLOBALES::RecuerdaValor(kVentana, QStringLiteral("%1NivCCto").arg(i, 2, 10, QLatin1Char('0')), 1,
-                            c.Texto(txtCentroCOSTO(i)));
+    RenglonesCaptura::RecuerdaCentroCosto(kVentana, c, i);
 }
 
 void SolicitudMaterial::txtCentroCOSTO_Validar(int i, bool& cancelar, int ultimaTecla)
@@ -375,23 +370,7 @@ void SolicitudMaterial::txtCentroCOSTO_Validar(int i, bool& cancelar, int ultima
 void SolicitudMaterial::txtCentroCOSTO_LostFocus(int i)
 {
     try {
-        const QString codigo = CentroCostoEncabezado();
-        // Nothing typed yet: nothing to name.
-        if (codigo.isEmpty() && c.Texto(txtCentroCOSTO(i)).trimmed().isEmpty()) return;
-        const QString nombre = ModContabilidad::NombreCCosto(codigo);
-        if (nombre.trimmed().isEmpty()) {
-            c.FijaTexto(lblNOMCTAS, QString());
-            MsgBox(QStringLiteral("Centro de Costos no existe"), vbInformation, kTituloCCostos);
-            c.FijaTexto(txtCentroCOSTO(i), QString());
-            c.Foco(txtCentroCOSTO(0));
-            return;
-        }
-        c.FijaTexto(lblNOMCTAS, nombre);
-        GLOBALES::RecuerdaValor(kVentana, QStringLiteral("%1NivCCto").arg(i, 2, 10, QLatin1Char('0')), 1,
-                                c.Texto(txtCentroCOSTO(i)));
-        if ((Numero(c.Texto(txtCentroCOSTO(i))) > 1 || !codigo.isEmpty()) &&
-            ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCCosto) && !CentroCostoDelUsuario(codigo))
-            c.Foco(txtCentroCOSTO(0));
+        RenglonesCaptura::SaleDeCentroCosto(c, i, NumCajasCCosto, kVentana);
     } catch (const std::exception& e) {
         ReportaError(e);
     }

@@ -25,18 +25,6 @@ namespace talvero {
 
 using namespace sms;
 
-namespace {
-
-QString mensajeFolioCambiado(qint32 anterior, qint32 nuevo)
-{
-    return QStringLiteral("Este Documento se registrará con el folio [ %1 ] debido a que el folio Anterior [ %2 ] ya "
-                          "fue utilizado por otro usuario")
-        .arg(nuevo)
-        .arg(anterior);
-}
-
-} // namespace
-
 // ---- Folios ---------------------------------------------------------------------------------------
 
 void SolicitudMaterial::SiguienteDOCTO()
@@ -90,7 +78,7 @@ void SolicitudMaterial::VerificaFolio()
         const qint32 anterior = qint32(Numero(c.Texto(txtConsecutivo).trimmed()));
         LiberaFolio(kFormaVentana);
         FolioLibre();
-        if (Folio() != anterior) MsgBox(mensajeFolioCambiado(anterior, Folio()));
+        if (Folio() != anterior) MsgBox(RenglonesCaptura::MensajeFolioCambiado(anterior, Folio()));
     } catch (const std::exception& e) {
         ReportaError(e);
     }
@@ -127,7 +115,7 @@ bool SolicitudMaterial::GuardaDATOS()
                 if (EnviaACompras) entregado = EntregaACompras(gCnn, folio, consecutivoCompras);
             };
             const auto aviso = [this](qint32 anterior, qint32 nuevo) {
-                MsgBox(mensajeFolioCambiado(anterior, nuevo));
+                MsgBox(RenglonesCaptura::MensajeFolioCambiado(anterior, nuevo));
                 c.FijaTexto(txtConsecutivo, QString::number(nuevo));
             };
             guardada = GuardaEnTransaccion(gCnn, Documento, nueva, escribe, aviso);
@@ -314,27 +302,23 @@ void SolicitudMaterial::llenaDocumento()
     if (GeneradaPorReorden && !EnviaACompras) campo("ALM_Clave", AlmacenReorden);
     campo("AGP_Clave", Numero(c.Texto(txtAgrupador)));
 
-    for (const QString& clave : Documento.ClavesDetalle())
-        Documento.EliminaDetalle(clave, std::numeric_limits<int>::max());
+    Documento.VaciaDetalle();
     const bool enlace = Parametros.EMP_EnlaceContable;
     const QString fechaCaptura = fechaDocumento(c.Texto(lblFechaCaptura));
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r) || ValorCelda(r, col.cantidad) <= Decimal(0)) continue;
+    for (const RenglonesCaptura::LineaCapturada& l : RenglonesCaptura::LineasAGuardar(FG, col)) {
+        const int r = l.renglon;
         const QString clave = QStringLiteral("Row%1").arg(r);
         Documento.AgregaDetalle(clave);
         auto linea = [&](const char* nombre, const QVariant& valor) {
             Documento.SetCampoDetalle(clave, QString::fromLatin1(nombre), valor);
         };
-        QString codigo = FG.TextMatrix(r, 0).trimmed();
-        int modo = 0;
-        GLOBALES::ValidaCodigoNiveles(codigo, modo);
-        const QString cuenta = enlace ? CodigoRenglon(r, ModContabilidad::tipoCuenta) : QStringLiteral("SC");
+        const QString& cuenta = l.cuenta;
         linea("SMSC_FechaSolMA", fechaCaptura);
         linea("SMSD_Renglon", r);
-        linea("PRD_Codigo", codigo);
-        linea("SMSD_Descripcion", FG.TextMatrix(r, col.descripcion).trimmed());
+        linea("PRD_Codigo", l.codigo);
+        linea("SMSD_Descripcion", l.descripcion);
         linea("SMSD_Cuenta", cuenta);
-        linea("SMSD_CCostos", enlace ? CodigoRenglon(r, ModContabilidad::tipoCCosto) : QStringLiteral("SC"));
+        linea("SMSD_CCostos", l.centro);
         // The budget item: the account's segment where the classification level of the item sits.
         QString partida;
         const QList<int> colocaciones{Parametros.EMP_PttosNivelLineaenCuenta, Parametros.EMP_PttosNivelSubLineaenCuenta,
@@ -348,16 +332,14 @@ void SolicitudMaterial::llenaDocumento()
         linea("SMSD_SubCta", 0);
         linea("SMSD_SSubCta", 0);
         linea("SMSD_SSSubCta", 0);
-        linea("SMSD_UnidadM", FG.TextMatrix(r, col.unidad).left(8));
+        linea("SMSD_UnidadM", l.unidad.left(8));
         linea("SMSD_Marca", QString());
         linea("SMSD_TiempoENT", 0);
-        const Decimal cantidad = ValorCelda(r, col.cantidad);
-        const Decimal precio = ValorCelda(r, col.precio);
-        linea("SMSD_Cantidad", QVariant::fromValue(cantidad));
-        linea("SMSD_PrecioUNITARIO", QVariant::fromValue(precio));
-        linea("SMSD_Importe", QVariant::fromValue(cantidad * precio));
-        linea("SMSD_Impuesto", QVariant::fromValue(ValorCelda(r, col.impuesto)));
-        linea("SMSD_Total", QVariant::fromValue(ValorCelda(r, col.importe) + ValorCelda(r, col.impuesto)));
+        linea("SMSD_Cantidad", QVariant::fromValue(l.cantidad));
+        linea("SMSD_PrecioUNITARIO", QVariant::fromValue(l.precio));
+        linea("SMSD_Importe", QVariant::fromValue(l.importe));
+        linea("SMSD_Impuesto", QVariant::fromValue(l.impuesto));
+        linea("SMSD_Total", QVariant::fromValue(l.total));
         if (FG.TextMatrix(r, col.estatus).trimmed().isEmpty()) FG.setTextMatrix(r, col.estatus, QStringLiteral("X"));
         linea("SMSD_Estatus", FG.TextMatrix(r, col.estatus).trimmed().left(1));
     }

@@ -200,22 +200,7 @@ void SolicitudMaterial::AntesDeEditar(int renglon, int columna, bool& cancelar)
         if (!Parametros.EMP_EnlaceContable) return;
         try {
             // The row's accounting data must be complete before a quantity is typed.
-            const QString cuenta = CodigoRenglon(renglon, ModContabilidad::tipoCuenta);
-            const bool ultimo = ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta);
-            bool incompleta = false;
-            if (Parametros.EMP_PttosValidarSoloCuenta) incompleta = !ultimo;
-            if (Parametros.EMP_PttosValidarCuentayCCosto)
-                incompleta = incompleta || !ultimo ||
-                             ModContabilidad::NombreCCosto(CodigoRenglon(renglon, ModContabilidad::tipoCCosto))
-                                 .trimmed()
-                                 .isEmpty();
-            if (Parametros.EMP_PttosValidarMixto)
-                incompleta = incompleta || !ultimo ||
-                             (ModContabilidad::CuentaUsaCCosto(cuenta) &&
-                              ModContabilidad::NombreCCosto(CodigoRenglon(renglon, ModContabilidad::tipoCCosto))
-                                  .trimmed()
-                                  .isEmpty());
-            if (incompleta) {
+            if (!RenglonesCaptura::DatosContablesCompletos(FG, col, renglon)) {
                 MsgBox(QStringLiteral("Los datos contables capturados no corresponden a Cuenta o Centro de Costo de "
                                       "Ultimo Nivel"),
                        vbCritical, QStringLiteral("ERROR"));
@@ -277,27 +262,12 @@ void SolicitudMaterial::ValidaCelda(int renglon, int columna, bool& cancelar)
         QString codigo = texto.trimmed();
         int modo = 0;
         GLOBALES::ValidaCodigoNiveles(codigo, modo);
-        const db::Recordset rs =
-            codigo.isEmpty()
-                ? db::Recordset()
-                : gCnn.execute(QStringLiteral("SELECT PRD_Descripcion, PRD_EsPRODUCTO, PRD_UnidadCompra, AGP_Clave FROM "
-                                              "GEN_Producto WHERE PRD_Codigo = ?"),
-                               {codigo});
-        if (codigo.isEmpty() || rs.eof()) {
+        if (codigo.isEmpty() || !RenglonesCaptura::MuestraProducto(FG, col, renglon, codigo)) {
             MsgBox(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."), vbCritical,
                    QStringLiteral("ERROR"));
             FG.setTextMatrix(renglon, columna, QString());
             rehusa();
             return;
-        }
-        FG.setTextMatrix(renglon, col.esprse,
-                         MenuModulo::NzBooleano(rs.value(1)) ? QStringLiteral("True") : QStringLiteral("False"));
-        FG.setTextMatrix(renglon, col.unidad, QString());
-        const qlonglong unidad = MenuModulo::NzLargo(rs.value(2));
-        if (unidad > 0) {
-            const db::Recordset u =
-                gCnn.execute(QStringLiteral("SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = ?"), {unidad});
-            if (!u.eof()) FG.setTextMatrix(renglon, col.unidad, MenuModulo::NzTexto(u.value(0)).left(8));
         }
     } catch (const std::exception& e) {
         ReportaError(e);
@@ -313,10 +283,7 @@ void SolicitudMaterial::TeclaEnEdicion(int& tecla)
     const int k = FG.Col();
     if (tecla == 114) { // F3
         tecla = 0;
-        if (k == 0)
-            BuscaProducto();
-        else if (!Reimpresion && Parametros.EMP_EnlaceContable && k >= col.cuenta && k <= std::min(col.ultimaCuenta(), 5))
-            BuscaCuenta(k, QString());
+        buscaEnColumna(k);
         return;
     }
     if (tecla != 13 && !(tecla == 39 && k == UltimaColumnaEditable)) return;
@@ -359,10 +326,7 @@ void SolicitudMaterial::TeclaEnRejilla(int& tecla)
     switch (tecla) {
     case 46: // Supr
         tecla = 0;
-        if (k != 0 || EsRenglonVacio(r)) return;
-        if (MsgBox(QStringLiteral("Desea eliminar el renglón ?..."), vbYesNo + vbDefaultButton2 + vbQuestion,
-                   QStringLiteral("Borrar")) != vbYes)
-            return;
+        if (k != 0 || EsRenglonVacio(r) || !RenglonesCaptura::ConfirmaBorrarRenglon()) return;
         {
             const int cargados = Documento.CountDetalle();
             if (cargados > 0 && cargados < UltimoRenglonCapturado)
@@ -378,10 +342,7 @@ void SolicitudMaterial::TeclaEnRejilla(int& tecla)
         return;
     case 114: // F3
         tecla = 0;
-        if (k == 0)
-            BuscaProducto();
-        else if (!Reimpresion && Parametros.EMP_EnlaceContable && k >= col.cuenta && k <= std::min(col.ultimaCuenta(), 5))
-            BuscaCuenta(k, QString());
+        buscaEnColumna(k);
         return;
     case 13: // Enter
         tecla = 0;
@@ -491,6 +452,17 @@ void tecleaEnCelda(SolicitudMaterial& s, RejillaDocumento& rejilla, const QStrin
 }
 
 } // namespace
+
+// F3 in column k: the product catalogue, or the accounts of the column's level (not in the
+// reprint window).
+void SolicitudMaterial::buscaEnColumna(int columna)
+{
+    const int nivel = RenglonesCaptura::NivelDeBusqueda(col, columna);
+    if (nivel == 0)
+        BuscaProducto();
+    else if (nivel > 0 && !Reimpresion)
+        BuscaCuenta(nivel, QString());
+}
 
 void SolicitudMaterial::BuscaProducto()
 {

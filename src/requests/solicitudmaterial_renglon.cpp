@@ -39,22 +39,8 @@ void SolicitudMaterial::ValidaRenglon(int renglon, int columna)
 // A failing step is reported and the check tried once more; a second failure ends it.
 void SolicitudMaterial::ValidaRenglon(int renglon, int columna, const QString& texto)
 {
-    for (int intento = 1; intento <= 2; ++intento) {
-        try {
-            validaRenglon(renglon, columna, texto);
-            return;
-        } catch (const std::exception& e) {
-            CargandoSolicitud = false;
-            const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
-            bool reintentar = false;
-            int codigo = 0;
-            if (!gCnnContable.errors().isEmpty())
-                GLOBALES::ManejaErrorADO(gCnnContable, reintentar, codigo, error);
-            else
-                GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-            gCnnContable.clearErrors();
-        }
-    }
+    RenglonesCaptura::ValidaConReintento([&] { validaRenglon(renglon, columna, texto); },
+                                         [this] { CargandoSolicitud = false; });
 }
 
 void SolicitudMaterial::validaRenglon(int renglon, int columna, const QString& texto)

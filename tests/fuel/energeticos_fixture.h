@@ -1,54 +1,25 @@
-// The fuel orders' test fixture: a company with what an order names (suppliers, products with
-// their tax and unit, vehicles of the asset register, drivers, goals), linked to a stand-in
-// accounting database with its masks, chart, cost centres and budgets; and the fuel order's logic
-// over a window held in memory, with helpers that type into it as a user would.
+// The fuel orders' test fixture: on the line-capture company (support/captura_lineas.h), what an
+// order names (suppliers, products with their tax and unit, vehicles of the asset register,
+// drivers, goals), the fuel accounts and their budgets; and the fuel order's logic over a window
+// held in memory, with helpers that type into it as a user would.
 #pragma once
 
-#include "accounting/procedures.h"
-#include "core/contabilidad/contabilidad_enlace.h"
-#include "core/db/connection.h"
-#include "core/documento/documentocaptura.h"
-#include "core/procedures.h"
 #include "core/servicios/globales_numeros.h"
-#include "core/sesion/parametros.h"
-#include "core/sesion/session.h"
 #include "fuel/ordenenergeticos.h"
-#include "support/contabilidad.h"
+#include "support/captura_lineas.h"
 
 #include <QDate>
 #include <memory>
 
 namespace talvero::test {
 
-inline Decimal decOE(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
-
-// What the logic asks of its window, recorded; the lookups answer as the test says.
-class VentanaPruebaOE : public VentanaOrdenEnergeticos {
+// What the fuel order's logic asks of its window besides the line capture's calls, recorded.
+class VentanaPruebaOE : public VentanaCapturaPrueba<VentanaOrdenEnergeticos> {
 public:
-    EstadoBarra barra;
-    bool cerrada = false;
-    QString pista;
-    QHash<QString, QVariantList> filtros;
     QHash<QString, QStringList> listas;
-    QString elegidoEnBusqueda;
     int elecciones = 0;
     QString impresora, formato; // what the chooser leaves
 
-    void AplicaBarra(const EstadoBarra& b) override { barra = b; }
-    void FocoABarra() override {}
-    void FocoARejilla() override {}
-    void Pista(const QString& texto) override { pista = texto; }
-    void Cierra() override { cerrada = true; }
-    void Ocupado(bool) override {}
-    int CreaCajasCentroCosto(const QString& mascara) override
-    {
-        return int(ModContabilidad::NivelesDeMascara(mascara).size());
-    }
-    QString Localiza(const LocalizarCampos&) override { return elegidoEnBusqueda; }
-    void FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores) override
-    {
-        filtros.insert(control, QVariantList{filtro} + valores);
-    }
     void LlenaLista(const QString& control, const QStringList& elementos) override { listas.insert(control, elementos); }
     void EligeFormato() override
     {
@@ -58,37 +29,20 @@ public:
     }
 };
 
-class EnergeticosTest : public EnlaceContableTest {
+class EnergeticosTest : public CapturaLineasTest {
 protected:
     void SetUp() override
     {
-        EnlaceContableTest::SetUp();
-        registerCoreProcedures();
-        registerAccountingProcedures();
-        addCompany(gCnn);
-        gEmpClave = 1;
-        gUsuarioID = 0;
-        gNombreComputadora = QStringLiteral("ESTACION1");
-        gFechaProceso = noDate();
-        DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO DE PRUEBA");
-        gCCostosUsuario = {QStringLiteral("01 01 001"), QStringLiteral("01 01 002")};
+        CapturaLineasTest::SetUp();
         catalogos();
-        conta->mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XX XXX"));
-        gNivelesCuenta = {4, 3, 3};
-        gNivelesCCosto = {2, 2, 3};
         conta->cuenta(QStringLiteral("5126"), QStringLiteral("COMBUSTIBLES Y LUBRICANTES"), false);
         conta->cuenta(QStringLiteral("5126 001"), QStringLiteral("PARA VEHÍCULOS"), false);
         conta->cuenta(QStringLiteral("5126 001 001"), QStringLiteral("COMBUSTIBLES DE VEHÍCULOS"), true,
                       QStringLiteral("D"), true);
         conta->cuenta(QStringLiteral("5126 001 002"), QStringLiteral("LUBRICANTES"), true);
-        conta->ccosto(QStringLiteral("01"), QStringLiteral("DIRECCIÓN GENERAL"), false);
-        conta->ccosto(QStringLiteral("01 01"), QStringLiteral("SUBDIRECCIÓN ADMINISTRATIVA"), false);
-        conta->ccosto(QStringLiteral("01 01 001"), QStringLiteral("DEPARTAMENTO DE COMPRAS"), true);
-        conta->ccosto(QStringLiteral("01 01 002"), QStringLiteral("DEPARTAMENTO DE ALMACENES"), true);
         conta->ccosto(QStringLiteral("01 01 003"), QStringLiteral("DEPARTAMENTO DE TALLERES"), true);
         presupuesto(QStringLiteral("5126 001 001"));
         presupuestoCentro(QStringLiteral("5126 001 001"), QStringLiteral("01 01 001"));
-        Parametros.EMP_PttosValidarSoloCuenta = true;
     }
 
     void TearDown() override
@@ -96,14 +50,6 @@ protected:
         o.reset();
         EnlaceContableTest::TearDown();
     }
-
-    void ejecuta(const QString& sql, const QVariantList& valores = {}) { gCnn.execute(sql, valores); }
-    QVariant valor(const QString& sql, const QVariantList& valores = {})
-    {
-        const db::Recordset rs = gCnn.execute(sql, valores);
-        return rs.eof() ? QVariant() : rs.value(0);
-    }
-    qlonglong cuenta(const QString& sql, const QVariantList& valores = {}) { return valor(sql, valores).toLongLong(); }
 
     void catalogos()
     {
@@ -133,34 +79,13 @@ protected:
                                "('01', 1, 1, 'RECORRIDOS DE SUPERVISIÓN')"));
     }
 
-    void producto(int clave, const QString& codigo, const QString& descripcion, bool esProducto, int impuesto)
-    {
-        ejecuta(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_EsProducto, "
-                               "TII_Clave, PRD_UnidadCompra) VALUES (?, ?, ?, ?, ?, 1)"),
-                {clave, codigo, descripcion, esProducto ? 1 : 0, impuesto});
-    }
-    void presupuesto(const QString& cuenta)
-    {
-        conta->ejecuta(QStringLiteral("INSERT INTO \"Presupuestos\" (PCTAS, PPTIPO, PPREG, PPVAL01) VALUES (?, 'P', 'S', "
-                                      "1000)"),
-                       {cuenta});
-    }
-    void presupuestoCentro(const QString& cuenta, const QString& centro)
-    {
-        conta->ejecuta(QStringLiteral("INSERT INTO \"Presupuestos Adicionales\" (PCTAS, PCONTAD, PPTIPO, PPREG, "
-                                      "PPVAL01) VALUES (?, ?, 'P', 'S', 1000)"),
-                       {cuenta, centro});
-    }
-
     // The window's load in memory; without the accounting link when `enlace` is false.
     void abre(bool enlace = true)
     {
         Parametros.EMP_EnlaceContable = enlace;
         g.ancho = 16000;
         o = std::make_unique<OrdenEnergeticos>(c, g, v);
-        g.alValidar = [this](int r, int col, bool& cancelar) { o->ValidaCelda(r, col, cancelar); };
-        g.despuesDeEditar = [this](int r, int col) { o->ValidaRenglon(r, col); };
-        g.alCerrarEditor = [this] { o->TerminoEdicion(); };
+        conectaRejilla(*o);
         ASSERT_TRUE(o->Carga());
         o->Activa();
     }
@@ -198,25 +123,7 @@ protected:
         }
     }
 
-    // One cell typed and committed; false when the cell refused to open or the commit refused it.
-    bool edita(int renglon, int columna, const QString& texto)
-    {
-        bool cancelar = false;
-        g.Select(renglon, columna);
-        o->AntesDeEditar(renglon, columna, cancelar);
-        if (cancelar) return false;
-        g.Select(renglon, columna);
-        g.Edita(texto);
-        bool rehusada = false;
-        auto validar = g.alValidar;
-        g.alValidar = [&](int r, int col, bool& c2) {
-            validar(r, col, c2);
-            rehusada = c2;
-        };
-        g.TerminaEdicion();
-        g.alValidar = validar;
-        return !rehusada;
-    }
+    bool edita(int renglon, int columna, const QString& texto) { return editaCelda(*o, renglon, columna, texto); }
 
     // A line: product, account segments (empty: as proposed), quantity and price.
     void renglon(int r, const QString& codigo, const QStringList& cuenta, const QString& cantidad, const QString& precio)
@@ -228,8 +135,6 @@ protected:
         ASSERT_TRUE(edita(r, o->col.precio, precio));
     }
 
-    ControlesEnMemoria c;
-    RejillaEnMemoria g;
     VentanaPruebaOE v;
     std::unique_ptr<OrdenEnergeticos> o;
 };

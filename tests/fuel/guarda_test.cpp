@@ -114,9 +114,9 @@ TEST_F(GuardaEnergeticos, SaveAndLoadRoundTrip)
     EXPECT_EQ(e.tipo, 1);
     EXPECT_EQ(e.cuentaFondo, 4);
     EXPECT_EQ(e.particular, 0);
-    EXPECT_EQ(e.subtotal, decOE("1090.00"));
-    EXPECT_EQ(e.impuestos, decOE("174.40"));
-    EXPECT_EQ(e.total, decOE("1264.40"));
+    EXPECT_EQ(e.subtotal, D("1090.00"));
+    EXPECT_EQ(e.impuestos, D("174.40"));
+    EXPECT_EQ(e.total, D("1264.40"));
     EXPECT_EQ(lineas(1), (QStringList{QStringLiteral("1|GAS-001|5126 001 001||40|23.5|0|0"),
                                       QStringLiteral("2|SER-001|5126 001 001||1|150|0|0")}));
     EXPECT_EQ(bitacora(1), 1);

@@ -15,10 +15,10 @@ protected:
 
 TEST_F(AsignacionTest, AuthorisationByAmount)
 {
-    EXPECT_EQ(AsignacionSolicitud::TextoAutorizacion(dec("50000.99")), QStringLiteral("DIRECCION ADMINISTRATIVA."));
-    EXPECT_EQ(AsignacionSolicitud::TextoAutorizacion(dec("50001")), QStringLiteral("COMITE DE COMPRAS."));
-    EXPECT_EQ(AsignacionSolicitud::TextoAutorizacion(dec("0")), QString());
-    EXPECT_EQ(AsignacionSolicitud::TextoAutorizacion(dec("0.001")), QString());
+    EXPECT_EQ(AsignacionSolicitud::TextoAutorizacion(D("50000.99")), QStringLiteral("DIRECCION ADMINISTRATIVA."));
+    EXPECT_EQ(AsignacionSolicitud::TextoAutorizacion(D("50001")), QStringLiteral("COMITE DE COMPRAS."));
+    EXPECT_EQ(AsignacionSolicitud::TextoAutorizacion(D("0")), QString());
+    EXPECT_EQ(AsignacionSolicitud::TextoAutorizacion(D("0.001")), QString());
 }
 
 TEST_F(AsignacionTest, PaymentFormsOpenTheirBoxesAndDecideCompleteness)
@@ -65,8 +65,8 @@ TEST_F(AsignacionTest, PaymentFormsOpenTheirBoxesAndDecideCompleteness)
 // percentage of the amount without taxes.
 TEST_F(AsignacionTest, AdvanceRulesUseTheirOwnBases)
 {
-    a.Monto = dec("1000");
-    a.TotalSolicitud = dec("1160");
+    a.Monto = D("1000");
+    a.TotalSolicitud = D("1160");
     a.Porcentaje = QStringLiteral("50");
     a.CambiaPorcentaje();
     EXPECT_EQ(a.Importe, QStringLiteral("580.00"));
@@ -94,7 +94,7 @@ TEST_F(AsignacionTest, ProceduresStoreAndReturnThePaymentTerms)
     a.AceptaFormaPago(1);
     a.Dias[1] = QStringLiteral("30");
     a.Periodos[1] = QStringLiteral("0");
-    const Decimal total = dec("1160");
+    const Decimal total = D("1160");
     gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"), a.ParametrosFormaPago(1, 7, total));
     gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"), a.ParametrosFormaPago(2, 7, total));
     // No periods, no amount per period; the parts come back in order.
@@ -117,7 +117,7 @@ TEST_F(AsignacionTest, ProceduresStoreAndReturnThePaymentTerms)
                            "(7, 'ÚNICO PROVEEDOR', 2, 1000)"));
     AsignacionSolicitud otra;
     otra.Carga();
-    otra.Monto = dec("1000");
+    otra.Monto = D("1000");
     otra.Activa(7);
     EXPECT_EQ(otra.Motivo, QStringLiteral("ÚNICO PROVEEDOR"));
     EXPECT_EQ(otra.TelefonoProveedor, QStringLiteral("442 212 02"));
@@ -171,8 +171,8 @@ TEST_F(AsignacionTest, SaveOfAnAssignedRequest)
                                     "COM_FormaPagoCuadroAsignacion WHERE SMSC_Consecutivo = 1"));
     ASSERT_EQ(pago.recordCount(), 1);
     EXPECT_EQ(pago.value(0).toInt(), 2);
-    EXPECT_EQ(pago.value(1).value<Decimal>(), dec("580"));  // 1,160.00 in 2 periods
-    EXPECT_EQ(pago.value(2).value<Decimal>(), dec("1160"));
+    EXPECT_EQ(pago.value(1).value<Decimal>(), D("580"));  // 1,160.00 in 2 periods
+    EXPECT_EQ(pago.value(2).value<Decimal>(), D("1160"));
 
     // Saved again as an ordinary request, the assignment and its supplier go.
     folio(QStringLiteral("1"));

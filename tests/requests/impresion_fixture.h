@@ -69,8 +69,8 @@ protected:
                 {folio, tipo, observaciones, situacion, folio + 37, ordenCompra});
         int renglon = 0;
         for (const LineaGuardada& l : lineas) {
-            const Decimal cantidad = dec(l.cantidad);
-            const Decimal precio = dec(l.precio);
+            const Decimal cantidad = D(l.cantidad);
+            const Decimal precio = D(l.precio);
             ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
                                    "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, "
                                    "SMSD_PrecioUNITARIO, SMSD_Importe) VALUES (?, ?, ?, ?, '5121 001 001', '01 01 001', "
@@ -85,7 +85,7 @@ protected:
     {
         ejecuta(QStringLiteral("INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, CUAA_Motivo, PRO_Clave, CUAA_Monto) "
                                "VALUES (?, 'PROVEEDOR ÚNICO EN LA REGIÓN', 2, ?)"),
-                {folio, QVariant::fromValue(dec(monto))});
+                {folio, QVariant::fromValue(D(monto))});
         if (moneda > 0)
             ejecuta(QStringLiteral("INSERT INTO COM_FormaPagoCuadroAsignacion (SMSC_Consecutivo, PAG_Consecutivo, "
                                    "PAG_FormaPago, PAG_DiasCredito, TIM_Clave) VALUES (?, 1, 2, 30, ?)"),

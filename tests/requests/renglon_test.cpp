@@ -64,7 +64,7 @@ TEST_F(RenglonTest, LoadKeepsStoredAmounts)
         "INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Cantidad, "
         "SMSD_PrecioUNITARIO, SMSD_Importe, SMSD_Impuesto) VALUES (5, ?, ?, ?, ?, ?, ?)");
     ejecuta(linea, {1, QStringLiteral("PAP-001"), 3, 10, 30, 0});
-    ejecuta(linea, {2, QStringLiteral("EXE-001"), 1, QVariant::fromValue(dec("12.35")), QVariant::fromValue(dec("12.35")), 0});
+    ejecuta(linea, {2, QStringLiteral("EXE-001"), 1, QVariant::fromValue(D("12.35")), QVariant::fromValue(D("12.35")), 0});
     Parametros.EMP_UsaMetas = true;
     ejecuta(QStringLiteral("INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
                            "SMSD_Cantidad, SMSD_Meta, SMSD_Actividad) VALUES (5, 1, 'PAP-001', 3, 1, 1)"));

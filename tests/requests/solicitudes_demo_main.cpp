@@ -65,8 +65,8 @@ TEST_F(MuestraSolicitud, MuestraVentana)
         a.Motivo = QStringLiteral("ÚNICO DISTRIBUIDOR AUTORIZADO EN LA REGIÓN");
         a.ClaveProveedor = QStringLiteral("2");
         a.ValidaProveedor();
-        a.Monto = dec("61250");
-        a.TotalSolicitud = dec("71050");
+        a.Monto = D("61250");
+        a.TotalSolicitud = D("71050");
         a.Autorizacion = AsignacionSolicitud::TextoAutorizacion(a.Monto);
         a.FormaPago[0] = QStringLiteral("5");
         a.AceptaFormaPago(0);

@@ -6,7 +6,6 @@
 #include "core/db/dberror.h"
 #include "core/servicios/globales_errores.h"
 
-#include <QRegularExpression>
 
 namespace talvero {
 namespace {
@@ -16,23 +15,34 @@ QString minusculas(const QString& nombre)
     return nombre.trimmed().toLower();
 }
 
+// Whether `texto` is a whole number: an optional minus sign and one digit or more. Read by hand:
+// every field a window sets on a line looks its row up through its key, so this runs thousands
+// of times in a long document's save.
+bool esNumeroDeClave(QStringView texto)
+{
+    if (texto.startsWith(u'-')) texto = texto.mid(1);
+    if (texto.isEmpty()) return false;
+    for (const QChar c : texto)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 // Row keys compare without regard to case; "3Row" (the number first, as some windows write
 // it) names the same row as "ROW3".
 QString normalizaClave(const QString& clave)
 {
-    static const QRegularExpression numeroPrimero(QStringLiteral("^(-?\\d+)row$"));
     const QString k = minusculas(clave);
-    if (const auto m = numeroPrimero.match(k); m.hasMatch()) return QStringLiteral("row") + m.captured(1);
+    if (k.endsWith(QLatin1String("row")) && esNumeroDeClave(QStringView(k).chopped(3)))
+        return QStringLiteral("row") + k.chopped(3);
     return k;
 }
 
 // The number of a key "Row<n>" (any case); nullopt for any other key.
 std::optional<int> numeroDeClave(const QString& clave)
 {
-    static const QRegularExpression forma(QStringLiteral("^row(-?\\d+)$"));
-    const auto m = forma.match(normalizaClave(clave));
-    if (!m.hasMatch()) return std::nullopt;
-    return m.captured(1).toInt();
+    const QString k = normalizaClave(clave);
+    if (!k.startsWith(QLatin1String("row")) || !esNumeroDeClave(QStringView(k).mid(3))) return std::nullopt;
+    return QStringView(k).mid(3).toInt();
 }
 
 [[noreturn]] void faltaTabla(db::Connection& cnn, const QString& tabla)
@@ -51,6 +61,8 @@ std::optional<int> numeroDeClave(const QString& clave)
 
 cCampo* cCuerpoDetalle::Campos::busca(const QString& nombre) const
 {
+    // A window names a field as the schema spells it nearly always: found so without folding.
+    if (const auto exacto = exactos.constFind(nombre); exacto != exactos.constEnd()) return lista[size_t(*exacto)].get();
     const auto it = indice.constFind(minusculas(nombre));
     return it == indice.constEnd() ? nullptr : lista[size_t(*it)].get();
 }
@@ -65,6 +77,7 @@ cCampo* cCuerpoDetalle::Campos::buscaEn(qsizetype posicion, const QString& nombr
 void cCuerpoDetalle::Campos::agrega(std::unique_ptr<cCampo> campo)
 {
     indice.insert(minusculas(campo->Nombre), int(lista.size()));
+    exactos.insert(campo->Nombre, int(lista.size()));
     lista.push_back(std::move(campo));
 }
 
@@ -308,8 +321,11 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QStr
             if (!relacionDetalle_.campoDescripcion2.isEmpty())
                 campo->CampoRef2 = relacionDetalle_.campoDescripcion2;
         }
-        r->campos.agrega(std::move(campo));
+        r->campos.lista.push_back(std::move(campo));
     }
+    // The fields stand as in the template, so its index of names serves the row as it is.
+    r->campos.indice = plantilla_.indice;
+    r->campos.exactos = plantilla_.exactos;
     return r;
 }
 
@@ -379,6 +395,11 @@ void cCuerpoDetalle::EliminaDetalle(const QString& R, int Row)
     std::sort(numeros.begin(), numeros.end());
     for (int n : numeros)
         recorreClave(n, n - 1);
+}
+
+void cCuerpoDetalle::VaciaDetalle()
+{
+    quitaTodosLosRenglones();
 }
 
 void cCuerpoDetalle::Restaura()

@@ -85,6 +85,9 @@ public:
     void InsertaDetalle(const QString& R, int Row);
     // Removes the row R (number Row) and closes the gap the same way.
     void EliminaDetalle(const QString& R, int Row);
+    // Removes every row at once (nothing renumbered): a window that writes its lines afresh
+    // from its grid before a save.
+    void VaciaDetalle();
     // Blanks the document for a new one: no rows, numbers 0, everything else empty.
     void Restaura();
 
@@ -145,7 +148,8 @@ private:
     // Collections of fields keyed without regard to case.
     struct Campos {
         std::vector<std::unique_ptr<cCampo>> lista;
-        QHash<QString, int> indice; // lower-case name -> position
+        QHash<QString, int> indice;  // lower-case name -> position
+        QHash<QString, int> exactos; // the name as the schema spells it -> position (no case folding)
         cCampo* busca(const QString& nombre) const;
         // The field of the table's column at `posicion` (from 0): the engine builds a
         // document's fields in column order, so the field standing there, when it has that

@@ -248,6 +248,17 @@ void LocalizarBase::eligeRenglon()
 
 Localizar::Localizar(QWidget* parent) : LocalizarBase(parent) {}
 
+QString Localizar::Elige(QWidget* parent, const LocalizarCampos& campos)
+{
+    Localizar dialogo(parent);
+    static_cast<LocalizarCampos&>(dialogo) = campos;
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    return codigo == QLatin1String("0") ? QString() : codigo;
+}
+
 void Localizar::showEvent(QShowEvent* event)
 {
     ajustaColumnas(170);

@@ -72,6 +72,9 @@ class Localizar : public LocalizarBase, public LocalizarCampos {
 public:
     explicit Localizar(QWidget* parent = nullptr);
 
+    // The whole calling protocol over `campos`: the key chosen, empty when none.
+    static QString Elige(QWidget* parent, const LocalizarCampos& campos);
+
     void Unload() override;
     void Busca() override;
 

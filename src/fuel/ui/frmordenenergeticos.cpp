@@ -7,7 +7,7 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/frmformatoimpresion.h"
 #include "core/ui/localizar.h"
-#include "core/ui/segmentoscontables.h"
+#include "requests/ui/captura_ventana.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,25 +26,6 @@
 namespace talvero {
 
 namespace {
-
-QLabel* etiquetaOE(const QString& texto, QWidget* padre, const QString& nombre = {})
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
-// A label that shows a looked-up name: sunken, as wide as it can be.
-QLabel* nombreOE(QWidget* padre, const QString& objeto)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(objeto);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(160);
-    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return l;
-}
 
 QLineEdit* textoOE(QWidget* padre, const QString& objeto, int largo)
 {
@@ -106,19 +87,19 @@ void frmOrdenEnergeticos::construye()
 
     // ---- Folio, banners and date ----
     auto* arriba = new QHBoxLayout;
-    auto* lf = etiquetaOE(QStringLiteral("&Folio:"), this);
+    auto* lf = CapturaVentana::Etiqueta(QStringLiteral("&Folio:"), this);
     arriba->addWidget(lf);
     txtFolio = caja(oen::txtFolio, 5, QStringLiteral("Folio de la Orden de Energéticos"));
     lf->setBuddy(txtFolio);
     arriba->addWidget(txtFolio);
     for (auto [objeto, texto] : {std::pair{MensajeALTA, QStringLiteral("ALTA DE DOCUMENTO")},
                                  std::pair{MensajeCANCELA, QStringLiteral("DOCUMENTO CANCELADO")}}) {
-        auto* banner = etiquetaOE(texto, this, objeto);
+        auto* banner = CapturaVentana::Etiqueta(texto, this, objeto);
         banner->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
         arriba->addWidget(banner);
     }
     arriba->addStretch();
-    auto* le = etiquetaOE(QStringLiteral("F&echa:"), this);
+    auto* le = CapturaVentana::Etiqueta(QStringLiteral("F&echa:"), this);
     arriba->addWidget(le);
     txtFecha = textoOE(this, oen::txtFecha, 10);
     le->setBuddy(txtFecha);
@@ -132,7 +113,7 @@ void frmOrdenEnergeticos::construye()
     encabezado->setVerticalSpacing(4);
     auto campo = [&](int fila, int mitad, const QString& texto, QWidget* control, QWidget* descripcion = nullptr) {
         const int columna = mitad * 3;
-        auto* l = etiquetaOE(texto, this);
+        auto* l = CapturaVentana::Etiqueta(texto, this);
         l->setBuddy(control);
         encabezado->addWidget(l, fila, columna);
         if (descripcion) {
@@ -151,7 +132,7 @@ void frmOrdenEnergeticos::construye()
     cboDepartamento->lineEdit()->setMaxLength(100);
     campo(0, 0, QStringLiteral("&Departamento:"), cboDepartamento);
     txtClavePROVEEDOR = caja(oen::txtClavePROVEEDOR, 5, QStringLiteral("Indique la clave del Proveedor 1-99999."));
-    auto* proveedor = nombreOE(this, lblNombrePROVEEDOR);
+    auto* proveedor = CapturaVentana::Nombre(this, lblNombrePROVEEDOR);
     txtClavePROVEEDOR->setCatalogo(
         {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, proveedor,
         QStringLiteral("Catálogo de PROVEEDORES"));
@@ -161,11 +142,11 @@ void frmOrdenEnergeticos::construye()
     chkParticular->setObjectName(oen::chkParticular);
     encabezado->addWidget(chkParticular, 1, 0);
     auto* vehiculo = new QHBoxLayout;
-    auto* lv = etiquetaOE(QStringLiteral("&Vehículo:"), this);
+    auto* lv = CapturaVentana::Etiqueta(QStringLiteral("&Vehículo:"), this);
     vehiculo->addWidget(lv);
     txtVehiculo = caja(oen::txtVehiculo, 5, QStringLiteral("Clave del Vehiculo, de 1 a 9999."));
     lv->setBuddy(txtVehiculo);
-    auto* nombreVehiculo = nombreOE(this, lblNombreVehiculo);
+    auto* nombreVehiculo = CapturaVentana::Nombre(this, lblNombreVehiculo);
     txtVehiculo->setCatalogo(
         {QStringLiteral("INV_Activo"), QStringLiteral("ACT_Clave"), QStringLiteral("ACT_Descripcion"), true, 6},
         nombreVehiculo, QStringLiteral("Catálogo de VEHICULOS"));
@@ -175,11 +156,11 @@ void frmOrdenEnergeticos::construye()
     vehiculo->addWidget(txtVehiculoDesc, 1);
     encabezado->addLayout(vehiculo, 1, 1, 1, 2);
     auto* conductor = new QHBoxLayout;
-    auto* lcd = etiquetaOE(QStringLiteral("Cond&uctor:"), this);
+    auto* lcd = CapturaVentana::Etiqueta(QStringLiteral("Cond&uctor:"), this);
     conductor->addWidget(lcd);
     txtConductor = caja(oen::txtConductor, 4, QStringLiteral("Clave del conductor, de 1 a 9999."));
     lcd->setBuddy(txtConductor);
-    auto* nombreConductor = nombreOE(this, lblNombreConductor);
+    auto* nombreConductor = CapturaVentana::Nombre(this, lblNombreConductor);
     txtConductor->setCatalogo(
         {QStringLiteral("GEN_Personal"), QStringLiteral("CAT_Clave"), QStringLiteral("CAT_Nombre"), true, 6},
         nombreConductor, QStringLiteral("Catálogo de PERSONAL"));
@@ -202,7 +183,7 @@ void frmOrdenEnergeticos::construye()
     observaciones->setSpacing(2);
     for (QLineEdit* t : {txtObservaciones, txtObservaciones2, txtObservaciones3})
         observaciones->addWidget(t);
-    auto* lo = etiquetaOE(QStringLiteral("O&bservaciones:"), this);
+    auto* lo = CapturaVentana::Etiqueta(QStringLiteral("O&bservaciones:"), this);
     lo->setBuddy(txtObservaciones);
     lo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     encabezado->addWidget(lo, 3, 0);
@@ -210,7 +191,7 @@ void frmOrdenEnergeticos::construye()
 
     // The order's cost centre: its first box here, the others made from the mask at load.
     auto* contable = new QHBoxLayout;
-    auto* lc = etiquetaOE(QStringLiteral("Centro de Cost&o:"), this, lblCCosto);
+    auto* lc = CapturaVentana::Etiqueta(QStringLiteral("Centro de Cost&o:"), this, lblCCosto);
     contable->addWidget(lc);
     auto* centro = new QLineEdit(this);
     centro->setObjectName(oen::txtCentroCOSTO(0));
@@ -218,7 +199,7 @@ void frmOrdenEnergeticos::construye()
     lc->setBuddy(centro);
     contable->addWidget(centro);
     txtCentroCOSTO = {centro};
-    contable->addWidget(nombreOE(this, lblNOMCTAS), 1);
+    contable->addWidget(CapturaVentana::Nombre(this, lblNOMCTAS), 1);
     encabezado->addLayout(contable, 4, 0, 1, 6);
     encabezado->setColumnStretch(2, 1);
     encabezado->setColumnStretch(5, 1);
@@ -231,15 +212,15 @@ void frmOrdenEnergeticos::construye()
     // ---- Totals ----
     auto* pie = new QHBoxLayout;
     pie->addStretch();
-    lblSUBTOTAL = nombreOE(this, oen::lblSUBTOTAL);
-    lblIMPUESTO = nombreOE(this, oen::lblIMPUESTO);
-    lblTOTAL = nombreOE(this, oen::lblTOTAL);
+    lblSUBTOTAL = CapturaVentana::Nombre(this, oen::lblSUBTOTAL);
+    lblIMPUESTO = CapturaVentana::Nombre(this, oen::lblIMPUESTO);
+    lblTOTAL = CapturaVentana::Nombre(this, oen::lblTOTAL);
     for (auto [texto, l] : {std::pair{QStringLiteral("SubTotal :"), lblSUBTOTAL},
                             std::pair{QStringLiteral("Impuesto :"), lblIMPUESTO}, std::pair{QStringLiteral("Total :"), lblTOTAL}}) {
         l->setMinimumWidth(110);
         l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pie->addWidget(etiquetaOE(texto, this));
+        pie->addWidget(CapturaVentana::Etiqueta(texto, this));
         pie->addWidget(l);
     }
     raiz->addLayout(pie);
@@ -336,14 +317,10 @@ bool frmOrdenEnergeticos::eventFilter(QObject* objeto, QEvent* evento)
 
 int frmOrdenEnergeticos::CreaCajasCentroCosto(const QString& mascara)
 {
-    QList<QLineEdit*> cajas{txtCentroCOSTO.first()};
-    int siguiente = 0;
-    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, cajas, 0, siguiente);
-    for (int i = 1; i < cajas.size(); ++i) {
-        cajas.at(i)->setObjectName(oen::txtCentroCOSTO(i));
-        conectaCentroCosto(cajas.at(i), i);
+    const QList<QLineEdit*> cajas = CapturaVentana::CreaCajasCentroCosto(
+        mascara, txtCentroCOSTO.first(), [this](QLineEdit* caja, int i) { conectaCentroCosto(caja, i); });
+    for (int i = 1; i < cajas.size(); ++i)
         setTabOrder(cajas.at(i - 1), cajas.at(i));
-    }
     if (cajas.size() > 1) setTabOrder(cajas.last(), FG);
     txtCentroCOSTO = cajas;
     return int(cajas.size());
@@ -351,18 +328,12 @@ int frmOrdenEnergeticos::CreaCajasCentroCosto(const QString& mascara)
 
 QString frmOrdenEnergeticos::Localiza(const LocalizarCampos& campos)
 {
-    talvero::Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = campos;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
-    return codigo == QLatin1String("0") ? QString() : codigo;
+    return talvero::Localizar::Elige(this, campos);
 }
 
 void frmOrdenEnergeticos::FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores)
 {
-    if (auto* c = qobject_cast<sText*>(VentanaDocumento::control(control))) c->setFiltro(filtro, valores);
+    CapturaVentana::FiltraCatalogo(VentanaDocumento::control(control), filtro, valores);
 }
 
 void frmOrdenEnergeticos::LlenaLista(const QString& control, const QStringList& elementos)

@@ -8,9 +8,9 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/sesion/session.h"
 #include "core/ui/localizar.h"
-#include "core/ui/segmentoscontables.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "requests/ui/captura_ventana.h"
 #include "requests/ui/solicitautstock.h"
 #include "requests/ui/solmaterial1.h"
 
@@ -33,25 +33,6 @@
 namespace talvero {
 
 namespace {
-
-QLabel* etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {})
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
-// A label that shows a looked-up name: sunken, as wide as it can be.
-QLabel* nombre(QWidget* padre, const QString& objeto)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(objeto);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(160);
-    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return l;
-}
 
 QPushButton* boton(const QString& texto, const QString& objeto, QWidget* padre)
 {
@@ -106,19 +87,19 @@ void Solmaterial::construye()
 
     // ---- Folio, dates and situation ----
     auto* arriba = new QHBoxLayout;
-    arriba->addWidget(etiqueta(QStringLiteral("Folio:"), this));
+    arriba->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Folio:"), this));
     txtConsecutivo = caja(sms::txtConsecutivo, 7, QString(), 1);
     txtConsecutivo->setMaximumWidth(90);
     arriba->addWidget(txtConsecutivo);
-    MensajeALTA = etiqueta(QStringLiteral("NUEVA SOLICITUD"), this, sms::MensajeALTA);
+    MensajeALTA = CapturaVentana::Etiqueta(QStringLiteral("NUEVA SOLICITUD"), this, sms::MensajeALTA);
     MensajeALTA->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
     arriba->addWidget(MensajeALTA);
     arriba->addStretch();
-    arriba->addWidget(etiqueta(QStringLiteral("Fecha de captura:"), this));
-    arriba->addWidget(nombre(this, lblFechaCaptura));
-    arriba->addWidget(etiqueta(QStringLiteral("Situación al:"), this));
-    arriba->addWidget(nombre(this, lblFechaSituacion));
-    arriba->addWidget(nombre(this, lblHoraSituacion));
+    arriba->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Fecha de captura:"), this));
+    arriba->addWidget(CapturaVentana::Nombre(this, lblFechaCaptura));
+    arriba->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Situación al:"), this));
+    arriba->addWidget(CapturaVentana::Nombre(this, lblFechaSituacion));
+    arriba->addWidget(CapturaVentana::Nombre(this, lblHoraSituacion));
     raiz->addLayout(arriba);
 
     // ---- Type, purchase kind, situation ----
@@ -155,7 +136,7 @@ void Solmaterial::construye()
     auto campo = [&](int fila, int mitad, const QString& objetoEtiqueta, const QString& texto, QWidget* caja,
                      QWidget* descripcion) {
         const int columna = mitad * 3;
-        encabezado->addWidget(etiqueta(texto, this, objetoEtiqueta), fila, columna);
+        encabezado->addWidget(CapturaVentana::Etiqueta(texto, this, objetoEtiqueta), fila, columna);
         encabezado->addWidget(caja, fila, columna + 1);
         if (descripcion) encabezado->addWidget(descripcion, fila, columna + 2);
     };
@@ -164,12 +145,12 @@ void Solmaterial::construye()
     txtClaveDepa = caja(sms::txtClaveDepa, 10, QStringLiteral("Clave del Departamento o Centro de Costo solicitante."), 1);
     for (sText* c : {txtClaveDire, txtClaveSubDire, txtClaveDepa})
         c->setMaximumWidth(90);
-    campo(0, 0, lblDireccion, QStringLiteral("Dirección"), txtClaveDire, nombre(this, lblNomTitDire));
-    campo(0, 1, lblSubDireccion, QStringLiteral("Subdirección"), txtClaveSubDire, nombre(this, lblNomTitSubDire));
-    campo(1, 0, lblDepartamento, QStringLiteral("Departamento"), txtClaveDepa, nombre(this, lblNomTitDepa));
+    campo(0, 0, lblDireccion, QStringLiteral("Dirección"), txtClaveDire, CapturaVentana::Nombre(this, lblNomTitDire));
+    campo(0, 1, lblSubDireccion, QStringLiteral("Subdirección"), txtClaveSubDire, CapturaVentana::Nombre(this, lblNomTitSubDire));
+    campo(1, 0, lblDepartamento, QStringLiteral("Departamento"), txtClaveDepa, CapturaVentana::Nombre(this, lblNomTitDepa));
     txtClavePROVEEDOR = caja(sms::txtClavePROVEEDOR, 5, QStringLiteral("Clave del proveedor del contrato, <F3>=Ver catálogo."), 1);
     txtClavePROVEEDOR->setMaximumWidth(90);
-    auto* proveedor = nombre(this, lblNombrePROVEEDOR);
+    auto* proveedor = CapturaVentana::Nombre(this, lblNombrePROVEEDOR);
     txtClavePROVEEDOR->setCatalogo(
         {QStringLiteral("GEN_Proveedor"), QStringLiteral("PRO_Clave"), QStringLiteral("PRO_Nombre"), true, 5}, proveedor,
         QStringLiteral("Catálogo de PROVEEDORES"));
@@ -177,20 +158,20 @@ void Solmaterial::construye()
 
     // Accounting application: major account and cost centre.
     auto* contable = new QHBoxLayout;
-    contable->addWidget(etiqueta(QStringLiteral("Aplicación Contable:"), this, lblAplicacion));
+    contable->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Aplicación Contable:"), this, lblAplicacion));
     contable->addSpacing(6);
-    contable->addWidget(etiqueta(QStringLiteral("Cuenta de Mayor"), this, lblCuentaMAYOR));
+    contable->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Cuenta de Mayor"), this, lblCuentaMAYOR));
     txtCuentaMAYOR = caja(sms::txtCuentaMAYOR, 4, QStringLiteral("Cuenta de Mayor del catálogo de contabilidad."), 1);
     txtCuentaMAYOR->setMaximumWidth(60);
     contable->addWidget(txtCuentaMAYOR);
     contable->addSpacing(6);
-    contable->addWidget(etiqueta(QStringLiteral("Centro de Costo"), this, lblCCosto));
+    contable->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Centro de Costo"), this, lblCCosto));
     auto* centro = new sText(this);
     centro->setObjectName(sms::txtCentroCOSTO(0));
     centro->setMaximumWidth(40);
     contable->addWidget(centro);
     txtCentroCOSTO = {centro};
-    contable->addWidget(nombre(this, lblNOMCTAS), 1);
+    contable->addWidget(CapturaVentana::Nombre(this, lblNOMCTAS), 1);
     chkValidaPresupuesto = new QCheckBox(QStringLiteral("Se comprará para Stock"), this);
     chkValidaPresupuesto->setObjectName(sms::chkValidaPresupuesto);
     contable->addWidget(chkValidaPresupuesto);
@@ -207,17 +188,17 @@ void Solmaterial::construye()
         TxtSolicitud << caja(sms::TxtSolicitud(i), largos.at(i), pistas.at(i), i == 1 ? 1 : 0);
     TxtSolicitud.at(0)->setMaximumWidth(90);
     TxtSolicitud.at(1)->setMaximumWidth(90);
-    campo(3, 0, lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1), nombre(this, lblNombreAlmacen));
+    campo(3, 0, lblEntregarEn, QStringLiteral("Entregar en"), TxtSolicitud.at(1), CapturaVentana::Nombre(this, lblNombreAlmacen));
     stxtCES1 = caja(sms::stxtCES1, 4, QStringLiteral("Destino en que se usará lo solicitado, <F3>=Ver catálogo."), 1);
     stxtCES1->setMaximumWidth(90);
-    auto* destino = nombre(this, slblCES1);
+    auto* destino = CapturaVentana::Nombre(this, slblCES1);
     stxtCES1->setCatalogo({QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
                            QStringLiteral("TOD_Descripcion"), true, 4},
                           destino, QStringLiteral("Catálogo de DESTINOS"));
     campo(3, 1, sLabel1, QStringLiteral("Para Usar en"), stxtCES1, destino);
     txtAgrupador = caja(sms::txtAgrupador, 4, QStringLiteral("Clave del Agrupador de Productos, de 1 a 999."), 1);
     txtAgrupador->setMaximumWidth(90);
-    auto* agrupador = nombre(this, lblNomAgrupador);
+    auto* agrupador = CapturaVentana::Nombre(this, lblNomAgrupador);
     txtAgrupador->setCatalogo({QStringLiteral("GEN_AgrupadorProducto"), QStringLiteral("AGP_Clave"),
                                QStringLiteral("AGP_Descripcion"), true, 4},
                               agrupador, QStringLiteral("Catálogo de AGRUPADORES"));
@@ -239,9 +220,9 @@ void Solmaterial::construye()
     auto* fechas = new QHBoxLayout;
     fechas->addWidget(TxtSolicitud.at(0));
     fechas->addSpacing(6);
-    fechas->addWidget(etiqueta(QStringLiteral("Observaciones"), this));
+    fechas->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Observaciones"), this));
     fechas->addWidget(TxtSolicitud.at(2), 1);
-    encabezado->addWidget(etiqueta(QStringLiteral("Elaboración"), this), 5, 0);
+    encabezado->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Elaboración"), this), 5, 0);
     encabezado->addLayout(fechas, 5, 1, 1, 5);
     encabezado->setColumnStretch(2, 1);
     encabezado->setColumnStretch(5, 1);
@@ -252,16 +233,16 @@ void Solmaterial::construye()
     compras->setObjectName(Frame6);
     auto* lc = new QHBoxLayout(compras);
     lc->setContentsMargins(6, 2, 6, 2);
-    lc->addWidget(etiqueta(QStringLiteral("No. Compras"), compras));
-    auto* consecutivo = nombre(compras, lblConsecutivoCompras);
+    lc->addWidget(CapturaVentana::Etiqueta(QStringLiteral("No. Compras"), compras));
+    auto* consecutivo = CapturaVentana::Nombre(compras, lblConsecutivoCompras);
     consecutivo->setMinimumWidth(70);
     consecutivo->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     lc->addWidget(consecutivo);
-    lc->addWidget(etiqueta(QStringLiteral("Recibida"), compras));
+    lc->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Recibida"), compras));
     lc->addWidget(TxtSolicitud.at(3));
-    lc->addWidget(etiqueta(QStringLiteral("Hora"), compras));
+    lc->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Hora"), compras));
     lc->addWidget(TxtSolicitud.at(4));
-    lc->addWidget(etiqueta(QStringLiteral("Recibió"), compras));
+    lc->addWidget(CapturaVentana::Etiqueta(QStringLiteral("Recibió"), compras));
     lc->addWidget(TxtSolicitud.at(5), 1);
     raiz->addWidget(compras);
 
@@ -273,7 +254,7 @@ void Solmaterial::construye()
     marcoDescripcion->setFrameShape(QFrame::Box);
     auto* ld = new QHBoxLayout(marcoDescripcion);
     ld->setContentsMargins(4, 2, 4, 2);
-    auto* descripcion = etiqueta(QString(), marcoDescripcion, lblDESCRIPCION);
+    auto* descripcion = CapturaVentana::Etiqueta(QString(), marcoDescripcion, lblDESCRIPCION);
     descripcion->setWordWrap(true);
     ld->addWidget(descripcion);
     raiz->addWidget(marcoDescripcion);
@@ -292,15 +273,15 @@ void Solmaterial::construye()
     lo->addWidget(txtObservaciones);
     pie->addWidget(observaciones, 1);
     pie->addStretch();
-    lblSUBTOTAL = nombre(this, sms::lblSUBTOTAL);
-    lblIMPUESTO = nombre(this, sms::lblIMPUESTO);
-    lblTOTAL = nombre(this, sms::lblTOTAL);
+    lblSUBTOTAL = CapturaVentana::Nombre(this, sms::lblSUBTOTAL);
+    lblIMPUESTO = CapturaVentana::Nombre(this, sms::lblIMPUESTO);
+    lblTOTAL = CapturaVentana::Nombre(this, sms::lblTOTAL);
     for (auto [texto, l] : {std::pair{QStringLiteral("Subtotal"), lblSUBTOTAL}, std::pair{QStringLiteral("Impuesto"), lblIMPUESTO},
                             std::pair{QStringLiteral("Total"), lblTOTAL}}) {
         l->setMinimumWidth(110);
         l->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        pie->addWidget(etiqueta(texto, this));
+        pie->addWidget(CapturaVentana::Etiqueta(texto, this));
         pie->addWidget(l);
     }
     raiz->addLayout(pie);
@@ -317,7 +298,7 @@ void Solmaterial::construye()
         acciones->addWidget(b);
     }
     acciones->addStretch();
-    lblPASSWORD = etiqueta(QString(), this, sms::lblPASSWORD);
+    lblPASSWORD = CapturaVentana::Etiqueta(QString(), this, sms::lblPASSWORD);
     lblPASSWORD->hide();
     acciones->addWidget(lblPASSWORD);
     raiz->addLayout(acciones);
@@ -415,15 +396,9 @@ bool Solmaterial::eventFilter(QObject* objeto, QEvent* evento)
 
 int Solmaterial::CreaCajasCentroCosto(const QString& mascara)
 {
-    QList<QLineEdit*> cajas{txtCentroCOSTO.first()};
-    int siguiente = 0;
-    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, cajas, 0, siguiente);
-    for (int i = 1; i < cajas.size(); ++i) {
-        cajas.at(i)->setObjectName(sms::txtCentroCOSTO(i));
-        conectaCentroCosto(cajas.at(i), i);
-    }
-    txtCentroCOSTO = cajas;
-    return int(cajas.size());
+    txtCentroCOSTO = CapturaVentana::CreaCajasCentroCosto(
+        mascara, txtCentroCOSTO.first(), [this](QLineEdit* caja, int i) { conectaCentroCosto(caja, i); });
+    return int(txtCentroCOSTO.size());
 }
 
 void Solmaterial::MuestraAsignacion()
@@ -452,13 +427,7 @@ bool Solmaterial::AutorizaCompraStock(qint32 folio)
 
 QString Solmaterial::Localiza(const LocalizarCampos& campos)
 {
-    talvero::Localizar dialogo(this);
-    static_cast<LocalizarCampos&>(dialogo) = campos;
-    dialogo.CodigoSalida = 0;
-    dialogo.exec();
-    dialogo.Unload();
-    const QString codigo = dialogo.CodigoSalida.toString().trimmed();
-    return codigo == QLatin1String("0") ? QString() : codigo;
+    return talvero::Localizar::Elige(this, campos);
 }
 
 void Solmaterial::MuestraVentana(const QString& nombre, bool visible)
@@ -487,7 +456,7 @@ void Solmaterial::ImprimeSolicitud()
 
 void Solmaterial::FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores)
 {
-    if (auto* c = qobject_cast<sText*>(VentanaDocumento::control(control))) c->setFiltro(filtro, valores);
+    CapturaVentana::FiltraCatalogo(VentanaDocumento::control(control), filtro, valores);
 }
 
 } // namespace talvero

@@ -1,0 +1,49 @@
+#include "requests/ui/captura_ventana.h"
+
+#include "controls/ui/stext.h"
+#include "core/documento/documentocaptura.h"
+#include "core/ui/segmentoscontables.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace talvero::CapturaVentana {
+
+QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
+{
+    auto* l = new QLabel(texto, padre);
+    if (!nombre.isEmpty()) l->setObjectName(nombre);
+    return l;
+}
+
+QLabel* Nombre(QWidget* padre, const QString& objeto)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(objeto);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(160);
+    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return l;
+}
+
+QList<QLineEdit*> CreaCajasCentroCosto(const QString& mascara, QLineEdit* primera,
+                                       const std::function<void(QLineEdit*, int)>& conecta)
+{
+    QList<QLineEdit*> cajas{primera};
+    int siguiente = 0;
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, cajas, 0, siguiente);
+    for (int i = 1; i < cajas.size(); ++i) {
+        cajas.at(i)->setObjectName(ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i));
+        conecta(cajas.at(i), i);
+    }
+    return cajas;
+}
+
+void FiltraCatalogo(QWidget* control, const QString& filtro, const QVariantList& valores)
+{
+    if (auto* c = qobject_cast<sText*>(control)) c->setFiltro(filtro, valores);
+}
+
+} // namespace talvero::CapturaVentana
