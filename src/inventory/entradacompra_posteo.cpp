@@ -156,7 +156,7 @@ void AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e, c
     for (const auto& [llave, a] : filas)
         if (!a.ultimaCantidad.isZero() || !a.ultimoOriginal.isZero()) todas.append({&llave, &a});
     qsizetype desde = 0;
-    for (int n : columnas::Trozos(todas.size())) {
+    for (int n : columnas::Trozos(cnn, todas.size())) {
         QVariantList v;
         for (qsizetype k = desde; k < desde + n; ++k) {
             const auto& [llave, a] = todas.at(k);

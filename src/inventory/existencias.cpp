@@ -142,7 +142,7 @@ void escribe(db::Connection& cnn, bool actualizar, const QString& tabla, const Q
              int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas)
 {
     qsizetype i = 0;
-    for (int n : col::Trozos(filas.size())) {
+    for (int n : col::Trozos(cnn, filas.size())) {
         cnn.execute(sqlFilas(actualizar, tabla, columnas, tipo, n), valoresFilas(empresa, filas.mid(i, n), columnas));
         i += n;
     }
@@ -162,7 +162,7 @@ void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa,
     if (cambian.isEmpty()) return;
     const QString tabla = QStringLiteral("INV_Existencias");
     qsizetype i = 0;
-    for (int n : col::Trozos(filas.size())) {
+    for (int n : col::Trozos(cnn, filas.size())) {
         cnn.execute(sqlActualiza(tabla, cambian, n), valoresFilas(empresa, filas.mid(i, n), cambian));
         i += n;
     }
@@ -174,7 +174,7 @@ void actualizaEspejo(db::Connection& cnn, int empresa, const QList<std::pair<con
 {
     const QString tabla = QStringLiteral("INV_ExiGlobal");
     qsizetype i = 0;
-    for (int n : col::Trozos(filas.size())) {
+    for (int n : col::Trozos(cnn, filas.size())) {
         const QVariantList valores = valoresFilas(empresa, filas.mid(i, n), col::Espejo());
         if (cnn.execute(sqlActualiza(tabla, col::Espejo(), n), valores).recordsAffected() < n)
             cnn.execute(sqlFilas(true, tabla, col::Espejo(), -1, n), valores);
@@ -221,7 +221,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     std::sort(almacenes.begin(), almacenes.end());
     almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
     qsizetype desde = 0;
-    for (int n : col::Trozos(productos.size())) {
+    for (int n : col::Trozos(cnn, productos.size())) {
         QVariantList valores{d.empresa};
         for (qsizetype j = desde; j < desde + n; ++j) valores << productos.at(j);
         valores << anio << mes;
@@ -290,7 +290,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         QStringList deAlmacen;
         for (; it != ultima.cend() && it->first.first == almacen; ++it) deAlmacen << it->first.second;
         qsizetype j = 0;
-        for (int n : col::Trozos(deAlmacen.size())) {
+        for (int n : col::Trozos(cnn, deAlmacen.size())) {
             QVariantList valores{fecha, d.empresa, almacen};
             for (qsizetype k = j; k < j + n; ++k) valores << deAlmacen.at(k);
             valores << fecha;
@@ -299,7 +299,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         }
     }
     qsizetype j = 0;
-    for (int n : col::Trozos(kardex.size())) {
+    for (int n : col::Trozos(cnn, kardex.size())) {
         QVariantList valores;
         valores.reserve(n * col::ColumnasKardex().size());
         for (qsizetype k = j; k < j + n; ++k) valores << col::ValoresKardex(*kardex.at(k));
@@ -326,7 +326,7 @@ void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos)
     std::sort(productos.begin(), productos.end());
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
     qsizetype i = 0;
-    for (int n : col::Trozos(productos.size())) {
+    for (int n : col::Trozos(cnn, productos.size())) {
         QVariantList valores;
         for (qsizetype j = i; j < i + n; ++j) valores << productos.at(j);
         i += n;
