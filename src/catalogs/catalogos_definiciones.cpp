@@ -27,9 +27,9 @@ void columnasBasicas(DefinicionCatalogo& d, const QString& prefijo, int largoCla
     };
 }
 
-QString lineas(const QStringList& partes) { return partes.join(QStringLiteral("\r\n")); }
-
 } // namespace
+
+QString Lineas(const QStringList& partes) { return partes.join(QStringLiteral("\r\n")); }
 
 DefinicionCatalogo TipoProducto()
 {
@@ -50,7 +50,7 @@ DefinicionCatalogo TipoProducto()
     d.textoLimite = QStringLiteral("La clave no debe de excederse de 99, Verifique...");
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el Género de Producto "));
     d.faltaDescripcion = Mensaje(QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique..."));
-    d.referencia = Mensaje(lineas({QStringLiteral("El Género de Producto NO PUEDE  ser"),
+    d.referencia = Mensaje(Lineas({QStringLiteral("El Género de Producto NO PUEDE  ser"),
                             QStringLiteral("modificada o eliminada  ya  que los"),
                             QStringLiteral("o alguno de los PRODUCTOS hacen referencia a él.")}));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el Género de Producto ");

@@ -8,6 +8,9 @@
 
 namespace talvero::Catalogos {
 
+// Hint and message lines joined as the grid shows them (CR LF between them).
+QString Lineas(const QStringList& partes);
+
 // Product genres: frmTipoProducto over GEN_TipoProducto through GEN_SP_TipoProducto.
 DefinicionCatalogo TipoProducto();
 // Its printout frmCatTipoProducto.

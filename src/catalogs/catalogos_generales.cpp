@@ -1,4 +1,5 @@
 #include "catalogs/catalogos_generales.h"
+#include "catalogs/catalogos_definiciones.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/ui.h"
@@ -16,8 +17,6 @@ const QString kAyudaRejilla = QStringLiteral(
 const QString kSinDatos = QStringLiteral("El renglón que trata de ELIMINAR NO TIENE DATOS...");
 const QString kF2 = QStringLiteral(" Para modificar el contenido de la celda.");
 const QString kMonedaBase = QStringLiteral("HayMonedaBase");
-
-QString lineas(const QStringList& partes) { return partes.join(QStringLiteral("\r\n")); }
 
 ColumnaCatalogo columna(TipoColumna tipo, const char* campo, const QString& encabezado, int ancho, int largo,
                         bool requerida, const QString& pista = {}, const QString& pistaConValor = {})
@@ -169,7 +168,7 @@ void monedaOImpuesto(DefinicionCatalogo& d, const char* prefijo, ColumnaCatalogo
 
 QString referencia547(const QString& que)
 {
-    return lineas({QStringLiteral("El tipo de ") + que + QStringLiteral("  NO PUEDE  ser"),
+    return Lineas({QStringLiteral("El tipo de ") + que + QStringLiteral("  NO PUEDE  ser"),
                    QStringLiteral("modificado o eliminado  ya  que los"),
                    QStringLiteral("o alguno de los PRODUCTOS hacen referencia a él.")});
 }
@@ -245,7 +244,7 @@ DefinicionCatalogo Almacen()
     d.textoLimite = QStringLiteral("La clave no debe de excederse de 9999, Verifique...");
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el almacén con clave "), vbOKOnly, QString());
     d.faltaDescripcion = Mensaje(QStringLiteral("Debe teclear nombre, verifique..."));
-    d.referencia = Mensaje(lineas({QStringLiteral("El Almacen  NO PUEDE  ser"), QStringLiteral("modificado o eliminado  ya  que "),
+    d.referencia = Mensaje(Lineas({QStringLiteral("El Almacen  NO PUEDE  ser"), QStringLiteral("modificado o eliminado  ya  que "),
                                    QStringLiteral(" alguno de los PRODUCTOS hacen referencia a él.")}),
                            vbOKOnly, QString());
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el Almacen ");
@@ -404,7 +403,7 @@ void AplicaTipoEntradaSalida(DefinicionCatalogo& d, QChar tipo)
     d.columnas[4].pista = d.columnas[4].pistaConValor =
         QStringLiteral("Indique si se actualizará el costo para este tipo de ") + nombre;
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el  tipo de ") + nombre + QStringLiteral(" con clave "));
-    d.referencia = Mensaje(lineas({QStringLiteral("El Tipo de ") + nombre + QStringLiteral(" NO PUEDE  ser"),
+    d.referencia = Mensaje(Lineas({QStringLiteral("El Tipo de ") + nombre + QStringLiteral(" NO PUEDE  ser"),
                                    QStringLiteral("modificado o eliminado  ya  que "),
                                    QStringLiteral(" algun documento de ") + nombre + QStringLiteral(" hace referencia a él.")}));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el Tipo de ") + nombre + u' ';
@@ -562,7 +561,7 @@ DefinicionCatalogo PartidasAlternas()
     d.textoLimite = QStringLiteral("La clave no debe de excederse de 9999, Verifique...");
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO el destino con clave "), vbOKOnly, QString());
     d.faltaDescripcion = Mensaje(QStringLiteral("Debe teclear nombre, verifique..."));
-    d.referencia = Mensaje(lineas({QStringLiteral("El Registro  NO PUEDE  ser"), QStringLiteral("modificado o eliminado  ya  que "),
+    d.referencia = Mensaje(Lineas({QStringLiteral("El Registro  NO PUEDE  ser"), QStringLiteral("modificado o eliminado  ya  que "),
                                    QStringLiteral(" alguno de los PRODUCTOS hacen referencia a él.")}),
                            vbOKOnly, QString());
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR el registro ");

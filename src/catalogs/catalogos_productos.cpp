@@ -8,8 +8,6 @@ namespace talvero::Catalogos {
 
 namespace {
 
-QString lineas(const QStringList& partes) { return partes.join(QStringLiteral("\r\n")); }
-
 // A product code table's texts that follow one pattern: the key range in the hints and the
 // limit, the description's length, the names in the duplicate, Baja, 547, close and search texts.
 struct TextosTabla {
@@ -39,7 +37,7 @@ void textos(DefinicionCatalogo& d, const TextosTabla& t, int largoDescripcion)
     elemento[0] = elemento.at(0).toUpper();
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO ") + t.elemento + u' ');
     d.faltaDescripcion = Mensaje(QString(38, u' ') + QStringLiteral("\r\nDebe teclear descripción, verifique..."));
-    d.referencia = Mensaje(lineas({elemento + QStringLiteral(" NO PUEDE  ser"), QStringLiteral("modificada o eliminada  ya  que los"),
+    d.referencia = Mensaje(Lineas({elemento + QStringLiteral(" NO PUEDE  ser"), QStringLiteral("modificada o eliminada  ya  que los"),
                                    QStringLiteral("o alguno de los ") + t.referidoPor + QStringLiteral(" hacen referencia a él.")}));
     d.preguntaBaja = QStringLiteral("¿Desea ELIMINAR ") + t.elemento + u' ';
     d.preguntaSalirVacio = t.vacio;

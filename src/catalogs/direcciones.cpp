@@ -13,8 +13,6 @@ namespace talvero {
 
 namespace {
 
-qint64 numero(const QString& texto) { return qint64(rGenerales::Val(texto.trimmed())); }
-
 bool corto(const QString& texto) { return texto.trimmed().size() < 3; }
 
 void error(const QString& mensaje, const QString& titulo = QStringLiteral("ERROR"))
@@ -22,15 +20,9 @@ void error(const QString& mensaje, const QString& titulo = QStringLiteral("ERROR
     MsgBox(mensaje, vbCritical, titulo);
 }
 
-// A failing lookup (navigation, a lost connection) is reported and the window goes on.
-void maneja(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
 } // namespace
+
+qint64 ClaveTecleada(const QString& texto) { return qint64(rGenerales::Val(texto.trimmed())); }
 
 Departamento& PantallaDireccion::renglon(int f)
 {
@@ -45,7 +37,7 @@ int DireccionesDepartamentos::CaracteresCCosto()
 
 qint64 DireccionesDepartamentos::claveDireccion() const
 {
-    return numero(pantalla.clave);
+    return ClaveTecleada(pantalla.clave);
 }
 
 void DireccionesDepartamentos::habilitaBarra(bool activa)
@@ -178,7 +170,7 @@ void DireccionesDepartamentos::CargaDireccion()
 bool DireccionesDepartamentos::GuardaDireccion(bool baja)
 {
     const qint64 clave = claveDireccion();
-    const QVariantList direccion{clave, pantalla.nombre.left(40), pantalla.titular.left(60), numero(pantalla.cuentaMayor)};
+    const QVariantList direccion{clave, pantalla.nombre.left(40), pantalla.titular.left(60), ClaveTecleada(pantalla.cuentaMayor)};
     const bool sinDepartamentos = pantalla.cuenta < 1;
     try {
         gCnn.BeginTrans();
@@ -204,10 +196,10 @@ bool DireccionesDepartamentos::GuardaDireccion(bool baja)
             gCnn.execute(QStringLiteral("DELETE FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND DYD_ClaveDepa = 0"), {clave});
         for (int f = 1; f <= pantalla.cuenta && f <= pantalla.renglones.size(); ++f) {
             const Departamento& d = pantalla.renglones.at(f - 1);
-            if (numero(d.clave) <= 0 || d.nombre.trimmed().isEmpty()) continue;
+            if (ClaveTecleada(d.clave) <= 0 || d.nombre.trimmed().isEmpty()) continue;
             gCnn.execute(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD, DYD_TitularDD, "
                                         "DYD_Funcion) VALUES (?, ?, ?, ?, ?)"),
-                         {clave, numero(d.clave), d.nombre.left(40), d.responsable.left(60), numero(d.funcion)});
+                         {clave, ClaveTecleada(d.clave), d.nombre.left(40), d.responsable.left(60), ClaveTecleada(d.funcion)});
         }
         gCnn.CommitTrans();
     } catch (const std::exception&) {
@@ -274,7 +266,7 @@ void DireccionesDepartamentos::CambiaEncabezado()
 
 bool DireccionesDepartamentos::PuedeEditar(int fila, int columna)
 {
-    if (numero(pantalla.renglon(fila).clave) >= 1 || (fila <= pantalla.cuenta + 1 && columna == 0)) return true;
+    if (ClaveTecleada(pantalla.renglon(fila).clave) >= 1 || (fila <= pantalla.cuenta + 1 && columna == 0)) return true;
     pantalla.fila = pantalla.cuenta + 1;
     pantalla.columna = 0;
     pantalla.foco = PantallaDireccion::kRejilla;
@@ -285,13 +277,13 @@ bool DireccionesDepartamentos::ValidaCelda(int fila, int columna, const QString&
 {
     switch (columna) {
     case 0: {
-        const qint64 clave = numero(texto);
+        const qint64 clave = ClaveTecleada(texto);
         if (clave < 1) {
             error(QStringLiteral("Debe indicar una clave para el CENTRO DE COSTO. Verifique..."));
             return false;
         }
         for (int f = 1; f <= pantalla.cuenta; ++f) {
-            if (f == fila || numero(pantalla.renglon(f).clave) != clave) continue;
+            if (f == fila || ClaveTecleada(pantalla.renglon(f).clave) != clave) continue;
             error(QStringLiteral("Ese CENTRO DE COSTO ya se registró con anterioridad, Verifique..."), QStringLiteral("DUPLICADO"));
             pantalla.renglon(fila).clave.clear();
             pantalla.renglon(fila).nombre.clear();
@@ -326,7 +318,7 @@ bool DireccionesDepartamentos::revisaCentroDeCosto(int fila)
     }
     QString digitosClave = d.clave.trimmed();
     const QString codigo = ModContabilidad::FormateaCCostoSubLinea(QString(), digitosClave, 0);
-    if (numero(QString(codigo).remove(u' ')) <= 0) return true;
+    if (ClaveTecleada(QString(codigo).remove(u' ')) <= 0) return true;
     bool existe = false;
     const QString nombre = ModContabilidad::EnConexionContable<QString>(
         [&] {
@@ -367,7 +359,7 @@ void DireccionesDepartamentos::AceptaCelda(int fila, int columna, const QString&
             // A department already stored under the directorate fills its row.
             db::Recordset rs = gCnn.execute(QStringLiteral("SELECT * FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND "
                                                            "DYD_ClaveDepa = ?"),
-                                            {claveDireccion(), numero(d.clave)});
+                                            {claveDireccion(), ClaveTecleada(d.clave)});
             if (!rs.eof()) {
                 d.nombre = MenuModulo::NzTexto(rs.value(QStringLiteral("DYD_NombreDD")));
                 d.responsable = MenuModulo::NzTexto(rs.value(QStringLiteral("DYD_TitularDD")));
@@ -388,15 +380,15 @@ void DireccionesDepartamentos::AceptaCelda(int fila, int columna, const QString&
             break;
         }
     } catch (const std::exception& e) {
-        maneja(e);
+        GLOBALES::ManejaErrorADO(e);
     }
-    if (numero(d.clave) > 0) habilitaBarra(d.responsable.trimmed().size() >= 3);
+    if (ClaveTecleada(d.clave) > 0) habilitaBarra(d.responsable.trimmed().size() >= 3);
 }
 
 void DireccionesDepartamentos::BorraDepartamento(int fila)
 {
     const Departamento d = pantalla.renglon(fila);
-    if (numero(d.clave) <= 0) return;
+    if (ClaveTecleada(d.clave) <= 0) return;
     if (MsgBox(QStringLiteral("Desea ELIMINAR el CENTRO DE COSTO ") + d.clave + QStringLiteral(" ?"),
                vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("BORRAR")) != vbYes)
         return;
@@ -416,10 +408,10 @@ void DireccionesDepartamentos::Alta()
     LimpiaPantalla();
     try {
         db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MAX(COALESCE(DYD_ClaveDire, 0)) AS Ultimo FROM GEN_DirecDepa"));
-        const qint64 ultimo = rs.eof() ? 0 : numero(MenuModulo::NzTexto(rs.value(0)));
+        const qint64 ultimo = rs.eof() ? 0 : ClaveTecleada(MenuModulo::NzTexto(rs.value(0)));
         pantalla.clave = QString::number(ultimo + 1);
     } catch (const std::exception& e) {
-        maneja(e);
+        GLOBALES::ManejaErrorADO(e);
     }
     pantalla.foco = PantallaDireccion::kClave;
     pantalla.mensajeAlta = true;
@@ -436,7 +428,7 @@ void DireccionesDepartamentos::navega(const QString& sql)
         cargando = false;
     } catch (const std::exception& e) {
         cargando = false;
-        maneja(e);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -509,7 +501,7 @@ void DireccionesDepartamentos::Cancelar()
 
 bool DireccionesDepartamentos::PuedeCerrar()
 {
-    if (numero(pantalla.cuentaMayor) <= 1000 || pantalla.cuenta >= 1) return true;
+    if (ClaveTecleada(pantalla.cuentaMayor) <= 1000 || pantalla.cuenta >= 1) return true;
     if (MsgBox(QStringLiteral("NO HAN REGISTRADO centros de costo, si se sale NO SE GRABARAN los datos de la DIRECCION, aún "
                               "así se desea salir ?"),
                vbYesNo + vbCritical + vbDefaultButton2, QStringLiteral("SALIR")) == vbYes)

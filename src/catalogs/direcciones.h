@@ -16,6 +16,9 @@
 
 namespace talvero {
 
+// The number typed in a directorate's or sub-directorate's key box (0 when none).
+qint64 ClaveTecleada(const QString& texto);
+
 struct Departamento {
     QString clave, nombre, responsable, funcion;
     bool operator==(const Departamento&) const = default;

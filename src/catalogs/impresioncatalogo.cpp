@@ -1,4 +1,7 @@
 #include "catalogs/impresioncatalogo.h"
+#include <algorithm>
+
+#include "core/sesion/parametros.h"
 
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -10,6 +13,18 @@
 #include <utility>
 
 namespace talvero {
+
+QString NombreNivelProducto(int n)
+{
+    switch (n) {
+    case 1: return Parametros.EMP_NomLinea;
+    case 2: return Parametros.EMP_NomSLinea;
+    case 3: return Parametros.EMP_NomSSLinea;
+    default: return Parametros.EMP_NOMSSSLinea;
+    }
+}
+
+QString Espacios(int n) { return QString(std::max(0, n), u' '); }
 
 ImpresionCatalogo::ImpresionCatalogo(DefinicionImpresion definicion) : def_(std::move(definicion)) {}
 

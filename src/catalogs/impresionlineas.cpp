@@ -18,26 +18,14 @@ const char* const kClaves[] = {"LIN_Clave", "SLI_Clave", "SSL_Clave", "SSS_Clave
 const char* const kPrefijos[] = {"LIN", "SLI", "SSL", "SSS"};
 const char* const kTablas[] = {"GEN_Linea", "GEN_SubLinea", "GEN_SubSubLinea", "GEN_SubSubSubLinea"};
 
-QString nombre(int n)
-{
-    switch (n) {
-    case 1: return Parametros.EMP_NomLinea;
-    case 2: return Parametros.EMP_NomSLinea;
-    case 3: return Parametros.EMP_NomSSLinea;
-    default: return Parametros.EMP_NOMSSSLinea;
-    }
-}
-
-QString espacios(int n) { return QString(n, u' '); }
-
 // The page's masks, each after the margin: key, description and in-use text of one level.
 const QString& mascara(int n)
 {
     static const QString mascaras[] = {
-        QStringLiteral("####") + espacios(3) + u'\\' + espacios(39) + u'\\' + espacios(15) + QStringLiteral("\\  \\"),
-        espacios(5) + QStringLiteral("#####") + espacios(2) + u'\\' + espacios(38) + u'\\' + espacios(11) + QStringLiteral("\\  \\"),
-        espacios(10) + QStringLiteral("#####") + espacios(2) + u'\\' + espacios(37) + u'\\' + espacios(7) + QStringLiteral("\\  \\"),
-        espacios(15) + QStringLiteral("#####") + espacios(1) + u'\\' + espacios(38) + u'\\' + espacios(2) + QStringLiteral("\\  \\"),
+        QStringLiteral("####") + Espacios(3) + u'\\' + Espacios(39) + u'\\' + Espacios(15) + QStringLiteral("\\  \\"),
+        Espacios(5) + QStringLiteral("#####") + Espacios(2) + u'\\' + Espacios(38) + u'\\' + Espacios(11) + QStringLiteral("\\  \\"),
+        Espacios(10) + QStringLiteral("#####") + Espacios(2) + u'\\' + Espacios(37) + u'\\' + Espacios(7) + QStringLiteral("\\  \\"),
+        Espacios(15) + QStringLiteral("#####") + Espacios(1) + u'\\' + Espacios(38) + u'\\' + Espacios(2) + QStringLiteral("\\  \\"),
     };
     return mascaras[n - 1];
 }
@@ -103,7 +91,7 @@ QString ImpresionLineas::Titulo(const OpcionesCatalogoLineas& o, const QDate& ho
     const auto conjuncion = [](const QString& x) {
         return x.trimmed().toUpper().startsWith(u'I') ? QStringLiteral(" e ") : QStringLiteral(" y ");
     };
-    const QString n1 = nombre(1).trimmed(), n2 = nombre(2).trimmed(), n3 = nombre(3).trimmed(), n4 = nombre(4).trimmed();
+    const QString n1 = NombreNivelProducto(1).trimmed(), n2 = NombreNivelProducto(2).trimmed(), n3 = NombreNivelProducto(3).trimmed(), n4 = NombreNivelProducto(4).trimmed();
     QString t = QStringLiteral("CATALOGO DE ");
     if (!n1.isEmpty()) t += n1;
     if (o.sublineas && !n2.isEmpty()) {
@@ -142,11 +130,11 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
     for (int n = 2; n <= 4; ++n)
         if (con[n]) hijos[n] = leeNivel(n, condiciones[n - 1], o.numerico);
 
-    const QString margen = espacios(kMargen);
+    const QString margen = Espacios(kMargen);
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
     impresora.Titulo(Titulo(o, hoy), 2);
-    impresora.AgregaEncabezado(margen + nombre(1) + QStringLiteral("            D e s c r i p c i ó n                       Vigente"));
+    impresora.AgregaEncabezado(margen + NombreNivelProducto(1) + QStringLiteral("            D e s c r i p c i ó n                       Vigente"));
     impresora.AgregaEncabezado(margen + QString(67, u'-'));
 
     const auto imprime = [&](int n, const Renglon& renglon) {
@@ -165,7 +153,7 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
             ++grupo;
         }
         if (grupo > 1)
-            impresora.ImprimeLinea(espacios(32 + 5 * n) + nombre(n).toUpper() + QStringLiteral(": ") + QString::number(grupo));
+            impresora.ImprimeLinea(Espacios(32 + 5 * n) + NombreNivelProducto(n).toUpper() + QStringLiteral(": ") + QString::number(grupo));
     };
     for (const Renglon& linea : lineas) {
         if (impresora.Cancelado()) {
@@ -180,7 +168,7 @@ ImpresionLineas::Resultado ImpresionLineas::Imprime(const OpcionesCatalogoLineas
         impresora.ImprimeLinea(QStringLiteral(" "));
         for (int n = 1; n <= 4; ++n)
             if (r.totales[n - 1] > 0)
-                impresora.ImprimeLinea(margen + QStringLiteral("REGISTROS DE ") + nombre(n).toUpper() + QStringLiteral(": ") +
+                impresora.ImprimeLinea(margen + QStringLiteral("REGISTROS DE ") + NombreNivelProducto(n).toUpper() + QStringLiteral(": ") +
                                        QString::number(r.totales[n - 1]));
         impresora.SaltoPagina();
     }

@@ -13,18 +13,6 @@ namespace talvero {
 
 namespace {
 
-QString espacios(int n) { return QString(std::max(0, n), u' '); }
-
-QString nombre(int n)
-{
-    switch (n) {
-    case 1: return Parametros.EMP_NomLinea;
-    case 2: return Parametros.EMP_NomSLinea;
-    case 3: return Parametros.EMP_NomSSLinea;
-    default: return Parametros.EMP_NOMSSSLinea;
-    }
-}
-
 // Each filter's column (Null levels and a product without supplier links read as 0, so "0"
 // selects them) and whether its list holds texts.
 struct ColumnaFiltro {
@@ -48,10 +36,10 @@ Grupo grupoDe(AgrupacionProductos a)
     case AgrupacionProductos::Proveedor: return {QStringLiteral("PRO_Nombre"), QStringLiteral("Proveedor: ")};
     case AgrupacionProductos::Ubicacion: return {QStringLiteral("PRD_Ubicacion"), QStringLiteral("Ubicacion: ")};
     case AgrupacionProductos::Agrupador: return {QStringLiteral("AGP_Descripcion"), QStringLiteral("Agrupador De Productos: ")};
-    case AgrupacionProductos::Linea: return {QStringLiteral("LIN_Descripcion"), nombre(1) + u' '};
-    case AgrupacionProductos::SLinea: return {QStringLiteral("SLI_Descripcion"), nombre(2) + u' '};
-    case AgrupacionProductos::SSLinea: return {QStringLiteral("SSL_Descripcion"), nombre(3) + u' '};
-    case AgrupacionProductos::SSSLinea: return {QStringLiteral("SSS_Descripcion"), nombre(4) + u' '};
+    case AgrupacionProductos::Linea: return {QStringLiteral("LIN_Descripcion"), NombreNivelProducto(1) + u' '};
+    case AgrupacionProductos::SLinea: return {QStringLiteral("SLI_Descripcion"), NombreNivelProducto(2) + u' '};
+    case AgrupacionProductos::SSLinea: return {QStringLiteral("SSL_Descripcion"), NombreNivelProducto(3) + u' '};
+    case AgrupacionProductos::SSSLinea: return {QStringLiteral("SSS_Descripcion"), NombreNivelProducto(4) + u' '};
     case AgrupacionProductos::Genero: return {QStringLiteral("TIP_Descripcion"), QStringLiteral("Tipo De Productos: ")};
     default: return {};
     }
@@ -68,13 +56,13 @@ QString resumen(int filtro, const QString& lista)
         case ImpresionProductos::Ubicacion: return QStringLiteral("Sin Ubicacion");
         case ImpresionProductos::Agrupador: return QStringLiteral("Sin Producto Agrupador");
         case ImpresionProductos::Genero: return QStringLiteral("Sin Tipo De Producto");
-        default: return QStringLiteral("Sin ") + nombre(filtro - ImpresionProductos::Linea + 1);
+        default: return QStringLiteral("Sin ") + NombreNivelProducto(filtro - ImpresionProductos::Linea + 1);
         }
     }
     return lista.left(25);
 }
 
-QString pad(const QString& x, int n) { return x.size() >= n ? x : x + espacios(n - int(x.size())); }
+QString pad(const QString& x, int n) { return x.size() >= n ? x : x + Espacios(n - int(x.size())); }
 
 // The levels the company uses, counted from level 1 down to the first switched off.
 int nivelesUsados()
@@ -88,7 +76,7 @@ int nivelesUsados()
 QString campos(const QList<int>& anchos)
 {
     QStringList partes;
-    for (int a : anchos) partes << u'\\' + espacios(a - 2) + u'\\';
+    for (int a : anchos) partes << u'\\' + Espacios(a - 2) + u'\\';
     return partes.join(u' ');
 }
 
@@ -192,7 +180,7 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
         return r;
     }
 
-    const QString d10 = espacios(10);
+    const QString d10 = Espacios(10);
     const int k = int(Parametros.EMP_SegmentoProducto.size());
     const int d = k >= 11 ? k - 11 : 0;
     const int niveles = nivelesUsados();
@@ -200,7 +188,7 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
     for (int f = 0; f < 8; ++f) s[f] = resumen(f, o.filtros[f].activo ? r.listas[f] : QString());
     const QString &P = s[Proveedor], &U = s[Ubicacion], &A = s[Agrupador], &G = s[Genero];
     const QString &S1 = s[Linea], &S2 = s[SLinea], &S3 = s[SSLinea], &S4 = s[SSSLinea];
-    const QString n1 = nombre(1), n2 = nombre(2), n3 = nombre(3), n4 = nombre(4);
+    const QString n1 = NombreNivelProducto(1), n2 = NombreNivelProducto(2), n3 = NombreNivelProducto(3), n4 = NombreNivelProducto(4);
     QString l1, l2, l3;
     if (niveles == 0) {
         l1 = QStringLiteral("Proveedores: ") + pad(P, 26) + QStringLiteral("Tipo De Producto: ") + G;
@@ -214,7 +202,7 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
         l3 = QStringLiteral("Agrupador  : ") + pad(A, 26);
         if (niveles >= 2) l3 += pad(n2, 16) + QStringLiteral(": ") + S2;
     }
-    QString l5 = QStringLiteral("C l a v e  ") + espacios(d) + QStringLiteral(" N  o  m  b  r  e ") + espacios(55);
+    QString l5 = QStringLiteral("C l a v e  ") + Espacios(d) + QStringLiteral(" N  o  m  b  r  e ") + Espacios(55);
     if (niveles >= 3)
         l5 += QStringLiteral(" Unidad Vta    ") + QStringLiteral(" Fecha De Alta ") + QStringLiteral(" Codigo proveedor   ") +
               QStringLiteral("         NOMBRE PROVEEDOR");
@@ -231,7 +219,7 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
     impresora.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     impresora.EncabezadoEstandar();
     impresora.ConfiguraPagina(-1, -1, 2);
-    impresora.Titulo(QStringLiteral("CATALOGO DE PRODUCTOS al ") + ImpresionCatalogo::FechaTitulo(hoy) + espacios(8) +
+    impresora.Titulo(QStringLiteral("CATALOGO DE PRODUCTOS al ") + ImpresionCatalogo::FechaTitulo(hoy) + Espacios(8) +
                      hora.toString(QStringLiteral("HH:mm:ss")),
                      2);
     impresora.AgregaEncabezado(d10 + l1);
@@ -266,7 +254,7 @@ ImpresionProductos::Resultado ImpresionProductos::Imprime(const OpcionesCatalogo
         do {
             const QDateTime alta = MenuModulo::NzFecha(rs.value(QStringLiteral("PRD_FechaAlta")));
             impresora.ImprimeUsingValores(
-                m1, {PrintValue(texto("PRD_Codigo") + espacios(13 + d - k) + texto("PRD_Descripcion")),
+                m1, {PrintValue(texto("PRD_Codigo") + Espacios(13 + d - k) + texto("PRD_Descripcion")),
                      PrintValue(o.todos ? texto("PRD_UnidadVenta") : texto("UNI_Descripcion")),
                      PrintValue(alta.isValid() ? ImpresionCatalogo::FechaTitulo(alta.date()) : QString()),
                      PrintValue(texto("PRD_CodigoProveedor")), PrintValue(texto("PRO_Nombre"))});

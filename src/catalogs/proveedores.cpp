@@ -1,5 +1,6 @@
 // The supplier window's logic: load, field checks, the record routine, the toolbar.
 #include "catalogs/proveedores.h"
+#include "catalogs/proveedores_columnas.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/contabilidad/contabilidad_nombres.h"
@@ -21,45 +22,6 @@ namespace {
 using namespace cajaProveedor;
 
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
-
-// The text columns of GEN_Proveedor: the box that shows each and the column's size.
-struct Texto {
-    const char* columna;
-    int caja;
-    int largo;
-};
-const Texto kTextos[] = {
-    {"PRO_Nombre", Nombre, 100},
-    {"PRO_Domicilio", Calle, 50},
-    {"PRO_NumExterior", NumExterior, 10},
-    {"PRO_NumInterior", NumInterior, 10},
-    {"PRO_Colonia", Colonia, 30},
-    {"PRO_Ciudad", Ciudad, 30},
-    {"PRO_Municipio", Municipio, 20},
-    {"PRO_Pais", Pais, 20},
-    {"PRO_CodigoPostal", CodigoPostal, 10},
-    {"PRO_Telefono", Telefono, 70},
-    {"PRO_Fax", Fax, 70},
-    {"PRO_Correo", Correo, 50},
-    {"PRO_WEB", Web, 50},
-    {"PRO_RFC", RFC, 15},
-    {"PRO_CURP", CURP, 18},
-    {"PRO_ContactoNombre", ContactoNombre, 60},
-    {"PRO_ContactoDomicilio", ContactoDomicilio, 50},
-    {"PRO_ContactoColonia", ContactoColonia, 30},
-    {"PRO_ContactoCiudad", ContactoCiudad, 30},
-    {"PRO_ContactoMunicipio", ContactoMunicipio, 20},
-    {"PRO_ContactoEstado", ContactoEstado, 30},
-    {"PRO_ContactoPais", ContactoPais, 20},
-    {"PRO_ContactoCodigoP", ContactoCodigoP, 10},
-    {"PRO_ContactoTel", ContactoTel, 70},
-    {"PRO_ContactoFax", ContactoFax, 70},
-    {"PRO_ContactoCorreo", ContactoCorreo, 50},
-    {"PRO_ContactoRFC", ContactoRFC, 15},
-    {"PRO_ClabeBancaria", Clabe, 50},
-    {"PRO_Banco", Banco, 50},
-    {"PRO_Sucursal", Sucursal, 50},
-};
 
 // The terms of RtxtBox2: credit days, delivery time, then the six discounts in the order of
 // their boxes 2, 3, 6, 4, 5, 7.
@@ -84,22 +46,11 @@ QString numeroTexto(const QVariant& valor)
     return MenuModulo::NzDecimal(valor).toString();
 }
 
-qint32 valor(const QString& texto) { return MenuModulo::ValLargo(texto); }
-
-// A failure outside the record routine (lists, lookups) is reported by the common handler;
-// the window goes on.
-void maneja(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
 } // namespace
 
 int Proveedores::NumeroClave() const
 {
-    return valor(pantalla.caja.at(Clave));
+    return MenuModulo::ValLargo(pantalla.caja.at(Clave));
 }
 
 QString Proveedores::Cuenta() const
@@ -130,7 +81,7 @@ bool Proveedores::Abre()
         rs = gCnn.execute(QStringLiteral("SELECT TIM_Clave, TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave <> 0 ORDER BY TIM_Clave"));
         for (; !rs.eof(); rs.moveNext()) monedas << MonedaLista{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
     } catch (const std::exception& e) {
-        maneja(e);
+        GLOBALES::ManejaErrorADO(e);
     }
     conEnlace = Parametros.EMP_EnlaceContable;
     if (conEnlace) {
@@ -201,7 +152,7 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
             if (texto.isEmpty()) return requerido("El campo fax es dato requerido. Favor de verificar su captura...");
             return true;
         case NumExterior:
-            if (valor(texto) <= 0 && texto.toUpper() != QLatin1String("S/N"))
+            if (MenuModulo::ValLargo(texto) <= 0 && texto.toUpper() != QLatin1String("S/N"))
                 return requerido("El campo número exterior es dato requerido. Favor de verificar su captura...");
             return true;
         case RFC: {
@@ -213,9 +164,9 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
             return false;
         }
         case Moneda: {
-            if (valor(texto) == 0) return requerido("El Tipo de Moneda es dato requerido. Favor de verificar su captura...");
+            if (MenuModulo::ValLargo(texto) == 0) return requerido("El Tipo de Moneda es dato requerido. Favor de verificar su captura...");
             db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
-                                            {valor(texto)});
+                                            {MenuModulo::ValLargo(texto)});
             if (rs.eof()) {
                 MsgBox(QStringLiteral("NO Existe el Tipo de Moneda"), vbCritical, QStringLiteral("ERROR"));
                 pantalla.foco = i;
@@ -226,7 +177,7 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
         }
         case Retencion: {
             db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TII_Descripcion FROM GEN_TipoImpuesto WHERE TII_Clave = ?"),
-                                            {valor(texto)});
+                                            {MenuModulo::ValLargo(texto)});
             if (rs.eof()) {
                 MsgBox(QStringLiteral("NO Existe el Tipo de Impuesto"), vbCritical, QStringLiteral("ERROR"));
                 pantalla.foco = i;
@@ -239,7 +190,7 @@ bool Proveedores::ValidaCaja(int i, int ultimaTecla)
             return true;
         }
     } catch (const std::exception& e) {
-        maneja(e);
+        GLOBALES::ManejaErrorADO(e);
         return true;
     }
 }
@@ -288,7 +239,7 @@ void Proveedores::CambiaSegmento(int n)
     if (n < 0 || n >= s.size()) return;
     for (int i = n + 1; i < s.size(); ++i) s[i].clear();
     const int ancho = n < gNivelesCuenta.size() ? gNivelesCuenta.at(n) : 0;
-    if (valor(s.at(n)) > 0 && s.at(n).trimmed().size() < ancho) s[n] = GLOBALES::RellenaCeros(s.at(n).trimmed(), ancho);
+    if (MenuModulo::ValLargo(s.at(n)) > 0 && s.at(n).trimmed().size() < ancho) s[n] = GLOBALES::RellenaCeros(s.at(n).trimmed(), ancho);
     if (s.at(0).trimmed().isEmpty()) {
         pantalla.lblCuenta.clear();
         return;
@@ -345,10 +296,10 @@ void Proveedores::MuestraProveedor(const db::Recordset& rs)
     origen = MenuModulo::NzLargo(campo("PRO_TipoProveedor"));
     pantalla.origen = origen >= 1 && origen <= 3 ? origen : 0;
     pantalla.caja[Clave] = texto("PRO_Clave");
-    for (const Texto& t : kTextos) pantalla.caja[t.caja] = texto(t.columna);
+    for (const TextoColumna& t : kTextos) pantalla.caja[t.caja] = texto(t.columna);
     pantalla.caja[Moneda] = texto("PRO_TipoMoneda");
     db::Recordset moneda = gCnn.execute(QStringLiteral("SELECT TIM_Descripcion FROM GEN_TipoMoneda WHERE TIM_Clave = ?"),
-                                        {valor(pantalla.caja.at(Moneda))});
+                                        {MenuModulo::ValLargo(pantalla.caja.at(Moneda))});
     pantalla.label2 = moneda.eof() ? QStringLiteral("NO EXISTE") : MenuModulo::NzTexto(moneda.value(0));
     const QDateTime alta = MenuModulo::NzFecha(campo("PRO_FechaAlta"));
     pantalla.caja[FechaAlta] = alta.isValid() ? alta.date().toString(kFormatoFecha) : QString();
@@ -398,7 +349,7 @@ void Proveedores::LimpiaPantalla()
 // the catalog's first: a supplier stored without one never leaves its "0" for the next to inherit.
 void Proveedores::proponeMoneda()
 {
-    const qint32 actual = valor(pantalla.caja.at(Moneda));
+    const qint32 actual = MenuModulo::ValLargo(pantalla.caja.at(Moneda));
     for (const MonedaLista& m : monedas)
         if (m.clave == actual) return;
     if (monedas.isEmpty()) return;

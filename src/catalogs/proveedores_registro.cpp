@@ -1,6 +1,7 @@
 // The supplier record routine (EjecutaProveedor) and the toolbar's steps: find, new key,
 // save, delete, the moves, the count, the Guardar checks and the save question.
 #include "catalogs/proveedores.h"
+#include "catalogs/proveedores_columnas.h"
 
 #include "core/db/dberror.h"
 #include "core/globales.h"
@@ -20,32 +21,6 @@ namespace {
 using namespace cajaProveedor;
 
 const QString kConsulta = QStringLiteral("SELECT * FROM GEN_Proveedor WHERE ");
-
-struct Texto {
-    const char* columna;
-    int caja;
-    int largo;
-};
-// The texts a save writes, each from its box, cut to its column.
-const Texto kTextos[] = {
-    {"PRO_Nombre", Nombre, 100},         {"PRO_Domicilio", Calle, 50},
-    {"PRO_NumExterior", NumExterior, 10}, {"PRO_NumInterior", NumInterior, 10},
-    {"PRO_Colonia", Colonia, 30},         {"PRO_Ciudad", Ciudad, 30},
-    {"PRO_Municipio", Municipio, 20},     {"PRO_Pais", Pais, 20},
-    {"PRO_CodigoPostal", CodigoPostal, 10}, {"PRO_Telefono", Telefono, 70},
-    {"PRO_Fax", Fax, 70},                 {"PRO_Correo", Correo, 50},
-    {"PRO_WEB", Web, 50},                 {"PRO_RFC", RFC, 15},
-    {"PRO_CURP", CURP, 18},               {"PRO_ContactoNombre", ContactoNombre, 60},
-    {"PRO_ContactoDomicilio", ContactoDomicilio, 50}, {"PRO_ContactoColonia", ContactoColonia, 30},
-    {"PRO_ContactoCiudad", ContactoCiudad, 30},       {"PRO_ContactoMunicipio", ContactoMunicipio, 20},
-    {"PRO_ContactoEstado", ContactoEstado, 30},       {"PRO_ContactoPais", ContactoPais, 20},
-    {"PRO_ContactoCodigoP", ContactoCodigoP, 10},     {"PRO_ContactoTel", ContactoTel, 70},
-    {"PRO_ContactoFax", ContactoFax, 70},             {"PRO_ContactoCorreo", ContactoCorreo, 50},
-    {"PRO_ContactoRFC", ContactoRFC, 15},             {"PRO_ClabeBancaria", Clabe, 50},
-    {"PRO_Banco", Banco, 50},             {"PRO_Sucursal", Sucursal, 50},
-};
-
-qint32 valor(const QString& texto) { return MenuModulo::ValLargo(texto); }
 
 // A text column's value: an empty box is an empty text, never Null.
 QVariant texto(const QString& caja, int largo)
@@ -183,22 +158,22 @@ void Proveedores::guarda(int& accionBitacora)
     QList<std::pair<QString, QVariant>> columnas = {
         {QStringLiteral("PRO_TipoProveedor"), origen},
         {QStringLiteral("PRO_Estado"), texto(nombreEstado(), 30)},
-        {QStringLiteral("PRO_EntidadFed"), valor(pantalla.label3)},
+        {QStringLiteral("PRO_EntidadFed"), MenuModulo::ValLargo(pantalla.label3)},
         {QStringLiteral("PRO_Tipo"), pantalla.tipo},
         {QStringLiteral("PRO_Grupo"), pantalla.grupo},
-        {QStringLiteral("PRO_DiasCredito"), valor(pantalla.caja2.at(0))},
-        {QStringLiteral("PRO_TiempoEntrega"), valor(pantalla.caja2.at(1))},
+        {QStringLiteral("PRO_DiasCredito"), MenuModulo::ValLargo(pantalla.caja2.at(0))},
+        {QStringLiteral("PRO_TiempoEntrega"), MenuModulo::ValLargo(pantalla.caja2.at(1))},
         {QStringLiteral("PRO_FechaAlta"), alta.isValid() ? QVariant(QDateTime(alta, QTime(0, 0))) : QVariant()},
-        {QStringLiteral("PRO_TipoMoneda"), valor(pantalla.caja.at(Moneda))},
+        {QStringLiteral("PRO_TipoMoneda"), MenuModulo::ValLargo(pantalla.caja.at(Moneda))},
         {QStringLiteral("PRO_TipoPago"), pantalla.credito ? -1 : 0},
         {QStringLiteral("PRO_CuentaContab"), texto(Cuenta(), 50)},
-        {QStringLiteral("PRO_Retencion"), valor(pantalla.caja.at(Retencion))},
+        {QStringLiteral("PRO_Retencion"), MenuModulo::ValLargo(pantalla.caja.at(Retencion))},
     };
     const int descuentos[] = {2, 3, 6, 4, 5, 7};
     for (int i = 0; i < 6; ++i)
         columnas.append({QStringLiteral("PRO_Descuento%1").arg(i + 1),
                          QVariant::fromValue(MenuModulo::NzDecimal(pantalla.caja2.at(descuentos[i])))});
-    for (const Texto& t : kTextos)
+    for (const TextoColumna& t : kTextos)
         columnas.append({QString::fromLatin1(t.columna), texto(pantalla.caja.at(t.caja), t.largo)});
 
     int clave = NumeroClave();
@@ -312,7 +287,7 @@ void Proveedores::Guardar()
     if (NumeroClave() == 0) return (void)refusa(requerido("La clave"), Clave, false);
     if (vacio(Nombre)) return (void)refusa(requerido("El nombre"), Nombre, false);
     if (vacio(Calle)) return (void)refusa(requerido("El campo calle"), Calle, true);
-    if (exterior.toUpper() != QLatin1String("S/N") && valor(exterior) < 1)
+    if (exterior.toUpper() != QLatin1String("S/N") && MenuModulo::ValLargo(exterior) < 1)
         return (void)refusa(requerido("El campo numero exterior"), NumExterior, true);
     if (vacio(Telefono)) return (void)refusa(requerido("El teléfono"), Telefono, true);
     if (vacio(Fax)) return (void)refusa(requerido("El campo fax"), Fax, true);

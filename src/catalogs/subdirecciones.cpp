@@ -1,4 +1,5 @@
 #include "catalogs/subdirecciones.h"
+#include "catalogs/direcciones.h"
 
 #include "core/db/dberror.h"
 #include "core/globales.h"
@@ -10,15 +11,6 @@
 namespace talvero {
 
 namespace {
-
-qint64 numero(const QString& texto) { return qint64(rGenerales::Val(texto.trimmed())); }
-
-void maneja(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
 
 const QString kSinDireccion = QStringLiteral("Aviso: No existe la dirección especificada, favor de verificar");
 
@@ -69,7 +61,7 @@ void Subdirecciones::VaciaClaveDire()
 
 void Subdirecciones::SaleDeClaveDire()
 {
-    if (numero(pantalla.claveDire) < 1) {
+    if (ClaveTecleada(pantalla.claveDire) < 1) {
         pantalla.nombreDire.clear();
         return;
     }
@@ -77,7 +69,7 @@ void Subdirecciones::SaleDeClaveDire()
     try {
         db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DYD_NombreDD FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND "
                                                        "DYD_ClaveDepa = 0"),
-                                        {numero(pantalla.claveDire)});
+                                        {ClaveTecleada(pantalla.claveDire)});
         if (rs.eof()) {
             direccionEncontrada = false;
             MsgBox(kSinDireccion, vbInformation, kTitulo);
@@ -85,10 +77,10 @@ void Subdirecciones::SaleDeClaveDire()
         }
         direccionEncontrada = true;
         pantalla.nombreDire = MenuModulo::NzTexto(rs.value(0));
-        pantalla.filtroSubDire = QStringLiteral("SDD_ClaveDire = %1").arg(numero(pantalla.claveDire));
-        if (numero(pantalla.claveSubDire) > 0) SaleDeClaveSubDire();
+        pantalla.filtroSubDire = QStringLiteral("SDD_ClaveDire = %1").arg(ClaveTecleada(pantalla.claveDire));
+        if (ClaveTecleada(pantalla.claveSubDire) > 0) SaleDeClaveSubDire();
     } catch (const std::exception& e) {
-        maneja(e);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -100,14 +92,14 @@ void Subdirecciones::VaciaClaveSubDire()
 
 void Subdirecciones::SaleDeClaveSubDire()
 {
-    if (numero(pantalla.claveSubDire) < 1) {
+    if (ClaveTecleada(pantalla.claveSubDire) < 1) {
         VaciaClaveSubDire();
         return;
     }
     try {
         db::Recordset rs = gCnn.execute(QStringLiteral("SELECT SDD_NombreSD, SDD_TitularSD FROM GEN_SubDirecDepa WHERE "
                                                        "SDD_ClaveDire = ? AND SDD_ClaveSubDire = ?"),
-                                        {numero(pantalla.claveDire), numero(pantalla.claveSubDire)});
+                                        {ClaveTecleada(pantalla.claveDire), ClaveTecleada(pantalla.claveSubDire)});
         if (rs.eof()) {
             pantalla.mensajeAlta = true;
             pantalla.nombreSub.clear();
@@ -120,7 +112,7 @@ void Subdirecciones::SaleDeClaveSubDire()
         pantalla.nombreSub = MenuModulo::NzTexto(rs.value(0));
         pantalla.titular = MenuModulo::NzTexto(rs.value(1));
     } catch (const std::exception& e) {
-        maneja(e);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -143,8 +135,8 @@ bool Subdirecciones::GuardaSubdireccion()
         MsgBox(kSinDireccion, vbInformation, kTitulo);
         return false;
     }
-    const QVariantList valores{pantalla.nombreSub.left(40), pantalla.titular.left(60), numero(pantalla.claveDire),
-                               numero(pantalla.claveSubDire)};
+    const QVariantList valores{pantalla.nombreSub.left(40), pantalla.titular.left(60), ClaveTecleada(pantalla.claveDire),
+                               ClaveTecleada(pantalla.claveSubDire)};
     try {
         if (pantalla.mensajeAlta) {
             gCnn.BeginTrans();
@@ -187,7 +179,7 @@ void Subdirecciones::Borrar()
         try {
             gCnn.BeginTrans();
             gCnn.execute(QStringLiteral("DELETE FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ? AND SDD_ClaveSubDire = ?"),
-                         {numero(pantalla.claveDire), numero(pantalla.claveSubDire)});
+                         {ClaveTecleada(pantalla.claveDire), ClaveTecleada(pantalla.claveSubDire)});
             gCnn.CommitTrans();
             BorrarCajas(true);
         } catch (const std::exception& e) {

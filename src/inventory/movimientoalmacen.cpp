@@ -188,7 +188,7 @@ void MovimientoAlmacen::Activa()
         }
         Documento.UltimoDocumento(filtro, variante.fecha, QStringLiteral("FOR_Clave"), valores);
     } catch (const std::exception& e) {
-        rqa::ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
     ventana.Ocupado(false);
 }
@@ -400,7 +400,7 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
             return;
         }
     } catch (const std::exception& e) {
-        rqa::ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         cancelar = true;
     }
 }
@@ -516,7 +516,7 @@ void MovimientoAlmacen::txtFolREQUISICION_Validar(bool& cancelar)
         AsignaCuerpo();
         enEdicion();
     } catch (const std::exception& e) {
-        rqa::ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         cancelar = true;
     }
 }

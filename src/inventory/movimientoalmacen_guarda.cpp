@@ -213,7 +213,7 @@ bool MovimientoAlmacen::btnGUARDARClick()
         Q_UNUSED(e);
         guardado = false;
     } catch (const std::exception& e) {
-        rqa::ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         guardado = false;
     }
     ventana.Ocupado(false);
@@ -365,7 +365,7 @@ void MovimientoAlmacen::btnPROCESAR_Click()
                    : QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
                                     "No se llevó a cabo la inserción, favor de verificar"),
                vbInformation, variante.titulo);
-        rqa::ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         return;
     }
     ventana.Ocupado(false);

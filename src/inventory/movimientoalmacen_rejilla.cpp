@@ -236,7 +236,7 @@ void MovimientoAlmacen::ValidaCelda(int renglon, int columna, bool& cancelar)
         else if (columna == col.ColCosto)
             cancelar = !cifra(texto).has_value(); // a cost of 0 is refused only when left towards the right
     } catch (const std::exception& e) {
-        rqa::ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         cancelar = true;
     }
     if (cancelar)

@@ -25,20 +25,13 @@ using namespace rqa;
 
 namespace rqa {
 
-void ReportaError(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
 void FallaTransaccion(VentanaDocumentoLogica& ventana, const std::exception& e)
 {
     ventana.Ocupado(false);
     MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\n"
                           "No se llevó a cabo la inserción, favor de verificar"),
            vbCritical, QStringLiteral("ERROR"));
-    ReportaError(e);
+    GLOBALES::ManejaErrorADO(e);
 }
 
 bool ConfirmaBaja(VentanaDocumentoLogica& ventana, const QString& titulo)
@@ -100,7 +93,7 @@ void SinEventos(VentanaDocumentoLogica& ventana, bool& omitir, const std::functi
     try {
         paso();
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
     omitir = antes;
     ventana.Ocupado(false);

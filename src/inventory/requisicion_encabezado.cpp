@@ -197,7 +197,7 @@ void Requisicion::stxtCES_Validar(int i, bool& cancelar)
             cancelar = true;
         }
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         cancelar = true;
     }
 }
@@ -363,7 +363,7 @@ void Requisicion::txtClaveDepa_Validar(bool& cancelar, int ultimaTecla)
         Documento.Campo(QStringLiteral("DYD_ClaveDepa")).ValorActual = departamento;
         CambioEnEncabezado();
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         cancelar = true;
     }
 }

@@ -225,7 +225,7 @@ bool Requisicion::btnGUARDARClick()
                        vbInformation, kTitulo);
         }
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         guardada = false;
     }
     ventana.Ocupado(false);
@@ -245,7 +245,7 @@ void Requisicion::listaPresupuestoNueva()
     try {
         ValidaPresupuesto();
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 

@@ -1,10 +1,11 @@
 // Small helpers the stock documents' logic files share (requisitions, other movements and
 // returns): reading typed numbers and dates, the formats the windows show, the company-name
-// tests, the error report of a handler, the date rule of the date box, the toolbar of a stored
+// tests, the date rule of the date box, the toolbar of a stored
 // document and the totals of the activity log.
 #pragma once
 
 #include "core/servicios/decimal.h"
+#include "core/servicios/globales_errores.h"
 
 #include <QDate>
 #include <QString>
@@ -21,9 +22,6 @@ struct EstadoBarra;
 } // namespace talvero
 
 namespace talvero::rqa {
-
-// A failure met by a handler of the window, reported by the program's error handler.
-void ReportaError(const std::exception& e);
 
 // A failed save, processing or cancellation transaction: the busy pointer off, its message
 // ("ERROR") and the error handler's report.

@@ -52,7 +52,7 @@ bool Requisicion::CuentaMayorSeValida()
             .eof();
     } catch (const std::exception& e) {
         // An exemption that cannot be read is no exemption: the account is validated.
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         return true;
     }
 }
@@ -117,7 +117,7 @@ int Requisicion::ValidaPresupuesto()
             }
         }
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
     gConexionContablePermanente = permanente;
     ModContabilidad::CierraConexionContable();

@@ -176,7 +176,7 @@ void Requisicion::AntesDeEditar(int renglon, int columna, bool& cancelar)
             FG.Select(renglon, col.ColCuenta1);
         }
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         cancelar = true;
     }
 }
@@ -198,7 +198,7 @@ void Requisicion::ValidaCelda(int renglon, int columna, bool& cancelar)
         else if (col.esCuenta(columna) || col.esCCosto(columna))
             cancelar = !revisaSegmento(renglon, columna, texto);
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         cancelar = true;
     }
     rehusada_ = cancelar;
@@ -367,7 +367,7 @@ void Requisicion::DespuesDeEditar(int renglon, int columna)
         FG.setCellBackColor(renglon, columna, kCeldaCambiada);
         CalculaTotales();
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -733,7 +733,7 @@ bool Requisicion::RevisaExistencias()
         }
         CalculaTotales();
     } catch (const std::exception& e) {
-        ReportaError(e);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
     return true;

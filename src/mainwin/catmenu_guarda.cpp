@@ -25,11 +25,6 @@ constexpr int kLargoNombreInterno = 50;
 constexpr int kLargoToolTip = 100;
 constexpr int kLargoExtension = 10;
 
-db::Recordset consulta(const QString& sql, const QVariantList& valores = {})
-{
-    return gCnn.execute(sql, valores);
-}
-
 // A stored colour (a signed 32-bit value; system colours are negative), or the default.
 quint32 colorGuardado(const QVariant& valor, quint32 defecto)
 {
@@ -68,7 +63,7 @@ bool CatMenu::Abre()
     Cargando = true;
     HayCambios = false;
     const bool hayFilas =
-        !consulta(QStringLiteral("SELECT menu_id FROM ") + kTabla + QStringLiteral(" LIMIT 1")).eof();
+        !gCnn.execute(QStringLiteral("SELECT menu_id FROM ") + kTabla + QStringLiteral(" LIMIT 1")).eof();
     if (hayFilas) {
         CarpetaImagenes = MenuModulo::CarpetaTemporal(kSubcarpetaImagenes);
         MenuModulo::CreaCarpetaTemporal(kSubcarpetaImagenes);
@@ -94,7 +89,7 @@ void CatMenu::CargaRegistrosOpciones()
 {
     RegistrosOpciones.clear();
     cargadas_.clear();
-    db::Recordset rs = consulta(
+    db::Recordset rs = gCnn.execute(
         QStringLiteral(
             "SELECT "
             "menu_id,menu_imagen,menu_extensionimagen,menu_descripcion,menu_NombreInterno,menu_tooltip,"
@@ -142,7 +137,7 @@ void CatMenu::CargaRegistrosOpciones()
 void CatMenu::CargaOpcionesGenerales()
 {
     OpcionesGeneralesMenu o;
-    const db::Recordset rs = consulta(QStringLiteral(
+    const db::Recordset rs = gCnn.execute(QStringLiteral(
         "SELECT opcionesMenu_ColorFondo,opcionesMenu_ColorLetras,opcionesMenu_ColorResalte,"
         "opcionesMenu_ColorSombra,opcionesMenu_FontName,opcionesMenu_xmlautomatico,opcionesMenu_FontStyle,"
         "opcionesMenu_AnchoBarraInicio,opcionesMenu_AltoBarraInicio FROM AU_OpcionesGenerales"));
@@ -173,7 +168,7 @@ void CatMenu::ConstruyeArbol()
     raices_.clear();
     seleccionado.clear();
     db::Recordset rs =
-        consulta(QStringLiteral(
+        gCnn.execute(QStringLiteral(
                      "SELECT Menu_ID,Menu_Posicion,Menu_Nombre,Menu_Padre,Menu_Nivel,Menu_BeginGroup FROM ") +
                  kTabla + QStringLiteral(" ORDER BY Menu_Nivel, Menu_Posicion, Menu_ID"));
     QSet<qint64> conHijos;
@@ -252,7 +247,7 @@ void CatMenu::GrabaOpcionesGenerales()
     int version = 1;
     if (maestra) {
         const db::Recordset rs =
-            consulta(QStringLiteral("SELECT opcionesmenu_version FROM AU_OpcionesGenerales"));
+            gCnn.execute(QStringLiteral("SELECT opcionesmenu_version FROM AU_OpcionesGenerales"));
         if (!rs.eof()) {
             const qint64 actual = rs.value(0).isNull() ? 0 : NzLargo(rs.value(0), 0);
             const qint64 guardada = actual >= -32768 && actual <= 32767 ? actual : 0;
@@ -274,13 +269,13 @@ void CatMenu::GrabaOpcionesGenerales()
         columnas.prepend(QStringLiteral("opcionesmenu_version"));
         valores.prepend(version);
     }
-    if (consulta(QStringLiteral("SELECT * FROM AU_OpcionesGenerales")).eof()) {
-        consulta(QStringLiteral("INSERT INTO AU_OpcionesGenerales(") + columnas.join(u',') +
+    if (gCnn.execute(QStringLiteral("SELECT * FROM AU_OpcionesGenerales")).eof()) {
+        gCnn.execute(QStringLiteral("INSERT INTO AU_OpcionesGenerales(") + columnas.join(u',') +
                      QStringLiteral(") VALUES(") +
                      QStringList(columnas.size(), QStringLiteral("?")).join(u',') + u')',
                  valores);
     } else {
-        consulta(QStringLiteral("UPDATE AU_OpcionesGenerales SET ") + columnas.join(QStringLiteral(" = ?,")) +
+        gCnn.execute(QStringLiteral("UPDATE AU_OpcionesGenerales SET ") + columnas.join(QStringLiteral(" = ?,")) +
                      QStringLiteral(" = ?"),
                  valores);
     }
@@ -310,7 +305,7 @@ void CatMenu::GrabaArbol(Escritura& e)
         const QString nombre = Administracion::Texto(Nodo(l.clave)->texto.left(kLargoNombre));
         FilaCargada f = cargadas_.value(id);
         if (!e.enTabla.contains(id)) {
-            consulta(
+            gCnn.execute(
                 QStringLiteral(
                     "INSERT INTO AU_OpcionesMenu(Menu_ID,Menu_Posicion,Menu_Nombre,Menu_Padre,Menu_Nivel,"
                     "Menu_extensionimagen,Menu_Descripcion,Menu_NombreInterno,Menu_ToolTip,Menu_ControlType,"
@@ -320,7 +315,7 @@ void CatMenu::GrabaArbol(Escritura& e)
             e.enTabla.insert(id);
             f = FilaCargada();
         } else if (!cargadas_.contains(id) || f.nombre != nombre || f.posicion != l.posicion) {
-            consulta(QStringLiteral(
+            gCnn.execute(QStringLiteral(
                          "UPDATE AU_OpcionesMenu SET menu_nombre = ?, Menu_posicion = ? WHERE menu_id = ?"),
                      {nombre, l.posicion, id});
         }
@@ -336,8 +331,8 @@ void CatMenu::BorraOpcionesEliminadas(Escritura& e)
         const qint64 id = it.key();
         if (Nodo(ClaveDeId(id)) || !e.enTabla.contains(id)) continue;
         if (sesion == Sesion::Restringida && id > 0) continue; // the menu bars are not this session's
-        consulta(QStringLiteral("DELETE FROM AU_DerechosUsuario WHERE menu_id = ?"), {id});
-        consulta(QStringLiteral("DELETE FROM AU_OpcionesMenu WHERE menu_id = ?"), {id});
+        gCnn.execute(QStringLiteral("DELETE FROM AU_DerechosUsuario WHERE menu_id = ?"), {id});
+        gCnn.execute(QStringLiteral("DELETE FROM AU_OpcionesMenu WHERE menu_id = ?"), {id});
         e.borradas.insert(id);
     }
 }
@@ -374,7 +369,7 @@ void CatMenu::GrabaDetalleOpciones(Escritura& e)
         f.tomaDetalle(r);
         const bool igual = antes.conDetalle && antes.mismoDetalle(f);
         if (!igual)
-            consulta(QStringLiteral(
+            gCnn.execute(QStringLiteral(
                          "UPDATE AU_OpcionesMenu SET Menu_Descripcion = ?, Menu_NombreInterno = ?, "
                          "Menu_ToolTip = ?, "
                          "Menu_Controltype = ?, Menu_style = ?, Menu_CaptionPos = ?, Menu_Alignment = ?, "
@@ -392,7 +387,7 @@ void CatMenu::GrabaDetalleOpciones(Escritura& e)
 void CatMenu::GrabaImagen(qint64 id, const QString& ruta)
 {
     if (ruta.isEmpty()) {
-        consulta(
+        gCnn.execute(
             QStringLiteral(
                 "UPDATE AU_OpcionesMenu SET menu_imagen = NULL, Menu_extensionimagen = '' WHERE menu_id = ?"),
             {id});
@@ -401,7 +396,7 @@ void CatMenu::GrabaImagen(qint64 id, const QString& ruta)
     // A file that cannot be read leaves the row with the image it had.
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly)) return;
-    consulta(QStringLiteral(
+    gCnn.execute(QStringLiteral(
                  "UPDATE AU_OpcionesMenu SET menu_imagen = ?, Menu_extensionimagen = ? WHERE menu_id = ?"),
              {archivo.readAll(), extensionDe(ruta), id});
 }
@@ -414,7 +409,7 @@ bool CatMenu::Grabar()
         [&] {
             e = Escritura();
             if (sesion != Sesion::Restringida) GrabaOpcionesGenerales();
-            db::Recordset rs = consulta(QStringLiteral("SELECT menu_id FROM AU_OpcionesMenu"));
+            db::Recordset rs = gCnn.execute(QStringLiteral("SELECT menu_id FROM AU_OpcionesMenu"));
             for (; !rs.eof(); rs.moveNext())
                 e.enTabla.insert(rs.value(0).toLongLong());
             // A new row whose number another workstation took since this editor read the table.

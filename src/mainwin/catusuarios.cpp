@@ -19,14 +19,9 @@ using MenuModulo::NzTexto;
 
 namespace {
 
-db::Recordset consulta(const QString& sql, const QVariantList& valores = {})
-{
-    return gCnn.execute(sql, valores);
-}
-
 db::Recordset filaUsuario(qint32 numero)
 {
-    return consulta(QStringLiteral("SELECT * FROM AU_Usuario WHERE usuario_id = ?"), {numero});
+    return gCnn.execute(QStringLiteral("SELECT * FROM AU_Usuario WHERE usuario_id = ?"), {numero});
 }
 
 QString textoBitacora(qint32 numero, const QString& nombre)
@@ -53,7 +48,7 @@ QString CatUsuarios::CodigoDeEntrada(const QString& entrada)
 void CatUsuarios::Abre()
 {
     almacenes = {QStringLiteral("0 Todos")};
-    db::Recordset rs = consulta(QStringLiteral(
+    db::Recordset rs = gCnn.execute(QStringLiteral(
         "SELECT ALM_CLAVE,ALM_NOMBRE FROM INV_Almacen WHERE ALM_Activo = 1 ORDER BY ALM_Clave"));
     for (; !rs.eof(); rs.moveNext())
         almacenes << QString::number(NzEntero(rs.value(0), 0)) + u' ' + NzTexto(rs.value(1));
@@ -142,7 +137,7 @@ void CatUsuarios::PreparaNuevoUsuario()
 
 qint32 CatUsuarios::SiguienteNumeroUsuario()
 {
-    db::Recordset rs = consulta(QStringLiteral("SELECT MAX(usuario_id) as MaxClave FROM AU_Usuario"));
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MAX(usuario_id) as MaxClave FROM AU_Usuario"));
     if (rs.eof() || rs.value(0).isNull()) return 1;
     return NzLargo(rs.value(0)) + 1;
 }
@@ -178,14 +173,14 @@ void CatUsuarios::CargaUsuario()
 
 void CatUsuarios::Navega(const QString& sql, const QVariantList& valores)
 {
-    const db::Recordset rs = consulta(sql, valores);
+    const db::Recordset rs = gCnn.execute(sql, valores);
     if (!rs.eof()) MuestraUsuario(rs);
     VerificaTablaVacia();
 }
 
 void CatUsuarios::VerificaTablaVacia()
 {
-    if (consulta(QStringLiteral("SELECT usuario_id FROM AU_Usuario LIMIT 1")).eof()) {
+    if (gCnn.execute(QStringLiteral("SELECT usuario_id FROM AU_Usuario LIMIT 1")).eof()) {
         pantalla.panelEstado = kSinUsuarios;
         actual = SiguienteNumeroUsuario();
         PreparaNuevoUsuario();
@@ -273,12 +268,12 @@ QString CatUsuarios::CentrosMarcados() const
 
 void CatUsuarios::CreaGrupoSupervisores()
 {
-    if (consulta(QStringLiteral("SELECT grupo_id FROM AU_GrupoUsuarios WHERE grupo_id = 1")).eof())
-        consulta(QStringLiteral("INSERT INTO AU_GrupoUsuarios(grupo_id,grupo_nombre,grupo_su) VALUES(1,?,?)"),
+    if (gCnn.execute(QStringLiteral("SELECT grupo_id FROM AU_GrupoUsuarios WHERE grupo_id = 1")).eof())
+        gCnn.execute(QStringLiteral("INSERT INTO AU_GrupoUsuarios(grupo_id,grupo_nombre,grupo_su) VALUES(1,?,?)"),
                  {QStringLiteral("Supervisores"),
                   MenuModulo::EncriptaClave(QLatin1String(MenuModulo::kMarcaAdministradores),
                                             QStringLiteral("1"))});
-    consulta(QStringLiteral("UPDATE AU_Usuario SET grupo_id = 1 WHERE usuario_id = 1"));
+    gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET grupo_id = 1 WHERE usuario_id = 1"));
 }
 
 bool CatUsuarios::GuardaUsuario()
@@ -314,7 +309,7 @@ bool CatUsuarios::GuardaUsuario()
     // engine, so accented capitals count too).
     const QString nombre = pantalla.nombre.trimmed();
     if (pendiente.isEmpty()) {
-        db::Recordset rs = consulta(QStringLiteral("SELECT usuario_id, usuario_nombre FROM AU_Usuario"));
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT usuario_id, usuario_nombre FROM AU_Usuario"));
         for (; !rs.eof(); rs.moveNext()) {
             if (NzLargo(rs.value(0)) == numero) continue;
             if (NzTexto(rs.value(1)).compare(nombre, Qt::CaseInsensitive) == 0) {
@@ -347,7 +342,7 @@ bool CatUsuarios::GuardaUsuario()
     const int conta = MenuModulo::ValEntero(pantalla.usuarioConta);
     const bool escrito = Administracion::Transaccion(gCnn, [&] {
         if (nuevo) {
-            consulta(
+            gCnn.execute(
                 QStringLiteral(
                     "INSERT INTO AU_Usuario(usuario_id, usuario_nombre, usuario_password, usuario_vigente, "
                     "Usuario_Almacen, Usuario_CCostos, Usuario_RememberLastCaptured, Usuario_NoUserConta) "
@@ -357,13 +352,13 @@ bool CatUsuarios::GuardaUsuario()
             if (numero == 1) CreaGrupoSupervisores();
             return;
         }
-        consulta(QStringLiteral(
+        gCnn.execute(QStringLiteral(
                      "UPDATE AU_Usuario SET usuario_nombre = ?, usuario_vigente = ?, Usuario_Almacen = ?, "
                      "Usuario_CCostos = ?, Usuario_RememberLastCaptured = ?, Usuario_NoUserConta = ? "
                      "WHERE usuario_id = ?"),
                  {Administracion::Texto(nombre), vigente, almacen, codigos, recordar, conta, numero});
         if (clave != Clave::Conserva)
-            consulta(QStringLiteral("UPDATE AU_Usuario SET usuario_password = ? WHERE usuario_id = ?"),
+            gCnn.execute(QStringLiteral("UPDATE AU_Usuario SET usuario_password = ? WHERE usuario_id = ?"),
                      {guardada, numero});
     });
     if (!escrito) {
@@ -408,8 +403,8 @@ void CatUsuarios::EliminaUsuario()
     }
     const QString nombre = pantalla.nombre;
     const bool borrado = Administracion::Transaccion(gCnn, [&] {
-        consulta(QStringLiteral("DELETE FROM AU_DerechosUsuario WHERE usuario_id = ?"), {numero});
-        consulta(QStringLiteral("DELETE FROM AU_Usuario WHERE usuario_id = ?"), {numero});
+        gCnn.execute(QStringLiteral("DELETE FROM AU_DerechosUsuario WHERE usuario_id = ?"), {numero});
+        gCnn.execute(QStringLiteral("DELETE FROM AU_Usuario WHERE usuario_id = ?"), {numero});
     });
     if (borrado) {
         GLOBALES::RecordTrace(GLOBALES::bitacora::Usuario, GLOBALES::bitacora::Baja,
@@ -424,7 +419,7 @@ void CatUsuarios::EliminaUsuario()
 
 bool CatUsuarios::ImprimeUsuarios(PrinterControl& impresora)
 {
-    db::Recordset rs = consulta(QStringLiteral("SELECT * FROM AU_Usuario"));
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT * FROM AU_Usuario"));
     if (rs.eof()) return false;
     const QString margen(8, u' ');
     const QString regla = margen + QString(132, u'-');

@@ -17,12 +17,6 @@ namespace {
 
 const QString kOrdenMenu = QStringLiteral(" ORDER BY Menu_Nivel, Menu_Posicion, Menu_ID");
 
-QString descripcionDe(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) return d->description();
-    return QString::fromUtf8(e.what());
-}
-
 // The access word of a rights row; an empty or unreadable value denies.
 QString accesoDe(const QVariant& guardado, int menuId, int usuarioId)
 {
@@ -228,7 +222,7 @@ void ConstruyeBarra(BarraMenu& barra, const QString& subcarpeta, int /*usuarioId
                 agregaHerramienta(barra, id, *e, subcarpeta, problemas);
         }
     } catch (const std::exception& e) {
-        problemas.append(descripcionDe(e));
+        problemas.append(db::DescripcionDe(e));
     }
     if (avance) avance->termina();
     barra.RecalculaLayout();

@@ -278,12 +278,6 @@ bool menuVacio()
     return CuentaRegistros(QStringLiteral("AU_OpcionesMenu")) == 0;
 }
 
-QString descripcionDe(const std::exception& e)
-{
-    if (const auto* d = dynamic_cast<const db::DbError*>(&e)) return d->description();
-    return QString::fromUtf8(e.what());
-}
-
 } // namespace
 
 QString RutaMenusXML()
@@ -348,7 +342,7 @@ EstadoMenus VerificaVersionMenus(const QString& subcarpeta, const QString& archi
             ImportaMenusXML(2, subcarpeta, archivo);
         return EstadoMenus::Listo;
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("No se pudo revisar la versión de las opciones de menú:\n") + descripcionDe(e),
+        MsgBox(QStringLiteral("No se pudo revisar la versión de las opciones de menú:\n") + db::DescripcionDe(e),
                vbCritical);
         return EstadoMenus::Listo;
     }
@@ -383,7 +377,7 @@ bool ImportaMenusXML(int modo, const QString& subcarpeta, const QString& archivo
         c.RollbackTrans();
         MsgBox(QStringLiteral(
                    "No se pudieron importar las opciones de menú de %1; el menú queda como estaba.\n%2")
-                   .arg(kArchivoMenus, descripcionDe(e)),
+                   .arg(kArchivoMenus, db::DescripcionDe(e)),
                vbCritical);
         return false;
     }
@@ -416,7 +410,7 @@ ResultadoExportacion ExportaMenusXML(const QString& ruta)
         }
         return ResultadoExportacion::Escrito;
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("No se pudieron exportar las opciones de menú:\n") + descripcionDe(e),
+        MsgBox(QStringLiteral("No se pudieron exportar las opciones de menú:\n") + db::DescripcionDe(e),
                vbCritical);
         return ResultadoExportacion::Error;
     }

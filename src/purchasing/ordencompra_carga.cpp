@@ -67,8 +67,6 @@ std::optional<Decimal> tasaDeProducto(const QString& codigo)
 
 namespace {
 
-const Decimal kMilesima = Decimal::fromRaw(Decimal::unit() / 1000);
-
 QString mensajeRefuso(const char* texto, int estilo, const char* titulo)
 {
     MsgBox(QString::fromUtf8(texto), estilo, QString::fromUtf8(titulo));

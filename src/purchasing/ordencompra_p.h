@@ -20,6 +20,8 @@ inline QString texto(const QString& s, int largo)
     const QString t = s.left(largo);
     return t.isNull() ? QStringLiteral("") : t;
 }
+// Below a thousandth an amount counts as nothing.
+inline const Decimal kMilesima = Decimal::fromRaw(Decimal::unit() / 1000);
 // The company name holds the text (customer rules), without regard to case.
 bool empresaContiene(const char* texto);
 // Dates as the windows show them.

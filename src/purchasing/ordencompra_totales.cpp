@@ -1,6 +1,7 @@
 // The order's arithmetic: line amounts, taxes and totals with the one-cent rule, the cent
 // arrows of the totals, and the activity-log summary of the lines.
 #include "purchasing/ordencompra.h"
+#include "purchasing/ordencompra_p.h"
 
 #include "core/platform/printmask.h"
 #include "core/servicios/globales_comandos.h"
@@ -9,15 +10,12 @@
 
 namespace talvero::OrdenCompra {
 
+using detalle::empresaContiene;
+using detalle::kMilesima;
+
 namespace {
 
 const Decimal kCentavo = Decimal::fromRaw(Decimal::unit() / 100);
-const Decimal kMilesima = Decimal::fromRaw(Decimal::unit() / 1000);
-
-bool empresaContiene(const char* texto)
-{
-    return GLOBALES::NombreEmpresa().contains(QLatin1String(texto), Qt::CaseInsensitive);
-}
 
 } // namespace
 

@@ -3,7 +3,7 @@
 
 #include "core/formato/poncampos.h"
 
-namespace talvero::SolicitudMaterial {
+namespace talvero::FormatoSolicitud {
 
 namespace {
 
@@ -87,4 +87,4 @@ QList<int> CodigosObservaciones()
     return codigos;
 }
 
-} // namespace talvero::SolicitudMaterial
+} // namespace talvero::FormatoSolicitud

@@ -6,7 +6,7 @@
 
 #include "core/formato/formato.h"
 
-namespace talvero::SolicitudMaterial {
+namespace talvero::FormatoSolicitud {
 
 // The data codes of a request layout.
 enum CampoFormato : int {
@@ -68,4 +68,4 @@ const Formato::TablaCampos& TablaFormato();
 // The codes of the observations, 100 characters each: 33, then 37 to 45.
 QList<int> CodigosObservaciones();
 
-} // namespace talvero::SolicitudMaterial
+} // namespace talvero::FormatoSolicitud

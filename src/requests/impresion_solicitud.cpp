@@ -15,7 +15,7 @@
 
 namespace talvero::ImpresionSolicitud {
 
-namespace SM = talvero::SolicitudMaterial;
+namespace SM = talvero::FormatoSolicitud;
 using MenuModulo::NzFecha;
 using MenuModulo::NzLargo;
 using MenuModulo::NzTexto;

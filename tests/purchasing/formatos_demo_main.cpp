@@ -32,7 +32,7 @@ namespace {
 
 Formato::RegistroImpresion solicitud()
 {
-    namespace SM = SolicitudMaterial;
+    namespace SM = FormatoSolicitud;
     Formato::RegistroImpresion r;
     r.valores = {{SM::Consecutivo, 1234},
                  {SM::TipoSolicitud, QStringLiteral("Ordinaria - Comprar")},
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
     else if (que == QLatin1String("ord"))
         Despachador::EjecutaOpcion(QStringLiteral("FORMATO_ORDENCOMPRA"));
     else if (que == QLatin1String("vista-sol"))
-        Formato::ImprimeFormato(SolicitudMaterial::TablaFormato(), QStringLiteral("Solicitud de materiales"),
+        Formato::ImprimeFormato(FormatoSolicitud::TablaFormato(), QStringLiteral("Solicitud de materiales"),
                                 solicitud());
     else
         Formato::ImprimeFormato(OrdenCompra::TablaFormato(), QStringLiteral("Orden de compra"), orden());

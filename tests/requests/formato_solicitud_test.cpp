@@ -14,7 +14,7 @@
 
 using namespace talvero;
 using namespace talvero::Formato;
-namespace SM = talvero::SolicitudMaterial;
+namespace SM = talvero::FormatoSolicitud;
 
 namespace {
 

@@ -88,13 +88,13 @@ TEST_F(FormatoSolMatTest, F2AndEnterPickAFieldAndDownAddsARowOnlyAfterACompleteO
 
     // A date field takes its mask and stays on the row for its column; its date format cell
     // takes typing, that of a key field does not.
-    eligeCampo(w, 15, SolicitudMaterial::FechaSolicitud);
+    eligeCampo(w, 15, FormatoSolicitud::FechaSolicitud);
     EXPECT_EQ(w->fgDetalles->TextMatrix(15, ColMascara), QStringLiteral("X11"));
     EXPECT_EQ(w->fgDetalles->Row(), 15);
     EXPECT_EQ(w->fgDetalles->Col(), int(ColPosicion));
     EXPECT_TRUE(escribe(w, 15, ColFecha, QStringLiteral("78")));
     EXPECT_EQ(w->fgDetalles->TextMatrix(15, ColFecha), QStringLiteral("7")); // one character
-    eligeCampo(w, 13, SolicitudMaterial::ClaveDireccion);
+    eligeCampo(w, 13, FormatoSolicitud::ClaveDireccion);
     EXPECT_FALSE(escribe(w, 13, ColFecha, QStringLiteral("7")));
 
     // The last row (15) is incomplete: Down adds nothing until its column is typed.
@@ -116,12 +116,12 @@ TEST_F(FormatoSolMatTest, ALayoutSavedWithCtrlGOpensAgainWithTheSameRows)
     ScopedUi instalado(&guion);
     Formato_SolMat* w = abre();
     w->cboFormato->setEditText(QStringLiteral("Requisición"));
-    eligeCampo(w, 1, SolicitudMaterial::Consecutivo);
+    eligeCampo(w, 1, FormatoSolicitud::Consecutivo);
     ASSERT_TRUE(escribe(w, 1, ColPosicion, QStringLiteral("60")));
     eligeCampo(w, 2, FinRenglon);
     eligeCampo(w, 3, InicioDetalle);
     ASSERT_TRUE(escribe(w, 3, ColPosicion, QStringLiteral("12")));
-    eligeCampo(w, 4, SolicitudMaterial::Descripcion);
+    eligeCampo(w, 4, FormatoSolicitud::Descripcion);
     ASSERT_TRUE(escribe(w, 4, ColPosicion, QStringLiteral("3")));
     ASSERT_TRUE(escribe(w, 4, ColMascara, QStringLiteral("x40")));
     eligeCampo(w, 5, FinDetalle);

@@ -13,7 +13,7 @@
 namespace talvero::test {
 namespace {
 
-namespace SM = talvero::SolicitudMaterial;
+namespace SM = talvero::FormatoSolicitud;
 using namespace talvero::ImpresionSolicitud;
 
 class ImpresionRegistroTest : public CompanyDbTest {

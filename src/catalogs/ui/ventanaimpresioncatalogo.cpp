@@ -24,7 +24,7 @@ namespace {
 const QColor kConFoco(0, 255, 0);
 const QColor kSinFoco(0xF5, 0xF5, 0xF5);
 
-void pinta(QWidget* w, const QColor& color)
+void pintaFondo(QWidget* w, const QColor& color)
 {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, color);
@@ -56,7 +56,7 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     filaOrden->addWidget(OptionAlfabetico);
     for (QRadioButton* opcion : {OptionNumerico, OptionAlfabetico}) {
         opcion->setAutoFillBackground(true);
-        pinta(opcion, kSinFoco);
+        pintaFondo(opcion, kSinFoco);
         opcion->installEventFilter(this);
     }
 
@@ -162,8 +162,8 @@ void VentanaImpresionCatalogo::showEvent(QShowEvent* event)
 bool VentanaImpresionCatalogo::eventFilter(QObject* watched, QEvent* event)
 {
     auto* opcion = qobject_cast<QRadioButton*>(watched);
-    if (opcion && event->type() == QEvent::FocusIn) pinta(opcion, kConFoco);
-    if (opcion && event->type() == QEvent::FocusOut) pinta(opcion, kSinFoco);
+    if (opcion && event->type() == QEvent::FocusIn) pintaFondo(opcion, kConFoco);
+    if (opcion && event->type() == QEvent::FocusOut) pintaFondo(opcion, kSinFoco);
     if (opcion && event->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

@@ -20,22 +20,6 @@ using namespace chameleon;
 
 namespace {
 
-// Mouse buttons as the events number them: 1 left, 2 right, 4 middle.
-int vbButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int vbButtons(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) | (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
 // The pointer shapes of the MousePointer numbers.
 Qt::CursorShape cursorShape(int pointer)
 {
@@ -609,7 +593,7 @@ void chameleonButton::leaveEvent(QEvent*)
 
 void chameleonButton::mousePressEvent(QMouseEvent* event)
 {
-    const int button = vbButton(event->button());
+    const int button = VbButtonOf(event->button());
     lastButton_ = button;
     emit MouseDown(button, VbShiftOf(event->modifiers()), float(event->position().x()), float(event->position().y()));
     if (button == 2) return;
@@ -623,7 +607,7 @@ void chameleonButton::mouseMoveEvent(QMouseEvent* event)
 {
     const Qt::MouseButtons buttons = event->buttons();
     if (buttons != Qt::NoButton && buttons != Qt::LeftButton) return;  // right or middle held
-    emit MouseMove(vbButtons(buttons), VbShiftOf(event->modifiers()), float(event->position().x()),
+    emit MouseMove(VbButtonsOf(buttons), VbShiftOf(event->modifiers()), float(event->position().x()),
                    float(event->position().y()));
     const bool inside = rect().contains(event->position().toPoint());
     if (!inside) {
@@ -641,7 +625,7 @@ void chameleonButton::mouseMoveEvent(QMouseEvent* event)
 
 void chameleonButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    const int button = vbButton(event->button());
+    const int button = VbButtonOf(event->button());
     emit MouseUp(button, VbShiftOf(event->modifiers()), float(event->position().x()), float(event->position().y()));
     if (button == 2) return;
     const bool inside = rect().contains(event->position().toPoint());

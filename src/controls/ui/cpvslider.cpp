@@ -144,7 +144,7 @@ void cpvSlider::relayout()
     laying_ = true;
     const qreal ratio = railPicture_.devicePixelRatio() > 0 ? railPicture_.devicePixelRatio() : 1.0;
     const QSize rail = railPicture_.isNull() ? QSize() : QSize(qRound(railPicture_.width() / ratio), qRound(railPicture_.height() / ratio));
-    geometry_ = Layout(size(), thumbSize(), rail, orientation_, railStyle_, value_, min_, max_ - min_);
+    geometry_ = slider::Layout(size(), thumbSize(), rail, orientation_, railStyle_, value_, min_, max_ - min_);
     if (railStyle_ == Picture && !rail.isEmpty()) {
         setFixedSize(geometry_.control);
     } else if (horizontal()) {

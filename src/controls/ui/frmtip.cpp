@@ -175,7 +175,7 @@ int frmTip::titleHeight() const
 
 void frmTip::layoutTip()
 {
-    const Layout layout = LayoutTip(size(), titleHeight(), lblX->size(), imgX->size());
+    const balloon::Layout layout = LayoutTip(size(), titleHeight(), lblX->size(), imgX->size());
     lblTitle->setGeometry(layout.title);
     imgDisplayIcon->move(layout.icon.topLeft());
     imgX->move(layout.imgX.topLeft());

@@ -9,15 +9,6 @@
 
 namespace talvero {
 
-namespace {
-
-int vbButton(Qt::MouseButton button)
-{
-    return button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : button == Qt::MiddleButton ? 4 : 0;
-}
-
-}  // namespace
-
 RmFrame::RmFrame(QWidget* parent) : QWidget(parent)
 {
     // A new frame: an etched border one edge wide on all four sides, the caption its name.
@@ -143,20 +134,18 @@ QSize RmFrame::sizeHint() const
 void RmFrame::mousePressEvent(QMouseEvent* event)
 {
     pressed_ = event->button() == Qt::LeftButton;
-    emit MouseDown(vbButton(event->button()), VbShiftOf(event->modifiers()), float(event->position().x()),
+    emit MouseDown(VbButtonOf(event->button()), VbShiftOf(event->modifiers()), float(event->position().x()),
                    float(event->position().y()));
 }
 
 void RmFrame::mouseMoveEvent(QMouseEvent* event)
 {
-    const Qt::MouseButtons b = event->buttons();
-    const int buttons = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-    emit MouseMove(buttons, VbShiftOf(event->modifiers()), float(event->position().x()), float(event->position().y()));
+    emit MouseMove(VbButtonsOf(event->buttons()), VbShiftOf(event->modifiers()), float(event->position().x()), float(event->position().y()));
 }
 
 void RmFrame::mouseReleaseEvent(QMouseEvent* event)
 {
-    emit MouseUp(vbButton(event->button()), VbShiftOf(event->modifiers()), float(event->position().x()),
+    emit MouseUp(VbButtonOf(event->button()), VbShiftOf(event->modifiers()), float(event->position().x()),
                  float(event->position().y()));
     const bool clicked = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;

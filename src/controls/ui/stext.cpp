@@ -169,7 +169,7 @@ bool sText::aceptaCaracter(QChar c) const
 
 void sText::abreBusqueda()
 {
-    Localizar dialogo(this);
+    talvero::Localizar dialogo(this);
     dialogo.FldEnca = encabezadoBusqueda_.isEmpty() ? catalogo_->tabla : encabezadoBusqueda_;
     dialogo.DabaseName = catalogo_->tabla;
     dialogo.FldCve = catalogo_->clave;

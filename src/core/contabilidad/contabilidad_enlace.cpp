@@ -78,14 +78,6 @@ QList<int> cargaMascara(int tipo)
     return cargados;
 }
 
-// A failure writing the company's copy of the levels goes to the one error handler.
-void manejaError(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
 // Calls `procedimiento` with the level number and its characters for each level, in one
 // transaction on gCnn (after `borrado` when one is given). Throws after rolling back.
 void grabaNiveles(const QString& procedimiento, const QList<int>& niveles, const QString& borrado = {})
@@ -110,7 +102,7 @@ void grabaNivelesCCosto(const QList<int>& caracteres)
         grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCCosto"), caracteres,
                      QStringLiteral("DELETE FROM GEN_Empresa_NivelesCCosto"));
     } catch (const std::exception& e) {
-        manejaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -308,7 +300,7 @@ void LeeNivelesCCosto()
                     MenuModulo::NzEntero(rs.value(QStringLiteral("EMP_NumCaracteresCCosto")));
         }
     } catch (const std::exception& e) {
-        manejaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 
@@ -373,7 +365,7 @@ bool EsCuentaAcoplada(const QString& cuenta)
         db::Recordset rs = gCnn.callProcedure(QStringLiteral("GEN_CuentaAcoplada"), {cuenta});
         return !rs.eof() && MenuModulo::NzBooleano(rs.value(QStringLiteral("EsCuentaAcoplada")));
     } catch (const std::exception& e) {
-        manejaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
     return false;
 }
@@ -387,7 +379,7 @@ QString FormateaCCostoSubLinea(const QString& cuenta, QString& codigo, int subLi
         acopladaConCCosto =
             !gCnn.callProcedure(QStringLiteral("GEN_CuentaAcopladaConCCosto"), {cuenta}).eof();
     } catch (const std::exception& e) {
-        manejaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
     if (acopladaConCCosto && EsCuentaAcoplada(cuenta)) resultado += u' ' + QString::number(subLinea);
     return resultado;
@@ -428,7 +420,7 @@ void grabaNivelesCuenta()
         grabaNiveles(QStringLiteral("GEN_ActualizaNivelesCuenta"), gNivelesCuenta,
                      QStringLiteral("DELETE FROM GEN_Empresa_NivelesCuenta"));
     } catch (const std::exception& e) {
-        manejaError(e);
+        GLOBALES::ManejaErrorADO(e);
     }
 }
 

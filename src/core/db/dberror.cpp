@@ -22,4 +22,10 @@ DbError::DbError(QList<ErrorInfo> errors, const QString& sql)
 {
 }
 
+QString DescripcionDe(const std::exception& e)
+{
+    if (const auto* d = dynamic_cast<const DbError*>(&e)) return d->description();
+    return QString::fromUtf8(e.what());
+}
+
 }  // namespace talvero::db

@@ -44,4 +44,7 @@ private:
     QString sql_;
 };
 
+// What a failure says: the engine's description for a database error, the text of any other.
+QString DescripcionDe(const std::exception& e);
+
 }  // namespace talvero::db

@@ -45,6 +45,21 @@ int VbKeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers)
     return 0;
 }
 
+int VbButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int VbButtonsOf(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) | (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
 int VbShiftOf(Qt::KeyboardModifiers modifiers)
 {
     int mask = 0;

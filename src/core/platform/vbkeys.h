@@ -48,5 +48,8 @@ enum VbShiftMask : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 int VbKeyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Shift, Ctrl and Alt as the 1/2/4 mask.
 int VbShiftOf(Qt::KeyboardModifiers modifiers);
+// Mouse buttons as the events number them: 1 left, 2 right, 4 middle (or'ed for several).
+int VbButtonOf(Qt::MouseButton button);
+int VbButtonsOf(Qt::MouseButtons buttons);
 
 }  // namespace talvero

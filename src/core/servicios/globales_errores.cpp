@@ -151,6 +151,13 @@ void ManejaErrorADO(const std::exception& fallo, bool& reintentar, int& codigoEr
     ManejaErrorADO(reintentar, codigoError, errorDeEjecucion(fallo));
 }
 
+void ManejaErrorADO(const std::exception& fallo)
+{
+    bool reintentar = false;
+    int codigo = 0;
+    ManejaErrorADO(fallo, reintentar, codigo);
+}
+
 void setMainWindowUnload(std::function<void()> unload)
 {
     mainWindowUnload() = std::move(unload);

@@ -69,6 +69,8 @@ void ManejaErrorADO(bool& reintentar, int& codigoError, const ErrorEjecucion& ej
 void ManejaErrorADO(const db::Connection& conexion, bool& reintentar, int& codigoError,
                     const ErrorEjecucion& ejecucion = {});
 void ManejaErrorADO(const std::exception& fallo, bool& reintentar, int& codigoError);
+// The same, for a caller that neither reconnects nor words a reference message of its own.
+void ManejaErrorADO(const std::exception& fallo);
 
 // What unloads the main window when the server ends the session (native 50998). The main
 // window sets it while it is loaded; with none set only the connection is closed.

@@ -14,7 +14,6 @@ namespace talvero {
 
 namespace {
 constexpr int kDesplazamiento = 100;
-const QString kTitulo = QStringLiteral("CONTRASEÑA");
 } // namespace
 
 QByteArray CodificaClave(const QString& clave)
@@ -84,7 +83,7 @@ bool IntentosClave::Falla()
     ui().beep();
     if (fallidos_ < kMaximo) return false;
     MsgBox(QStringLiteral("Solo se aceptan 3 intentos, LO SIENTO LAS CONTRASEÑAS QUE DIO SON INCORRECTAS"),
-           vbInformation, kTitulo);
+           vbInformation, kTituloContrasena);
     return true;
 }
 
@@ -111,7 +110,7 @@ ValidacionClave::Juicio ValidacionClave::Evalua(const QString& entrada)
 bool ValidacionClave::ValidaNueva(const QString& nueva)
 {
     if (!rGenerales::Trim(nueva).isEmpty()) return true;
-    MsgBox(QStringLiteral("Debe de especificar CONTRASEÑA, Verifique..."), vbCritical, kTitulo);
+    MsgBox(QStringLiteral("Debe de especificar CONTRASEÑA, Verifique..."), vbCritical, kTituloContrasena);
     return false;
 }
 
@@ -119,12 +118,12 @@ bool ValidacionClave::ValidaConfirmacion(const QString& nueva, const QString& co
 {
     if (rGenerales::Trim(confirmacion).isEmpty()) {
         MsgBox(QStringLiteral("Debe de especificar CONTRASEÑA para comprobar, Verifique..."), vbCritical,
-               kTitulo);
+               kTituloContrasena);
         return false;
     }
     if (confirmacion == nueva) return true;
     MsgBox(QStringLiteral("La contraseña NO ES IGUAL a la que dió inicialmente, intente de nuevo..."),
-           vbCritical, kTitulo);
+           vbCritical, kTituloContrasena);
     return false;
 }
 
@@ -137,13 +136,13 @@ bool ValidacionClave::CambiaClave(const QString& nueva)
         // rather than keep a passcode nobody can type back.
         MsgBox(QStringLiteral(
                    "La contraseña no se pudo guardar: use letras sin acento, números y signos comunes."),
-               vbCritical, kTitulo);
+               vbCritical, kTituloContrasena);
     } else {
         // The folder refused the file (no right to write in it, a full disk).
         MsgBox(QStringLiteral("La contraseña no se pudo guardar en el archivo ") +
                    QFileInfo(ruta_).fileName() +
                    QStringLiteral(", verifique que se pueda escribir en la carpeta del programa."),
-               vbCritical, kTitulo);
+               vbCritical, kTituloContrasena);
     }
     return false;
 }

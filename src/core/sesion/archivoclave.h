@@ -26,6 +26,8 @@ QString DecodificaClave(const QByteArray& linea);
 inline constexpr const char* kArchivoAutUsuarioCaja = "AutUsuarioCaja.PSW";
 inline constexpr const char* kRespaldoAutUsuarioCaja = "TVN4826RB";
 inline constexpr const char* kSeccionClaves = "Claves";
+// The caption of the passcode dialogs' messages.
+inline const QString kTituloContrasena = QStringLiteral("CONTRASEÑA");
 
 // The fallback of a passcode file: the setting named after the file's base name, or `defecto`.
 QString ClaveRespaldo(const QString& archivo, const QString& defecto);

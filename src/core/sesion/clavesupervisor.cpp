@@ -14,8 +14,6 @@ bool gClaveSupervisorOK = false;
 
 namespace {
 
-const QString kTitulo = QStringLiteral("CONTRASEÑA");
-
 // The database's answer; nullopt when the question failed (the error handler has spoken).
 std::optional<bool> preguntaClave(const QString& clave)
 {
@@ -68,12 +66,12 @@ CambioClaveSupervisor CambiaClaveSupervisor(const QString& actual, const QString
     if (!*correcta) {
         // The third wrong passcode of a showing gives the count's own message and closes it.
         if (intentos && intentos->Falla()) return CambioClaveSupervisor::Agotada;
-        MsgBox(QStringLiteral("La contraseña especificada es incorrecta"), vbInformation, kTitulo);
+        MsgBox(QStringLiteral("La contraseña especificada es incorrecta"), vbInformation, kTituloContrasena);
         return CambioClaveSupervisor::ActualIncorrecta;
     }
     if (!AvisoLongitudClaveSupervisor(nueva)) return CambioClaveSupervisor::LongitudInvalida;
     if (nueva != confirmacion) {
-        MsgBox(QStringLiteral("La nueva contraseña y la confirmación no coinciden"), vbInformation, kTitulo);
+        MsgBox(QStringLiteral("La nueva contraseña y la confirmación no coinciden"), vbInformation, kTituloContrasena);
         return CambioClaveSupervisor::NoCoinciden;
     }
     const QString cifrada = MenuModulo::EncriptaClave(nueva, QLatin1String(kLlaveSupervisor));

@@ -15,6 +15,9 @@ class QLayout;
 class QProgressBar;
 
 namespace talvero {
+
+// The item role under which the administration trees keep each row's key.
+inline constexpr int kRolClave = Qt::UserRole + 1;
 class RmFrame;
 class chameleonButton;
 } // namespace talvero

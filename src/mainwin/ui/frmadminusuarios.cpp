@@ -14,18 +14,18 @@ namespace talvero {
 
 namespace {
 
-struct Herramienta_ {
+struct HerramientaAdmin {
     const char* nombre;
     const char* caption;
     const char* opcion; // the dispatcher's key of the window it opens
 };
 
-constexpr Herramienta_ kCatalogos[] = {
+constexpr HerramientaAdmin kCatalogos[] = {
     {"ID_CATMENU", "Opciones de menú", "ID_CATMENU"},
     {"CATUSUARIOS", "Usuarios", "CATUSUARIOSNEW"},
     {"CAT_GRUPOS", "Grupos de usuarios", "CAT_GRUPOS"},
 };
-constexpr Herramienta_ kPermisos[] = {
+constexpr HerramientaAdmin kPermisos[] = {
     {"ID_FRMPERMISOSMENU", "Permisos por usuario o por grupo", "ID_FRMPERMISOSMENU"},
 };
 
@@ -34,9 +34,9 @@ constexpr Herramienta_ kPermisos[] = {
 QString frmAdminUsuarios::OpcionDeHerramienta(const QString& herramienta)
 {
     const QString nombre = herramienta.toUpper();
-    for (const Herramienta_& h : kCatalogos)
+    for (const HerramientaAdmin& h : kCatalogos)
         if (nombre == QLatin1String(h.nombre)) return QLatin1String(h.opcion);
-    for (const Herramienta_& h : kPermisos)
+    for (const HerramientaAdmin& h : kPermisos)
         if (nombre == QLatin1String(h.nombre)) return QLatin1String(h.opcion);
     return {};
 }
@@ -83,7 +83,7 @@ void frmAdminUsuarios::ConstruyeBarra()
         Banda& emergente = barra.AgregaBanda(h.subBanda);
         emergente.tipo = Banda::Emergente;
         qint32 n = id;
-        for (const Herramienta_& d : herramientas) {
+        for (const HerramientaAdmin& d : herramientas) {
             Herramienta& t = emergente.AgregaHerramienta(++n, QLatin1String(d.nombre));
             t.caption = t.caption2 = QString::fromUtf8(d.caption);
             bool permitido = false;

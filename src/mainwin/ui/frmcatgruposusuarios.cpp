@@ -20,12 +20,6 @@
 
 namespace talvero {
 
-namespace {
-
-constexpr int kRolClave = Qt::UserRole + 1;
-
-} // namespace
-
 frmCatGruposUsuarios::frmCatGruposUsuarios(QWidget* parent) : VentanaAdministracion(parent)
 {
     setObjectName(QStringLiteral("frmCatGruposUsuarios"));

@@ -1,6 +1,7 @@
 #include "mainwin/ui/frmcatmenu.h"
 
 #include "controls/olecolor.h"
+#include "mainwin/ui/administracion_ui.h"
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/cpvslider.h"
@@ -39,8 +40,6 @@
 namespace talvero {
 
 namespace {
-
-constexpr int kRolClave = Qt::UserRole + 1;
 
 QRadioButton* opcion(const QString& texto, const char* nombre, QWidget* padre)
 {

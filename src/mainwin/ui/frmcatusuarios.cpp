@@ -28,13 +28,13 @@ namespace talvero {
 
 namespace {
 
-struct Herramienta_ {
+struct BotonHerramienta {
     const char* nombre;
     const char* texto;
     QKeySequence atajo;
 };
 
-const Herramienta_ kHerramientas[] = {
+const BotonHerramienta kHerramientas[] = {
     {"Nuevo", "Nuevo (Ctrl+N)", QKeySequence(Qt::CTRL | Qt::Key_N)},
     {"Guardar", "Guardar (Ctrl+G)", QKeySequence(Qt::CTRL | Qt::Key_G)},
     {"Eliminar", "Eliminar (Ctrl+E)", QKeySequence(Qt::CTRL | Qt::Key_E)},
@@ -89,7 +89,7 @@ frmCatUsuarios::frmCatUsuarios(QWidget* parent) : VentanaAdministracion(parent)
     Barra = new QToolBar(QStringLiteral("Botones"), this);
     Barra->setObjectName(QStringLiteral("Barra"));
     Barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const Herramienta_& h : kHerramientas) {
+    for (const BotonHerramienta& h : kHerramientas) {
         QAction* a = Barra->addAction(QString::fromUtf8(h.texto));
         a->setObjectName(QLatin1String(h.nombre));
         if (!h.atajo.isEmpty()) AtajoDeVentana(a, h.atajo, this);

@@ -7,6 +7,7 @@
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/vbkeys.h"
 #include "core/servicios/menumodulo.h"
 #include "core/ui/ventanas.h"
 #include "purchasing/ui/cotizacion_controles.h"
@@ -27,8 +28,6 @@ using namespace ControlesCotizacion;
 using namespace CuadroCotizaciones;
 
 namespace {
-
-constexpr int kEsc = 27;
 
 void enfocaLuego(QWidget* control)
 {
@@ -128,7 +127,7 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
         LimpiaPantalla();
     });
     connect(txtConsecutivo, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (cerrando_ || txtConsecutivo->UltimaTecla() == kEsc) return;
+        if (cerrando_ || txtConsecutivo->UltimaTecla() == vbKeyEscape) return;
         if (MenuModulo::NzLargo(txtConsecutivo->text()) < 1) {
             ui().beep();
             cancelar = true;
@@ -136,7 +135,7 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
     });
     connect(txtConsecutivo, &sText::LostFocus, this, [this] {
         StatusHint::instance().clear();
-        if (cerrando_ || txtConsecutivo->UltimaTecla() == kEsc) {
+        if (cerrando_ || txtConsecutivo->UltimaTecla() == vbKeyEscape) {
             close();
             return;
         }
@@ -152,7 +151,7 @@ SCuadroCot::SCuadroCot(QWidget* parent) : QWidget(parent)
         enfocaLuego(txtGRUPO);
     });
     connect(txtGRUPO, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (cerrando_ || txtGRUPO->UltimaTecla() == kEsc) return;
+        if (cerrando_ || txtGRUPO->UltimaTecla() == vbKeyEscape) return;
         if (MenuModulo::NzLargo(txtGRUPO->text()) < 1) {
             ui().beep();
             cancelar = true;
@@ -203,7 +202,7 @@ void SCuadroCot::LimpiaPantalla()
 
 void SCuadroCot::txtGRUPO_LostFocus()
 {
-    if (cerrando_ || txtGRUPO->UltimaTecla() == kEsc || mensajePropio_) return;
+    if (cerrando_ || txtGRUPO->UltimaTecla() == vbKeyEscape || mensajePropio_) return;
     StatusHint::instance().clear();
     const qint32 grupo = MenuModulo::NzLargo(txtGRUPO->text());
     if (grupo <= 0) return;
@@ -312,7 +311,7 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
     txtObservaciones->setText(cuadro_->lblObsCuadro->text());
 
     connect(txtClavePERSONA, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (cancelando_ || mensajePropio_ || txtClavePERSONA->UltimaTecla() == kEsc) return;
+        if (cancelando_ || mensajePropio_ || txtClavePERSONA->UltimaTecla() == vbKeyEscape) return;
         if (MenuModulo::NzLargo(txtClavePERSONA->text()) < 1) {
             mensaje(
                 QStringLiteral(
@@ -324,7 +323,7 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
     connect(txtClavePERSONA, &sText::LostFocus, this, &SCuadroCot1::ClavePersonaPerdioFoco);
     connect(txtELABORO, &sText::Validar, this, [this](int, bool& cancelar) {
         if (cancelando_ || mensajePropio_) return;
-        if (txtELABORO->UltimaTecla() == kEsc) {
+        if (txtELABORO->UltimaTecla() == vbKeyEscape) {
             Cancelar();
             return;
         }
@@ -333,7 +332,7 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
     connect(txtClaveAutorizo, &sText::LostFocus, this, &SCuadroCot1::ClaveAutorizoPerdioFoco);
     connect(txtPersonaAutorizo, &sText::Validar, this, [this](int, bool& cancelar) {
         if (cancelando_ || mensajePropio_) return;
-        if (txtPersonaAutorizo->UltimaTecla() == kEsc) {
+        if (txtPersonaAutorizo->UltimaTecla() == vbKeyEscape) {
             Cancelar();
             return;
         }
@@ -355,7 +354,7 @@ SCuadroCot1::SCuadroCot1(SCuadroCot* cuadro, QWidget* parent) : QDialog(parent),
     connect(btnCANCELAR, &chameleonButton::Click, this, &SCuadroCot1::Cancelar);
     for (chameleonButton* b : {btnACEPTAR, btnCANCELAR, btnCORREGIR})
         connect(b, &chameleonButton::KeyDown, this, [this](int& tecla, int&) {
-            if (tecla == kEsc) {
+            if (tecla == vbKeyEscape) {
                 tecla = 0;
                 enfoca(txtELABORO);
             }
@@ -418,7 +417,7 @@ void SCuadroCot1::Activa()
 
 void SCuadroCot1::ClavePersonaPerdioFoco()
 {
-    if (cancelando_ || mensajePropio_ || txtClavePERSONA->UltimaTecla() == kEsc) return;
+    if (cancelando_ || mensajePropio_ || txtClavePERSONA->UltimaTecla() == vbKeyEscape) return;
     const qint32 clave = MenuModulo::NzLargo(txtClavePERSONA->text());
     if (clave < 1) {
         enfoca(txtClavePERSONA);

@@ -7,6 +7,7 @@
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/vbkeys.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
@@ -32,8 +33,6 @@ using namespace ControlesCotizacion;
 namespace SC = SolicitudesCotizacion;
 
 namespace {
-
-constexpr int kEsc = 27;
 
 QString textoCantidad(const Decimal& cantidad)
 {
@@ -137,7 +136,7 @@ SGenSolCOT::SGenSolCOT(QWidget* parent) : QWidget(parent)
 
     connect(txtConsecutivo, &sText::GotFocus, this, &SGenSolCOT::txtConsecutivo_GotFocus);
     connect(txtConsecutivo, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (cerrando_ || saliendo_ || txtConsecutivo->UltimaTecla() == kEsc) return;
+        if (cerrando_ || saliendo_ || txtConsecutivo->UltimaTecla() == vbKeyEscape) return;
         if (folio() < 1) {
             ui().beep();
             cancelar = true;
@@ -265,7 +264,7 @@ void SGenSolCOT::txtConsecutivo_LostFocus()
 {
     StatusHint::instance().clear();
     if (cerrando_ || saliendo_ || mensajePropio_) return;
-    if (txtConsecutivo->UltimaTecla() == kEsc) {
+    if (txtConsecutivo->UltimaTecla() == vbKeyEscape) {
         close();
         return;
     }
@@ -407,7 +406,7 @@ void SGenSolCOT::proveedorPerdioFoco(int caja)
         return;
     }
     cajaMarcada_ = -1;
-    if (txtProveedor[caja]->UltimaTecla() == kEsc) return;
+    if (txtProveedor[caja]->UltimaTecla() == vbKeyEscape) return;
     const qint32 clave = MenuModulo::NzLargo(txtProveedor[caja]->text());
     if (clave < 1) return;
     if (const std::optional<QString> nombre = SC::NombreProveedor(clave)) {
@@ -563,15 +562,15 @@ void SGenSolCOT::rejillaTecla(int& tecla, int shift)
             tecla = 0;
             vaA(r, c + 1);
         }
-    } else if (original == kEsc || original == 37) { // Esc, Left
+    } else if (original == vbKeyEscape || original == 37) { // Esc, Left
         if (c == ColMarca) {
             tecla = 0;
             if (r > 1)
                 vaA(r - 1, ColMarcaProducto);
-            else if (original == kEsc)
+            else if (original == vbKeyEscape)
                 QTimer::singleShot(0, txtProveedor[0],
                                    [this] { txtProveedor[0]->setFocus(Qt::OtherFocusReason); });
-        } else if (original == kEsc && c > ColMarca) {
+        } else if (original == vbKeyEscape && c > ColMarca) {
             tecla = 0;
             vaA(r, c - 1);
         }

@@ -9,6 +9,7 @@
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
+#include "core/platform/vbkeys.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
@@ -35,7 +36,6 @@ using Cotizaciones::ValorCelda;
 
 namespace {
 
-constexpr int kEsc = 27;
 const QString kTituloError = QStringLiteral("ERROR");
 
 QString importe(const Decimal& valor)
@@ -54,7 +54,7 @@ QString precio(const Decimal& valor)
 SolCotizacion::SolCotizacion(QWidget* parent) : QWidget(parent), Documento(std::make_unique<cCuerpoDetalle>())
 {
     setObjectName(QStringLiteral("SolCotizacion"));
-    setWindowTitle(kTitulo);
+    setWindowTitle(RespuestaCotizacion::kTitulo);
     setProperty("HelpContextID", 7050);
 
     QWidget* encabezado = construyeEncabezado();
@@ -339,7 +339,7 @@ void SolCotizacion::conectaLlaves()
         if (!barraEnUso_ && !mensajePropio_) LimpiaPantalla();
     });
     connect(txtConsecutivo, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (barraEnUso_ || txtConsecutivo->UltimaTecla() == kEsc) return;
+        if (barraEnUso_ || txtConsecutivo->UltimaTecla() == vbKeyEscape) return;
         const qint32 consecutivo = MenuModulo::NzLargo(txtConsecutivo->text());
         if (consecutivo < 1) {
             mensaje(QStringLiteral("Debe de especificar el número CONSECUTIVO ASIGNADO POR COMPRAS..."),
@@ -354,14 +354,14 @@ void SolCotizacion::conectaLlaves()
     });
     connect(txtConsecutivo, &sText::LostFocus, this, [this] {
         if (barraEnUso_) return;
-        if (txtConsecutivo->UltimaTecla() == kEsc) {
+        if (txtConsecutivo->UltimaTecla() == vbKeyEscape) {
             close();
             return;
         }
         if (txtGRUPO->isEnabled()) enfoca(txtGRUPO);
     });
     connect(txtGRUPO, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (barraEnUso_ || txtGRUPO->UltimaTecla() == kEsc) return;
+        if (barraEnUso_ || txtGRUPO->UltimaTecla() == vbKeyEscape) return;
         mensajePropio_ = true;
         cancelar =
             !ValidaGrupo(MenuModulo::NzLargo(txtConsecutivo->text()), MenuModulo::NzLargo(txtGRUPO->text()));
@@ -369,10 +369,10 @@ void SolCotizacion::conectaLlaves()
         if (!cancelar) txtNUMERO->setEnabled(true);
     });
     connect(txtGRUPO, &sText::LostFocus, this, [this] {
-        if (!barraEnUso_ && txtNUMERO->isEnabled() && txtGRUPO->UltimaTecla() != kEsc) enfoca(txtNUMERO);
+        if (!barraEnUso_ && txtNUMERO->isEnabled() && txtGRUPO->UltimaTecla() != vbKeyEscape) enfoca(txtNUMERO);
     });
     connect(txtNUMERO, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (barraEnUso_ || txtNUMERO->UltimaTecla() == kEsc) return;
+        if (barraEnUso_ || txtNUMERO->UltimaTecla() == vbKeyEscape) return;
         mensajePropio_ = true;
         const Numero numero = ValidaNumero(llaveDeCajas());
         QTimer::singleShot(0, this, [this] { mensajePropio_ = false; });
@@ -384,7 +384,7 @@ void SolCotizacion::conectaLlaves()
         }
     });
     connect(txtNUMERO, &sText::LostFocus, this, [this] {
-        if (barraEnUso_ || txtNUMERO->UltimaTecla() == kEsc || MenuModulo::NzLargo(txtNUMERO->text()) < 1)
+        if (barraEnUso_ || txtNUMERO->UltimaTecla() == vbKeyEscape || MenuModulo::NzLargo(txtNUMERO->text()) < 1)
             return;
         CargaLlave(llaveDeCajas());
     });
@@ -470,7 +470,7 @@ void SolCotizacion::muestraRespuesta()
 
 void SolCotizacion::muestraRenglon(int indice)
 {
-    const Renglon& rg = respuesta_.renglones.at(indice);
+    const RespuestaCotizacion::Renglon& rg = respuesta_.renglones.at(indice);
     const int fila = indice + 1;
     const bool antes = cargando_;
     cargando_ = true;
@@ -782,7 +782,7 @@ void SolCotizacion::conectaRejilla()
     connect(FG, &FlexGrid::KeyPressEdit, this, [this](int, int columna, int& tecla) {
         const bool digito = tecla >= '0' && tecla <= '9';
         // Backspace and Esc besides the digits; Enter and Tab still end the edit.
-        const bool control = tecla == 8 || tecla == kEsc || tecla == 13 || tecla == 9;
+        const bool control = tecla == 8 || tecla == vbKeyEscape || tecla == 13 || tecla == 9;
         if (columna == ColPrecio && !(digito || control || tecla == '.')) tecla = 0;
         if (columna == ColTiempo && !(digito || control)) tecla = 0;
     });
@@ -840,7 +840,7 @@ void SolCotizacion::rejillaValidaEdicion(int, int columna, bool& cancelar)
 void SolCotizacion::rejillaDespuesDeEditar(int renglon, int columna)
 {
     if (cargando_ || renglon < 1 || renglon > renglonesCargados_) return;
-    Renglon& rg = respuesta_.renglones[renglon - 1];
+    RespuestaCotizacion::Renglon& rg = respuesta_.renglones[renglon - 1];
     const QString texto = FG->TextMatrix(renglon, columna);
     switch (columna) {
     case ColUnidad:
@@ -893,7 +893,7 @@ void SolCotizacion::rejillaTecla(int& tecla, int shift)
     } else if (original == 37 && c == ColUnidad && r > 1) {
         tecla = 0;
         vaA(r - 1, ColPrecio);
-    } else if (original == kEsc) {
+    } else if (original == vbKeyEscape) {
         tecla = 0;
         if (c > ColUnidad) vaA(r, c - 1);
     }
@@ -929,7 +929,7 @@ void SolCotizacion::conectaBarra()
     connect(BtnBarra1, &BtnBarra::btnSIGUIENTEClick, this, [this] { Navega(Movimiento::Siguiente); });
     connect(BtnBarra1, &BtnBarra::btnFINClick, this, [this] { Navega(Movimiento::Fin); });
     connect(BtnBarra1, &BtnBarra::KeyDown, this, [this](int& tecla, int&) {
-        if (tecla != kEsc || renglonesCargados_ == 0) return;
+        if (tecla != vbKeyEscape || renglonesCargados_ == 0) return;
         tecla = 0;
         vaA(renglonesCargados_, ColMarca);
     });

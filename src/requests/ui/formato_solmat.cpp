@@ -5,7 +5,7 @@
 
 namespace talvero {
 
-Formato_SolMat::Formato_SolMat(QWidget* parent) : FrmDisenadorFormato(SolicitudMaterial::TablaFormato(), parent)
+Formato_SolMat::Formato_SolMat(QWidget* parent) : FrmDisenadorFormato(FormatoSolicitud::TablaFormato(), parent)
 {
     setObjectName(QStringLiteral("Formato_SolMat"));
     connect(this, &FrmDisenadorFormato::Ayuda, &StatusHint::instance(), &StatusHint::setText);

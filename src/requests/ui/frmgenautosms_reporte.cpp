@@ -30,13 +30,6 @@ QHBoxLayout* filaAlmacen(QWidget* padre, sText* caja, QLabel* nombre)
     return fila;
 }
 
-void reportaFalla(const std::exception& e)
-{
-    bool reintentar = false;
-    int codigo = 0;
-    GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-}
-
 } // namespace
 
 frmGenAutoSMS_Reporte::frmGenAutoSMS_Reporte(QWidget* parent) : QWidget(parent)
@@ -107,7 +100,7 @@ bool frmGenAutoSMS_Reporte::btnGenerar_Click()
     try {
         filas = Reorden::FilasReporte(gCnn, tipo_, MenuModulo::ValLargo(txtAlmacen->text()));
     } catch (const std::exception& e) {
-        reportaFalla(e);
+        GLOBALES::ManejaErrorADO(e);
         return false;
     }
     if (filas.isEmpty()) {
