@@ -79,13 +79,15 @@ const QString& sqlFechaMinPosterior(int productos)
     });
 }
 
-LineaKardex lineaDe(const DocumentoExistencias& d, const RenglonExistencias& r)
+// `fecha`: the document's date at midnight, made once per document (a local date and time
+// looks up the time zone's rules each time it is made).
+LineaKardex lineaDe(const DocumentoExistencias& d, const QDateTime& fecha, const RenglonExistencias& r)
 {
     LineaKardex l;
     l.empresa = d.empresa;
     l.producto = r.producto;
     l.almacen = r.almacen > 0 ? r.almacen : d.almacen;
-    l.fecha = QDateTime(d.fecha, QTime(0, 0));
+    l.fecha = fecha;
     l.forClave = d.forClave;
     l.folio = d.folio;
     l.tipo = d.tipo;
@@ -189,9 +191,10 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
 {
     QList<ResultadoRenglon> resultados(renglones.size());
     QList<std::pair<qsizetype, LineaKardex>> lineas;
+    const QDateTime fecha(d.fecha, QTime(0, 0));
     for (qsizetype i = 0; i < renglones.size(); ++i) {
         const RenglonExistencias& r = renglones.at(i);
-        LineaKardex l = lineaDe(d, r);
+        LineaKardex l = lineaDe(d, fecha, r);
         if (LineaSinEfecto(l)) continue;
         l.producto = NormalizaCodigo(l.producto);
         if (LineaSinEfecto(l)) continue;
@@ -275,7 +278,6 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     // The earlier lines whose later lines all lay after the document's date now have it as the
     // least later date; among the document's own lines, each has the next one's date, the
     // last of each product and warehouse none.
-    const QDateTime fecha(d.fecha, QTime(0, 0));
     std::map<std::pair<int, QString>, LineaKardex*> ultima;
     for (LineaKardex* l : kardex) {
         const auto [it, nueva] = ultima.try_emplace({l->almacen, l->producto}, l);
