@@ -19,6 +19,9 @@
 // connections get the page cache the layer gives its own (64 MB): with SQLite's default 2 MB
 // both would spend their time writing out and reading back pages of the transaction, and the
 // baseline would measure the disk rather than the work.
+// Every time printed, per iteration and in the closing ratios alike, is the work measured
+// alone: making the copy it works on (and, for the raw rebuild, reading the rows to insert into
+// memory) stays outside, which the per-iteration times once counted and the ratios did not.
 // The generator takes about two minutes for 1,000,000 lines; CI builds this program but does
 // not run it.
 #include "core/db/connection.h"
@@ -436,8 +439,10 @@ void BM_Posteo(benchmark::State& state)
             }
         }
         gCnn.CommitTrans();
-        total += segundos(t0);
-        state.counters["renglones/s"] = double(lineas) / segundos(t0);
+        const double t = segundos(t0);
+        total += t;
+        state.SetIterationTime(t);
+        state.counters["renglones/s"] = double(lineas) / t;
     }
     tiempos()[postgres(state) ? "posteo_pg" : "posteo"] = total / double(state.iterations());
 }
@@ -545,6 +550,7 @@ void BM_PosteoCrudo(benchmark::State& state)
         const double t = segundos(t0);
         sqlite3_close(db);
         total += t;
+        state.SetIterationTime(t);
         state.counters["renglones/s"] = double(lineas) / t;
     }
     tiempos()["posteo_crudo"] = total / double(state.iterations());
@@ -609,6 +615,7 @@ void BM_PosteoSoloKardex(benchmark::State& state)
         const double t = segundos(t0);
         sqlite3_close(db);
         total += t;
+        state.SetIterationTime(t);
         state.counters["renglones/s"] = double(lineas) / t;
     }
     tiempos()["posteo_kardex"] = total / double(state.iterations());
@@ -630,7 +637,9 @@ void BM_GeneracionKardex(benchmark::State& state)
         ui.answer(vbYes);
         const auto t0 = Clock::now();
         if (g.Procesar() != GeneracionKardex::Resultado::Hecho) state.SkipWithError("la regeneración no terminó");
-        total += segundos(t0);
+        const double t = segundos(t0);
+        total += t;
+        state.SetIterationTime(t);
     }
     tiempos()[postgres(state) ? "generacion_pg" : "generacion"] = total / double(state.iterations());
 }
@@ -666,7 +675,9 @@ void BM_KardexCrudo(benchmark::State& state)
         }
         sqlite3_finalize(s);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        total += segundos(t0);
+        const double t = segundos(t0);
+        total += t;
+        state.SetIterationTime(t);
         for (sqlite3_value* v : valores) sqlite3_value_free(v);
         sqlite3_close(db);
         state.counters["renglones"] = double(valores.size() / size_t(columnas));
@@ -750,13 +761,13 @@ void registra(bool conPostgres)
             ->Args({pg, 0})->Args({pg, 1})->Args({pg, 2})->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(pg ? "Recalculo/PostgreSQL" : "Recalculo", BM_Recalculo)
             ->Args({pg, 100000})->Args({pg, lineasGrandes()})->Iterations(3)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(pg ? "Posteo/PostgreSQL" : "Posteo", BM_Posteo)->Arg(pg)->Iterations(1)->Unit(benchmark::kMillisecond);
-        if (!pg) benchmark::RegisterBenchmark("PosteoCrudo", BM_PosteoCrudo)->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(pg ? "Posteo/PostgreSQL" : "Posteo", BM_Posteo)->Arg(pg)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (!pg) benchmark::RegisterBenchmark("PosteoCrudo", BM_PosteoCrudo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
         if (!pg)
-            benchmark::RegisterBenchmark("PosteoSoloKardex", BM_PosteoSoloKardex)->Iterations(1)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("PosteoSoloKardex", BM_PosteoSoloKardex)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(pg ? "GeneracionKardex/PostgreSQL" : "GeneracionKardex", BM_GeneracionKardex)
-            ->Arg(pg)->Iterations(1)->Unit(benchmark::kMillisecond);
-        if (!pg) benchmark::RegisterBenchmark("KardexCrudo", BM_KardexCrudo)->Iterations(1)->Unit(benchmark::kMillisecond);
+            ->Arg(pg)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (!pg) benchmark::RegisterBenchmark("KardexCrudo", BM_KardexCrudo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     }
 }
 

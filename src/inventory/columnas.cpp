@@ -1,6 +1,7 @@
 // Columns of the stock tables and the conversion of their rows.
 #include "inventory/columnas.h"
 
+#include "core/db/connection.h"
 #include "core/db/cursor.h"
 #include "core/db/recordset.h"
 #include "core/servicios/menumodulo.h"
@@ -71,11 +72,12 @@ QStringList nombres(const QList<int>& columnas)
 
 } // namespace
 
-QList<int> Trozos(qsizetype n)
+QList<int> Trozos(const db::Connection& cnn, qsizetype n)
 {
+    const int mayor = cnn.engine() == db::Engine::SQLite ? 16 : 256;
     QList<int> l;
-    for (; n >= 256; n -= 256) l << 256;
-    for (int t = 128; t >= 1; t /= 2)
+    for (; n >= mayor; n -= mayor) l << mayor;
+    for (int t = mayor / 2; t >= 1; t /= 2)
         if (n >= t) {
             l << t;
             n -= t;

@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 namespace talvero::db {
+class Connection;
 class Recordset;
 class Cursor;
 }
@@ -60,10 +61,13 @@ bool Cambia(const FilaExistencia& antes, const FilaExistencia& despues, int colu
 QVariantList ValoresFilas(int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,
                           const QList<int>& columnas);
 
-// Rows and lines go to the database in statements of a power of two of them (at most 256), so
-// a document needs few statements and a few statement texts serve every document and product
-// and stay prepared: the sizes, in order, for n rows.
-QList<int> Trozos(qsizetype n);
+// Rows and lines go to the database in statements of a power of two of them, so a document
+// needs few statements and a few statement texts serve every document and product and stay
+// prepared: the sizes, in order, for n rows. On a server each statement is a round trip, so
+// they hold up to 256 rows; SQLite has no round trip to save, and reading a statement costs in
+// proportion to its text, which a connection pays once for each size it meets: there they hold
+// up to 16.
+QList<int> Trozos(const db::Connection& cnn, qsizetype n);
 
 // The columns of INV_ExiGlobal, the mirror of the position.
 const QList<int>& Espejo();

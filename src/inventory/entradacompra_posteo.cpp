@@ -155,13 +155,14 @@ void AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e, c
     QList<std::pair<const LlaveAcumulado*, const Acumulado*>> todas;
     for (const auto& [llave, a] : filas)
         if (!a.ultimaCantidad.isZero() || !a.ultimoOriginal.isZero()) todas.append({&llave, &a});
+    const QVariant fecha = ValorFecha(e.fecha);
     qsizetype desde = 0;
-    for (int n : columnas::Trozos(todas.size())) {
+    for (int n : columnas::Trozos(cnn, todas.size())) {
         QVariantList v;
         for (qsizetype k = desde; k < desde + n; ++k) {
             const auto& [llave, a] = todas.at(k);
             v << empresa << llave->producto << e.proveedor << llave->periodo << Valor(a->cantidad) << Valor(a->original)
-              << Valor(a->descuentos) << Valor(a->gastos) << ValorFecha(e.fecha) << kFormaEntradaCompra << e.folio
+              << Valor(a->descuentos) << Valor(a->gastos) << fecha << kFormaEntradaCompra << e.folio
               << Valor(a->ultimaCantidad) << Valor(a->ultimoOriginal) << Valor(a->ultimosDescuentos)
               << Valor(a->ultimosGastos);
         }

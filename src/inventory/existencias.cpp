@@ -79,13 +79,15 @@ const QString& sqlFechaMinPosterior(int productos)
     });
 }
 
-LineaKardex lineaDe(const DocumentoExistencias& d, const RenglonExistencias& r)
+// `fecha`: the document's date at midnight, made once per document (a local date and time
+// looks up the time zone's rules each time it is made).
+LineaKardex lineaDe(const DocumentoExistencias& d, const QDateTime& fecha, const RenglonExistencias& r)
 {
     LineaKardex l;
     l.empresa = d.empresa;
     l.producto = r.producto;
     l.almacen = r.almacen > 0 ? r.almacen : d.almacen;
-    l.fecha = QDateTime(d.fecha, QTime(0, 0));
+    l.fecha = fecha;
     l.forClave = d.forClave;
     l.folio = d.folio;
     l.tipo = d.tipo;
@@ -142,7 +144,7 @@ void escribe(db::Connection& cnn, bool actualizar, const QString& tabla, const Q
              int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas)
 {
     qsizetype i = 0;
-    for (int n : col::Trozos(filas.size())) {
+    for (int n : col::Trozos(cnn, filas.size())) {
         cnn.execute(sqlFilas(actualizar, tabla, columnas, tipo, n), valoresFilas(empresa, filas.mid(i, n), columnas));
         i += n;
     }
@@ -162,7 +164,7 @@ void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa,
     if (cambian.isEmpty()) return;
     const QString tabla = QStringLiteral("INV_Existencias");
     qsizetype i = 0;
-    for (int n : col::Trozos(filas.size())) {
+    for (int n : col::Trozos(cnn, filas.size())) {
         cnn.execute(sqlActualiza(tabla, cambian, n), valoresFilas(empresa, filas.mid(i, n), cambian));
         i += n;
     }
@@ -174,7 +176,7 @@ void actualizaEspejo(db::Connection& cnn, int empresa, const QList<std::pair<con
 {
     const QString tabla = QStringLiteral("INV_ExiGlobal");
     qsizetype i = 0;
-    for (int n : col::Trozos(filas.size())) {
+    for (int n : col::Trozos(cnn, filas.size())) {
         const QVariantList valores = valoresFilas(empresa, filas.mid(i, n), col::Espejo());
         if (cnn.execute(sqlActualiza(tabla, col::Espejo(), n), valores).recordsAffected() < n)
             cnn.execute(sqlFilas(true, tabla, col::Espejo(), -1, n), valores);
@@ -189,9 +191,10 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
 {
     QList<ResultadoRenglon> resultados(renglones.size());
     QList<std::pair<qsizetype, LineaKardex>> lineas;
+    const QDateTime fecha(d.fecha, QTime(0, 0));
     for (qsizetype i = 0; i < renglones.size(); ++i) {
         const RenglonExistencias& r = renglones.at(i);
-        LineaKardex l = lineaDe(d, r);
+        LineaKardex l = lineaDe(d, fecha, r);
         if (LineaSinEfecto(l)) continue;
         l.producto = NormalizaCodigo(l.producto);
         if (LineaSinEfecto(l)) continue;
@@ -221,7 +224,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     std::sort(almacenes.begin(), almacenes.end());
     almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
     qsizetype desde = 0;
-    for (int n : col::Trozos(productos.size())) {
+    for (int n : col::Trozos(cnn, productos.size())) {
         QVariantList valores{d.empresa};
         for (qsizetype j = desde; j < desde + n; ++j) valores << productos.at(j);
         valores << anio << mes;
@@ -275,7 +278,6 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     // The earlier lines whose later lines all lay after the document's date now have it as the
     // least later date; among the document's own lines, each has the next one's date, the
     // last of each product and warehouse none.
-    const QDateTime fecha(d.fecha, QTime(0, 0));
     std::map<std::pair<int, QString>, LineaKardex*> ultima;
     for (LineaKardex* l : kardex) {
         const auto [it, nueva] = ultima.try_emplace({l->almacen, l->producto}, l);
@@ -290,7 +292,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         QStringList deAlmacen;
         for (; it != ultima.cend() && it->first.first == almacen; ++it) deAlmacen << it->first.second;
         qsizetype j = 0;
-        for (int n : col::Trozos(deAlmacen.size())) {
+        for (int n : col::Trozos(cnn, deAlmacen.size())) {
             QVariantList valores{fecha, d.empresa, almacen};
             for (qsizetype k = j; k < j + n; ++k) valores << deAlmacen.at(k);
             valores << fecha;
@@ -299,7 +301,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         }
     }
     qsizetype j = 0;
-    for (int n : col::Trozos(kardex.size())) {
+    for (int n : col::Trozos(cnn, kardex.size())) {
         QVariantList valores;
         valores.reserve(n * col::ColumnasKardex().size());
         for (qsizetype k = j; k < j + n; ++k) valores << col::ValoresKardex(*kardex.at(k));
@@ -326,7 +328,7 @@ void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos)
     std::sort(productos.begin(), productos.end());
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
     qsizetype i = 0;
-    for (int n : col::Trozos(productos.size())) {
+    for (int n : col::Trozos(cnn, productos.size())) {
         QVariantList valores;
         for (qsizetype j = i; j < i + n; ++j) valores << productos.at(j);
         i += n;

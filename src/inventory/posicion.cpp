@@ -143,7 +143,12 @@ void sellaConteo(const NivelesLinea& n, const LineaKardex& l)
 
 Decimal Almacenable(Decimal valor) { return valor.rounded(4); }
 
-QDateTime SinFechaPosterior() { return QDateTime(QDate(9999, 12, 31), QTime(0, 0)); }
+QDateTime SinFechaPosterior()
+{
+    // Made once: a local date and time looks up the time zone's rules each time it is made.
+    static const QDateTime ninguna(QDate(9999, 12, 31), QTime(0, 0));
+    return ninguna;
+}
 
 int PeriodoAnio(const QDate& fecha) { return fecha.year() * 100; }
 int PeriodoMes(const QDate& fecha) { return fecha.year() * 100 + fecha.month(); }

@@ -54,7 +54,7 @@ int escribeLineas(db::Connection& cnn, const QList<const LineaKardex*>& lineas)
 {
     int sentencias = 0;
     qsizetype i = 0;
-    for (int n : col::Trozos(lineas.size())) {
+    for (int n : col::Trozos(cnn, lineas.size())) {
         QVariantList valores;
         for (qsizetype j = 0; j < n; ++j) valores << col::ValoresKardex(*lineas.at(i + j));
         cnn.execute(upsertKardex(n), valores);
@@ -69,7 +69,7 @@ int escribeFilas(db::Connection& cnn, const QString& tabla, int empresa, const Q
 {
     int sentencias = 0;
     qsizetype i = 0;
-    for (int n : col::Trozos(filas.size())) {
+    for (int n : col::Trozos(cnn, filas.size())) {
         cnn.execute(col::Actualizar(tabla, columnas, n), col::ValoresFilas(empresa, producto, filas.mid(i, n), columnas));
         i += n;
         ++sentencias;

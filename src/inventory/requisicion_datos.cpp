@@ -40,7 +40,7 @@ std::optional<ResultadoProceso> faltante(db::Connection& cnn, int empresa, int a
     // server each statement is a round trip).
     QHash<QString, Decimal> existencias;
     qsizetype i = 0;
-    for (int n : columnas::Trozos(orden.size())) {
+    for (int n : columnas::Trozos(cnn, orden.size())) {
         QVariantList valores{empresa, almacen};
         QString marcas;
         for (qsizetype j = i; j < i + n; ++j) {

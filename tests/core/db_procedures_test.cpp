@@ -203,4 +203,60 @@ TEST_F(DbServer, ADatabaseWhoseLastSessionIsEndingCanBeDropped)
     if (db::probe(info) == db::Reach::Ok) db::dropDatabase(info);
 }
 
+// A connection opened to be reused keeps its server session when it closes, for the next
+// opening with the same information: that opening finds it as a new session would be (no
+// temporary table, setting, prepared statement or lock of the last user), a session the server
+// ended meanwhile is never handed out, and a kept session never stands in the way of dropping
+// its database or of the other-sessions check.
+TEST_F(DbServer, AKeptSessionServesTheNextOpeningResetAndNeverHoldsItsDatabase)
+{
+    db::ConnectionInfo info = gCnn.info();
+    info.schema.clear();
+    info.database = QStringLiteral("tvreusa_%1_%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate() & 0xffffff);
+    db::createDatabase(info);
+    info.reuseSession = true;
+    auto pid = [](db::Connection& c) { return c.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong(); };
+    const QString dato = QStringLiteral("SELECT ? AS n");
+    qlonglong primera = 0;
+    {
+        db::Connection cnn;
+        cnn.open(info);
+        primera = pid(cnn);
+        cnn.execute(QStringLiteral("CREATE TEMP TABLE tv_temporal (n INTEGER)"));
+        cnn.execute(QStringLiteral("SELECT pg_advisory_lock(4242)"));
+        cnn.execute(QStringLiteral("SET lock_timeout = '7s'"));
+        EXPECT_EQ(cnn.execute(dato, {5}).value(0).toInt(), 5);
+    }
+    {
+        db::ConnectionInfo otra = info;
+        otra.reuseSession = false;
+        db::Connection ajena;
+        ajena.open(otra);
+        EXPECT_TRUE(ajena.execute(QStringLiteral("SELECT pg_try_advisory_lock(4242)")).value(0).toBool())
+            << "the lock of the closed connection was kept";
+    }
+    {
+        db::Connection cnn;
+        cnn.open(info);
+        EXPECT_EQ(pid(cnn), primera) << "a new server session was started";
+        EXPECT_TRUE(cnn.execute(QStringLiteral("SELECT to_regclass('pg_temp.tv_temporal') IS NULL")).value(0).toBool());
+        EXPECT_EQ(cnn.execute(QStringLiteral("SHOW lock_timeout")).value(0).toString(), QStringLiteral("0"));
+        EXPECT_EQ(cnn.execute(dato, {6}).value(0).toInt(), 6);
+        // The connection itself counts no kept session as another user of its database.
+        EXPECT_EQ(db::otherSessions(cnn), 0);
+    }
+    {
+        db::Connection cnn;
+        cnn.open(info);
+        const qlonglong terminada = pid(cnn);
+        cnn.close();
+        terminate(terminada);
+        cnn.open(info);
+        EXPECT_NE(pid(cnn), terminada);
+        EXPECT_EQ(cnn.execute(dato, {7}).value(0).toInt(), 7);
+    }
+    EXPECT_NO_THROW(db::dropDatabase(info));
+    EXPECT_EQ(db::probe(info), db::Reach::DatabaseMissing);
+}
+
 }  // namespace

@@ -20,6 +20,8 @@ ContabilidadPrueba::ContabilidadPrueba()
                                                        .arg(QRandomGenerator::global()->generate() & 0xffffff),
                                                    QStringLiteral("postgres"));
         db::createDatabase(info_);
+        // The test's own statements open a connection each, as the link's lookups do.
+        info_.reuseSession = true;
         enlace_ = ModContabilidad::EnlaceServidor(QStringLiteral("%1:%2").arg(info_.host).arg(info_.port), info_.user,
                                                   info_.password, info_.database);
     } else {

@@ -184,7 +184,10 @@ db::ConnectionInfo ConexionDeEnlace(const QString& enlace, int* tipo)
     } catch (const std::exception&) {
         throw falla(QStringLiteral("Las credenciales del enlace contable no se pueden leer"));
     }
-    return db::ConnectionInfo::fromDataSource(palabras.at(1), palabras.at(4), usuario, clave);
+    db::ConnectionInfo info = db::ConnectionInfo::fromDataSource(palabras.at(1), palabras.at(4), usuario, clave);
+    // The link is opened and closed around every lookup: its server session is kept between them.
+    info.reuseSession = true;
+    return info;
 }
 
 QString EnlaceServidor(const QString& servidor, const QString& usuario, const QString& clave,
@@ -203,6 +206,12 @@ QString EnlaceServidor(const QString& servidor, const QString& usuario, const QS
 
 void AbreExistente(db::Connection& cnn, const db::ConnectionInfo& info)
 {
+    // Only a file is made by opening it; a server refuses a database that is not there, with
+    // the reason, and a probe first would cost a connection of its own on every opening.
+    if (info.engine == db::Engine::PostgreSQL) {
+        cnn.open(info);
+        return;
+    }
     QString detalle;
     if (db::probe(info, &detalle) != db::Reach::Ok) throw db::DbError(db::native::ServerUnreachable, detalle);
     cnn.open(info);

@@ -24,6 +24,11 @@ struct ConnectionInfo {
     QString password;
     QString schema;        // PostgreSQL: search_path (tests give each fixture its own)
     int connectTimeoutSeconds = 5;
+    // PostgreSQL: the server session is kept for the next opening with the same information
+    // when the connection closes (reset first: nothing of this user stays), instead of a new
+    // server process per opening. For connections opened and closed around each short use
+    // (the accounting link's lookups). See releaseIdleSessions().
+    bool reuseSession = false;
 
     // Where a company lives, from the companies file: a DataSource naming a folder is an
     // SQLite file <database>.db in it; "host[:port]" is a PostgreSQL server.
@@ -50,6 +55,11 @@ struct ColumnInfo {
     bool nullable = true;
     bool autoIncrement = false;
 };
+
+// Ends the sessions kept by connections opened with reuseSession. Whatever counts or must be
+// alone on a database's sessions (dropping or renaming it, the other-sessions checks) calls it
+// first, so that no session this process keeps idle stands in the way.
+void releaseIdleSessions();
 
 class Connection {
 public:

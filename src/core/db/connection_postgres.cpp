@@ -9,12 +9,15 @@
 #include "core/servicios/decimal.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <libpq-fe.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <poll.h>
 
 namespace talvero::db::detail {
 namespace {
@@ -298,6 +301,115 @@ QByteArray optionValue(const QString& value)
     return out;
 }
 
+// Sessions of connections opened with `reuseSession`, kept open after their connection closes
+// so that the next opening with the same information takes one instead of starting a server
+// process (which costs milliseconds, far more than a lookup's statement). A session is reset
+// before it is kept (no temporary table, prepared statement, setting or advisory lock of its
+// last user survives) and let go after a while unused; whatever counts or needs the sessions
+// of a database (dropping, renaming, the other-sessions checks) lets them all go first.
+class IdleSessions {
+public:
+    static IdleSessions& instance()
+    {
+        static IdleSessions* pool = new IdleSessions;   // used by connections closed at exit
+        return *pool;
+    }
+
+    // A kept session of `key` that is still sound, or null.
+    PGconn* take(const QByteArray& key)
+    {
+        std::vector<PGconn*> stale;
+        PGconn* found = nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            expire(stale);
+            for (auto it = idle_.begin(); it != idle_.end(); ++it) {
+                if (it->key != key) continue;
+                found = it->conn;
+                idle_.erase(it);
+                break;
+            }
+        }
+        finish(stale);
+        // An idle session gets nothing from the server unless the server ended it meanwhile
+        // (a restart, a terminated backend): then its socket holds the farewell or is closed.
+        if (found && (pendingInput(found) || PQstatus(found) != CONNECTION_OK)) {
+            PQfinish(found);
+            found = nullptr;
+        }
+        return found;
+    }
+
+    // Keeps `conn` for `key` when it can be reset; closes it otherwise.
+    void give(const QByteArray& key, PGconn* conn)
+    {
+        bool sound = PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE;
+        if (sound) {
+            const Result r(PQexec(conn, "DISCARD ALL"));
+            sound = r && PQresultStatus(r.get()) == PGRES_COMMAND_OK;
+        }
+        if (!sound) {
+            PQfinish(conn);
+            return;
+        }
+        std::vector<PGconn*> stale;
+        {
+            std::lock_guard lock(mutex_);
+            expire(stale);
+            idle_.push_back(Idle{key, conn, QDeadlineTimer(kIdleMs)});
+            while (idle_.size() > kMaxIdle) {
+                stale.push_back(idle_.front().conn);
+                idle_.erase(idle_.begin());
+            }
+        }
+        finish(stale);
+    }
+
+    void releaseAll()
+    {
+        std::vector<PGconn*> all;
+        {
+            std::lock_guard lock(mutex_);
+            for (const Idle& i : idle_) all.push_back(i.conn);
+            idle_.clear();
+        }
+        finish(all);
+    }
+
+private:
+    static constexpr size_t kMaxIdle = 4;
+    static constexpr int kIdleMs = 60 * 1000;
+    struct Idle {
+        QByteArray key;
+        PGconn* conn;
+        QDeadlineTimer until;
+    };
+
+    void expire(std::vector<PGconn*>& stale)
+    {
+        for (auto it = idle_.begin(); it != idle_.end();) {
+            if (!it->until.hasExpired()) {
+                ++it;
+                continue;
+            }
+            stale.push_back(it->conn);
+            it = idle_.erase(it);
+        }
+    }
+    static bool pendingInput(PGconn* conn)
+    {
+        pollfd watched{PQsocket(conn), POLLIN, 0};
+        return watched.fd < 0 || ::poll(&watched, 1, 0) != 0;
+    }
+    static void finish(const std::vector<PGconn*>& conns)
+    {
+        for (PGconn* c : conns) PQfinish(c);
+    }
+
+    std::mutex mutex_;
+    std::vector<Idle> idle_;
+};
+
 class PostgresLink final : public Link {
 public:
     ~PostgresLink() override { close(); }
@@ -333,6 +445,15 @@ public:
         }
         keys.push_back(nullptr);
         values.push_back(nullptr);
+        if (info.reuseSession) {
+            // Every word of the request: a kept session serves only the same request.
+            for (size_t i = 0; keys[i]; ++i) poolKey_ += QByteArray(keys[i]) + '=' + values[i] + '\0';
+            conn_ = IdleSessions::instance().take(poolKey_);
+            if (conn_) {
+                PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
+                return;
+            }
+        }
         conn_ = PQconnectdbParams(keys.data(), values.data(), 0);
         if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
             const QString text = QString::fromUtf8(conn_ ? PQerrorMessage(conn_) : "out of memory").trimmed();
@@ -345,8 +466,12 @@ public:
 
     void close() noexcept override
     {
-        if (conn_) PQfinish(conn_);
+        if (conn_) {
+            if (!poolKey_.isEmpty()) IdleSessions::instance().give(poolKey_, conn_);
+            else PQfinish(conn_);
+        }
         conn_ = nullptr;
+        poolKey_.clear();
         statements_.clear();
         prepared_ = 0;
         pendingBegin_ = false;
@@ -749,6 +874,7 @@ private:
     }
 
     PGconn* conn_ = nullptr;
+    QByteArray poolKey_;   // a session to keep for reuse when it closes (see IdleSessions)
     QHash<QString, Statement> statements_;
     QList<QByteArray> release_;   // prepared statements to let go with the next pipeline
     int prepared_ = 0;            // statements prepared on the server
@@ -764,3 +890,9 @@ private:
 std::unique_ptr<Link> makePostgresLink() { return std::make_unique<PostgresLink>(); }
 
 }  // namespace talvero::db::detail
+
+namespace talvero::db {
+
+void releaseIdleSessions() { detail::IdleSessions::instance().releaseAll(); }
+
+}  // namespace talvero::db

@@ -66,11 +66,14 @@ int serverSessions(Connection& connection, const QString& database)
 // database.
 int lastingSessions(Connection& connection, const QString& database)
 {
+    // Sessions this process keeps for reuse are not users of the database.
+    releaseIdleSessions();
     QDeadlineTimer deadline(kSessionsEndMs);
     for (;;) {
         const int sessions = serverSessions(connection, database);
         if (sessions == 0 || deadline.hasExpired()) return sessions;
-        QThread::msleep(50);
+        // A closed session usually ends within milliseconds.
+        QThread::msleep(10);
     }
 }
 
@@ -277,6 +280,7 @@ QString sessionName(const QString& workstation)
 int workstationSessions(Connection& connection, const QString& workstation)
 {
     if (connection.engine() == Engine::SQLite) return -1;
+    releaseIdleSessions();
     Recordset rs = connection.execute(
         QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity WHERE application_name = ?"),
         {sessionName(workstation)});
