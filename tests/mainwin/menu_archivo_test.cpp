@@ -111,7 +111,15 @@ TEST_F(MenuArchivoTest, ShippedFileGivesANewCompanyTheWholeMenu)
     }
     for (const Despachador::Opcion& o : Despachador::Tabla())
         EXPECT_EQ(enMenu.value(o.clave.toUpper()), 1) << o.clave.toStdString();
-    EXPECT_EQ(enMenu.size(), Despachador::Tabla().size());
+    // Besides them, the main window's own items (the cheque-stage reports), once each.
+    int propios = 0;
+    for (auto it = enMenu.cbegin(); it != enMenu.cend(); ++it)
+        if (!Despachador::VentanaDeItemPrincipal(it.key()).isEmpty()) {
+            EXPECT_EQ(it.value(), 1) << it.key().toStdString();
+            ++propios;
+        }
+    EXPECT_EQ(propios, 2);
+    EXPECT_EQ(enMenu.size(), Despachador::Tabla().size() + propios);
     // The quick-launch bar's buttons bring their pictures.
     EXPECT_GT(cuenta("SELECT COUNT(*) FROM AU_OpcionesMenu WHERE Menu_ID < 0 AND Menu_Imagen IS NOT NULL"),
               0);
