@@ -652,3 +652,46 @@ TEST_F(VentanasReportesComprasTest, TheChequeRequestWindowTakesItsOrderBox)
 
 } // namespace
 } // namespace talvero::test
+
+namespace talvero::test {
+namespace {
+
+// With the accounting link the account and cost-centre filters are one box per level, side by
+// side on their row of the window (each level's box used to float loose over the labels).
+class SegmentosReporteTest : public OrdenCompraEnlaceTest {};
+
+TEST_F(SegmentosReporteTest, TheLevelBoxesStandInARowBesideTheFirst)
+{
+    gBaseContableDisponible = true;
+    Despachador::QuitaAbridores();
+    Despachador::RegistraVentanasCompras();
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    principal.resize(1000, 700);
+    principal.show();
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    Despachador::EjecutaOpcion(QStringLiteral("mnuRepOrdenCuentaCCosto"));
+    QTest::qWait(50);
+    const QList<QMdiSubWindow*> marcos = mdi->subWindowList();
+    auto* w = marcos.isEmpty() ? nullptr : qobject_cast<VentanaReporteCompras*>(marcos.last()->widget());
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    ASSERT_NE(w, nullptr);
+    for (const char* nombre : {"txtCuenta", "txtCCostos"}) {
+        SCOPED_TRACE(nombre);
+        QList<QLineEdit*> cajas;
+        for (int i = 0; i < 3; ++i)
+            cajas << w->findChild<QLineEdit*>(QString::fromLatin1(nombre) + u'_' + QString::number(i));
+        for (QLineEdit* c : cajas) ASSERT_NE(c, nullptr);
+        for (int i = 1; i < cajas.size(); ++i) {
+            const QRect antes = cajas.at(i - 1)->geometry();
+            const QRect esta = cajas.at(i)->geometry();
+            EXPECT_EQ(esta.center().y(), antes.center().y());
+            EXPECT_GE(esta.left(), antes.right());
+            EXPECT_EQ(cajas.at(i)->parentWidget(), cajas.at(0)->parentWidget());
+        }
+    }
+}
+
+} // namespace
+} // namespace talvero::test

@@ -518,6 +518,10 @@ void VentanaReporteCompras::creaSegmentos(QWidget* padre, QGridLayout* rejilla, 
     auto* linea = new QHBoxLayout;
     auto* primera = new QLineEdit(padre);
     linea->addWidget(primera);
+    // The line joins the window's grid first: the other levels' boxes are put beside the first
+    // one in its layout, which they can only find once that layout is in the window.
+    rejilla->addWidget(new QLabel(etiqueta, padre), fila, 0);
+    rejilla->addLayout(linea, fila++, 1);
     cajas = {primera};
     int siguiente = 0;
     ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, cajas, 0, siguiente);
@@ -532,8 +536,6 @@ void VentanaReporteCompras::creaSegmentos(QWidget* padre, QGridLayout* rejilla, 
         if (tipo == 2 && Parametros.EMP_PttosValidarSoloCuenta) caja->setEnabled(false);
     }
     linea->addStretch();
-    rejilla->addWidget(new QLabel(etiqueta, padre), fila, 0);
-    rejilla->addLayout(linea, fila++, 1);
 }
 
 void VentanaReporteCompras::creaEtapas(QWidget* padre, QGridLayout* rejilla, int& fila)
