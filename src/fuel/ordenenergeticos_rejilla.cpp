@@ -108,17 +108,7 @@ void OrdenEnergeticos::AntesDeEditar(int renglon, int columna, bool& cancelar)
     }
     if (columna != col.cantidad) return;
     ventana.Pista(QStringLiteral("Cantidad a solicitar."));
-    if (!Parametros.EMP_EnlaceContable) return;
-    try {
-        if (RenglonesCaptura::DatosContablesCompletos(FG, col, renglon)) return;
-        MsgBox(QStringLiteral("Los datos contables capturados no corresponden a Cuenta o Centro de Costo de Ultimo Nivel"),
-               vbCritical, kTituloError);
-        cancelar = true;
-        FG.Select(renglon, col.cuenta);
-    } catch (const std::exception& e) {
-        ReportaError(e);
-        cancelar = true;
-    }
+    RenglonesCaptura::ExigeDatosContables(FG, col, renglon, cancelar);
 }
 
 // ---- The commit of an edit ------------------------------------------------------------------------------

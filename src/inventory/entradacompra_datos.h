@@ -278,6 +278,10 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
 bool FacturaCompleta(const FacturaEntrada& factura, bool conArchivos);
 // The lookup of the accounting directory's suppliers an invoice row's F3 opens.
 LocalizarCampos BusquedaDirectorio();
+// The clerk's choice of an invoice row's XML or PDF file, the row's present one proposed; a
+// returned path shorter than 3 characters means none was chosen.
+QString EligeXmlFactura(const QString& actual);
+QString EligePdfFactura(const QString& actual);
 // FacturaRepetida: an earlier row with the same number, tax percentage and directory key.
 bool FacturaRepetida(const QList<FacturaEntrada>& facturas, int indice);
 // TotalFacturas: the sum of the amounts.

@@ -3,6 +3,7 @@
 #include "inventory/entradacompra_datos.h"
 
 #include "core/db/connection.h"
+#include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/parametros.h"
@@ -32,6 +33,18 @@ LocalizarCampos BusquedaDirectorio()
     l.FldCveMaxLen = 10;
     l.FldFiltro = QStringLiteral("DIR_CVE <> 0");
     return l;
+}
+
+QString EligeXmlFactura(const QString& actual)
+{
+    return ui().openFileName(QStringLiteral("Seleccione el XML de la factura"), actual,
+                             QStringLiteral("Archivos XML (*.XML)|*.XML;*.xml|Todos los archivos (*.*)|*"));
+}
+
+QString EligePdfFactura(const QString& actual)
+{
+    return ui().openFileName(QStringLiteral("Seleccione el PDF de la factura"), actual,
+                             QStringLiteral("Archivos PDF (*.PDF)|*.PDF;*.pdf|Todos los archivos (*.*)|*"));
 }
 
 bool FacturaRepetida(const QList<FacturaEntrada>& facturas, int indice)

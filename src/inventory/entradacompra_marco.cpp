@@ -289,8 +289,7 @@ void EntradaCompra::cmdXML_Click()
     RejillaDocumento& g = ve().Facturas();
     const int fila = g.Row();
     if (fila < 1) return;
-    const QString ruta = ui().openFileName(QStringLiteral("Seleccione el XML de la factura"), g.TextMatrix(fila, fRutaXML),
-                                           QStringLiteral("Archivos XML (*.XML)|*.XML;*.xml|Todos los archivos (*.*)|*"));
+    const QString ruta = Inventario::EligeXmlFactura(g.TextMatrix(fila, fRutaXML));
     if (ruta.size() < 3) {
         g.setTextMatrix(fila, fRutaXML, QString());
         g.setTextMatrix(fila, fXML, QStringLiteral("0"));
@@ -305,8 +304,7 @@ void EntradaCompra::cmdPDF_Click()
     RejillaDocumento& g = ve().Facturas();
     const int fila = g.Row();
     if (fila < 1) return;
-    const QString ruta = ui().openFileName(QStringLiteral("Seleccione el PDF de la factura"), g.TextMatrix(fila, fRutaPDF),
-                                           QStringLiteral("Archivos PDF (*.PDF)|*.PDF;*.pdf|Todos los archivos (*.*)|*"));
+    const QString ruta = Inventario::EligePdfFactura(g.TextMatrix(fila, fRutaPDF));
     const bool elegido = ruta.size() >= 3;
     g.setTextMatrix(fila, fRutaPDF, elegido ? ruta : QString());
     g.setTextMatrix(fila, fPDF, elegido ? QStringLiteral("1") : QStringLiteral("0"));

@@ -562,8 +562,7 @@ void CapturaRecibo::cmdXML_Click()
     RejillaDocumento& g = vr().Facturas();
     const int fila = g.Row();
     if (fila < 1 || !g.Editable()) return;
-    const QString ruta = ui().openFileName(QStringLiteral("Seleccione el XML de la factura"), g.TextMatrix(fila, fRutaXML),
-                                           QStringLiteral("Archivos XML (*.XML)|*.XML;*.xml|Todos los archivos (*.*)|*"));
+    const QString ruta = Inventario::EligeXmlFactura(g.TextMatrix(fila, fRutaXML));
     if (ruta.size() < 3) {
         g.setTextMatrix(fila, fRutaXML, QString());
         g.setTextMatrix(fila, fXML, QStringLiteral("0"));
@@ -578,8 +577,7 @@ void CapturaRecibo::cmdPDF_Click()
     RejillaDocumento& g = vr().Facturas();
     const int fila = g.Row();
     if (fila < 1 || !g.Editable()) return;
-    const QString ruta = ui().openFileName(QStringLiteral("Seleccione el PDF de la factura"), g.TextMatrix(fila, fRutaPDF),
-                                           QStringLiteral("Archivos PDF (*.PDF)|*.PDF;*.pdf|Todos los archivos (*.*)|*"));
+    const QString ruta = Inventario::EligePdfFactura(g.TextMatrix(fila, fRutaPDF));
     const bool elegido = ruta.size() >= 3;
     g.setTextMatrix(fila, fRutaPDF, elegido ? ruta : QString());
     g.setTextMatrix(fila, fPDF, elegido ? QStringLiteral("1") : QStringLiteral("0"));

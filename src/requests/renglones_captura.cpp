@@ -172,6 +172,21 @@ bool DatosContablesCompletos(const RejillaDocumento& FG, const ColumnasSolicitud
     return completos;
 }
 
+void ExigeDatosContables(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, bool& cancelar)
+{
+    if (!Parametros.EMP_EnlaceContable) return;
+    try {
+        if (DatosContablesCompletos(FG, col, renglon)) return;
+        MsgBox(QStringLiteral("Los datos contables capturados no corresponden a Cuenta o Centro de Costo de Ultimo Nivel"),
+               vbCritical, QStringLiteral("ERROR"));
+        cancelar = true;
+        FG.Select(renglon, col.cuenta);
+    } catch (const std::exception& e) {
+        GLOBALES::ManejaErrorADO(e);
+        cancelar = true;
+    }
+}
+
 int NivelDeBusqueda(const ColumnasSolicitud& col, int columna)
 {
     if (columna == 0) return 0;

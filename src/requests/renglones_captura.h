@@ -75,6 +75,10 @@ bool MuestraProducto(RejillaDocumento& FG, const ColumnasSolicitud& col, int ren
 // account of the last level, and the cost centre the mode needs named in the accounting
 // database (always, with account and cost centre; when the account uses one, in the mixed mode).
 bool DatosContablesCompletos(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon);
+// Entering a row's quantity with the accounting link: when its accounting data is not complete,
+// the message, the cursor back to the row's account and the entry refused; a failed lookup is
+// reported and refuses it too.
+void ExigeDatosContables(RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, bool& cancelar);
 
 // What F3 looks up in column `columna`: 0 the product catalogue, 1 to 5 the accounts of that
 // level (with the accounting link), -1 nothing.

@@ -197,20 +197,8 @@ void SolicitudMaterial::AntesDeEditar(int renglon, int columna, bool& cancelar)
         ventana.Pista(QStringLiteral("Cantidad a solicitar."));
         Barra().upBUSCAR = false;
         AplicaBarra();
-        if (!Parametros.EMP_EnlaceContable) return;
-        try {
-            // The row's accounting data must be complete before a quantity is typed.
-            if (!RenglonesCaptura::DatosContablesCompletos(FG, col, renglon)) {
-                MsgBox(QStringLiteral("Los datos contables capturados no corresponden a Cuenta o Centro de Costo de "
-                                      "Ultimo Nivel"),
-                       vbCritical, QStringLiteral("ERROR"));
-                cancelar = true;
-                FG.Select(renglon, col.cuenta);
-            }
-        } catch (const std::exception& e) {
-            ReportaError(e);
-            cancelar = true;
-        }
+        // The row's accounting data must be complete before a quantity is typed.
+        RenglonesCaptura::ExigeDatosContables(FG, col, renglon, cancelar);
     }
 }
 
