@@ -1,6 +1,8 @@
 // The fixed-asset area at program start: its procedures and the windows its menu options open.
 #include "assets/procedures.h"
 #include "assets/ui/catalogos_activos_ui.h"
+#include "assets/ui/clasificacion_ui.h"
+#include "assets/ui/personal_ui.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
 namespace talvero {
@@ -10,5 +12,8 @@ void RegistraArea_assets()
     Despachador::RegistraVentana<frmActivo_Grupo>(QStringLiteral("frmActivo_Grupo"));
     Despachador::RegistraVentana<frmActivo_SubGrupo>(QStringLiteral("frmActivo_SubGrupo"));
     Despachador::RegistraVentana<frmUbicaciones>(QStringLiteral("frmUbicaciones"));
+    Despachador::RegistraVentana<frmActivo_Clasificacion>(QStringLiteral("frmActivo_Clasificacion"));
+    Despachador::RegistraVentana<frmActivo_Personal>(QStringLiteral("frmActivo_Personal"));
+    Despachador::RegistraVentana<frmActivo_PersonalImp>(QStringLiteral("frmActivo_PersonalImp"));
 }
 } // namespace talvero
