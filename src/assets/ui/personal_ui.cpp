@@ -85,13 +85,21 @@ void filtraDepartamentoPersonal(const CajasDireccionPersonal& c)
         c.depa->setFiltro(QStringLiteral("DYD_ClaveDepa < 0"));
 }
 
+// A button's hint: in the status bar while it has the focus, and as its tooltip.
+void pistaDeBotonPersonal(chameleonButton* b, const QString& pista)
+{
+    b->setToolTip(pista);
+    QObject::connect(b, &chameleonButton::GotFocus, b, [pista] { StatusHint::instance().setText(pista); });
+    QObject::connect(b, &chameleonButton::LostFocus, b, [] { StatusHint::instance().clear(); });
+}
+
 chameleonButton* botonPersonal(QWidget* padre, const char* nombre, const QString& texto, const QString& pista = {})
 {
     auto* b = new chameleonButton(padre);
     b->setObjectName(QString::fromLatin1(nombre));
     b->setCaption(texto);
     b->setMinimumSize(100, 30);
-    if (!pista.isEmpty()) b->setToolTip(pista);
+    if (!pista.isEmpty()) pistaDeBotonPersonal(b, pista);
     return b;
 }
 
@@ -165,7 +173,11 @@ frmActivo_Personal::frmActivo_Personal(QWidget* parent) : QWidget(parent)
     FG->setColWidth(1, 4650);
     FG->setColAlignment(0, flexAlignRightCenter);
     FG->setFlexSelectionMode(flexSelectionByRow);
+    // The current row white on blue.
     FG->setBackColorSel(QColor(Qt::blue));
+    QPalette seleccion = FG->palette();
+    seleccion.setColor(QPalette::HighlightedText, Qt::white);
+    FG->setPalette(seleccion);
     QFont negrita = FG->horizontalHeader()->font();
     negrita.setBold(true);
     FG->horizontalHeader()->setFont(negrita);
@@ -493,8 +505,8 @@ frmActivo_PersonalImp::frmActivo_PersonalImp(QWidget* parent) : VentanaImpresion
     g->addWidget(lblNomTitDepa, 2, 2);
     g->setColumnStretch(2, 1);
     zonaExtra->addWidget(marco);
-    Imprimir->setToolTip(QStringLiteral("Imprime el Catálogo de Personal"));
-    Salir->setToolTip(QStringLiteral("Salir de Mantenimiento de Personal"));
+    pistaDeBotonPersonal(Imprimir, QStringLiteral("Imprime el Catálogo de Personal"));
+    pistaDeBotonPersonal(Salir, QStringLiteral("Salir de Mantenimiento de Personal"));
     resize(560, 260);
 
     // A tick prints those without directorate (or department) and empties its box.
