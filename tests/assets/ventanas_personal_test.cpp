@@ -101,6 +101,18 @@ TEST_F(VentanasPersonalTest, UnaClasificacionNuevaPorTeclado)
     EXPECT_EQ((QList<int>{MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)), MenuModulo::NzLargo(rs.value(3)),
                           MenuModulo::NzLargo(rs.value(4))}),
               (QList<int>{0, 0, 1, 0}));
+
+    // Supr on it asks and deletes it at once; on a system row it does nothing.
+    ui.clear();
+    v->FG->Select(1, 0);
+    tecla(Qt::Key_Delete);
+    EXPECT_TRUE(ui.messages().isEmpty()) << mensajes().toStdString();
+    v->FG->Select(7, 1);
+    ui.answer(vbYes);
+    tecla(Qt::Key_Delete);
+    EXPECT_EQ(mensajes(), QStringLiteral("Esta seguro de que desea eliminar la clasificaciónEN REPARACION?"));
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Clasificacion"), 6);
+    EXPECT_EQ(v->FG->Rows(), 8);
 }
 
 TEST_F(VentanasPersonalTest, ElCaminoDeUnCustodioPorTeclado)
