@@ -1,6 +1,8 @@
 // The fixed-asset area at program start: its procedures and the windows its menu options open.
 #include "assets/procedures.h"
 #include "assets/ui/catalogos_activos_ui.h"
+#include "assets/ui/frmactivo.h"
+#include "assets/ui/frmactivo_buscar.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
 namespace talvero {
@@ -10,5 +12,7 @@ void RegistraArea_assets()
     Despachador::RegistraVentana<frmActivo_Grupo>(QStringLiteral("frmActivo_Grupo"));
     Despachador::RegistraVentana<frmActivo_SubGrupo>(QStringLiteral("frmActivo_SubGrupo"));
     Despachador::RegistraVentana<frmUbicaciones>(QStringLiteral("frmUbicaciones"));
+    Despachador::RegistraVentana<frmActivo>(QStringLiteral("frmActivo"));
+    Despachador::RegistraVentana<frmActivo_Buscar>(QStringLiteral("frmActivo_Buscar"));
 }
 } // namespace talvero
