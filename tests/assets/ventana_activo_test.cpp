@@ -8,11 +8,13 @@
 #include "assets/ui/frmactivo.h"
 #include "assets/ui/frmactivo_buscar.h"
 #include "controls/ui/stext.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/frmvistaprevia.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/contabilidad.h"
 #include "support/principal_demo.h"
 #include "support/ventanas.h"
 
@@ -358,6 +360,55 @@ TEST_F(VentanaActivoTest, LaEtiquetaPideImpresoraYSaleALaVistaPrevia)
     EXPECT_EQ(lineas.at(6), QStringLiteral(" INV-1"));
     ASSERT_EQ(job.pages.first().pictures.size(), 1);
     EXPECT_TRUE(QFile::exists(job.pages.first().pictures.first().file));
+}
+
+// With the accounting link the account goes in one box per segment of the mask: letters are
+// dropped, a short segment is zero-filled when left, the account's name shows, an account the
+// chart lacks is refused with the focus on the first box, and the save stores the joined code.
+TEST_F(VentanaActivoTest, LaCuentaVaPorSegmentosDeLaMascara)
+{
+    ContabilidadPrueba conta;
+    conta.mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX"));
+    conta.cuenta(QStringLiteral("1241"), QStringLiteral("MOBILIARIO Y EQUIPO"), false);
+    conta.cuenta(QStringLiteral("1241 001"), QStringLiteral("EQUIPO DE COMPUTO"), false);
+    conta.cuenta(QStringLiteral("1241 001 003"), QStringLiteral("COMPUTADORAS"));
+    Parametros.EMP_EnlaceContable = true;
+    Parametros.EMP_DBaseContableCta = conta.enlace();
+    gBaseContableDisponible = true;
+    ModContabilidad::CargaEstructuraCuenta();
+    frmActivo* w = abre();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->txtCuenta.size(), 3);
+
+    w->txtCuenta[0]->setFocus();
+    QApplication::processEvents();
+    llenaConTab(QStringLiteral("12a41"));
+    EXPECT_EQ(w->txtCuenta[0]->text(), QStringLiteral("1241"));
+    EXPECT_EQ(w->lblCuenta->text(), QStringLiteral("MOBILIARIO Y EQUIPO"));
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCuenta[1]) << nombreDelFoco();
+    llenaConTab(QStringLiteral("1"));
+    EXPECT_EQ(w->txtCuenta[1]->text(), QStringLiteral("001"));
+    llenaConTab(QStringLiteral("3"));
+    EXPECT_EQ(w->txtCuenta[2]->text(), QStringLiteral("003"));
+    EXPECT_EQ(w->lblCuenta->text(), QStringLiteral("COMPUTADORAS"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    w->txtDesc->setText(QStringLiteral("LAPTOP"));
+    w->txtGpo->setText(QStringLiteral("1"));
+    w->txtSGpo->setText(QStringLiteral("1"));
+    w->btnGrabar->setFocus();
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(valor("SELECT ACT_Cuenta FROM INV_Activo WHERE ACT_Clave = 1").toString(), QStringLiteral("1241 001 003"));
+
+    w->txtCuenta[0]->setFocus();
+    QApplication::processEvents();
+    llenaConTab(QStringLiteral("9999"));
+    QTest::qWait(50);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La cuenta especificada no existe")});
+    EXPECT_EQ(QApplication::focusWidget(), w->txtCuenta[0]) << nombreDelFoco();
+    gConexionContablePermanente = false;
+    gCnnContable.close();
 }
 
 // The search window alone: a text longer than nine characters is cut to the nine the key and

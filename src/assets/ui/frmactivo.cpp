@@ -1251,7 +1251,12 @@ bool frmActivo::eventFilter(QObject* objeto, QEvent* evento)
         auto* caja = static_cast<QLineEdit*>(objeto);
         const int largo = gNivelesCuenta.value(objeto->property("indiceCuenta").toInt());
         const QString t = caja->text().trimmed();
-        if (t.toLongLong() > 0 && t.size() < largo) caja->setText(GLOBALES::RellenaCeros(t, largo));
+        if (t.toLongLong() > 0 && t.size() < largo) {
+            // The entry's check still runs on what the user typed.
+            const bool modificada = caja->isModified();
+            caja->setText(GLOBALES::RellenaCeros(t, largo));
+            caja->setModified(modificada);
+        }
     }
     // The buttons' hints in the status bar while they have the focus.
     if (auto* b = qobject_cast<QPushButton*>(objeto); b && !b->toolTip().isEmpty()) {
