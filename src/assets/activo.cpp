@@ -507,8 +507,10 @@ void ImprimeEtiqueta(const DatosActivo& activo, const QString& archivoCodigo, do
     p.EncabezadoEstandar(false, false, false);
     p.ModoForma(true);
     p.Titulo(QStringLiteral("Etiqueta del activo %1").arg(activo.clave));
-    if (!archivoCodigo.isEmpty()) p.Imagen(archivoCodigo, 700 * kCmPorTwip, 1500 * kCmPorTwip, float(anchoCm), float(altoCm));
     for (const QString& linea : LineasEtiqueta(activo)) p.ImprimeLinea(linea);
+    // The label printer's small lines put the bar code 1500 twips down, just under the seventh;
+    // the printing control's lines are taller, so the picture goes under the seventh line itself.
+    if (!archivoCodigo.isEmpty()) p.Imagen(archivoCodigo, 700 * kCmPorTwip, 60 * kCmPorTwip, float(anchoCm), float(altoCm));
     p.FinReporte();
 }
 

@@ -107,8 +107,8 @@ QString ExtraeImagen(qint32 clave);
 // The seven lines of the label, each preceded by the company's blanks.
 QStringList LineasEtiqueta(const DatosActivo& activo);
 // The label as one job of the printing control for `impresora` (a device name, or the print
-// preview): the bar-code picture `archivoCodigo` (its size in centimetres) 700 twips from the
-// left and 1500 from the top, and the seven lines from the top of the page.
+// preview): the seven lines from the top of the page, then the bar-code picture `archivoCodigo`
+// (its size in centimetres) 700 twips from the left, under the seventh line.
 void ImprimeEtiqueta(const DatosActivo& activo, const QString& archivoCodigo, double anchoCm, double altoCm,
                      const QString& impresora);
 

@@ -1,5 +1,5 @@
 // Not a test: a program (activo_demo) that shows the asset record window inside a main window on
-// the demo company (dist/demo), so a person can look at it. It reuses the tests' fixtures, hence
+// the demo company (dist/demo) with its chart of accounts, so a person can look at it. It reuses the tests' fixtures, hence
 // the test form. Run with
 //
 //     [TALVERO_CLAVE=5] [TALVERO_OPCION=Act4] [TALVERO_SEGUNDOS=20] build/tests/activo_demo
@@ -8,12 +8,14 @@
 // option or window of the area (frmActivo_Buscar).
 #include "assets/procedures.h"
 #include "assets/ui/frmactivo.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/ui/qtui.h"
 #include "core/procedures.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "mainwin/despachador.h"
 #include "support/principal_demo.h"
+#include "support/contabilidad.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -27,7 +29,7 @@ void RegistraArea_assets();
 namespace talvero::test {
 namespace {
 
-class MuestraActivo : public CompanyDbTest {};
+class MuestraActivo : public EnlaceContableTest {};
 
 TEST_F(MuestraActivo, MuestraVentana)
 {
@@ -40,6 +42,12 @@ TEST_F(MuestraActivo, MuestraVentana)
     DBINSGRAL.Leer();
     Parametros = CParametros{};
     Parametros.LeerParametros(gCnn, gEmpClave);
+    // The demo's chart of accounts in a stand-in accounting database of its own.
+    conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
+    Parametros.EMP_EnlaceContable = true;
+    Parametros.EMP_DBaseContableCta = conta->enlace();
+    gBaseContableDisponible = true;
+    ModContabilidad::CargaEstructuraCuenta();
     QTemporaryDir carpeta;
     gDirectorioPrograma = carpeta.path() + u'/';
 

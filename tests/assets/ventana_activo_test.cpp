@@ -278,6 +278,20 @@ TEST_F(VentanaActivoTest, LasNegativasDejanLaVentanaComoEstabaYLlevanElFoco)
         EXPECT_EQ(w->txtDesc->text(), QString::fromLatin1(c.descripcion));
         EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Activo"), 0);
     }
+
+    // Esc asks before leaving: No keeps the window and what it holds, Yes closes it.
+    ui.clear();
+    w->txtDesc->setFocus();
+    QApplication::processEvents();
+    ui.answer(vbNo);
+    pulsaTecla(Qt::Key_Escape);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("¿Deseas Salir de activos?  ")});
+    ASSERT_NE(Despachador::VentanaAbierta(QStringLiteral("frmActivo")), nullptr);
+    EXPECT_EQ(w->txtDesc->text(), QStringLiteral("SILLA"));
+    ui.answer(vbYes);
+    pulsaTecla(Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo")), nullptr);
 }
 
 // An asset of custody record 4 held by two custodians; a new asset typed with that number is
@@ -360,6 +374,8 @@ TEST_F(VentanaActivoTest, LaEtiquetaPideImpresoraYSaleALaVistaPrevia)
     EXPECT_EQ(lineas.at(6), QStringLiteral(" INV-1"));
     ASSERT_EQ(job.pages.first().pictures.size(), 1);
     EXPECT_TRUE(QFile::exists(job.pages.first().pictures.first().file));
+    // Under the seventh line, never over it.
+    EXPECT_EQ(job.pages.first().pictures.first().line, 7);
 }
 
 // With the accounting link the account goes in one box per segment of the mask: letters are

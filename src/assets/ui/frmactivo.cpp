@@ -162,6 +162,7 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     lblNuevo->setObjectName(QStringLiteral("Label1"));
     lblNuevo->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
     auto* fila0 = new QHBoxLayout;
+    fila0->setSpacing(6);
     fila0->addWidget(txtClave);
     fila0->addWidget(btnBuscaCLAVE);
     fila0->addSpacing(12);
@@ -230,6 +231,7 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     txtImporte->setAlignment(Qt::AlignRight);
     txtImporte->setMaximumWidth(130);
     auto* fila6 = new QHBoxLayout;
+    fila6->setSpacing(6);
     fila6->addWidget(sCheck1);
     fila6->addWidget(etiquetaActivo(this, QStringLiteral("&Piezas"), txtPzas));
     fila6->addWidget(txtPzas);
@@ -265,6 +267,7 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     txtOrdenCompra = caja(QStringLiteral("txtOrdenCompra"), 20);
     txtColor = caja(QStringLiteral("txtColor"), 20);
     auto* fila9 = new QHBoxLayout;
+    fila9->setSpacing(6);
     fila9->addWidget(txtFactura);
     fila9->addWidget(etiquetaActivo(this, QStringLiteral("Orden C."), txtOrdenCompra));
     fila9->addWidget(txtOrdenCompra);
@@ -283,6 +286,7 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     txtCobertura = caja(QStringLiteral("txtCobertura"), 50);
     txtTelAsignado = caja(QStringLiteral("txtTelAsignado"), 50);
     auto* fila11 = new QHBoxLayout;
+    fila11->setSpacing(6);
     fila11->addWidget(txtPoliza);
     fila11->addWidget(etiquetaActivo(this, QStringLiteral("Cobertura"), txtCobertura));
     fila11->addWidget(txtCobertura);
@@ -295,6 +299,7 @@ void frmActivo::construyeDatos(QWidget* Frame1)
     chkGarantia->setObjectName(QStringLiteral("chkGarantia"));
     txtVigencia = cajaFecha(QStringLiteral("txtVigencia"));
     auto* fila12 = new QHBoxLayout;
+    fila12->setSpacing(6);
     fila12->addWidget(chkGarantia);
     fila12->addSpacing(12);
     fila12->addWidget(etiquetaActivo(this, QStringLiteral("Vigencia"), txtVigencia));
@@ -631,7 +636,8 @@ void frmActivo::AlActivar()
             btnIMPRIMIR->setEnabled(false);
             enfoca(txtInven);
         }
-        lblF3->hide();
+        QWidget* foco = QApplication::focusWidget();
+        lblF3->setVisible(foco == txtDesc || foco == txtInven || foco == txtResg);
     } else {
         btnGrabar->setEnabled(EsNuevo());
         btnIMPRIMIR->setEnabled(!EsNuevo());
