@@ -9,6 +9,7 @@
 #include "assets/ui/frmactivo_buscar.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/localizar_busqueda.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/frmvistaprevia.h"
@@ -425,6 +426,68 @@ TEST_F(VentanaActivoTest, LaCuentaVaPorSegmentosDeLaMascara)
     EXPECT_EQ(QApplication::focusWidget(), w->txtCuenta[0]) << nombreDelFoco();
     gConexionContablePermanente = false;
     gCnnContable.close();
+}
+
+// The lookups of the key, inventory and custody-number boxes: each runs on both engines and
+// lists what it should (live assets; custody records of assets whose usage this window keeps
+// empty), and the code chosen is loaded as if typed.
+class frmActivoConBusqueda : public frmActivo {
+public:
+    QList<LocalizarCampos> pedidas;
+    QList<QStringList> listas;
+    QString respuesta;
+
+protected:
+    QString Localiza(const LocalizarCampos& campos) override
+    {
+        pedidas << campos;
+        const ConsultaLocalizar consulta = ConsultaLocalizarLista(campos, {});
+        QStringList claves;
+        for (db::Recordset rs = gCnn.execute(consulta.sql, consulta.valores); !rs.eof(); rs.moveNext())
+            claves << rs.value(0).toString().trimmed();
+        listas << claves;
+        return respuesta;
+    }
+};
+
+TEST_F(VentanaActivoTest, LasBusquedasDeClaveInventarioYResguardo)
+{
+    auto retenido = activo(1);
+    retenido.resguardo = 3;
+    guardaNuevo(retenido, responsables({1}));
+    guardaNuevo(activo(2));
+    auto compartido = activo(3);
+    compartido.resguardo = 8;
+    guardaNuevo(compartido, responsables({2}));
+    ejecuta("UPDATE INV_Activo SET ACT_Uso = 'COMPARTIDO' WHERE ACT_Clave = 3");
+    ejecuta("UPDATE INV_Activo SET ACT_Eliminado = 1 WHERE ACT_Clave = 2");
+    Despachador::RegistraVentana<frmActivoConBusqueda>(QStringLiteral("frmActivo"));
+    auto* w = static_cast<frmActivoConBusqueda*>(abre());
+    ASSERT_NE(w, nullptr);
+
+    w->respuesta = QStringLiteral("1");
+    w->btnBuscaCLAVE_Click();
+    ASSERT_EQ(w->pedidas.size(), 1);
+    EXPECT_EQ(w->pedidas.last().FldEnca, QStringLiteral("INVENTARIOS"));
+    EXPECT_EQ(w->listas.last(), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
+    EXPECT_EQ(w->txtDesc->text(), QStringLiteral("COMPUTADORA DE ESCRITORIO"));
+    EXPECT_TRUE(w->btnMODIFICAR->isEnabled());
+
+    w->respuesta = QStringLiteral("INV-3");
+    w->btnBuscaINV_Click();
+    EXPECT_EQ(w->listas.last(), (QStringList{QStringLiteral("INV-1"), QStringLiteral("INV-3")}));
+    EXPECT_EQ(w->txtClave->text(), QStringLiteral("3"));
+
+    w->respuesta = QStringLiteral("3");
+    w->btnNuevo->click();
+    ui.answer(vbYes);
+    w->BuscaResguardo();
+    EXPECT_EQ(w->pedidas.last().FldEnca, QStringLiteral("RESGUARDOS"));
+    EXPECT_EQ(w->listas.last(), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(w->txtResg->text(), QStringLiteral("3"));
+    ASSERT_EQ(w->FG->Rows(), 2);
+    EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_TRUE(w->Unido());
 }
 
 // The search window alone: a text longer than nine characters is cut to the nine the key and
