@@ -1264,6 +1264,13 @@ bool frmActivo::eventFilter(QObject* objeto, QEvent* evento)
             caja->setModified(modificada);
         }
     }
+    // The date box's hint; the remarks lose their apostrophes when left.
+    if (objeto == txtFecha && evento->type() == QEvent::FocusIn) StatusHint::instance().setText(QStringLiteral("Fecha de alta del Activo"));
+    if (objeto == txtFecha && evento->type() == QEvent::FocusOut) StatusHint::instance().clear();
+    if (objeto == txtObs && evento->type() == QEvent::FocusOut && txtObs->toPlainText().contains(u'\'')) {
+        const QSignalBlocker bloqueo(txtObs);
+        txtObs->setPlainText(Activos::SinApostrofe(txtObs->toPlainText()));
+    }
     // The buttons' hints in the status bar while they have the focus.
     if (auto* b = qobject_cast<QPushButton*>(objeto); b && !b->toolTip().isEmpty()) {
         if (evento->type() == QEvent::FocusIn) StatusHint::instance().setText(b->toolTip());
