@@ -171,7 +171,8 @@ TEST_P(VentanaCaminos, AReceiptTypedAndSavedByKeyboard)
         teclaRSP(Qt::Key_Return);
         teclaRSP(Qt::Key_Return);
         EXPECT_EQ(w->FG->TextMatrix(2, rsp::cProg), QStringLiteral("01"));
-        for (const char* k : {"1", "6151"}) {
+        // Another budget item of the same unit: no repeated line.
+        for (const char* k : {"1", "6107"}) {
             escribeRSP(QString::fromLatin1(k));
             teclaRSP(Qt::Key_Return);
         }
@@ -180,17 +181,24 @@ TEST_P(VentanaCaminos, AReceiptTypedAndSavedByKeyboard)
     escribeRSP(QStringLiteral("500"));
     teclaRSP(Qt::Key_Return);
     EXPECT_EQ(w->findChild<QLabel*>(rsp::lblTotal)->text(), QStringLiteral("2,000.00"));
-    // Enter on the empty key of line 3 ends the lines; Enter on the toolbar saves.
     ASSERT_EQ(w->FG->Row(), 3);
-    teclaRSP(Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), w->BtnBarra1) << focoRSP().toStdString();
-    teclaRSP(Qt::Key_Return);
+    if (soloCuenta) {
+        // Enter on the empty budget item of line 3 ends the lines; Enter on the toolbar saves.
+        teclaRSP(Qt::Key_Return);
+        ASSERT_TRUE(w->BtnBarra1->isAncestorOf(QApplication::focusWidget())) << focoRSP().toStdString();
+        teclaRSP(Qt::Key_Return);
+    } else {
+        // Enter on an empty unit copies the one above: the clerk saves with Alt+G.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        QTest::qWait(150);
+        QApplication::processEvents();
+    }
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPagoD WHERE SPA_Folio = 1")), 2);
     EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Cuenta || '|' || SPA_Referencia || '|' || SPA_Estatus FROM "
                                    "COM_CorviReciboSolicPago WHERE SPA_Folio = 1")),
-              QStringLiteral("6100 6151 001|501|"));
+              soloCuenta ? QStringLiteral("6100 6151|501|") : QStringLiteral("6100 6151 001|501|"));
     EXPECT_EQ(dec(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido")), D("2000"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 1 AND "
                                     "RCO_CuentaAcoplada = ?"),
