@@ -85,7 +85,10 @@ void CapturaReciboCaminos::Carga()
         vc().LargoCaja(dCuenta1 + i, LongSeg[i]);
     }
     FG.setCols(kColumnas);
-    const int anchos[kColumnas] = {600, 600, 700, 900, 1500, 1500, 1500, 1500, 1500};
+    // The keys as wide as their digits; the five figures share the rest of the grid.
+    const int llaves = SoloCuenta() ? 900 : 2800;
+    const int cifra = std::max(1500, (FG.AnchoTwips() - 500 - llaves) / 5);
+    const int anchos[kColumnas] = {600, 600, 700, 900, cifra, cifra, cifra, cifra, cifra};
     for (int col = 0; col < kColumnas; ++col) {
         FG.setTextMatrix(0, col, QString::fromUtf8(kTitulosCaminos[col]));
         FG.setColWidth(col, anchos[col]);
@@ -667,7 +670,9 @@ Recibos::DatosRecibo CapturaReciboCaminos::DelaPantalla() const
     d.referencia = c.Texto(txtDato(dReferencia)).trimmed();
     d.unidadResp = c.Texto(txtDato(dUnidad));
     d.concepto = c.Texto(txtDato(dConcepto));
-    d.nombre = c.Texto(txtDato(dNombre));
+    // The blank a new receipt's name starts with is no part of a name typed after it.
+    d.nombre = c.Texto(txtDato(dNombre)).trimmed();
+    if (d.nombre.isEmpty()) d.nombre = QStringLiteral(" ");
     d.beneficiario = c.Texto(txtDato(dBeneficiario));
     d.fecha = Fecha();
     d.poliza = c.Texto(txtDato(dPoliza)).trimmed();

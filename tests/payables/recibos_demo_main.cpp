@@ -8,6 +8,7 @@
 // layout designer), mnuCapturaSolicPago (the receipt window; TALVERO_FOLIO shows a stored one) or
 // MNUREPORTERECIBOSOFICIALES (the receipts report). TALVERO_EMPRESA=CAMINOS takes the road-board
 // demo company instead (mnuCapturaSolicPago then opens its receipt window).
+#include "accounting/procedures.h"
 #include "core/procedures.h"
 #include "core/sesion/session.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -36,6 +37,7 @@ class MuestraRecibos : public EnlaceContableTest {};
 TEST_F(MuestraRecibos, MuestraVentana)
 {
     registerCoreProcedures();
+    registerAccountingProcedures();
     registerPayablesProcedures();
     const bool caminos = qEnvironmentVariable("TALVERO_EMPRESA") == u"CAMINOS";
     if (caminos) {
