@@ -3,13 +3,12 @@
 
 #include "core/db/connection.h"
 #include "core/sesion/session.h"
+#include "inventory/demo_cifras.h"
 #include "inventory/entradacompra_datos.h"
 
 namespace talvero::Inventario {
 
 namespace {
-
-Decimal D(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
 
 struct LineaDemo {
     const char* producto;

@@ -2,6 +2,7 @@
 #include "inventory/demoexistencias.h"
 
 #include "core/db/connection.h"
+#include "inventory/demo_cifras.h"
 #include "inventory/existencias.h"
 
 #include <QHash>
@@ -11,8 +12,6 @@
 namespace talvero::Inventario {
 
 namespace {
-
-Decimal D(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
 
 // What the demo starts with: product, warehouse, quantity and unit cost.
 struct Inicial {

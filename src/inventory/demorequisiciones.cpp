@@ -3,6 +3,7 @@
 #include "inventory/demorequisiciones.h"
 
 #include "core/db/connection.h"
+#include "inventory/demo_cifras.h"
 #include "inventory/requisicion_datos.h"
 
 #include <QDateTime>
@@ -11,38 +12,36 @@ namespace talvero::Inventario {
 
 namespace {
 
-Decimal D(const char* texto) { return *Decimal::parse(QString::fromLatin1(texto)); }
-
-struct Linea {
+struct LineaPedida {
     const char* producto;
     const char* cantidad;
 };
 
-constexpr int kAlmacen = 1;
-constexpr int kDireccion = 2;              // DIRECCIÓN DE OPERACIÓN
-constexpr qlonglong kDepartamento = 1;     // PLANTA EL BATÁN
-constexpr int kDestino = 2;                // POZO 14 LA LOMA (of that directorate)
-constexpr int kConsumo = 4;                // CONSUMO DE OPERACIÓN
+constexpr int kDemoAlmacen = 1;
+constexpr int kDemoDireccion = 2;              // DIRECCIÓN DE OPERACIÓN
+constexpr qlonglong kDemoDepartamento = 1;     // PLANTA EL BATÁN
+constexpr int kDemoDestino = 2;                // POZO 14 LA LOMA (of that directorate)
+constexpr int kDemoConsumo = 4;                // CONSUMO DE OPERACIÓN
 // The account the well's alternate budget item names and the plant's cost centre (function,
 // directorate, department), as the requisition window gives its lines.
-const char* const kCuenta = "5124 001 001";
-const char* const kCentro = "02 02 001";
+const char* const kDemoCuenta = "5124 001 001";
+const char* const kDemoCentro = "02 02 001";
 
 // Stores a requisition of exits of warehouse 1 with the lines the warehouse can give; its folio,
 // or 0 when no line could be given.
-qint32 guarda(db::Connection& cnn, const QDate& fecha, const QList<Linea>& lineas, qint32 solicitud, qlonglong referencia,
-              const QString& recibe)
+qint32 guardaRequisicion(db::Connection& cnn, const QDate& fecha, const QList<LineaPedida>& lineas, qint32 solicitud,
+                         qlonglong referencia, const QString& recibe)
 {
     struct Renglon {
         QString producto;
         Decimal cantidad, costo;
     };
     QList<Renglon> renglones;
-    for (const Linea& l : lineas) {
+    for (const LineaPedida& l : lineas) {
         const QString producto = QString::fromLatin1(l.producto);
-        const auto hay = ExistenciaDeAlmacen(cnn, 1, kAlmacen, producto);
+        const auto hay = ExistenciaDeAlmacen(cnn, 1, kDemoAlmacen, producto);
         if (!hay) continue;
-        const Decimal libre = hay->existencia - PendienteDeSalida(cnn, 1, kAlmacen, producto);
+        const Decimal libre = hay->existencia - PendienteDeSalida(cnn, 1, kDemoAlmacen, producto);
         const Decimal cantidad = std::min(D(l.cantidad), libre);
         if (cantidad <= Decimal()) continue;
         renglones.append({producto, cantidad, hay->costo});
@@ -58,15 +57,16 @@ qint32 guarda(db::Connection& cnn, const QDate& fecha, const QList<Linea>& linea
                                "TES_Clave, TOD_Clave, CRQ_Observaciones, CRQ_Estatus, ALM_Clave, DYD_ClaveDire, "
                                "DYD_ClaveDepa, CRQ_CuentaMayor, CRQ_Referencia, CRQ_OrdenCompra, CRQ_SolAlmacen) VALUES "
                                "(1, 1, ?, ?, 'S', ?, ?, ?, '', ?, ?, ?, 5121, ?, 0, ?)"),
-                {folio, dia, kConsumo, kDestino, recibe, kAlmacen, kDireccion, kDepartamento, referencia, solicitud});
+                {folio, dia, kDemoConsumo, kDemoDestino, recibe, kDemoAlmacen, kDemoDireccion, kDemoDepartamento, referencia,
+                 solicitud});
     for (int i = 0; i < renglones.size(); ++i) {
         const Renglon& r = renglones.at(i);
         cnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
                                    "CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe, DRQ_Cuenta, "
                                    "DRQ_CCosto) VALUES (1, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {folio, i, dia, kAlmacen, r.producto, QVariant::fromValue(r.cantidad), QVariant::fromValue(r.costo),
-                     QVariant::fromValue((r.cantidad * r.costo).rounded(2)), QString::fromLatin1(kCuenta),
-                     QString::fromLatin1(kCentro)});
+                    {folio, i, dia, kDemoAlmacen, r.producto, QVariant::fromValue(r.cantidad), QVariant::fromValue(r.costo),
+                     QVariant::fromValue((r.cantidad * r.costo).rounded(2)), QString::fromLatin1(kDemoCuenta),
+                     QString::fromLatin1(kDemoCentro)});
     }
     return folio;
 }
@@ -83,9 +83,9 @@ void CargaRequisicionesDemo(db::Connection& cnn, const QDate& hoy)
     // The warehouse request, authorised yesterday.
     const qint32 solicitud =
         cnn.execute(QStringLiteral("SELECT COALESCE(MAX(SOL_Folio), 0) + 1 FROM INV_SolicitudAlmacen")).value(0).toInt();
-    const Linea pedidas[] = {{"02 02 001 0002", "24"}, {"02 02 002 0001", "6"}, {"02 01 001 0001", "40"}};
-    QList<Linea> pedido;
-    for (const Linea& l : pedidas)
+    const LineaPedida pedidas[] = {{"02 02 001 0002", "24"}, {"02 02 002 0001", "6"}, {"02 01 001 0001", "40"}};
+    QList<LineaPedida> pedido;
+    for (const LineaPedida& l : pedidas)
         if (existe(l.producto)) pedido << l;
     cnn.BeginTrans();
     try {
@@ -94,25 +94,26 @@ void CargaRequisicionesDemo(db::Connection& cnn, const QDate& hoy)
             cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, "
                                        "SOL_Direccion, SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_FechaSituacion, "
                                        "SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, 'ING. ADRIANA SOLÍS CANO', 0, ?, ?)"),
-                        {solicitud, kDestino, kAlmacen, kDireccion, kDepartamento,
+                        {solicitud, kDemoDestino, kDemoAlmacen, kDemoDireccion, kDemoDepartamento,
                          QDateTime(autorizada.date(), QTime(0, 0)), autorizada});
             for (int i = 0; i < pedido.size(); ++i)
                 cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
                                            "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, 'PZA', "
                                            "?, ?)"),
                             {solicitud, i + 1, QString::fromLatin1(pedido.at(i).producto),
-                             QVariant::fromValue(D(pedido.at(i).cantidad)), QString::fromLatin1(kCuenta),
-                             QString::fromLatin1(kCentro)});
+                             QVariant::fromValue(D(pedido.at(i).cantidad)), QString::fromLatin1(kDemoCuenta),
+                             QString::fromLatin1(kDemoCentro)});
         }
         // The pumping well's materials, issued today and processed.
-        const qint32 procesada = guarda(cnn, hoy, {{"02 02 001 0001", "20"}, {"02 02 002 0002", "2"}}, 0, 1418,
-                                        QStringLiteral("JUAN CARLOS PERALTA"));
+        const qint32 procesada = guardaRequisicion(cnn, hoy, {{"02 02 001 0001", "20"}, {"02 02 002 0002", "2"}}, 0,
+                                                   1418, QStringLiteral("JUAN CARLOS PERALTA"));
         // Part of the request, captured: the rest stays owed.
         if (!pedido.isEmpty())
-            guarda(cnn, hoy, {{pedido.first().producto, "10"}}, solicitud, solicitud, QStringLiteral("ING. ADRIANA SOLÍS CANO"));
+            guardaRequisicion(cnn, hoy, {{pedido.first().producto, "10"}}, solicitud, solicitud,
+                              QStringLiteral("ING. ADRIANA SOLÍS CANO"));
         cnn.CommitTrans();
         if (procesada > 0)
-            ProcesaRequisicion(cnn, {1, 1, procesada, kAlmacen}, QDateTime(hoy, QTime(18, 30)));
+            ProcesaRequisicion(cnn, {1, 1, procesada, kDemoAlmacen}, QDateTime(hoy, QTime(18, 30)));
     } catch (...) {
         if (cnn.transactionLevel() > 0) cnn.RollbackTrans();
         throw;

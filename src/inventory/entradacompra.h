@@ -76,6 +76,8 @@ enum ColumnaFactura : int {
 };
 inline const QString kTitulo = QStringLiteral("Entrada Por Compra");
 inline constexpr quint32 kVerde = 0x00FF00;
+// Today as the date boxes show it.
+inline QString hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 } // namespace exc
 
 // What the receipt logic asks of its window besides what every document window does.

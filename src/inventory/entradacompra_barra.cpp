@@ -17,12 +17,6 @@ namespace talvero {
 using namespace exc;
 using Inventario::DatosEntrada;
 
-namespace {
-
-QString hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
-} // namespace
-
 // ---- OperaEntrada ----------------------------------------------------------------------------------------
 
 void EntradaCompra::OperaEntrada(int modo)

@@ -12,8 +12,6 @@ using namespace exc;
 
 namespace {
 
-QString hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
 bool esImpuestoDeGasto(int caja) { return caja >= kIvaFlete && caja <= kIvaAgencia && (caja - kIvaFlete) % 2 == 0; }
 bool esGasto(int caja) { return caja >= kFlete && caja <= kAgencia && (caja - kFlete) % 2 == 0; }
 

@@ -13,12 +13,6 @@ namespace talvero {
 using namespace exc;
 using namespace esp;
 
-namespace {
-
-QString hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
-} // namespace
-
 bool EntSolicPago::Carga()
 {
     FG.setRows(LimiteRenglones + 1);

@@ -18,8 +18,6 @@ namespace talvero::Inventario {
 
 namespace {
 
-QString texto(const char* t) { return QString::fromUtf8(t); }
-
 class ReporteKardex : ImpresionReporte {
 public:
     explicit ReporteKardex(FiltrosReporte& f) : ImpresionReporte(f) {}
@@ -65,8 +63,8 @@ private:
         IniciaImpresion(QStringLiteral("K A R D E X"),
                         {QStringLiteral("MOVIMIENTOS DEL ") + f_.fechaDel.toString(QStringLiteral("dd/MM/yyyy")) +
                              QStringLiteral(" AL ") + f_.fechaAl.toString(QStringLiteral("dd/MM/yyyy")),
-                         texto("                                                                                                                 Existencia      Costo "),
-                         texto(" Folio     Fecha         Origen/Destino         Tipo de Movimiento       Unidades         Costo       Importe      Actual      Promedio"),
+                         QStringLiteral("                                                                                                                 Existencia      Costo "),
+                         QStringLiteral(" Folio     Fecha         Origen/Destino         Tipo de Movimiento       Unidades         Costo       Importe      Actual      Promedio"),
                          QString(135, u'-')});
     }
 
@@ -75,10 +73,10 @@ private:
         if (!(unidadesEntrada_ + unidadesSalida_).isZero()) {
             p_.ImprimeLinea(QString());
             p_.ImprimeUsing(EsEntero(unidadesEntrada_)
-                                ? texto("                                                 \\                            \\ ###,###,##0 Entradas    ##,###,##0 Salidas")
-                                : texto("                                                 \\                            \\ ###,###.##0 Entradas    ##,###.##0 Salidas"),
+                                ? QStringLiteral("                                                 \\                            \\ ###,###,##0 Entradas    ##,###,##0 Salidas")
+                                : QStringLiteral("                                                 \\                            \\ ###,###.##0 Entradas    ##,###.##0 Salidas"),
                             QStringLiteral("Total Producto "), unidadesEntrada_, unidadesSalida_);
-            p_.ImprimeUsing(texto("                                                                              ##,###,###.#0          ##,###,###.#0        "),
+            p_.ImprimeUsing(QStringLiteral("                                                                              ##,###,###.#0          ##,###,###.#0        "),
                             importeEntrada_, importeSalida_);
         }
         unidadesEntrada_ = unidadesSalida_ = importeEntrada_ = importeSalida_ = Decimal();
@@ -87,7 +85,7 @@ private:
     void encabezadoProducto(const db::Recordset& rs)
     {
         p_.SaltaLineas(1);
-        p_.ImprimeUsing(texto("Producto : \\                                                                                                        \\ "),
+        p_.ImprimeUsing(QStringLiteral("Producto : \\                                                                                                        \\ "),
                         NormalizaCodigo(rs.value(QStringLiteral("PRD_Codigo")).toString()) + u' ' +
                             rs.value(QStringLiteral("PRD_Descripcion")).toString());
         p_.SaltaLineas(1);
@@ -166,10 +164,10 @@ private:
             const bool cuatro = Parametros.PAR_DecimalesRedondeo == 4;
             const bool entera = EsEntero(existencia);
             const QString mascara =
-                cuatro ? (entera ? texto("####### \\         \\ \\                          \\ \\                   \\###,###,##0 ####,##0.0000 ##,###,##0.00 ###,###,##0 ####,##0.0000")
-                                 : texto("####### \\         \\ \\                          \\ \\                   \\###,##0.000 ####,##0.0000 ##,###,##0.00 ###,##0.000 ####,##0.0000"))
-                       : (entera ? texto("####### \\         \\ \\                          \\ \\                   \\###,###,##0   ####,##0.00 ##,###,##0.00 ###,###,##0   ####,##0.00")
-                                 : texto("####### \\         \\ \\                          \\ \\                   \\###,###.##0   ####,##0.00 ##,###,##0.00 ###,##0.000   ####,##0.00"));
+                cuatro ? (entera ? QStringLiteral("####### \\         \\ \\                          \\ \\                   \\###,###,##0 ####,##0.0000 ##,###,##0.00 ###,###,##0 ####,##0.0000")
+                                 : QStringLiteral("####### \\         \\ \\                          \\ \\                   \\###,##0.000 ####,##0.0000 ##,###,##0.00 ###,##0.000 ####,##0.0000"))
+                       : (entera ? QStringLiteral("####### \\         \\ \\                          \\ \\                   \\###,###,##0   ####,##0.00 ##,###,##0.00 ###,###,##0   ####,##0.00")
+                                 : QStringLiteral("####### \\         \\ \\                          \\ \\                   \\###,###.##0   ####,##0.00 ##,###,##0.00 ###,##0.000   ####,##0.00"));
             p_.ImprimeUsing(mascara, rs.value(QStringLiteral("KAR_Folio")),
                             FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("KAR_Fecha"))).date()), origen_,
                             rs.value(QStringLiteral("KAR_Observacion")).toString(), entrada ? cantidad : -cantidad,

@@ -18,7 +18,6 @@ namespace talvero::Inventario {
 
 namespace {
 
-QString texto(const char* t) { return QString::fromUtf8(t); }
 const QString k10(10, u' ');
 
 class ListadoToma : ImpresionReporte {
@@ -37,8 +36,8 @@ public:
         }
         IniciaImpresion(QStringLiteral("Listado para la toma de Inventario Físico al ") +
                             GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
-                        {k10 + texto("------------------------------------- P R O D U C T O --------------------------------- ----- Existencia ----- "),
-                         k10 + texto("Código        D e s c r i p c i ó n                                                       Teórica      Física  "),
+                        {k10 + QStringLiteral("------------------------------------- P R O D U C T O --------------------------------- ----- Existencia ----- "),
+                         k10 + QStringLiteral("Código        D e s c r i p c i ó n                                                       Teórica      Física  "),
                          k10 + QString(111, u'-')});
         Recorre(rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
         return true;
@@ -54,8 +53,8 @@ private:
     {
         if (!t.isZero()) {
             p_.ImprimeLinea(QString());
-            p_.ImprimeUsing(k10 + (EsEntero(t) ? texto("                                                      \\                               \\ ##,###,###             ")
-                                               : texto("                                                      \\                               \\ ##,###.###             ")),
+            p_.ImprimeUsing(k10 + (EsEntero(t) ? QStringLiteral("                                                      \\                               \\ ##,###,###             ")
+                                               : QStringLiteral("                                                      \\                               \\ ##,###.###             ")),
                             etiqueta, t);
         }
         t = Decimal();
@@ -137,8 +136,8 @@ private:
         }
         const Decimal existencia = MenuModulo::NzDecimal(rs.value(QStringLiteral("EXI_ExistenciaActual")));
         p_.ImprimeUsing(k10 + (EsEntero(existencia)
-                                   ? texto("\\                                                                                     \\ ##,###,###  __________ ")
-                                   : texto("\\                                                                                     \\ ##,###.###  __________ ")),
+                                   ? QStringLiteral("\\                                                                                     \\ ##,###,###  __________ ")
+                                   : QStringLiteral("\\                                                                                     \\ ##,###.###  __________ ")),
                         rs.value(QStringLiteral("PRD_Codigo")).toString().trimmed() + u' ' +
                             rs.value(QStringLiteral("PRD_Descripcion")).toString(),
                         existencia);
@@ -157,8 +156,8 @@ private:
         if (esNivel()) cierraNiveles(0, g_.niveles);
         p_.ImprimeLinea(QString());
         if (!general_.isZero())
-            p_.ImprimeUsing(k10 + (EsEntero(general_) ? texto("                                                      \\                               \\ ##,###,###             ")
-                                                      : texto("                                                      \\                               \\ ##,###.###             ")),
+            p_.ImprimeUsing(k10 + (EsEntero(general_) ? QStringLiteral("                                                      \\                               \\ ##,###,###             ")
+                                                      : QStringLiteral("                                                      \\                               \\ ##,###.###             ")),
                             QStringLiteral("Total General "), general_);
     }
 };

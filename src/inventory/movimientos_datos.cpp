@@ -13,12 +13,6 @@ namespace talvero::Inventario {
 
 namespace {
 
-// A quantity summed by the database, back to the columns' four decimals.
-Decimal suma(const QVariant& v)
-{
-    return MenuModulo::NzDecimal(v).rounded(4);
-}
-
 QVariantList llave(const ClaveMovimiento& k)
 {
     return {k.empresa, k.forClave, k.folio};
@@ -35,7 +29,7 @@ Decimal devueltoPorOtras(db::Connection& cnn, int empresa, int forClave, qint32 
                        "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.CRQ_FolioREQ = ? AND C.CRQ_Estatus <> 'B' AND "
                        "C.CRQ_Folio <> ? AND D.PRD_Codigo = ?"),
         {empresa, forClave, requisicion, devolucion, producto});
-    return rs.eof() ? Decimal() : suma(rs.value(0));
+    return rs.eof() ? Decimal() : SumaCantidad(rs.value(0));
 }
 
 Decimal requisitado(db::Connection& cnn, int empresa, int forClave, qint32 requisicion, const QString& producto)
@@ -44,7 +38,7 @@ Decimal requisitado(db::Connection& cnn, int empresa, int forClave, qint32 requi
         QStringLiteral("SELECT SUM(DRQ_Cantidad) FROM INV_DetalleRequisicion WHERE EMP_Clave = ? AND FOR_Clave = ? AND "
                        "CRQ_Folio = ? AND PRD_Codigo = ?"),
         {empresa, forClave, requisicion, producto});
-    return rs.eof() ? Decimal() : suma(rs.value(0));
+    return rs.eof() ? Decimal() : SumaCantidad(rs.value(0));
 }
 
 } // namespace

@@ -18,8 +18,6 @@ namespace talvero::Inventario {
 
 namespace {
 
-QString texto(const char* t) { return QString::fromUtf8(t); }
-
 struct Prueba {
     const char* columna;
     const char* operador;
@@ -56,8 +54,8 @@ public:
             return false;
         }
         IniciaImpresion(QString::fromUtf8(prueba.titulo) + GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
-                        {texto("----------------------------------- P R O D U C T O ------------------------------------                          Punto de           "),
-                         texto("Código   D e s c r i p c i ó n                                                               Máximo     Mínimo    Reorden  Existencia"),
+                        {QStringLiteral("----------------------------------- P R O D U C T O ------------------------------------                          Punto de           "),
+                         QStringLiteral("Código   D e s c r i p c i ó n                                                               Máximo     Mínimo    Reorden  Existencia"),
                          QString(135, u'-')});
         Recorre(rs, [this](const db::Recordset& r) { renglon(r); }, {});
         return true;
@@ -101,8 +99,8 @@ private:
         if (llave == producto_) return;
         producto_ = llave;
         p_.ImprimeUsing(EsEntero(existencia)
-                            ? texto("\\                                                                                      \\ ##,###,##0 ##,###,##0 ##,###,##0  ##,###,##0")
-                            : texto("\\                                                                                      \\ ##,##0.000 ##,##0.000 ##,##0.000  ##,##0.000"),
+                            ? QStringLiteral("\\                                                                                      \\ ##,###,##0 ##,###,##0 ##,###,##0  ##,###,##0")
+                            : QStringLiteral("\\                                                                                      \\ ##,##0.000 ##,##0.000 ##,##0.000  ##,##0.000"),
                         codigo.trimmed() + u' ' + rs.value(QStringLiteral("PRD_Descripcion")).toString(),
                         MenuModulo::NzDecimal(rs.value(QStringLiteral("PRD_Maximo"))),
                         MenuModulo::NzDecimal(rs.value(QStringLiteral("PRD_Minimo"))), reorden, existencia);

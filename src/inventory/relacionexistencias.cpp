@@ -19,8 +19,6 @@ namespace {
 
 const QString k15(15, u' ');
 
-QString texto(const char* t) { return QString::fromUtf8(t); }
-
 // The masks of the valued report (four or two decimals of cost) and of the one without cost.
 struct Mascaras {
     QString enteros, decimales, totalEnteros, totalDecimales, separador, prefijo;
@@ -29,28 +27,28 @@ struct Mascaras {
 Mascaras mascaras(bool sinCosto)
 {
     if (sinCosto)
-        return {texto("\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 "),
-                texto("\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 "),
-                texto("                                            \\                             \\               ###,###,##0 "),
-                texto("                                            \\                             \\               ###,##0.000 "),
-                texto("                                                                                           ========== "),
+        return {QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 "),
+                QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 "),
+                QStringLiteral("                                            \\                             \\               ###,###,##0 "),
+                QStringLiteral("                                            \\                             \\               ###,##0.000 "),
+                QStringLiteral("                                                                                           ========== "),
                 k15};
     if (Parametros.PAR_DecimalesRedondeo == 4)
-        return {texto("\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 #,###,##0.0000 ###,###,##0.00"),
-                texto("\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 #,###,##0.0000 ###,###,##0.00"),
-                texto("                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
-                texto("                                            \\                             \\               ###,##0.000              ###,###,##0.00 "),
-                texto("                                                                                           ==========              ============== "),
+        return {QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0 #,###,##0.0000 ###,###,##0.00"),
+                QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000 #,###,##0.0000 ###,###,##0.00"),
+                QStringLiteral("                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
+                QStringLiteral("                                            \\                             \\               ###,##0.000              ###,###,##0.00 "),
+                QStringLiteral("                                                                                           ==========              ============== "),
                 QString()};
-    return {texto("\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0   #,###,##0.00 ###,###,##0.00"),
-            texto("\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000   #,###,##0.00 ###,###,##0.00"),
-            texto("                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
-            texto("                                            \\                             \\               ###,##0.000              ###,###,##0.00 "),
-            texto("                                                                                           ==========              ============== "),
+    return {QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,###,##0   #,###,##0.00 ###,###,##0.00"),
+            QStringLiteral("\\\\\\                                                                       \\\\      \\\\     \\ ##,##0.000   #,###,##0.00 ###,###,##0.00"),
+            QStringLiteral("                                            \\                             \\               ###,###,##0              ###,###,##0.00 "),
+            QStringLiteral("                                            \\                             \\               ###,##0.000              ###,###,##0.00 "),
+            QStringLiteral("                                                                                           ==========              ============== "),
             QString()};
 }
 
-const QString kMascaraAlmacen = texto("ALMACEN:####  ---  \\                                                                  \\");
+const QString kMascaraAlmacen = QStringLiteral("ALMACEN:####  ---  \\                                                                  \\");
 
 struct Suma {
     Decimal cantidad, importe;
@@ -103,11 +101,11 @@ private:
         }
         const QStringList lineas =
             sinCosto_
-                ? QStringList{k15 + texto("  ---------------------------------- P R O D U C T O -------------------------------------            "),
-                              k15 + texto("  Código    D e s c r i p c i ó n                                          Unidad  Partida Existencia "),
+                ? QStringList{k15 + QStringLiteral("  ---------------------------------- P R O D U C T O -------------------------------------            "),
+                              k15 + QStringLiteral("  Código    D e s c r i p c i ó n                                          Unidad  Partida Existencia "),
                               k15 + QString(102, u'-')}
-                : QStringList{texto("  ---------------------------------- P R O D U C T O -------------------------------------                 Costo                 "),
-                              texto("  Código    D e s c r i p c i ó n                                          Unidad  Partida Existencia    Promedio         Total  "),
+                : QStringList{QStringLiteral("  ---------------------------------- P R O D U C T O -------------------------------------                 Costo                 "),
+                              QStringLiteral("  Código    D e s c r i p c i ó n                                          Unidad  Partida Existencia    Promedio         Total  "),
                               QString(135, u'-')};
         IniciaImpresion(QStringLiteral("Relación de Existencias al ") + GLOBALES::PeriodoEnLetra(f_.fechaCorte, QDate()),
                         QStringList{almacenes + QString(40, u' ')} + lineas);

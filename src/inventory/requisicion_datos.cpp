@@ -10,19 +10,17 @@
 
 namespace talvero::Inventario {
 
+Decimal SumaCantidad(const QVariant& v)
+{
+    return MenuModulo::NzDecimal(v).rounded(4);
+}
+
 namespace {
 
 // The lines joined to their header on the whole key.
 const QString kJuntaRenglones = QStringLiteral(
     "INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
     "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
-
-// A quantity the database summed: the columns keep four decimals, and so does their sum (an
-// engine that sums NUMERIC as binary floating point is brought back to them).
-Decimal suma(const QVariant& v)
-{
-    return MenuModulo::NzDecimal(v).rounded(4);
-}
 
 // The first exit line whose product the warehouse cannot give (its lines of the product summed),
 // read after the products are locked: what another workstation posted meanwhile counts.
@@ -240,7 +238,7 @@ Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const Q
             QStringLiteral(" WHERE C.EMP_Clave = ? AND C.ALM_Clave = ? AND D.PRD_Codigo = ? AND C.TES_Tipo <> 'E' AND "
                            "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND C.CRQ_Folio = ?)"),
         {empresa, almacen, producto, forClave, excluida});
-    return rs.eof() ? Decimal() : suma(rs.value(0));
+    return rs.eof() ? Decimal() : SumaCantidad(rs.value(0));
 }
 
 std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 folio)
@@ -299,8 +297,8 @@ QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int emp
         p.descripcion = MenuModulo::NzTexto(f.at(1)).trimmed();
         p.sublinea = MenuModulo::NzTexto(f.at(2)).trimmed();
         p.costo = MenuModulo::NzDecimal(f.at(3));
-        p.faltan = suma(f.at(5)) - suma(f.at(9));
-        p.existencia = MenuModulo::NzDecimal(f.at(4)) - suma(f.at(10));
+        p.faltan = SumaCantidad(f.at(5)) - SumaCantidad(f.at(9));
+        p.existencia = MenuModulo::NzDecimal(f.at(4)) - SumaCantidad(f.at(10));
         if (p.faltan <= Decimal() || p.existencia <= Decimal()) continue;
         p.unidad = MenuModulo::NzTexto(f.at(6)).trimmed();
         p.cuenta = MenuModulo::NzTexto(f.at(7)).trimmed();

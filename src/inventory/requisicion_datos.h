@@ -128,6 +128,10 @@ struct PropuestaSolicitud {
 // still owed and have free stock in the request's warehouse.
 QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int empresa, qint32 folio);
 
+// A quantity the database summed: the columns keep four decimals, and so does their sum (an
+// engine that sums NUMERIC as binary floating point is brought back to them).
+Decimal SumaCantidad(const QVariant& v);
+
 // ---- A stored stock document as its processing posts it -------------------------------------------
 
 // Where a stock document lives (a requisition, another entry or exit, a requisition return).

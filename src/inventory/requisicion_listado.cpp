@@ -50,7 +50,7 @@ const QString kLineasGrupo[] = {QStringLiteral("Fecha:"), QStringLiteral("Almac√
                                 QStringLiteral("Tipo de Movimiento: "), QString(), QStringLiteral("Producto: ")};
 const QString kCampoGrupo[] = {QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Nombre"), QStringLiteral("TOD_Descripcion"),
                                QStringLiteral("TES_Descripcion"), QString(), QStringLiteral("PRD_Descripcion")};
-const QString kClaveGrupo[] = {QStringLiteral("C.CRQ_Fecha"), QStringLiteral("C.ALM_Clave"), QStringLiteral("C.TOD_Clave"),
+const QString kClaveGrupoRequisicion[] = {QStringLiteral("C.CRQ_Fecha"), QStringLiteral("C.ALM_Clave"), QStringLiteral("C.TOD_Clave"),
                                QStringLiteral("C.TES_Clave"), QString(), QStringLiteral("D.PRD_Codigo")};
 const QString kColumnaClave[] = {QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"), QStringLiteral("TOD_Clave"),
                                  QStringLiteral("TES_Clave"), QString(), QStringLiteral("PRD_Codigo")};
@@ -67,7 +67,7 @@ QString ordenDe(int agrupacion, int orden)
         if (orden == 2) return QStringLiteral(" ORDER BY C.ALM_Clave");
         return QStringLiteral(" ORDER BY C.ALM_Clave, ") + kOrdenOpcion[orden];
     }
-    const QString clave = kClaveGrupo[agrupacion];
+    const QString clave = kClaveGrupoRequisicion[agrupacion];
     if (orden < 0 || orden > 5) return QStringLiteral(" ORDER BY ") + clave;
     if (agrupacion == orden) {
         // Date groups are per warehouse; a product's rows stay together, by folio.
@@ -80,9 +80,9 @@ QString ordenDe(int agrupacion, int orden)
 
 // ---- The listing ---------------------------------------------------------------------------------
 
-class Listado {
+class ListadoRequisiciones {
 public:
-    explicit Listado(FiltrosListadoRequisiciones& f) : f_(f), p_(sPrinter()) {}
+    explicit ListadoRequisiciones(FiltrosListadoRequisiciones& f) : f_(f), p_(sPrinter()) {}
     ResultadoListado Imprime();
 
 private:
@@ -119,7 +119,7 @@ private:
     bool cancelado_ = false;
 };
 
-ResultadoListado Listado::Imprime()
+ResultadoListado ListadoRequisiciones::Imprime()
 {
     if (!condiciones()) return f_.fechaDel.trimmed().isEmpty() || !del_.isValid() ? ResultadoListado::SinFechaInicio
                                                                                   : ResultadoListado::SinFechaFin;
@@ -132,7 +132,7 @@ ResultadoListado Listado::Imprime()
 }
 
 // The range boxes into conditions (written back normalised), then the two dates.
-bool Listado::condiciones()
+bool ListadoRequisiciones::condiciones()
 {
     struct Caja {
         QString* texto;
@@ -184,7 +184,7 @@ bool Listado::condiciones()
     return true;
 }
 
-db::Recordset Listado::consulta()
+db::Recordset ListadoRequisiciones::consulta()
 {
     const db::Dialect& d = gCnn.dialect();
     const QString depa = d.castToText(QStringLiteral("C.DYD_ClaveDepa"));
@@ -225,7 +225,7 @@ db::Recordset Listado::consulta()
     return gCnn.execute(sql, valores);
 }
 
-void Listado::encabezados()
+void ListadoRequisiciones::encabezados()
 {
     p_.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     p_.Titulo(QStringLiteral("RELACION DE REQUISICIONES AL ALMACEN"));
@@ -265,20 +265,20 @@ void Listado::encabezados()
     lineas_.clear();
 }
 
-QString Listado::marca(const QString& estatus) const
+QString ListadoRequisiciones::marca(const QString& estatus) const
 {
     const QString e = estatus.trimmed();
     return e == QLatin1String("A") ? QStringLiteral("Proc.") : e == QLatin1String("B") ? QStringLiteral("Baja")
                                                                                         : QStringLiteral("S/Pr.");
 }
 
-QString Listado::valorGrupo(const db::Recordset& rs) const
+QString ListadoRequisiciones::valorGrupo(const db::Recordset& rs) const
 {
     if (f_.agrupacion == 0) return FechaReporte(MenuModulo::NzFecha(rs.value(kCampoGrupo[0])).date());
     return MenuModulo::NzTexto(rs.value(kCampoGrupo[f_.agrupacion]));
 }
 
-void Listado::logotipo()
+void ListadoRequisiciones::logotipo()
 {
     const int pagina = p_.Pagina();
     if (pagina == paginaLogo_) return;
@@ -287,7 +287,7 @@ void Listado::logotipo()
         p_.Imagen(Parametros.EMP_Logotipo, 1.5f, 0.15f, 1.5f, 1.5f, true);
 }
 
-void Listado::encabezadoGrupo(const db::Recordset& rs)
+void ListadoRequisiciones::encabezadoGrupo(const db::Recordset& rs)
 {
     p_.ImprimeLinea(QStringLiteral(" "));
     p_.Atributo(11);
@@ -306,7 +306,7 @@ void Listado::encabezadoGrupo(const db::Recordset& rs)
     cantidadGrupo_ = importeGrupo_ = cantidadProducto_ = Decimal();
 }
 
-void Listado::lee(db::Recordset& rs)
+void ListadoRequisiciones::lee(db::Recordset& rs)
 {
     const bool porProducto = f_.agrupacion == 5;
     while (!rs.eof() && !cancelado_) {
@@ -365,7 +365,7 @@ void Listado::lee(db::Recordset& rs)
 
 // A requisition of the detail layout: its header line and its consecutive lines. False when the
 // user cancelled (the cancel line and the group's footer already printed).
-bool Listado::requisicion(db::Recordset& rs)
+bool ListadoRequisiciones::requisicion(db::Recordset& rs)
 {
     const QString estatus = MenuModulo::NzTexto(rs.value(QStringLiteral("CRQ_Estatus"))).trimmed();
     marca_ = marca(estatus);
@@ -431,7 +431,7 @@ bool Listado::requisicion(db::Recordset& rs)
     return true;
 }
 
-void Listado::pieGrupo()
+void ListadoRequisiciones::pieGrupo()
 {
     const bool porProducto = f_.agrupacion == 5;
     if (porProducto) p_.ImprimeTexto(QStringLiteral("============"), 0, 85);
@@ -451,14 +451,14 @@ void Listado::pieGrupo()
     p_.ImprimeLinea(QString());
 }
 
-void Listado::pieResumen()
+void ListadoRequisiciones::pieResumen()
 {
     p_.ImprimeLinea(kReglaResumen);
     p_.ImprimeUsing(kTotalesResumen, QString(), cantidadResumen_, importeResumen_);
     cantidadResumen_ = importeResumen_ = Decimal();
 }
 
-void Listado::cierre()
+void ListadoRequisiciones::cierre()
 {
     if (!f_.detalle && f_.agrupacion == 4) pieResumen();
     p_.SaltaLineas(1);
@@ -500,7 +500,7 @@ void Listado::cierre()
 
 ResultadoListado ImprimeListadoRequisiciones(FiltrosListadoRequisiciones& filtros)
 {
-    Listado listado(filtros);
+    ListadoRequisiciones listado(filtros);
     return ImprimeListado<ResultadoListado>([&] { return listado.Imprime(); }, ResultadoListado::Impreso);
 }
 

@@ -18,8 +18,6 @@ namespace talvero::Inventario {
 
 namespace {
 
-QString texto(const char* t) { return QString::fromUtf8(t); }
-
 // The grand total has no average cost: its mask without the cost field, so the place stays empty.
 QString sinCosto(const QString& mascara) { return mascara.left(mascara.lastIndexOf(u' ')); }
 
@@ -75,8 +73,8 @@ public:
         p_.ConfiguraPagina(-1, -1, 2);
         IniciaImpresion(QStringLiteral("Resumen de Movimientos de ") + GLOBALES::PeriodoEnLetra(f_.fechaDel, f_.fechaAl),
                         {QStringLiteral("Impresión : ") + ahora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")),
-                         texto(" ------------------------- P R O D U C T O ------------------------------       Existencia Inicial             Entradas                  Salidas             Existencia Final           Costo "),
-                         texto("       Codigo                             D e s c r i p c i ó n               Unidades     Importes     Unidades     Importes     Unidades     Importes    Unidades     Importes      Promedio"),
+                         QStringLiteral(" ------------------------- P R O D U C T O ------------------------------       Existencia Inicial             Entradas                  Salidas             Existencia Final           Costo "),
+                         QStringLiteral("       Codigo                             D e s c r i p c i ó n               Unidades     Importes     Unidades     Importes     Unidades     Importes    Unidades     Importes      Promedio"),
                          QString(191, u'-')});
         Recorre(rs, [this](const db::Recordset& r) { renglon(r); }, [this] { final(); });
         return true;
@@ -96,8 +94,8 @@ private:
     {
         const Cifras& c = producto_;
         p_.ImprimeUsing(EsEntero(c.final)
-                            ? texto("\\                   \\\\                                                     \\ ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0  ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0 ##,###,###.#0")
-                            : texto("\\                   \\\\                                                     \\ ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0  ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0 ##,###,###.#0"),
+                            ? QStringLiteral("\\                   \\\\                                                     \\ ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0  ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0 ##,###,###.#0")
+                            : QStringLiteral("\\                   \\\\                                                     \\ ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0  ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0 ##,###,###.#0"),
                         codigo_, descripcion_, c.inicial, c.importeInicial, c.entradas, c.importeEntradas, c.salidas,
                         c.importeSalidas, c.final, c.importeFinal, costo_);
         ++productos_;
@@ -169,12 +167,12 @@ private:
     void final()
     {
         if (hayActual_) lineaProducto();
-        p_.ImprimeLinea(texto("                                                                             ========== ============= ========== =============  ========== ============= ========== ============= "));
+        p_.ImprimeLinea(QStringLiteral("                                                                             ========== ============= ========== =============  ========== ============= ========== ============= "));
         const Cifras& g = general_;
         if (!g.final.isZero())
             p_.ImprimeUsing(EsEntero(g.final)
-                                ? sinCosto(texto("                                               \\                         \\   ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0  ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0 ##,###,###.#0"))
-                                : sinCosto(texto("                                               \\                         \\   ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0  ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0 ##,###,###.#0")),
+                                ? sinCosto(QStringLiteral("                                               \\                         \\   ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0  ##,###,##0 ##,###,###.#0 ##,###,##0 ##,###,###.#0 ##,###,###.#0"))
+                                : sinCosto(QStringLiteral("                                               \\                         \\   ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0  ##,##0.000 ##,###,###.#0 ##,##0.000 ##,###,###.#0 ##,###,###.#0")),
                             QStringLiteral("Total General "), g.inicial, g.importeInicial, g.entradas, g.importeEntradas,
                             g.salidas, g.importeSalidas, g.final, g.importeFinal);
         p_.ImprimeLinea(QStringLiteral(" "));
