@@ -102,8 +102,8 @@ TEST_F(VentanasContratos, ATypeAContractAndItsReportByKeyboard)
     pulsa(Qt::Key_Tab);
     ASSERT_EQ(nombreFoco(), QStringLiteral("chkProducto"));
     EXPECT_TRUE(c->chkProducto->isChecked());
-    // The requests' grid: the request typed, Enter moves to the next row.
-    c->fgSMS->setFocus();
+    // Past the kind and the tabs to the requests' grid: the request typed, Enter moves to the next row.
+    for (int i = 0; i < 3 && nombreFoco() != QLatin1String("fgSMS"); ++i) pulsa(Qt::Key_Tab);
     ASSERT_EQ(nombreFoco(), QStringLiteral("fgSMS"));
     teclea(QStringLiteral("1001"));
     pulsa(Qt::Key_Return);

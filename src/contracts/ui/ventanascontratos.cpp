@@ -99,7 +99,7 @@ corvifrmobrasxcontratotipos::corvifrmobrasxcontratotipos(QWidget* parent) : QWid
     txtNombreInversion = cajaContrato(this, QStringLiteral("txtNombreInversion"), 50, QStringLiteral("Descripción del tipo de inversión"));
     TxtFondo = cajaContrato(this, QStringLiteral("TxtFondo"), 50, QStringLiteral("Nuevo fondo: escríbalo y oprima <Enter>"));
     for (sText* c : {txtNombreInversion, TxtFondo}) sText::EnMayusculas(c);
-    FG = rejilla(this, QStringLiteral("FG"), {QStringLiteral("No."), QStringLiteral("Fondo")}, {600, 5200});
+    FG = rejilla(this, QStringLiteral("FG"), {QStringLiteral("No."), QStringLiteral("Fondo")}, {600, 7000});
     FG->setRows(1);
     FG->setColLocked(0, true);
     FG->setColMaxLength(1, 50);
@@ -123,7 +123,6 @@ corvifrmobrasxcontratotipos::corvifrmobrasxcontratotipos(QWidget* parent) : QWid
     todo->addLayout(datos);
     todo->addWidget(FG, 1);
     todo->addLayout(botones);
-    resize(520, 380);
 
     connect(txtClaveInversion, &sText::KeyPress, this, [this](int& tecla) {
         if (tecla != 13) return;
@@ -227,7 +226,7 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     lblNuevo->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
     chkProducto = new QCheckBox(QStringLiteral("&Producto"), this);
     chkProducto->setObjectName(QStringLiteral("chkProducto"));
-    chkMonto = new QCheckBox(QStringLiteral("&Monto"), this);
+    chkMonto = new QCheckBox(QStringLiteral("M&onto"), this);
     chkMonto->setObjectName(QStringLiteral("chkMonto"));
 
     fgSMS = rejilla(this, QStringLiteral("fgSMS"),
@@ -242,7 +241,7 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
                           {QStringLiteral("Código Prod."), QStringLiteral("D e s c r i p c i ó n"), QStringLiteral("Cantidad"),
                            QStringLiteral("Unidad"), QStringLiteral("Marca"), QStringLiteral("T.Ent"), QStringLiteral("P.Unitario"),
                            QStringLiteral("Importe"), QStringLiteral("Impuesto"), QStringLiteral("Total"), QStringLiteral("%IVA")},
-                          {1300, 3400, 1000, 900, 1100, 600, 1100, 1200, 0, 0, 0});
+                          {1500, 4800, 900, 900, 1100, 600, 1100, 1300, 0, 0, 0});
     for (int c : {Contratos::ColImpuesto, Contratos::ColTotal, Contratos::ColIva}) fgProductos->setColumnHidden(c, true);
     for (int c : {Contratos::ColCodigo, Contratos::ColDescripcion, Contratos::ColCantidad, Contratos::ColImporte})
         fgProductos->setColLocked(c, true);
@@ -317,8 +316,9 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     total->addWidget(new QLabel(QStringLiteral("Total"), this));
     total->addWidget(lblTotal);
     detalleCapa->addLayout(total);
-    TabStrip1->addTab(sms, QStringLiteral("SMS"));
-    TabStrip1->addTab(detalle, QStringLiteral("Detalle"));
+    // Each tab answers its own access key, as the window's buttons do.
+    TabStrip1->addTab(sms, QStringLiteral("S&MS"));
+    TabStrip1->addTab(detalle, QStringLiteral("De&talle"));
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();
@@ -634,8 +634,8 @@ frmContratosRep::frmContratosRep(QWidget* parent) : QWidget(parent)
     botones->addWidget(btnSALIR);
     auto* todo = new QVBoxLayout(this);
     todo->addWidget(opciones);
+    todo->addStretch();
     todo->addLayout(botones);
-    resize(560, 300);
 
     for (sText* c : {txtFechaIni, txtFechaFin, txtProv, txtContrato}) enterComoTab(this, c);
     connect(txtProv, &sText::LostFocus, this, [this] {

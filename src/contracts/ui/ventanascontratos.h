@@ -30,6 +30,7 @@ public:
     explicit corvifrmobrasxcontratotipos(QWidget* parent = nullptr);
     Obras::TiposInversion& Logica() { return logica_; }
     bool CargarDatos(int clave);
+    QSize sizeHint() const override { return {620, 400}; }
 
     sText* txtClaveInversion = nullptr;
     sText* txtNombreInversion = nullptr;
@@ -87,6 +88,7 @@ public:
     explicit frmContratosRep(QWidget* parent = nullptr);
     Contratos::FiltrosReporte Filtros() const;
     Contratos::ResultadoReporte Imprime();
+    QSize sizeHint() const override { return {640, 330}; }
 
     sText *txtFechaIni = nullptr, *txtFechaFin = nullptr, *txtProv = nullptr, *txtContrato = nullptr;
     QLabel* lblNomProv = nullptr;
