@@ -376,6 +376,13 @@ void Registro::GenerarDetalle()
     detalleGenerado_ = true;
 }
 
+bool Registro::ImporteCentroValido(const QString& texto)
+{
+    if (valor(texto) > Decimal()) return true;
+    MsgBox(QStringLiteral("Debe de especificar un Importe para el Centro de Costos..."), vbCritical, QStringLiteral("ERROR"));
+    return false;
+}
+
 void Registro::ponTotal(const Decimal& total)
 {
     pantalla.total = FormatoImporte(total);

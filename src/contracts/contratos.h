@@ -90,6 +90,9 @@ public:
     // btnGenerarDetalle: the detail built from the requests, keeping what was typed for products
     // and cost centres that remain.
     void GenerarDetalle();
+    // An amount typed for a cost centre: above 0, or "Debe de especificar un Importe para el
+    // Centro de Costos..." and false (the cell keeps what it had).
+    static bool ImporteCentroValido(const QString& texto);
     // After a unit price (or an amount) was edited.
     void TotalizaProductos();
     void TotalizaCentrosCostos();

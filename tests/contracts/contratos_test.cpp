@@ -101,6 +101,13 @@ TEST_F(ContratosTest, AContractByAmountKeepsItsCostCentresAndNothingOfTheOtherKi
     EXPECT_EQ(r.pantalla.centros[0].ccosto, QStringLiteral("01 01 001"));
     EXPECT_EQ(r.pantalla.centros[0].nombre, QStringLiteral("CARRETERA ALAMEDA - SAN FELIPE"));
     EXPECT_EQ(r.pantalla.centros[1].importe, QStringLiteral("0"));
+    // An amount typed for a cost centre must be above 0.
+    for (const char* monto : {"0", "", "-5"}) {
+        ui.clear();
+        EXPECT_FALSE(Registro::ImporteCentroValido(QString::fromLatin1(monto))) << monto;
+        EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe de especificar un Importe para el Centro de Costos...")});
+    }
+    EXPECT_TRUE(Registro::ImporteCentroValido(QStringLiteral("1,000.00")));
     r.pantalla.centros[0].importe = QStringLiteral("1,000.00");
     r.pantalla.centros[1].importe = QStringLiteral("2500");
     r.TotalizaCentrosCostos();

@@ -387,6 +387,7 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
         tecla = 0;
         paso([this] { logica_.EliminaSolicitud(fgSMS->Row() - 1); });
     });
+    connect(fgSMS, &FlexGrid::LostFocus, this, [] { StatusHint::instance().clear(); });
     conectaDetalle(fgProductos, true);
     conectaDetalle(fgCentrosCostos, false);
 
@@ -447,7 +448,14 @@ void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
             grid->Select(std::max(1, grid->Row()), productos ? Contratos::ColMarca : 2);
     });
     connect(grid, &FlexGrid::LostFocus, this, [] { StatusHint::instance().clear(); });
-    connect(grid, &FlexGrid::BeforeEdit, this, [grid, productos](int, int col, bool&) {
+    connect(grid, &FlexGrid::ValidateEdit, this, [this, grid, productos](int, int col, bool& cancelar) {
+        if (!cargando_ && !productos && col == 2) cancelar = !Contratos::Registro::ImporteCentroValido(grid->EditText());
+    });
+    connect(grid, &FlexGrid::BeforeEdit, this, [grid, productos](int row, int col, bool&) {
+        // The delivery days of the row above are offered for a row that has none yet.
+        if (productos && col == Contratos::ColDias && row > 1 &&
+            MenuModulo::ValLargo(grid->TextMatrix(row, col).trimmed()) < 1)
+            grid->setTextMatrix(row, col, grid->TextMatrix(row - 1, col));
         static const QStringList pistas{QStringLiteral("Unidad de medida del producto, ejemplo: PIEZA, METROS, SACOS, ETC."),
                                         QStringLiteral("Nombre de la MARCA del producto"),
                                         QStringLiteral("DIAS en que se surtirá el producto"),
@@ -456,7 +464,6 @@ void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
             StatusHint::instance().setText(pistas.at(col - Contratos::ColUnidad));
         else if (!productos)
             StatusHint::instance().setText(QStringLiteral("Importe para el Centro de Costos"));
-        Q_UNUSED(grid);
     });
 }
 
