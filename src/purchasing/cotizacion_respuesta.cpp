@@ -481,7 +481,8 @@ QList<std::pair<int, int>> AplicaContrato(Respuesta& r)
             Renglon& rg = r.renglones[i];
             if (rg.codigo.trimmed() != producto) continue;
             if (rg.marca.trimmed().isEmpty()) {
-                rg.marca = MenuModulo::NzTexto(rs.value(QStringLiteral("COP_Marca")));
+                // The contract stores every "," of a brand as "^".
+                rg.marca = MenuModulo::NzTexto(rs.value(QStringLiteral("COP_Marca"))).replace(u'^', u',');
                 llenadas.append({i, 4});
             }
             if (rg.tiempoEntrega == 0) {

@@ -7,6 +7,7 @@
 #include "demo_prueba.h"
 
 #include "catalogs/proveedores.h"
+#include "contracts/contratos_reporte.h"
 #include "core/sesion/clavesupervisor.h"
 #include "core/servicios/menumodulo.h"
 
@@ -151,6 +152,28 @@ TEST_F(EmpresaDemoTest, CapturedRequisitionsCarryAccountsTheirProcessingAccepts)
         EXPECT_TRUE(centroPostable(MenuModulo::NzTexto(rs.value(2)))) << rs.value(0).toInt();
     }
     EXPECT_GE(lineas, 2);
+}
+
+TEST_F(EmpresaDemoTest, ItsSupplierContractShowsWhatTheStationersOrdersBought)
+{
+    Contratos::FiltrosReporte f;
+    f.desde = QStringLiteral("01/02/2024");
+    f.hasta = QStringLiteral("29/02/2024");
+    const QList<Contratos::RenglonResumen> resumen = Contratos::LeeResumen(cnn, f);
+    ASSERT_EQ(resumen.size(), 1);
+    EXPECT_EQ(resumen[0].folio, 1);
+    EXPECT_EQ(resumen[0].proveedor, 901);
+    EXPECT_EQ(resumen[0].contrato, *Decimal::parse(u"9420"));
+    // Orders 6901, 6902 and 6904 of the stationer; 6903 is cancelled and of another supplier.
+    EXPECT_EQ(resumen[0].comprado, *Decimal::parse(u"5605"));
+    f.resumen = false;
+    const QList<Contratos::RenglonDetalle> detalle = Contratos::LeeDetalle(cnn, f);
+    ASSERT_EQ(detalle.size(), 3);
+    EXPECT_EQ(detalle[0].descripcion, QStringLiteral("HOJAS BLANCAS TAMAÑO CARTA, PAQUETE DE 500"));
+    // Requests 1 and 2 are free for a new contract.
+    EXPECT_EQ(MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS IN (1, 2)"))
+                                      .value(0)),
+              0);
 }
 
 } // namespace

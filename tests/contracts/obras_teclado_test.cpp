@@ -10,6 +10,7 @@
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/ventanas.h"
+#include "teclado.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,21 +20,11 @@
 #include <QMdiArea>
 #include <QTest>
 
-namespace talvero {
-void RegistraArea_contracts();
-}
-
 namespace talvero::test {
 namespace {
 
-void pulsa(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), k, mod);
-    // A button's access key presses it as a click shown on screen, which lands a moment later.
-    if (mod & Qt::AltModifier) QTest::qWait(150);
-    QApplication::processEvents();
-    QApplication::processEvents();
-}
+using teclado::nombreFoco;
+using teclado::pulsa;
 // A box typed from the keyboard and left with Tab.
 void llenaCaja(const QString& texto)
 {
@@ -41,12 +32,6 @@ void llenaCaja(const QString& texto)
     teclea(texto);
     pulsa(Qt::Key_Tab);
 }
-QString nombreFoco()
-{
-    QWidget* w = QApplication::focusWidget();
-    return w ? w->objectName() : QString();
-}
-
 class VentanasObra : public ObrasTest {
 protected:
     void SetUp() override
@@ -77,10 +62,7 @@ protected:
     template <class V>
     V* abre(const char* opcion, const char* ventana)
     {
-        Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(50);
-        QApplication::processEvents();
-        return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
+        return teclado::abre<V>(opcion, ventana);
     }
 
     std::unique_ptr<QMainWindow> principal;

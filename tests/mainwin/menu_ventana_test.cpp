@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QDynamicPropertyChangeEvent>
 #include <QLineEdit>
+#include <QLabel>
+#include <QTabWidget>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -489,6 +491,48 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
     QTest::qWait(30);
     EXPECT_NE(w->focusWidget(), w->campos["fecha"]);
     VentanaConBarra::barraAlActivarse = false;
+    principal->mdiArea()->closeAllSubWindows();
+    principal->close();
+}
+
+TEST_F(MenuPrincipalTest, ATabsAccessKeyShowsItsPageOverTheMenusLetter)
+{
+    Arranque arranque;
+    frmMAIN* principal = sesionActiva(arranque);
+    ASSERT_NE(principal, nullptr);
+    QMenuBar* barra = principal->Menu->menuBar();
+    QLineEdit* primero = nullptr;
+    QLineEdit* detalle = nullptr;
+    QTabWidget* pestanas = nullptr;
+    Despachador::RegistraVentana("Kardex", [&] {
+        auto* w = new QWidget;
+        auto* capa = new QVBoxLayout(w);
+        primero = new QLineEdit(w);
+        pestanas = new QTabWidget(w);
+        pestanas->addTab(new QLabel(QStringLiteral("solicitudes")), QStringLiteral("S&MS"));
+        auto* hoja = new QWidget;
+        auto* hojaCapa = new QVBoxLayout(hoja);
+        hojaCapa->addWidget(new QLabel(QStringLiteral("renglones"), hoja));
+        detalle = new QLineEdit(hoja);
+        hojaCapa->addWidget(detalle);
+        pestanas->addTab(hoja, QStringLiteral("De&talle"));
+        capa->addWidget(primero);
+        capa->addWidget(pestanas);
+        return w;
+    });
+    accionDe(barra, "RepInvfisico2")->trigger();
+    QTest::qWait(20);
+    ASSERT_NE(pestanas, nullptr);
+    primero->setFocus();
+    esperaFoco(primero);
+    // Alt+T is the letter of a menu of the bar, and the window's tab "Detalle" here.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    QTest::qWait(10);
+    QAction* activa = barra->activeAction();
+    EXPECT_FALSE(activa && activa->menu() && activa->menu()->isVisible());
+    EXPECT_EQ(pestanas->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), detalle);
+    if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
     principal->mdiArea()->closeAllSubWindows();
     principal->close();
 }

@@ -372,7 +372,7 @@ TEST_F(RespuestaCotizacionTest, TheContractsPricesFillOnlyWhatIsEmpty)
                        "INSERT INTO COM_ContratosDet (COD_Folio, COD_FolioSMS) VALUES (9001, 1001);\n"
                        "INSERT INTO COM_ContratosProd (COP_Folio, COP_Producto, COP_Marca, COP_TiempoENT, "
                        "COP_PrecioUnitario) "
-                       "VALUES (9001, 'A-100', 'APASCO', 3, 90.5);\n"
+                       "VALUES (9001, 'A-100', 'APASCO^ GRIS', 3, 90.5);\n"
                        "INSERT INTO COM_ContratosProd (COP_Folio, COP_Producto, COP_Marca, COP_TiempoENT, "
                        "COP_PrecioUnitario) "
                        "VALUES (9001, 'B-200', 'DEACERO', 8, 120);\n"));
@@ -380,7 +380,7 @@ TEST_F(RespuestaCotizacionTest, TheContractsPricesFillOnlyWhatIsEmpty)
     respuesta.renglones[1].marca = QStringLiteral("PROPIA");
     const QList<std::pair<int, int>> llenadas = AplicaContrato(respuesta);
     EXPECT_EQ(llenadas, (QList<std::pair<int, int>>{{0, 4}, {0, 5}, {0, 6}, {1, 5}}));
-    EXPECT_EQ(respuesta.renglones[0].marca, QStringLiteral("APASCO"));
+    EXPECT_EQ(respuesta.renglones[0].marca, QStringLiteral("APASCO, GRIS")); // stored with "^" for ","
     EXPECT_EQ(respuesta.renglones[0].precio, D("90.5"));
     EXPECT_EQ(respuesta.renglones[1].precio, D("99")); // typed values stay
     EXPECT_EQ(respuesta.renglones[1].marca, QStringLiteral("PROPIA"));

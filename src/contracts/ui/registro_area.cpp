@@ -2,11 +2,13 @@
 // its menu options open.
 #include "contracts/procedures.h"
 #include "contracts/ui/registro_contratos.h"
+#include "contracts/ui/registro_proveedores.h"
 
 namespace talvero {
 void RegistraArea_contracts()
 {
     Despachador::RegistraVentanasContratos();
+    Despachador::RegistraVentanasContratosProveedor();
     registerContractsProcedures();
 }
 } // namespace talvero

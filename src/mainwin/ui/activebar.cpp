@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTabWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,7 +69,8 @@ bool usable(const QWidget* w)
 
 // What Alt and a letter do inside the window that has the focus: its own shortcut (the maker's
 // buttons and the record toolbar register theirs on the window), a button's access letter, or a
-// caption's access letter that leads to its field. Empty when the window has none.
+// caption's access letter that leads to its field, or a tab's access letter that shows its page
+// with the focus on its first field. Empty when the window has none.
 std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
 {
     for (QShortcut* atajo : forma->findChildren<QShortcut*>()) {
@@ -86,6 +88,22 @@ std::function<void()> altDeForma(QWidget* forma, const QKeySequence& tecla)
             b->setFocus(Qt::ShortcutFocusReason);
             b->click();
         };
+    }
+    for (QTabWidget* pestanas : forma->findChildren<QTabWidget*>()) {
+        if (!usable(pestanas)) continue;
+        for (int i = 0; i < pestanas->count(); ++i) {
+            if (!pestanas->isTabEnabled(i) || QKeySequence::mnemonic(pestanas->tabText(i)) != tecla) continue;
+            return [p = QPointer<QTabWidget>(pestanas), i] {
+                if (!p) return;
+                p->setCurrentIndex(i);
+                if (QWidget* hoja = p->widget(i))
+                    for (QWidget* campo : hoja->findChildren<QWidget*>())
+                        if (usable(campo) && (campo->focusPolicy() & Qt::TabFocus)) {
+                            campo->setFocus(Qt::ShortcutFocusReason);
+                            break;
+                        }
+            };
+        }
     }
     for (QLabel* etiqueta : forma->findChildren<QLabel*>()) {
         if (!usable(etiqueta) || !usable(etiqueta->buddy()) || QKeySequence::mnemonic(etiqueta->text()) != tecla)

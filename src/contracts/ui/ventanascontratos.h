@@ -1,0 +1,105 @@
+// The windows of the supplier contracts and of the works' investment types: the investment
+// types and funds (corvifrmobrasxcontratotipos), the supplier contract (frmContratos) and its
+// report (frmContratosRep). Every rule is the logic's (contracts/tiposinversion.h,
+// contracts/contratos.h, contracts/contratos_reporte.h): a window copies its boxes and grids into
+// the logic's `pantalla`, runs the step, shows `pantalla` again and moves the focus where the
+// step says.
+#pragma once
+
+#include "contracts/contratos.h"
+#include "contracts/contratos_reporte.h"
+#include "contracts/tiposinversion.h"
+
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QTabWidget;
+
+namespace talvero {
+
+class FlexGrid;
+class chameleonButton;
+class sText;
+
+// "Mantenimiento de Tipos de Inversion y Fondos" (menu TIPOINVERSION).
+class corvifrmobrasxcontratotipos : public QWidget {
+    Q_OBJECT
+public:
+    explicit corvifrmobrasxcontratotipos(QWidget* parent = nullptr);
+    Obras::TiposInversion& Logica() { return logica_; }
+    bool CargarDatos(int clave);
+    QSize sizeHint() const override { return {620, 400}; }
+
+    sText* txtClaveInversion = nullptr;
+    sText* txtNombreInversion = nullptr;
+    sText* TxtFondo = nullptr;
+    FlexGrid* FG = nullptr;
+    chameleonButton* BtnGrabar = nullptr;
+    chameleonButton* BtnSalir = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void lee();
+    void muestra();
+    void paso(const std::function<void()>& accion);
+    Obras::TiposInversion logica_;
+    bool abierta_ = false;
+};
+
+// "Registro de Contratos" (menu REGCONTRATOS).
+class frmContratos : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmContratos(QWidget* parent = nullptr);
+    Contratos::Registro& Logica() { return logica_; }
+    QSize sizeHint() const override { return {940, 600}; }
+
+    sText *txtFolio = nullptr, *txtFecha = nullptr, *txtProveedor = nullptr, *txtObservaciones = nullptr,
+          *txtFechaLib = nullptr;
+    QLabel *lblProveedor = nullptr, *lblTotal = nullptr, *lblNuevo = nullptr;
+    QCheckBox *chkProducto = nullptr, *chkMonto = nullptr;
+    QTabWidget* TabStrip1 = nullptr;
+    FlexGrid *fgSMS = nullptr, *fgProductos = nullptr, *fgCentrosCostos = nullptr;
+    chameleonButton *btnGenerarDetalle = nullptr, *btnGrabar = nullptr, *btnCancelar = nullptr, *btnNuevo = nullptr,
+                    *btnSalir = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void lee();
+    void muestra();
+    void paso(const std::function<void()>& accion);
+    void enfoca();
+    void conectaDetalle(FlexGrid* grid, bool productos);
+    Contratos::Registro logica_;
+    bool cargando_ = false; // the window fills its grids: no edit handling
+    bool abierta_ = false;
+};
+
+// "Reporte de Contratos" (menu CONTRATOSREP).
+class frmContratosRep : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmContratosRep(QWidget* parent = nullptr);
+    Contratos::FiltrosReporte Filtros() const;
+    Contratos::ResultadoReporte Imprime();
+    QSize sizeHint() const override { return {640, 330}; }
+
+    sText *txtFechaIni = nullptr, *txtFechaFin = nullptr, *txtProv = nullptr, *txtContrato = nullptr;
+    QLabel* lblNomProv = nullptr;
+    QCheckBox *chkProducto = nullptr, *chkMonto = nullptr, *chkResumen = nullptr, *chkDetalle = nullptr;
+    chameleonButton *btnIMPRIMIR = nullptr, *btnSALIR = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool abierta_ = false;
+};
+
+} // namespace talvero

@@ -1,0 +1,43 @@
+// What the contracts area's keyboard tests share: a key pressed in whatever has the focus, and
+// the name of what has it.
+#pragma once
+
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "support/ventanas.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace talvero {
+void RegistraArea_contracts();
+}
+
+namespace talvero::test::teclado {
+
+inline void pulsa(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, mod);
+    // A button's access key presses it as a click shown on screen, which lands a moment later.
+    if (mod & Qt::AltModifier) QTest::qWait(150);
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+inline QString nombreFoco()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+
+// The window a menu option opened, by its name (null when it did not open).
+template <class V>
+V* abre(const char* opcion, const char* ventana)
+{
+    Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
+    QTest::qWait(50);
+    QApplication::processEvents();
+    return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
+}
+
+} // namespace talvero::test::teclado
