@@ -6,7 +6,8 @@
 //
 // TALVERO_OPCION is BITFAC (the invoice log), REPBITFAC (its report), FORMATO_RO (the receipt
 // layout designer), mnuCapturaSolicPago (the receipt window; TALVERO_FOLIO shows a stored one) or
-// MNUREPORTERECIBOSOFICIALES (the receipts report).
+// MNUREPORTERECIBOSOFICIALES (the receipts report) or mnuSolicitarPagoOC (the payment requests of
+// direct orders: type 6910 or 6911).
 #include "core/procedures.h"
 #include "core/sesion/session.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -40,6 +41,7 @@ TEST_F(MuestraRecibos, MuestraVentana)
     loadDemoCompany(gCnn);
     DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
     Parametros.PAR_CapturaFacturas = true;
+    Parametros.PAR_AlmacenEntregaDirecta = 4; // the demo's direct-delivery warehouse
     Parametros.EMP_PttosValidarCuentayCCosto = true;
     ModContabilidad::CargaEstructuraCuenta();
     ModContabilidad::CargaEstructuraCCosto();
