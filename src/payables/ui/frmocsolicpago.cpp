@@ -25,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
@@ -84,6 +85,9 @@ frmOCSolicPago::frmOCSolicPago(QWidget* parent) : QWidget(parent)
     facturas_ = VentanaDocumento::AdaptaRejilla(fgFacturas);
     conecta();
     rGenerales::InstalaTeclaComoTab(this);
+    // Enter or Tab in the folio box look the order up at once: with no order shown the next
+    // control on screen is Salir, and the order must be looked up before the focus gets there.
+    txtOrdenCompra->installEventFilter(this);
     // Form_Load: the mode's controls, then the empty window.
     const bool conFacturas = Parametros.PAR_CapturaFacturas;
     cmdFacturas->setVisible(conFacturas);
@@ -116,7 +120,9 @@ void frmOCSolicPago::construye()
     lblCotizacion = datoOCSP(this, "lblCotizacion");
     lblFechaOrdenCompra = datoOCSP(this, "lblFechaOrdenCompra");
     int fila = 0;
-    cabeza->addWidget(new QLabel(QStringLiteral("O&rden de Compra"), this), fila, 0);
+    auto* etiquetaFolio = new QLabel(QStringLiteral("O&rden de Compra"), this);
+    etiquetaFolio->setBuddy(txtOrdenCompra);
+    cabeza->addWidget(etiquetaFolio, fila, 0);
     cabeza->addWidget(txtOrdenCompra, fila, 1);
     cabeza->addWidget(new QLabel(QStringLiteral("Cotización"), this), fila, 2);
     cabeza->addWidget(lblCotizacion, fila, 3);
@@ -316,6 +322,20 @@ void frmOCSolicPago::conecta()
 
 // ---- The order ---------------------------------------------------------------------------------------
 
+bool frmOCSolicPago::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == txtOrdenCompra && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        const bool mostrada = cargada_ && MenuModulo::ValLargo(txtOrdenCompra->text()) == orden_.orden.folio;
+        if (!mostrada && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Tab)) {
+            bool cancelar = false;
+            txtOrdenCompra_Validar(cancelar);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
 void frmOCSolicPago::txtOrdenCompra_Validar(bool& cancelar)
 {
     const qint32 folio = MenuModulo::ValLargo(txtOrdenCompra->text());
@@ -402,7 +422,6 @@ void frmOCSolicPago::MuestraOrden()
     lblImpuesto->setText(OrdenCompra::TextoTotal(o.totales.impuesto));
     lblTOTAL->setText(OrdenCompra::TextoTotal(o.totales.total));
 
-    const bool conFacturas = Parametros.PAR_CapturaFacturas;
     marcadaPorUsuario_ = false;
     if (orden_.marca) {
         chkOrdenPagada->setChecked(true);
@@ -410,7 +429,8 @@ void frmOCSolicPago::MuestraOrden()
         txtFactura->setText(orden_.marca->factura);
         txtFecha->setText(orden_.marca->fecha.toString(QStringLiteral("dd/MM/yyyy")));
         lblFechaSolPago->setText(orden_.marca->fecha.toString(QStringLiteral("dd/MM/yyyy")));
-        cmdFacturas->setEnabled(conFacturas);
+        // A marked order's invoices change only through its unmark.
+        cmdFacturas->setEnabled(false);
     } else {
         chkOrdenPagada->setChecked(false);
         chkOrdenPagada->setEnabled(true);
@@ -421,7 +441,7 @@ void frmOCSolicPago::MuestraOrden()
     }
     txtFactura->setEnabled(false);
     txtFecha->setEnabled(false);
-    if (conFacturas) muestraFacturas(orden_.facturas);
+    if (Parametros.PAR_CapturaFacturas) muestraFacturas(orden_.facturas);
     habilitaBotones(true, false, orden_.marca.has_value());
     cargando_ = false;
     // The clerk goes on where the order asks for work: the mark of an unmarked order, Cancelar

@@ -98,6 +98,9 @@ public:
 
     const SolicitudPagoOC::OrdenDirecta& Orden() const { return orden_; }
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void construye();
     void conecta();
