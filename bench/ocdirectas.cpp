@@ -40,6 +40,10 @@ void abreEmpresa()
     gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
     gCnn.BeginTrans();
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA', 'EMP010101AB1')"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoMoneda (TIM_Clave, TIM_Descripcion, TIM_Paridad, TIM_Activo) VALUES (1, "
+                                "'PESOS', 1, 1)"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, "
+                                "'01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA')"));
     for (int p = 1; p <= 50; ++p)
         gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (?, ?)"),
                      {p, QStringLiteral("PROVEEDOR NÚMERO %1 S.A. DE C.V.").arg(p)});
@@ -47,7 +51,7 @@ void abreEmpresa()
     for (int folio = 1; folio <= 2 * kOrdenes; ++folio) {
         const QDate hecha = QDate(2024, 1, 1).addDays(folio % 360);
         gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, ORDC_FechaLib, PRO_Clave, "
-                                    "ORDC_EntregarEN, ORDC_EstatusC) VALUES (?, ?, ?, ?, 4, '')"),
+                                    "ORDC_EntregarEN, ORDC_EstatusC, TIM_Clave) VALUES (?, ?, ?, ?, 4, '', 1)"),
                      {folio, QDateTime(hecha, QTime(10, 0)), QDateTime(hecha.addDays(1), QTime(0, 0)), 1 + folio % 50});
         for (int r = 1; r <= kLineas; ++r)
             gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
