@@ -64,6 +64,9 @@ void abreEmpresa()
                          {folio, QDateTime(hecha.addDays(2), QTime(0, 0)), QStringLiteral("F-%1").arg(folio)});
     }
     gCnn.CommitTrans();
+    // The tables read once, so neither side of a comparison pays for the first read of the file.
+    for (const char* tabla : {"COM_OrdenCOMPRA", "COM_OrdenCOMPRAD", "COM_OrdenCompraSolPago", "GEN_Proveedor"})
+        gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromLatin1(tabla)));
     DBINSGRAL.CIANOM = QStringLiteral("EMPRESA");
     DBINSGRAL.ERFC1 = QStringLiteral("EMP010101AB1");
     Parametros.PAR_AlmacenEntregaDirecta = 4;
