@@ -95,6 +95,18 @@ public:
     virtual void FocoAFacturas() = 0;
 };
 
+
+namespace Inventario {
+// One row of an invoice grid laid out as the receipt's fgFacturas (exc::fFactura to
+// exc::fTotalCFDI), read and written; the payment request of a direct order shows its invoices
+// in the same layout.
+FacturaEntrada FacturaDeRejilla(const RejillaDocumento& rejilla, int fila);
+void MuestraFacturaEnRejilla(RejillaDocumento& rejilla, int fila, const FacturaEntrada& factura);
+// The message of an invoice cell left wrong after its edit (number or percentage blank, a date
+// that is none, an amount of 0 or less); nullptr when the cell is fine or checked elsewhere.
+const char* FaltaEnCeldaFactura(int col, const QString& texto);
+} // namespace Inventario
+
 class EntradaCompra : public DocumentoCaptura {
 public:
     EntradaCompra(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaEntrada& ventana);

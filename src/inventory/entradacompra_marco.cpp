@@ -25,9 +25,8 @@ QString fecha(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("
 
 } // namespace
 
-FacturaEntrada EntradaCompra::Factura(int fila) const
+FacturaEntrada Inventario::FacturaDeRejilla(const RejillaDocumento& g, int fila)
 {
-    const RejillaDocumento& g = ve().Facturas();
     const auto t = [&g, fila](int col) { return g.TextMatrix(fila, col).trimmed(); };
     FacturaEntrada f;
     f.factura = t(fFactura);
@@ -48,9 +47,8 @@ FacturaEntrada EntradaCompra::Factura(int fila) const
     return f;
 }
 
-void EntradaCompra::MuestraFactura(int fila, const FacturaEntrada& f)
+void Inventario::MuestraFacturaEnRejilla(RejillaDocumento& g, int fila, const FacturaEntrada& f)
 {
-    RejillaDocumento& g = ve().Facturas();
     while (g.Rows() <= fila) g.AddItem();
     g.setTextMatrix(fila, fFactura, f.factura);
     g.setTextMatrix(fila, fFecha, fecha(f.fecha));
@@ -67,6 +65,27 @@ void EntradaCompra::MuestraFactura(int fila, const FacturaEntrada& f)
     g.setTextMatrix(fila, fTipoCambio, f.tipoCambio.isZero() ? QString() : f.tipoCambio.toString());
     g.setTextMatrix(fila, fRFC, f.rfc);
     g.setTextMatrix(fila, fTotalCFDI, f.totalCfdi.toString());
+}
+
+const char* Inventario::FaltaEnCeldaFactura(int col, const QString& texto)
+{
+    const QString t = texto.trimmed();
+    const auto esFecha = [&t] { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid(); };
+    switch (col) {
+    case fFactura: return t.isEmpty() ? "Debe indicar el folio de la factura." : nullptr;
+    case fFecha: return esFecha() ? nullptr : "Debe indicar la fecha de la factura.";
+    case fVencimiento: return esFecha() ? nullptr : "Debe indicar la fecha de vencimiento de la factura.";
+    case fPorIva: return t.isEmpty() ? "Debe indicar el % de IVA de la factura." : nullptr;
+    case fImporte: return GLOBALES::ValorMoneda(t) <= Decimal() ? "Debe indicar el importe de la factura." : nullptr;
+    default: return nullptr;
+    }
+}
+
+FacturaEntrada EntradaCompra::Factura(int fila) const { return Inventario::FacturaDeRejilla(ve().Facturas(), fila); }
+
+void EntradaCompra::MuestraFactura(int fila, const FacturaEntrada& f)
+{
+    Inventario::MuestraFacturaEnRejilla(ve().Facturas(), fila, f);
 }
 
 QList<FacturaEntrada> EntradaCompra::Facturas() const
@@ -208,25 +227,12 @@ void EntradaCompra::FacturasDespuesDeEditar(int fila, int col)
         ve().FocoAFacturas();
         TotalFacturas();
     };
-    const auto esFecha = [](const QString& t) { return QDate::fromString(t, QStringLiteral("dd/MM/yyyy")).isValid(); };
+    if (const char* falta = Inventario::FaltaEnCeldaFactura(col, texto)) {
+        if (col == fImporte) g.setTextMatrix(fila, fImporte, QStringLiteral("0"));
+        return rehusa(falta);
+    }
     switch (col) {
-    case fFactura:
-        if (texto.isEmpty()) return rehusa("Debe indicar el folio de la factura.");
-        break;
-    case fFecha:
-        if (!esFecha(texto)) return rehusa("Debe indicar la fecha de la factura.");
-        break;
-    case fVencimiento:
-        if (!esFecha(texto)) return rehusa("Debe indicar la fecha de vencimiento de la factura.");
-        break;
-    case fPorIva:
-        if (texto.isEmpty()) return rehusa("Debe indicar el % de IVA de la factura.");
-        break;
     case fImporte:
-        if (GLOBALES::ValorMoneda(texto) <= Decimal()) {
-            g.setTextMatrix(fila, fImporte, QStringLiteral("0"));
-            return rehusa("Debe indicar el importe de la factura.");
-        }
         g.setTextMatrix(fila, fImporte, printmask::formatoNumero(GLOBALES::ValorMoneda(texto), u"#,##0.00"));
         break;
     case fDirectorio:

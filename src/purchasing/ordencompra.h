@@ -208,6 +208,9 @@ struct ComoMostrar {
     Calculo calculo = Calculo::Orden;
     bool avisaProveedorBorrado = true;
     QString titulo;
+    // The tax rate of a line stored with its tax as that tax over the amount, unrounded (the
+    // direct order's payment request: the stored figures come back to the cent).
+    bool tasaExacta = false;
 };
 // The issued order's lines, request, supplier, additional data and totals, after its folio's
 // check: nothing of an order loaded before stays but the header that check read.

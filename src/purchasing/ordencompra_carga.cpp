@@ -593,7 +593,7 @@ void MuestraOrden(Orden& orden, const ComoMostrar& como)
             r.cuenta = t("SMSD_Cuenta");
             r.ccosto = t("SMSD_CCostos");
             r.partida = t("SMSD_Partida");
-            r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, true);
+            r.tasa = tasaDeRenglon(r.codigo, r.impuesto, r.importe, !como.tasaExacta);
             if (como.todasLasLineas) aPendiente(r, d("DOC_CantSaldo"), d("DOC_CantCancelada"));
             orden.renglones.append(r);
         }

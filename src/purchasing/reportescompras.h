@@ -18,6 +18,7 @@
 #pragma once
 
 #include "core/db/connection.h"
+#include "core/servicios/decimal.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -59,6 +60,8 @@ enum class Reporte {
     Canceladas,                // frmRepOCCanceladas
     EtapasCheque,              // SRepEstadChequeOC
     SolicitudesCheque,         // SRepSolChequeOC
+    OCDirectasSolicPago,       // frmRepOCDirectasSolicPago (the direct orders' payment requests)
+    OCDirectasLibSinSolPago,   // frmRepOCDirectasLibSinSolPago (released direct orders without one)
 };
 
 // What a report window holds when its print button is pressed. The dates are the boxes' texts
@@ -167,5 +170,26 @@ QStringList EstadosDeEtapa(db::Connection& cnn, int etapa);
 
 // The printed request-type names of the order reports (1 "ORDINARIAS" ... 5 "ASIGNADAS URGENTES").
 QString NombreTipo(int tipo);
+
+// ---- The direct orders' payment requests (reportescompras_directas.cpp) --------------------------
+
+// One payment request of the report "OC Directas con Solicitud de pago", as its chooser lists it.
+struct SolicitudDirecta {
+    qint32 folio = 0;
+    QDate fechaElaboracion, fechaSolicitud;
+    QString factura, proveedor;
+    Decimal importe; // ImporteSolicitud of the order's total
+};
+// The amount a request prints: its order's total to cents, except that a total whose cents are
+// .01 or .99 prints as the whole unit (1,234.01 and 1,233.99 both 1,234.00).
+Decimal ImporteSolicitud(const Decimal& totalOrden);
+// The requests dated in the window's range (from 01/01/1900 when the start is before it or
+// none, to today when the end is), by date and folio.
+QList<SolicitudDirecta> SolicitudesDirectas(db::Connection& cnn, const Filtros& filtros);
+// The chooser's print: the rows the clerk left ticked, each as the chooser's seven texts (Sel,
+// Folio, Fecha Elab., Fecha Solic., Factura, Proveedor, Importe; the first is not printed), under
+// the chooser's heading; the total adds the printed amounts. The period comes from `filtros`.
+Resultado ImprimeSolicitudesElegidas(PrinterControl& impresora, const Filtros& filtros,
+                                     const QList<QStringList>& filas);
 
 } // namespace talvero::ReportesCompras

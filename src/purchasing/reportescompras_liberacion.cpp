@@ -92,13 +92,7 @@ Resultado NoLiberadas(Contexto& c)
                                NzTexto(fila.value(QStringLiteral("PRO_Nombre"))), importe);
             total += importe;
         },
-        [&] {
-            c.imp.ImprimeLinea(margen + Blancos(112) + QString(14, u'-') + Blancos(8));
-            c.imp.Atributo(11);
-            c.imp.ImprimeUsing(margen + Blancos(87) + Campo(24) + T(" ###,###,##0.00") + Blancos(8),
-                               T("TOTAL GENERAL"), total);
-            c.imp.Atributo(12);
-        });
+        [&] { PieTotalGeneral(c.imp, margen, total); });
 }
 
 // ---- Orders by date ------------------------------------------------------------------------------------

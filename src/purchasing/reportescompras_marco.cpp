@@ -282,6 +282,14 @@ bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, co
     return bien;
 }
 
+void PieTotalGeneral(PrinterControl& imp, const QString& margen, const Decimal& total)
+{
+    imp.ImprimeLinea(margen + Blancos(112) + QString(14, u'-') + Blancos(8));
+    imp.Atributo(11);
+    imp.ImprimeUsing(margen + Blancos(87) + Campo(24) + T(" ###,###,##0.00") + Blancos(8), T("TOTAL GENERAL"), total);
+    imp.Atributo(12);
+}
+
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo)
 {
     MsgBox(mensaje, estilo, titulo);
@@ -365,6 +373,8 @@ Resultado imprimeReporte(Reporte reporte, Contexto& c)
     case Reporte::Canceladas: return Canceladas(c);
     case Reporte::EtapasCheque: return EtapasCheque(c);
     case Reporte::SolicitudesCheque: return SolicitudesCheque(c);
+    case Reporte::OCDirectasSolicPago: return OCDirectasSolicPago(c);
+    case Reporte::OCDirectasLibSinSolPago: return OCDirectasLibSinSolPago(c);
     }
     return Resultado::Error;
 }

@@ -83,6 +83,10 @@ Resultado RecorreLista(PrinterControl& imp, int cuantos, const std::function<voi
 // first box that failed. False when either failed.
 bool VerificaAlmacenYFechas(Contexto& c, bool conAlmacen, const QDate& desde, const QDate& hasta, int estilo);
 
+// The closing lines of the order listings: the hyphens under the amounts' column and, emphasised,
+// "TOTAL GENERAL" with the sum, each behind the listing's margin.
+void PieTotalGeneral(PrinterControl& imp, const QString& margen, const Decimal& total);
+
 // The nothing-found path: the message, and no job.
 Resultado SinDatos(const QString& mensaje, int estilo, const QString& titulo);
 inline constexpr char kSinOrdenes[] = "No se encontraron ORDENES DE COMPRA con esos criterios, Verifique...";
@@ -142,5 +146,7 @@ Resultado SolicitadosEntregados(Contexto& c);
 Resultado Entregado(Contexto& c);
 Resultado EntradasParciales(Contexto& c);
 Resultado ProductosCancelados(Contexto& c);
+Resultado OCDirectasSolicPago(Contexto& c);
+Resultado OCDirectasLibSinSolPago(Contexto& c);
 
 } // namespace talvero::ReportesCompras::detalle

@@ -6,8 +6,9 @@
 //
 // TALVERO_OPCION is BITFAC (the invoice log), REPBITFAC (its report), FORMATO_RO (the receipt
 // layout designer), mnuCapturaSolicPago (the receipt window; TALVERO_FOLIO shows a stored one) or
-// MNUREPORTERECIBOSOFICIALES (the receipts report). TALVERO_EMPRESA=CAMINOS takes the road-board
-// demo company instead (mnuCapturaSolicPago then opens its receipt window).
+// MNUREPORTERECIBOSOFICIALES (the receipts report) or mnuSolicitarPagoOC (the payment requests of
+// direct orders: type 6910 or 6911). TALVERO_EMPRESA=CAMINOS takes the road-board demo company
+// instead (mnuCapturaSolicPago then opens its receipt window).
 #include "accounting/procedures.h"
 #include "core/procedures.h"
 #include "core/sesion/session.h"
@@ -54,6 +55,7 @@ TEST_F(MuestraRecibos, MuestraVentana)
         DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
     }
     Parametros.PAR_CapturaFacturas = true;
+    Parametros.PAR_AlmacenEntregaDirecta = 4; // the demo's direct-delivery warehouse
     Parametros.EMP_PttosValidarCuentayCCosto = true;
     ModContabilidad::CargaEstructuraCuenta();
     ModContabilidad::CargaEstructuraCCosto();

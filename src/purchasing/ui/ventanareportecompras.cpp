@@ -1,4 +1,5 @@
 #include "purchasing/ui/ventanareportecompras.h"
+#include "purchasing/ui/frmrepocdirectassolicpagoseleccionar.h"
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -349,6 +350,25 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
                         QStringLiteral("No. de Factura (Poner 0 ó vacío para mostrar todas)"), 6}};
             l << d;
         }
+        {
+            D d;
+            d.ventana = QStringLiteral("frmRepOCDirectasSolicPago");
+            d.titulo = QStringLiteral("OC Directas con Solicitud de pago");
+            d.reporte = Reporte::OCDirectasSolicPago;
+            d.casillas = {{QStringLiteral("chkSeleccionar"), QStringLiteral("Seleccionar")}};
+            d.otraVia = [](QWidget* ventana, ReportesCompras::Filtros& f) -> std::optional<Resultado> {
+                if (!f.casilla(QStringLiteral("chkSeleccionar"))) return std::nullopt;
+                return frmRepOCDirectasSolicPagoSeleccionar::Elige(ventana, f);
+            };
+            l << d;
+        }
+        {
+            D d;
+            d.ventana = QStringLiteral("frmRepOCDirectasLibSinSolPago");
+            d.titulo = QStringLiteral("OC Directas Liberadas SIN Solicitud de pago");
+            d.reporte = Reporte::OCDirectasLibSinSolPago;
+            l << d;
+        }
         return l;
     }();
     return definiciones;
@@ -686,6 +706,8 @@ Resultado VentanaReporteCompras::btnIMPRIMIR_Click()
 {
     if (marco_.Ocupado()) return Resultado::Ocupado;
     ReportesCompras::Filtros f = FiltrosActuales();
+    if (def_.otraVia)
+        if (const std::optional<Resultado> propia = def_.otraVia(this, f)) return *propia;
     const QList<int> tiposAntes = f.tipos;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const Resultado r = marco_.Imprime(def_.reporte, gCnn, f, sPrinter(), def_.trampaListado);

@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -61,6 +63,11 @@ struct DefinicionReporte {
     QList<Caja> cajas;
     QList<Casilla> casillas;
     QList<Grupo> grupos;
+    // A window whose print may take another road first (the direct orders' request chooser):
+    // called with the window and its filters; a result ends the click, nullopt lets the frame
+    // print as usual.
+    std::function<std::optional<ReportesCompras::Resultado>(QWidget* ventana, ReportesCompras::Filtros& filtros)>
+        otraVia;
 };
 
 // The definitions of the windows built on this shape, in the menu's order.
