@@ -155,4 +155,38 @@ inline void analiza(const db::ConnectionInfo& info)
     cnn.execute(QStringLiteral("ANALYZE"));
 }
 
+// The company a benchmark generates once and keeps: on SQLite the file `nombre`.db in the
+// companies' folder, made under another name and renamed once whole (an interrupted run leaves no
+// half company); on PostgreSQL the database `nombre` on the server TALVERO_BENCH_PG names,
+// analyzed once made. `genera` fills it on a connection of its own; `que` names it in the line
+// that tells how long that took.
+template <typename F>
+db::ConnectionInfo empresaGenerada(const QString& nombre, bool postgres, const char* que, F&& genera)
+{
+    db::ConnectionInfo info;
+    if (postgres) {
+        info = db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"), nombre, QStringLiteral("postgres"));
+    } else {
+        info.engine = db::Engine::SQLite;
+        info.path = QDir(carpeta()).filePath(nombre + QStringLiteral(".db"));
+    }
+    if (db::databaseExists(info)) return info;
+    db::ConnectionInfo enCurso = info;
+    if (!postgres) {
+        enCurso.path = info.path + QStringLiteral(".parcial");
+        QFile::remove(enCurso.path);
+    }
+    db::createDatabase(enCurso);
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        db::Connection cnn;
+        cnn.open(enCurso);
+        genera(cnn);
+    }
+    if (!postgres) QFile::rename(enCurso.path, info.path);
+    analiza(info);
+    std::fprintf(stderr, "generada la empresa %s en %.1f s\n", que, segundos(t0));
+    return info;
+}
+
 } // namespace talvero::bench

@@ -104,31 +104,7 @@ void genera(db::Connection& cnn)
 
 db::ConnectionInfo empresa(bool postgres)
 {
-    db::ConnectionInfo info;
-    if (postgres) {
-        info = db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"),
-                                                  QStringLiteral("talvero_movimientos"), QStringLiteral("postgres"));
-    } else {
-        info.engine = db::Engine::SQLite;
-        info.path = QDir(carpeta()).filePath(QStringLiteral("talvero_movimientos.db"));
-    }
-    if (db::databaseExists(info)) return info;
-    db::ConnectionInfo enCurso = info;
-    if (!postgres) {
-        enCurso.path = info.path + QStringLiteral(".parcial");
-        QFile::remove(enCurso.path);
-    }
-    db::createDatabase(enCurso);
-    const auto t0 = Clock::now();
-    {
-        db::Connection cnn;
-        cnn.open(enCurso);
-        genera(cnn);
-    }
-    if (!postgres) QFile::rename(enCurso.path, info.path);
-    bench::analiza(info);
-    std::fprintf(stderr, "generada la empresa de movimientos en %.1f s\n", segundos(t0));
-    return info;
+    return bench::empresaGenerada(QStringLiteral("talvero_movimientos"), postgres, "de movimientos", genera);
 }
 
 // A fresh copy of the company for a benchmark that writes (its documents and kardex lines would

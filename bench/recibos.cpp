@@ -4,6 +4,8 @@
 // prepared statements, in the same run on the same kind of file. Goal: the save within three
 // times the raw inserts.
 #include "accounting/procedures.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/servicios/menumodulo.h"
 #include "core/documento/ccuerpodetalle.h"
 #include "core/platform/ui.h"
 #include "core/procedures.h"
@@ -199,6 +201,156 @@ void BM_Sqlite3CrudoRecibo200(benchmark::State& estado)
 }
 BENCHMARK(BM_Sqlite3CrudoRecibo200)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// ---- Budget figures of 100 lines ------------------------------------------------------------------------
+//
+// The figures the budget grid shows for each of 100 lines (Recibos::Figuras: the modified budget
+// of the month, the exercised amount, the committed amount) with the accounting connection kept
+// open as the receipt window keeps it while shown, beside the bare statements of the same
+// figures on one open accounting connection and the company's, in the same run (goal: 2x). For
+// comparison, the same figures with the connection opened and closed around each lookup.
+
+constexpr int kLineasFiguras = 100;
+
+// Accounts of their own: the saves above commit budget to theirs.
+QString cuentaFig(int i) { return QStringLiteral("5131 %1 001").arg(100 + i, 3, 10, QLatin1Char('0')); }
+QString ccostoFig(int i) { return QStringLiteral("02 01 %1").arg(1 + i % 5, 3, 10, QLatin1Char('0')); }
+
+struct EscenaFiguras {
+    QString archivoConta;
+    QString enlaceAntes;
+    bool enlaceActivoAntes = false;
+
+    EscenaFiguras()
+    {
+        escenaRO();
+        db::ConnectionInfo conta;
+        conta.path = bench::archivoNuevo();
+        db::Connection cnn;
+        cnn.open(conta);
+        cnn.executeScript(bench::fuente(QStringLiteral("sql/Contabilidad.SQL")));
+        cnn.BeginTrans();
+        const QString meses = QStringLiteral("PPVAL01, PPVAL02, PPVAL03, PPVAL04, PPVAL05, PPVAL06, PPVAL07, PPVAL08, "
+                                             "PPVAL09, PPVAL10, PPVAL11, PPVAL12");
+        for (int i = 0; i < kLineasFiguras; ++i) {
+            cnn.execute(QStringLiteral("INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNAT) VALUES (?, 3, 1, 'S', ?, 'D')"),
+                        {cuentaFig(i), QStringLiteral("CUENTA %1").arg(i)});
+            for (const char* tipo : {"P", "R"})
+                cnn.execute(QStringLiteral("INSERT INTO \"Presupuestos Adicionales\" (PCTAS, PCONTAD, PPTIPO, ") + meses +
+                                QStringLiteral(") VALUES (?, ?, ?, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, "
+                                               "1000, 1000, 1000)"),
+                            {cuentaFig(i), ccostoFig(i), QString::fromLatin1(tipo)});
+            // 250 exercised in every month: the figure of the current month is 250 whatever the month.
+            cnn.execute(QStringLiteral("INSERT INTO \"Saldos Mensuales CA\" (EECTAS, EECONTAD, EEMOVD01, EEMOVD02, "
+                                       "EEMOVD03, EEMOVD04, EEMOVD05, EEMOVD06, EEMOVD07, EEMOVD08, EEMOVD09, EEMOVD10, "
+                                       "EEMOVD11, EEMOVD12) VALUES (?, ?, 250, 250, 250, 250, 250, 250, 250, 250, 250, "
+                                       "250, 250, 250)"),
+                        {cuentaFig(i), ccostoFig(i)});
+            gCnn.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
+                                        "PRE_Importe) VALUES (?, ?, 202512, 75)"),
+                         {cuentaFig(i), ccostoFig(i)});
+        }
+        cnn.CommitTrans();
+        archivoConta = conta.path;
+    }
+    // The company links to the accounting file, budgets held per account and cost centre.
+    void enlaza()
+    {
+        enlaceAntes = Parametros.EMP_DBaseContableCta;
+        enlaceActivoAntes = Parametros.EMP_EnlaceContable;
+        Parametros.EMP_EnlaceContable = true;
+        Parametros.EMP_DBaseContableCta = QStringLiteral("1 ") + archivoConta;
+        Parametros.EMP_PttosValidarCuentayCCosto = true;
+        Parametros.EMP_ComparaPresupuestoAcumulado = 0;
+    }
+    void desenlaza()
+    {
+        gConexionContablePermanente = false;
+        gCnnContable.close();
+        Parametros.EMP_DBaseContableCta = enlaceAntes;
+        Parametros.EMP_EnlaceContable = enlaceActivoAntes;
+    }
+};
+
+EscenaFiguras& escenaFiguras()
+{
+    static EscenaFiguras e;
+    return e;
+}
+
+Decimal sumaFiguras()
+{
+    Decimal suma;
+    for (int i = 0; i < kLineasFiguras; ++i) {
+        const Recibos::FigurasPresupuesto f = Recibos::Figuras(cuentaFig(i), ccostoFig(i), QDate(2025, 12, 31));
+        suma += f.asignado - f.ejercido - f.comprometido;
+    }
+    return suma;
+}
+
+// Arg 1: the connection kept open, as the window keeps it; 0: opened around each lookup.
+void BM_Figuras100(benchmark::State& estado)
+{
+    EscenaFiguras& e = escenaFiguras();
+    e.enlaza();
+    const bool retenida = estado.range(0) != 0;
+    if (retenida) {
+        ModContabilidad::AbreConexionContable();
+        gConexionContablePermanente = true;
+    }
+    std::vector<double> corridas;
+    Decimal suma;
+    for (auto _ : estado) {
+        const double t0 = bench::cpu();
+        suma = sumaFiguras();
+        corridas.push_back(bench::cpu() - t0);
+    }
+    // 100 lines of 2,000 budgeted, 250 exercised and 75 committed.
+    if (suma != Decimal(kLineasFiguras * (2000 - 250 - 75))) estado.SkipWithError(qPrintable(suma.toString()));
+    e.desenlaza();
+    bench::tiempos()[retenida ? "figuras" : "figuras_abriendo"] = bench::mediana(corridas);
+}
+BENCHMARK(BM_Figuras100)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The same figures from their statements on one open accounting connection and the company's.
+void BM_FigurasConsultasDirectas100(benchmark::State& estado)
+{
+    EscenaFiguras& e = escenaFiguras();
+    db::ConnectionInfo info;
+    info.path = e.archivoConta;
+    db::Connection conta;
+    conta.open(info);
+    std::vector<double> corridas;
+    Decimal suma;
+    for (auto _ : estado) {
+        const double t0 = bench::cpu();
+        suma = Decimal();
+        for (int i = 0; i < kLineasFiguras; ++i) {
+            const QString cuenta = cuentaFig(i), cc = ccostoFig(i);
+            Decimal asignado;
+            for (const char* tipo : {"P", "R"}) {
+                db::Recordset p = conta.execute(QStringLiteral("SELECT PPVAL12 FROM \"Presupuestos Adicionales\" WHERE "
+                                                               "PCTAS = ? AND PCONTAD = ? AND PPTIPO = ? ORDER BY PPCLAVE LIMIT 1"),
+                                                {cuenta, cc, QString::fromLatin1(tipo)});
+                if (!p.eof()) asignado += MenuModulo::NzDecimal(p.value(0));
+            }
+            db::Recordset c = conta.execute(QStringLiteral("SELECT CTIPO, CNAT FROM CUENTAS WHERE CCTAS = ?"), {cuenta});
+            db::Recordset s = conta.execute(QStringLiteral("SELECT EEMOVD12, EEMOVH12 FROM \"Saldos Mensuales CA\" WHERE "
+                                                           "EECTAS = ? AND EECONTAD = ?"),
+                                            {cuenta, cc});
+            const Decimal ejercido =
+                s.eof() || c.eof() ? Decimal() : MenuModulo::NzDecimal(s.value(0)) - MenuModulo::NzDecimal(s.value(1));
+            db::Recordset k = gCnn.execute(
+                QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_PresupuestoComprometido WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
+                {cuenta, cc});
+            suma += asignado - ejercido - (k.eof() ? Decimal() : MenuModulo::NzDecimal(k.value(0)));
+        }
+        corridas.push_back(bench::cpu() - t0);
+    }
+    if (suma != Decimal(kLineasFiguras * (2000 - 250 - 75))) estado.SkipWithError(qPrintable(suma.toString()));
+    bench::tiempos()["figuras_directas"] = bench::mediana(corridas);
+}
+BENCHMARK(BM_FigurasConsultasDirectas100)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -208,5 +360,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::razon("guarda", "crudo", "Guardar un recibo oficial de 200 renglones y 50 facturas / sqlite3 crudo", 3);
+    bench::razon("figuras", "figuras_directas",
+                 "Cifras de presupuesto de 100 renglones (conexión contable abierta) / consultas directas", 2);
+    bench::razon("figuras_abriendo", "figuras_directas",
+                 "Cifras de presupuesto de 100 renglones abriendo la conexión en cada consulta / consultas directas", 2);
     return 0;
 }

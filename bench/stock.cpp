@@ -322,32 +322,9 @@ void genera(db::Connection& cnn, int lineas)
 // The generated company of a size: an SQLite file made once, or a PostgreSQL database.
 db::ConnectionInfo empresa(int lineas, bool postgres)
 {
-    const QString nombre = QStringLiteral("talvero_stock_%1").arg(lineas);
-    db::ConnectionInfo info;
-    if (postgres) {
-        info = db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"), nombre, QStringLiteral("postgres"));
-    } else {
-        info.engine = db::Engine::SQLite;
-        info.path = QDir(carpeta()).filePath(nombre + QStringLiteral(".db"));
-    }
-    if (db::databaseExists(info)) return info;
-    // An SQLite company is made under another name and renamed once whole.
-    db::ConnectionInfo enCurso = info;
-    if (!postgres) {
-        enCurso.path = info.path + QStringLiteral(".parcial");
-        QFile::remove(enCurso.path);
-    }
-    db::createDatabase(enCurso);
-    const auto t0 = Clock::now();
-    {
-        db::Connection cnn;
-        cnn.open(enCurso);
-        genera(cnn, lineas);
-    }
-    if (!postgres) QFile::rename(enCurso.path, info.path);
-    bench::analiza(info);
-    std::fprintf(stderr, "generada la empresa de %d renglones en %.1f s\n", lineas, segundos(t0));
-    return info;
+    const QByteArray que = QStringLiteral("de %1 renglones").arg(lineas).toUtf8();
+    return bench::empresaGenerada(QStringLiteral("talvero_stock_%1").arg(lineas), postgres, que.constData(),
+                                  [lineas](db::Connection& cnn) { genera(cnn, lineas); });
 }
 
 // A fresh copy of a generated company; the session's connection to any company is closed first,

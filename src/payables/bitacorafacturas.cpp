@@ -133,19 +133,25 @@ std::optional<RechazoReporte> RevisaFiltro(FiltroReporte& f)
     if (auto r = rango(f.desde, f.hasta, CampoReporte::Desde, CampoReporte::Hasta)) return r;
     if (auto r = rango(f.facturaDesde, f.facturaHasta, CampoReporte::FacturaDesde, CampoReporte::FacturaHasta)) return r;
     // A list is normalised here; one that names nothing would print every entry unasked.
-    const auto lista = [](QString& texto, bool comillas, CampoReporte campo) -> std::optional<RechazoReporte> {
+    // Only commas and hyphens name no value either.
+    const auto lista = [](QString& texto, bool comillas, CampoReporte campo,
+                          const QString& nombre) -> std::optional<RechazoReporte> {
         if (texto.trimmed().isEmpty()) {
             texto.clear();
             return std::nullopt;
         }
+        const RechazoReporte rechazo{QStringLiteral("La lista de ") + nombre +
+                                         QStringLiteral(" no indica ningún valor, Verifique..."),
+                                     campo};
+        if (SQL::ListaSinValores(texto)) return rechazo;
         QString condicion;
         QVariantList valores;
         texto = SQL::CondicionRangos(condicion, valores, QStringLiteral("X"), texto, comillas);
-        if (condicion.isEmpty()) return RechazoReporte{QStringLiteral("La lista no indica ningún valor, Verifique..."), campo};
+        if (condicion.isEmpty()) return rechazo;
         return std::nullopt;
     };
-    if (auto r = lista(f.proveedores, false, CampoReporte::Proveedores)) return r;
-    if (auto r = lista(f.facturas, true, CampoReporte::Facturas)) return r;
+    if (auto r = lista(f.proveedores, false, CampoReporte::Proveedores, QStringLiteral("PROVEEDORES"))) return r;
+    if (auto r = lista(f.facturas, true, CampoReporte::Facturas, QStringLiteral("FACTURAS"))) return r;
     return std::nullopt;
 }
 

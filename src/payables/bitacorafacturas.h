@@ -74,7 +74,8 @@ struct RechazoReporte {
 };
 // The checks of the report's fields: a range with a start and no end "Debe indicar el rango del
 // reporte." (the end), a start after its end "Rango incorrecto." (the start), a list that names
-// no value "La lista no indica ningún valor, Verifique..." (the list). The lists come back
+// no value (only commas and hyphens) "La lista de PROVEEDORES no indica ningún valor, Verifique..."
+// or "La lista de FACTURAS ..." (the list). The lists come back
 // normalised. nullopt when it may print.
 std::optional<RechazoReporte> RevisaFiltro(FiltroReporte& filtro);
 // Prints "BITACORA DE FACTURAS" through the printing control (sPrinter()); false (after "Aviso:

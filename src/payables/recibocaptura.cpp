@@ -63,6 +63,16 @@ bool CapturaRecibo::Carga()
         MsgBox(kSinContabilidad, vbCritical, QStringLiteral("ERROR"));
         return false;
     }
+    // The accounting connection stays open while the window is shown: every line's figures,
+    // names and checks read the accounting database, and opening it again for each read would
+    // cost more than the reads themselves.
+    const bool permanenteAntes = gConexionContablePermanente;
+    ModContabilidad::AbreConexionContable();
+    if (gCnnContable.isOpen() && !conexionRetenida_) {
+        conexionRetenida_ = true;
+        permanenteAntes_ = permanenteAntes;
+        gConexionContablePermanente = true;
+    }
     Recibos::PreparaDocumento(Documento, gCnn);
     c.Muestra(cmdFacturas, Parametros.PAR_CapturaFacturas);
     const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
@@ -77,7 +87,15 @@ bool CapturaRecibo::Carga()
     return true;
 }
 
-void CapturaRecibo::Descarga() { LiberaFolio(GLOBALES::folio::ReciboOficial); }
+void CapturaRecibo::Descarga()
+{
+    LiberaFolio(GLOBALES::folio::ReciboOficial);
+    if (conexionRetenida_) {
+        conexionRetenida_ = false;
+        gConexionContablePermanente = permanenteAntes_;
+        ModContabilidad::CierraConexionContable();
+    }
+}
 
 // The budget grid: one column per account segment, one per cost-centre segment, goal and activity
 // with goals, then the five figures; the withholding grid: the account segments and the amount.

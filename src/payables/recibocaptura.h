@@ -188,6 +188,9 @@ public:
 private:
     VentanaRecibo& vr() const;
     int ultimaClave() const { return colMeta >= 0 ? colActividad : A + C - 1; }
+    // The accounting connection kept open by the window's load (and the keep-open flag as it was).
+    bool conexionRetenida_ = false;
+    bool permanenteAntes_ = false;
     void preparaRejillas();
     void figurasRenglon(int r);
     bool mueve(int r, int col, int nr, int nc);

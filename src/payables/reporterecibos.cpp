@@ -56,22 +56,30 @@ std::optional<Rechazo> RevisaFiltro(Filtro& f)
     const QDate base(1900, 1, 1);
     if (!f.desde.isValid() || f.desde < base) f.desde = base;
     if (!f.hasta.isValid() || f.hasta < base) f.hasta = QDate::currentDate();
+    // A list of only commas and hyphens names no value: refused, naming the list, rather than
+    // read as a list of zeros or of empty codes.
     const auto lista = [](QString& texto, bool comillas) {
         if (texto.trimmed().isEmpty()) {
             texto.clear();
             return true;
         }
+        if (SQL::ListaSinValores(texto)) return false;
         QString condicion;
         QVariantList valores;
         texto = SQL::CondicionRangos(condicion, valores, QStringLiteral("X"), texto, comillas);
         return !condicion.isEmpty();
     };
-    const QString sinValor = QStringLiteral("La lista no indica ningún valor, Verifique...");
+    const auto sinValor = [](const QString& campo) {
+        return QStringLiteral("La lista ") + campo + QStringLiteral(" no indica ningún valor, Verifique...");
+    };
     for (int i = 0; i < f.cuentas.size(); ++i)
-        if (!lista(f.cuentas[i], true)) return Rechazo{sinValor, QString(), Campo::Cuenta, i};
+        if (!lista(f.cuentas[i], true))
+            return Rechazo{sinValor(QStringLiteral("del nivel %1 de la CUENTA").arg(i + 1)), QString(), Campo::Cuenta, i};
     for (int i = 0; i < f.ccostos.size(); ++i)
-        if (!lista(f.ccostos[i], true)) return Rechazo{sinValor, QString(), Campo::CCosto, i};
-    if (!lista(f.folios, false)) return Rechazo{sinValor, QString(), Campo::Folios};
+        if (!lista(f.ccostos[i], true))
+            return Rechazo{sinValor(QStringLiteral("del nivel %1 del CENTRO DE COSTO").arg(i + 1)), QString(),
+                           Campo::CCosto, i};
+    if (!lista(f.folios, false)) return Rechazo{sinValor(QStringLiteral("de FOLIOS")), QString(), Campo::Folios};
     return std::nullopt;
 }
 
@@ -147,13 +155,13 @@ bool Imprime(db::Connection& cnn, const Filtro& f)
     p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
     p.EncabezadoEstandar();
     p.Titulo(Titulo(f), 2);
-    const QDate hoy = QDate::currentDate();
+    const QDate hoy = f.ahora.date();
     p.AgregaEncabezado(rGenerales::DiaSemana(hoy).toUpper() + QStringLiteral("-%1/%2/%3")
                                                                    .arg(hoy.day(), 2, 10, QChar(u'0'))
                                                                    .arg(rGenerales::Mes2Letra(hoy.month(), 1))
                                                                    .arg(hoy.year()),
                        1);
-    p.AgregaEncabezado(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")), 1);
+    p.AgregaEncabezado(f.ahora.time().toString(QStringLiteral("hh:mm:ss")), 1);
     p.AgregaEncabezado(QStringLiteral(" "));
     if (f.soporte) {
         p.AgregaEncabezado(m + QStringLiteral("Folio /Referencia Fecha/Comp.    Unidad/Dep                             Concepto          "

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -27,6 +28,7 @@ struct Filtro {
     QString beneficiario; // text contained in the payee
     int tipo = kTodos;
     bool detalle = false, soporte = false;
+    QDateTime ahora = QDateTime::currentDateTime(); // the clock of the heading's day and hour lines
 };
 
 enum class Campo { Ninguno, Estado, Cuenta, CCosto, Folios };

@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 namespace talvero {
 class PrinterControl;
@@ -159,6 +160,12 @@ QString RellenaSegmento(const QString& texto, int ancho);
 QString CondicionSegmentos(QVariantList& valores, const QString& columna, const QStringList& cajas,
                            const QList<int>& niveles);
 
+// The captions over the segment boxes of an account (tipo 1) or a cost centre (tipo 2) of
+// `niveles` levels: "Nivel" each, or the company's captions of the levels. The first level
+// takes its own caption when set; the deeper ones take theirs only while the company names the
+// second account level (accounts) or the first cost-centre level (cost centres).
+QStringList EtiquetasNiveles(int tipo, int niveles);
+
 // The captions of the five request-type boxes: the company's name of each type when set, else
 // the window's design caption.
 QStringList EtiquetasTipos();
@@ -167,6 +174,11 @@ QStringList EtiquetasTipos();
 // ("5_CHEQUE"), in stage order; the states of a stage after "0_TODAS".
 QStringList Etapas(db::Connection& cnn);
 QStringList EstadosDeEtapa(db::Connection& cnn, int etapa);
+
+// A product box of the by-product report: the typed code fitted to the company's product levels,
+// and its description when the product exists (nullopt when it does not). An empty box is no
+// product (nullopt, empty code).
+std::optional<QString> DescripcionProducto(db::Connection& cnn, QString& codigo);
 
 // The printed request-type names of the order reports (1 "ORDINARIAS" ... 5 "ASIGNADAS URGENTES").
 QString NombreTipo(int tipo);

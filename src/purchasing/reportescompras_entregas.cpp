@@ -299,7 +299,11 @@ Resultado Entregado(Contexto& c)
     }
     valores << gEmpClave;
     // One statement: the order lines, their warehouse requests (not cancelled) and what the
-    // requisitions made from those requests issued (not cancelled).
+    // requisitions made from those requests issued (not cancelled). The requests and the issues
+    // are summed per request and product over the listed orders' requests only, each set read
+    // once (an uncorrelated IN list): the final joins match them to the order's products. A
+    // subquery run for every request line, or the issues reached product by product from every
+    // request, cost minutes on 50,000 orders.
     db::Recordset rs = c.cnn.execute(
         QStringLiteral(
             "WITH Ordenes AS (SELECT O.SMSC_FolioORC AS Folio, O.ORDC_FechaELAB AS Fecha, O.DYD_ClaveDire AS Direccion, "
@@ -310,13 +314,12 @@ Resultado Entregado(Contexto& c)
             QStringLiteral(
                 "), Solicitudes AS (SELECT S.SOL_OrdenCompra, S.SOL_Folio, SD.SAD_Producto, SUM(SD.SAD_Cantidad) AS "
                 "CantSolic FROM INV_SolicitudAlmacen S INNER JOIN INV_SolicitudAlmacenDet SD ON S.SOL_Folio = "
-                "SD.SAD_Folio WHERE S.SOL_Estatus <> 'C' AND EXISTS (SELECT 1 FROM Ordenes X WHERE X.Folio = "
-                "S.SOL_OrdenCompra AND X.PRD_Codigo = SD.SAD_Producto) GROUP BY S.SOL_OrdenCompra, S.SOL_Folio, "
-                "SD.SAD_Producto), Salidas AS (SELECT S.SOL_Folio, RD.PRD_Codigo, SUM(RD.DRQ_Cantidad) AS CantSalidas "
-                "FROM INV_CuerpoRequisicion R INNER JOIN INV_DetalleRequisicion RD ON R.EMP_Clave = RD.EMP_Clave AND "
-                "R.FOR_Clave = RD.FOR_Clave AND R.CRQ_Folio = RD.CRQ_Folio INNER JOIN Solicitudes S ON "
-                "R.CRQ_SolAlmacen = S.SOL_Folio AND RD.PRD_Codigo = S.SAD_Producto WHERE R.CRQ_Estatus <> 'B' GROUP BY "
-                "S.SOL_Folio, RD.PRD_Codigo) SELECT O.Folio AS OrdenCompra, O.Fecha, O.Direccion, D.DYD_NombreDD AS "
+                "SD.SAD_Folio WHERE S.SOL_Estatus <> 'C' AND S.SOL_OrdenCompra IN (SELECT Folio FROM Ordenes) GROUP BY "
+                "S.SOL_OrdenCompra, S.SOL_Folio, SD.SAD_Producto), Salidas AS (SELECT R.CRQ_SolAlmacen AS SOL_Folio, "
+                "RD.PRD_Codigo, SUM(RD.DRQ_Cantidad) AS CantSalidas FROM INV_CuerpoRequisicion R INNER JOIN "
+                "INV_DetalleRequisicion RD ON R.EMP_Clave = RD.EMP_Clave AND R.FOR_Clave = RD.FOR_Clave AND "
+                "R.CRQ_Folio = RD.CRQ_Folio WHERE R.CRQ_Estatus <> 'B' AND R.CRQ_SolAlmacen IN (SELECT SOL_Folio FROM "
+                "Solicitudes) GROUP BY R.CRQ_SolAlmacen, RD.PRD_Codigo) SELECT O.Folio AS OrdenCompra, O.Fecha, O.Direccion, D.DYD_NombreDD AS "
                 "DireccionNombre, O.Departamento, DD.DYD_NombreDD AS DepartamentoNombre, O.SDD_ClaveSubDire AS "
                 "SubDireccion, SD.SDD_NombreSD AS SubDireccionNombre, O.ORDC_EntregarEN AS Almacen, A.ALM_Nombre AS "
                 "AlmacenNombre, O.PRO_Clave AS Proveedor, P.PRO_Nombre AS ProveedorNombre, O.PRD_Codigo AS Producto, "

@@ -112,6 +112,26 @@ QString CondicionSegmentos(QVariantList& valores, const QString& columna, const 
     return condiciones.join(QStringLiteral(" AND "));
 }
 
+QStringList EtiquetasNiveles(int tipo, int niveles)
+{
+    const CParametros& p = Parametros;
+    const QList<const QString*> cuentas{&p.EMP_CtaNivel1, &p.EMP_CtaNivel2, &p.EMP_CtaNivel3,
+                                        &p.EMP_CtaNivel4, &p.EMP_CtaNivel5, &p.EMP_CtaNivel6,
+                                        &p.EMP_CtaNivel7, &p.EMP_CtaNivel8, &p.EMP_CtaNivel9};
+    const QList<const QString*> centros{&p.EMP_CCNivel1, &p.EMP_CCNivel2, &p.EMP_CCNivel3, &p.EMP_CCNivel4,
+                                        &p.EMP_CCNivel5};
+    const QList<const QString*>& propias = tipo == 1 ? cuentas : centros;
+    // What lets the deeper levels take the company's captions.
+    const bool profundas = !(tipo == 1 ? p.EMP_CtaNivel2 : p.EMP_CCNivel1).isEmpty();
+    QStringList etiquetas;
+    for (int i = 0; i < niveles; ++i) {
+        QString etiqueta = QStringLiteral("Nivel");
+        if (i < propias.size() && !propias.at(i)->isEmpty() && (i == 0 || profundas)) etiqueta = *propias.at(i);
+        etiquetas << etiqueta;
+    }
+    return etiquetas;
+}
+
 QStringList EtiquetasTipos()
 {
     const QStringList diseno{QStringLiteral("Ordinarias"), QStringLiteral("Urgentes"), QStringLiteral("Contratos"),

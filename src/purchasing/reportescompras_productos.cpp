@@ -243,6 +243,26 @@ Resultado CentroCosto(Contexto& c)
 
 // ---- By product ------------------------------------------------------------------------------------------
 
+} // namespace talvero::ReportesCompras::detalle
+
+namespace talvero::ReportesCompras {
+
+std::optional<QString> DescripcionProducto(db::Connection& cnn, QString& codigo)
+{
+    codigo = codigo.trimmed();
+    if (codigo.isEmpty()) return std::nullopt;
+    int modo = 0;
+    GLOBALES::ValidaCodigoNiveles(codigo, modo);
+    db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"), {codigo});
+    if (rs.eof()) return std::nullopt;
+    return MenuModulo::NzTexto(rs.value(0)).trimmed();
+}
+
+} // namespace talvero::ReportesCompras
+
+namespace talvero::ReportesCompras::detalle {
+
 Resultado AuxiliarProductos(Contexto& c)
 {
     const auto codigo = [&](const QString& nombre) {

@@ -188,6 +188,18 @@ TEST_F(BitacoraTest, ReportChecksAndFilters)
     f.proveedores = QStringLiteral("9-3");
     EXPECT_FALSE(BitacoraFacturas::RevisaFiltro(f));
     EXPECT_EQ(f.proveedores, QStringLiteral("3-9"));
+    // Only commas and hyphens name no value: refused, naming the list.
+    f.proveedores = QStringLiteral(",-");
+    const auto sinProveedores = BitacoraFacturas::RevisaFiltro(f);
+    ASSERT_TRUE(sinProveedores);
+    EXPECT_EQ(sinProveedores->campo, CampoReporte::Proveedores);
+    EXPECT_EQ(sinProveedores->mensaje, QStringLiteral("La lista de PROVEEDORES no indica ningún valor, Verifique..."));
+    f.proveedores.clear();
+    f.facturas = QStringLiteral(" , ");
+    const auto sinFacturas = BitacoraFacturas::RevisaFiltro(f);
+    ASSERT_TRUE(sinFacturas);
+    EXPECT_EQ(sinFacturas->campo, CampoReporte::Facturas);
+    f.facturas.clear();
 
     ASSERT_TRUE(BitacoraFacturas::Guarda(gCnn, entrada(1, "B-2", QDate(2025, 12, 1), "100"), true));
     ASSERT_TRUE(BitacoraFacturas::Guarda(gCnn, entrada(1, "B-1", QDate(2025, 12, 9), "200", "C"), true));

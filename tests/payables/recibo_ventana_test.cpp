@@ -17,6 +17,7 @@
 #include "payables/ui/corvifrmrecibosolpagoalt.h"
 #include "core/sesion/archivoclave.h"
 #include "payables/claveautorizacion.h"
+#include "support/golden.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -293,6 +294,131 @@ TEST_F(VentanaRecibo, F7AsksTheAuthorisationKeyOnlyInTheReferenceField)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(w->Logica().ModoNoValidar);
     EXPECT_FALSE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
+}
+
+// The demo's receipt 1 printed through the sample ".ROF" layout: the whole page.
+TEST_F(VentanaRecibo, TheDemoReceiptPrintsThroughTheSampleLayoutAsItsGoldenPage)
+{
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    w->txtFolio->setFocus();
+    llenaRO(QStringLiteral("1"));
+    ASSERT_TRUE(etiqueta(w, rof::lblComprometido)->isVisible());
+    {
+        EligeVistaPreviaRO elige;
+        teclaRO(Qt::Key_M, Qt::AltModifier);
+        QTest::qWait(50);
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ComparaConGolden(QStringLiteral("recibo_demo_rof"), QStringLiteral("payables"));
+}
+
+// The demo's committed receipt 1 exercised from the window by keyboard (Saldo Ejercido, the
+// journal entry's number, type and date, Grabar), then the exercise undone (Cambio, Saldo
+// Ejercido cleared, Grabar): the states and journal-entry columns follow each step.
+TEST_F(VentanaRecibo, TheDemoReceiptIsExercisedAndTheExerciseUndoneByKeyboard)
+{
+    conta->ejecuta(QStringLiteral("INSERT INTO \"Polizas Ejercicio\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PMUSUARIO) "
+                                  "VALUES ('5121 001 001', 3, 'D', 15, '2024-03-22 00:00:00', 1)"));
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    const auto estado = [this] {
+        return texto(QStringLiteral("SELECT SPA_Estatus || '|' || SPA_Poliza || '|' || SPA_TipoPol FROM "
+                                    "COM_CorviReciboSolicPago WHERE SPA_Folio = 1"));
+    };
+    ASSERT_EQ(estado(), QStringLiteral("||"));
+    w->txtFolio->setFocus();
+    llenaRO(QStringLiteral("1"));
+    ASSERT_TRUE(etiqueta(w, rof::lblComprometido)->isVisible());
+    ASSERT_TRUE(w->chkEjercer->isEnabled());
+    w->chkEjercer->setFocus();
+    teclaRO(Qt::Key_Space);
+    ASSERT_TRUE(w->chkEjercer->isChecked());
+    ASSERT_EQ(focoRO(), rof::txtDato(rof::dPoliza));
+    llenaRO(QStringLiteral("15"));
+    llenaRO(QStringLiteral("D"));
+    llenaRO(QStringLiteral("22/03/2024"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    teclaRO(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(estado(), QStringLiteral("A|15|D"));
+    EXPECT_EQ(w->txtFolio->text(), QStringLiteral("3")); // a new receipt follows the save
+
+    // Loaded again it shows exercised; Cambio, the box cleared and Grabar take the exercise back.
+    w->txtFolio->setFocus();
+    llenaRO(QStringLiteral("1"));
+    ASSERT_TRUE(etiqueta(w, rof::lblActualizado)->isVisible());
+    EXPECT_TRUE(w->chkEjercer->isChecked());
+    EXPECT_EQ(w->txtDato[rof::dPoliza]->text(), QStringLiteral("15"));
+    teclaRO(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w->chkEjercer) << focoRO().toStdString();
+    teclaRO(Qt::Key_Space);
+    EXPECT_FALSE(w->chkEjercer->isChecked());
+    EXPECT_EQ(w->txtDato[rof::dPoliza]->text(), QString());
+    teclaRO(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(estado(), QStringLiteral("||"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReciboSolicPago WHERE SPA_Folio = 1 AND "
+                                    "SPA_FechaEjercido IS NULL")),
+              1);
+}
+
+// A type-1 receipt whose invoice is typed in the invoice grid: its number and directory typed
+// in their cells, the rest read from the invoice's XML through the XML button; the invoices'
+// total meets the receipt's and the save stores the invoice with its fiscal folio.
+TEST_F(VentanaRecibo, AnInvoiceRowIsTypedAndReadFromItsXml)
+{
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    teclaRO(Qt::Key_Tab);
+    llenaRO(QStringLiteral("1004"));
+    llenaRO(QStringLiteral("SUBDIRECCION ADMINISTRATIVA"));
+    llenaRO(QStringLiteral("GUANTES DE NITRILO"));
+    llenaRO(QStringLiteral("IMPORTADORA DEL PACIFICO"));
+    llenaRO(QStringLiteral("20/03/2024"));
+    teclaRO(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->cboTipo);
+    EXPECT_EQ(w->cboTipo->currentText(), QStringLiteral("Normal"));
+    teclaRO(Qt::Key_Tab);
+    for (const char* s : {"2112", "001", "001"}) llenaRO(QString::fromLatin1(s));
+    ASSERT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+    for (const char* s : {"5121", "1", "1", "1", "1", "2", "1080"}) {
+        escribeRO(QString::fromLatin1(s));
+        teclaRO(Qt::Key_Return);
+    }
+    ASSERT_EQ(w->lblTotal->text(), QStringLiteral("1,080.00"));
+
+    // Alt+U opens the invoices on the first row's number.
+    teclaRO(Qt::Key_U, Qt::AltModifier);
+    ASSERT_TRUE(w->fgFacturas->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w->fgFacturas) << focoRO().toStdString();
+    EXPECT_EQ(w->fgFacturas->Row(), 1);
+    EXPECT_EQ(w->fgFacturas->Col(), int(rof::fFactura));
+    escribeRO(QStringLiteral("A-77"));
+    teclaRO(Qt::Key_Return);
+    while (w->fgFacturas->Col() < int(rof::fDirectorio)) teclaRO(Qt::Key_Right);
+    escribeRO(QStringLiteral("1"));
+    teclaRO(Qt::Key_Return);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    // The XML fills the empty cells; the typed number stays.
+    ui.answerFile(sourcePath(QStringLiteral("tests/inventory/cfdi/v40.xml")));
+    w->fgFacturas->Select(1, rof::fFactura);
+    w->cmdXML->setFocus();
+    teclaRO(Qt::Key_Space);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->fgFacturas->TextMatrix(1, rof::fFactura), QStringLiteral("A-77"));
+    EXPECT_EQ(w->fgFacturas->TextMatrix(1, rof::fFecha), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(w->fgFacturas->TextMatrix(1, rof::fPorIva), QStringLiteral("8"));
+    EXPECT_EQ(w->fgFacturas->TextMatrix(1, rof::fUUID), QStringLiteral("9E8D7C6B-5A49-4382-9170-6F5E4D3C2B1A"));
+    EXPECT_EQ(etiqueta(w, rof::lblTotalFac)->text(), QStringLiteral("1,080.00"));
+
+    teclaRO(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(texto(QStringLiteral("SELECT CXP_Factura || '|' || CXP_UUID || '|' || CXP_PorcIVA FROM CXP_DetalleFacturas "
+                                   "WHERE CXP_Tipo = 2 AND CXP_Folio = 3")),
+              QStringLiteral("A-77|9E8D7C6B-5A49-4382-9170-6F5E4D3C2B1A|8"));
+    EXPECT_EQ(dec(QStringLiteral("SELECT CXP_Importe FROM CXP_DetalleFacturas WHERE CXP_Tipo = 2 AND CXP_Folio = 3")),
+              D("1080"));
 }
 
 } // namespace

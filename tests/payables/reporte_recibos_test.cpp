@@ -6,6 +6,9 @@
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "payables/reporterecibos.h"
+#include "support/golden.h"
+
+#include <functional>
 
 namespace talvero::test {
 namespace {
@@ -68,6 +71,65 @@ TEST_F(ReporteRecibosTest, NoStateIsRefusedAndListsAndDatesComeBackAsRead)
     EXPECT_FALSE(ReporteRecibos::RevisaFiltro(viejo));
     EXPECT_EQ(viejo.desde, QDate(1900, 1, 1));
     EXPECT_EQ(viejo.hasta, QDate::currentDate());
+}
+
+// A list of only commas and hyphens names no value: it is refused naming its list and nothing is
+// printed; a list with a value beside the commas is read as the shared list routine reads it.
+TEST_F(ReporteRecibosTest, AListThatNamesNoValueIsRefusedNamingItsList)
+{
+    using C = ReporteRecibos::Campo;
+    struct Caso {
+        std::function<void(ReporteRecibos::Filtro&)> escribe;
+        QString mensaje;
+        C campo;
+        int indice;
+    } casos[] = {
+        {[](ReporteRecibos::Filtro& f) { f.folios = QStringLiteral(","); },
+         QStringLiteral("La lista de FOLIOS no indica ningún valor, Verifique..."), C::Folios, -1},
+        {[](ReporteRecibos::Filtro& f) { f.folios = QStringLiteral(" - , -"); },
+         QStringLiteral("La lista de FOLIOS no indica ningún valor, Verifique..."), C::Folios, -1},
+        {[](ReporteRecibos::Filtro& f) { f.cuentas = {QString(), QStringLiteral("-")}; },
+         QStringLiteral("La lista del nivel 2 de la CUENTA no indica ningún valor, Verifique..."), C::Cuenta, 1},
+        {[](ReporteRecibos::Filtro& f) { f.ccostos = {QStringLiteral(",,")}; },
+         QStringLiteral("La lista del nivel 1 del CENTRO DE COSTO no indica ningún valor, Verifique..."), C::CCosto, 0},
+    };
+    for (const Caso& c : casos) {
+        ReporteRecibos::Filtro f = filtro();
+        c.escribe(f);
+        SCOPED_TRACE(c.mensaje.toStdString());
+        const std::optional<ReporteRecibos::Rechazo> r = ReporteRecibos::RevisaFiltro(f);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->mensaje, c.mensaje);
+        EXPECT_EQ(r->campo, c.campo);
+        EXPECT_EQ(r->indice, c.indice);
+    }
+    // Blanks alone are no list at all; a value among commas is a list.
+    ReporteRecibos::Filtro blancos = filtro();
+    blancos.folios = QStringLiteral("   ");
+    EXPECT_FALSE(ReporteRecibos::RevisaFiltro(blancos));
+    ReporteRecibos::Filtro conValor = filtro();
+    conValor.folios = QStringLiteral(",2,");
+    EXPECT_FALSE(ReporteRecibos::RevisaFiltro(conValor));
+    EXPECT_EQ(conValor.folios, QStringLiteral("0,2"));
+}
+
+// The summary, detail and support forms as whole pages, with the heading's clock fixed.
+TEST_F(ReporteRecibosTest, TheThreeFormsPrintTheirGoldenPages)
+{
+    struct Caso {
+        const char* golden;
+        bool detalle, soporte;
+    } casos[] = {{"recibos_resumen", false, false}, {"recibos_detalle", true, false}, {"recibos_soporte", false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.golden);
+        ReporteRecibos::Filtro f = filtro();
+        f.detalle = c.detalle;
+        f.soporte = c.soporte;
+        f.ahora = QDateTime(QDate(2026, 1, 8), QTime(9, 30, 15));
+        ASSERT_FALSE(ReporteRecibos::RevisaFiltro(f));
+        ASSERT_TRUE(ReporteRecibos::Imprime(gCnn, f)) << ui.messages().join(u'|').toStdString();
+        ComparaConGolden(QString::fromLatin1(c.golden), QStringLiteral("payables"));
+    }
 }
 
 TEST_F(ReporteRecibosTest, TheThreeFormsListTheReceiptsByState)

@@ -6,7 +6,8 @@
 //     TALVERO_OPCION=ReportesCOMPRAS2 [TALVERO_VISTA=1] [TALVERO_SEGUNDOS=20] build/tests/reportescompras_demo
 //
 // TALVERO_OPCION: the menu key (ReportesCOMPRAS2 by default); TALVERO_VISTA=1 also prints, so
-// the print preview shows.
+// the print preview shows; TALVERO_SIN_ENLACE=1 opens it as while the accounting database is not
+// reachable.
 #include "core/platform/ui/qtui.h"
 #include "mainwin/despachador.h"
 #include "ordencompra_fixture.h"
@@ -48,7 +49,9 @@ TEST_F(MuestraReportesCompras, MuestraVentana)
     linea(501, 3, "300.50");
     orden(502, 2);
     linea(502, 1, "50");
-    gBaseContableDisponible = true;
+    // TALVERO_SIN_ENLACE=1: as while the accounting database is not reachable (the received
+    // requests then open without the accounting filters).
+    gBaseContableDisponible = qEnvironmentVariableIntValue("TALVERO_SIN_ENLACE") != 1;
     QtUi qtUi;
     ScopedUi real(&qtUi);
     Despachador::QuitaAbridores();

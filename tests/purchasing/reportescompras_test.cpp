@@ -36,6 +36,57 @@ namespace {
 
 namespace RC = ReportesCompras;
 
+// An order of the reports' fixtures: supplier 1, directorate 10, department 10201, warehouse 1.
+void ordenDeReporte(qint32 folio, int tipo, const QDateTime& fecha, const QString& estatus)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
+                                "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC, "
+                                "SMSC_Tipo1SolMA, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, 1, 1001, 77, 1, 1, ?, ?, 10, 10201)"),
+                 {folio, fecha, estatus.isNull() ? QStringLiteral("") : estatus, tipo});
+}
+
+// A line of one piece of cable at `total`, charged to the account and cost centre given.
+void lineaDeReporte(qint32 folio, int renglon, const QString& total, const QString& cuenta,
+                    const QString& ccosto = QStringLiteral("01 02 03"))
+{
+    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
+                                "SMSD_Descripcion, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, "
+                                "ORDC_Total, DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos) VALUES (?, ?, "
+                                "'01 02 003 0005', 'CABLE THW CAL. 14', 1, ?, ?, 0, ?, 1, ?, ?)"),
+                 {folio, renglon, total, total, total, cuenta, ccosto});
+}
+
+// Keys pressed and text typed where the focus is, the name of the control that has it, and the
+// pages of the last print preview of a main window.
+void teclaRep(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClick(foco, k, m);
+    QApplication::processEvents();
+}
+void escribeRep(const QString& texto)
+{
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QTest::keyClick(foco, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(foco, texto);
+}
+QString focoRep()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("(nada)");
+}
+QString vistaRep(const QMainWindow& principal)
+{
+    const QList<FrmVistaPrevia*> vistas = principal.findChildren<FrmVistaPrevia*>();
+    if (vistas.isEmpty()) return {};
+    QStringList paginas;
+    const PrintJob& t = vistas.last()->trabajo();
+    for (int p = 1; p <= t.pages.size(); ++p) paginas << t.pageText(p);
+    return paginas.join(u'\n');
+}
+
 class ReportesComprasTest : public OrdenCompraTest {
 protected:
     void SetUp() override
@@ -59,18 +110,11 @@ protected:
     }
     static void orden(qint32 folio, int tipo, const QDateTime& fecha, const QString& estatus)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
-                                    "SMSC_Consecutivo, SMSC_ConsecCOM, ORDC_EntregarEN, ORDC_TipoORDEN, ORDC_EstatusC, "
-                                    "SMSC_Tipo1SolMA, DYD_ClaveDire, DYD_ClaveDepa) VALUES (?, ?, 1, 1001, 77, 1, 1, ?, ?, 10, 10201)"),
-                     {folio, fecha, estatus.isNull() ? QStringLiteral("") : estatus, tipo});
+        ordenDeReporte(folio, tipo, fecha, estatus);
     }
     static void linea(qint32 folio, int renglon, const QString& total, const QString& cuenta)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
-                                    "SMSD_Descripcion, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, "
-                                    "ORDC_Total, DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos) VALUES (?, ?, "
-                                    "'01 02 003 0005', 'CABLE THW CAL. 14', 1, ?, ?, 0, ?, 1, ?, '01 02 03')"),
-                     {folio, renglon, total, total, total, cuenta});
+        lineaDeReporte(folio, renglon, total, cuenta);
     }
     static RC::Filtros marzo()
     {
@@ -405,49 +449,22 @@ protected:
         if (mdi->subWindowList().isEmpty()) return nullptr;
         return qobject_cast<VentanaReporteCompras*>(mdi->subWindowList().last()->widget());
     }
-    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, k, m);
-        QApplication::processEvents();
-    }
-    static void escribe(const QString& texto)
-    {
-        QWidget* foco = QApplication::focusWidget();
-        ASSERT_NE(foco, nullptr);
-        QTest::keyClick(foco, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(foco, texto);
-    }
     // The period typed into the window's two date boxes, the end reached by Tab.
     static void periodo(VentanaReporteCompras* w, const QString& desde, const QString& hasta)
     {
         w->filtro->txtFechaINI->setFocus();
-        escribe(desde);
-        tecla(Qt::Key_Tab);
-        escribe(hasta);
+        escribeRep(desde);
+        teclaRep(Qt::Key_Tab);
+        escribeRep(hasta);
     }
     // Alt+I prints with no message; the preview's pages.
     QString imprimeConAltI() const
     {
-        tecla(Qt::Key_I, Qt::AltModifier);
+        teclaRep(Qt::Key_I, Qt::AltModifier);
         EXPECT_EQ(ui.messages(), QStringList());
         return vista();
     }
-    static QString foco()
-    {
-        QWidget* w = QApplication::focusWidget();
-        return w ? w->objectName() : QStringLiteral("(nada)");
-    }
-    QString vista() const
-    {
-        const QList<FrmVistaPrevia*> vistas = principal.findChildren<FrmVistaPrevia*>();
-        if (vistas.isEmpty()) return {};
-        QStringList paginas;
-        const PrintJob& t = vistas.last()->trabajo();
-        for (int p = 1; p <= t.pages.size(); ++p) paginas << t.pageText(p);
-        return paginas.join(u'\n');
-    }
+    QString vista() const { return vistaRep(principal); }
 
     QMainWindow principal;
     QMdiArea* mdi = nullptr;
@@ -460,15 +477,15 @@ TEST_F(VentanasReportesComprasTest, TheTypeReportIsTypedAndPrintedByKeyboard)
     EXPECT_EQ(w->objectName(), QStringLiteral("SRepxTipoGLOBAL"));
     // The print button takes the focus after the window's own first field, once the event loop
     // has shown it: a loaded machine may need longer than the opening pause.
-    (void)QTest::qWaitFor([] { return foco() == QStringLiteral("btnIMPRIMIR"); }, 3000);
-    EXPECT_EQ(foco(), QStringLiteral("btnIMPRIMIR"));
+    (void)QTest::qWaitFor([] { return focoRep() == QStringLiteral("btnIMPRIMIR"); }, 3000);
+    EXPECT_EQ(focoRep(), QStringLiteral("btnIMPRIMIR"));
     // Esc on Imprimir goes back to the end date; the dates are typed.
-    tecla(Qt::Key_Escape);
-    EXPECT_EQ(foco(), QStringLiteral("txtFechaFIN"));
-    escribe(QStringLiteral("31/03/2026"));
+    teclaRep(Qt::Key_Escape);
+    EXPECT_EQ(focoRep(), QStringLiteral("txtFechaFIN"));
+    escribeRep(QStringLiteral("31/03/2026"));
     w->filtro->txtFechaINI->setFocus();
-    escribe(QStringLiteral("01/03/2026"));
-    tecla(Qt::Key_I, Qt::AltModifier);
+    escribeRep(QStringLiteral("01/03/2026"));
+    teclaRep(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(ui.messages(), QStringList());
     const QString texto = vista();
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACION DE ORDENES DE COMPRA POR TIPO GLOBAL"))) << texto.toStdString();
@@ -482,10 +499,10 @@ TEST_F(VentanasReportesComprasTest, FiveClearTypeBoxesGiveTheMessageAndTheFirstC
     ASSERT_NE(w, nullptr);
     for (QCheckBox* c : w->filtro->Check1) {
         c->setFocus();
-        tecla(Qt::Key_Space);
+        teclaRep(Qt::Key_Space);
         EXPECT_FALSE(c->isChecked());
     }
-    tecla(Qt::Key_I, Qt::AltModifier);
+    teclaRep(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe de seleccionar al menos UN TIPO DE SOLICITUD, Verifique...")});
     EXPECT_TRUE(w->filtro->Check1.value(1)->isChecked());
     EXPECT_FALSE(w->filtro->Check1.value(2)->isChecked());
@@ -498,12 +515,12 @@ TEST_F(VentanasReportesComprasTest, TheSupplyListingTakesItsOrderBoxAndPrints)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), QStringLiteral("ReporteOrdenesCompra"));
     w->filtro->txtFechaINI->setFocus();
-    escribe(QStringLiteral("01/03/2026"));
+    escribeRep(QStringLiteral("01/03/2026"));
     w->filtro->txtFechaFIN->setFocus();
-    escribe(QStringLiteral("31/03/2026"));
+    escribeRep(QStringLiteral("31/03/2026"));
     w->cajas.value(QStringLiteral("sText1_0"))->setFocus();
-    escribe(QStringLiteral("502"));
-    tecla(Qt::Key_I, Qt::AltModifier);
+    escribeRep(QStringLiteral("502"));
+    teclaRep(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(ui.messages(), QStringList());
     const QString texto = vista();
     EXPECT_TRUE(texto.contains(QStringLiteral("502"))) << texto.toStdString();
@@ -541,8 +558,8 @@ TEST_F(VentanasReportesComprasTest, TheDeliveredReportTakesItsListsAndPrintsTheC
     EXPECT_EQ(w->objectName(), QStringLiteral("frmRepOCEntregado"));
     EXPECT_EQ(w->filtro->txtFechaINI, nullptr);
     w->cajas.value(QStringLiteral("sText1_4"))->setFocus();
-    escribe(QStringLiteral("502-501"));
-    tecla(Qt::Key_I, Qt::AltModifier);
+    escribeRep(QStringLiteral("502-501"));
+    teclaRep(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(ui.messages(), QStringList());
     const QString texto = vista();
     EXPECT_TRUE(texto.contains(QStringLiteral("501"))) << texto.toStdString();
@@ -557,12 +574,12 @@ TEST_F(VentanasReportesComprasTest, TheDepartmentReportTakesItsDirectorateByKeyb
     EXPECT_EQ(w->objectName(), QStringLiteral("SRepOrdComPorDeptoProd"));
     periodo(w, QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"));
     // Without the directorate the report refuses and the directorate box takes the focus.
-    tecla(Qt::Key_I, Qt::AltModifier);
+    teclaRep(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("La clave de la Direccón es Requerida, para seleccionar Departamentos")});
-    EXPECT_EQ(foco(), QStringLiteral("txtClaveDire"));
+    EXPECT_EQ(focoRep(), QStringLiteral("txtClaveDire"));
     ui.clear();
-    escribe(QStringLiteral("10"));
+    escribeRep(QStringLiteral("10"));
     const QString texto = imprimeConAltI();
     EXPECT_TRUE(texto.contains(QStringLiteral("RELACION DE ORDENES DE COMPRA POR DEPARTAMENTO"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("MANTENIMIENTO")));
@@ -594,17 +611,17 @@ TEST_F(VentanasReportesComprasTest, TheRequestedAndDeliveredWindowOpensOnTheFirs
     QCheckBox* importes = w->casillas.value(QStringLiteral("chkImportesSalidas"));
     EXPECT_FALSE(importes->isEnabled());
     w->casillas.value(QStringLiteral("ChkDetalle"))->setFocus();
-    tecla(Qt::Key_Space);
+    teclaRep(Qt::Key_Space);
     EXPECT_TRUE(importes->isEnabled());
     // An empty warehouse is refused; the box gets the focus.
     w->stxtCES_2->setFocus();
-    escribe(QString());
+    escribeRep(QString());
     w->stxtCES_2->clear();
-    tecla(Qt::Key_I, Qt::AltModifier);
+    teclaRep(Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Clave del Almacen es requerida")});
-    EXPECT_EQ(foco(), QStringLiteral("stxtCES_2"));
+    EXPECT_EQ(focoRep(), QStringLiteral("stxtCES_2"));
     ui.clear();
-    escribe(QStringLiteral("1"));
+    escribeRep(QStringLiteral("1"));
     periodo(w, QStringLiteral("01/03/2024"), QStringLiteral("31/03/2024"));
     const QString texto = imprimeConAltI();
     EXPECT_TRUE(texto.contains(QStringLiteral("PRODUCTOS SOLICITADOS / ENTREGAD0S"))) << texto.toStdString();
@@ -620,17 +637,17 @@ TEST_F(VentanasReportesComprasTest, TheChequeStageWindowListsTheStatesOfTheChose
     EXPECT_FALSE(w->txtEtapa->isVisible());
     QRadioButton* especificar = w->grupos.value(QStringLiteral("optTipoEt")).at(1);
     especificar->setFocus();
-    tecla(Qt::Key_Space);
+    teclaRep(Qt::Key_Space);
     ASSERT_TRUE(especificar->isChecked());
     EXPECT_TRUE(w->txtEtapa->isVisible());
-    EXPECT_EQ(foco(), QStringLiteral("txtEtapa"));
-    tecla(Qt::Key_Down);
-    tecla(Qt::Key_Down);
+    EXPECT_EQ(focoRep(), QStringLiteral("txtEtapa"));
+    teclaRep(Qt::Key_Down);
+    teclaRep(Qt::Key_Down);
     EXPECT_EQ(w->txtEtapa->currentText(), QStringLiteral("5_CHEQUE"));
     EXPECT_EQ(w->txtEstado->count(), 3);
     w->txtEstado->setFocus();
-    tecla(Qt::Key_Down);
-    tecla(Qt::Key_Down);
+    teclaRep(Qt::Key_Down);
+    teclaRep(Qt::Key_Down);
     EXPECT_EQ(w->txtEstado->currentText(), QStringLiteral("2_ENTREGADO"));
     const QString texto = imprimeConAltI();
     EXPECT_TRUE(texto.contains(QStringLiteral("ETAPA: CHEQUE"))) << texto.toStdString();
@@ -644,10 +661,70 @@ TEST_F(VentanasReportesComprasTest, TheChequeRequestWindowTakesItsOrderBox)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), QStringLiteral("SRepSolChequeOC"));
     w->cajas.value(QStringLiteral("txtOC"))->setFocus();
-    escribe(QStringLiteral("502"));
+    escribeRep(QStringLiteral("502"));
     const QString texto = imprimeConAltI();
     EXPECT_TRUE(texto.contains(QStringLiteral("O. Compra 502"))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("88123")));
+}
+
+TEST_F(VentanasReportesComprasTest, TheProductBoxesCheckTheProductAndCopyAnAcceptedStart)
+{
+    VentanaReporteCompras* w = abre("ReportesCOMPRAS6");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("SRepAuxiliarProdPED"));
+    sText* del = w->cajas.value(QStringLiteral("txtproducto_1"));
+    sText* al = w->cajas.value(QStringLiteral("txtproducto_2"));
+    ASSERT_TRUE(del && al);
+    EXPECT_FALSE(al->isEnabled());
+    // An unknown product: its message, the box emptied and kept.
+    del->setFocus();
+    escribeRep(QStringLiteral("99 99 999 9999"));
+    teclaRep(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No existe el PRODUCTO 99 99 999 9999, Verifique...")});
+    EXPECT_EQ(del->text(), QString());
+    EXPECT_EQ(focoRep(), QStringLiteral("txtproducto_1"));
+    EXPECT_FALSE(al->isEnabled());
+    ui.clear();
+    // A known one shows its name, opens the end of the range and is copied into it.
+    escribeRep(QStringLiteral("01 02 003 0005"));
+    teclaRep(Qt::Key_Tab);
+    EXPECT_EQ(ui.messages(), QStringList());
+    EXPECT_EQ(w->lblNomProducto->text(), QStringLiteral("CABLE THW CAL. 14"));
+    EXPECT_TRUE(al->isEnabled());
+    EXPECT_EQ(al->text(), QStringLiteral("01 02 003 0005"));
+    EXPECT_EQ(w->lblNomProducto1->text(), QStringLiteral("CABLE THW CAL. 14"));
+    periodo(w, QStringLiteral("01/03/2026"), QStringLiteral("31/03/2026"));
+    const QString texto = imprimeConAltI();
+    EXPECT_TRUE(texto.contains(QStringLiteral("AUXILIAR DE PRODUCTOS"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("   501 ")));
+}
+
+TEST_F(VentanasReportesComprasTest, TheWarehouseBoxRefusesAnUnknownWarehouseAndOneTheUserMayNotUse)
+{
+    VentanaReporteCompras* w = abre("RepPedidosSolic");
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->stxtCES_2, nullptr);
+    struct Caso {
+        qint16 almacenUsuario;
+        QString clave, mensaje;
+    } casos[] = {
+        {0, QStringLiteral("77"), QStringLiteral("La clave 77 del ALMACEN no existe. Favor de verificar su captura...")},
+        {2, QStringLiteral("1"),
+         QStringLiteral("El usuario no esta autorizado para modificar, consultar o procesar documentos en este almacén")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.clave.toStdString());
+        gAlmacenUsuario = c.almacenUsuario;
+        ui.clear();
+        w->stxtCES_2->setFocus();
+        escribeRep(c.clave);
+        teclaRep(Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(ui.messages(), QStringList{c.mensaje});
+        EXPECT_EQ(focoRep(), QStringLiteral("stxtCES_2"));
+    }
+    gAlmacenUsuario = 0;
 }
 
 } // namespace
@@ -691,6 +768,65 @@ TEST_F(SegmentosReporteTest, TheLevelBoxesStandInARowBesideTheFirst)
             EXPECT_EQ(cajas.at(i)->parentWidget(), cajas.at(0)->parentWidget());
         }
     }
+}
+
+// The orders by account and cost centre, typed and printed by keyboard from its menu key: order
+// 501 with two lines on 5121 001 001 of centre 01 02 03 and one on 5121 001 002 of centre
+// 01 02 04, order 502 on 5121 002 001.
+TEST_F(SegmentosReporteTest, TheAccountAndCostCentreReportIsTypedAndPrintedByKeyboard)
+{
+    ordenDeReporte(501, 1, QDateTime(QDate(2026, 3, 10), QTime(10, 30)), QString());
+    lineaDeReporte(501, 1, QStringLiteral("100"), QStringLiteral("5121 001 001"));
+    lineaDeReporte(501, 2, QStringLiteral("200"), QStringLiteral("5121 001 001"));
+    lineaDeReporte(501, 3, QStringLiteral("300.50"), QStringLiteral("5121 001 002"), QStringLiteral("01 02 04"));
+    ordenDeReporte(502, 2, QDateTime(QDate(2026, 3, 11), QTime(9, 0)), QString());
+    lineaDeReporte(502, 1, QStringLiteral("50"), QStringLiteral("5121 002 001"));
+    // The company checks budgets by account and cost centre: the user sees the lines of its centres.
+    const auto centrosAntes = gCCostosUsuario;
+    gCCostosUsuario = {QStringLiteral("01 02 03"), QStringLiteral("01 02 04")};
+    gBaseContableDisponible = true;
+    Despachador::QuitaAbridores();
+    Despachador::RegistraVentanasCompras();
+    QMainWindow principal;
+    auto* mdi = new QMdiArea(&principal);
+    principal.setCentralWidget(mdi);
+    principal.resize(1000, 700);
+    instalaSalidasDeImpresion(&principal);
+    principal.show();
+    principal.activateWindow();
+    QApplication::setActiveWindow(&principal);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    Despachador::EjecutaOpcion(QStringLiteral("mnuRepOrdenCuentaCCosto"));
+    QTest::qWait(50);
+    const QList<QMdiSubWindow*> marcos = mdi->subWindowList();
+    auto* w = marcos.isEmpty() ? nullptr : qobject_cast<VentanaReporteCompras*>(marcos.last()->widget());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("frmRepOrdenPorCuentaCCosto"));
+    // The period, then the account's second level typed short (the report fills it with zeros)
+    // and every cost centre of the first level.
+    w->filtro->txtFechaINI->setFocus();
+    escribeRep(QStringLiteral("01/03/2026"));
+    teclaRep(Qt::Key_Tab);
+    escribeRep(QStringLiteral("31/03/2026"));
+    w->txtCuenta.at(1)->setFocus();
+    escribeRep(QStringLiteral("1"));
+    teclaRep(Qt::Key_Tab);
+    w->txtCCostos.at(0)->setFocus();
+    escribeRep(QStringLiteral("1"));
+    teclaRep(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList());
+    const QString texto = vistaRep(principal);
+    for (FrmVistaPrevia* v : principal.findChildren<FrmVistaPrevia*>()) v->close();
+    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    Despachador::QuitaAbridores();
+    gCCostosUsuario = centrosAntes;
+    EXPECT_TRUE(texto.contains(QStringLiteral("RELACION DE ORD. COMPRA X CUENTA/C. DE COSTO"))) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("   501 ")), 3);
+    EXPECT_FALSE(texto.contains(QStringLiteral("   502 ")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("300.50")));
+    // Two lines on one account close it with their total; the one-line account has none.
+    EXPECT_EQ(texto.count(QStringLiteral("Total Cuenta")), 1);
 }
 
 } // namespace

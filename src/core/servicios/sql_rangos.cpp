@@ -147,6 +147,14 @@ QString CondicionRangos(QString& condicion, QVariantList& valores, const QString
     });
 }
 
+bool ListaSinValores(const QString& lista)
+{
+    if (lista.trimmed().isEmpty()) return false;
+    for (QChar c : lista)
+        if (c != u',' && c != u'-' && !c.isSpace()) return false;
+    return true;
+}
+
 QString CondicionRangosFecha(QString& condicion, const QString& columna, const QString& lista)
 {
     QStringList terminos;

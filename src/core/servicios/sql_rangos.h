@@ -23,6 +23,11 @@ QString CondicionRangos(QString& condicion, const QString& columna, const QStrin
 QString CondicionRangos(QString& condicion, QVariantList& valores, const QString& columna, const QString& lista,
                         bool entrecomillado);
 
+// True for a list with text but no value in it: only commas, hyphens and blanks ("," or " - , ").
+// The routines above read its empty items as 0 or as an empty text and make a condition of
+// them; a window for which such a list means nothing refuses it before it asks for a condition.
+bool ListaSinValores(const QString& lista);
+
 // The same for dates typed as ddmmyy, ddmmyyyy or dd/mm/yy(yy). Items whose dates cannot be
 // read are left out. The dates go into the condition as 'YYYY-MM-DD 00:00:00', the literal
 // both database engines compare with a date column; the list comes back as ddmmyy texts

@@ -2,11 +2,14 @@
 #include "purchasing/ui/frmrepocdirectassolicpagoseleccionar.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/statushint.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
 #include "core/servicios/menumodulo.h"
+#include "core/servicios/globales_codigos.h"
+#include "core/ui/localizar.h"
 #include "core/ui/segmentoscontables.h"
 #include "core/platform/ui.h"
 #include "core/sesion/parametros.h"
@@ -147,8 +150,12 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
                         QStringLiteral("Folios de las órdenes: rangos con guión o separados por coma, Nada = todas."), 40},
                        {QStringLiteral("txtProv"), QStringLiteral("Proveedores"),
                         QStringLiteral("Claves de proveedor: rangos con guión o separadas por coma, Nada = todos."), 40}};
-            d.grupos = {{QStringLiteral("Option1"), QStringLiteral("Imprimir"),
-                         {QStringLiteral("TODAS"), QStringLiteral("Surtidas"), QStringLiteral("Pendientes")}}};
+            // The four states the report knows, "NO Surtidas" first chosen: printing at once lists
+            // the month's orders with nothing received.
+            d.grupos = {{QStringLiteral("Option1"), QStringLiteral("Órdenes de Compra"),
+                         {QStringLiteral("TODAS"), QStringLiteral("NO Surtidas"), QStringLiteral("Surtidas Parcialmente"),
+                          QStringLiteral("Surtidas Totalmente")},
+                         1}};
             l << d;
         }
         {
@@ -272,6 +279,7 @@ const QList<DefinicionReporte>& DefinicionesReportesCompras()
             const QString pista = QStringLiteral("<F3> Consultar Catalogo de Productos");
             d.cajas = {{QStringLiteral("txtproducto_1"), QStringLiteral("Producto del"), pista, 30},
                        {QStringLiteral("txtproducto_2"), QStringLiteral("al"), pista, 30}};
+            d.productos = true;
             d.casillas = {{QStringLiteral("Check2"), QStringLiteral("Salto de hoja por Producto")}};
             l << d;
         }
@@ -421,6 +429,7 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
         rejilla->addWidget(caja, fila++, 1);
         cajas.insert(c.nombre, caja);
     }
+    if (def_.productos) preparaProductos(propios, rejilla);
     for (const D::Casilla& c : def_.casillas) {
         if (c.soloConEnlace && !Parametros.EMP_EnlaceContable) continue;
         auto* casilla = new QCheckBox(c.texto, propios);
@@ -515,6 +524,24 @@ void VentanaReporteCompras::creaAlmacen(QWidget* padre, QGridLayout* rejilla, in
     linea->addStretch();
     rejilla->addWidget(new QLabel(QStringLiteral("Almacén"), padre), fila, 0);
     rejilla->addLayout(linea, fila++, 1);
+    // Leaving the box: a warehouse the user may work in (the check says why not), and one that
+    // exists; an empty box is left to the report's own check.
+    connect(stxtCES_2, &sText::Validar, this, [this](int, bool& cancelar) {
+        const QString clave = stxtCES_2->text().trimmed();
+        if (clave.isEmpty()) return;
+        if (!MenuModulo::ValidaAlmacenUsuario(qint16(MenuModulo::ValLargo(clave)))) {
+            cancelar = true;
+            return;
+        }
+        if (stxtCES_2->Encontrado()) return;
+        const QString texto = QStringLiteral("La clave ") + clave +
+                              QStringLiteral(" del ALMACEN no existe. Favor de verificar su captura...");
+        if (def_.ventana == QStringLiteral("frmProdSolicitadosEntregados"))
+            MsgBox(texto, vbInformation, windowTitle());
+        else
+            MsgBox(texto);
+        cancelar = true;
+    });
     // The first warehouse of the company, as the window opens.
     conErrores(
         [&] {
@@ -528,6 +555,96 @@ void VentanaReporteCompras::creaAlmacen(QWidget* padre, QGridLayout* rejilla, in
             return true;
         },
         false);
+}
+
+void VentanaReporteCompras::preparaProductos(QWidget* padre, QGridLayout* rejilla)
+{
+    sText* del = cajas.value(QStringLiteral("txtproducto_1"));
+    sText* al = cajas.value(QStringLiteral("txtproducto_2"));
+    if (!del || !al) return;
+    lblNomProducto = new QLabel(padre);
+    lblNomProducto->setObjectName(QStringLiteral("lblNomProducto"));
+    lblNomProducto1 = new QLabel(padre);
+    lblNomProducto1->setObjectName(QStringLiteral("lblNomProducto1"));
+    const QList<std::pair<sText*, QLabel*>> pares{{del, lblNomProducto}, {al, lblNomProducto1}};
+    for (const auto& [caja, nombre] : pares) {
+        nombre->setFrameShape(QFrame::StyledPanel);
+        nombre->setMinimumWidth(300);
+        int fila = 0, columna = 0, filas = 0, columnas = 0;
+        rejilla->getItemPosition(rejilla->indexOf(caja), &fila, &columna, &filas, &columnas);
+        rejilla->addWidget(nombre, fila, 2);
+        connect(caja, &sText::KeyDown, this, [this, caja](int& codigo, int) {
+            if (codigo == 113 || codigo == 114) {
+                codigo = 0;
+                buscaProducto(caja);
+            }
+        });
+        connect(caja, &sText::Validar, this,
+                [this, caja, nombre](int, bool& cancelar) { validaProducto(caja, nombre, cancelar); });
+    }
+    // The end of the range waits for an accepted start.
+    al->setEnabled(false);
+    connect(del, &sText::LostFocus, this, [this, del, al] {
+        if (!inicioAceptado_) return;
+        al->setText(del->text());
+        lblNomProducto1->setText(lblNomProducto->text());
+    });
+    connect(al, &sText::LostFocus, this, [this, al] {
+        if (al->text().trimmed().isEmpty()) lblNomProducto1->clear();
+    });
+}
+
+void VentanaReporteCompras::buscaProducto(sText* caja)
+{
+    LocalizarProd dialogo(this);
+    dialogo.CodigoSalida = 0;
+    dialogo.exec();
+    dialogo.Unload();
+    dialogo.FldFind = 0;
+    QString codigo = dialogo.CodigoSalida.toString().trimmed();
+    if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
+    int modo = 0;
+    GLOBALES::ValidaCodigoNiveles(codigo, modo);
+    caja->setText(codigo);
+    bool cancelar = false;
+    validaProducto(caja, caja == cajas.value(QStringLiteral("txtproducto_1")) ? lblNomProducto : lblNomProducto1,
+                   cancelar);
+    caja->setFocus(Qt::OtherFocusReason);
+    caja->end(false);
+}
+
+void VentanaReporteCompras::validaProducto(sText* caja, QLabel* nombre, bool& cancelar)
+{
+    if (saltaValidacion_) {
+        saltaValidacion_ = false;
+        return;
+    }
+    StatusHint::instance().clear();
+    const bool inicio = caja == cajas.value(QStringLiteral("txtproducto_1"));
+    const QString tecleado = caja->text().trimmed();
+    if (tecleado.isEmpty()) {
+        if (inicio) inicioAceptado_ = false;
+        nombre->clear();
+        return;
+    }
+    QString codigo = tecleado;
+    const std::optional<QString> descripcion =
+        conErrores([&] { return ReportesCompras::DescripcionProducto(gCnn, codigo); }, std::optional<QString>());
+    if (descripcion) {
+        nombre->setText(*descripcion);
+        if (inicio) {
+            cajas.value(QStringLiteral("txtproducto_2"))->setEnabled(true);
+            inicioAceptado_ = true;
+        }
+        return;
+    }
+    saltaValidacion_ = true;
+    MsgBox(QStringLiteral("No existe el PRODUCTO ") + tecleado + QStringLiteral(", Verifique..."), vbCritical,
+           QStringLiteral("ERROR"));
+    caja->clear();
+    nombre->clear();
+    saltaValidacion_ = false;
+    cancelar = true;
 }
 
 void VentanaReporteCompras::creaSegmentos(QWidget* padre, QGridLayout* rejilla, int& fila, int tipo,
@@ -546,8 +663,19 @@ void VentanaReporteCompras::creaSegmentos(QWidget* padre, QGridLayout* rejilla, 
     int siguiente = 0;
     ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, cajas, 0, siguiente);
     const QString pista = QStringLiteral("Códigos del nivel: rangos con guión o separados por coma, Nada = todos.");
+    const QStringList etiquetas = ReportesCompras::EtiquetasNiveles(tipo, int(cajas.size()));
     for (int i = 0; i < cajas.size(); ++i) {
         QLineEdit* caja = cajas.at(i);
+        // Each level's caption over its box.
+        auto* columna = new QVBoxLayout;
+        columna->setSpacing(1);
+        auto* titulo = new QLabel(etiquetas.at(i), padre);
+        titulo->setObjectName((tipo == 1 ? QStringLiteral("lblCuenta_") : QStringLiteral("lblCCosto_")) + QString::number(i));
+        columna->addWidget(titulo);
+        const int lugar = linea->indexOf(caja);
+        linea->removeWidget(caja);
+        columna->addWidget(caja);
+        linea->insertLayout(lugar, columna);
         caja->setObjectName(nombre + u'_' + QString::number(i));
         // A level takes a list of its codes, not only one.
         caja->setMaxLength(40);

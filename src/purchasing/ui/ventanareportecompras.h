@@ -55,6 +55,7 @@ struct DefinicionReporte {
     bool segmentosCuenta = false; // txtCuenta_i, one per level of the account mask
     bool segmentosCCosto = false; // txtCCostos_i, one per level of the cost-centre mask
     bool etapas = false;        // the stage and state lists of the cheque stages (optTipoEt)
+    bool productos = false;     // its boxes txtproducto_1 and _2 are a product range with lookups
     bool conFechas = true;      // the date boxes
     Fechas fechas = Fechas::Hoy;
     bool segundasFechas = false; // frmRepOCCanceladas: the cancellation dates
@@ -87,6 +88,8 @@ public:
     sText* stxtCES_2 = nullptr;
     QLabel* slblCES_2 = nullptr;
     QList<QLineEdit*> txtCuenta, txtCCostos;
+    QLabel* lblNomProducto = nullptr;
+    QLabel* lblNomProducto1 = nullptr;
     QComboBox* txtEtapa = nullptr;
     QComboBox* txtEstado = nullptr;
     chameleonButton* btnIMPRIMIR = nullptr;
@@ -110,6 +113,11 @@ private:
     void creaSegmentos(QWidget* padre, QGridLayout* rejilla, int& fila, int tipo, const QString& etiqueta,
                        const QString& nombre, QList<QLineEdit*>& cajas);
     void creaEtapas(QWidget* padre, QGridLayout* rejilla, int& fila);
+    // The product range boxes: F2/F3 open the product lookup, leaving a box checks the product
+    // and shows its name, an accepted start is copied into the end.
+    void preparaProductos(QWidget* padre, QGridLayout* rejilla);
+    void buscaProducto(sText* caja);
+    void validaProducto(sText* caja, QLabel* nombre, bool& cancelar);
     // The stage lists: VaciarCombos empties the states (and the stages with `etapas`),
     // MuestraEtapas shows or hides both lists, LlenaEtapas fills the stages.
     void VaciarCombos(bool etapas);
@@ -118,6 +126,8 @@ private:
     DefinicionReporte def_;
     ReportesCompras::Marco marco_;
     bool sinTipoMostrado_ = false;
+    bool inicioAceptado_ = false; // the start product was found
+    bool saltaValidacion_ = false; // the next product check does nothing (a message of its own is up)
     bool mostrada_ = false;
 };
 
