@@ -7,6 +7,8 @@
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
 
+#include <algorithm>
+
 namespace talvero {
 
 namespace {
@@ -41,6 +43,32 @@ void CapturaClasificaciones::Lista()
         renglones_ << r;
     }
     agregaVacio();
+}
+
+void CapturaClasificaciones::Ordena(Columna c, bool ascendente)
+{
+    if (renglones_.size() < 2) return;
+    const Renglon ultimo = renglones_.takeLast();
+    const auto compara = [c](const Renglon& a, const Renglon& b) -> int {
+        switch (c) {
+        case Clave: {
+            const qlonglong x = a.clave.toLongLong(), y = b.clave.toLongLong();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        case Nombre: return QString::compare(a.nombre, b.nombre, Qt::CaseInsensitive);
+        case Base: return int(a.base) - int(b.base);
+        case Utilizable: return int(a.utilizable) - int(b.utilizable);
+        case Restaurable: return int(a.restaurable) - int(b.restaurable);
+        }
+        return 0;
+    };
+    std::stable_sort(renglones_.begin(), renglones_.end(), [&](const Renglon& a, const Renglon& b) {
+        return ascendente ? compara(a, b) < 0 : compara(a, b) > 0;
+    });
+    renglones_ << ultimo;
+    base_ = -1;
+    for (int i = 0; i < renglones_.size() - 1 && base_ < 0; ++i)
+        if (renglones_.at(i).base) base_ = i;
 }
 
 bool CapturaClasificaciones::PuedeEditar(int r, Columna c) const

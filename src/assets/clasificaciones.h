@@ -37,6 +37,10 @@ public:
     bool Elimina(int r);
     // The save: refused without a base; every row with a key written in one transaction.
     bool Guarda();
+    // Sorting by a column heading: the rows above the last one are sorted by the column (keys as
+    // numbers, names without regard to case, a ticked flag after an unticked one), the rows of
+    // equal value keeping their order; the new row stays last.
+    void Ordena(Columna c, bool ascendente);
 
 private:
     void agregaVacio();

@@ -5,6 +5,8 @@
 
 #include "assets/clasificaciones.h"
 
+#include <algorithm>
+
 namespace talvero::test {
 namespace {
 
@@ -58,6 +60,45 @@ TEST_F(ActivosTest, LaCapturaDeClasificacionesSigueSusReglas)
     EXPECT_EQ(valor("SELECT CLS_Descripcion FROM INV_Clasificacion WHERE CLS_Clave = 7").toString(), QStringLiteral("EN TALLER"));
     EXPECT_EQ(cuenta("SELECT CLS_Restaurable FROM INV_Clasificacion WHERE CLS_Clave = 7"), 1);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Clasificacion WHERE CLS_Clave = 8"), 0) << "the last row is never saved";
+}
+
+// A heading sorts the rows above the new one, which stays last, whatever it holds; the base row
+// is found again where the sort put it.
+TEST_F(ActivosTest, OrdenarPorUnEncabezadoDejaElRenglonNuevoAlFinal)
+{
+    C cap;
+    cap.Lista();
+    ASSERT_EQ(cap.Renglones().size(), 7);
+    ASSERT_TRUE(cap.Edita(6, C::Clave, QStringLiteral("9")));
+    ASSERT_TRUE(cap.Edita(6, C::Nombre, QStringLiteral("a medias")));   // no flag: stays the new row
+    const auto claves = [&cap] {
+        QStringList r;
+        for (const C::Renglon& f : cap.Renglones()) r << f.clave;
+        return r;
+    };
+    const auto nombres = [&cap] {
+        QStringList r;
+        for (int i = 0; i < cap.Renglones().size() - 1; ++i) r << cap.Renglones().at(i).nombre;
+        return r;
+    };
+
+    cap.Ordena(C::Clave, false);
+    EXPECT_EQ(claves(), (QStringList{"6", "5", "4", "3", "2", "1", "9"}));
+    EXPECT_EQ(cap.RenglonBase(), 5) << "the base row moved with the sort";
+
+    cap.Ordena(C::Nombre, true);
+    QStringList ordenados = nombres();
+    std::sort(ordenados.begin(), ordenados.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(nombres(), ordenados);
+    EXPECT_EQ(cap.Renglones().last().clave, QStringLiteral("9"));
+    EXPECT_TRUE(cap.Renglones().at(cap.RenglonBase()).base);
+
+    // A flag, the other way round: the ticked row first, the others in the order they had.
+    cap.Ordena(C::Clave, true);
+    cap.Ordena(C::Base, false);
+    EXPECT_EQ(claves(), (QStringList{"1", "2", "3", "4", "5", "6", "9"}));
+    EXPECT_EQ(cap.RenglonBase(), 0);
 }
 
 TEST_F(ActivosTest, ElBorradoDeUnaClasificacionEnUsoSeNiegaConMensaje)

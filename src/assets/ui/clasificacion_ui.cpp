@@ -107,6 +107,18 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
         FG->setFocus();
     });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
+    // A heading sorts the rows by its column (again: the other way round); the new row stays last.
+    FG->horizontalHeader()->setSectionsClickable(true);
+    connect(FG->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        if (c < CapturaClasificaciones::Clave || c > CapturaClasificaciones::Restaurable) return;
+        if (FG->editando()) FG->TerminaEdicion();
+        ascendente_ = c == columnaOrden_ ? !ascendente_ : true;
+        columnaOrden_ = c;
+        captura_.Ordena(CapturaClasificaciones::Columna(c), ascendente_);
+        muestra();
+        FG->horizontalHeader()->setSortIndicatorShown(true);
+        FG->horizontalHeader()->setSortIndicator(c, ascendente_ ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
 }
 
 void frmActivo_Clasificacion::showEvent(QShowEvent* event)

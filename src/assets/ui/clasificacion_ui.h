@@ -32,6 +32,8 @@ private:
     void alUltimo();
     CapturaClasificaciones captura_;
     bool mostrada_ = false;
+    int columnaOrden_ = -1; // the heading last pressed
+    bool ascendente_ = true;
 };
 
 } // namespace talvero
