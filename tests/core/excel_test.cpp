@@ -12,6 +12,9 @@
 
 using namespace talvero;
 using namespace talvero::ModAppExcel;
+using talvero::test::LeeLibro;
+using talvero::test::LibroLeido;
+using talvero::test::ProgramaHojaCalculo;
 
 namespace {
 
