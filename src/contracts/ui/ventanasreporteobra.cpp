@@ -303,18 +303,16 @@ CorvifrmReporteGastos::CorvifrmReporteGastos(QWidget* parent) : QWidget(parent)
         rejilla->addLayout(linea, fila++, 1);
         (tipo == 1 ? txtCuenta : txtCCosto) << primera;
     }
-    const std::array<std::tuple<const char*, const char*, sText**, int, bool>, 5> textos = {{
-        {"Acuerdo:", "TxtAcuerdo", &TxtAcuerdo, 50, true},
-        {"Tipo de Inversion:", "TxtTipodeInversion", &TxtTipodeInversion, 50, true},
-        {"Oficio de Autorización:", "TxtOficiodeAutorizacion", &TxtOficiodeAutorizacion, 50, true},
-        {"Ministrado:", "txtMinistrado", &txtMinistrado, 16, false},
-        {"Fecha de impresión", "txtFechaImp", &txtFechaImp, 10, false},
-    }};
-    for (const auto& [etiqueta, nombre, destino, largo, mayusculas] : textos) {
-        *destino = caja(marco, QString::fromLatin1(nombre), largo, mayusculas);
-        rejilla->addWidget(new QLabel(QString::fromUtf8(etiqueta), marco), fila, 0);
-        rejilla->addWidget(*destino, fila++, 1);
-    }
+    auto textos = [&](const std::vector<std::tuple<const char*, const char*, sText**, int, bool>>& lista) {
+        for (const auto& [etiqueta, nombre, destino, largo, mayusculas] : lista) {
+            *destino = caja(marco, QString::fromLatin1(nombre), largo, mayusculas);
+            rejilla->addWidget(new QLabel(QString::fromUtf8(etiqueta), marco), fila, 0);
+            rejilla->addWidget(*destino, fila++, 1);
+        }
+    };
+    textos({{"Acuerdo:", "TxtAcuerdo", &TxtAcuerdo, 50, true},
+            {"Tipo de Inversion:", "TxtTipodeInversion", &TxtTipodeInversion, 50, true},
+            {"Oficio de Autorización:", "TxtOficiodeAutorizacion", &TxtOficiodeAutorizacion, 50, true}});
     for (auto [etiqueta, ini, fin, nIni, nFin] :
          {std::tuple{"Periodo de Ejecución:", &txtFechaIni, &txtFechaFin, "txtFechaIni", "txtFechaFin"},
           std::tuple{"Reprogramación:", &txtFechaIniRep, &txtFechaFinRep, "txtFechaIniRep", "txtFechaFinRep"}}) {
@@ -326,9 +324,10 @@ CorvifrmReporteGastos::CorvifrmReporteGastos(QWidget* parent) : QWidget(parent)
         linea->addWidget(*fin);
         linea->addStretch();
         rejilla->addWidget(new QLabel(QString::fromUtf8(etiqueta), marco), fila, 0);
-        rejilla->addLayout(linea, fila, 1);
-        ++fila;
+        rejilla->addLayout(linea, fila++, 1);
     }
+    textos({{"Ministrado:", "txtMinistrado", &txtMinistrado, 16, false},
+            {"Fecha de impresión", "txtFechaImp", &txtFechaImp, 10, false}});
     txtMinistrado->setText(QStringLiteral("0.00"));
     DisponeReporte(this, marco, btnIMPRIMIR, btnSALIR);
     const QDate hoy = QDate::currentDate();
