@@ -222,6 +222,8 @@ VentanaReporteObra::VentanaReporteObra(Obras::ReporteObra reporte, const QString
 {
     setObjectName(nombre);
     setWindowTitle(titulo);
+    // Room for the longest account and cost-centre names beside their boxes.
+    setMinimumWidth(660);
     marco = new MarcoFiltrosObra(reporte != Obras::ReporteObra::PorContrato, this);
     DisponeReporte(this, marco, btnIMPRIMIR, btnSALIR);
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
@@ -286,6 +288,7 @@ CorvifrmReporteGastos::CorvifrmReporteGastos(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CorvifrmReporteGastos"));
     setWindowTitle(QStringLiteral("Reporte de Gastos"));
+    setMinimumWidth(660);
     auto* marco = new QGroupBox(this);
     auto* rejilla = new QGridLayout(marco);
     int fila = 0;
