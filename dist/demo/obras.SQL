@@ -64,3 +64,10 @@ INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubProgram
 VALUES ('OB', '02 OPERACIÓN HIDRÁULICA', '02 OPERACIÓN HIDRÁULICA', 'TUBERÍA Y CONEXIONES', '5124 001 001', '02 02 001',
     '2024-05-02 00:00:00', '2024-05-02 00:00:00', 1, 'OP-0451', '001', 'CONSTRUCTORA PEÑA Y SOTO S.A. DE C.V.', 0, 10000,
     '5', 720000, 1, 0);
+
+-- The heading data the expense report keeps for the contract's account and cost centre (what a
+-- run of "Reporte de Gastos" would have stored): the investment report reads its released amount.
+INSERT INTO COM_CorviDatosRepGastos (Cuenta, CCostos, Acuerdo, FechaIni, FechaFin, TipoInversion, OficioAutorizacion,
+    FechaIniRep, FechaFinRep, Ministrado)
+VALUES ('5124 001 001', '02 02 001', 'ACUERDO DG-12/2024', '2024-03-15 00:00:00', '2024-09-30 00:00:00', 'OBRA PÚBLICA',
+    'OF-DG-115/2024', NULL, NULL, 20000);

@@ -7,10 +7,7 @@
 #include "contracts/ui/ventanasobra.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
-#include "mainwin/despachador.h"
-#include "mainwin/ui/despachador_ventanas.h"
-#include "support/ventanas.h"
-#include "teclado.h"
+#include "obras_ventanas_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,50 +20,17 @@
 namespace talvero::test {
 namespace {
 
-using teclado::nombreFoco;
-using teclado::pulsa;
-// A box typed from the keyboard and left with Tab.
-void llenaCaja(const QString& texto)
-{
-    if (auto* l = qobject_cast<QLineEdit*>(QApplication::focusWidget())) l->selectAll();
-    teclea(texto);
-    pulsa(Qt::Key_Tab);
-}
-class VentanasObra : public ObrasTest {
+class VentanasObra : public ConVentanas<ObrasTest> {
 protected:
     void SetUp() override
     {
-        ObrasTest::SetUp();
-        gBaseContableDisponible = true;
+        ConVentanas<ObrasTest>::SetUp();
         for (const char* fila : {"(1, 0, 'OBRA PUBLICA', '')", "(1, 1, 'OBRA PUBLICA', 'FAFEF')",
                                  "(1, 2, 'OBRA PUBLICA', 'RECURSOS PROPIOS')"})
             gCnn.execute(QStringLiteral("INSERT INTO COM_Corvi_TipoInversionFondo (TII_Clave, TII_Renglon, "
                                         "TII_TipoDescripcion, TII_FondoDescripcion) VALUES ") +
                          QString::fromLatin1(fila));
-        principal = std::make_unique<QMainWindow>();
-        mdi = new QMdiArea(principal.get());
-        principal->setCentralWidget(mdi);
-        principal->resize(1300, 900);
-        muestraActiva(*principal);
-        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
-        RegistraArea_contracts();
     }
-    void TearDown() override
-    {
-        mdi->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        principal.reset();
-        ObrasTest::TearDown();
-    }
-    template <class V>
-    V* abre(const char* opcion, const char* ventana)
-    {
-        return teclado::abre<V>(opcion, ventana);
-    }
-
-    std::unique_ptr<QMainWindow> principal;
-    QMdiArea* mdi = nullptr;
 };
 
 TEST_F(VentanasObra, RegisterPayAndEnlargeByKeyboard)

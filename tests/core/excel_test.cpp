@@ -3,16 +3,18 @@
 // opens and computes.
 #include "core/platform/excel.h"
 #include "core/platform/ui.h"
+#include "support/libro_leido.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace talvero;
 using namespace talvero::ModAppExcel;
+using talvero::test::LeeLibro;
+using talvero::test::LibroLeido;
+using talvero::test::ProgramaHojaCalculo;
 
 namespace {
 
@@ -172,19 +174,9 @@ TEST(ExcelTest, SavingNeverLeavesAHalfWrittenFile)
               QStringList{QStringLiteral("Reporte.xlsx")});
 }
 
-QString soffice()
-{
-    for (const char* nombre : {"soffice", "libreoffice"}) {
-        const QString ruta = QStandardPaths::findExecutable(QString::fromLatin1(nombre));
-        if (!ruta.isEmpty()) return ruta;
-    }
-    return {};
-}
-
 TEST(ExcelTest, ASpreadsheetProgramOpensTheWorkbookAndComputesIt)
 {
-    const QString programa = soffice();
-    if (programa.isEmpty()) GTEST_SKIP() << "LibreOffice no está instalado";
+    if (ProgramaHojaCalculo().isEmpty()) GTEST_SKIP() << "LibreOffice no está instalado";
     QTemporaryDir dir;
     ExcelApp libro;
     libro.DisplayGridlines(false);
@@ -208,36 +200,13 @@ TEST(ExcelTest, ASpreadsheetProgramOpensTheWorkbookAndComputesIt)
     ConfiguraPagina(libro, true, false, xl::Landscape, xl::PaperLetter, 1, 1, QStringLiteral("$1:$1"));
     ASSERT_TRUE(libro.SaveAs(dir.filePath(QStringLiteral("Inversion.xls"))));
 
-    // LibreOffice shows the results stored in an .xlsx unless told to recalculate on load; a
-    // profile that says so makes the figures below LibreOffice's own.
-    const QString perfil = dir.filePath(QStringLiteral("perfil"));
-    ASSERT_TRUE(QDir().mkpath(perfil + QStringLiteral("/user")));
-    QFile registro(perfil + QStringLiteral("/user/registrymodifications.xcu"));
-    ASSERT_TRUE(registro.open(QIODevice::WriteOnly));
-    registro.write(R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-</oor:items>
-)");
-    registro.close();
-
-    QProcess proceso;
-    proceso.setWorkingDirectory(dir.path());
-    proceso.start(programa,
-                  {QStringLiteral("-env:UserInstallation=file://") + perfil,
-                   QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                   QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"),
-                   dir.path(), libro.savedPath()});
-    ASSERT_TRUE(proceso.waitForFinished(180000)) << "LibreOffice no terminó";
-    QFile csv(dir.filePath(QStringLiteral("Inversion.csv")));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << proceso.readAllStandardError().toStdString();
-    const QStringList renglones = QString::fromUtf8(csv.readAll()).remove(u'"').split(u'\n');
-    ASSERT_GE(renglones.size(), 6);
-    EXPECT_EQ(renglones.at(0).trimmed(), QStringLiteral(",REPORTE DE INVERSIÓN,,"));
-    EXPECT_EQ(renglones.at(4).trimmed(), QStringLiteral(",,SUMA,1599.75"));
-    EXPECT_EQ(renglones.at(5).trimmed(), QStringLiteral(",,,533.30"));
-    ASSERT_GE(renglones.size(), 7);
-    EXPECT_EQ(renglones.at(6).trimmed(), QStringLiteral(",,,7"));
+    const LibroLeido leido = LeeLibro(libro.savedPath(), dir.path());
+    ASSERT_TRUE(leido.leido()) << leido.error.toStdString();
+    const QString hoja = leido.primera();
+    EXPECT_EQ(leido.renglon(hoja, 0), QStringLiteral(",REPORTE DE INVERSIÓN,,"));
+    EXPECT_EQ(leido.renglon(hoja, 4), QStringLiteral(",,SUMA,1599.75"));
+    EXPECT_EQ(leido.renglon(hoja, 5), QStringLiteral(",,,533.30"));
+    EXPECT_EQ(leido.renglon(hoja, 6), QStringLiteral(",,,7"));
 }
 
 } // namespace

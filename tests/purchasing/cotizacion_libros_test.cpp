@@ -5,9 +5,8 @@
 #include "core/platform/excel.h"
 #include "cotizaciones_fixture.h"
 #include "purchasing/cotizacion_solicitudes.h"
+#include "support/libro_leido.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace talvero::test {
 namespace {
@@ -123,31 +122,16 @@ TEST_F(LibrosCotizacionTest, AFolderThatCannotBeMadeIsSaidAndNoFileIsWritten)
               QStringList{QStringLiteral("Solicitudes de Cotizacion")});
 }
 
-QString soffice()
-{
-    for (const char* nombre : {"soffice", "libreoffice"}) {
-        const QString ruta = QStandardPaths::findExecutable(QString::fromLatin1(nombre));
-        if (!ruta.isEmpty()) return ruta;
-    }
-    return {};
-}
-
 TEST_F(LibrosCotizacionTest, ASpreadsheetProgramReadsTheCellsBack)
 {
-    const QString programa = soffice();
-    if (programa.isEmpty()) GTEST_SKIP() << "LibreOffice no está instalado";
+    if (ProgramaHojaCalculo().isEmpty()) GTEST_SKIP() << "LibreOffice no está instalado";
     ASSERT_TRUE(SC::GenerarArchivos(generacion(), QStringLiteral("ESPECIFICACION")));
     const QString libro = carpetaLibros() + QStringLiteral("Cotizacion No. 57-1-1.xlsx");
-    QProcess proceso;
-    proceso.start(programa, {QStringLiteral("-env:UserInstallation=file://") + carpeta_.path() +
-                                 QStringLiteral("/perfil"),
-                             QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                             QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true"),
-                             QStringLiteral("--outdir"), carpeta_.path(), libro});
-    ASSERT_TRUE(proceso.waitForFinished(180000)) << "LibreOffice no terminó";
-    QFile csv(carpeta_.path() + QStringLiteral("/Cotizacion No. 57-1-1.csv"));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly)) << proceso.readAllStandardError().toStdString();
-    const QStringList renglones = QString::fromUtf8(csv.readAll()).remove(u'"').split(u'\n');
+    const LibroLeido leido = LeeLibro(libro, carpeta_.path());
+    ASSERT_TRUE(leido.leido()) << leido.error.toStdString();
+    const QString hoja = leido.primera();
+    QStringList renglones;
+    for (int i = 0; i < leido.hojas.value(hoja).size(); ++i) renglones << leido.renglon(hoja, i);
     ASSERT_GE(renglones.size(), 34);
     EXPECT_EQ(renglones.at(0).section(u',', 0, 0), QStringLiteral("MUNICIPIO DE PRUEBA"));
     EXPECT_EQ(renglones.at(3).trimmed(), QStringLiteral("Cotización No.,57,1,1,,Tipo:,ORDINARIA.,"));

@@ -88,7 +88,7 @@ bool esNumero(const QVariant& v)
     }
 }
 
-bool conReintentos(const std::function<void()>& paso)
+bool conReintentos(const std::function<void()>& paso, int intentos)
 {
     for (int intento = 1;; ++intento) {
         try {
@@ -98,7 +98,7 @@ bool conReintentos(const std::function<void()>& paso)
             bool reintentar = false;
             int codigo = 0;
             GLOBALES::ManejaErrorADO(e, reintentar, codigo);
-            if (!reintentar || intento >= GLOBALES::kIntentosComando) return false;
+            if (!reintentar || intento >= intentos) return false;
         }
     }
 }

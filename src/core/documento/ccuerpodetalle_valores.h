@@ -3,6 +3,7 @@
 // windows use. Shared by the key conditions and the save.
 #pragma once
 
+#include "core/servicios/globales_comandos.h"
 #include "core/documento/ccampo.h"
 #include "core/db/connection.h"
 
@@ -37,9 +38,9 @@ bool listoParaGuardar(const cCampo& campo, db::ColumnInfo::Type tipoColumna);
 std::optional<QVariant> valorDeLlave(const cCampo& campo);
 
 // Runs a step with the program's error protocol: a failure goes to the error handler, and the
-// step is run again, from its beginning, while the user asks to retry (a few times at most).
-// True when the step ran to its end.
-bool conReintentos(const std::function<void()>& paso);
+// step is run again, from its beginning, while the user asks to retry (a few times at most:
+// `intentos` runs in all). True when the step ran to its end.
+bool conReintentos(const std::function<void()>& paso, int intentos = GLOBALES::kIntentosComando);
 
 // The field's tipo from the column's type.
 unsigned char tipoDeColumna(db::ColumnInfo::Type tipo);
