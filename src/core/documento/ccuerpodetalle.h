@@ -147,7 +147,11 @@ private:
 
     // Collections of fields keyed without regard to case.
     struct Campos {
-        std::vector<std::unique_ptr<cCampo>> lista;
+        std::vector<cCampo*> lista; // in column order
+        // Who owns them: the header's and the template's fields one by one (agrega); a line's
+        // made together in one block when the line is added, which never grows afterwards.
+        std::vector<std::unique_ptr<cCampo>> propios;
+        std::vector<cCampo> bloque;
         QHash<QString, int> indice;  // lower-case name -> position
         QHash<QString, int> exactos; // the name as the schema spells it -> position (no case folding)
         cCampo* busca(const QString& nombre) const;
@@ -177,6 +181,8 @@ private:
 
     // Rows.
     Renglon* renglon(const QString& clave) const;
+    // Forgets the key renglon() found last: every change to the rows calls it.
+    void olvidaUltimoRenglon();
     std::unique_ptr<Renglon> nuevoRenglon(const QString& clave) const;
     std::unique_ptr<Renglon> quitaRenglon(const QString& clave);
     void agregaRenglon(std::unique_ptr<Renglon> r);
@@ -208,6 +214,8 @@ private:
     Campos plantilla_;
     std::vector<std::unique_ptr<Renglon>> renglones_;
     QHash<QString, Renglon*> indiceRenglones_;
+    mutable QString ultimaClave_;           // the key renglon() found last, as it was given
+    mutable Renglon* ultimoRenglon_ = nullptr;
     std::unique_ptr<cCampo> campoInexistente_;
     QHash<QString, QStringList> llavesCatalogo_;
     QHash<QString, QPair<QString, QString>> descripcionesCargadas_; // during one load
