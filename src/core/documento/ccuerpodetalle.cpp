@@ -177,9 +177,10 @@ void cCuerpoDetalle::leeEsquema()
         marcas << QStringLiteral("?");
         plantilla_.agrega(std::move(campo));
     }
+    marcasDetalle_ = QStringLiteral("(") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
     sqlInsertaDetalle_ = QStringLiteral("INSERT INTO ") + TablaDetalle + QStringLiteral(" (") +
-                         columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                         marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+                         columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") + marcasDetalle_;
+    insertaDetalleFilas_.clear();
 }
 
 QString cCuerpoDetalle::SentenciaActualizaCuerpo() const
@@ -193,6 +194,20 @@ QString cCuerpoDetalle::SentenciaInsertaCuerpo() const
 QString cCuerpoDetalle::SentenciaInsertaDetalle() const
 {
     return sqlInsertaDetalle_;
+}
+
+const QString& cCuerpoDetalle::sentenciaInsertaDetalle(int filas)
+{
+    if (filas <= 1) return sqlInsertaDetalle_;
+    auto it = insertaDetalleFilas_.find(filas);
+    if (it == insertaDetalleFilas_.end()) {
+        QString sql = sqlInsertaDetalle_;
+        sql.reserve(sql.size() + (marcasDetalle_.size() + 2) * (filas - 1));
+        for (int i = 1; i < filas; ++i)
+            sql += QStringLiteral(", ") + marcasDetalle_;
+        it = insertaDetalleFilas_.insert(filas, sql);
+    }
+    return *it;
 }
 
 void cCuerpoDetalle::RelacionaFK(const QString& CampoClave, const QString& CampoDescripcion,

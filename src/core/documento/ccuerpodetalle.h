@@ -196,6 +196,8 @@ private:
     // save (one pass over the lines' fields).
     void preparaValores();
     QVariantList valoresDe(const Campos& campos, const QList<db::ColumnInfo>& columnas) const;
+    // The line INSERT for that many lines at once (one statement, the rows one after another).
+    const QString& sentenciaInsertaDetalle(int filas);
     QVariantList valoresLlave() const;
     QVariantList valoresLlaveEnDetalle() const;
     QString condicionLlave(const QStringList& columnas) const;
@@ -209,6 +211,8 @@ private:
     QStringList llaveEnDetalle_; // those the lines repeat, by the lines' column names
     QStringList origenLlaveEnDetalle_; // the header's column of each
     QString sqlActualiza_, sqlInsertaCuerpo_, sqlInsertaDetalle_;
+    QString marcasDetalle_;                   // "(?, ?, ...)": one line's values
+    QHash<int, QString> insertaDetalleFilas_; // by its count of lines
     Relacion relacionDetalle_;
     Campos cuerpo_;
     Campos plantilla_;
