@@ -245,6 +245,12 @@ CREATE TABLE REGISTRO (
     VALOR VARCHAR(1000) NOT NULL DEFAULT ''
 );
 
+-- The accounting product's list of journal-entry types in its older form: TIPPOL1 holds slots of
+-- 12 characters, each a type letter followed by its name; the first row counts.
+CREATE TABLE TIPOPOL (
+    TIPPOL1 VARCHAR(255) NOT NULL DEFAULT ''
+);
+
 -- Ours, not the accounting product's: one row per entry written into "Polizas Diario" whose
 -- company-side marks are not committed yet. The posting commits the entry with this row, then
 -- the company's marks, then deletes the row; a row left by a stop in between is settled by the

@@ -62,6 +62,7 @@ INSERT INTO "Saldos Mensuales CA" (EECTAS, EECONTAD, EEREG, EEMOVD01, EEMOVD02, 
 
 -- The journal-entry types, in slots of 15 characters: the type letter and its name.
 INSERT INTO REGISTRO (CLAVE, VALOR) VALUES ('TPOL1', 'DDIARIO        IINGRESOS      EEGRESOS       ');
+INSERT INTO TIPOPOL (TIPPOL1) VALUES ('DDIARIO     IINGRESOS   EEGRESOS    ');
 
 -- The bank account of the cheques and transfers, with its next numbers.
 INSERT INTO BANCOS (CUENTA, FOLIO, FOLIOT) VALUES ('1112 001 001', 1001, 1);

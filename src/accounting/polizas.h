@@ -241,8 +241,13 @@ QDate LeeFechaPoliza(const QString& texto);
 // The entry types the accounting product lists in REGISTRO 'TPOL1' (VALOR; empty when there is
 // no row or no link; failures reported).
 QString TiposPolizaRegistrados();
-// The name of an entry type in that list: slots of 15 characters, each the type letter followed
-// by its name; nullopt when no slot matches the whole type (upper case).
-std::optional<QString> NombreTipoPoliza(const QString& valor, const QString& tipo);
+// The entry types of the accounting product's table TIPOPOL (the first row's TIPPOL1, slots of
+// 12 characters; empty when there is no row or no link; failures reported).
+QString TiposPolizaTipoPol();
+inline constexpr int kRanuraTPOL1 = 15, kRanuraTIPPOL1 = 12;
+// The name of an entry type in such a list: slots of `ancho` characters, each the type letter
+// followed by its name (in its first 11 characters); nullopt when no slot matches the whole type
+// (upper case).
+std::optional<QString> NombreTipoPoliza(const QString& valor, const QString& tipo, int ancho = kRanuraTPOL1);
 
 } // namespace talvero::Polizas

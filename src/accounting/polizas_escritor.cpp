@@ -550,13 +550,23 @@ QString TiposPolizaRegistrados()
         QString());
 }
 
-std::optional<QString> NombreTipoPoliza(const QString& valor, const QString& tipo)
+QString TiposPolizaTipoPol()
+{
+    return ModContabilidad::EnConexionContable<QString>(
+        [] {
+            db::Recordset rs = gCnnContable.execute(QStringLiteral("SELECT TIPPOL1 FROM TIPOPOL"));
+            return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
+        },
+        QString());
+}
+
+std::optional<QString> NombreTipoPoliza(const QString& valor, const QString& tipo, int ancho)
 {
     const QString buscado = tipo.toUpper();
-    if (buscado.isEmpty()) return std::nullopt;
-    for (qsizetype inicio = 0; inicio < valor.size(); inicio += 15) {
-        const QString ranura = valor.mid(inicio, 15);
-        const QString clave = ranura.left(13).trimmed().left(1).toUpper();
+    if (buscado.isEmpty() || ancho < 2) return std::nullopt;
+    for (qsizetype inicio = 0; inicio < valor.size(); inicio += ancho) {
+        const QString ranura = valor.mid(inicio, ancho);
+        const QString clave = ranura.left(std::max(11, ancho - 2)).trimmed().left(1).toUpper();
         if (buscado == clave) return ranura.left(11).trimmed().mid(1);
     }
     return std::nullopt;

@@ -44,17 +44,28 @@ void creaBase(const db::ConnectionInfo& info, const QStringList& guiones)
         cnn.executeScript(lee(guion));
 }
 
-// The schema, then the demo's rows in the order dist/demo/guiones.txt gives.
-QStringList guionesEmpresa(const QDir& fuente)
+// The schema, then a company's rows in the order the guiones.txt of its folder gives.
+QStringList guionesEmpresa(const QDir& fuente, const QString& carpeta = QStringLiteral("dist/demo/"))
 {
     QStringList guiones = {fuente.filePath(QStringLiteral("sql/Instalacion.SQL"))};
-    const QString lista = lee(fuente.filePath(QStringLiteral("dist/demo/guiones.txt")));
+    const QString lista = lee(fuente.filePath(carpeta + QStringLiteral("guiones.txt")));
     for (const QString& linea : lista.split(u'\n')) {
         const QString nombre = linea.trimmed();
         if (!nombre.isEmpty() && !nombre.startsWith(u'#'))
-            guiones << fuente.filePath(QStringLiteral("dist/demo/") + nombre);
+            guiones << fuente.filePath(carpeta + nombre);
     }
     return guiones;
+}
+
+// An accounting database of the program folder's datos/ made from the shipped schema and a
+// demo script; answers the company's link setting ("1 <file>"; the path must hold no blank).
+QString creaContabilidad(const QDir& fuente, const QString& datos, const QString& archivo, const QString& guion)
+{
+    const QString ruta = QDir(datos).filePath(archivo);
+    db::ConnectionInfo info;
+    info.path = ruta;
+    creaBase(info, {fuente.filePath(QStringLiteral("sql/Contabilidad.SQL")), fuente.filePath(guion)});
+    return QStringLiteral("1 ") + ruta;
 }
 
 // What the company needs beyond its scripts' rows: the accounting link and backup folders of
@@ -113,6 +124,11 @@ void llenaDocumentos(const db::ConnectionInfo& info, const QDate& hoy)
 
 } // namespace
 
+Base BaseCaminos(const Base& b)
+{
+    return {b.nombreCorto + QStringLiteral("-CAMINOS"), b.dataSource, b.nombreBD + QStringLiteral("_CAMINOS"), b.usuario};
+}
+
 Base BaseLocal(const QString& programa)
 {
     return {QStringLiteral("DEMO"), QDir(programa).filePath(QStringLiteral("datos")), kBaseLocal, QString()};
@@ -127,15 +143,13 @@ void Crea(const QString& programaTexto, const QString& fuenteTexto, const QList<
     const QString datos = programa.filePath(QStringLiteral("datos"));
     const QString respaldos = programa.filePath(QStringLiteral("respaldos"));
 
-    // The accounting database: a file database ("1 <file>"; the path must hold no blank).
-    const QString contabilidad = QDir(datos).filePath(QStringLiteral("contabilidad.db"));
-    db::ConnectionInfo infoConta;
-    infoConta.path = contabilidad;
-    creaBase(infoConta, {fuente.filePath(QStringLiteral("sql/Contabilidad.SQL")),
-                         fuente.filePath(QStringLiteral("dist/demo/contabilidad.SQL"))});
-    const QString enlace = QStringLiteral("1 ") + contabilidad;
+    const QString enlace = creaContabilidad(fuente, datos, QStringLiteral("contabilidad.db"),
+                                            QStringLiteral("dist/demo/contabilidad.SQL"));
+    const QString enlaceCaminos = creaContabilidad(fuente, datos, QStringLiteral("contabilidad_caminos.db"),
+                                                   QStringLiteral("dist/demo/caminos/contabilidad.SQL"));
 
     const QStringList guiones = guionesEmpresa(fuente);
+    const QStringList guionesCaminos = guionesEmpresa(fuente, QStringLiteral("dist/demo/caminos/"));
     gEmpresas.Clear();
     for (const Base& b : bases) {
         const db::ConnectionInfo info = db::ConnectionInfo::fromDataSource(b.dataSource, b.nombreBD, b.usuario);
@@ -146,6 +160,15 @@ void Crea(const QString& programaTexto, const QString& fuenteTexto, const QList<
                       QString(), b.nombreCorto);
         // A database just made from the shipped schema needs no update at its first login.
         ActualizacionBD(info, b.dataSource, b.nombreBD, programa.path(), 1).MarcaAplicada();
+
+        // The road board beside it, on the same server: its own database and accounting link.
+        const Base c = BaseCaminos(b);
+        const db::ConnectionInfo infoCaminos = db::ConnectionInfo::fromDataSource(c.dataSource, c.nombreBD, c.usuario);
+        creaBase(infoCaminos, guionesCaminos);
+        llenaEmpresa(infoCaminos, enlaceCaminos, respaldos, hoy);
+        gEmpresas.Add(kNombreCaminos, c.nombreCorto, c.dataSource, c.nombreBD, 1, QStringLiteral("default"), c.usuario,
+                      QString(), c.nombreCorto);
+        ActualizacionBD(infoCaminos, c.dataSource, c.nombreBD, programa.path(), 1).MarcaAplicada();
     }
     const QString archivo = programa.filePath(QString::fromLatin1(kArchivoEmpresas));
     QFile::remove(archivo);

@@ -32,6 +32,11 @@ struct Base {
 // The demo's database in the program folder's datos/ (SQLite).
 Base BaseLocal(const QString& programa);
 
+// The second demo company, the state road board (its name holds "CORVINA"), made beside each
+// base: its database on the same place, named after the first's.
+inline const QString kNombreCaminos = QStringLiteral("Junta Estatal de Caminos CORVINA");
+Base BaseCaminos(const Base& b);
+
 // Makes the stand-in accounting database and each company database anew (dropping one of the
 // same name), fills them as of `hoy` and writes the companies file. Throws db::DbError.
 void Crea(const QString& programa, const QString& fuente, const QList<Base>& bases, const QDate& hoy);

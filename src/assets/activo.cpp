@@ -5,6 +5,7 @@
 #include "core/db/connection.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/documento/localizar_busqueda.h"
+#include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
@@ -416,15 +417,19 @@ QList<Responsable> ResponsablesDelResguardo(qint32 numero, qint32 clave)
     return lista;
 }
 
+bool TieneResponsables(qint32 clave)
+{
+    if (gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Asigna WHERE INV_Clave = ?"), {clave}).eof()) return false;
+    MsgBox(QStringLiteral("Imposible Borrar activo, tiene asignado personal. Si desea eliminar activo, primero debe quitar "
+                          "el responsable... Verifique"),
+           vbExclamation, QStringLiteral("VERIFICAR ACCIÓN"));
+    return true;
+}
+
 bool Elimina(const DatosActivo& activo)
 {
     try {
-        if (!gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Asigna WHERE INV_Clave = ?"), {activo.clave}).eof()) {
-            MsgBox(QStringLiteral("Imposible Borrar activo, tiene asignado personal. Si desea eliminar activo, primero debe quitar "
-                                  "el responsable... Verifique"),
-                   vbExclamation, QStringLiteral("VERIFICAR ACCIÓN"));
-            return false;
-        }
+        if (TieneResponsables(activo.clave)) return false;
         if (MsgBox(QStringLiteral("¿Esta seguro que desea eliminar el activo?"), vbYesNo + vbQuestion, QStringLiteral("Confirmacion")) !=
             vbYes)
             return false;
@@ -490,6 +495,23 @@ QStringList LineasEtiqueta(const DatosActivo& a)
     QStringList salida;
     for (const QString& l : lineas) salida << margen + l;
     return salida;
+}
+
+void ImprimeEtiqueta(const DatosActivo& activo, const QString& archivoCodigo, double anchoCm, double altoCm,
+                     const QString& impresora)
+{
+    constexpr float kCmPorTwip = 2.54f / 1440.0f;
+    gImpresora = impresora;
+    PrinterControl& p = sPrinter();
+    p.IniciaReporte(DBINSGRAL.CIANOM, DBINSGRAL.ERFC1);
+    p.EncabezadoEstandar(false, false, false);
+    p.ModoForma(true);
+    p.Titulo(QStringLiteral("Etiqueta del activo %1").arg(activo.clave));
+    for (const QString& linea : LineasEtiqueta(activo)) p.ImprimeLinea(linea);
+    // The label printer's small lines put the bar code 1500 twips down, just under the seventh;
+    // the printing control's lines are taller, so the picture goes under the seventh line itself.
+    if (!archivoCodigo.isEmpty()) p.Imagen(archivoCodigo, 700 * kCmPorTwip, 60 * kCmPorTwip, float(anchoCm), float(altoCm));
+    p.FinReporte();
 }
 
 // ---- Search --------------------------------------------------------------------------------------

@@ -87,6 +87,9 @@ QList<Responsable> CargaResponsables(qint32 clave);
 // name only).
 QList<Responsable> ResponsablesDelResguardo(qint32 numero, qint32 clave);
 
+// True (after its message) when the asset has holders: it cannot be deleted.
+bool TieneResponsables(qint32 clave);
+
 // Delete: refused while the asset has holders, asked, then marked deleted with today's date
 // and logged. True when deleted.
 bool Elimina(const DatosActivo& activo);
@@ -103,6 +106,11 @@ QString ExtraeImagen(qint32 clave);
 
 // The seven lines of the label, each preceded by the company's blanks.
 QStringList LineasEtiqueta(const DatosActivo& activo);
+// The label as one job of the printing control for `impresora` (a device name, or the print
+// preview): the seven lines from the top of the page, then the bar-code picture `archivoCodigo`
+// (its size in centimetres) 700 twips from the left, under the seventh line.
+void ImprimeEtiqueta(const DatosActivo& activo, const QString& archivoCodigo, double anchoCm, double altoCm,
+                     const QString& impresora);
 
 // The asset search: the rows (key, inventory number, custody number, description) for a text,
 // by key when exactly one asset has it, else by inventory number containing the first nine

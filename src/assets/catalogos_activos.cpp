@@ -5,6 +5,8 @@
 #include "assets/catalogos_activos.h"
 
 #include "catalogs/catalogos_definiciones.h"
+#include "catalogs/impresioncatalogo.h"
+#include "core/platform/printer.h"
 #include "catalogs/procedures.h"
 #include "core/db/referencias.h"
 #include "core/platform/ui.h"
@@ -51,7 +53,11 @@ bool confirmaCambioDeClave(int n, CatalogoRejilla& cat, int r)
     if (anterior == 0 || anterior == clave) return true;
     const QList<db::ValorColumna> fila = filaDe(n, cat, anterior);
     if (!db::TieneReferencias(gCnn, nivelActivo(n).tabla, fila)) return true;
-    const QString relacionados = n == 1 ? QStringLiteral("SubGrupos y Activos") : QStringLiteral("Activos");
+    // A group names the company's captions of the product levels below the first; a sub-group
+    // names the assets.
+    const QString relacionados = n == 1 ? QStringLiteral("%1, %2, %3 y Productos")
+                                              .arg(NombreNivelProducto(2), NombreNivelProducto(3), NombreNivelProducto(4))
+                                        : QStringLiteral("Activos");
     return MsgBox(QStringLiteral("La clave %1 sera cambiada por la clave %2 y todos los datos que se relacionen con dicha clave (%3). "
                                  "¿DESEA REALIZAR EL CAMBIO? ")
                       .arg(anterior)
@@ -197,7 +203,44 @@ DefinicionCatalogo Ubicaciones()
     d.busqueda.FldCveMaxLen = 3;
     d.busqueda.TipoFldCve = 1;
     d.leeAlActivar = true;
+    d.columnaOrdenExtra = 2;
+    d.pistaOrdenExtra = QStringLiteral("Click para ordenar por responsable");
+    d.pistaOrdenDescripcion = QStringLiteral("Click para ordenar por Descripción");
+    d.imprime = [](CatalogoRejilla& cat) { ImprimeUbicaciones(cat.OrdenElegido(), sPrinter()); };
     return d;
+}
+
+DefinicionImpresion ImpresionUbicaciones()
+{
+    DefinicionImpresion d;
+    d.ventana = QStringLiteral("frmUbicaciones");
+    d.titulo = QStringLiteral("Mantenimiento a Tipos de UBICACIONES");
+    d.tabla = QStringLiteral("INV_Ubicaciones");
+    d.condicionInicial = QStringLiteral("UBI_Clave <> 0");
+    d.columnaClave = QStringLiteral("UBI_Clave");
+    d.columnaDescripcion = QStringLiteral("UBI_Descripcion");
+    d.tituloReporte = QStringLiteral("CATALOGO DE UBICACIONES al ");
+    d.relojDeArena = true;
+    d.sinRenglones = SinRenglones::Aviso;
+    d.margen = 33;
+    d.encabezado = QStringLiteral("Clave      Descripción                                Responsable                             ");
+    d.raya = QString(94, u'-');
+    d.mascara = QStringLiteral("####    \\") + Espacios(38) + QStringLiteral("\\   \\") + Espacios(41) + QStringLiteral("\\");
+    d.valores = [](const db::Recordset& rs) {
+        return PrintValues{PrintValue(rs.value(QStringLiteral("UBI_Clave"))), PrintValue(rs.value(QStringLiteral("UBI_Descripcion"))),
+                           PrintValue(rs.value(QStringLiteral("UBI_Responsable")))};
+    };
+    d.totalTrasCancelar = true;
+    return d;
+}
+
+ImpresionCatalogo::Resultado ImprimeUbicaciones(int orden, PrinterControl& impresora, const QDate& hoy)
+{
+    const ImpresionCatalogo impresion(ImpresionUbicaciones());
+    const QString columna = orden == 1   ? QStringLiteral("UBI_Descripcion, UBI_Clave")
+                            : orden == 2 ? QStringLiteral("UBI_Responsable, UBI_Clave")
+                                         : QStringLiteral("UBI_Clave");
+    return impresion.ImprimeConsulta(impresion.ConsultaOrdenada(columna), {}, impresora, hoy);
 }
 
 void registraProcedimientoUbicaciones()
@@ -207,6 +250,7 @@ void registraProcedimientoUbicaciones()
     t.clave = QStringLiteral("UBI_Clave");
     t.descripcion = QStringLiteral("UBI_Descripcion");
     t.argOrden = 5;
+    t.tercerOrden = QStringLiteral("UBI_Responsable");
     t.valores = {{QStringLiteral("UBI_Descripcion"), 3}, {QStringLiteral("UBI_Responsable"), 4}};
     db::registerProcedure(QStringLiteral("ACT_SP_Ubicaciones"), ProcedimientoCatalogo(t));
 }

@@ -71,8 +71,9 @@ Empleado CargaEmpleado(qint32 clave)
     return e;
 }
 
-qint32 Agrega(const Empleado& e)
+qint32 Agrega(const Empleado& e, bool* registrado)
 {
+    if (registrado) *registrado = false;
     const QString nombre = e.nombre.trimmed().toUpper();
     if (nombre.isEmpty()) {
         MsgBox(QStringLiteral("Debe ingresar el nombre del Empleado"), vbInformation);
@@ -108,6 +109,7 @@ qint32 Agrega(const Empleado& e)
         MsgBox(QStringLiteral("La clave %1 fue registrada por otra estación; el empleado se registró con la clave %2.").arg(e.clave).arg(clave),
                vbInformation);
     MsgBox(QStringLiteral("Se ha registrado el Usuario ") + nombre, vbInformation);
+    if (registrado) *registrado = true;
     return clave;
 }
 
@@ -143,37 +145,92 @@ bool DaDeBaja(qint32 clave)
     return enTransaccion([&] { gCnn.execute(QStringLiteral("UPDATE GEN_Personal SET CAT_Eliminado = 1 WHERE CAT_Clave = ?"), {clave}); });
 }
 
-QList<QStringList> RenglonesImpresion(const FiltroImpresion& f)
+namespace {
+
+// The directorate or department of a printout row: its key, a hyphen and its name; empty when
+// either is missing.
+QString parteImpresion(const db::Recordset& rs, int clave, int nombre)
 {
-    QString sql = QStringLiteral(
+    return rs.value(clave).isNull() || rs.value(nombre).isNull()
+               ? QString()
+               : MenuModulo::NzTexto(rs.value(clave)).trimmed() + u'-' + MenuModulo::NzTexto(rs.value(nombre));
+}
+
+struct ConsultaPersonal {
+    QString sql;
+    QVariantList valores;
+};
+
+ConsultaPersonal consultaImpresion(const FiltroImpresion& f)
+{
+    ConsultaPersonal c;
+    c.sql = QStringLiteral(
         "SELECT P.CAT_Clave, P.CAT_Nombre, PD.DYD_ClaveDire, D2.DYD_NombreDD, PD.DYD_ClaveDepa, D.DYD_NombreDD "
         "FROM GEN_Personal P LEFT JOIN GEN_PersonalDpto PD ON P.CAT_Clave = PD.CAT_Clave "
         "LEFT JOIN GEN_DirecDepa D ON PD.DYD_ClaveDire = D.DYD_ClaveDire AND CAST(PD.DYD_ClaveDepa AS BIGINT) = D.DYD_ClaveDepa "
         "LEFT JOIN GEN_DirecDepa D2 ON PD.DYD_ClaveDire = D2.DYD_ClaveDire AND D2.DYD_ClaveDepa = 0 "
         "WHERE P.CAT_Eliminado = 0");
-    QVariantList valores;
-    if (f.sinDireccion) sql += QStringLiteral(" AND PD.DYD_ClaveDire IS NULL");
-    if (f.sinDepartamento) sql += QStringLiteral(" AND PD.DYD_ClaveDepa IS NULL");
+    if (f.sinDireccion) c.sql += QStringLiteral(" AND PD.DYD_ClaveDire IS NULL");
+    if (f.sinDepartamento) c.sql += QStringLiteral(" AND PD.DYD_ClaveDepa IS NULL");
     if (f.direccion > 0) {
-        sql += QStringLiteral(" AND PD.DYD_ClaveDire = ?");
-        valores << f.direccion;
+        c.sql += QStringLiteral(" AND PD.DYD_ClaveDire = ?");
+        c.valores << f.direccion;
     }
     if (f.departamento > 0) {
-        sql += QStringLiteral(" AND PD.DYD_ClaveDepa = ?");
-        valores << seisDigitos(f.departamento);
+        c.sql += QStringLiteral(" AND PD.DYD_ClaveDepa = ?");
+        c.valores << seisDigitos(f.departamento);
     }
-    sql += QStringLiteral(" ORDER BY P.CAT_Nombre, P.CAT_Clave");
+    c.sql += QStringLiteral(" ORDER BY P.CAT_Nombre, P.CAT_Clave");
+    return c;
+}
+
+} // namespace
+
+QList<QStringList> RenglonesImpresion(const FiltroImpresion& f)
+{
+    const ConsultaPersonal c = consultaImpresion(f);
     QList<QStringList> renglones;
-    for (db::Recordset rs = gCnn.execute(sql, valores); !rs.eof(); rs.moveNext()) {
-        // A part reads its key, a hyphen and its name; it is empty when either is missing.
-        const auto parte = [&](int clave, int nombre) {
-            return rs.value(clave).isNull() || rs.value(nombre).isNull()
-                       ? QString()
-                       : MenuModulo::NzTexto(rs.value(clave)).trimmed() + u'-' + MenuModulo::NzTexto(rs.value(nombre));
-        };
-        renglones << QStringList{QString::number(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)), parte(2, 3), parte(4, 5)};
-    }
+    for (db::Recordset rs = gCnn.execute(c.sql, c.valores); !rs.eof(); rs.moveNext())
+        renglones << QStringList{QString::number(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)),
+                                 parteImpresion(rs, 2, 3), parteImpresion(rs, 4, 5)};
     return renglones;
+}
+
+DefinicionImpresion ImpresionPersonal()
+{
+    DefinicionImpresion d;
+    d.ventana = QStringLiteral("frmActivo_PersonalImp");
+    d.titulo = QStringLiteral("Reporte de  Personal");
+    d.temaAyuda = 9050;
+    d.tabla = QStringLiteral("GEN_Personal");
+    d.conListaClaves = false;
+    d.tituloReporte = QStringLiteral("CATALOGO DE PERSONAL");
+    d.fechaEnTitulo = false;
+    d.pagina = {-1, -1, -1, 1};
+    d.margen = 5;
+    d.margenTotal = 20;
+    d.encabezado = QStringLiteral("Clave              N o m b r e                                       Dirección                        "
+                                  "Departamento             ");
+    d.raya = QString(128, u'-');
+    const auto campo = [](int ancho) { return QStringLiteral("\\") + Espacios(ancho - 2) + QStringLiteral("\\"); };
+    d.mascara = QStringLiteral("######") + Espacios(4) + campo(57) + u' ' + campo(33) + u' ' + campo(25);
+    // Without a directorate only the key and the name are printed.
+    d.mascaraDe = [mascara = d.mascara](const db::Recordset& rs) {
+        return parteImpresion(rs, 2, 3).isEmpty() ? mascara.left(67) : mascara;
+    };
+    d.valores = [](const db::Recordset& rs) {
+        PrintValues v{PrintValue(rs.value(0)), PrintValue(MenuModulo::NzTexto(rs.value(1)))};
+        const QString dire = parteImpresion(rs, 2, 3);
+        if (!dire.isEmpty()) v << PrintValue(dire) << PrintValue(parteImpresion(rs, 4, 5));
+        return v;
+    };
+    return d;
+}
+
+ImpresionCatalogo::Resultado ImprimePersonal(const FiltroImpresion& f, PrinterControl& impresora, const QDate& hoy)
+{
+    const ConsultaPersonal c = consultaImpresion(f);
+    return ImpresionCatalogo(ImpresionPersonal()).ImprimeConsulta(c.sql, c.valores, impresora, hoy);
 }
 
 } // namespace talvero::PersonalActivos

@@ -4,6 +4,8 @@
 // the rows of the custodians' printout. Messages go through the Ui port in the window's words.
 #pragma once
 
+#include "catalogs/impresioncatalogo.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,9 +30,9 @@ Empleado CargaEmpleado(qint32 clave);
 
 // The add. Returns the key the window shows afterwards: the new employee's, a namesake's
 // (active: said; discharged: reactivated on Yes), or 0 when nothing was added (its message
-// said why). A key stored meanwhile by another workstation moves to the next free one, said to
+// said why); `registrado` tells a new employee from a namesake. A key stored meanwhile by another workstation moves to the next free one, said to
 // the user. The link is written only with both a directorate and a department.
-qint32 Agrega(const Empleado& e);
+qint32 Agrega(const Empleado& e, bool* registrado = nullptr);
 // The name change of a stored employee (Enter in the name box).
 bool CambiaNombre(qint32 clave, const QString& nombre);
 // Moves the employee to another department after the question; false when nothing changed.
@@ -45,5 +47,11 @@ struct FiltroImpresion {
     qint32 direccion = 0, departamento = 0;
 };
 QList<QStringList> RenglonesImpresion(const FiltroImpresion& f);
+// The custodians' printout "CATALOGO DE PERSONAL" (frmActivo_PersonalImp): the same rows in
+// name order, key and name, and the directorate and department of those that have one; an
+// empty list still prints its headings and a total of 0.
+DefinicionImpresion ImpresionPersonal();
+ImpresionCatalogo::Resultado ImprimePersonal(const FiltroImpresion& f, PrinterControl& impresora,
+                                             const QDate& hoy = QDate::currentDate());
 
 } // namespace talvero::PersonalActivos

@@ -267,6 +267,13 @@ struct DefinicionCatalogo {
     QVariantHash estado;
     bool leeAlActivar = false;  // re-read at every activation (units) instead of once at load
     QString ventanaImpresion;   // the printout window its print button opens
+    // A printout made straight from the window, without a window of its own (the locations'):
+    // the print button runs it; it reads CatalogoRejilla::OrdenElegido.
+    std::function<void(CatalogoRejilla&)> imprime;
+    // A third order (the locations' person responsible): the heading button of this column
+    // lists with orden 2.
+    int columnaOrdenExtra = -1;
+    QString pistaOrdenExtra;
     QString opcionImpresion;    // the menu key that opens it ("GENEROS2")
     int minRenglones = 20;
     // Colour of the active cell of a row the cursor is not on.
@@ -350,6 +357,10 @@ public:
     void Localizar();
     void OrdenaPorClave();
     void OrdenaPorDescripcion();
+    // Lists in an order (0 key, 1 description, 2 the definition's third order) and remembers it.
+    void OrdenaPor(int orden);
+    // The order chosen last since the window was last loaded (0 after a load).
+    int OrdenElegido() const { return ordenElegido_; }
     void BarraPierdeFoco();
     // F3 on a column with a lookup: the chosen key is committed as if typed, and the cell shows
     // it once accepted.
@@ -428,6 +439,7 @@ private:
     bool omiteAviso_ = false;
     int minRenglones_ = 20;
     int ultimaClave_ = 0;
+    int ordenElegido_ = 0;
     int registros_ = 0;
     bool rehusada_ = false;    // the last commit was refused: the cursor stays in the cell
     QVariantList padres_;

@@ -344,6 +344,7 @@ void CatalogoRejilla::Inicializa()
 void CatalogoRejilla::Carga()
 {
     minRenglones_ = def_.minRenglones;
+    ordenElegido_ = 0;
     if (def_.recuerdaUltimaClave) ultimaClave_ = ultimasClaves().value(llaveRecuerdo());
     AjustaRenglones();
     rejilla_.Coloca(0, 0);
@@ -398,16 +399,14 @@ bool CatalogoRejilla::PuedeCerrar(bool visible)
     return true;
 }
 
-void CatalogoRejilla::OrdenaPorClave()
-{
-    GuardaCatalogo(0, 10, 0);
-    LlenaRejilla();
-    ventana_.FocoARejilla();
-}
+void CatalogoRejilla::OrdenaPorClave() { OrdenaPor(0); }
 
-void CatalogoRejilla::OrdenaPorDescripcion()
+void CatalogoRejilla::OrdenaPorDescripcion() { OrdenaPor(1); }
+
+void CatalogoRejilla::OrdenaPor(int orden)
 {
-    GuardaCatalogo(0, 10, 1);
+    ordenElegido_ = orden;
+    GuardaCatalogo(0, 10, orden);
     LlenaRejilla();
     ventana_.FocoARejilla();
 }

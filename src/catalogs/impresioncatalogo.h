@@ -23,6 +23,8 @@
 #include "core/platform/printmask.h"
 
 #include <QDate>
+#include <QList>
+#include <QVariantList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -72,6 +74,17 @@ struct DefinicionImpresion {
     QString raya = QString(48, u'-');
     // The values of one row for the mask; empty: key, description and "SI"/"NO".
     std::function<PrintValues(const db::Recordset& renglon)> valores;
+    // The mask of one row (after the margin) when it differs by row; empty: `mascara`.
+    std::function<QString(const db::Recordset& renglon)> mascaraDe;
+    // A printout chosen by other controls than the key list and the order (the custodians'):
+    // the window shows no order frame and no key box, and prints through ImprimeConsulta.
+    bool conListaClaves = true;
+    bool fechaEnTitulo = true;      // the title ends with today's date
+    int margenTotal = -1;           // blanks before "TOTAL DE REGISTROS: " (-1: `margen`)
+    // Page set-up given to the control before the job begins (empty: the control's own).
+    QList<int> pagina;
+    // A cancel prints its line after the margin and still ends with the total so far.
+    bool totalTrasCancelar = false;
 };
 
 class ImpresionCatalogo {
@@ -96,6 +109,12 @@ public:
     // empty catalog) the job with its headings, one masked line a row, the total, and its end.
     Resultado Imprime(const QString& lista, bool numerico, PrinterControl& impresora,
                       const QDate& hoy = QDate::currentDate()) const;
+    // The same job over a statement of the caller's (its values bound): a printout whose rows
+    // are chosen otherwise than by the key list, or ordered by a third column.
+    Resultado ImprimeConsulta(const QString& sql, const QVariantList& valores, PrinterControl& impresora,
+                              const QDate& hoy = QDate::currentDate()) const;
+    // "SELECT * FROM table WHERE starting condition ORDER BY column".
+    QString ConsultaOrdenada(const QString& columnaOrden) const;
 
     // The title's date, "DD/MMM/YYYY" with the month's three letters: "05/Mar/2024".
     static QString FechaTitulo(const QDate& fecha);

@@ -32,10 +32,13 @@ db::Procedure ProcedimientoCatalogo(TablaProcedimiento t)
         switch (accion) {
         case 0:
         case 10: {
-            const bool porDescripcion = accion == 10 && MenuModulo::NzLargo(arg(t.argOrden)) == 1;
+            const int orden = accion == 10 ? MenuModulo::NzLargo(arg(t.argOrden)) : 0;
+            // Rows alike in the chosen column keep the key's order on every engine.
+            const QString columnaOrden = orden == 1                               ? t.descripcion + QStringLiteral(", ") + t.clave
+                                         : orden == 2 && !t.tercerOrden.isEmpty() ? t.tercerOrden + QStringLiteral(", ") + t.clave
+                                                                                  : t.clave;
             return cnn.execute(QStringLiteral("SELECT %1 FROM %2 WHERE %3 <> 0%4 ORDER BY %5")
-                                   .arg(columnas.join(QStringLiteral(", ")), t.tabla, t.clave, dentro,
-                                        porDescripcion ? t.descripcion : t.clave),
+                                   .arg(columnas.join(QStringLiteral(", ")), t.tabla, t.clave, dentro, columnaOrden),
                                valoresLlaves);
         }
         case 3: {

@@ -21,6 +21,7 @@ struct TablaProcedimiento {
     QString tabla;       // "GEN_TipoProducto"
     QString clave;       // "TIP_Clave"
     QString descripcion; // the column of orden 1
+    QString tercerOrden; // the column of orden 2 (empty: by key)
     int argAccion = 0, argClave = 1, argClaveAnterior = 2, argOrden = 5;
     struct Valor {
         QString columna;

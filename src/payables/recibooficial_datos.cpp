@@ -141,10 +141,14 @@ std::optional<DatosRecibo> CargaRecibo(db::Connection& cnn, qint32 folio, const 
     r.tipoPol = texto("SPA_TipoPol").trimmed();
     r.fechaEjercido = fecha("SPA_FechaEjercido");
     r.comprometido = NzLargo(rs.value(QStringLiteral("SPA_Comprometido"))) != 0;
+    r.cuenta = texto("SPA_Cuenta").trimmed();
 
     for (db::Recordset d = cnn.callProcedure(QStringLiteral("COM_CorviObtenerReciboSolicPagoDet"), {r.folio}); !d.eof();
          d.moveNext()) {
         RenglonRecibo l;
+        l.ur = NzTexto(d.value(QStringLiteral("UR"))).trimmed();
+        l.prog = NzTexto(d.value(QStringLiteral("Prog"))).trimmed();
+        l.dpto = NzTexto(d.value(QStringLiteral("Dpto"))).trimmed();
         l.cuenta = NzTexto(d.value(QStringLiteral("SPD_Cuenta"))).trimmed();
         l.ccosto = NzTexto(d.value(QStringLiteral("SPD_CCosto"))).trimmed();
         l.partida = NzTexto(d.value(QStringLiteral("SPD_Partida"))).trimmed();

@@ -62,6 +62,7 @@ enum class Modo { Normal, Anterior, SaldosIniciales };
 // ---- The receipt -------------------------------------------------------------------------------
 
 struct RenglonRecibo {
+    QString ur, prog, dpto; // the road-board lines' responsible unit, program and department
     QString cuenta;      // SPD_Cuenta
     QString ccosto;      // SPD_CCosto ('' when the line takes none)
     QString partida;     // SPD_Partida: the account's segment at the company's budget-item level
@@ -89,12 +90,32 @@ struct DatosRecibo {
     QString tipoPol;
     QDate fechaEjercido;
     bool comprometido = false; // SPA_Comprometido: it holds its lines' budget committed
+    QString cuenta;       // SPA_Cuenta: the road-board receipt's one account
+    QString nombreCuenta; // that account's name, as the road-board window shows it
+    bool acoplada = false; // the road-board receipt's account keeps its budget per cost centre
     QList<RenglonRecibo> renglones;
     QList<RetencionRecibo> retenciones;
     QList<Inventario::FacturaEntrada> facturas;
 
     // The journal entry's number (0 when none).
     qint32 numeroPoliza() const;
+};
+
+// ---- The two windows' receipts ---------------------------------------------------------------
+
+// What sets the road-board window's receipts apart from the general window's when they are saved,
+// exercised, undone and cancelled; the rest is one routine for both.
+struct VarianteRecibo {
+    QString encabezado;          // the header procedure
+    QString compromiso;          // the commitment procedure
+    bool porUnidad = false;      // header of 13 values (numeric reference, SPA_Cuenta); lines sent as
+                                 // U.R., Prog, Dpto and Partida with the line account
+    bool conAcoplada = false;    // the receipt's coupled flag goes with its lines, commitment and rows
+    bool programas = false;      // the report rows name the program of each line's Prog
+    bool retencionesYFacturas = true;
+    bool bitacora = true;        // the activity-log line
+    static const VarianteRecibo& General();
+    static const VarianteRecibo& Caminos();
 };
 
 // ---- Totals ------------------------------------------------------------------------------------
@@ -193,6 +214,7 @@ struct OpcionesGuardado {
     bool nuevo = true;         // a receipt never stored (else a committed one saved exercised)
     Modo modo = Modo::Normal;
     QString estado;            // the log line's state word (" Comprometido", " Ejercido")
+    const VarianteRecibo* variante = &VarianteRecibo::General();
 };
 // Looks up, before a save, undo or cancellation, what its report rows name: each line's
 // account name. Runs outside any transaction (on the accounting connection).
@@ -217,13 +239,15 @@ struct PolizaPrevia {
 // log line. Refused (false, no message) when the receipt is no longer exercised. A failure is
 // reported and leaves nothing.
 enum class Resultado { Hecho, Rechazado, Fallido };
-Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& recibo, const PolizaPrevia& previa);
+Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& recibo, const PolizaPrevia& previa,
+                          const VarianteRecibo& variante = VarianteRecibo::General());
 
 // Cancels a stored receipt in one transaction: state 'B' (its commitment taken back), one report
 // row per line with its amounts negated, its invoices 'B' (their archived files stay), the log
 // line. Refused when it was cancelled meanwhile or one of its invoices is paid, with the reason
 // in `motivo`. A failure is reported and leaves nothing.
-Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& recibo, QString* motivo = nullptr);
+Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& recibo, QString* motivo = nullptr,
+                        const VarianteRecibo& variante = VarianteRecibo::General());
 
 inline constexpr char kYaNoComprometido[] =
     "El recibo oficial ya fue ejercido o dado de baja en otra estación, Verifique...";

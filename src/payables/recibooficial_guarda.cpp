@@ -77,14 +77,50 @@ QVariantList FilaReporte(const DatosRecibo& r, const RenglonRecibo& l, const QVa
             mes, Monto(l.asignado), conPoliza ? 1 : 0};
 }
 
+// The program and sub-program the report rows of the road-board lines name, by each line's
+// program; a program without names keeps the previous line's (none for the first).
+class Programas {
+public:
+    Programas(db::Connection& cnn, const VarianteRecibo& v) : cnn_(cnn), v_(v) {}
+    void pon(QVariantList& fila, const RenglonRecibo& l)
+    {
+        if (!v_.programas) return;
+        db::Recordset p = cnn_.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {T(l.prog)});
+        if (!p.eof()) {
+            programa_ = MenuModulo::NzTexto(p.value(QStringLiteral("Programa")));
+            subPrograma_ = MenuModulo::NzTexto(p.value(QStringLiteral("SubPrograma")));
+        }
+        fila[0] = T(programa_);
+        fila[1] = T(subPrograma_);
+    }
+
+private:
+    db::Connection& cnn_;
+    const VarianteRecibo& v_;
+    QString programa_, subPrograma_;
+};
+
+// The coupled flag a line's report row carries: the receipt's for the road-board window, the
+// line account's otherwise.
+int AcopladaDeRenglon(db::Connection& cnn, const DatosRecibo& r, const RenglonRecibo& l, const VarianteRecibo& v)
+{
+    return v.conAcoplada ? (r.acoplada ? 1 : 0) : Acoplada(cnn, l.cuenta);
+}
+
 void EscribeEncabezado(db::Connection& cnn, DatosRecibo& r, const OpcionesGuardado& o)
 {
     const bool ejercido = r.numeroPoliza() != 0;
     const bool separaIVA = Parametros.PAR_SepararIVA;
     Punto(QStringLiteral("COM_CorviReciboSolicPago"));
+    const VarianteRecibo& v = *o.variante;
     db::Recordset rs = cnn.callProcedure(
-        QStringLiteral("COM_Corvi_CapturaReciboSolicPagoAlt"),
-        {QString::number(r.folio), T(r.referencia), T(r.unidadResp), T(r.concepto), Dia(r.fecha), T(r.nombre),
+        v.encabezado,
+        v.porUnidad
+            ? QVariantList{QString::number(r.folio), MenuModulo::ValLargo(r.referencia.trimmed()), T(r.unidadResp),
+                           T(r.concepto), Dia(r.fecha), T(r.nombre), T(r.beneficiario), T(r.cuenta.trimmed()),
+                           T(r.poliza), T(r.tipoPol), Dia(r.fechaEjercido),
+                           ejercido ? QStringLiteral("A") : QStringLiteral(""), o.nuevo ? 1 : 0}
+            : QVariantList{QString::number(r.folio), T(r.referencia), T(r.unidadResp), T(r.concepto), Dia(r.fecha), T(r.nombre),
          T(r.beneficiario), QStringLiteral(""), T(r.poliza), T(r.tipoPol), Dia(r.fechaEjercido),
          ejercido ? QStringLiteral("A") : QStringLiteral(""), o.nuevo ? 1 : 0, T(r.cuentaProv.trimmed()),
          T(Tipo(r.tipo).porComprobar ? r.cuentaXComprobar : QString()), r.tipo, T(separaIVA ? r.cuentaIVA : QString()),
@@ -93,38 +129,52 @@ void EscribeEncabezado(db::Connection& cnn, DatosRecibo& r, const OpcionesGuarda
     r.estatus = ejercido ? QStringLiteral("A") : QString();
 }
 
-void EscribeRenglones(db::Connection& cnn, const DatosRecibo& r)
+void EscribeRenglones(db::Connection& cnn, const DatosRecibo& r, const VarianteRecibo& v)
 {
     Punto(QStringLiteral("COM_CorviReciboSolicPagoD"));
     const bool metas = Parametros.EMP_UsaMetas;
     for (const RenglonRecibo& l : r.renglones)
-        cnn.callProcedure(QStringLiteral("COM_Corvi_CapturaReciboSolicPagoDet"),
+        if (v.porUnidad)
+            cnn.callProcedure(QStringLiteral("COM_Corvi_CapturaReciboSolicPagoDet"),
+                              {r.folio, T(l.ur), T(l.prog), T(l.dpto), T(l.partida), Monto(l.asignado),
+                               Monto(l.ejercido), Monto(l.comprometido), Monto(l.importe), Monto(l.saldo),
+                               r.acoplada ? 1 : 0, T(l.cuenta)});
+        else
+            cnn.callProcedure(QStringLiteral("COM_Corvi_CapturaReciboSolicPagoDet"),
                           {r.folio, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), T(l.cuenta), T(l.ccosto),
                            T(l.partida), Monto(l.asignado), Monto(l.ejercido), Monto(l.comprometido), Monto(l.importe),
                            Monto(l.saldo), metas ? l.meta : 0, metas ? l.actividad : 0});
 }
 
-void EscribeReporte(db::Connection& cnn, const DatosRecibo& r, Modo modo)
+void EscribeReporte(db::Connection& cnn, const DatosRecibo& r, Modo modo, const VarianteRecibo& v)
 {
     Punto(QStringLiteral("COM_CorviReporteCompromiso"));
     const bool ejercido = r.numeroPoliza() != 0;
     const QString mes = Mes(ejercido ? r.fechaEjercido : r.fecha);
+    // The road-board rows carry the receipt's coupled flag as one more value.
+    const QVariantList acoplada = v.conAcoplada ? QVariantList{r.acoplada} : QVariantList{};
+    Programas programas(cnn, v);
+    const auto llama = [&](const QString& nombre, QVariantList fila, const RenglonRecibo& l) {
+        programas.pon(fila, l);
+        cnn.callProcedure(nombre, fila);
+    };
     for (const RenglonRecibo& l : r.renglones) {
         switch (modo) {
         case Modo::Anterior: {
             const QString nombre = QStringLiteral("COM_Corvi_ActualizaReporteCompromisoAnt");
-            cnn.callProcedure(nombre, FilaReporte(r, l, QVariant(), QString(), l.importe, l.importe, mes, false));
-            cnn.callProcedure(nombre, FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, l.importe, l.importe, mes, true));
+            llama(nombre, FilaReporte(r, l, QVariant(), QString(), l.importe, l.importe, mes, false) + acoplada, l);
+            llama(nombre, FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, l.importe, l.importe, mes, true) + acoplada, l);
             break;
         }
         case Modo::SaldosIniciales:
-            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromisoSaldoIni"),
-                              FilaReporte(r, l, QVariant(), QString(), Decimal(), l.importe, mes, false).mid(0, 15));
+            llama(QStringLiteral("COM_Corvi_ActualizaReporteCompromisoSaldoIni"),
+                  FilaReporte(r, l, QVariant(), QString(), Decimal(), l.importe, mes, false).mid(0, 15) + acoplada, l);
             break;
         case Modo::Normal:
-            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
-                              FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, l.importe, l.importe, mes, ejercido) +
-                                  QVariantList{Acoplada(cnn, l.cuenta)});
+            llama(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
+                  FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, l.importe, l.importe, mes, ejercido) +
+                      QVariantList{AcopladaDeRenglon(cnn, r, l, v)},
+                  l);
             break;
         }
     }
@@ -150,6 +200,25 @@ void Bitacora(db::Connection& cnn, int accion, const QString& texto)
 
 } // namespace
 
+const VarianteRecibo& VarianteRecibo::General()
+{
+    static const VarianteRecibo v{QStringLiteral("COM_Corvi_CapturaReciboSolicPagoAlt"),
+                                  QStringLiteral("COM_Corvi_ComprometePresupuestoAlt")};
+    return v;
+}
+
+const VarianteRecibo& VarianteRecibo::Caminos()
+{
+    static const VarianteRecibo v{QStringLiteral("COM_Corvi_CapturaReciboSolicPago"),
+                                  QStringLiteral("COM_Corvi_ComprometePresupuesto"),
+                                  /*porUnidad*/ true,
+                                  /*conAcoplada*/ true,
+                                  /*programas*/ true,
+                                  /*retencionesYFacturas*/ false,
+                                  /*bitacora*/ false};
+    return v;
+}
+
 void FijaPuntoDeEscrituraRecibo(std::function<void(const QString& paso)> punto) { puntoRecibo() = std::move(punto); }
 
 void PreparaDocumento(cCuerpoDetalle& documento, db::Connection& cnn)
@@ -171,6 +240,7 @@ void NombresDeCuentas(DatosRecibo& r)
 bool GuardaRecibo(db::Connection& cnn, cCuerpoDetalle& documento, DatosRecibo& r, const OpcionesGuardado& o)
 {
     const DatosRecibo original = r;
+    const VarianteRecibo& v = *o.variante;
     DatosRecibo trabajo;
     Inventario::ArchivosPendientes archivos;
     const bool guardado = DocumentoCaptura::GuardaEnTransaccion(
@@ -180,19 +250,23 @@ bool GuardaRecibo(db::Connection& cnn, cCuerpoDetalle& documento, DatosRecibo& r
             archivos.descarta();
             trabajo = original;
             EscribeEncabezado(cnn, trabajo, o);
-            EscribeRenglones(cnn, trabajo);
+            EscribeRenglones(cnn, trabajo, v);
             if (o.nuevo && trabajo.numeroPoliza() == 0 && o.modo == Modo::Normal) {
                 Punto(QStringLiteral("COM_Corvi_ComprometePresupuestoAlt"));
-                cnn.callProcedure(QStringLiteral("COM_Corvi_ComprometePresupuestoAlt"), {trabajo.folio});
+                cnn.callProcedure(v.compromiso, v.conAcoplada ? QVariantList{trabajo.folio, trabajo.acoplada ? 1 : 0}
+                                                              : QVariantList{trabajo.folio});
                 trabajo.comprometido = true;
             }
-            EscribeReporte(cnn, trabajo, o.modo);
-            EscribeRetenciones(cnn, trabajo);
-            if (Parametros.PAR_CapturaFacturas)
-                Inventario::EscribeFacturas(cnn, 0, kTipoFactura, trabajo.folio, CarpetaFacturas(trabajo),
-                                            trabajo.facturas, archivos, QString::fromLatin1(kPrefijoArchivo));
-            Bitacora(cnn, o.nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
-                     TextoBitacora(trabajo, o.estado));
+            EscribeReporte(cnn, trabajo, o.modo, v);
+            if (v.retencionesYFacturas) {
+                EscribeRetenciones(cnn, trabajo);
+                if (Parametros.PAR_CapturaFacturas)
+                    Inventario::EscribeFacturas(cnn, 0, kTipoFactura, trabajo.folio, CarpetaFacturas(trabajo),
+                                                trabajo.facturas, archivos, QString::fromLatin1(kPrefijoArchivo));
+            }
+            if (v.bitacora)
+                Bitacora(cnn, o.nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,
+                         TextoBitacora(trabajo, o.estado));
         },
         {});
     if (!guardado) {
@@ -207,7 +281,7 @@ bool GuardaRecibo(db::Connection& cnn, cCuerpoDetalle& documento, DatosRecibo& r
                vbInformation);
     r = trabajo;
     // The invoices are the archived ones now.
-    if (Parametros.PAR_CapturaFacturas) {
+    if (Parametros.PAR_CapturaFacturas && v.retencionesYFacturas) {
         const QString carpeta = CarpetaFacturas(r);
         int n = 1;
         for (Inventario::FacturaEntrada& f : r.facturas) {
@@ -220,19 +294,24 @@ bool GuardaRecibo(db::Connection& cnn, cCuerpoDetalle& documento, DatosRecibo& r
     return true;
 }
 
-Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& r, const PolizaPrevia& previa)
+Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& r, const PolizaPrevia& previa,
+                          const VarianteRecibo& v)
 {
     return EnTransaccion(cnn, [&] {
         const std::optional<QString> estatus = BloqueaRecibo(cnn, r.folio);
         if (!estatus || *estatus != u"A") return false;
         Punto(QStringLiteral("COM_CorviReporteCompromiso"));
         const QString mes = Mes(previa.numero != 0 ? previa.fecha : r.fecha);
+        Programas programas(cnn, v);
         for (const RenglonRecibo& l : r.renglones) {
             if (l.cuenta.trimmed().isEmpty()) continue;
-            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
-                              FilaReporte(r, l, Dia(previa.fecha), QString(), l.importe, -l.importe, mes,
-                                          previa.numero != 0) +
-                                  QVariantList{Acoplada(cnn, l.cuenta), 1});
+            QVariantList fila = FilaReporte(r, l, Dia(previa.fecha), QString(), l.importe, -l.importe, mes,
+                                            previa.numero != 0) +
+                                QVariantList{AcopladaDeRenglon(cnn, r, l, v), 1};
+            // The account-only layout's undo rows name no account.
+            if (v.porUnidad && Parametros.EMP_PttosValidarSoloCuenta) fila[2] = QStringLiteral("");
+            programas.pon(fila, l);
+            cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"), fila);
         }
         Punto(QStringLiteral("COM_CorviReciboSolicPago"));
         cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = '', SPA_Poliza = '', SPA_TipoPol = '', "
@@ -240,12 +319,13 @@ Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& r, const Poliz
                     {r.folio});
         DatosRecibo comprometido = r;
         comprometido.poliza.clear();
-        Bitacora(cnn, GLOBALES::bitacora::Cambio, TextoBitacora(comprometido, QStringLiteral(" Comprometido")));
+        if (v.bitacora)
+            Bitacora(cnn, GLOBALES::bitacora::Cambio, TextoBitacora(comprometido, QStringLiteral(" Comprometido")));
         return true;
     });
 }
 
-Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& r, QString* motivo)
+Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& r, QString* motivo, const VarianteRecibo& v)
 {
     QString razon;
     const Resultado resultado = EnTransaccion(cnn, [&] {
@@ -267,26 +347,33 @@ Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& r, QString* moti
         Punto(QStringLiteral("COM_CorviReporteCompromiso"));
         QString programa, subPrograma;
         const bool ejercido = r.numeroPoliza() != 0;
+        Programas programas(cnn, v);
         for (const RenglonRecibo& l : r.renglones) {
             if (l.cuenta.trimmed().isEmpty()) continue;
-            db::Recordset p = cnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {0});
-            if (!p.eof()) {
-                programa = MenuModulo::NzTexto(p.value(QStringLiteral("Programa")));
-                subPrograma = MenuModulo::NzTexto(p.value(QStringLiteral("SubPrograma")));
-            }
             QVariantList fila = FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, -l.importe, -l.importe, Mes(r.fecha),
                                             ejercido);
-            fila[0] = T(programa);
-            fila[1] = T(subPrograma);
+            if (v.programas) {
+                // The road-board rows name the receipt's account as its window shows it.
+                fila[2] = T(r.nombreCuenta);
+                programas.pon(fila, l);
+            } else {
+                db::Recordset p = cnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {0});
+                if (!p.eof()) {
+                    programa = MenuModulo::NzTexto(p.value(QStringLiteral("Programa")));
+                    subPrograma = MenuModulo::NzTexto(p.value(QStringLiteral("SubPrograma")));
+                }
+                fila[0] = T(programa);
+                fila[1] = T(subPrograma);
+            }
             cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
-                              fila + QVariantList{Acoplada(cnn, l.cuenta)});
+                              fila + QVariantList{AcopladaDeRenglon(cnn, r, l, v)});
         }
         Inventario::PuntoDeEscrituraEntrada(QStringLiteral("CXP_DetalleFacturas"));
         cnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = 'B' WHERE EMP_Clave = 0 AND CXP_Tipo = ? AND "
                                    "CXP_Folio = ?"),
                     {kTipoFactura, r.folio});
         DatosRecibo baja = r;
-        Bitacora(cnn, GLOBALES::bitacora::Baja, TextoBitacora(baja, QStringLiteral(" Baja")));
+        if (v.bitacora) Bitacora(cnn, GLOBALES::bitacora::Baja, TextoBitacora(baja, QStringLiteral(" Baja")));
         return true;
     });
     if (motivo) *motivo = razon;

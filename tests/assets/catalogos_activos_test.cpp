@@ -80,6 +80,10 @@ TEST_F(CatalogosActivosTest, GruposProponenRechazanYGuardan)
 TEST_F(CatalogosActivosTest, ElCambioDeClaveDeUnGrupoUsadoPreguntaYLoLlevaATodo)
 {
     ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion, LIN_Clave, SLI_Clave) VALUES (1, 'CPU', 1, 2)");
+    // The question names the company's captions of the product levels below the first.
+    Parametros.EMP_NomSLinea = QStringLiteral("Sublíneas");
+    Parametros.EMP_NomSSLinea = QStringLiteral("Familias");
+    Parametros.EMP_NOMSSSLinea = QStringLiteral("Subfamilias");
     {
         Escena e(CatalogosActivos::Grupo());
         ui.answer(vbNo);
@@ -87,7 +91,7 @@ TEST_F(CatalogosActivosTest, ElCambioDeClaveDeUnGrupoUsadoPreguntaYLoLlevaATodo)
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_EQ(ui.lastMessage().title, QStringLiteral("CAMBIO"));
         EXPECT_EQ(ui.messages().first(), QStringLiteral("La clave 1 sera cambiada por la clave 10 y todos los datos que se relacionen "
-                                                        "con dicha clave (SubGrupos y Activos). ¿DESEA REALIZAR EL CAMBIO? "));
+                                                        "con dicha clave (Sublíneas, Familias, Subfamilias y Productos). ¿DESEA REALIZAR EL CAMBIO? "));
         EXPECT_EQ(cuenta("SELECT LIN_Clave FROM INV_Activo WHERE ACT_Clave = 1"), 1);
         EXPECT_EQ(e.celda(0, 0), QStringLiteral("1"));
     }

@@ -6,7 +6,9 @@
 //
 // TALVERO_OPCION is BITFAC (the invoice log), REPBITFAC (its report), FORMATO_RO (the receipt
 // layout designer), mnuCapturaSolicPago (the receipt window; TALVERO_FOLIO shows a stored one) or
-// MNUREPORTERECIBOSOFICIALES (the receipts report).
+// MNUREPORTERECIBOSOFICIALES (the receipts report). TALVERO_EMPRESA=CAMINOS takes the road-board
+// demo company instead (mnuCapturaSolicPago then opens its receipt window).
+#include "accounting/procedures.h"
 #include "core/procedures.h"
 #include "core/sesion/session.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -35,10 +37,22 @@ class MuestraRecibos : public EnlaceContableTest {};
 TEST_F(MuestraRecibos, MuestraVentana)
 {
     registerCoreProcedures();
+    registerAccountingProcedures();
     registerPayablesProcedures();
-    conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
-    loadDemoCompany(gCnn);
-    DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
+    const bool caminos = qEnvironmentVariable("TALVERO_EMPRESA") == u"CAMINOS";
+    if (caminos) {
+        conta->ejecutaGuion(QStringLiteral("dist/demo/caminos/contabilidad.SQL"));
+        QFile guion(sourcePath(QStringLiteral("dist/demo/caminos/empresa.SQL")));
+        ASSERT_TRUE(guion.open(QIODevice::ReadOnly));
+        gCnn.executeScript(QString::fromUtf8(guion.readAll()));
+        DBINSGRAL.CIANOM = QStringLiteral("JUNTA ESTATAL DE CAMINOS CORVINA");
+        Parametros.EMP_PttosNivelLineaenCuenta = 2;
+        Parametros.EMP_PttosNivelPartidaenCuenta = 1;
+    } else {
+        conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
+        loadDemoCompany(gCnn);
+        DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
+    }
     Parametros.PAR_CapturaFacturas = true;
     Parametros.EMP_PttosValidarCuentayCCosto = true;
     ModContabilidad::CargaEstructuraCuenta();

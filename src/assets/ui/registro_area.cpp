@@ -1,6 +1,10 @@
 // The fixed-asset area at program start: its procedures and the windows its menu options open.
 #include "assets/procedures.h"
 #include "assets/ui/catalogos_activos_ui.h"
+#include "assets/ui/clasificacion_ui.h"
+#include "assets/ui/frmactivo.h"
+#include "assets/ui/frmactivo_buscar.h"
+#include "assets/ui/personal_ui.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
 namespace talvero {
@@ -10,5 +14,10 @@ void RegistraArea_assets()
     Despachador::RegistraVentana<frmActivo_Grupo>(QStringLiteral("frmActivo_Grupo"));
     Despachador::RegistraVentana<frmActivo_SubGrupo>(QStringLiteral("frmActivo_SubGrupo"));
     Despachador::RegistraVentana<frmUbicaciones>(QStringLiteral("frmUbicaciones"));
+    Despachador::RegistraVentana<frmActivo_Clasificacion>(QStringLiteral("frmActivo_Clasificacion"));
+    Despachador::RegistraVentana<frmActivo_Personal>(QStringLiteral("frmActivo_Personal"));
+    Despachador::RegistraVentana<frmActivo_PersonalImp>(QStringLiteral("frmActivo_PersonalImp"));
+    Despachador::RegistraVentana<frmActivo>(QStringLiteral("frmActivo"));
+    Despachador::RegistraVentana<frmActivo_Buscar>(QStringLiteral("frmActivo_Buscar"));
 }
 } // namespace talvero

@@ -120,6 +120,8 @@ VentanaCatalogoRejilla::VentanaCatalogoRejilla(DefinicionCatalogo definicion, QW
             b->setObjectName(QStringLiteral("btnDESCRIPCION"));
         else if (c == definicion.columnaDe(TipoColumna::Activo))
             b->setObjectName(QStringLiteral("btnActivo"));
+        else if (c == definicion.columnaOrdenExtra)
+            b->setObjectName(QStringLiteral("btnParidad"));
     }
     dtb->setFixedWidth(ancho + dtb->verticalScrollBar()->sizeHint().width() + 2 * dtb->frameWidth());
 
@@ -237,6 +239,9 @@ void VentanaCatalogoRejilla::conectaRejilla()
         } else if (c == d.columnaDescripcion()) {
             connect(b, &QPushButton::clicked, this, [&cat] { cat.OrdenaPorDescripcion(); });
             b->setToolTip(d.pistaOrdenDescripcion);
+        } else if (c == d.columnaOrdenExtra) {
+            connect(b, &QPushButton::clicked, this, [&cat] { cat.OrdenaPor(2); });
+            b->setToolTip(d.pistaOrdenExtra);
         }
     }
 }
@@ -262,13 +267,16 @@ void VentanaCatalogoRejilla::conectaBarra()
     connect(BtnBarra1, &BtnBarra::LostFocus, this, [&cat] { cat.BarraPierdeFoco(); });
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [&cat] {
         // A printout without a menu option of its own opens by its window's name.
-        if (!cat.definicion().opcionImpresion.isEmpty())
+        if (cat.definicion().imprime)
+            cat.definicion().imprime(cat);
+        else if (!cat.definicion().opcionImpresion.isEmpty())
             Despachador::EjecutaOpcion(cat.definicion().opcionImpresion);
         else if (!cat.definicion().ventanaImpresion.isEmpty())
             Despachador::AbreVentana(cat.definicion().ventanaImpresion);
     });
     // A catalog without a printout shows no print button that would do nothing.
-    if (cat.definicion().opcionImpresion.isEmpty() && cat.definicion().ventanaImpresion.isEmpty()) btnIMPRIMIR->hide();
+    if (!cat.definicion().imprime && cat.definicion().opcionImpresion.isEmpty() && cat.definicion().ventanaImpresion.isEmpty())
+        btnIMPRIMIR->hide();
 }
 
 void VentanaCatalogoRejilla::showEvent(QShowEvent* event)

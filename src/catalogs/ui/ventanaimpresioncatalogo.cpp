@@ -4,6 +4,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/ui/localizar.h"
+#include "core/ui/teclado.h"
 #include "core/ui/ventanas.h"
 
 #include <QApplication>
@@ -108,6 +109,13 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
     todo->addLayout(zonaExtra);
     todo->addStretch();
     todo->addLayout(botones);
+    // A printout chosen by its own controls shows neither the order nor the key list.
+    // (Hidden controls take no focus either: the frame's activation would hand it to them.)
+    if (!d.conListaClaves)
+        for (QWidget* w : std::initializer_list<QWidget*>{marcoOrden, OptionNumerico, OptionAlfabetico, Label1, RtxtClaves, Label5}) {
+            w->hide();
+            w->setFocusPolicy(Qt::NoFocus);
+        }
     resize(460, 230);
 }
 
@@ -154,7 +162,10 @@ void VentanaImpresionCatalogo::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     GLOBALES::CentraForma(this);
-    RtxtClaves->setFocus(Qt::OtherFocusReason);
+    if (impresion_.definicion().conListaClaves)
+        RtxtClaves->setFocus(Qt::OtherFocusReason);
+    else
+        rGenerales::FocoAlPrimerCampo(this);
 }
 
 // The order options: green while focused, light grey otherwise; Enter and Esc move as Tab and

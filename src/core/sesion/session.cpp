@@ -46,6 +46,8 @@ bool gRegresoDeCuadro = false;
 bool gOrdenDesdeAsignacion = false;
 qint32 gSolicitudDeOrden = 0;
 qint32 gFolioOrdenCompra = 0;
+qint32 gClaveActivoBuscado = 0;
+QString gTextoActivoBuscado;
 bool gDesdeSolicitudCheque = false;
 
 QDateTime noDate() { return QDateTime(QDate(1900, 1, 1), QTime(0, 0)); }
@@ -110,6 +112,8 @@ void resetSession()
     gOrdenDesdeAsignacion = false;
     gSolicitudDeOrden = 0;
     gFolioOrdenCompra = 0;
+    gClaveActivoBuscado = 0;
+    gTextoActivoBuscado.clear();
     gDesdeSolicitudCheque = false;
     Parametros = CParametros();
 }

@@ -63,6 +63,10 @@ extern qint32 gSolicitudDeOrden;
 // Further hand-over values of the purchase-order windows.
 extern qint32 gFolioOrdenCompra;   // folio typed in the order's additional-data dialog, 0 = none
 extern bool gDesdeSolicitudCheque; // the order window was opened by the cheque-request search
+// Hand-over of the asset search: the asset chosen there (0 = none) and its description, read
+// and reset by the next asset window that becomes active. 32-bit: every asset key fits.
+extern qint32 gClaveActivoBuscado;
+extern QString gTextoActivoBuscado;
 // The same values under the names the purchasing windows know them by: one state, two names.
 inline bool& gModoSubdireccion = gModoSubDireccion;
 inline qint32& gFolioAbrir = gSolicitudPorAbrir;

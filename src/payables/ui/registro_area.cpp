@@ -1,6 +1,7 @@
 // The payables area at program start: its procedures and the windows its menu options open.
 #include "mainwin/ui/despachador_ventanas.h"
 #include "payables/procedures.h"
+#include "payables/ui/corvifrmrecibosolpago.h"
 #include "payables/ui/corvifrmrecibosolpagoalt.h"
 #include "payables/ui/formato_recibooficial.h"
 #include "payables/ui/frmbitacorafacturas.h"
@@ -11,6 +12,7 @@ namespace talvero {
 void RegistraArea_payables()
 {
     registerPayablesProcedures();
+    Despachador::RegistraVentana<CorvifrmReciboSolPago>(QStringLiteral("CorvifrmReciboSolPago"));
     Despachador::RegistraVentana<CorvifrmReciboSolPagoAlt>(QStringLiteral("CorvifrmReciboSolPagoAlt"));
     Despachador::RegistraVentana<Formato_ReciboOficial>(QStringLiteral("Formato_ReciboOficial"));
     Despachador::RegistraVentana<SReporteRecibosOficiales>(QStringLiteral("SReporteRecibosOficiales"));

@@ -1,5 +1,6 @@
 #include "requests/ui/captura_ventana.h"
 
+#include "controls/ui/etiquetanombre.h"
 #include "controls/ui/stext.h"
 #include "core/documento/documentocaptura.h"
 #include "core/ui/segmentoscontables.h"
@@ -19,13 +20,7 @@ QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
 
 QLabel* Nombre(QWidget* padre, const QString& objeto)
 {
-    auto* l = new QLabel(padre);
-    l->setObjectName(objeto);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(160);
-    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return l;
+    return EtiquetaNombre(padre, objeto);
 }
 
 QList<QLineEdit*> CreaCajasCentroCosto(const QString& mascara, QLineEdit* primera,

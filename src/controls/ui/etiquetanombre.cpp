@@ -1,0 +1,18 @@
+#include "controls/ui/etiquetanombre.h"
+
+#include <QLabel>
+
+namespace talvero {
+
+QLabel* EtiquetaNombre(QWidget* padre, const QString& objeto)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(objeto);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(160);
+    l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return l;
+}
+
+} // namespace talvero

@@ -1,0 +1,297 @@
+#include "payables/ui/corvifrmrecibosolpago.h"
+
+#include "controls/ui/btnbarra.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui/grid.h"
+#include "core/platform/ui/teclacomotab.h"
+#include "core/platform/vbkeys.h"
+#include "payables/ui/corvifrmclavedeautorizacion.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+using namespace rsp;
+
+namespace {
+
+QLabel* etiquetaRSP(const QString& texto, QWidget* padre, const QString& nombre = {})
+{
+    auto* l = new QLabel(texto, padre);
+    if (!nombre.isEmpty()) l->setObjectName(nombre);
+    return l;
+}
+
+// A label that shows a looked-up name or a figure: sunken.
+QLabel* panelRSP(QWidget* padre, const QString& nombre, int ancho, bool cifra = false)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(ancho);
+    if (cifra) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+// A state or mode mark: bold red capitals.
+QLabel* marcaRSP(const QString& texto, QWidget* padre, const QString& nombre)
+{
+    auto* l = etiquetaRSP(texto, padre, nombre);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+    l->hide();
+    return l;
+}
+
+} // namespace
+
+CorvifrmReciboSolPago::CorvifrmReciboSolPago(QWidget* parent) : VentanaDocumentoCon<VentanaReciboCaminos>(parent)
+{
+    setObjectName(QStringLiteral("CorvifrmReciboSolPago"));
+    setWindowTitle(CapturaReciboCaminos::kTitulo);
+    construye();
+    logica_ = std::make_unique<CapturaReciboCaminos>(*this, rejilla(), *this);
+    conecta();
+    rGenerales::InstalaTeclaComoTab(this);
+    // Esc, F8 and F9 in the header boxes reach the logic before Enter and Esc move between them.
+    for (sText* c : txtDato) c->installEventFilter(this);
+    resize(sizeHint());
+}
+
+CorvifrmReciboSolPago::~CorvifrmReciboSolPago() = default;
+
+void CorvifrmReciboSolPago::construye()
+{
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 8, 8, 8);
+    raiz->setSpacing(5);
+
+    auto* titulo = new QLabel(QStringLiteral("RECIBO OFICIAL - Solicitud de Pago"), this);
+    titulo->setObjectName(QStringLiteral("Encabezado1"));
+    titulo->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; font-size: 13pt; }"));
+    raiz->addWidget(titulo);
+
+    // ---- Folio and the marks of state and mode ----
+    auto* arriba = new QHBoxLayout;
+    auto* lf = etiquetaRSP(QStringLiteral("FOLIO:"), this);
+    arriba->addWidget(lf);
+    txtFolio = new sText(this);
+    txtFolio->setObjectName(rsp::txtFolio);
+    txtFolio->setEdit(1);
+    txtFolio->setMaxLength(8);
+    txtFolio->setMaximumWidth(90);
+    txtFolio->setPista(QStringLiteral("Folio del Recibo Oficial"));
+    lf->setBuddy(txtFolio);
+    arriba->addWidget(txtFolio);
+    arriba->addSpacing(12);
+    for (auto [nombre, texto] : {std::pair{lblComprometido, "**COMPROMETIDO**"}, std::pair{lblActualizado, "**EJERCIDO**"},
+                                 std::pair{lblBaja, "**BAJA**"}, std::pair{lblAnterior, "**ANTERIOR**"},
+                                 std::pair{lblSaldos, "**SALDOS INICIALES**"}})
+        arriba->addWidget(marcaRSP(QString::fromLatin1(texto), this, nombre));
+    arriba->addStretch();
+    raiz->addLayout(arriba);
+
+    // ---- Header ----
+    for (int i = 0; i < 12; ++i) {
+        auto* c = new sText(this);
+        c->setObjectName(rsp::txtDato(i));
+        c->setIndex(i);
+        txtDato << c;
+    }
+    txtDato[dReferencia]->setEdit(1);
+    txtDato[dReferencia]->setMaxLength(9);
+    txtDato[dUnidad]->setMaxLength(100);
+    txtDato[dConcepto]->setMaxLength(255);
+    txtDato[dNombre]->setMaxLength(100);
+    txtDato[dFecha]->setMaxLength(10);
+    txtDato[dFecha]->setPista(QStringLiteral("Fecha del recibo (DD/MM/AAAA)"));
+    txtDato[dBeneficiario]->setMaxLength(100);
+    txtDato[dPoliza]->setEdit(1);
+    txtDato[dPoliza]->setMaxLength(8);
+    txtDato[dTipoPol]->setMaxLength(1);
+    txtDato[dTipoPol]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]")), txtDato[dTipoPol]));
+    txtDato[dFechaEjercido]->setMaxLength(10);
+    for (int i : {dCuenta1, dCuenta2, dCuenta3}) {
+        txtDato[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), txtDato[i]));
+        txtDato[i]->setMaximumWidth(60);
+    }
+    for (int i : {dFecha, dPoliza, dFechaEjercido}) txtDato[i]->setMaximumWidth(100);
+    txtDato[dTipoPol]->setMaximumWidth(30);
+    txtDato[dReferencia]->setMaximumWidth(110);
+
+    auto* enc = new QGridLayout;
+    enc->setHorizontalSpacing(6);
+    enc->setVerticalSpacing(3);
+    auto campo = [&](int fila, int col, const QString& texto, QWidget* w, int ancho = 1) {
+        auto* l = etiquetaRSP(texto, this);
+        l->setBuddy(w);
+        enc->addWidget(l, fila, col);
+        enc->addWidget(w, fila, col + 1, 1, ancho);
+    };
+    campo(0, 0, QStringLiteral("Referencia"), txtDato[dReferencia]);
+    campo(0, 2, QStringLiteral("Unida&d Resp."), txtDato[dUnidad], 3);
+    campo(1, 0, QStringLiteral("Conce&pto:"), txtDato[dConcepto], 5);
+    campo(2, 0, QStringLiteral("Nombr&e:"), txtDato[dNombre], 3);
+    campo(2, 4, QStringLiteral("Fec&ha:"), txtDato[dFecha]);
+    campo(3, 0, QStringLiteral("Beneficiario:"), txtDato[dBeneficiario], 5);
+    enc->setColumnStretch(3, 1);
+
+    // The exercise frame and the modes' access code, right of the header.
+    auto* ejercicio = new QGroupBox(this);
+    ejercicio->setObjectName(QStringLiteral("Frame3"));
+    auto* ej = new QGridLayout(ejercicio);
+    chkEjercer = new QCheckBox(QStringLiteral("Saldo E&jercido"), ejercicio);
+    chkEjercer->setObjectName(rsp::chkEjercer);
+    ej->addWidget(chkEjercer, 0, 0, 1, 2);
+    ej->addWidget(etiquetaRSP(QStringLiteral("Poliza:"), ejercicio), 1, 0);
+    ej->addWidget(txtDato[dPoliza], 1, 1);
+    ej->addWidget(etiquetaRSP(QStringLiteral("Tipo:"), ejercicio), 2, 0);
+    auto* tipoPol = new QHBoxLayout;
+    tipoPol->addWidget(txtDato[dTipoPol]);
+    tipoPol->addWidget(panelRSP(ejercicio, lblTipo, 110), 1);
+    ej->addLayout(tipoPol, 2, 1);
+    ej->addWidget(etiquetaRSP(QStringLiteral("Fecha ejercido:"), ejercicio), 3, 0);
+    ej->addWidget(txtDato[dFechaEjercido], 3, 1);
+    enc->addWidget(ejercicio, 0, 6, 4, 1);
+    fraContrasena = new QGroupBox(this);
+    fraContrasena->setObjectName(rsp::fraContrasena);
+    auto* fc = new QHBoxLayout(fraContrasena);
+    fc->addWidget(etiquetaRSP(QStringLiteral("Contraseña:"), fraContrasena));
+    txtContrasena = new QLineEdit(fraContrasena);
+    txtContrasena->setObjectName(rsp::txtContrasena);
+    txtContrasena->setEchoMode(QLineEdit::Password);
+    fc->addWidget(txtContrasena);
+    btnAceptarContra = new QPushButton(QStringLiteral("Aceptar"), fraContrasena);
+    btnAceptarContra->setObjectName(QStringLiteral("btnAceptarContra"));
+    btnAceptarContra->setAutoDefault(false);
+    fc->addWidget(btnAceptarContra);
+    fraContrasena->hide();
+    enc->addWidget(fraContrasena, 4, 6);
+    raiz->addLayout(enc);
+
+    // ---- Account and budget lines ----
+    auto* control = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
+    auto* cp = new QVBoxLayout(control);
+    auto* cuenta = new QHBoxLayout;
+    auto* lc = etiquetaRSP(QStringLiteral("C&uenta:"), control);
+    lc->setBuddy(txtDato[dCuenta1]);
+    cuenta->addWidget(lc);
+    for (int i : {dCuenta1, dCuenta2, dCuenta3}) {
+        txtDato[i]->setParent(control);
+        cuenta->addWidget(txtDato[i]);
+    }
+    cuenta->addSpacing(6);
+    cuenta->addWidget(panelRSP(control, lblCuenta, 300), 1);
+    cp->addLayout(cuenta);
+    FG->setParent(control);
+    FG->setFixedRows(1);
+    FG->setMinimumHeight(200);
+    cp->addWidget(FG, 1);
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(panelRSP(control, lblCCosto, 300), 1);
+    pie->addSpacing(20);
+    pie->addWidget(etiquetaRSP(QStringLiteral("Total"), control));
+    pie->addWidget(panelRSP(control, lblTotal, 130, true));
+    cp->addLayout(pie);
+    raiz->addWidget(control, 1);
+    raiz->addWidget(BtnBarra1);
+
+    // On screen order: the header, the exercise frame, the account, the grid.
+    QWidget* orden[] = {txtFolio, txtDato[dReferencia], txtDato[dUnidad], txtDato[dConcepto], txtDato[dNombre],
+                        txtDato[dFecha], txtDato[dBeneficiario], chkEjercer, txtDato[dPoliza], txtDato[dTipoPol],
+                        txtDato[dFechaEjercido], txtDato[dCuenta1], txtDato[dCuenta2], txtDato[dCuenta3], FG};
+    for (size_t i = 1; i < std::size(orden); ++i) setTabOrder(orden[i - 1], orden[i]);
+}
+
+void CorvifrmReciboSolPago::conecta()
+{
+    CapturaReciboCaminos& l = *logica_;
+    connect(txtFolio, &sText::GotFocus, this, [this] { QTimer::singleShot(0, txtFolio, [this] { txtFolio->selectAll(); }); });
+    connect(txtFolio, &sText::LostFocus, this, [this, &l] { alSalir([&l] { l.txtFolio_LostFocus(); }); });
+    for (int i = 0; i < 12; ++i) {
+        sText* c = txtDato[i];
+        connect(c, &sText::GotFocus, this, [&l, i] { l.txtDato_GotFocus(i); });
+        connect(c, &sText::LostFocus, this, [this, &l, i] { alSalir([&l, i] { l.txtDato_Sale(i); }); });
+        // Every letter typed into a header box is a capital.
+        connect(c, &QLineEdit::textEdited, this, [c](const QString& t) {
+            if (t != t.toUpper()) {
+                const int pos = c->cursorPosition();
+                c->setText(t.toUpper());
+                c->setCursorPosition(pos);
+            }
+        });
+    }
+    connect(btnAceptarContra, &QPushButton::clicked, this, [&l] { l.btnAceptarContra_Click(); });
+    connect(txtContrasena, &QLineEdit::returnPressed, this, [&l] { l.btnAceptarContra_Click(); });
+    connect(chkEjercer, &QCheckBox::clicked, this, [&l] { l.chkEjercer_Click(); });
+    connect(FG, &FlexGrid::BeforeRowColChange, this,
+            [&l](int r, int c, int nr, int nc, bool& cancelar) { l.AntesDeCambiarCelda(r, c, nr, nc, cancelar); });
+    connect(FG, &FlexGrid::KeyPress, this, [this](int& ascii) {
+        // Outside the editor only digits and Enter start or end an edit.
+        if (FG->Editable() && ascii >= 32 && !(ascii >= '0' && ascii <= '9')) ascii = 0;
+    });
+    connect(FG, &FlexGrid::KeyPressEdit, this, [this](int, int, int& ascii) {
+        if (ascii < 32) return;
+        if (ascii == '.' && FG->EditText().contains(u'.')) ascii = 0;
+        else if (!(ascii >= '0' && ascii <= '9') && !QStringLiteral(".-$#").contains(QChar(ascii))) ascii = 0;
+    });
+}
+
+void CorvifrmReciboSolPago::alSalir(const std::function<void()>& manejador)
+{
+    saliendo_ = true;
+    manejador();
+    saliendo_ = false;
+}
+
+void CorvifrmReciboSolPago::Foco(const QString& control)
+{
+    if (!saliendo_) {
+        VentanaDocumento::Foco(control);
+        return;
+    }
+    QTimer::singleShot(0, this, [this, control] { VentanaDocumento::Foco(control); });
+}
+
+bool CorvifrmReciboSolPago::AlCargar()
+{
+    logica_->Carga();
+    txtFolio->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+bool CorvifrmReciboSolPago::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && logica_) {
+        const int i = int(txtDato.indexOf(qobject_cast<sText*>(objeto)));
+        if (i >= 0) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            int codigo = VbKeyCodeOf(tecla->key(), tecla->modifiers());
+            if (codigo == vbKeyEscape || codigo == 119 || codigo == 120) {
+                logica_->txtDato_Tecla(i, codigo);
+                if (codigo == 0) return true;
+            }
+        }
+    }
+    return VentanaDocumento::eventFilter(objeto, evento);
+}
+
+bool CorvifrmReciboSolPago::PideClaveAutorizacion(const QString& folio) { return CorviFrmClavedeAutorizacion::Pide(folio, this); }
+
+void CorvifrmReciboSolPago::LargoCaja(int caja, int largo)
+{
+    if (caja >= 0 && caja < txtDato.size() && largo > 0) txtDato[caja]->setMaxLength(largo);
+}
+
+} // namespace talvero
