@@ -205,24 +205,23 @@ void OrdenEnergeticos::llenaDocumento()
 
     Documento.VaciaDetalle();
     for (const RenglonesCaptura::LineaCapturada& l : RenglonesCaptura::LineasAGuardar(FG, col)) {
-        const QString clave = QStringLiteral("Row%1").arg(l.renglon);
+        const QString clave = QStringLiteral("Row") + QString::number(l.renglon);
         Documento.AgregaDetalle(clave);
-        auto linea = [&](const char* nombre, const QVariant& valor) {
-            Documento.SetCampoDetalle(clave, QString::fromLatin1(nombre), valor);
-        };
-        linea("OED_Renglon", l.renglon);
-        linea("OED_Producto", l.codigo);
-        linea("OED_Descripcion", l.descripcion.left(500));
-        linea("OED_Unidad", l.unidad.left(30));
-        linea("OED_Cuenta", l.cuenta);
-        linea("OED_CCostos", l.centro);
-        linea("OED_Cantidad", QVariant::fromValue(l.cantidad));
-        linea("OED_PrecioUnitario", QVariant::fromValue(l.precio));
-        linea("OED_Importe", QVariant::fromValue(l.importe));
-        linea("OED_Impuesto", QVariant::fromValue(l.impuesto));
-        linea("OED_Total", QVariant::fromValue(l.total));
-        linea("OED_Meta", l.meta);
-        linea("OED_Actividad", l.actividad);
+        // The column names as literals: no text is built per line and field.
+        auto linea = [&](const QString& nombre, const QVariant& valor) { Documento.SetCampoDetalle(clave, nombre, valor); };
+        linea(QStringLiteral("OED_Renglon"), l.renglon);
+        linea(QStringLiteral("OED_Producto"), l.codigo);
+        linea(QStringLiteral("OED_Descripcion"), l.descripcion.left(500));
+        linea(QStringLiteral("OED_Unidad"), l.unidad.left(30));
+        linea(QStringLiteral("OED_Cuenta"), l.cuenta);
+        linea(QStringLiteral("OED_CCostos"), l.centro);
+        linea(QStringLiteral("OED_Cantidad"), QVariant::fromValue(l.cantidad));
+        linea(QStringLiteral("OED_PrecioUnitario"), QVariant::fromValue(l.precio));
+        linea(QStringLiteral("OED_Importe"), QVariant::fromValue(l.importe));
+        linea(QStringLiteral("OED_Impuesto"), QVariant::fromValue(l.impuesto));
+        linea(QStringLiteral("OED_Total"), QVariant::fromValue(l.total));
+        linea(QStringLiteral("OED_Meta"), l.meta);
+        linea(QStringLiteral("OED_Actividad"), l.actividad);
     }
 }
 

@@ -72,19 +72,6 @@ QStringList nombres(const QList<int>& columnas)
 
 } // namespace
 
-QList<int> Trozos(const db::Connection& cnn, qsizetype n)
-{
-    const int mayor = cnn.engine() == db::Engine::SQLite ? 16 : 256;
-    QList<int> l;
-    for (; n >= mayor; n -= mayor) l << mayor;
-    for (int t = mayor / 2; t >= 1; t /= 2)
-        if (n >= t) {
-            l << t;
-            n -= t;
-        }
-    return l;
-}
-
 QString Nombre(int columna) { return QString::fromLatin1(kNombres[columna]); }
 
 QVariant Valor(const FilaExistencia& f, int c)

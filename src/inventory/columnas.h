@@ -3,6 +3,7 @@
 // tables and the in-memory rows of posicion.h. Internal to the stock area.
 #pragma once
 
+#include "core/db/trozos.h"
 #include "inventory/posicion.h"
 
 #include <QList>
@@ -61,13 +62,8 @@ bool Cambia(const FilaExistencia& antes, const FilaExistencia& despues, int colu
 QVariantList ValoresFilas(int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,
                           const QList<int>& columnas);
 
-// Rows and lines go to the database in statements of a power of two of them, so a document
-// needs few statements and a few statement texts serve every document and product and stay
-// prepared: the sizes, in order, for n rows. On a server each statement is a round trip, so
-// they hold up to 256 rows; SQLite has no round trip to save, and reading a statement costs in
-// proportion to its text, which a connection pays once for each size it meets: there they hold
-// up to 16.
-QList<int> Trozos(const db::Connection& cnn, qsizetype n);
+// Rows and lines go to the database in statements of several rows (core/db/trozos.h).
+using db::Trozos;
 
 // The columns of INV_ExiGlobal, the mirror of the position.
 const QList<int>& Espejo();

@@ -583,6 +583,7 @@ QList<LineaCapturada> LineasAGuardar(const RejillaDocumento& FG, const ColumnasS
 {
     const bool enlace = Parametros.EMP_EnlaceContable;
     QList<LineaCapturada> lineas;
+    lineas.reserve(FG.Rows());
     for (int r = 1; r < FG.Rows(); ++r) {
         QString codigo = FG.TextMatrix(r, 0).trimmed();
         const Decimal cantidad = sms::Importe(FG.TextMatrix(r, col.cantidad));

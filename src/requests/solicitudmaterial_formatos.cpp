@@ -6,6 +6,8 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
 
+#include <QVarLengthArray>
+
 namespace talvero::sms {
 
 void ReportaError(const std::exception& e)
@@ -65,7 +67,11 @@ QString fechaLarga(const QDateTime& momento)
 
 QString formato(const Decimal& valor, const char* mascara)
 {
-    return printmask::formatoNumero(valor, QString::fromLatin1(mascara));
+    // The mask widened on the stack: the totals format every line's amounts with it.
+    QVarLengthArray<char16_t, 32> ancha;
+    for (const char* c = mascara; *c; ++c)
+        ancha.append(char16_t(uchar(*c)));
+    return printmask::formatoNumero(valor, QStringView(ancha.constData(), ancha.size()));
 }
 
 QString PatronInicio(const QString& codigo)

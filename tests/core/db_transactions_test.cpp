@@ -112,6 +112,29 @@ TEST_F(DbTransactions, ForeignKeyViolationGives547)
               (QList<int>{547, 3621}));
 }
 
+// The connection keeps its statements prepared: one first run outside a transaction, or made
+// again after the schema changed, still waits for the commit when a transaction reuses it.
+TEST_F(DbTransactions, AStatementRunBeforeATransactionStillWaitsForTheCommit)
+{
+    addWarehouse(1, 1);
+    gCnn.BeginTrans();
+    addWarehouse(3, 1);
+    test::addCompany(gCnn, 3, QStringLiteral("TERCERA"));
+    gCnn.CommitTrans();
+
+    gCnn.execute(QStringLiteral("CREATE TEMP TABLE TMP_Cambio (A INTEGER)"));
+    addWarehouse(1, 2);
+    gCnn.BeginTrans();
+    addWarehouse(4, 1);
+    test::addCompany(gCnn, 4, QStringLiteral("CUARTA"));
+    gCnn.CommitTrans();
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 4);
+
+    // Outside a transaction the same statement is still refused at once.
+    EXPECT_EQ(failure([&] { addWarehouse(78, 1); }), (QList<int>{547, 3621}));
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 4);
+}
+
 TEST_F(DbTransactions, ForeignKeysAreCheckedAtCommit)
 {
     // Inside a transaction the order of the statements does not matter...

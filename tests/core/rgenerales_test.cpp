@@ -41,6 +41,16 @@ TEST(RGeneralesValTest, ReadsTheLeadingNumber)
     EXPECT_EQ(rGenerales::ValDecimal(QVariant::fromValue(D("3.25"))), D("3.25"));
     EXPECT_EQ(rGenerales::ValDecimal(QVariant(0.1)), D("0.1"));
     EXPECT_EQ(rGenerales::ValDecimal(QVariant(QStringLiteral(" 7 5x"))), Decimal(75));
+    // Plain numbers and near misses read as their leading number.
+    struct Plain { const char* in; const char* value; };
+    const Plain plain[] = {
+        {"-.5", "-0.5"}, {"+7", "7"},  {"5.", "5"}, {"00012.500", "12.5"}, {"-", "0"},
+        {".", "0"},      {"-0", "0"},  {"1.", "1"}, {"12.5.1", "12.5"},    {"123456789012345678.25", "123456789012345678.25"},
+    };
+    for (const auto& c : plain) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(rGenerales::ValDecimal(QString::fromLatin1(c.in)), D(c.value));
+    }
 }
 
 TEST(RGeneralesRedondeoTest, RoundsAsTheOriginalAddends)

@@ -311,7 +311,15 @@ class IdleSessions {
 public:
     static IdleSessions& instance()
     {
-        static IdleSessions* pool = new IdleSessions;   // used by connections closed at exit
+        // Never destroyed: connections closed while the program ends still reach it. At exit
+        // the kept sessions end with their farewell to the server (the operating system would
+        // otherwise cut them off, which the server logs as an unexpected end), and a connection
+        // closed after that (a global one destroyed later) ends its session instead of keeping it.
+        static IdleSessions* pool = [] {
+            auto* p = new IdleSessions;
+            std::atexit([] { IdleSessions::instance().shutDown(); });
+            return p;
+        }();
         return *pool;
     }
 
@@ -356,13 +364,26 @@ public:
         {
             std::lock_guard lock(mutex_);
             expire(stale);
-            idle_.push_back(Idle{key, conn, QDeadlineTimer(kIdleMs)});
+            if (closed_)
+                stale.push_back(conn);
+            else
+                idle_.push_back(Idle{key, conn, QDeadlineTimer(kIdleMs)});
             while (idle_.size() > kMaxIdle) {
                 stale.push_back(idle_.front().conn);
                 idle_.erase(idle_.begin());
             }
         }
         finish(stale);
+    }
+
+    // The program ends: every kept session ends, and none is kept from now on.
+    void shutDown()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        releaseAll();
     }
 
     void releaseAll()
@@ -408,6 +429,7 @@ private:
 
     std::mutex mutex_;
     std::vector<Idle> idle_;
+    bool closed_ = false;
 };
 
 class PostgresLink final : public Link {

@@ -74,6 +74,22 @@ bool isBlankOrComment(const char* text)
     return true;
 }
 
+// Foreign keys checked at the commit of the transaction. SQLite sets this while it compiles the
+// PRAGMA; running it afterwards marks every prepared statement of the connection stale, so each
+// statement of each transaction would be compiled again at its first use (a third of a long
+// save's own work). Where compiling sets it (SqliteLink checks on opening) the connection only
+// compiles it: at the start of each transaction, and before any statement runs or is compiled
+// outside one, so every statement is compiled with the setting on, as running the PRAGMA
+// always had them. (Compiled with it off, a one-row INSERT would refuse a missing reference at
+// once instead of at the commit.) Outside a transaction the setting defers a check only to the
+// end of the statement itself, which is where it was made anyway.
+void compilaLlavesDiferidas(sqlite3* db)
+{
+    static const char kPragma[] = "PRAGMA defer_foreign_keys = ON";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, kPragma, int(sizeof kPragma), &s, nullptr) == SQLITE_OK) sqlite3_finalize(s);
+}
+
 // Binds one value; texts and blobs stay in `hold` until the statement has run.
 int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
 {
@@ -170,7 +186,8 @@ std::vector<ColumnKind> columnKinds(sqlite3_stmt* s)
 // The rows of a statement of its own, stepped as the reader asks for them.
 class SqliteRows final : public RowSource {
 public:
-    SqliteRows(sqlite3* db, sqlite3_stmt* s, QString sql) : db_(db), s_(s), sql_(std::move(sql)) {}
+    SqliteRows(sqlite3* db, sqlite3_stmt* s, QString sql, bool difiere)
+        : db_(db), s_(s), sql_(std::move(sql)), difiere_(difiere) {}
     ~SqliteRows() override { sqlite3_finalize(s_); }
 
     void start(const QVariantList& params)
@@ -181,6 +198,7 @@ public:
     bool next() override
     {
         if (done_) return false;
+        if (difiere_ && sqlite3_get_autocommit(db_)) compilaLlavesDiferidas(db_);
         const int rc = sqlite3_step(s_);
         if (rc == SQLITE_ROW) return true;
         done_ = true;
@@ -196,6 +214,7 @@ private:
     QString sql_;
     std::vector<QByteArray> hold_;
     std::vector<ColumnKind> kinds_;
+    bool difiere_;
     bool done_ = false;
 };
 
@@ -231,6 +250,14 @@ public:
         // network file system the rollback journal: the log's shared memory does not work
         // across machines. A database in use by another process keeps the mode it has.
         tryRun(onNetworkFileSystem(info.path) ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL");
+        // Whether compiling the PRAGMA sets foreign keys to be checked at the commit (see
+        // compilaLlavesDiferidas); the setting then ends with the statement that reads it.
+        difiereAlCompilar_ = false;
+        try {
+            compilaLlavesDiferidas(db_);
+            difiereAlCompilar_ = queryInt("PRAGMA defer_foreign_keys") == 1;
+        } catch (...) {
+        }
     }
 
     void close() noexcept override
@@ -269,7 +296,7 @@ public:
         // it reads.
         sqlite3_stmt* s = prepare(sql, 0);
         if (!s) throw DbError(native::Other, QStringLiteral("La instrucción está vacía"), sql);
-        auto rows = std::make_unique<SqliteRows>(db_, s, sql);
+        auto rows = std::make_unique<SqliteRows>(db_, s, sql, difiereAlCompilar_);
         rows->start(params);
         return rows;
     }
@@ -279,7 +306,7 @@ public:
         // IMMEDIATE: a save takes the write lock at once rather than failing half-way through.
         run("BEGIN IMMEDIATE");
         try {
-            run("PRAGMA defer_foreign_keys = ON");
+            difiereLlaves();
         } catch (...) {
             tryRun("ROLLBACK");
             throw;
@@ -305,6 +332,35 @@ public:
     }
 
 private:
+    // Foreign keys checked at the commit of the transaction just begun (compilaLlavesDiferidas).
+    void difiereLlaves()
+    {
+        if (difiereAlCompilar_)
+            compilaLlavesDiferidas(db_);
+        else
+            run("PRAGMA defer_foreign_keys = ON");
+    }
+
+    // Outside a transaction, before a statement is compiled or run: the setting on, so the
+    // statement is compiled as inside one (compilaLlavesDiferidas).
+    void fueraDeTransaccion()
+    {
+        if (difiereAlCompilar_ && sqlite3_get_autocommit(db_)) compilaLlavesDiferidas(db_);
+    }
+
+    // The first column of the first row of a statement without values.
+    qlonglong queryInt(const char* sql)
+    {
+        const QString text = QString::fromLatin1(sql);
+        sqlite3_stmt* s = prepare(text, 0);
+        if (!s) return 0;
+        const int rc = sqlite3_step(s);
+        const qlonglong v = rc == SQLITE_ROW ? sqlite3_column_int64(s, 0) : 0;
+        sqlite3_finalize(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) throwEngine(db_, rc, text);
+        return v;
+    }
+
     struct Prepared {
         sqlite3_stmt* stmt = nullptr;
         quint64 used = 0;
@@ -315,6 +371,7 @@ private:
     sqlite3_stmt* prepare(const QString& sql, unsigned flags)
     {
         if (!db_) throw DbError(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"), sql);
+        fueraDeTransaccion();
         const QByteArray text = sql.toUtf8();
         sqlite3_stmt* s = nullptr;
         const char* tail = nullptr;
@@ -356,6 +413,7 @@ private:
             ~Reset() { sqlite3_reset(s); }
         } reset{s};
         bindAll(db_, s, sql, params, hold_);
+        fueraDeTransaccion();
         int rc = sqlite3_step(s);
         const int n = sqlite3_column_count(s);
         if (n == 0) {
@@ -394,6 +452,7 @@ private:
     }
 
     sqlite3* db_ = nullptr;
+    bool difiereAlCompilar_ = false;
     QHash<QString, Prepared> cache_;
     quint64 clock_ = 0;
     std::vector<QByteArray> hold_;

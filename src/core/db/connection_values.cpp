@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace talvero::db::detail {
 namespace {
@@ -237,6 +238,20 @@ int dateTimeText(const QDate& d, const QTime& t, char* buffer)
 
 std::optional<double> exactDouble(const Decimal& value)
 {
+    // Amounts fit 64 bits nearly always: their trailing zeros go without the wide division.
+    static constexpr double kPotencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    if (value.raw() > -Decimal::Raw(std::numeric_limits<qint64>::max()) &&
+        value.raw() < Decimal::Raw(std::numeric_limits<qint64>::max())) {
+        quint64 m = quint64(value.raw() < 0 ? -qint64(value.raw()) : qint64(value.raw()));
+        int decimales = Decimal::kScale;
+        while (m != 0 && m % 10 == 0 && decimales > 0) {
+            m /= 10;
+            --decimales;
+        }
+        if (m >= 1000000000000000ull) return std::nullopt;
+        const double d = double(m) / kPotencias[decimales];
+        return value.raw() < 0 ? -d : d;
+    }
     Decimal::Raw m = value.raw() < 0 ? -value.raw() : value.raw();
     int exponent = -Decimal::kScale;
     while (m != 0 && m % 10 == 0 && exponent < 0) {

@@ -62,15 +62,15 @@ std::optional<int> numeroDeClave(const QString& clave)
 cCampo* cCuerpoDetalle::Campos::busca(const QString& nombre) const
 {
     // A window names a field as the schema spells it nearly always: found so without folding.
-    if (const auto exacto = exactos.constFind(nombre); exacto != exactos.constEnd()) return lista[size_t(*exacto)].get();
+    if (const auto exacto = exactos.constFind(nombre); exacto != exactos.constEnd()) return lista[size_t(*exacto)];
     const auto it = indice.constFind(minusculas(nombre));
-    return it == indice.constEnd() ? nullptr : lista[size_t(*it)].get();
+    return it == indice.constEnd() ? nullptr : lista[size_t(*it)];
 }
 
 cCampo* cCuerpoDetalle::Campos::buscaEn(qsizetype posicion, const QString& nombre) const
 {
     if (posicion >= 0 && size_t(posicion) < lista.size() && lista[size_t(posicion)]->Nombre == nombre)
-        return lista[size_t(posicion)].get();
+        return lista[size_t(posicion)];
     return busca(nombre);
 }
 
@@ -78,7 +78,8 @@ void cCuerpoDetalle::Campos::agrega(std::unique_ptr<cCampo> campo)
 {
     indice.insert(minusculas(campo->Nombre), int(lista.size()));
     exactos.insert(campo->Nombre, int(lista.size()));
-    lista.push_back(std::move(campo));
+    lista.push_back(campo.get());
+    propios.push_back(std::move(campo));
 }
 
 // ---- Life ----------------------------------------------------------------------------------
@@ -176,9 +177,10 @@ void cCuerpoDetalle::leeEsquema()
         marcas << QStringLiteral("?");
         plantilla_.agrega(std::move(campo));
     }
+    marcasDetalle_ = QStringLiteral("(") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
     sqlInsertaDetalle_ = QStringLiteral("INSERT INTO ") + TablaDetalle + QStringLiteral(" (") +
-                         columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                         marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+                         columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") + marcasDetalle_;
+    insertaDetalleFilas_.clear();
 }
 
 QString cCuerpoDetalle::SentenciaActualizaCuerpo() const
@@ -192,6 +194,20 @@ QString cCuerpoDetalle::SentenciaInsertaCuerpo() const
 QString cCuerpoDetalle::SentenciaInsertaDetalle() const
 {
     return sqlInsertaDetalle_;
+}
+
+const QString& cCuerpoDetalle::sentenciaInsertaDetalle(int filas)
+{
+    if (filas <= 1) return sqlInsertaDetalle_;
+    auto it = insertaDetalleFilas_.find(filas);
+    if (it == insertaDetalleFilas_.end()) {
+        QString sql = sqlInsertaDetalle_;
+        sql.reserve(sql.size() + (marcasDetalle_.size() + 2) * (filas - 1));
+        for (int i = 1; i < filas; ++i)
+            sql += QStringLiteral(", ") + marcasDetalle_;
+        it = insertaDetalleFilas_.insert(filas, sql);
+    }
+    return *it;
 }
 
 void cCuerpoDetalle::RelacionaFK(const QString& CampoClave, const QString& CampoDescripcion,
@@ -297,31 +313,49 @@ QStringList cCuerpoDetalle::ClavesDetalle() const
 
 cCuerpoDetalle::Renglon* cCuerpoDetalle::renglon(const QString& clave) const
 {
-    return indiceRenglones_.value(normalizaClave(clave), nullptr);
+    // A window sets a line's fields one after another under the same key: the key found last
+    // is answered without folding it again.
+    if (ultimoRenglon_ && clave == ultimaClave_) return ultimoRenglon_;
+    Renglon* r = indiceRenglones_.value(normalizaClave(clave), nullptr);
+    if (r) {
+        ultimaClave_ = clave;
+        ultimoRenglon_ = r;
+    }
+    return r;
+}
+
+void cCuerpoDetalle::olvidaUltimoRenglon()
+{
+    ultimoRenglon_ = nullptr;
+    ultimaClave_.clear();
 }
 
 std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QString& clave) const
 {
     auto r = std::make_unique<Renglon>();
     r->clave = clave;
-    for (const auto& molde : plantilla_.lista) {
-        auto campo = std::make_unique<cCampo>();
-        campo->Nombre = molde->Nombre;
-        campo->tipo = molde->tipo;
-        campo->ValorActual = molde->ValorActual;
-        campo->CampoNoExiste = molde->CampoNoExiste;
-        campo->FK = molde->FK;
-        campo->Descripcion = molde->Descripcion;
-        campo->Descripcion2 = molde->Descripcion2;
-        campo->TablaRef = molde->TablaRef;
+    // One block for the line's fields rather than one allocation each: a long document adds
+    // hundreds of lines at every save.
+    r->campos.bloque.reserve(plantilla_.lista.size());
+    r->campos.lista.reserve(plantilla_.lista.size());
+    for (const cCampo* molde : plantilla_.lista) {
+        cCampo& campo = r->campos.bloque.emplace_back();
+        campo.Nombre = molde->Nombre;
+        campo.tipo = molde->tipo;
+        campo.ValorActual = molde->ValorActual;
+        campo.CampoNoExiste = molde->CampoNoExiste;
+        campo.FK = molde->FK;
+        campo.Descripcion = molde->Descripcion;
+        campo.Descripcion2 = molde->Descripcion2;
+        campo.TablaRef = molde->TablaRef;
         if (!relacionDetalle_.campoClave.isEmpty() &&
-            campo->Nombre.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0) {
-            campo->CampoRef = relacionDetalle_.campoDescripcion;
-            campo->TablaRef = relacionDetalle_.tabla;
+            campo.Nombre.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0) {
+            campo.CampoRef = relacionDetalle_.campoDescripcion;
+            campo.TablaRef = relacionDetalle_.tabla;
             if (!relacionDetalle_.campoDescripcion2.isEmpty())
-                campo->CampoRef2 = relacionDetalle_.campoDescripcion2;
+                campo.CampoRef2 = relacionDetalle_.campoDescripcion2;
         }
-        r->campos.lista.push_back(std::move(campo));
+        r->campos.lista.push_back(&campo);
     }
     // The fields stand as in the template, so its index of names serves the row as it is.
     r->campos.indice = plantilla_.indice;
@@ -331,12 +365,14 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QStr
 
 void cCuerpoDetalle::agregaRenglon(std::unique_ptr<Renglon> r)
 {
+    olvidaUltimoRenglon();
     indiceRenglones_.insert(normalizaClave(r->clave), r.get());
     renglones_.push_back(std::move(r));
 }
 
 std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::quitaRenglon(const QString& clave)
 {
+    olvidaUltimoRenglon();
     const QString k = normalizaClave(clave);
     for (auto it = renglones_.begin(); it != renglones_.end(); ++it) {
         if (normalizaClave((*it)->clave) != k) continue;
@@ -350,6 +386,7 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::quitaRenglon(const QStr
 
 void cCuerpoDetalle::quitaTodosLosRenglones()
 {
+    olvidaUltimoRenglon();
     renglones_.clear();
     indiceRenglones_.clear();
 }

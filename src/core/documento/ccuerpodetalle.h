@@ -147,7 +147,11 @@ private:
 
     // Collections of fields keyed without regard to case.
     struct Campos {
-        std::vector<std::unique_ptr<cCampo>> lista;
+        std::vector<cCampo*> lista; // in column order
+        // Who owns them: the header's and the template's fields one by one (agrega); a line's
+        // made together in one block when the line is added, which never grows afterwards.
+        std::vector<std::unique_ptr<cCampo>> propios;
+        std::vector<cCampo> bloque;
         QHash<QString, int> indice;  // lower-case name -> position
         QHash<QString, int> exactos; // the name as the schema spells it -> position (no case folding)
         cCampo* busca(const QString& nombre) const;
@@ -177,6 +181,8 @@ private:
 
     // Rows.
     Renglon* renglon(const QString& clave) const;
+    // Forgets the key renglon() found last: every change to the rows calls it.
+    void olvidaUltimoRenglon();
     std::unique_ptr<Renglon> nuevoRenglon(const QString& clave) const;
     std::unique_ptr<Renglon> quitaRenglon(const QString& clave);
     void agregaRenglon(std::unique_ptr<Renglon> r);
@@ -190,6 +196,8 @@ private:
     // save (one pass over the lines' fields).
     void preparaValores();
     QVariantList valoresDe(const Campos& campos, const QList<db::ColumnInfo>& columnas) const;
+    // The line INSERT for that many lines at once (one statement, the rows one after another).
+    const QString& sentenciaInsertaDetalle(int filas);
     QVariantList valoresLlave() const;
     QVariantList valoresLlaveEnDetalle() const;
     QString condicionLlave(const QStringList& columnas) const;
@@ -203,11 +211,15 @@ private:
     QStringList llaveEnDetalle_; // those the lines repeat, by the lines' column names
     QStringList origenLlaveEnDetalle_; // the header's column of each
     QString sqlActualiza_, sqlInsertaCuerpo_, sqlInsertaDetalle_;
+    QString marcasDetalle_;                   // "(?, ?, ...)": one line's values
+    QHash<int, QString> insertaDetalleFilas_; // by its count of lines
     Relacion relacionDetalle_;
     Campos cuerpo_;
     Campos plantilla_;
     std::vector<std::unique_ptr<Renglon>> renglones_;
     QHash<QString, Renglon*> indiceRenglones_;
+    mutable QString ultimaClave_;           // the key renglon() found last, as it was given
+    mutable Renglon* ultimoRenglon_ = nullptr;
     std::unique_ptr<cCampo> campoInexistente_;
     QHash<QString, QStringList> llavesCatalogo_;
     QHash<QString, QPair<QString, QString>> descripcionesCargadas_; // during one load

@@ -95,6 +95,7 @@ void cCuerpoDetalle::cargaDocumento(const QString& sql, const QVariantList& valo
             cuerpo_.lista[i]->Descripcion = descripcionesAntes.at(int(i)).toString();
             cuerpo_.lista[i]->Descripcion2 = descripciones2Antes.at(int(i)).toString();
         }
+        olvidaUltimoRenglon();
         renglones_ = std::move(renglonesAntes);
         indiceRenglones_ = indiceAntes;
         if (cargado) avisa(siNoHay); // on a failure no event is raised

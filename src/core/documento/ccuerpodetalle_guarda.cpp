@@ -6,6 +6,7 @@
 
 #include "core/documento/ccuerpodetalle_valores.h"
 #include "core/db/dberror.h"
+#include "core/db/trozos.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
 #include "core/platform/ui.h"
@@ -89,8 +90,16 @@ cCuerpoDetalle::Resultado cCuerpoDetalle::guardaUnaVez()
     cnn_->execute(QStringLiteral("DELETE FROM ") + TablaDetalle + QStringLiteral(" WHERE ") +
                       condicionLlave(llaveEnDetalle_),
                   valoresLlaveEnDetalle());
-    for (const QVariantList& valores : valoresRenglones_)
-        cnn_->execute(sqlInsertaDetalle_, valores);
+    // The lines in as few statements as the engine takes well.
+    size_t desde = 0;
+    for (int n : db::Trozos(*cnn_, qsizetype(valoresRenglones_.size()))) {
+        QVariantList valores;
+        valores.reserve(n * columnasDetalle_.size());
+        for (size_t k = desde; k < desde + size_t(n); ++k)
+            valores += valoresRenglones_[k];
+        cnn_->execute(sentenciaInsertaDetalle(n), valores);
+        desde += size_t(n);
+    }
     return Resultado::Guardado;
 }
 

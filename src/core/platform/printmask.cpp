@@ -3,6 +3,9 @@
 
 #include "core/servicios/rgenerales.h"
 
+#include <QVarLengthArray>
+#include <algorithm>
+
 namespace talvero {
 
 PrintValue::PrintValue(const QVariant& field)
@@ -72,17 +75,6 @@ bool esDigito(QChar c)
     return c == u'#' || c == u'0';
 }
 
-QString agrupaMiles(const QString& digits)
-{
-    QString out;
-    const int n = int(digits.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += u',';
-        out += digits[i];
-    }
-    return out;
-}
-
 // Less than 0.00000001 away from its integer part.
 bool esEntero(Decimal value)
 {
@@ -100,37 +92,42 @@ QString formatoNumero(Decimal value, QStringView formato)
     const QStringView parteEntera = punto < 0 ? formato : formato.left(punto);
     const QStringView parteDecimal = punto < 0 ? QStringView() : formato.mid(punto + 1);
 
-    QString digitosEnteros, digitosDecimales, prefijo, sufijo;
+    // The mask read into small buffers on the stack: grids format thousands of amounts.
+    int enteros = 0;     // digit placeholders before the point
+    int primerCero = -1; // among them, the first "0"
+    QVarLengthArray<QChar, 8> prefijo, sufijo;
+    QVarLengthArray<QChar, 16> digitosDecimales;
     for (QChar c : parteEntera) {
-        if (esDigito(c))
-            digitosEnteros += c;
-        else if (c != u',' && digitosEnteros.isEmpty())
-            prefijo += c;
-        else if (c != u',' && c != u'%')
-            sufijo += c;
+        if (esDigito(c)) {
+            if (c == u'0' && primerCero < 0) primerCero = enteros;
+            ++enteros;
+        } else if (c != u',' && enteros == 0) {
+            prefijo.append(c);
+        } else if (c != u',' && c != u'%') {
+            sufijo.append(c);
+        }
     }
     for (QChar c : parteDecimal) {
         if (esDigito(c))
-            digitosDecimales += c;
+            digitosDecimales.append(c);
         else if (c != u'%')
-            sufijo += c;
+            sufijo.append(c);
     }
-    if (porCiento) sufijo += u'%';
+    if (porCiento) sufijo.append(u'%');
 
     const int decimales = int(digitosDecimales.size());
     const Decimal redondeado = value.rounded(decimales);
     const QString texto = redondeado.abs().toString(decimales);
     const qsizetype p = texto.indexOf(u'.');
-    QString entero = p < 0 ? texto : texto.left(p);
-    const QString fraccion = p < 0 ? QString() : texto.mid(p + 1);
+    QStringView entero = p < 0 ? QStringView(texto) : QStringView(texto).left(p);
+    const QStringView fraccion = p < 0 ? QStringView() : QStringView(texto).mid(p + 1);
 
     // Digits from the first "0" placeholder on are always printed; the rest only when significant.
-    const qsizetype primerCero = digitosEnteros.indexOf(u'0');
-    const int minimoEnteros = primerCero < 0 ? 0 : int(digitosEnteros.size() - primerCero);
-    if (entero == QLatin1String("0")) entero.clear();
-    while (entero.size() < minimoEnteros)
-        entero.prepend(u'0');
-    if (parteEntera.contains(u',')) entero = agrupaMiles(entero);
+    const int minimoEnteros = primerCero < 0 ? 0 : enteros - primerCero;
+    if (entero == u"0") entero = QStringView();
+    const int ceros = std::max(0, minimoEnteros - int(entero.size()));
+    const int cifras = ceros + int(entero.size());
+    const bool miles = parteEntera.contains(u',');
 
     // A decimal digit prints when its placeholder is "0" or a later digit has to print.
     int ultimo = -1;
@@ -138,10 +135,19 @@ QString formatoNumero(Decimal value, QStringView formato)
         if (digitosDecimales[i] == u'0' || fraccion[i] != u'0') ultimo = i;
 
     QString out;
+    out.reserve(1 + prefijo.size() + cifras + cifras / 3 + 1 + ultimo + 1 + sufijo.size());
     if (redondeado.sign() < 0) out += u'-';
-    out += prefijo + entero;
-    if (punto >= 0) out += u'.' + fraccion.left(ultimo + 1);
-    return out + sufijo;
+    out.append(prefijo.constData(), prefijo.size());
+    for (int i = 0; i < cifras; ++i) {
+        if (miles && i > 0 && (cifras - i) % 3 == 0) out += u',';
+        out += i < ceros ? QChar(u'0') : entero[i - ceros];
+    }
+    if (punto >= 0) {
+        out += u'.';
+        out += fraccion.left(ultimo + 1);
+    }
+    out.append(sufijo.constData(), sufijo.size());
+    return out;
 }
 
 QString campoNumerico(Decimal value, QStringView campo)

@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace talvero {
@@ -137,29 +138,44 @@ QString Decimal::toString(int decimals) const
     }
     const bool negative = raw_ < 0 && mag != 0;
     URaw whole = mag / URaw(unit());
-    URaw frac = mag % URaw(unit());
+    quint64 frac = quint64(mag % URaw(unit()));
 
-    QString digits;
-    do {
-        digits.prepend(QChar(u'0' + int(whole % 10)));
+    // Written into one buffer: grids and printouts turn thousands of amounts into text.
+    char16_t entero[40];
+    int n = 0;
+    // The wide division only while the whole part needs more than 64 bits.
+    while (whole > URaw(std::numeric_limits<quint64>::max())) {
+        entero[n++] = char16_t(u'0' + int(whole % 10));
         whole /= 10;
-    } while (whole != 0);
+    }
+    quint64 w = quint64(whole);
+    do {
+        entero[n++] = char16_t(u'0' + int(w % 10));
+        w /= 10;
+    } while (w != 0);
 
-    QString fracText(kScale, u'0');
+    char16_t fraccion[kScale];
     for (int k = kScale - 1; k >= 0; --k) {
-        fracText[k] = QChar(u'0' + int(frac % 10));
+        fraccion[k] = char16_t(u'0' + int(frac % 10));
         frac /= 10;
     }
+    int decimalesEscritos = kScale;
     if (shown < 0) {
-        while (fracText.endsWith(u'0')) fracText.chop(1);
+        while (decimalesEscritos > 0 && fraccion[decimalesEscritos - 1] == u'0') --decimalesEscritos;
     } else if (shown <= kScale) {
-        fracText.truncate(shown);
-    } else {
-        fracText += QString(shown - kScale, u'0');
+        decimalesEscritos = shown;
     }
-    QString out = digits;
-    if (!fracText.isEmpty()) out += u'.' + fracText;
-    if (negative) out.prepend(u'-');
+    const int ceros = shown > kScale ? shown - kScale : 0;
+
+    QString out;
+    out.reserve(1 + n + 1 + decimalesEscritos + ceros);
+    if (negative) out += u'-';
+    while (n > 0) out += QChar(entero[--n]);
+    if (decimalesEscritos + ceros > 0) {
+        out += u'.';
+        out.append(reinterpret_cast<const QChar*>(fraccion), decimalesEscritos);
+        if (ceros > 0) out += QString(ceros, u'0');
+    }
     return out;
 }
 

@@ -4,16 +4,18 @@
 #include "core/platform/ui.h"
 #include "core/servicios/rgenerales.h"
 
+#include <QVarLengthArray>
 #include <array>
 
 namespace talvero::GLOBALES {
 
 Decimal ValorMoneda(QStringView text)
 {
-    QString kept;
+    // Kept on the stack: a long document reads thousands of these in one save.
+    QVarLengthArray<QChar, 64> kept;
     for (QChar c : text)
         if (c != u'$' && c != u',' && c != u' ') kept.append(c);
-    return rGenerales::AMoneda(rGenerales::ValDecimal(kept));
+    return rGenerales::AMoneda(rGenerales::ValDecimal(QStringView(kept.constData(), kept.size())));
 }
 
 QString RellenaCeros(const QVariant& value, int width)

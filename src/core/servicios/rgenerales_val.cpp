@@ -79,6 +79,28 @@ QString digitos(Lector& in)
     return out;
 }
 
+// A plain number: an optional sign, digits, and a point followed by digits. Its leading-number
+// reading keeps every digit where it stands, so it reads as the text itself.
+bool esNumeroLlano(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
+    bool digito = false;
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+        ++i;
+        digito = true;
+    }
+    if (i < n && text[i] == u'.') {
+        if (++i == n) return false;
+        while (i < n && text[i] >= u'0' && text[i] <= u'9') {
+            ++i;
+            digito = true;
+        }
+    }
+    return digito && i == n;
+}
+
 }  // namespace
 
 QString ValTexto(QStringView text)
@@ -122,7 +144,13 @@ double Val(QStringView text)
                                   : std::numeric_limits<double>::infinity();
 }
 
-Decimal ValDecimal(QStringView text) { return Decimal::parse(ValTexto(text)).value_or(Decimal()); }
+// Amounts read from grids and boxes are nearly always plain: they skip building the reading's
+// text.
+Decimal ValDecimal(QStringView text)
+{
+    if (esNumeroLlano(text)) return Decimal::parse(text).value_or(Decimal());
+    return Decimal::parse(ValTexto(text)).value_or(Decimal());
+}
 
 Decimal ValDecimal(const QVariant& value)
 {

@@ -1,0 +1,17 @@
+// How many rows each statement of a multi-row write takes.
+#pragma once
+
+#include <QList>
+
+namespace talvero::db {
+
+class Connection;
+
+// Rows go to the database in statements of a power of two of them, so a document needs few
+// statements and a few statement texts serve every document and stay prepared: the sizes, in
+// order, for n rows. On a server each statement is a round trip, so they hold up to 256 rows;
+// SQLite has no round trip to save, and reading a statement costs in proportion to its text,
+// which a connection pays once for each size it meets: there they hold up to 16.
+QList<int> Trozos(const Connection& cnn, qsizetype n);
+
+} // namespace talvero::db
