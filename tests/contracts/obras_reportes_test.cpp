@@ -10,7 +10,7 @@
 namespace talvero::test {
 namespace {
 
-using Obras::FiltrosReporte;
+using FiltrosObra = Obras::FiltrosReporte;
 
 QList<qint32> folios(const std::vector<Obras::Renglon>& renglones)
 {
@@ -25,24 +25,24 @@ TEST_F(ObrasReportesTest, FiltersReadActiveRowsWithTypedValuesBound)
     const Contratos k = registraTres();
     struct Caso {
         const char* nombre;
-        FiltrosReporte f;
+        FiltrosObra f;
         QList<qint32> esperados;
     };
     auto con = [](auto campo, const char* valor) {
-        FiltrosReporte f;
+        FiltrosObra f;
         f.*campo = QString::fromUtf8(valor);
         return f;
     };
     const QList<Caso> casos = {
         {"sin filtros: la cancelada no se lee", {}, {k.a, k.c, k.b}},
-        {"contrato con blanco final", con(&FiltrosReporte::contrato, "JC-OP-001/2024 "), {k.a}},
-        {"contratista por sus primeros 10", con(&FiltrosReporte::contratista, "CONSTRUCTORES UNIDOS"), {k.a, k.b}},
-        {"apóstrofo en el contratista", con(&FiltrosReporte::contratista, "PAVIMENTOS O'H"), {k.c}},
-        {"cuenta completa", con(&FiltrosReporte::cuenta, "6100 6151 002"), {k.b}},
-        {"cuenta de un solo nivel: sólo esa cuenta exacta", con(&FiltrosReporte::cuenta, "6100"), {}},
-        {"programa", con(&FiltrosReporte::programa, "02"), {k.b}},
-        {"residencia", con(&FiltrosReporte::residencia, "01"), {k.a, k.c, k.b}},
-        {"fondo con apóstrofo", con(&FiltrosReporte::fondo, "FAF' OR '1'='1"), {}},
+        {"contrato con blanco final", con(&FiltrosObra::contrato, "JC-OP-001/2024 "), {k.a}},
+        {"contratista por sus primeros 10", con(&FiltrosObra::contratista, "CONSTRUCTORES UNIDOS"), {k.a, k.b}},
+        {"apóstrofo en el contratista", con(&FiltrosObra::contratista, "PAVIMENTOS O'H"), {k.c}},
+        {"cuenta completa", con(&FiltrosObra::cuenta, "6100 6151 002"), {k.b}},
+        {"cuenta de un solo nivel: sólo esa cuenta exacta", con(&FiltrosObra::cuenta, "6100"), {}},
+        {"programa", con(&FiltrosObra::programa, "02"), {k.b}},
+        {"residencia", con(&FiltrosObra::residencia, "01"), {k.a, k.c, k.b}},
+        {"fondo con apóstrofo", con(&FiltrosObra::fondo, "FAF' OR '1'='1"), {}},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(folios(Obras::RenglonesReporte(gCnn, c.f, true)), c.esperados) << c.nombre;
@@ -50,7 +50,7 @@ TEST_F(ObrasReportesTest, FiltersReadActiveRowsWithTypedValuesBound)
     }
 
     // A contract with its movements: the contract row first, then the movements by date.
-    FiltrosReporte f;
+    FiltrosObra f;
     f.contrato = QStringLiteral("JC-OP-001/2024");
     QStringList tipos;
     for (const Obras::Renglon& r : Obras::RenglonesReporte(gCnn, f, false)) tipos << r.tipoObra;
@@ -130,7 +130,7 @@ TEST_F(ObrasReportesTest, InvestmentAndAuthorisedBudgetGroupByProgram)
     registraTres();
     gCnn.execute(QStringLiteral("INSERT INTO COM_CorviDatosRepGastos (Cuenta, CCostos, Ministrado) VALUES (?, ?, 5000)"),
                  {kCuentaSupervision, kCCosto});
-    FiltrosReporte f;
+    FiltrosObra f;
     f.fechaReporte = QDate(2024, 7, 1);
     const auto renglones = Obras::RenglonesReporte(gCnn, f, true);
 
@@ -184,7 +184,7 @@ TEST_F(ObrasReportesTest, InvestmentAndAuthorisedBudgetGroupByProgram)
 TEST_F(ObrasReportesTest, OnlySupervisionWritesOneLinePerContract)
 {
     registraTres();
-    FiltrosReporte f;
+    FiltrosObra f;
     f.soloSupervision = true;
     f.programa = QStringLiteral("01");
     ExcelApp x;
@@ -218,7 +218,7 @@ TEST_F(ObrasReportesTest, ARunSavesOpensOrWritesNothing)
 
     // Nothing matches: the message under the window's caption, no file.
     ui.clear();
-    FiltrosReporte nada;
+    FiltrosObra nada;
     nada.contrato = QStringLiteral("NO EXISTE");
     EXPECT_EQ(Obras::GeneraReporteObra(gCnn, Obras::ReporteObra::Inversion, nada, QStringLiteral("Reporte de Inversion"),
                                        ahora)
