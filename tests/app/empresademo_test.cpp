@@ -164,8 +164,9 @@ TEST_F(EmpresaDemoTest, ItsSupplierContractShowsWhatTheStationersOrdersBought)
     EXPECT_EQ(resumen[0].folio, 1);
     EXPECT_EQ(resumen[0].proveedor, 901);
     EXPECT_EQ(resumen[0].contrato, *Decimal::parse(u"9420"));
-    // Orders 6901, 6902 and 6904 of the stationer; 6903 is cancelled and of another supplier.
-    EXPECT_EQ(resumen[0].comprado, *Decimal::parse(u"5605"));
+    // Orders 6901, 6902 and 6904 of the stationer, and the direct orders 6910 and 6911 over the
+    // same request; 6903 is cancelled and of another supplier.
+    EXPECT_EQ(resumen[0].comprado, *Decimal::parse(u"7060"));
     f.resumen = false;
     const QList<Contratos::RenglonDetalle> detalle = Contratos::LeeDetalle(cnn, f);
     ASSERT_EQ(detalle.size(), 3);
