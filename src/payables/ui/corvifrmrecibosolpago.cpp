@@ -6,6 +6,7 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/platform/vbkeys.h"
 #include "payables/ui/corvifrmclavedeautorizacion.h"
+#include "payables/ui/recibo_controles.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -23,38 +24,6 @@
 namespace talvero {
 
 using namespace rsp;
-
-namespace {
-
-QLabel* etiquetaRSP(const QString& texto, QWidget* padre, const QString& nombre = {})
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
-// A label that shows a looked-up name or a figure: sunken.
-QLabel* panelRSP(QWidget* padre, const QString& nombre, int ancho, bool cifra = false)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(ancho);
-    if (cifra) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-// A state or mode mark: bold red capitals.
-QLabel* marcaRSP(const QString& texto, QWidget* padre, const QString& nombre)
-{
-    auto* l = etiquetaRSP(texto, padre, nombre);
-    l->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
-    l->hide();
-    return l;
-}
-
-} // namespace
 
 CorvifrmReciboSolPago::CorvifrmReciboSolPago(QWidget* parent) : VentanaDocumentoCon<VentanaReciboCaminos>(parent)
 {
@@ -84,7 +53,7 @@ void CorvifrmReciboSolPago::construye()
 
     // ---- Folio and the marks of state and mode ----
     auto* arriba = new QHBoxLayout;
-    auto* lf = etiquetaRSP(QStringLiteral("FOLIO:"), this);
+    auto* lf = ControlesRecibo::Etiqueta(QStringLiteral("FOLIO:"), this);
     arriba->addWidget(lf);
     txtFolio = new sText(this);
     txtFolio->setObjectName(rsp::txtFolio);
@@ -98,7 +67,7 @@ void CorvifrmReciboSolPago::construye()
     for (auto [nombre, texto] : {std::pair{lblComprometido, "**COMPROMETIDO**"}, std::pair{lblActualizado, "**EJERCIDO**"},
                                  std::pair{lblBaja, "**BAJA**"}, std::pair{lblAnterior, "**ANTERIOR**"},
                                  std::pair{lblSaldos, "**SALDOS INICIALES**"}})
-        arriba->addWidget(marcaRSP(QString::fromLatin1(texto), this, nombre));
+        arriba->addWidget(ControlesRecibo::Marca(QString::fromLatin1(texto), this, nombre));
     arriba->addStretch();
     raiz->addLayout(arriba);
 
@@ -134,7 +103,7 @@ void CorvifrmReciboSolPago::construye()
     enc->setHorizontalSpacing(6);
     enc->setVerticalSpacing(3);
     auto campo = [&](int fila, int col, const QString& texto, QWidget* w, int ancho = 1) {
-        auto* l = etiquetaRSP(texto, this);
+        auto* l = ControlesRecibo::Etiqueta(texto, this);
         l->setBuddy(w);
         enc->addWidget(l, fila, col);
         enc->addWidget(w, fila, col + 1, 1, ancho);
@@ -148,35 +117,10 @@ void CorvifrmReciboSolPago::construye()
     enc->setColumnStretch(3, 1);
 
     // The exercise frame and the modes' access code, right of the header.
-    auto* ejercicio = new QGroupBox(this);
-    ejercicio->setObjectName(QStringLiteral("Frame3"));
-    auto* ej = new QGridLayout(ejercicio);
-    chkEjercer = new QCheckBox(QStringLiteral("Saldo E&jercido"), ejercicio);
-    chkEjercer->setObjectName(rsp::chkEjercer);
-    ej->addWidget(chkEjercer, 0, 0, 1, 2);
-    ej->addWidget(etiquetaRSP(QStringLiteral("Poliza:"), ejercicio), 1, 0);
-    ej->addWidget(txtDato[dPoliza], 1, 1);
-    ej->addWidget(etiquetaRSP(QStringLiteral("Tipo:"), ejercicio), 2, 0);
-    auto* tipoPol = new QHBoxLayout;
-    tipoPol->addWidget(txtDato[dTipoPol]);
-    tipoPol->addWidget(panelRSP(ejercicio, lblTipo, 110), 1);
-    ej->addLayout(tipoPol, 2, 1);
-    ej->addWidget(etiquetaRSP(QStringLiteral("Fecha ejercido:"), ejercicio), 3, 0);
-    ej->addWidget(txtDato[dFechaEjercido], 3, 1);
+    auto* ejercicio =
+        ControlesRecibo::MarcoEjercicio(this, chkEjercer, txtDato[dPoliza], txtDato[dTipoPol], txtDato[dFechaEjercido]);
     enc->addWidget(ejercicio, 0, 6, 4, 1);
-    fraContrasena = new QGroupBox(this);
-    fraContrasena->setObjectName(rsp::fraContrasena);
-    auto* fc = new QHBoxLayout(fraContrasena);
-    fc->addWidget(etiquetaRSP(QStringLiteral("Contraseña:"), fraContrasena));
-    txtContrasena = new QLineEdit(fraContrasena);
-    txtContrasena->setObjectName(rsp::txtContrasena);
-    txtContrasena->setEchoMode(QLineEdit::Password);
-    fc->addWidget(txtContrasena);
-    btnAceptarContra = new QPushButton(QStringLiteral("Aceptar"), fraContrasena);
-    btnAceptarContra->setObjectName(QStringLiteral("btnAceptarContra"));
-    btnAceptarContra->setAutoDefault(false);
-    fc->addWidget(btnAceptarContra);
-    fraContrasena->hide();
+    fraContrasena = ControlesRecibo::MarcoContrasena(this, txtContrasena, btnAceptarContra);
     enc->addWidget(fraContrasena, 4, 6);
     raiz->addLayout(enc);
 
@@ -184,7 +128,7 @@ void CorvifrmReciboSolPago::construye()
     auto* control = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
     auto* cp = new QVBoxLayout(control);
     auto* cuenta = new QHBoxLayout;
-    auto* lc = etiquetaRSP(QStringLiteral("C&uenta:"), control);
+    auto* lc = ControlesRecibo::Etiqueta(QStringLiteral("C&uenta:"), control);
     lc->setBuddy(txtDato[dCuenta1]);
     cuenta->addWidget(lc);
     for (int i : {dCuenta1, dCuenta2, dCuenta3}) {
@@ -192,17 +136,17 @@ void CorvifrmReciboSolPago::construye()
         cuenta->addWidget(txtDato[i]);
     }
     cuenta->addSpacing(6);
-    cuenta->addWidget(panelRSP(control, lblCuenta, 300), 1);
+    cuenta->addWidget(ControlesRecibo::Panel(control, lblCuenta, 300), 1);
     cp->addLayout(cuenta);
     FG->setParent(control);
     FG->setFixedRows(1);
     FG->setMinimumHeight(200);
     cp->addWidget(FG, 1);
     auto* pie = new QHBoxLayout;
-    pie->addWidget(panelRSP(control, lblCCosto, 300), 1);
+    pie->addWidget(ControlesRecibo::Panel(control, lblCCosto, 300), 1);
     pie->addSpacing(20);
-    pie->addWidget(etiquetaRSP(QStringLiteral("Total"), control));
-    pie->addWidget(panelRSP(control, lblTotal, 130, true));
+    pie->addWidget(ControlesRecibo::Etiqueta(QStringLiteral("Total"), control));
+    pie->addWidget(ControlesRecibo::Panel(control, lblTotal, 130, true));
     cp->addLayout(pie);
     raiz->addWidget(control, 1);
     raiz->addWidget(BtnBarra1);

@@ -11,6 +11,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/ui/segmentoscontables.h"
 #include "payables/ui/corvifrmclavedeautorizacion.h"
+#include "payables/ui/recibo_controles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,34 +33,6 @@ namespace talvero {
 using namespace rof;
 
 namespace {
-
-QLabel* etiquetaRO(const QString& texto, QWidget* padre, const QString& nombre = {})
-{
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
-// A label that shows a looked-up name or a figure: sunken.
-QLabel* panelRO(QWidget* padre, const QString& nombre, int ancho = 160, bool cifra = false)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(ancho);
-    if (cifra) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-// A state or mode mark: bold red capitals.
-QLabel* marcaRO(const QString& texto, QWidget* padre, const QString& nombre)
-{
-    auto* l = etiquetaRO(texto, padre, nombre);
-    l->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
-    l->hide();
-    return l;
-}
 
 struct ColumnaFac {
     const char* titulo;
@@ -98,7 +71,7 @@ void CorvifrmReciboSolPagoAlt::construye()
 
     // ---- Folio and the marks of state and mode ----
     auto* arriba = new QHBoxLayout;
-    auto* lf = etiquetaRO(QStringLiteral("FOLIO:"), this);
+    auto* lf = ControlesRecibo::Etiqueta(QStringLiteral("FOLIO:"), this);
     arriba->addWidget(lf);
     txtFolio = new sText(this);
     txtFolio->setObjectName(rof::txtFolio);
@@ -113,7 +86,7 @@ void CorvifrmReciboSolPagoAlt::construye()
                                  std::pair{lblBaja, "**BAJA**"}, std::pair{lblAnterior, "**ANTERIOR**"},
                                  std::pair{lblSaldos, "**SALDOS INICIALES**"},
                                  std::pair{lblSinPresupuesto, "**NO VALIDAR**"}})
-        arriba->addWidget(marcaRO(QString::fromLatin1(texto), this, nombre));
+        arriba->addWidget(ControlesRecibo::Marca(QString::fromLatin1(texto), this, nombre));
     arriba->addStretch();
     raiz->addLayout(arriba);
 
@@ -144,7 +117,7 @@ void CorvifrmReciboSolPagoAlt::construye()
     enc->setHorizontalSpacing(6);
     enc->setVerticalSpacing(3);
     auto campo = [&](int fila, int col, const QString& texto, QWidget* w, int ancho = 1) {
-        auto* l = etiquetaRO(texto, this);
+        auto* l = ControlesRecibo::Etiqueta(texto, this);
         l->setBuddy(w);
         enc->addWidget(l, fila, col);
         enc->addWidget(w, fila, col + 1, 1, ancho);
@@ -164,7 +137,7 @@ void CorvifrmReciboSolPagoAlt::construye()
     // The three account fields: one box per segment, made from the mask at load.
     auto filaCuenta = [&](int fila, const QString& texto, QList<QLineEdit*>& lista, const QString& nombreEtiqueta,
                           const QString& nombreTitulo) {
-        auto* l = etiquetaRO(texto, this, nombreTitulo);
+        auto* l = ControlesRecibo::Etiqueta(texto, this, nombreTitulo);
         enc->addWidget(l, fila, 0);
         auto* h = new QHBoxLayout;
         h->setSpacing(0);
@@ -176,7 +149,7 @@ void CorvifrmReciboSolPagoAlt::construye()
         auto* hh = new QHBoxLayout;
         hh->addLayout(h);
         hh->addSpacing(6);
-        hh->addWidget(panelRO(this, nombreEtiqueta), 1);
+        hh->addWidget(ControlesRecibo::Panel(this, nombreEtiqueta), 1);
         enc->addLayout(hh, fila, 1, 1, 3);
     };
     filaCuenta(4, QStringLiteral("Cuenta Pro&v.:"), txtCtaProveedor, lblCuentaProveedor, QStringLiteral("lblTitCuentaProveedor"));
@@ -186,41 +159,16 @@ void CorvifrmReciboSolPagoAlt::construye()
     txtImporteIVA->setObjectName(rof::txtImporteIVA);
     txtImporteIVA->setAlignment(Qt::AlignRight);
     txtImporteIVA->setMaximumWidth(110);
-    auto* lIva = etiquetaRO(QStringLiteral("Importe"), this, lblTitImporteIVA);
+    auto* lIva = ControlesRecibo::Etiqueta(QStringLiteral("Importe"), this, lblTitImporteIVA);
     lIva->setBuddy(txtImporteIVA);
     enc->addWidget(lIva, 6, 4);
     enc->addWidget(txtImporteIVA, 6, 5);
 
     // The exercise frame and the modes' access code, right of the accounts.
-    auto* ejercicio = new QGroupBox(this);
-    ejercicio->setObjectName(QStringLiteral("Frame3"));
-    auto* ej = new QGridLayout(ejercicio);
-    chkEjercer = new QCheckBox(QStringLiteral("Saldo E&jercido"), ejercicio);
-    chkEjercer->setObjectName(rof::chkEjercer);
-    ej->addWidget(chkEjercer, 0, 0, 1, 2);
-    ej->addWidget(etiquetaRO(QStringLiteral("Poliza:"), ejercicio), 1, 0);
-    ej->addWidget(txtDato[dPoliza], 1, 1);
-    ej->addWidget(etiquetaRO(QStringLiteral("Tipo:"), ejercicio), 2, 0);
-    auto* tipoPol = new QHBoxLayout;
-    tipoPol->addWidget(txtDato[dTipoPol]);
-    tipoPol->addWidget(panelRO(ejercicio, lblTipo, 110), 1);
-    ej->addLayout(tipoPol, 2, 1);
-    ej->addWidget(etiquetaRO(QStringLiteral("Fecha ejercido:"), ejercicio), 3, 0);
-    ej->addWidget(txtDato[dFechaEjercido], 3, 1);
+    auto* ejercicio =
+        ControlesRecibo::MarcoEjercicio(this, chkEjercer, txtDato[dPoliza], txtDato[dTipoPol], txtDato[dFechaEjercido]);
     enc->addWidget(ejercicio, 0, 6, 6, 1);
-    fraContrasena = new QGroupBox(this);
-    fraContrasena->setObjectName(rof::fraContrasena);
-    auto* fc = new QHBoxLayout(fraContrasena);
-    fc->addWidget(etiquetaRO(QStringLiteral("Contraseña:"), fraContrasena));
-    txtContrasena = new QLineEdit(fraContrasena);
-    txtContrasena->setObjectName(rof::txtContrasena);
-    txtContrasena->setEchoMode(QLineEdit::Password);
-    fc->addWidget(txtContrasena);
-    btnAceptarContra = new QPushButton(QStringLiteral("Aceptar"), fraContrasena);
-    btnAceptarContra->setObjectName(QStringLiteral("btnAceptarContra"));
-    btnAceptarContra->setAutoDefault(false);
-    fc->addWidget(btnAceptarContra);
-    fraContrasena->hide();
+    fraContrasena = ControlesRecibo::MarcoContrasena(this, txtContrasena, btnAceptarContra);
     enc->addWidget(fraContrasena, 6, 6);
     raiz->addLayout(enc);
 
@@ -232,7 +180,7 @@ void CorvifrmReciboSolPagoAlt::construye()
     FG->setMinimumHeight(170);
     cp->addWidget(FG, 1);
     auto* pie = new QHBoxLayout;
-    pie->addWidget(panelRO(control, lblCuentaCentroCosto, 300), 1);
+    pie->addWidget(ControlesRecibo::Panel(control, lblCuentaCentroCosto, 300), 1);
     cmdRetenciones = new QPushButton(QStringLiteral("Retenciones"), control);
     cmdRetenciones->setObjectName(rof::cmdRetenciones);
     cmdRetenciones->setAutoDefault(false);
@@ -246,8 +194,8 @@ void CorvifrmReciboSolPagoAlt::construye()
     btnIMPRIMIR->setAutoDefault(false);
     pie->addWidget(btnIMPRIMIR);
     pie->addSpacing(20);
-    pie->addWidget(etiquetaRO(QStringLiteral("Total"), control));
-    lblTotal = panelRO(control, rof::lblTotal, 130, true);
+    pie->addWidget(ControlesRecibo::Etiqueta(QStringLiteral("Total"), control));
+    lblTotal = ControlesRecibo::Panel(control, rof::lblTotal, 130, true);
     pie->addWidget(lblTotal);
     cp->addLayout(pie);
     raiz->addWidget(control, 1);
@@ -263,13 +211,13 @@ void CorvifrmReciboSolPagoAlt::construye()
     fgRetenciones->setMinimumHeight(100);
     fr->addWidget(fgRetenciones);
     auto* pr = new QHBoxLayout;
-    pr->addWidget(panelRO(fraRetenciones, lblCuentaRet, 300), 1);
+    pr->addWidget(ControlesRecibo::Panel(fraRetenciones, lblCuentaRet, 300), 1);
     cmdAceptarRet = new QPushButton(QStringLiteral("Aceptar"), fraRetenciones);
     cmdAceptarRet->setObjectName(QStringLiteral("cmdAceptarRet"));
     cmdAceptarRet->setAutoDefault(false);
     pr->addWidget(cmdAceptarRet);
-    pr->addWidget(etiquetaRO(QStringLiteral("Total retenciones"), fraRetenciones));
-    pr->addWidget(panelRO(fraRetenciones, lblTotalRet, 110, true));
+    pr->addWidget(ControlesRecibo::Etiqueta(QStringLiteral("Total retenciones"), fraRetenciones));
+    pr->addWidget(ControlesRecibo::Panel(fraRetenciones, lblTotalRet, 110, true));
     fr->addLayout(pr);
     fraRetenciones->hide();
     raiz->addWidget(fraRetenciones);
@@ -298,7 +246,7 @@ void CorvifrmReciboSolPagoAlt::construye()
     fgFacturas->setMinimumHeight(100);
     ff->addWidget(fgFacturas);
     auto* pf = new QHBoxLayout;
-    pf->addWidget(panelRO(fraFacturas, lblNombreDirectorio, 300), 1);
+    pf->addWidget(ControlesRecibo::Panel(fraFacturas, lblNombreDirectorio, 300), 1);
     cmdXML = new QPushButton(QStringLiteral("XML"), fraFacturas);
     cmdXML->setObjectName(QStringLiteral("cmdXML"));
     cmdPDF = new QPushButton(QStringLiteral("PDF"), fraFacturas);
@@ -309,8 +257,8 @@ void CorvifrmReciboSolPagoAlt::construye()
         b->setAutoDefault(false);
         pf->addWidget(b);
     }
-    pf->addWidget(etiquetaRO(QStringLiteral("Total"), fraFacturas));
-    pf->addWidget(panelRO(fraFacturas, lblTotalFac, 110, true));
+    pf->addWidget(ControlesRecibo::Etiqueta(QStringLiteral("Total"), fraFacturas));
+    pf->addWidget(ControlesRecibo::Panel(fraFacturas, lblTotalFac, 110, true));
     ff->addLayout(pf);
     fraFacturas->hide();
     raiz->addWidget(fraFacturas);

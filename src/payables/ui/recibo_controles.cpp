@@ -1,0 +1,80 @@
+#include "payables/ui/recibo_controles.h"
+
+#include "payables/recibocaptura.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace talvero::ControlesRecibo {
+
+QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre)
+{
+    auto* l = new QLabel(texto, padre);
+    if (!nombre.isEmpty()) l->setObjectName(nombre);
+    return l;
+}
+
+QLabel* Panel(QWidget* padre, const QString& nombre, int ancho, bool cifra)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(ancho);
+    if (cifra) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* Marca(const QString& texto, QWidget* padre, const QString& nombre)
+{
+    auto* l = Etiqueta(texto, padre, nombre);
+    l->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
+    l->hide();
+    return l;
+}
+
+QGroupBox* MarcoEjercicio(QWidget* padre, QCheckBox*& chkEjercer, QLineEdit* poliza, QLineEdit* tipo, QLineEdit* fecha)
+{
+    auto* ejercicio = new QGroupBox(padre);
+    ejercicio->setObjectName(QStringLiteral("Frame3"));
+    auto* ej = new QGridLayout(ejercicio);
+    chkEjercer = new QCheckBox(QStringLiteral("Saldo E&jercido"), ejercicio);
+    chkEjercer->setObjectName(rof::chkEjercer);
+    ej->addWidget(chkEjercer, 0, 0, 1, 2);
+    ej->addWidget(Etiqueta(QStringLiteral("Poliza:"), ejercicio), 1, 0);
+    ej->addWidget(poliza, 1, 1);
+    ej->addWidget(Etiqueta(QStringLiteral("Tipo:"), ejercicio), 2, 0);
+    auto* tipoPol = new QHBoxLayout;
+    tipoPol->addWidget(tipo);
+    tipoPol->addWidget(Panel(ejercicio, rof::lblTipo, 110), 1);
+    ej->addLayout(tipoPol, 2, 1);
+    ej->addWidget(Etiqueta(QStringLiteral("Fecha ejercido:"), ejercicio), 3, 0);
+    ej->addWidget(fecha, 3, 1);
+    return ejercicio;
+}
+
+QGroupBox* MarcoContrasena(QWidget* padre, QLineEdit*& txtContrasena, QPushButton*& btnAceptar)
+{
+    auto* marco = new QGroupBox(padre);
+    marco->setObjectName(rof::fraContrasena);
+    auto* fc = new QHBoxLayout(marco);
+    fc->addWidget(Etiqueta(QStringLiteral("Contraseña:"), marco));
+    txtContrasena = new QLineEdit(marco);
+    txtContrasena->setObjectName(rof::txtContrasena);
+    txtContrasena->setEchoMode(QLineEdit::Password);
+    fc->addWidget(txtContrasena);
+    btnAceptar = new QPushButton(QStringLiteral("Aceptar"), marco);
+    btnAceptar->setObjectName(QStringLiteral("btnAceptarContra"));
+    btnAceptar->setAutoDefault(false);
+    fc->addWidget(btnAceptar);
+    marco->hide();
+    return marco;
+}
+
+} // namespace talvero::ControlesRecibo

@@ -1,0 +1,27 @@
+// The pieces both official receipt windows lay out alike: labels, sunken name panels, the red
+// state marks, the exercise frame and the modes' access-code frame.
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace talvero::ControlesRecibo {
+
+QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {});
+// A label that shows a looked-up name or a figure: sunken.
+QLabel* Panel(QWidget* padre, const QString& nombre, int ancho = 160, bool cifra = false);
+// A state or mode mark: bold red capitals, hidden until the logic shows it.
+QLabel* Marca(const QString& texto, QWidget* padre, const QString& nombre);
+// "Saldo Ejercido" with the journal entry's number, type (and its name) and date.
+QGroupBox* MarcoEjercicio(QWidget* padre, QCheckBox*& chkEjercer, QLineEdit* poliza, QLineEdit* tipo,
+                          QLineEdit* fecha);
+// The access code of the modes F9 and F8 open, hidden until then.
+QGroupBox* MarcoContrasena(QWidget* padre, QLineEdit*& txtContrasena, QPushButton*& btnAceptar);
+
+} // namespace talvero::ControlesRecibo
