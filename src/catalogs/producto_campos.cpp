@@ -593,32 +593,13 @@ void Producto::RevisaSegmento(int i)
         marcaModificado();
         return;
     }
-    while (p.cuenta.size() <= i) p.cuenta << QString();
-    for (int j = i + 1; j < p.cuenta.size(); ++j) p.cuenta[j].clear();
-    const int largo = gNivelesCuenta.value(i);
-    if (rGenerales::Val(p.cuenta.at(i)) > 0 && p.cuenta.at(i).trimmed().size() < largo)
-        p.cuenta[i] = GLOBALES::RellenaCeros(p.cuenta.at(i), largo);
-    const QString codigo = CuentaDePantalla();
-    const int niveles = ModContabilidad::NivelMaximo(codigo, ModContabilidad::tipoCuenta);
-    if (niveles == 0) {
-        MsgBox(QStringLiteral("La cuenta especificada no existe"), vbInformation);
-        foco = QStringLiteral("txtCuentaContable(0)");
+    const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(p.cuenta, i);
+    if (r.foco >= 0) foco = QStringLiteral("txtCuentaContable(%1)").arg(r.foco);
+    if (!r.valida) {
+        if (r.foco == 0 && p.cuenta.at(0).isEmpty()) p.cuentaNombre.clear();
         return;
     }
-    if (niveles < i + 1) {
-        p.cuenta[i].clear();
-        foco = QStringLiteral("txtCuentaContable(%1)").arg(i - 1);
-        return;
-    }
-    const QString nombre = ModContabilidad::NombreCuenta(codigo);
-    if (nombre.isEmpty()) {
-        p.cuentaNombre.clear();
-        MsgBox(QStringLiteral("La cuenta especificada no existe"), vbInformation);
-        for (QString& s : p.cuenta) s.clear();
-        foco = QStringLiteral("txtCuentaContable(0)");
-        return;
-    }
-    p.cuentaNombre = nombre;
+    p.cuentaNombre = r.nombre;
     marcaModificado();
 }
 

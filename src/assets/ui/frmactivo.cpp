@@ -6,6 +6,7 @@
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/contabilidad/contabilidad_nombres.h"
+#include "core/contabilidad/contabilidad_segmentos.h"
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -581,31 +582,14 @@ void frmActivo::conectaCuenta(QLineEdit* caja, int indice)
 void frmActivo::revisaSegmento(int i)
 {
     const QSignalBlocker bloqueo(this);
-    for (int j = i + 1; j < txtCuenta.size(); ++j) txtCuenta[j]->clear();
-    QLineEdit* caja = txtCuenta[i];
-    const int largo = gNivelesCuenta.value(i);
-    if (caja->text().trimmed().toLongLong() > 0 && caja->text().trimmed().size() < largo)
-        caja->setText(GLOBALES::RellenaCeros(caja->text().trimmed(), largo));
+    QStringList segmentos;
+    for (QLineEdit* c : txtCuenta) segmentos << c->text();
     try {
-        const QString codigo = cuentaDePantalla();
-        const int niveles = ModContabilidad::NivelMaximo(codigo, ModContabilidad::tipoCuenta);
-        if (niveles == 0) {
-            MsgBox(QStringLiteral("La cuenta especificada no existe"), vbInformation);
-            enfoca(txtCuenta.first());
-            return;
-        }
-        if (niveles < i + 1) {
-            caja->clear();
-            enfoca(txtCuenta[i - 1]);
-            return;
-        }
-        const QString nombre = ModContabilidad::NombreCuenta(codigo);
-        lblCuenta->setText(nombre);
-        if (nombre.isEmpty()) {
-            MsgBox(QStringLiteral("La cuenta especificada no existe"), vbInformation);
-            for (QLineEdit* c : txtCuenta) c->clear();
-            enfoca(txtCuenta.first());
-        }
+        const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
+        for (int j = 0; j < txtCuenta.size(); ++j)
+            if (txtCuenta[j]->text() != segmentos.value(j)) txtCuenta[j]->setText(segmentos.value(j));
+        if (r.valida || (r.foco == 0 && segmentos.value(0).isEmpty())) lblCuenta->setText(r.nombre);
+        if (r.foco >= 0) enfoca(txtCuenta[r.foco]);
     } catch (const std::exception& e) {
         bool reintentar = false;
         int codigo = 0;

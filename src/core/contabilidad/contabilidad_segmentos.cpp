@@ -2,7 +2,10 @@
 #include "core/contabilidad/contabilidad_segmentos.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_nombres.h"
 #include "core/documento/documentocaptura.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_numeros.h"
 #include "core/servicios/rgenerales.h"
 
 namespace talvero::ModContabilidad {
@@ -94,6 +97,37 @@ void MuestraCodigoEnGrid(RejillaDocumento& grid, const QString& codigo, int fila
     const QStringList segmentos = SegmentosDeCodigo(codigo, tipo);
     for (int i = 0; i < segmentos.size() && columnaInicial + i < grid.Cols(); ++i)
         if (!sinLimpiar || !segmentos.at(i).isEmpty()) grid.setTextMatrix(fila, columnaInicial + i, segmentos.at(i));
+}
+
+RevisionSegmento RevisaSegmentoCuenta(QStringList& segmentos, int i)
+{
+    RevisionSegmento r;
+    while (segmentos.size() <= i) segmentos << QString();
+    for (int j = i + 1; j < segmentos.size(); ++j) segmentos[j].clear();
+    const QString tecleado = segmentos.at(i).trimmed();
+    const int largo = gNivelesCuenta.value(i);
+    if (rGenerales::Val(tecleado) > 0 && tecleado.size() < largo) segmentos[i] = GLOBALES::RellenaCeros(tecleado, largo);
+    const QString codigo = CodigoDeSegmentos(segmentos, tipoCuenta).trimmed();
+    const int niveles = NivelMaximo(codigo, tipoCuenta);
+    if (niveles == 0) {
+        MsgBox(QStringLiteral("La cuenta especificada no existe"), vbInformation);
+        r.foco = 0;
+        return r;
+    }
+    if (niveles < i + 1) {
+        segmentos[i].clear();
+        r.foco = i - 1;
+        return r;
+    }
+    r.nombre = NombreCuenta(codigo);
+    if (r.nombre.isEmpty()) {
+        MsgBox(QStringLiteral("La cuenta especificada no existe"), vbInformation);
+        for (QString& s : segmentos) s.clear();
+        r.foco = 0;
+        return r;
+    }
+    r.valida = true;
+    return r;
 }
 
 } // namespace talvero::ModContabilidad

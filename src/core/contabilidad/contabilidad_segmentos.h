@@ -35,6 +35,20 @@ QString CompletaSegmento(const QString& texto, int caracteres);
 // has no account or cost centre under its first segment.
 QString CodigoDeSegmentos(const QStringList& segmentos, int tipo, bool hastaCero = false);
 
+// An account's segment box completed (left or filled), as the windows that type an account in
+// segment boxes check it: the later segments are emptied, this one is zero-filled to its level's
+// length when it holds a number, and the account is looked up. An account that does not exist is
+// told ("La cuenta especificada no existe") and the focus goes to the first box, every box
+// emptied when the code reaches a level but names nothing; a segment deeper than the account's
+// levels is emptied and the focus goes back one box. `foco` is the box to focus (-1: none) and
+// `nombre` the account's name when it is valid.
+struct RevisionSegmento {
+    int foco = -1;
+    QString nombre;
+    bool valida = false;
+};
+RevisionSegmento RevisaSegmentoCuenta(QStringList& segmentos, int i);
+
 // The segments of a code in text form, one per level of its kind: segment i from its position
 // of the code, as many characters as level i has; empty for the levels the code does not reach.
 QStringList SegmentosDeCodigo(const QString& codigo, int tipo);
