@@ -52,45 +52,11 @@ void CorvifrmReciboSolPago::construye()
     raiz->addWidget(titulo);
 
     // ---- Folio and the marks of state and mode ----
-    auto* arriba = new QHBoxLayout;
-    auto* lf = ControlesRecibo::Etiqueta(QStringLiteral("FOLIO:"), this);
-    arriba->addWidget(lf);
-    txtFolio = new sText(this);
-    txtFolio->setObjectName(rsp::txtFolio);
-    txtFolio->setEdit(1);
-    txtFolio->setMaxLength(8);
-    txtFolio->setMaximumWidth(90);
-    txtFolio->setPista(QStringLiteral("Folio del Recibo Oficial"));
-    lf->setBuddy(txtFolio);
-    arriba->addWidget(txtFolio);
-    arriba->addSpacing(12);
-    for (auto [nombre, texto] : {std::pair{lblComprometido, "**COMPROMETIDO**"}, std::pair{lblActualizado, "**EJERCIDO**"},
-                                 std::pair{lblBaja, "**BAJA**"}, std::pair{lblAnterior, "**ANTERIOR**"},
-                                 std::pair{lblSaldos, "**SALDOS INICIALES**"}})
-        arriba->addWidget(ControlesRecibo::Marca(QString::fromLatin1(texto), this, nombre));
-    arriba->addStretch();
-    raiz->addLayout(arriba);
+    raiz->addLayout(ControlesRecibo::FilaFolio(this, txtFolio, false));
 
     // ---- Header ----
-    for (int i = 0; i < 12; ++i) {
-        auto* c = new sText(this);
-        c->setObjectName(rsp::txtDato(i));
-        c->setIndex(i);
-        txtDato << c;
-    }
-    txtDato[dReferencia]->setEdit(1);
-    txtDato[dReferencia]->setMaxLength(9);
-    txtDato[dUnidad]->setMaxLength(100);
-    txtDato[dConcepto]->setMaxLength(255);
-    txtDato[dNombre]->setMaxLength(100);
-    txtDato[dFecha]->setMaxLength(10);
-    txtDato[dFecha]->setPista(QStringLiteral("Fecha del recibo (DD/MM/AAAA)"));
-    txtDato[dBeneficiario]->setMaxLength(100);
-    txtDato[dPoliza]->setEdit(1);
-    txtDato[dPoliza]->setMaxLength(8);
-    txtDato[dTipoPol]->setMaxLength(1);
+    txtDato = ControlesRecibo::CajasEncabezado(this, 9);
     txtDato[dTipoPol]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]")), txtDato[dTipoPol]));
-    txtDato[dFechaEjercido]->setMaxLength(10);
     for (int i : {dCuenta1, dCuenta2, dCuenta3}) {
         txtDato[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), txtDato[i]));
         txtDato[i]->setMaximumWidth(60);

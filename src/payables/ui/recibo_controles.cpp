@@ -1,5 +1,6 @@
 #include "payables/ui/recibo_controles.h"
 
+#include "controls/ui/stext.h"
 #include "payables/recibocaptura.h"
 
 #include <QCheckBox>
@@ -37,6 +38,56 @@ QLabel* Marca(const QString& texto, QWidget* padre, const QString& nombre)
     l->setStyleSheet(QStringLiteral("QLabel { color: #B00000; font-weight: bold; }"));
     l->hide();
     return l;
+}
+
+QHBoxLayout* FilaFolio(QWidget* padre, sText*& txtFolio, bool conNoValidar)
+{
+    auto* arriba = new QHBoxLayout;
+    auto* lf = Etiqueta(QStringLiteral("FOLIO:"), padre);
+    arriba->addWidget(lf);
+    txtFolio = new sText(padre);
+    txtFolio->setObjectName(rof::txtFolio);
+    txtFolio->setEdit(1);
+    txtFolio->setMaxLength(8);
+    txtFolio->setMaximumWidth(90);
+    txtFolio->setPista(QStringLiteral("Folio del Recibo Oficial"));
+    lf->setBuddy(txtFolio);
+    arriba->addWidget(txtFolio);
+    arriba->addSpacing(12);
+    QList<std::pair<QString, const char*>> marcas{{rof::lblComprometido, "**COMPROMETIDO**"},
+                                                  {rof::lblActualizado, "**EJERCIDO**"},
+                                                  {rof::lblBaja, "**BAJA**"},
+                                                  {rof::lblAnterior, "**ANTERIOR**"},
+                                                  {rof::lblSaldos, "**SALDOS INICIALES**"}};
+    if (conNoValidar) marcas.append({rof::lblSinPresupuesto, "**NO VALIDAR**"});
+    for (const auto& [nombre, texto] : marcas) arriba->addWidget(Marca(QString::fromLatin1(texto), padre, nombre));
+    arriba->addStretch();
+    return arriba;
+}
+
+QList<sText*> CajasEncabezado(QWidget* padre, int largoReferencia)
+{
+    using namespace rof;
+    QList<sText*> txtDato;
+    for (int i = 0; i < 12; ++i) {
+        auto* c = new sText(padre);
+        c->setObjectName(rof::txtDato(i));
+        c->setIndex(i);
+        txtDato << c;
+    }
+    txtDato[dReferencia]->setEdit(1);
+    txtDato[dReferencia]->setMaxLength(largoReferencia);
+    txtDato[dUnidad]->setMaxLength(100);
+    txtDato[dConcepto]->setMaxLength(255);
+    txtDato[dNombre]->setMaxLength(100);
+    txtDato[dFecha]->setMaxLength(10);
+    txtDato[dFecha]->setPista(QStringLiteral("Fecha del recibo (DD/MM/AAAA)"));
+    txtDato[dBeneficiario]->setMaxLength(100);
+    txtDato[dPoliza]->setEdit(1);
+    txtDato[dPoliza]->setMaxLength(8);
+    txtDato[dTipoPol]->setMaxLength(1);
+    txtDato[dFechaEjercido]->setMaxLength(10);
+    return txtDato;
 }
 
 QGroupBox* MarcoEjercicio(QWidget* padre, QCheckBox*& chkEjercer, QLineEdit* poliza, QLineEdit* tipo, QLineEdit* fecha)

@@ -2,14 +2,20 @@
 // state marks, the exercise frame and the modes' access-code frame.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QCheckBox;
+class QHBoxLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+namespace talvero {
+class sText;
+}
 
 namespace talvero::ControlesRecibo {
 
@@ -18,6 +24,11 @@ QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre = {
 QLabel* Panel(QWidget* padre, const QString& nombre, int ancho = 160, bool cifra = false);
 // A state or mode mark: bold red capitals, hidden until the logic shows it.
 QLabel* Marca(const QString& texto, QWidget* padre, const QString& nombre);
+// The row of the folio box and the marks of state and mode ("**NO VALIDAR**" too when asked).
+QHBoxLayout* FilaFolio(QWidget* padre, sText*& txtFolio, bool conNoValidar);
+// The twelve header boxes with the lengths both windows give them; the reference takes
+// `largoReferencia` digits.
+QList<sText*> CajasEncabezado(QWidget* padre, int largoReferencia);
 // "Saldo Ejercido" with the journal entry's number, type (and its name) and date.
 QGroupBox* MarcoEjercicio(QWidget* padre, QCheckBox*& chkEjercer, QLineEdit* poliza, QLineEdit* tipo,
                           QLineEdit* fecha);
