@@ -3,6 +3,7 @@
 // supplier's invoice typed into the invoice frame, Grabar; the order typed again shows marked and
 // Cancelar (confirmed) removes the mark. The stored rows are checked after each step.
 #include "recibos_fixture.h"
+#include "ventanas_fixture.h"
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -34,15 +35,12 @@ void tecla(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
 }
 QString foco() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
-class VentanaOCSolicPago : public RecibosTest {
+class VentanaOCSolicPago : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
         EnlaceContableTest::SetUp();
-        registerCoreProcedures();
-        registerAccountingProcedures();
-        registerInventoryProcedures();
-        registerPayablesProcedures();
+        registraProcedimientos();
         conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
         loadDemoCompany(gCnn);
         gEmpClave = 1;
@@ -55,22 +53,11 @@ protected:
         Parametros.PAR_RutaXML = archivo.path();
         gFechaProceso = QDateTime(QDate(2024, 1, 1), QTime(0, 0));
         gBaseContableDisponible = true;
-        principal = std::make_unique<QMainWindow>();
-        mdi = new QMdiArea(principal.get());
-        principal->setCentralWidget(mdi);
-        principal->resize(1300, 860);
-        muestraActiva(*principal);
-        Despachador::QuitaAbridores();
-        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
-        RegistraArea_payables();
+        abrePrincipal();
     }
     void TearDown() override
     {
-        mdi->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        Despachador::QuitaAbridores();
-        principal.reset();
+        cierraPrincipal();
         RecibosTest::TearDown();
     }
     frmOCSolicPago* abre()
@@ -114,8 +101,6 @@ protected:
             .toInt();
     }
 
-    std::unique_ptr<QMainWindow> principal;
-    QMdiArea* mdi = nullptr;
 };
 
 TEST_F(VentanaOCSolicPago, ADirectOrderIsMarkedWithItsInvoiceAndUnmarkedByKeyboard)

@@ -4,6 +4,7 @@
 // keeps the total); Enter in the empty first cell and Enter on the toolbar save it; the receipt
 // typed back by its folio shows read-only and prints to the preview through the sample layout.
 #include "recibos_fixture.h"
+#include "ventanas_fixture.h"
 
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
@@ -58,15 +59,12 @@ void llenaRO(const QString& texto)
 }
 QString focoRO() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
-class VentanaRecibo : public RecibosTest {
+class VentanaRecibo : public ConVentanasPayables<RecibosTest> {
 protected:
     void SetUp() override
     {
         EnlaceContableTest::SetUp();
-        registerCoreProcedures();
-        registerAccountingProcedures();
-        registerInventoryProcedures();
-        registerPayablesProcedures();
+        registraProcedimientos();
         conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
         loadDemoCompany(gCnn);
         gEmpClave = 1;
@@ -88,26 +86,15 @@ protected:
         ASSERT_TRUE(carpeta.isValid());
         gDirectorioPrograma = carpeta.path() + u'/';
         QFile::copy(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF")), carpeta.filePath(QStringLiteral("Recibos Oficiales.ROF")));
-        principal = std::make_unique<QMainWindow>();
-        mdi = new QMdiArea(principal.get());
-        principal->setCentralWidget(mdi);
-        principal->resize(1300, 860);
-        muestraActiva(*principal);
-        Despachador::QuitaAbridores();
-        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
-        RegistraArea_payables();
+        abrePrincipal();
         instalaSalidasDeImpresion(principal.get());
     }
     void TearDown() override
     {
-        mdi->closeAllSubWindows();
-        QCoreApplication::processEvents();
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<FrmVistaPrevia*>(w)) w->deleteLater();
         sPrinter().setSalida({});
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        Despachador::QuitaAbridores();
-        principal.reset();
+        cierraPrincipal();
         RecibosTest::TearDown();
     }
     CorvifrmReciboSolPagoAlt* abre()
@@ -119,8 +106,6 @@ protected:
     QLabel* etiqueta(QWidget* w, const QString& nombre) { return w->findChild<QLabel*>(nombre); }
 
     QTemporaryDir carpeta;
-    std::unique_ptr<QMainWindow> principal;
-    QMdiArea* mdi = nullptr;
 };
 
 // The chooser answered as a clerk does: the print preview and the sample layout.

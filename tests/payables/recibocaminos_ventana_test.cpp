@@ -5,6 +5,7 @@
 // ends the lines and Enter on the toolbar saves; the window then offers the next folio. Both
 // layouts: the ordinary one with a coupled works account, the account-only one.
 #include "recibos_fixture.h"
+#include "ventanas_fixture.h"
 
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
@@ -48,15 +49,12 @@ void llenaRSP(const QString& texto)
 }
 QString focoRSP() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
-class VentanaCaminos : public RecibosTest, public ::testing::WithParamInterface<bool> {
+class VentanaCaminos : public ConVentanasPayables<RecibosTest>, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override
     {
         EnlaceContableTest::SetUp();
-        registerCoreProcedures();
-        registerAccountingProcedures();
-        registerInventoryProcedures();
-        registerPayablesProcedures();
+        registraProcedimientos();
         conta->ejecutaGuion(QStringLiteral("dist/demo/caminos/contabilidad.SQL"));
         // The road board's company rows, as the demo makes them.
         QFile lista(sourcePath(QStringLiteral("dist/demo/caminos/guiones.txt")));
@@ -82,28 +80,15 @@ protected:
         ModContabilidad::CargaEstructuraCuenta();
         ModContabilidad::CargaEstructuraCCosto();
         gBaseContableDisponible = true;
-        principal = std::make_unique<QMainWindow>();
-        mdi = new QMdiArea(principal.get());
-        principal->setCentralWidget(mdi);
-        principal->resize(1300, 860);
-        muestraActiva(*principal);
-        Despachador::QuitaAbridores();
-        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
-        RegistraArea_payables();
+        abrePrincipal();
     }
     void TearDown() override
     {
-        mdi->closeAllSubWindows();
-        QCoreApplication::processEvents();
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        Despachador::QuitaAbridores();
-        principal.reset();
+        cierraPrincipal();
         Parametros.EMP_PttosValidarSoloCuenta = false;
         RecibosTest::TearDown();
     }
 
-    std::unique_ptr<QMainWindow> principal;
-    QMdiArea* mdi = nullptr;
 };
 
 TEST_P(VentanaCaminos, AReceiptTypedAndSavedByKeyboard)

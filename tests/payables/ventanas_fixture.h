@@ -1,0 +1,58 @@
+// The payables windows' keyboard tests: the demo's procedures registered, and a main window with
+// its MDI area where the dispatcher opens the payables windows by their menu options.
+#pragma once
+
+#include "accounting/procedures.h"
+#include "core/procedures.h"
+#include "inventory/procedures.h"
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "payables/procedures.h"
+#include "support/ventanas.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <memory>
+
+namespace talvero {
+void RegistraArea_payables();
+}
+
+namespace talvero::test {
+
+template <class Base>
+class ConVentanasPayables : public Base {
+protected:
+    static void registraProcedimientos()
+    {
+        registerCoreProcedures();
+        registerAccountingProcedures();
+        registerInventoryProcedures();
+        registerPayablesProcedures();
+    }
+    void abrePrincipal()
+    {
+        principal = std::make_unique<QMainWindow>();
+        mdi = new QMdiArea(principal.get());
+        principal->setCentralWidget(mdi);
+        principal->resize(1300, 860);
+        muestraActiva(*principal);
+        Despachador::QuitaAbridores();
+        Despachador::FijaVentanaPrincipal(principal.get(), mdi);
+        RegistraArea_payables();
+    }
+    void cierraPrincipal()
+    {
+        mdi->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+        Despachador::QuitaAbridores();
+        principal.reset();
+    }
+
+    std::unique_ptr<QMainWindow> principal;
+    QMdiArea* mdi = nullptr;
+};
+
+} // namespace talvero::test
