@@ -189,6 +189,14 @@ TEST(DocAyudas, PathsAndFileNames)
         {GLOBALES::NombreDeArchivo(QStringLiteral("C:\\x\\y.xml"), QStringLiteral("\\")),
          QStringLiteral("y.xml")},
         {GLOBALES::NombreDeArchivo(QStringLiteral("y.xml"), QStringLiteral("\\")), QStringLiteral("y.xml")},
+        // The backup paths split at the last separator of either kind, without keeping it.
+        {GlobalesResp::CarpetaDeRuta(QStringLiteral("C:\\Respaldos\\EMPRESA.BAK")), QStringLiteral("C:\\Respaldos")},
+        {GlobalesResp::NombreArchivo(QStringLiteral("C:\\Respaldos\\EMPRESA.BAK")), QStringLiteral("EMPRESA.BAK")},
+        {GlobalesResp::CarpetaDeRuta(QStringLiteral("C:\\EMPRESA.BAK")), QStringLiteral("C:")},
+        {GlobalesResp::CarpetaDeRuta(QStringLiteral("/srv/a\\b/x.bak")), QStringLiteral("/srv/a\\b")},
+        {GlobalesResp::NombreArchivo(QStringLiteral("/srv/a\\b/x.bak")), QStringLiteral("x.bak")},
+        {GlobalesResp::CarpetaDeRuta(QStringLiteral("EMPRESA.BAK")), QStringLiteral("EMPRESA.BAK")},
+        {GlobalesResp::NombreArchivo(QStringLiteral("EMPRESA.BAK")), QStringLiteral("EMPRESA.BAK")},
     };
     for (int i = 0; i < casos.size(); ++i)
         EXPECT_EQ(casos.at(i).resultado, casos.at(i).esperado) << i;

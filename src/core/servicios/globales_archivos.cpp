@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace talvero::GLOBALES {
 namespace {
 
@@ -123,3 +125,26 @@ void CreaCarpeta(const QString& ruta)
 }
 
 } // namespace talvero::uFiles
+
+namespace talvero::GlobalesResp {
+
+namespace {
+qsizetype ultimoSeparador(const QString& ruta)
+{
+    return std::max(ruta.lastIndexOf(u'\\'), ruta.lastIndexOf(u'/'));
+}
+} // namespace
+
+QString CarpetaDeRuta(const QString& ruta)
+{
+    const qsizetype corte = ultimoSeparador(ruta);
+    return corte < 0 ? ruta : ruta.left(corte);
+}
+
+QString NombreArchivo(const QString& ruta)
+{
+    const qsizetype corte = ultimoSeparador(ruta);
+    return corte < 0 ? ruta : ruta.mid(corte + 1);
+}
+
+} // namespace talvero::GlobalesResp

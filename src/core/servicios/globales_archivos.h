@@ -38,3 +38,12 @@ namespace talvero::uFiles {
 void CreaCarpeta(const QString& ruta);
 
 } // namespace talvero::uFiles
+
+namespace talvero::GlobalesResp {
+
+// The folder and the file of a path, split at its last "\" or "/": "C:\Respaldos\EMPRESA.BAK"
+// gives "C:\Respaldos" and "EMPRESA.BAK". A path without a separator is returned whole by both.
+QString CarpetaDeRuta(const QString& ruta);
+QString NombreArchivo(const QString& ruta);
+
+} // namespace talvero::GlobalesResp

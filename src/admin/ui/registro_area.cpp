@@ -1,0 +1,10 @@
+// The admin area at program start: its procedures and the windows its menu options open.
+#include "admin/procedures.h"
+#include "mainwin/ui/despachador_ventanas.h"
+
+namespace talvero {
+void RegistraArea_admin()
+{
+    registerAdminProcedures();
+}
+} // namespace talvero
