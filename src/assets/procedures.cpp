@@ -12,6 +12,15 @@
 //   GEN_SP_Grupo, GEN_SP_SGrupo   the asset groups and sub-groups as levels of a code tree: list,
 //                                 save (a key change carried to sub-groups and assets), delete.
 //   ACT_SP_Ubicaciones            the locations in the grid catalogs' shape (list, save, delete).
+//   ACT_InsertaMovimiento         (asset, place, second place value, reason): one INV_Movimiento
+//                                 row dated now, its previous place the latest movement's place.
+//                                 A place given as directorate and department (both numbers) is
+//                                 stored as "<dire>-<depa>", numbers without padding.
+//   ACT_ListaMovimientos          (from, day after the last, asset, inventory, origin directorate,
+//                                 origin department, destination directorate, destination
+//                                 department; each Null or empty for any): the movements with
+//                                 inventory, description, previous place, place, date, reason, by
+//                                 date. A department matches however it is padded.
 #include "assets/procedures.h"
 
 #include "assets/catalogos_activos.h"
@@ -20,6 +29,8 @@
 #include "core/db/connection.h"
 #include "core/servicios/menumodulo.h"
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace talvero {
@@ -83,6 +94,95 @@ db::Recordset clasificacionesPermitidas(db::Connection& cnn, const QVariantList&
     return db::Recordset({QStringLiteral("Restriccion")}, {{restriccion}});
 }
 
+// ---- Movements -------------------------------------------------------------------------------
+
+QString textoLugar(const QVariant& v)
+{
+    if (v.isNull()) return {};
+    return MenuModulo::NzTexto(v).trimmed();
+}
+
+bool soloDigitosLugar(const QString& t)
+{
+    static const QRegularExpression digitos(QStringLiteral("^\\d{1,18}$"));
+    return digitos.match(t).hasMatch();
+}
+
+// The place a movement records: a text as given, or directorate and department as numbers.
+QString lugarMovimiento(const QVariant& primero, const QVariant& segundo)
+{
+    const QString uno = textoLugar(primero);
+    const QString dos = textoLugar(segundo);
+    if (dos.isEmpty()) return uno;
+    if (soloDigitosLugar(uno) && soloDigitosLugar(dos))
+        return QStringLiteral("%1-%2").arg(uno.toLongLong()).arg(dos.toLongLong());
+    return uno + u'-' + dos;
+}
+
+db::Recordset insertaMovimiento(db::Connection& cnn, const QVariantList& args)
+{
+    const qint32 clave = MenuModulo::NzLargo(argumentoActivo(args, 0));
+    db::Recordset ultimo = cnn.execute(QStringLiteral("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = ? "
+                                                      "ORDER BY MOV_Fecha DESC, MOV_Serie DESC LIMIT 1"),
+                                       {clave});
+    const QVariant anterior = ultimo.eof() ? QVariant() : ultimo.value(0);
+    const QString lugar = lugarMovimiento(argumentoActivo(args, 1), argumentoActivo(args, 2));
+    cnn.execute(QStringLiteral("INSERT INTO INV_Movimiento (ACT_Clave, MOV_Fecha, MOV_UbicacionAnterior, MOV_UbicacionActual, "
+                               "MOV_Motivo) VALUES (?, ?, ?, ?, ?)"),
+                {clave, QDateTime::currentDateTime(), anterior, lugar.left(100),
+                 MenuModulo::NzTexto(argumentoActivo(args, 3)).trimmed().left(500)});
+    return {};
+}
+
+// A filter value of the list: empty for Null, blank or 0.
+QString filtroLista(const QVariantList& args, int i)
+{
+    const QString t = textoLugar(argumentoActivo(args, i));
+    return (t.isEmpty() || t == QStringLiteral("0")) ? QString() : t;
+}
+
+// True when a recorded place stands for the directorate (and department, when given).
+bool lugarEnArea(const QVariant& lugar, const QString& direccion, const QString& departamento)
+{
+    if (direccion.isEmpty()) return true;
+    static const QRegularExpression area(QStringLiteral("^\\s*(\\d+)\\s*-\\s*(\\d+)\\s*$"));
+    const QRegularExpressionMatch m = area.match(MenuModulo::NzTexto(lugar));
+    if (!m.hasMatch() || m.captured(1).toLongLong() != direccion.toLongLong()) return false;
+    return departamento.isEmpty() || m.captured(2).toLongLong() == departamento.toLongLong();
+}
+
+db::Recordset listaMovimientos(db::Connection& cnn, const QVariantList& args)
+{
+    QString sql = QStringLiteral("SELECT A.ACT_Inventario, A.ACT_Descripcion, M.MOV_UbicacionAnterior, M.MOV_UbicacionActual, "
+                                 "M.MOV_Fecha, M.MOV_Motivo FROM INV_Movimiento M JOIN INV_Activo A ON A.ACT_Clave = M.ACT_Clave "
+                                 "WHERE 1 = 1");
+    QVariantList valores;
+    const QVariant desde = argumentoActivo(args, 0), hasta = argumentoActivo(args, 1);
+    if (!textoLugar(desde).isEmpty() && !textoLugar(hasta).isEmpty()) {
+        sql += QStringLiteral(" AND M.MOV_Fecha >= ? AND M.MOV_Fecha < ?");
+        valores << QDateTime(MenuModulo::NzFecha(desde).date(), QTime(0, 0)) << QDateTime(MenuModulo::NzFecha(hasta).date(), QTime(0, 0));
+    }
+    if (const QString clave = filtroLista(args, 2); !clave.isEmpty()) {
+        sql += QStringLiteral(" AND M.ACT_Clave = ?");
+        valores << MenuModulo::ValLargo(clave);
+    }
+    if (const QString inventario = filtroLista(args, 3); !inventario.isEmpty()) {
+        sql += QStringLiteral(" AND A.ACT_Inventario = ?");
+        valores << inventario;
+    }
+    sql += QStringLiteral(" ORDER BY M.MOV_Fecha, M.MOV_Serie");
+    const QString dirOrigen = filtroLista(args, 4), depOrigen = filtroLista(args, 5);
+    const QString dirDestino = filtroLista(args, 6), depDestino = filtroLista(args, 7);
+    QList<QVariantList> renglones;
+    for (db::Recordset rs = cnn.execute(sql, valores); !rs.eof(); rs.moveNext()) {
+        if (!lugarEnArea(rs.value(2), dirOrigen, depOrigen) || !lugarEnArea(rs.value(3), dirDestino, depDestino)) continue;
+        renglones << QVariantList{rs.value(0), rs.value(1), rs.value(2), rs.value(3), rs.value(4), rs.value(5)};
+    }
+    return db::Recordset({QStringLiteral("ACT_Inventario"), QStringLiteral("ACT_Descripcion"), QStringLiteral("MOV_UbicacionAnterior"),
+                          QStringLiteral("MOV_UbicacionActual"), QStringLiteral("MOV_Fecha"), QStringLiteral("MOV_Motivo")},
+                         renglones);
+}
+
 } // namespace
 
 void registerAssetsProcedures()
@@ -96,6 +196,8 @@ void registerAssetsProcedures()
     db::registerProcedure(QStringLiteral("GEN_SP_SGrupo"),
                           ProcedimientoNivel({QStringLiteral("GEN_SubGrupo"), QStringLiteral("SLI"), {QStringLiteral("LIN_Clave")}, {}}));
     CatalogosActivos::registraProcedimientoUbicaciones();
+    db::registerProcedure(QStringLiteral("ACT_InsertaMovimiento"), insertaMovimiento);
+    db::registerProcedure(QStringLiteral("ACT_ListaMovimientos"), listaMovimientos);
 }
 
 } // namespace talvero
