@@ -257,6 +257,7 @@ QList<Opcion> construyeTabla()
         {"Act7", "frmActivo_Bodega"},
         {"Act8", "frmActivos_Consulta"},
         {"Act9", "frmActivo_Rep_Mov"},
+        {"frmActivo_Rep_Ubc", "frmActivo_Rep_Ubc"},
         {"Activo_Reporte", "frmActivoRep"},
         {"Activo_Ubicaciones", "frmUbicaciones"},
 

@@ -4,6 +4,9 @@
 #include "assets/ui/clasificacion_ui.h"
 #include "assets/ui/frmactivo.h"
 #include "assets/ui/frmactivo_buscar.h"
+#include "assets/ui/frmactivo_historial.h"
+#include "assets/ui/frmactivo_movimientos.h"
+#include "assets/ui/frmactivo_reportesmov.h"
 #include "assets/ui/personal_ui.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -19,5 +22,10 @@ void RegistraArea_assets()
     Despachador::RegistraVentana<frmActivo_PersonalImp>(QStringLiteral("frmActivo_PersonalImp"));
     Despachador::RegistraVentana<frmActivo>(QStringLiteral("frmActivo"));
     Despachador::RegistraVentana<frmActivo_Buscar>(QStringLiteral("frmActivo_Buscar"));
+    Despachador::RegistraVentana<frmActivo_Movimientos>(QStringLiteral("frmActivo_Movimientos"));
+    Despachador::RegistraVentana<frmActivo_Bodega>(QStringLiteral("frmActivo_Bodega"));
+    Despachador::RegistraVentana<frmActivos_Historial>(QStringLiteral("frmActivos_Historial"));
+    Despachador::RegistraVentana<frmActivo_Rep_Mov>(QStringLiteral("frmActivo_Rep_Mov"));
+    Despachador::RegistraVentana<frmActivo_Rep_Ubc>(QStringLiteral("frmActivo_Rep_Ubc"));
 }
 } // namespace talvero

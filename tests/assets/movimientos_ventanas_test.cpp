@@ -1,0 +1,184 @@
+// The movement and storage roads driven offscreen by keyboard from their menu keys, both engines:
+// Act6 sends an asset typed by key to storage (Alt keys choose the destination and save) and
+// the window starts over; Act7 lists it, takes its key typed in the box, and sends it back to
+// the warehouse; the stored rows are checked after each step. The history (Act53) and the two
+// reports (Act9 and the situation's own entry) open from their keys and fill their grids.
+#include "activos_fixture.h"
+
+#include "assets/movimientos.h"
+#include "assets/ui/frmactivo_historial.h"
+#include "assets/ui/frmactivo_movimientos.h"
+#include "assets/ui/frmactivo_reportesmov.h"
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/printer.h"
+#include "core/platform/ui/grid.h"
+#include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
+#include "support/principal_demo.h"
+#include "support/ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+namespace talvero {
+void RegistraArea_assets();
+}
+
+namespace talvero::test {
+namespace {
+
+class MovimientosVentanasTest : public ActivosTest {
+protected:
+    std::unique_ptr<PrincipalDemo> principal;
+
+    void SetUp() override
+    {
+        ActivosTest::SetUp();
+        guardaNuevo(activo(1));
+        guardaNuevo(activo(2, QStringLiteral("SILLA SECRETARIAL")));
+        principal = std::make_unique<PrincipalDemo>();
+        QApplication::setActiveWindow(&principal->principal);
+        RegistraArea_assets();
+        sPrinter().setSalida([](const PrintJob&) {});
+        ui.clear();
+    }
+    void TearDown() override
+    {
+        principal->mdi->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        sPrinter().setSalida({});
+        principal.reset();
+        ActivosTest::TearDown();
+    }
+    template <typename T> T* abre(const char* opcion, const char* ventana)
+    {
+        Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
+        QApplication::processEvents();
+        QTest::qWait(50);
+        return qobject_cast<T*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
+    }
+    static void espera()
+    {
+        QTest::qWait(30);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(MovimientosVentanasTest, UnActivoABodegaYDeRegresoConElTeclado)
+{
+    auto* mov = abre<frmActivo_Movimientos>("Act6", "frmActivo_Movimientos");
+    ASSERT_NE(mov, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), mov->txtClave);
+    teclea(QStringLiteral("1"));
+    pulsaTecla(Qt::Key_Return);
+    espera();
+    EXPECT_EQ(mov->lblDescripcion->text(), QStringLiteral("COMPUTADORA DE ESCRITORIO"));
+    EXPECT_EQ(mov->txtInven->text(), QStringLiteral("INV-1"));
+    EXPECT_TRUE(mov->optDestino[0]->isEnabled()); // never moved: the warehouse may be its first place
+    pulsaTecla(Qt::Key_B, Qt::AltModifier);
+    espera();
+    EXPECT_TRUE(mov->optDestino[1]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), mov->txtObservaciones);
+    teclea(QStringLiteral("SIN USO"));
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    espera();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Bodega WHERE ACT_Clave = 1 AND BOD_Motivo = 'SIN USO'"), 1);
+    EXPECT_EQ(cuenta("SELECT ACT_Eliminado FROM INV_Activo WHERE ACT_Clave = 1"), 1);
+    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 1").toString(), QStringLiteral("BODEGA"));
+    // The window starts over, the focus on the key.
+    EXPECT_TRUE(mov->txtClave->text().isEmpty());
+    EXPECT_TRUE(mov->lblDescripcion->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), mov->txtClave);
+
+    // The asset now in storage is refused by the movement window.
+    teclea(QStringLiteral("1"));
+    pulsaTecla(Qt::Key_Return);
+    espera();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El activo especificado no puede ser enviado a otra ubicacion")});
+    EXPECT_TRUE(mov->txtClave->text().isEmpty());
+    ui.clear();
+
+    auto* bodega = abre<frmActivo_Bodega>("Act7", "frmActivo_Bodega");
+    ASSERT_NE(bodega, nullptr);
+    ASSERT_EQ(bodega->FG->Rows(), 2);
+    EXPECT_EQ(bodega->FG->TextMatrix(1, 10), QStringLiteral("SIN USO"));
+    EXPECT_FALSE(bodega->chkEnviar->isEnabled());
+    bodega->txtClave->setFocus();
+    QApplication::processEvents();
+    teclea(QStringLiteral("1"));
+    espera();
+    EXPECT_EQ(bodega->lblDescripcion->text(), QStringLiteral("COMPUTADORA DE ESCRITORIO"));
+    EXPECT_EQ(bodega->FG->Row(), 1);
+    EXPECT_TRUE(bodega->chkEnviar->isEnabled());
+    EXPECT_FALSE(bodega->btnModificar->isEnabled());
+    pulsaTecla(Qt::Key_E, Qt::AltModifier);
+    EXPECT_TRUE(bodega->chkEnviar->isChecked());
+    EXPECT_TRUE(bodega->btnModificar->isEnabled());
+    pulsaTecla(Qt::Key_M, Qt::AltModifier);
+    espera();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Bodega"), 0);
+    EXPECT_EQ(cuenta("SELECT ACT_Eliminado FROM INV_Activo WHERE ACT_Clave = 1"), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = 1"), 1);
+    EXPECT_EQ(valor("SELECT MOV_Motivo FROM INV_Movimiento WHERE ACT_Clave = 1 AND MOV_UbicacionActual = 'ALMACEN'").toString(),
+              QStringLiteral("REACTIVADO PARA REASIGNACION"));
+    EXPECT_EQ(bodega->FG->Rows(), 1);
+    EXPECT_TRUE(bodega->txtClave->text().isEmpty());
+    EXPECT_FALSE(bodega->chkEnviar->isEnabled());
+
+    // Esc asks before the storage window closes; Yes closes it.
+    ui.answer(vbYes);
+    pulsaTecla(Qt::Key_Escape);
+    espera();
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("¿Deseas Salir del Módulo de Bodega?  "));
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Bodega")), nullptr);
+}
+
+TEST_F(MovimientosVentanasTest, HistorialYReportesAbrenDesdeSusOpciones)
+{
+    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"), {2, QStringLiteral("BODEGA"), QVariant(), QStringLiteral("BAJA")});
+    ejecuta("UPDATE INV_Activo SET ACT_NResguardo = 5 WHERE ACT_Clave = 1");
+    ejecuta("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (1, 2)");
+
+    auto* historial = abre<frmActivos_Historial>("Act53", "frmActivos_Historial");
+    ASSERT_NE(historial, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), historial->txtClave);
+    teclea(QStringLiteral("1"));
+    pulsaTecla(Qt::Key_Return);
+    espera();
+    EXPECT_EQ(historial->lblDescripcion->text(), QStringLiteral("COMPUTADORA DE ESCRITORIO"));
+    EXPECT_EQ(historial->lblResguardo->text(), QStringLiteral("5"));
+    ASSERT_EQ(historial->FGResponsables->Rows(), 2);
+    EXPECT_EQ(historial->FGResponsables->TextMatrix(1, 1), QStringLiteral("LUIS SOTO"));
+    pulsaTecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(sPrinter().trabajo().title, QStringLiteral("HISTORIAL DE RESGUARDO DE ACTIVOS"));
+
+    auto* reporte = abre<frmActivo_Rep_Mov>("Act9", "frmActivo_Rep_Mov");
+    ASSERT_NE(reporte, nullptr);
+    EXPECT_FALSE(reporte->btnImprimir->isEnabled());
+    pulsaTecla(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(reporte->FG->Rows(), 2);
+    EXPECT_EQ(reporte->FG->TextMatrix(1, 3), QStringLiteral("BODEGA"));
+    pulsaTecla(Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(sPrinter().trabajo().title.startsWith(QStringLiteral("REPORTE DE MOVIMIENTOS DE ACTIVOS DEL ")));
+
+    auto* situacion = abre<frmActivo_Rep_Ubc>("frmActivo_Rep_Ubc", "frmActivo_Rep_Ubc");
+    ASSERT_NE(situacion, nullptr);
+    situacion->txtUsuario->setFocus();
+    QApplication::processEvents();
+    teclea(QStringLiteral("2"));
+    EXPECT_EQ(situacion->txtNombre->text(), QStringLiteral("LUIS SOTO"));
+    pulsaTecla(Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(situacion->FG->Rows(), 2);
+    EXPECT_EQ(situacion->FG->TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(situacion->FG->TextMatrix(1, 10), QStringLiteral("5"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+}
+
+} // namespace
+} // namespace talvero::test
