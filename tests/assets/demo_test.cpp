@@ -4,6 +4,9 @@
 #include "activos_fixture.h"
 
 #include "assets/catalogos_activos.h"
+#include "assets/historial.h"
+#include "assets/movimientos.h"
+#include "assets/reportes_activos.h"
 #include "assets/personal.h"
 
 namespace talvero::test {
@@ -27,7 +30,8 @@ protected:
 TEST_F(DemoActivosTest, ElRegistroDeLaDemoSeCargaYRecibeUnActivoNuevo)
 {
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Clasificacion"), 6);
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Activo WHERE ACT_Eliminado = 0"), 8);
+    // The pump stands in storage (withdrawn), the drill is deleted.
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Activo WHERE ACT_Eliminado = 0"), 7);
     EXPECT_EQ(PersonalActivos::CargaPersonal().size(), 5);
 
     const auto computadora = Activos::CargaActivo(5, {}, Activos::GeneraClaveActivo());
@@ -49,6 +53,26 @@ TEST_F(DemoActivosTest, ElRegistroDeLaDemoSeCargaYRecibeUnActivoNuevo)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Usuario = 4"), 3);
     EXPECT_EQ(Activos::ResponsablesDelResguardo(2, 11).size(), 1);
     EXPECT_EQ(Activos::BuscaActivos(QStringLiteral("CMP")).renglones.size(), 2);
+}
+
+// What the movement, storage and history windows find on the demo company: the computer's two
+// records, the pump in storage, the chairs free to move, the assigned desk refused.
+TEST_F(DemoActivosTest, LaDemoTieneMovimientosBodegaEHistorial)
+{
+    const HistorialActivos::Actuales actuales = HistorialActivos::CargaResponsablesActuales(5);
+    EXPECT_EQ(actuales.resguardo, 2);
+    const auto anteriores = HistorialActivos::CargaResponsablesAnteriores(5, actuales.resguardo);
+    ASSERT_EQ(anteriores.size(), 1);
+    EXPECT_EQ(anteriores.first().resguardo, 1);
+    EXPECT_EQ(anteriores.first().nombre, QStringLiteral("JOSÉ LUIS RAMÍREZ TORRES"));
+
+    const auto bodega = MovimientosActivos::CargaBodega();
+    ASSERT_EQ(bodega.size(), 1);
+    EXPECT_EQ(bodega.first().clave, 8);
+    EXPECT_TRUE(MovimientosActivos::CargaActivoMovible(7).cargado);
+    EXPECT_FALSE(MovimientosActivos::CargaActivoMovible(4).cargado);
+    EXPECT_EQ(MovimientosActivos::RegresaDeBodega(8), MovimientosActivos::ResultadoRegreso::Regresado);
+    EXPECT_EQ(ReportesActivos::ListaMovimientos({}).size(), 7);
 }
 
 } // namespace
