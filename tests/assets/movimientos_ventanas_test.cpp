@@ -107,10 +107,11 @@ TEST_F(MovimientosVentanasTest, UnActivoABodegaYDeRegresoConElTeclado)
     ASSERT_NE(bodega, nullptr);
     ASSERT_EQ(bodega->FG->Rows(), 2);
     EXPECT_EQ(bodega->FG->TextMatrix(1, 10), QStringLiteral("SIN USO"));
-    EXPECT_FALSE(bodega->chkEnviar->isEnabled());
+    // It opens on its first asset, chosen; the key typed over it chooses the same one.
+    EXPECT_EQ(bodega->txtClave->text(), QStringLiteral("1"));
     bodega->txtClave->setFocus();
     QApplication::processEvents();
-    teclea(QStringLiteral("1"));
+    llenaConTab(QStringLiteral("1"));
     espera();
     EXPECT_EQ(bodega->lblDescripcion->text(), QStringLiteral("COMPUTADORA DE ESCRITORIO"));
     EXPECT_EQ(bodega->FG->Row(), 1);
@@ -161,6 +162,13 @@ TEST_F(MovimientosVentanasTest, HistorialYReportesAbrenDesdeSusOpciones)
     auto* reporte = abre<frmActivo_Rep_Mov>("Act9", "frmActivo_Rep_Mov");
     ASSERT_NE(reporte, nullptr);
     EXPECT_FALSE(reporte->btnImprimir->isEnabled());
+    // Tab goes through the frames as they stand on screen: the asset, the origin, the dates.
+    EXPECT_EQ(QApplication::focusWidget(), reporte->txtClave);
+    for (QWidget* siguiente : std::initializer_list<QWidget*>{reporte->txtInven, reporte->txtClaveDire[0], reporte->txtClaveDepa[0],
+                                                               reporte->txtFecha[0], reporte->txtFecha[1]}) {
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), siguiente) << QApplication::focusWidget()->objectName().toStdString();
+    }
     pulsaTecla(Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(reporte->FG->Rows(), 2);
     EXPECT_EQ(reporte->FG->TextMatrix(1, 3), QStringLiteral("BODEGA"));

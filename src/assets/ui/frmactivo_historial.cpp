@@ -29,7 +29,10 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
     sText::EnMayusculas(txtInventario);
     btnBuscaClave = boton("btnBuscaCLI(0)", QStringLiteral("..."), QStringLiteral("Buscar activo por clave"));
     btnBuscaInventario = boton("btnBuscaCLI(1)", QStringLiteral("..."), QStringLiteral("Buscar activo por número de inventario"));
-    for (chameleonButton* b : {btnBuscaClave, btnBuscaInventario}) b->setMinimumSize(30, 24);
+    for (chameleonButton* b : {btnBuscaClave, btnBuscaInventario}) {
+        b->setFixedSize(32, 24);
+        b->setFocusPolicy(Qt::NoFocus); // F3 in the box opens the same lookup
+    }
     lblDescripcion = etiqueta("lblDescripcion");
     lblMarca = etiqueta("lblMarca");
     lblModelo = etiqueta("lblModelo");

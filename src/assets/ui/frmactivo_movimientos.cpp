@@ -40,11 +40,14 @@ frmActivo_Movimientos::frmActivo_Movimientos(QWidget* parent)
                           QStringLiteral("INVENTARIOS"));
     txtClave->setFiltro(QStringLiteral("ACT_Eliminado = 0"));
     btnBuscaCLAVE = boton("btnBuscaCLAVE", QStringLiteral("..."), QStringLiteral("Buscar activo por clave"));
-    btnBuscaCLAVE->setMinimumSize(30, 24);
+    btnBuscaCLAVE->setFixedSize(32, 24);
+    // Enter goes from box to box; F3 in the box opens the same lookup.
+    btnBuscaCLAVE->setFocusPolicy(Qt::NoFocus);
     txtInven = caja("txtInven", 10, false, QStringLiteral("Número de inventario asignado al activo / F3 Buscar / Alfanumerico"));
     sText::EnMayusculas(txtInven);
     btnBuscaINV = boton("btnBuscaINV", QStringLiteral("..."), QStringLiteral("Buscar activo por número de inventario"));
-    btnBuscaINV->setMinimumSize(30, 24);
+    btnBuscaINV->setFixedSize(32, 24);
+    btnBuscaINV->setFocusPolicy(Qt::NoFocus);
     lblDescripcion = etiqueta("lblDato(0)");
     lblUbicacion = etiqueta("lblDato(4)");
     lblClasificacionAct = etiqueta("lblDato(3)");
@@ -116,8 +119,6 @@ frmActivo_Movimientos::frmActivo_Movimientos(QWidget* parent)
     todo->addWidget(destino);
     todo->addStretch();
     todo->addLayout(botones);
-    setTabOrder(txtClave, txtInven);
-    setTabOrder(txtInven, optDestino[0]);
     setMinimumSize(720, 360);
     conecta();
     TerminaConstruccion();
@@ -379,6 +380,11 @@ bool frmActivo_Bodega::AlAbrir()
 {
     CargaBodega();
     limpiaEleccion();
+    // The list opens on its first asset, chosen as a click on it would choose it.
+    if (FG->Rows() > 1) {
+        FG->setRow(1);
+        eligeRenglon();
+    }
     enfoca(FG->Rows() > 1 ? static_cast<QWidget*>(FG) : txtClave);
     return true;
 }

@@ -60,7 +60,10 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
     txtInven = caja("txtInven", 15, false, QStringLiteral("Número de inventario del activo"));
     sText::EnMayusculas(txtInven);
     btnBuscaINV = boton("btnBuscaINV", QStringLiteral("..."), QStringLiteral("Buscar Resguardos"));
-    for (chameleonButton* b : {btnBuscaCLI, btnBuscaINV}) b->setMinimumSize(30, 24);
+    for (chameleonButton* b : {btnBuscaCLI, btnBuscaINV}) {
+        b->setFixedSize(32, 24);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
     auto* g = new QGridLayout(generales);
     g->addWidget(new QLabel(QStringLiteral("Clave"), generales), 0, 0);
     g->addWidget(txtClave, 0, 1);
@@ -68,6 +71,7 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
     g->addWidget(new QLabel(QStringLiteral("Inventario"), generales), 1, 0);
     g->addWidget(txtInven, 1, 1);
     g->addWidget(btnBuscaINV, 1, 2);
+    g->setColumnStretch(3, 1);
 
     auto* fechas = new QGroupBox(QStringLiteral("Rango De Fechas"), this);
     txtFecha[0] = cajaFecha("txtFecha(0)");
@@ -112,14 +116,6 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
     todo->addWidget(FG, 1);
     todo->addLayout(botones);
     setMinimumSize(980, 600);
-    setTabOrder(txtClave, txtInven);
-    setTabOrder(txtInven, txtFecha[0]);
-    setTabOrder(txtFecha[0], txtFecha[1]);
-    setTabOrder(txtFecha[1], txtClaveDire[0]);
-    setTabOrder(txtClaveDire[0], txtClaveDepa[0]);
-    setTabOrder(txtClaveDepa[0], txtClaveDire[1]);
-    setTabOrder(txtClaveDire[1], txtClaveDepa[1]);
-    setTabOrder(txtClaveDepa[1], btnGenerar);
 
     auto busca = [this](bool porClave) {
         LocalizarCampos c;
@@ -137,6 +133,12 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
     };
     connect(btnBuscaCLI, &chameleonButton::Click, this, [busca] { busca(true); });
     connect(btnBuscaINV, &chameleonButton::Click, this, [busca] { busca(false); });
+    for (sText* s : {txtClave, txtInven})
+        connect(s, &sText::KeyDown, this, [this, busca, s](int& tecla, int) {
+            if (tecla != 114) return;
+            tecla = 0;
+            busca(s == txtClave);
+        });
     for (QLineEdit* f : txtFecha) connect(f, &QLineEdit::editingFinished, this, [this] { revisaFechas(); });
     connect(btnGenerar, &chameleonButton::Click, this, [this] { Genera(); });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
@@ -259,11 +261,6 @@ frmActivo_Rep_Ubc::frmActivo_Rep_Ubc(QWidget* parent)
     todo->addWidget(FG, 1);
     todo->addLayout(botones);
     setMinimumSize(980, 600);
-    setTabOrder(txtClaveDire, txtClaveDepa);
-    setTabOrder(txtClaveDepa, txtUsuario);
-    setTabOrder(txtUsuario, txtActivo);
-    setTabOrder(txtActivo, chkMovimientos);
-    setTabOrder(chkMovimientos, btnConsultar);
 
     connect(txtClaveDepa, &sText::GotFocus, this, [this] { filtraDepartamento(txtClaveDire, txtClaveDepa); });
     connect(txtUsuario, &QLineEdit::textChanged, this, [this] { buscaUsuario(); });
