@@ -140,6 +140,57 @@ TEST_F(MovimientosVentanasTest, UnActivoABodegaYDeRegresoConElTeclado)
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Bodega")), nullptr);
 }
 
+// The windows' small rules: "Otro" keeps the reason closed until a new classification is typed;
+// a storage row without reason is not taken from the list, though its key typed is; a start
+// date after the end date becomes the end date too.
+TEST_F(MovimientosVentanasTest, OtroLugarBodegaSinMotivoYFechas)
+{
+    auto* mov = abre<frmActivo_Movimientos>("Act6", "frmActivo_Movimientos");
+    ASSERT_NE(mov, nullptr);
+    teclea(QStringLiteral("2"));
+    pulsaTecla(Qt::Key_Return);
+    espera();
+    pulsaTecla(Qt::Key_O, Qt::AltModifier);
+    espera();
+    EXPECT_EQ(QApplication::focusWidget(), mov->txtNuevaUbicacion);
+    EXPECT_TRUE(mov->chkClasificacion->isChecked());
+    EXPECT_FALSE(mov->txtObservaciones->isEnabled());
+    teclea(QStringLiteral("TALLER"));
+    mov->txtClasificacion->setFocus();
+    QApplication::processEvents();
+    teclea(QStringLiteral("6"));
+    EXPECT_TRUE(mov->txtObservaciones->isEnabled());
+    mov->txtObservaciones->setFocus();
+    teclea(QStringLiteral("REPARACION"));
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    espera();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(valor("SELECT MOV_UbicacionActual FROM INV_Movimiento WHERE ACT_Clave = 2").toString(), QStringLiteral("TALLER"));
+    EXPECT_EQ(cuenta("SELECT CLS_Clave FROM INV_Activo WHERE ACT_Clave = 2"), 6);
+
+    gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"), {1, QStringLiteral("BODEGA"), QVariant(), QStringLiteral("X")});
+    ejecuta("INSERT INTO INV_Bodega (ACT_Clave, BOD_FechaIngreso, BOD_Motivo, BOD_Sirve) VALUES (1, ?, '', 0)",
+            {QDateTime::currentDateTime()});
+    auto* bodega = abre<frmActivo_Bodega>("Act7", "frmActivo_Bodega");
+    ASSERT_NE(bodega, nullptr);
+    ASSERT_EQ(bodega->FG->Rows(), 2);
+    EXPECT_TRUE(bodega->txtClave->text().isEmpty());
+    EXPECT_FALSE(bodega->chkEnviar->isEnabled());
+    bodega->txtClave->setFocus();
+    QApplication::processEvents();
+    teclea(QStringLiteral("1"));
+    EXPECT_TRUE(bodega->chkEnviar->isEnabled());
+
+    auto* reporte = abre<frmActivo_Rep_Mov>("Act9", "frmActivo_Rep_Mov");
+    ASSERT_NE(reporte, nullptr);
+    reporte->txtFecha[0]->setFocus();
+    QApplication::processEvents();
+    reporte->txtFecha[0]->selectAll();
+    teclea(QStringLiteral("01012099"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(reporte->txtFecha[1]->text(), QStringLiteral("01/01/2099"));
+}
+
 TEST_F(MovimientosVentanasTest, HistorialYReportesAbrenDesdeSusOpciones)
 {
     gCnn.execute(QStringLiteral("{CALL ACT_InsertaMovimiento(?, ?, ?, ?)}"), {2, QStringLiteral("BODEGA"), QVariant(), QStringLiteral("BAJA")});

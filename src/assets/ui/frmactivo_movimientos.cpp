@@ -229,7 +229,9 @@ void frmActivo_Movimientos::CargaClave()
     limpiaActivo();
     if (!a.cargado) {
         txtClave->clear();
+        txtInven->clear();
         olvidaEntrada(txtClave);
+        olvidaEntrada(txtInven);
         enfoca(txtClave);
     } else {
         txtInven->setText(a.inventario);
