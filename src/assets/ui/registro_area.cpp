@@ -3,6 +3,9 @@
 #include "assets/ui/catalogos_activos_ui.h"
 #include "assets/ui/clasificacion_ui.h"
 #include "assets/ui/frmactivo.h"
+#include "assets/ui/frmactivo_resguardoimp.h"
+#include "assets/ui/frmactivorep.h"
+#include "assets/ui/frmactivos_consulta.h"
 #include "assets/ui/frmactivo_buscar.h"
 #include "assets/ui/personal_ui.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -19,5 +22,8 @@ void RegistraArea_assets()
     Despachador::RegistraVentana<frmActivo_PersonalImp>(QStringLiteral("frmActivo_PersonalImp"));
     Despachador::RegistraVentana<frmActivo>(QStringLiteral("frmActivo"));
     Despachador::RegistraVentana<frmActivo_Buscar>(QStringLiteral("frmActivo_Buscar"));
+    Despachador::RegistraVentana<frmActivos_Consulta>(QStringLiteral("frmActivos_Consulta"));
+    Despachador::RegistraVentana<frmActivoRep>(QStringLiteral("frmActivoRep"));
+    Despachador::RegistraVentana<frmActivo_ResguardoImp>(QStringLiteral("frmActivo_ResguardoImp"));
 }
 } // namespace talvero

@@ -1,0 +1,79 @@
+// frmActivos_Consulta ("Consulta de Activos", menu Act8): the asset inquiry. Each filter is
+// switched on by its check box (the array Check1, numbered as the window always was), which
+// enables its boxes; Generar fills the grid through ConsultaActivos::Genera, Imprimir prints it,
+// the CSV button writes the listing file (ListadoActivos::Municipio). Changing a filter box
+// after a query disables both until the next one. Esc asks before closing.
+#pragma once
+
+#include "assets/consulta_activos.h"
+
+#include <QMap>
+#include <QWidget>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+
+namespace talvero {
+
+class FlexGrid;
+class chameleonButton;
+class sText;
+
+class frmActivos_Consulta : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmActivos_Consulta(QWidget* parent = nullptr);
+
+    QMap<int, QCheckBox*> Check1;
+    QMap<int, sText*> txtDato; // 0 holder, 1 group, 2 sub-group, 3 description, 4 location, 11 brand/model/serial
+    QMap<int, QDateEdit*> txtFecha; // 5, 6 asset date; 7, 8 capture date
+    QDateEdit* txtFechaEliminado = nullptr;
+    sText* txtCuentaContable = nullptr;
+    sText* txtClaveDire = nullptr;
+    sText* txtClaveDepa = nullptr;
+    sText* txtClasificacion = nullptr;
+    QLabel* lblgrupo = nullptr;
+    QLabel* lblsubgrupo = nullptr;
+    QLabel* lblUsuario = nullptr;
+    QLabel* lblNomTitDire = nullptr;
+    QLabel* lblNomTitDepa = nullptr;
+    QLabel* lblUbicacion = nullptr;
+    QLabel* lblClasificacion = nullptr;
+    QLabel* lblF3 = nullptr;
+    QLabel* lblTotal = nullptr;
+    FlexGrid* FG = nullptr;
+    chameleonButton* btnGenerar = nullptr;
+    chameleonButton* btnImprimir = nullptr;
+    chameleonButton* btnExcel = nullptr;
+    chameleonButton* btnSalir = nullptr;
+
+    // The filters as the window shows them.
+    ConsultaActivos::Filtros Filtros() const;
+    // btnGenerar: the query into the grid (LlenaGrid) and the total.
+    void Genera();
+    void LlenaGrid(const ConsultaActivos::Resultado& r);
+    void Imprime();
+    void Municipio();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void construye();
+    void conecta();
+    void alMarcar(int indice, bool marcado);
+    void invalidaResultado();
+    void filtraDepartamento();
+    void filtraUsuario();
+    void alActivar();
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+    QList<ConsultaActivos::Renglon> renglones_;
+    ConsultaActivos::TextosFiltro textos_; // the names of the last query's filters
+    bool mostrada_ = false;
+};
+
+} // namespace talvero
