@@ -3,6 +3,7 @@
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace talvero {
@@ -28,6 +29,36 @@ chameleonButton* BotonActivos(QWidget* padre, const char* nombre, const QString&
     QObject::connect(b, &chameleonButton::GotFocus, b, [pista] { StatusHint::instance().setText(pista); });
     QObject::connect(b, &chameleonButton::LostFocus, b, [] { StatusHint::instance().clear(); });
     return b;
+}
+
+namespace {
+
+class FiltroEscActivos : public QObject {
+public:
+    FiltroEscActivos(QObject* padre, std::function<void()> alEsc) : QObject(padre), alEsc_(std::move(alEsc)) {}
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier) {
+                alEsc_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void()> alEsc_;
+};
+
+} // namespace
+
+void EscDeLaVentana(QWidget* ventana, std::function<void()> alEsc)
+{
+    auto* filtro = new FiltroEscActivos(ventana, std::move(alEsc));
+    ventana->installEventFilter(filtro);
+    for (QWidget* w : ventana->findChildren<QWidget*>()) w->installEventFilter(filtro);
 }
 
 } // namespace talvero

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -14,5 +15,8 @@ class chameleonButton;
 
 QLabel* EtiquetaNombreActivos(QWidget* padre, const char* nombre, int ancho);
 chameleonButton* BotonActivos(QWidget* padre, const char* nombre, const QString& texto, const QString& pista);
+// Esc pressed anywhere in the window (a button or a grid keeps its keys to itself) reaches
+// `alEsc` once; call after the window's controls are made.
+void EscDeLaVentana(QWidget* ventana, std::function<void()> alEsc);
 
 } // namespace talvero

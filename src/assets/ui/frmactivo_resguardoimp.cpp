@@ -180,6 +180,7 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
+    EscDeLaVentana(this, [this] { Salir(); });
 }
 
 void frmActivo_ResguardoImp::limpia()
@@ -282,14 +283,9 @@ void frmActivo_ResguardoImp::showEvent(QShowEvent* event)
     txtDato0->setFocus();
 }
 
-void frmActivo_ResguardoImp::keyPressEvent(QKeyEvent* event)
+void frmActivo_ResguardoImp::Salir()
 {
-    if (event->key() != Qt::Key_Escape) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    if (MsgBox(QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "), vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR SALIDA")) ==
-        vbYes)
+    if (MsgBox(QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "), vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
         QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
 }
 

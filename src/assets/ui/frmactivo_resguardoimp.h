@@ -44,10 +44,11 @@ public:
     void CargaResguardo();
     void BuscaResguardo();
     void Imprime();
+    // Esc: asks, and closes on Yes.
+    void Salir();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

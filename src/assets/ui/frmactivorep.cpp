@@ -66,6 +66,7 @@ frmActivoRep::frmActivoRep(QWidget* parent) : QWidget(parent)
     });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
+    EscDeLaVentana(this, [this] { QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); }); });
 }
 
 void frmActivoRep::Imprime()
@@ -96,15 +97,6 @@ void frmActivoRep::showEvent(QShowEvent* event)
     txtAnioEjercicio->setText(QString::number(Parametros.PAR_AnioEjercicio));
     txtAnioEjercicio->setFocus();
     txtAnioEjercicio->selectAll();
-}
-
-void frmActivoRep::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace talvero

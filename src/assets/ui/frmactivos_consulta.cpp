@@ -297,6 +297,7 @@ void frmActivos_Consulta::conecta()
     connect(btnExcel, &chameleonButton::Click, this, [this] { Municipio(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     installEventFilter(this);
+    EscDeLaVentana(this, [this] { Salir(); });
 }
 
 void frmActivos_Consulta::alMarcar(int i, bool si)
@@ -525,12 +526,8 @@ void frmActivos_Consulta::showEvent(QShowEvent* event)
     Check1[1]->setFocus();
 }
 
-void frmActivos_Consulta::keyPressEvent(QKeyEvent* event)
+void frmActivos_Consulta::Salir()
 {
-    if (event->key() != Qt::Key_Escape) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
     if (MsgBox(QStringLiteral("¿Deseas Salir de consulta de activos?  "), vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
         QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
 }

@@ -54,11 +54,12 @@ public:
     void Genera();
     void LlenaGrid(const ConsultaActivos::Resultado& r);
     void Imprime();
+    // Esc: asks, and closes on Yes.
+    void Salir();
     void Municipio();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
