@@ -56,7 +56,7 @@ QString numero(Decimal d)
 
 } // namespace
 
-QList<Renglon> Consulta()
+QPair<QString, QVariantList> Sentencia()
 {
     QString sql = QStringLiteral(
         "SELECT A.LIN_Clave, G.LIN_Descripcion, A.SLI_Clave, S.SLI_Descripcion, A.ACT_Clave, A.ACT_Descripcion, "
@@ -73,6 +73,12 @@ QList<Renglon> Consulta()
         valores << QStringLiteral("5%");
     }
     sql += QStringLiteral(" ORDER BY COALESCE(A.LIN_Clave, -1), COALESCE(A.SLI_Clave, -1), A.ACT_Clave");
+    return {sql, valores};
+}
+
+QList<Renglon> Consulta()
+{
+    const auto [sql, valores] = Sentencia();
     db::Recordset rs = gCnn.execute(sql, valores);
 
     QList<Renglon> lista;

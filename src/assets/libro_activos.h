@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QPair>
+#include <QVariantList>
 #include <QString>
 #include <optional>
 
@@ -34,6 +36,8 @@ struct Renglon {
     QString unidad; // key + " " + name
 };
 
+// The book's statement and its values (the company's rule on accounts of "5" included).
+QPair<QString, QVariantList> Sentencia();
 // The book's rows in group, sub-group and key order, with the totals of their group and
 // sub-group. Database errors reach the caller.
 QList<Renglon> Consulta();

@@ -1,6 +1,7 @@
 #include "assets/listado_activos.h"
 
 #include "core/db/connection.h"
+#include "core/db/cursor.h"
 #include "core/platform/cp1252.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -10,6 +11,7 @@
 #include "core/sesion/session.h"
 
 #include <QSaveFile>
+#include <cstdio>
 
 namespace talvero::ListadoActivos {
 
@@ -33,13 +35,20 @@ QString sinComillas(const QVariant& v)
 
 QString numero(const QVariant& v)
 {
-    return v.isNull() ? QStringLiteral("0") : PrintValue(v).text();
+    if (v.isNull()) return QStringLiteral("0");
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: return QString::number(v.toLongLong());
+    default: return PrintValue(v).text();
+    }
 }
 
 QString fechaIso(const QVariant& v, const QString& nulo)
 {
-    const QDateTime d = MenuModulo::NzFecha(v);
-    return d.isValid() ? d.date().toString(QStringLiteral("yyyy-MM-dd")) : nulo;
+    const QDate d = MenuModulo::NzFecha(v).date();
+    if (!d.isValid()) return nulo;
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d", d.year(), d.month(), d.day());
+    return QString::fromLatin1(texto);
 }
 
 QString siNo(const QVariant& v)
@@ -57,9 +66,9 @@ enum Col {
 
 } // namespace
 
-QStringList Campos(const db::Recordset& rs, qint32 claveAnterior)
+QStringList Campos(const QVariantList& fila, qint32 claveAnterior)
 {
-    const auto v = [&rs](int c) { return rs.value(c); };
+    const auto v = [&fila](int c) { return fila.at(c); };
     const qint32 clave = MenuModulo::NzLargo(v(cClave));
     const qint32 resguardo = MenuModulo::NzLargo(v(cResguardo));
     const bool garantia = MenuModulo::NzBooleano(v(cGarantia));
@@ -139,8 +148,9 @@ Resultado Municipio(const ConsultaActivos::Filtros& f, int renglonesRejilla, con
     archivo.write(cp1252::encode(Encabezado(hoy).join(fin) + fin));
 
     const ConsultaActivos::Sentencia s = ConsultaActivos::ArmaSentencia(f, ConsultaActivos::Columnas::Listado);
-    db::Recordset rs = gCnn.execute(s.sql, s.valores);
-    if (rs.eof()) {
+    // Read row by row: a listing of every asset is never held whole in memory.
+    db::Cursor rs(gCnn, s.sql, s.valores);
+    if (!rs.next()) {
         MsgBox(QStringLiteral("No existen registros"), vbInformation, QStringLiteral("VERIFICAR SELECCIÓN"));
         // The headings alone, as the clerk asked for that file.
         if (!archivo.commit()) {
@@ -155,9 +165,13 @@ Resultado Municipio(const ConsultaActivos::Filtros& f, int renglonesRejilla, con
     qint32 anterior = -1;
     int cuenta = 0;
     QString bloque;
-    for (; !rs.eof(); rs.moveNext()) {
-        bloque += Linea(Campos(rs, anterior)) + fin;
-        anterior = MenuModulo::NzLargo(rs.value(0));
+    QVariantList fila;
+    const int columnas = rs.fieldCount();
+    do {
+        fila.clear();
+        for (int c = 0; c < columnas; ++c) fila << rs.value(c);
+        bloque += Linea(Campos(fila, anterior)) + fin;
+        anterior = MenuModulo::NzLargo(fila.at(0));
         ++cuenta;
         if (bloque.size() > 65536) {
             archivo.write(cp1252::encode(bloque));
@@ -168,7 +182,7 @@ Resultado Municipio(const ConsultaActivos::Filtros& f, int renglonesRejilla, con
             archivo.cancelWriting();
             return Resultado::Cancelado;
         }
-    }
+    } while (rs.next());
     archivo.write(cp1252::encode(bloque));
     ui().progressEnd();
     if (!archivo.commit()) {

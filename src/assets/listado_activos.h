@@ -11,10 +11,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
-namespace talvero::db {
-class Recordset;
-}
+#include <QVariantList>
 
 namespace talvero::ListadoActivos {
 
@@ -23,9 +20,9 @@ inline constexpr char kEncabezados[] =
     "Cuenta Contable,Tipo,Clasificacion,Conjunto,Piezas,Grupo,SubGrupo,Proveedor,Factura,Orden/Compra,Color,"
     "Observaciones,Ubicación,DescUbicacion,Importe,Garantía,Vigencia,Placas,Aseguradora,NoPoliza,Cobertura,TelAsignado";
 
-// The 35 values of the current row of the listing statement; `claveAnterior` is the key of the
-// row written before it (its amount shows "0" when the key repeats).
-QStringList Campos(const db::Recordset& rs, qint32 claveAnterior);
+// The 35 values of a row of the listing statement (its columns in order); `claveAnterior` is the
+// key of the row written before it (its amount shows "0" when the key repeats).
+QStringList Campos(const QVariantList& fila, qint32 claveAnterior);
 // One line of the file from its values: each joined by "," and quoted when it must be.
 QString Linea(const QStringList& campos);
 // The five heading lines.
