@@ -61,6 +61,7 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     txtDato0->setPista(QStringLiteral("Número de resguardo / F3 Buscar"));
     sButton3 = BotonActivos(datos, "sButton3", QStringLiteral("..."), QStringLiteral("Buscar resguardo"));
     sButton3->setMinimumSize(30, 24);
+    sButton3->setFixedWidth(34);
     lblFecha = new QLabel(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), datos);
     lblFecha->setObjectName(QStringLiteral("lblFecha"));
     lblNomTitDire = EtiquetaNombreActivos(datos, "lblNomTitDire", 240);
@@ -108,6 +109,7 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
                                      QStringLiteral("Marca"), QStringLiteral("Modelo"), QStringLiteral("Serie"), QStringLiteral("Importe"),
                                      QStringLiteral("Vigencia")},
                                     {800, 1300, 3800, 1400, 1400, 1400, 1300, 1100});
+    FGActivos->setColAlignment(6, flexAlignRightCenter);
     FGResp = rejillaResguardoImp(this, "FGResp", {QStringLiteral("Clave"), QStringLiteral("Nombre")}, {900, 5200});
 
     chkObs = new QCheckBox(QStringLiteral("Incluir &Observaciones"), this);
