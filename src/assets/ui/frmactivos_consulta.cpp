@@ -5,13 +5,16 @@
 #include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
+#include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "core/ui/segmentoscontables.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
 
@@ -103,7 +106,11 @@ void frmActivos_Consulta::construye()
     sText::EnMayusculas(txtDato[3]);
     lblF3 = new QLabel(QStringLiteral("< F3 Buscar >"), activo);
     lblF3->hide();
-    txtCuentaContable = cajaConsulta(activo, QStringLiteral("txtCuentaContable_0"), 30, 0, QStringLiteral("Cuenta contable"));
+    txtCuentaContable << cajaConsulta(activo, QStringLiteral("txtCuentaContable_0"), 30, 0, QStringLiteral("Cuenta contable"));
+    lblCuenta = EtiquetaNombreActivos(activo, "lblCuenta", 150);
+    auto* filaCuenta = new QHBoxLayout;
+    filaCuenta->setSpacing(0);
+    filaCuenta->addWidget(txtCuentaContable.first());
     for (int i : {5, 6, 7, 8}) txtFecha[i] = fechaConsulta(activo, QStringLiteral("txtDato_%1").arg(i));
 
     auto* g = new QGridLayout(activo);
@@ -117,7 +124,10 @@ void frmActivos_Consulta::construye()
     fila(5, QStringLiteral("Grupo"), txtDato[1], lblgrupo);
     fila(6, QStringLiteral("Subgrupo"), txtDato[2], lblsubgrupo);
     fila(2, QStringLiteral("Descripción"), txtDato[3], lblF3);
-    fila(10, QStringLiteral("CuentaContable"), txtCuentaContable);
+    g->addWidget(check(10, QStringLiteral("CuentaContable"), activo), f, 0);
+    g->addLayout(filaCuenta, f, 1);
+    g->addWidget(lblCuenta, f, 2);
+    ++f;
     fila(11, QStringLiteral("Fecha"), txtFecha[5], txtFecha[6]);
     fila(13, QStringLiteral("Fecha captura"), txtFecha[7], txtFecha[8]);
     g->addWidget(check(14, QStringLiteral("Garantía"), activo), f++, 0);
@@ -241,6 +251,15 @@ void frmActivos_Consulta::construye()
     setMinimumSize(1000, 680);
     resize(minimumSize());
 
+    // Tab follows the screen: each check box, then its boxes; the left column, then the right.
+    const QList<QWidget*> orden = {Check1[5], txtDato[1], Check1[6], txtDato[2], Check1[2], txtDato[3], Check1[10],
+                                   txtCuentaContable.first(), Check1[11], txtFecha[5], txtFecha[6], Check1[13], txtFecha[7],
+                                   txtFecha[8], Check1[14], Check1[18], Check1[19], Check1[17], txtDato[11], Check1[4],
+                                   txtDato[0], Check1[3], txtClaveDire, Check1[7], txtClaveDepa, Check1[12], txtDato[4],
+                                   Check1[1], Check1[0], Check1[9], txtFechaEliminado, Check1[8], txtClasificacion, FG,
+                                   btnGenerar, btnImprimir, btnExcel, btnSalir};
+    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden.at(i - 1), orden.at(i));
+
     btnImprimir->setEnabled(false);
     btnExcel->setEnabled(false);
     Check1[7]->setEnabled(false);
@@ -357,7 +376,10 @@ void frmActivos_Consulta::alMarcar(int i, bool si)
     case 6: caja(txtDato[2], si, true); break;
     case 7: caja(txtClaveDepa, si, true); break;
     case 8: txtClasificacion->clear(); caja(txtClasificacion, si, true); break;
-    case 10: caja(txtCuentaContable, si, true); break;
+    case 10:
+        for (int k = txtCuentaContable.size() - 1; k >= 0; --k) caja(txtCuentaContable[k], si, k == 0);
+        if (!si) lblCuenta->clear();
+        break;
     case 11: caja(txtFecha[5], si, true); caja(txtFecha[6], si, false); break;
     case 12: caja(txtDato[4], si, true); break;
     case 13: caja(txtFecha[7], si, true); caja(txtFecha[8], si, false); break;
@@ -377,6 +399,49 @@ void frmActivos_Consulta::alMarcar(int i, bool si)
     default: break;
     }
     invalidaResultado();
+}
+
+// With the accounting link, one box per segment of the account mask, all disabled until the
+// account filter is switched on; a mask that cannot be read leaves the single box.
+void frmActivos_Consulta::construyeCuentas()
+{
+    if (!Parametros.EMP_EnlaceContable) return;
+    const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
+    if (mascara.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"), vbOKOnly);
+        return;
+    }
+    int siguiente = 0;
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara.trimmed(), txtCuentaContable, 0, siguiente);
+    segmentos_ = true;
+    for (int i = 0; i < txtCuentaContable.size(); ++i) {
+        QLineEdit* c = txtCuentaContable[i];
+        c->setObjectName(QStringLiteral("txtCuentaContable_%1").arg(i));
+        c->setEnabled(false);
+        if (i > 0) setTabOrder(txtCuentaContable[i - 1], c);
+        connect(c, &QLineEdit::editingFinished, this, [this, c, i] {
+            if (!c->isModified()) return;
+            c->setModified(false);
+            revisaSegmento(i);
+        });
+        connect(c, &QLineEdit::textEdited, this, [this] { invalidaResultado(); });
+    }
+}
+
+// A segment typed: the later ones emptied, this one zero-filled, the account looked up and named.
+void frmActivos_Consulta::revisaSegmento(int i)
+{
+    QStringList segmentos;
+    for (QLineEdit* c : txtCuentaContable) segmentos << c->text();
+    try {
+        const ModContabilidad::RevisionSegmento r = ModContabilidad::RevisaSegmentoCuenta(segmentos, i);
+        for (int j = 0; j < txtCuentaContable.size(); ++j)
+            if (txtCuentaContable[j]->text() != segmentos.value(j)) txtCuentaContable[j]->setText(segmentos.value(j));
+        lblCuenta->setText(r.valida ? r.nombre : QString());
+        if (r.foco >= 0) txtCuentaContable[r.foco]->setFocus();
+    } catch (const std::exception& e) {
+        GLOBALES::ManejaErrorADO(e);
+    }
 }
 
 void frmActivos_Consulta::invalidaResultado()
@@ -422,7 +487,8 @@ ConsultaActivos::Filtros frmActivos_Consulta::Filtros() const
     f.subgrupo = on(6);
     f.claveSubgrupo = claveCaja(txtDato[2]);
     f.cuenta = on(10);
-    f.textoCuenta = txtCuentaContable->text();
+    f.textoCuenta = segmentos_ ? ModContabilidad::LeeCodigoDeControles(txtCuentaContable, ModContabilidad::tipoCuenta)
+                               : txtCuentaContable.first()->text();
     f.fecha = on(11);
     f.fechaDesde = fechaDeCaja(txtFecha[5]);
     f.fechaHasta = fechaDeCaja(txtFecha[6]);
@@ -523,7 +589,8 @@ void frmActivos_Consulta::showEvent(QShowEvent* event)
     if (mostrada_) return;
     mostrada_ = true;
     GLOBALES::CentraForma(this);
-    Check1[1]->setFocus();
+    construyeCuentas();
+    Check1[5]->setFocus();
 }
 
 void frmActivos_Consulta::Salir()

@@ -13,6 +13,7 @@
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QLineEdit;
 
 namespace talvero {
 
@@ -29,7 +30,8 @@ public:
     QMap<int, sText*> txtDato; // 0 holder, 1 group, 2 sub-group, 3 description, 4 location, 11 brand/model/serial
     QMap<int, QDateEdit*> txtFecha; // 5, 6 asset date; 7, 8 capture date
     QDateEdit* txtFechaEliminado = nullptr;
-    sText* txtCuentaContable = nullptr;
+    QList<QLineEdit*> txtCuentaContable; // one box per segment of the account mask with the link
+    QLabel* lblCuenta = nullptr;
     sText* txtClaveDire = nullptr;
     sText* txtClaveDepa = nullptr;
     sText* txtClasificacion = nullptr;
@@ -70,11 +72,14 @@ private:
     void filtraDepartamento();
     void filtraUsuario();
     void alActivar();
+    void construyeCuentas();
+    void revisaSegmento(int indice);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     QList<ConsultaActivos::Renglon> renglones_;
     ConsultaActivos::TextosFiltro textos_; // the names of the last query's filters
     bool mostrada_ = false;
+    bool segmentos_ = false; // the account is typed in segment boxes
 };
 
 } // namespace talvero
