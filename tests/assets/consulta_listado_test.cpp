@@ -140,6 +140,14 @@ TEST_F(ListadoActivosTest, SinArchivoOCanceladoNoQuedaNada)
     EXPECT_EQ(ListadoActivos::Municipio({}, 6, kHoy), ListadoActivos::Resultado::Cancelado);
     EXPECT_EQ(bytes(), QByteArray("anterior"));
     EXPECT_TRUE(ui.openedFiles().isEmpty());
+
+    // A folder that does not exist: the path is named and nothing is written.
+    ui.clear();
+    const QString sinCarpeta = carpeta.filePath(QStringLiteral("no/existe/activos.csv"));
+    ui.answerFile(sinCarpeta);
+    EXPECT_EQ(ListadoActivos::Municipio({}, 6, kHoy), ListadoActivos::Resultado::Fallo);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Ruta: ") + sinCarpeta});
+    EXPECT_FALSE(QFile::exists(sinCarpeta));
 }
 
 } // namespace

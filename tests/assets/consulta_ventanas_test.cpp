@@ -122,6 +122,33 @@ TEST_F(ConsultaVentanasTest, LaConsultaPorTeclado)
     QTest::qWait(20);
     EXPECT_EQ(v->FG->Rows(), 2);
 
+    // F3 in the description opens the asset search; the asset chosen there gives its description.
+    QTest::keyClick(v->txtDato[3], Qt::Key_F3);
+    QTest::qWait(20);
+    QWidget* busqueda = Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar"));
+    ASSERT_NE(busqueda, nullptr);
+    teclea(QStringLiteral("IMPRESORA"));
+    QTest::qWait(20);
+    pulsaTecla(Qt::Key_Tab);
+    pulsaTecla(Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar")), nullptr);
+    EXPECT_EQ(v->txtDato[3]->text(), QStringLiteral("IMPRESORA LASER"));
+    EXPECT_EQ(gClaveActivoBuscado, 0);
+
+    // A department without a directorate leaves the holder box unrestricted; with both it admits
+    // that department's people only.
+    v->Check1[3]->setChecked(true);
+    v->Check1[7]->setChecked(true);
+    v->txtClaveDepa->setText(QStringLiteral("7"));
+    EXPECT_TRUE(v->txtDato[0]->Filtro().isEmpty());
+    v->txtClaveDire->setText(QStringLiteral("3"));
+    v->txtClaveDepa->setText(QStringLiteral("07"));
+    EXPECT_TRUE(v->txtDato[0]->Filtro().contains(QStringLiteral("GEN_PersonalDpto")));
+    EXPECT_EQ(v->txtClaveDepa->Filtro(), QStringLiteral("DYD_ClaveDire = ? AND DYD_ClaveDepa <> 0"));
+    v->Check1[3]->setChecked(false);
+    EXPECT_FALSE(v->Check1[7]->isEnabled());
+
     // Brand, then model: model stays on with the text, brand goes off.
     v->Check1[18]->setChecked(true);
     v->txtDato[11]->setText(QStringLiteral("HP"));
@@ -181,6 +208,12 @@ TEST_F(ConsultaVentanasTest, ElResguardoPorTeclado)
     QTest::qWait(20);
     EXPECT_EQ(trabajos, 1);
     EXPECT_EQ(impresora.trabajo().title, QStringLiteral("RESGUARDO DE BIENES"));
+
+    // Erasing the name disables the print button.
+    v->txtElaboro->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    pulsaTecla(Qt::Key_Backspace);
+    EXPECT_FALSE(v->btnImprimir->isEnabled());
 
     // An unknown number empties the box and the grids.
     v->txtDato0->setFocus();
