@@ -566,7 +566,6 @@ void frmActivos_Consulta::Municipio()
         GLOBALES::ManejaErrorADO(e);
     }
     btnExcel->setEnabled(!renglones_.isEmpty());
-    QApplication::restoreOverrideCursor();
 }
 
 void frmActivos_Consulta::alActivar()
