@@ -3,6 +3,9 @@
 #include "assets/ui/catalogos_activos_ui.h"
 #include "assets/ui/clasificacion_ui.h"
 #include "assets/ui/frmactivo.h"
+#include "assets/ui/frmactivo_resguardoimp.h"
+#include "assets/ui/frmactivorep.h"
+#include "assets/ui/frmactivos_consulta.h"
 #include "assets/ui/frmactivo_buscar.h"
 #include "assets/ui/frmactivo_historial.h"
 #include "assets/ui/frmactivo_movimientos.h"
@@ -27,5 +30,8 @@ void RegistraArea_assets()
     Despachador::RegistraVentana<frmActivos_Historial>(QStringLiteral("frmActivos_Historial"));
     Despachador::RegistraVentana<frmActivo_Rep_Mov>(QStringLiteral("frmActivo_Rep_Mov"));
     Despachador::RegistraVentana<frmActivo_Rep_Ubc>(QStringLiteral("frmActivo_Rep_Ubc"));
+    Despachador::RegistraVentana<frmActivos_Consulta>(QStringLiteral("frmActivos_Consulta"));
+    Despachador::RegistraVentana<frmActivoRep>(QStringLiteral("frmActivoRep"));
+    Despachador::RegistraVentana<frmActivo_ResguardoImp>(QStringLiteral("frmActivo_ResguardoImp"));
 }
 } // namespace talvero

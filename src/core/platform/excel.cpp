@@ -556,6 +556,7 @@ struct ExcelApp::Sheet {
     ExcelPageSetup page;
     bool gridlines = true;
     ExcelRange selection;
+    QList<Picture> pictures;
 };
 
 ExcelApp::ExcelApp()
@@ -637,6 +638,25 @@ const ExcelRange& ExcelApp::Selection() const
 ExcelPageSetup& ExcelApp::PageSetup()
 {
     return hoja().page;
+}
+
+bool ExcelApp::PicturesInsert(const QString& archivo)
+{
+    // The formats the file writer embeds; anything else is refused before the save.
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray cabeza = f.read(8);
+    const bool conocido = cabeza.startsWith("\x89PNG") || cabeza.startsWith("\xFF\xD8\xFF") || cabeza.startsWith("BM") ||
+                          cabeza.startsWith("GIF8");
+    if (!conocido) return false;
+    Sheet& h = hoja();
+    h.pictures << Picture{h.selection.firstRow, h.selection.firstCol, QFileInfo(archivo).absoluteFilePath()};
+    return true;
+}
+
+QList<ExcelApp::Picture> ExcelApp::pictures() const
+{
+    return hoja().pictures;
 }
 
 void ExcelApp::FormulaLocal(const QString& texto)
@@ -933,6 +953,8 @@ bool ExcelApp::escribe(const QString& archivo, QString& error) const
                 worksheet_repeat_rows(ws, lxw_row_t(filas.firstRow), lxw_row_t(filas.lastRow));
             }
         }
+        for (const Picture& img : h.pictures)
+            worksheet_insert_image(ws, lxw_row_t(img.row), lxw_col_t(img.col), QFile::encodeName(img.file).constData());
         const ExcelRange& s = h.selection;
         if (s.lastRow - s.firstRow < kMaxRow && s.lastCol - s.firstCol < kMaxCol)
             worksheet_set_selection(ws, lxw_row_t(s.firstRow), lxw_col_t(s.firstCol), lxw_row_t(s.lastRow),

@@ -130,6 +130,15 @@ public:
     void Merge();
     void UnMerge();
     ExcelPageSetup& PageSetup();
+    // ActiveSheet.Pictures.Insert: the picture file placed with its top left corner at the
+    // active cell, at its own size. False (nothing placed) when the file cannot be read as a
+    // PNG, JPEG, BMP or GIF picture, as Excel refuses a file it cannot open.
+    bool PicturesInsert(const QString& archivo);
+    struct Picture {
+        int row = 0, col = 0;
+        QString file;
+    };
+    QList<Picture> pictures() const;
 
     // ---- Reading back (tests, and reports that read what they wrote) ---------------------------
     Cell cell(const QString& celda) const;

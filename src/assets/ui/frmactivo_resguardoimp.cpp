@@ -1,0 +1,300 @@
+#include "assets/ui/frmactivo_resguardoimp.h"
+
+#include "assets/ui/controles_consulta.h"
+#include "controls/statushint.h"
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/documento/localizar_busqueda.h"
+#include "core/platform/printer.h"
+#include "core/platform/ui.h"
+#include "core/platform/ui/grid.h"
+#include "core/servicios/globales_errores.h"
+#include "core/servicios/menumodulo.h"
+#include "core/ui/localizar.h"
+#include "core/ui/ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+FlexGrid* rejillaResguardoImp(QWidget* padre, const char* nombre, const QStringList& titulos, const QList<int>& anchos)
+{
+    auto* g = new FlexGrid(padre);
+    g->setObjectName(QString::fromLatin1(nombre));
+    g->setEditable(false);
+    g->setFixedRows(1);
+    g->setCols(int(titulos.size()));
+    g->setRows(1);
+    for (int c = 0; c < titulos.size(); ++c) {
+        g->setTextMatrix(0, c, titulos.at(c));
+        g->setColWidth(c, anchos.at(c));
+    }
+    g->setFlexSelectionMode(flexSelectionByRow);
+    return g;
+}
+
+} // namespace
+
+frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmActivo_ResguardoImp"));
+    setWindowTitle(QStringLiteral("Impresión de Resguardos"));
+    setProperty("HelpContextID", 9400);
+
+    auto* datos = new QGroupBox(this);
+    txtDato0 = new sText(datos);
+    txtDato0->setObjectName(QStringLiteral("txtDato_0"));
+    txtDato0->setEdit(1);
+    txtDato0->setMaxLength(8);
+    txtDato0->setFixedWidth(90);
+    txtDato0->setPista(QStringLiteral("Número de resguardo / F3 Buscar"));
+    sButton3 = BotonActivos(datos, "sButton3", QStringLiteral("..."), QStringLiteral("Buscar resguardo"));
+    sButton3->setMinimumSize(30, 24);
+    sButton3->setFixedWidth(34);
+    lblFecha = new QLabel(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")), datos);
+    lblFecha->setObjectName(QStringLiteral("lblFecha"));
+    lblNomTitDire = EtiquetaNombreActivos(datos, "lblNomTitDire", 240);
+    lblNomTitDepa = EtiquetaNombreActivos(datos, "lblNomTitDepa", 240);
+    txtClaveDire = new sText(datos);
+    txtClaveDire->setObjectName(QStringLiteral("txtClaveDire"));
+    txtClaveDire->setEnabled(false);
+    txtClaveDire->setFixedWidth(70);
+    txtClaveDepa = new sText(datos);
+    txtClaveDepa->setObjectName(QStringLiteral("txtClaveDepa"));
+    txtClaveDepa->setEnabled(false);
+    txtClaveDepa->setFixedWidth(70);
+    auto* numero = new QLabel(QStringLiteral("&Resguardo"), datos);
+    numero->setBuddy(txtDato0);
+
+    auto* usos = new QGroupBox(QStringLiteral("Uso"), datos);
+    auto* u = new QHBoxLayout(usos);
+    const char* const nombresUso[] = {"Personal", "Compartido", "Colectivo"};
+    for (int i = 0; i < 3; ++i) {
+        Option1[i] = new QRadioButton(QString::fromLatin1(nombresUso[i]), usos);
+        Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        u->addWidget(Option1[i]);
+    }
+
+    auto* g = new QGridLayout(datos);
+    g->addWidget(numero, 0, 0);
+    auto* n = new QHBoxLayout;
+    n->addWidget(txtDato0);
+    n->addWidget(sButton3);
+    n->addStretch();
+    n->addWidget(new QLabel(QStringLiteral("Fecha:"), datos));
+    n->addWidget(lblFecha);
+    g->addLayout(n, 0, 1, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Dirección"), datos), 1, 0);
+    g->addWidget(txtClaveDire, 1, 1);
+    g->addWidget(lblNomTitDire, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("Departamento"), datos), 2, 0);
+    g->addWidget(txtClaveDepa, 2, 1);
+    g->addWidget(lblNomTitDepa, 2, 2);
+    g->addWidget(usos, 3, 0, 1, 3);
+    g->setColumnStretch(2, 1);
+
+    FGActivos = rejillaResguardoImp(this, "FGActivos",
+                                    {QStringLiteral("Clave"), QStringLiteral("No. Inventario"), QStringLiteral("Descripción"),
+                                     QStringLiteral("Marca"), QStringLiteral("Modelo"), QStringLiteral("Serie"), QStringLiteral("Importe"),
+                                     QStringLiteral("Vigencia")},
+                                    {800, 1300, 3800, 1400, 1400, 1400, 1300, 1100});
+    FGActivos->setColAlignment(6, flexAlignRightCenter);
+    FGResp = rejillaResguardoImp(this, "FGResp", {QStringLiteral("Clave"), QStringLiteral("Nombre")}, {900, 5200});
+
+    chkObs = new QCheckBox(QStringLiteral("Incluir &Observaciones"), this);
+    chkObs->setObjectName(QStringLiteral("chkObs"));
+    chkHistorial = new QCheckBox(QStringLiteral("Imprimir &Historial"), this);
+    chkHistorial->setObjectName(QStringLiteral("chkHistorial"));
+    txtElaboro = new sText(this);
+    txtElaboro->setObjectName(QStringLiteral("txtElaboro"));
+    txtElaboro->setMaxLength(60);
+    sText::EnMayusculas(txtElaboro);
+    auto* elaboro = new QLabel(QStringLiteral("&Elaboró:"), this);
+    elaboro->setBuddy(txtElaboro);
+
+    btnImprimir = BotonActivos(this, "btnImprimir", QStringLiteral("&Imprimir"), QStringLiteral("Imprimir el resguardo"));
+    btnSalir = BotonActivos(this, "btnSalir", QStringLiteral("&Salir"), QStringLiteral("Salir de Impresión de Resguardos"));
+    btnImprimir->setEnabled(false);
+
+    auto* opciones = new QHBoxLayout;
+    opciones->addWidget(chkObs);
+    opciones->addWidget(chkHistorial);
+    opciones->addSpacing(20);
+    opciones->addWidget(elaboro);
+    opciones->addWidget(txtElaboro, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(btnImprimir);
+    botones->addWidget(btnSalir);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(datos);
+    todo->addWidget(FGActivos, 2);
+    todo->addWidget(FGResp, 1);
+    todo->addLayout(opciones);
+    todo->addLayout(botones);
+    setMinimumSize(900, 620);
+    resize(minimumSize());
+    setTabOrder(txtDato0, sButton3);
+    setTabOrder(sButton3, FGActivos);
+    setTabOrder(FGActivos, FGResp);
+    setTabOrder(FGResp, chkObs);
+    setTabOrder(chkObs, chkHistorial);
+    setTabOrder(chkHistorial, txtElaboro);
+    setTabOrder(txtElaboro, btnImprimir);
+    setTabOrder(btnImprimir, btnSalir);
+
+    connect(txtDato0, &sText::KeyDown, this, [this](int& tecla, int) {
+        if (tecla == 114) {
+            tecla = 0;
+            BuscaResguardo();
+        } else if (tecla == 13) {
+            tecla = 0;
+            CargaResguardo();
+            if (resguardo_.existe) txtElaboro->setFocus();
+        }
+    });
+    connect(txtDato0, &sText::Validar, this, [this](int, bool&) {
+        if (txtDato0->text().trimmed() != numeroCargado_) QTimer::singleShot(0, this, [this] { CargaResguardo(); });
+    });
+    connect(sButton3, &chameleonButton::Click, this, [this] {
+        BuscaResguardo();
+        txtDato0->setFocus();
+    });
+    connect(txtElaboro, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        const bool hay = !texto.trimmed().isEmpty();
+        btnImprimir->setEnabled(hay);
+    });
+    connect(txtElaboro, &sText::KeyDown, this, [this](int& tecla, int) {
+        if (tecla != 13 || !btnImprimir->isEnabled()) return;
+        tecla = 0;
+        btnImprimir->setFocus();
+    });
+    connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
+    connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
+    EscDeLaVentana(this, [this] { Salir(); });
+}
+
+void frmActivo_ResguardoImp::limpia()
+{
+    FGActivos->setRows(1);
+    FGResp->setRows(1);
+    resguardo_ = {};
+}
+
+void frmActivo_ResguardoImp::CargaResguardo()
+{
+    StatusHint::instance().clear();
+    txtClaveDire->clear();
+    txtClaveDepa->clear();
+    lblNomTitDire->clear();
+    lblNomTitDepa->clear();
+    const QString texto = txtDato0->text().trimmed();
+    numeroCargado_ = texto;
+    const qint32 numero = MenuModulo::NzLargo(texto);
+    limpia();
+    if (numero == 0) return;
+    try {
+        resguardo_ = ImpresionResguardo::CargaResguardo(numero);
+    } catch (const std::exception& e) {
+        GLOBALES::ManejaErrorADO(e);
+        btnImprimir->setEnabled(false);
+        return;
+    }
+    if (!resguardo_.existe) {
+        txtDato0->clear();
+        numeroCargado_.clear();
+        txtDato0->setFocus();
+        return;
+    }
+    FGActivos->setRows(int(resguardo_.activos.size()) + 1);
+    for (int i = 0; i < resguardo_.activos.size(); ++i) {
+        const ImpresionResguardo::ActivoResguardo& a = resguardo_.activos.at(i);
+        const QStringList celdas = {QString::number(a.clave),
+                                    a.inventario,
+                                    a.descripcion,
+                                    a.marca,
+                                    a.modelo,
+                                    a.serie,
+                                    printmask::formatoNumero(a.importe, u"#,##0.00"),
+                                    a.vigencia.isValid() ? a.vigencia.toString(QStringLiteral("dd/MM/yyyy")) : QString()};
+        for (int c = 0; c < celdas.size(); ++c) FGActivos->setTextMatrix(i + 1, c, celdas.at(c));
+    }
+    const QStringList usos = {QStringLiteral("PERSONAL"), QStringLiteral("COMPARTIDO"), QStringLiteral("COLECTIVO")};
+    if (const int k = int(usos.indexOf(resguardo_.uso)); k >= 0) Option1[k]->setChecked(true);
+    if (resguardo_.direccion != 0) txtClaveDire->setText(QString::number(resguardo_.direccion));
+    txtClaveDepa->setText(resguardo_.departamento);
+    lblNomTitDire->setText(resguardo_.nombreDireccion);
+    lblNomTitDepa->setText(resguardo_.nombreDepartamento);
+    FGResp->setRows(int(resguardo_.responsables.size()) + 1);
+    for (int i = 0; i < resguardo_.responsables.size(); ++i) {
+        FGResp->setTextMatrix(i + 1, 0, QString::number(resguardo_.responsables.at(i).first));
+        FGResp->setTextMatrix(i + 1, 1, resguardo_.responsables.at(i).second);
+    }
+}
+
+void frmActivo_ResguardoImp::BuscaResguardo()
+{
+    LocalizarCampos c;
+    c.FldEnca = QStringLiteral("RESGUARDOS");
+    c.DabaseName = QStringLiteral("(SELECT DISTINCT ACT.ACT_NResguardo, PER.CAT_Nombre FROM INV_Asigna ASI INNER JOIN GEN_Personal PER "
+                                  "ON ASI.INV_Usuario = PER.CAT_Clave INNER JOIN INV_Activo ACT ON ASI.INV_Clave = ACT.ACT_Clave) "
+                                  "RESGUARDOS");
+    c.FldName = QStringLiteral("CAT_Nombre");
+    c.FldCve = QStringLiteral("ACT_NResguardo");
+    c.FldCveMaxLen = 8;
+    c.FldFiltro = QStringLiteral("ACT_NResguardo > 0");
+    c.OrderBy = QStringLiteral("ACT_NResguardo DESC");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString codigo = Localizar::Elige(this, c);
+    QApplication::restoreOverrideCursor();
+    if (MenuModulo::NzLargo(codigo) <= 0) return;
+    txtDato0->setText(codigo.trimmed());
+    txtDato0->setCursorPosition(int(txtDato0->text().size()));
+    CargaResguardo();
+}
+
+void frmActivo_ResguardoImp::Imprime()
+{
+    if (!resguardo_.existe) return;
+    ImpresionResguardo::Opciones o;
+    o.uso = Option1[0]->isChecked() ? QStringLiteral("PERSONAL") : Option1[1]->isChecked() ? QStringLiteral("COMPARTIDO") : QString();
+    o.fecha = lblFecha->text();
+    o.observaciones = chkObs->isChecked();
+    o.historial = chkHistorial->isChecked();
+    o.elaboro = txtElaboro->text().trimmed();
+    ImpresionResguardo::Imprime(resguardo_, o, sPrinter());
+}
+
+void frmActivo_ResguardoImp::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (mostrada_) return;
+    mostrada_ = true;
+    GLOBALES::CentraForma(this);
+    txtDato0->setFocus();
+}
+
+void frmActivo_ResguardoImp::Salir()
+{
+    if (MsgBox(QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "), vbYesNo + vbQuestion, QStringLiteral("CONFIRMAR SALIDA")) == vbYes)
+        QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
+}
+
+void frmActivo_ResguardoImp::closeEvent(QCloseEvent* event)
+{
+    StatusHint::instance().clear();
+    QWidget::closeEvent(event);
+}
+
+} // namespace talvero
