@@ -4,6 +4,8 @@
 #include "assets/ui/clasificacion_ui.h"
 #include "assets/ui/frmactivo.h"
 #include "assets/ui/frmactivo_buscar.h"
+#include "assets/ui/frmactivo_resguardo.h"
+#include "assets/ui/frmactivo_resguardomtto.h"
 #include "assets/ui/personal_ui.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -19,5 +21,8 @@ void RegistraArea_assets()
     Despachador::RegistraVentana<frmActivo_PersonalImp>(QStringLiteral("frmActivo_PersonalImp"));
     Despachador::RegistraVentana<frmActivo>(QStringLiteral("frmActivo"));
     Despachador::RegistraVentana<frmActivo_Buscar>(QStringLiteral("frmActivo_Buscar"));
+    Despachador::RegistraVentana<frmActivo_Resguardo>(QStringLiteral("frmActivo_Resguardo"));
+    Despachador::RegistraVentana<frmActivo_ResguardoMttoCompartidos>(QStringLiteral("frmActivo_ResguardoMttoCompartidos"));
+    Despachador::RegistraVentana<frmActivo_ResguardoMtto>(QStringLiteral("frmActivo_ResguardoMtto"));
 }
 } // namespace talvero
