@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 
 namespace talvero::Resguardos {
 
@@ -69,6 +70,29 @@ void resgLinea(db::Connection& cnn, qint32 numero, qint32 activo, qint32 usuario
         return;
     cnn.execute(QStringLiteral("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)"),
                  {numero, activo, usuario});
+}
+
+// A line of a number taken by this save: none can be there yet.
+void resgLineaNueva(db::Connection& cnn, qint32 numero, qint32 activo, qint32 usuario)
+{
+    cnn.execute(QStringLiteral("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)"),
+                {numero, activo, usuario});
+}
+
+// A statement over a list of assets ("%1" stands for the list's marks), run in batches so a
+// large record never exceeds the engines' limit of values; `antes` are the values before the list.
+void resgPorLotes(db::Connection& cnn, const QString& sql, const QList<qint32>& claves, const QVariantList& antes = {})
+{
+    constexpr int kLote = 500;
+    for (int desde = 0; desde < claves.size(); desde += kLote) {
+        QVariantList valores = antes;
+        QStringList marcas;
+        for (int i = desde; i < qMin<int>(int(claves.size()), desde + kLote); ++i) {
+            valores << claves.at(i);
+            marcas << QStringLiteral("?");
+        }
+        cnn.execute(sql.arg(marcas.join(QStringLiteral(", "))), valores);
+    }
 }
 
 void resgAsigna(db::Connection& cnn, qint32 activo, qint32 usuario)
@@ -493,15 +517,12 @@ bool TransferenciaResguardo::QuitaResponsable(int fila)
 bool TransferenciaResguardo::Asigna(qint32 clave, const QString& nombre)
 {
     if (clave <= 0 || activos.isEmpty()) return false;
-    QVariantList valores{clave};
-    QStringList marcas;
-    for (const ActivoResguardo& a : activos) {
-        valores << a.clave;
-        marcas << QStringLiteral("?");
-    }
-    const QString enLista = marcas.join(QStringLiteral(", "));
-    db::Recordset tiene = cnn.execute(
-        QStringLiteral("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Usuario = ? AND INV_Clave IN (%1)").arg(enLista), valores);
+    // The listed assets are the record's live assets with holders, as loaded.
+    const QString listados = QStringLiteral("SELECT A.ACT_Clave FROM INV_Activo A WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 "
+                                            "AND EXISTS (SELECT 1 FROM INV_Asigna S WHERE S.INV_Clave = A.ACT_Clave)");
+    db::Recordset tiene = cnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Usuario = ? AND INV_Clave IN (") +
+                                          listados + QStringLiteral(")"),
+                                      {clave, numero});
     const bool yaTiene = MenuModulo::NzLargo(tiene.value(0)) > 0;
     const auto listado = [&](const QList<Titular>& l) {
         for (const Titular& t : l)
@@ -510,8 +531,9 @@ bool TransferenciaResguardo::Asigna(qint32 clave, const QString& nombre)
     };
     if (!yaTiene) {
         if (listado(nuevos)) return true;
-        db::Recordset uso = cnn.execute(
-            QStringLiteral("SELECT ACT_Uso FROM INV_Activo WHERE ACT_Clave IN (%1) ORDER BY ACT_Clave").arg(enLista), valores.mid(1));
+        db::Recordset uso = cnn.execute(QStringLiteral("SELECT ACT_Uso FROM INV_Activo WHERE ACT_Clave IN (") + listados +
+                                            QStringLiteral(") ORDER BY ACT_Clave"),
+                                        {numero});
         const bool compartido = MenuModulo::NzTexto(uso.value(0)).trimmed().toUpper() == QStringLiteral("COMPARTIDO");
         if (compartido || nuevos.isEmpty()) {
             Titular t = DatosTitular(cnn, clave);
@@ -572,16 +594,20 @@ int TransferenciaResguardo::ValidaCambios()
 
 QList<TransferenciaResguardo::Respaldo> TransferenciaResguardo::RespaldaAsignaciones() const
 {
+    QSet<qint32> marcados;
+    for (const ActivoResguardo& a : activos)
+        if (a.marcado) marcados.insert(a.clave);
     QList<Respaldo> lista;
-    for (const ActivoResguardo& a : activos) {
-        if (!a.marcado) continue;
-        db::Recordset rs = cnn.execute(QStringLiteral("SELECT S.INV_Clave, S.INV_Usuario, D.DYD_ClaveDire, D.DYD_ClaveDepa "
-                                                       "FROM INV_Asigna S JOIN GEN_PersonalDpto D ON D.CAT_Clave = S.INV_Usuario "
-                                                       "WHERE S.INV_Clave = ? ORDER BY S.INV_Usuario"),
-                                        {a.clave});
-        for (; !rs.eof(); rs.moveNext())
-            lista << Respaldo{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)),
-                              MenuModulo::NzLargo(MenuModulo::NzTexto(rs.value(3)).trimmed())};
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT S.INV_Clave, S.INV_Usuario, D.DYD_ClaveDire, D.DYD_ClaveDepa "
+                                                  "FROM INV_Asigna S JOIN INV_Activo A ON A.ACT_Clave = S.INV_Clave "
+                                                  "JOIN GEN_PersonalDpto D ON D.CAT_Clave = S.INV_Usuario "
+                                                  "WHERE A.ACT_NResguardo = ? ORDER BY S.INV_Clave, S.INV_Usuario"),
+                                   {numero});
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint32 activo = MenuModulo::NzLargo(rs.value(0));
+        if (!marcados.contains(activo)) continue;
+        lista << Respaldo{activo, MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)),
+                          MenuModulo::NzLargo(MenuModulo::NzTexto(rs.value(3)).trimmed())};
     }
     return lista;
 }
@@ -621,10 +647,10 @@ void TransferenciaResguardo::GeneraLineas()
     const bool corval = esCorval();
     for (const ActivoResguardo& a : activos) {
         if (a.marcado) {
-            for (const Titular& t : nuevos) resgLinea(cnn, numeroNuevo, a.clave, t.clave);
+            for (const Titular& t : nuevos) resgLineaNueva(cnn, numeroNuevo, a.clave, t.clave);
             continue;
         }
-        for (const Titular& t : nuevos) resgLinea(cnn, segundoNumero, a.clave, t.clave);
+        for (const Titular& t : nuevos) resgLineaNueva(cnn, segundoNumero, a.clave, t.clave);
         if (hayTitulares() || !corval)
             cnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?"), {segundoNumero, a.clave});
         if (corval) {
@@ -636,7 +662,7 @@ void TransferenciaResguardo::GeneraLineas()
             // The line of the holder last taken off moves to the new number.
             cnn.execute(QStringLiteral("DELETE FROM INV_Resguardo WHERE INV_Resguardo = ? AND INV_Clave = ? AND INV_Usuario = ?"),
                          {numero, a.clave, ultimoQuitado});
-            resgLinea(cnn, numeroNuevo, a.clave, ultimoQuitado);
+            resgLineaNueva(cnn, numeroNuevo, a.clave, ultimoQuitado);
         }
     }
     if (hayTitulares())
@@ -644,36 +670,44 @@ void TransferenciaResguardo::GeneraLineas()
                      {numeroNuevo, numero, resgSiguienteIndice(cnn, numeroNuevo)});
 }
 
+QList<qint32> TransferenciaResguardo::marcados() const
+{
+    QList<qint32> claves;
+    for (const ActivoResguardo& a : activos)
+        if (a.marcado) claves << a.clave;
+    return claves;
+}
+
 void TransferenciaResguardo::QuitaAsignaciones()
 {
-    for (const ActivoResguardo& a : activos) {
-        if (!a.marcado) continue;
-        if (!nuevos.isEmpty()) {
-            cnn.execute(QStringLiteral("DELETE FROM INV_Asigna WHERE INV_Clave = ?"), {a.clave});
-        } else {
-            QVariantList valores{a.clave};
-            QStringList marcas;
-            for (const Titular& t : responsables) {
-                valores << t.clave;
-                marcas << QStringLiteral("?");
-            }
-            cnn.execute(marcas.isEmpty() ? QStringLiteral("DELETE FROM INV_Asigna WHERE INV_Clave = ?")
-                                          : QStringLiteral("DELETE FROM INV_Asigna WHERE INV_Clave = ? AND INV_Usuario NOT IN (%1)")
-                                                .arg(marcas.join(QStringLiteral(", "))),
-                         valores);
+    const QList<qint32> claves = marcados();
+    if (!nuevos.isEmpty() || responsables.isEmpty()) {
+        resgPorLotes(cnn, QStringLiteral("DELETE FROM INV_Asigna WHERE INV_Clave IN (%1)"), claves);
+    } else {
+        // Those still listed keep their holdings.
+        QVariantList quedan;
+        QStringList marcas;
+        for (const Titular& t : responsables) {
+            quedan << t.clave;
+            marcas << QStringLiteral("?");
         }
-        cnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?"),
-                     {hayTitulares() ? QVariant(numeroNuevo) : QVariant(QMetaType(QMetaType::Int)), a.clave});
+        resgPorLotes(cnn,
+                     QStringLiteral("DELETE FROM INV_Asigna WHERE INV_Usuario NOT IN (") + marcas.join(QStringLiteral(", ")) +
+                         QStringLiteral(") AND INV_Clave IN (%1)"),
+                     claves, quedan);
     }
+    resgPorLotes(cnn, QStringLiteral("UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave IN (%1)"), claves,
+                 {hayTitulares() ? QVariant(numeroNuevo) : QVariant(QMetaType(QMetaType::Int))});
 }
 
 void TransferenciaResguardo::AgregaAsignaciones()
 {
-    for (const ActivoResguardo& a : activos) {
-        if (!a.marcado) continue;
-        for (const Titular& t : nuevos) resgAsigna(cnn, a.clave, t.clave);
-        cnn.execute(QStringLiteral("DELETE FROM INV_ActivoAlmacen WHERE ACT_Clave = ?"), {a.clave});
-    }
+    // The chosen assets have just lost every holding (new holders named).
+    const QList<qint32> claves = marcados();
+    for (qint32 clave : claves)
+        for (const Titular& t : nuevos)
+            cnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"), {clave, t.clave});
+    resgPorLotes(cnn, QStringLiteral("DELETE FROM INV_ActivoAlmacen WHERE ACT_Clave IN (%1)"), claves);
 }
 
 void TransferenciaResguardo::RegistraMovimientos(const QList<Respaldo>& respaldo)

@@ -166,6 +166,7 @@ private:
     };
     bool hayTitulares() const { return !responsables.isEmpty() || !nuevos.isEmpty(); }
     bool esCorval() const;
+    QList<qint32> marcados() const;
     QList<Respaldo> RespaldaAsignaciones() const;
     void CierraHistorial();
     void GeneraLineas();

@@ -36,6 +36,13 @@ protected:
         ejecuta("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (3, 9, 'DEPTO. DE COMPRAS')");
         ejecuta("INSERT INTO GEN_Personal (CAT_Clave, CAT_Nombre) VALUES (4, 'RAÚL DÍAZ')");
         ejecuta("INSERT INTO GEN_PersonalDpto (CAT_Clave, DYD_ClaveDire, DYD_ClaveDepa) VALUES (4, 3, '9')");
+        registraMovimientoDePrueba();
+    }
+
+    // The recording stand-in of ACT_InsertaMovimiento, again after anything that registers the
+    // area's procedures.
+    static void registraMovimientoDePrueba()
+    {
         llamados.clear();
         fallaEnLlamado = 0;
         db::registerProcedure(QStringLiteral("ACT_InsertaMovimiento"), [](db::Connection& cnn, const QVariantList& a) {
