@@ -48,6 +48,8 @@ void frmActivo_Resguardo::construye()
     btnBuscar = Boton(marco, "btnBuscar", QStringLiteral("&Buscar"), QStringLiteral("Buscar Resguardos"));
     txtDato1 = EtiquetaNombre(marco, QStringLiteral("txtDato1"));
     txtDato1->setToolTip(QStringLiteral("Fecha de Creación del Resguardo"));
+    txtDato1->setMinimumWidth(100);
+    txtDato1->setMaximumWidth(110);
     auto* marcoNuevo = new QGroupBox(QStringLiteral("Nuevo Resguardo"), this);
     txtDato6 = CajaClave(marcoNuevo, "txtDato6", 8, QStringLiteral("Clave de Resguardo a Asignar / F3 Consultar Resguardos "));
     lblactivos14 = new QLabel(QStringLiteral("< F3 Buscar >"), this);
@@ -59,6 +61,7 @@ void frmActivo_Resguardo::construye()
     g->addWidget(btnBuscar, 0, 2);
     g->addWidget(new QLabel(QStringLiteral("Fecha"), marco), 0, 3);
     g->addWidget(txtDato1, 0, 4);
+    g->setColumnStretch(5, 1);
     (new QHBoxLayout(marcoNuevo))->addWidget(txtDato6);
 
     chkSelActivos = new QCheckBox(QStringLiteral("Seleccionar &Todos"), this);
@@ -187,6 +190,11 @@ void frmActivo_Resguardo::conecta()
         if (sinEventos_) return;
         t_.SeleccionaTodos(si);
         muestra();
+        // Unticked, the clerk goes on choosing rows: Space marks the current one.
+        if (!si && FGActivos->Rows() > 1) {
+            FGActivos->setFocus();
+            FGActivos->Select(1, 0);
+        }
     });
     const auto conmuta = [this](int fila) {
         if (fila >= 1 && t_.ConmutaActivo(fila - 1)) muestra();
@@ -215,10 +223,7 @@ void frmActivo_Resguardo::conecta()
         if (!sinEventos_) t_.departamento = MenuModulo::NzLargo(txtClaveDepa->text().trimmed());
     });
     connect(txtClaveResp, &sText::GotFocus, this, [this] { filtraResponsable(); });
-    enter(txtClaveResp, [this] {
-        txtClaveResp->BuscaClave();
-        Asigna();
-    });
+    enter(txtClaveResp, [this] { Asigna(); });
     connect(btnAsignar, &chameleonButton::Click, this, [this] { Asigna(); });
     connect(btnGuardar, &chameleonButton::Click, this, [this] { Guarda(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { sale(); });
@@ -320,7 +325,8 @@ void frmActivo_Resguardo::ConsultaResguardos() { ControlesResguardo::BuscaResgua
 void frmActivo_Resguardo::Asigna()
 {
     const qint32 clave = MenuModulo::NzLargo(txtClaveResp->text().trimmed());
-    if (clave <= 0) return;
+    // Only an employee the box's lookup found (of the unit shown, not a current holder).
+    if (clave <= 0 || !txtClaveResp->BuscaClave()) return;
     const bool listo = t_.Asigna(clave, lblNombreResp->text());
     if (listo || !t_.nuevos.isEmpty()) {
         txtClaveResp->clear();

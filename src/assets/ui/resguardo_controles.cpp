@@ -49,6 +49,7 @@ FlexGrid* Rejilla(QWidget* padre, const char* nombre, const QStringList& titulos
     }
     g->setColAlignment(0, flexAlignRightCenter);
     g->setFlexSelectionMode(flexSelectionByRow);
+    g->setTabKeyNavigation(false); // Tab goes on to the next control, as on the rest of the window
     QFont negrita = g->horizontalHeader()->font();
     negrita.setBold(true);
     g->horizontalHeader()->setFont(negrita);
@@ -60,7 +61,7 @@ FlexGrid* RejillaActivos(QWidget* padre)
     FlexGrid* g = Rejilla(padre, "FGActivos",
                           {QStringLiteral("Clave"), QStringLiteral("No. Inventario"), QStringLiteral("Descripción"), QStringLiteral("Marca"),
                            QStringLiteral("Modelo"), QStringLiteral("Serie"), QStringLiteral("Tipo"), QStringLiteral("ColEditado")},
-                          {800, 1400, 3600, 1300, 1300, 1300, 1000, 600});
+                          {800, 1700, 3800, 1300, 1400, 1700, 1000, 600});
     g->setColumnHidden(6, true);
     g->setColumnHidden(7, true);
     return g;
