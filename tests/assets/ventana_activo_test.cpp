@@ -7,12 +7,14 @@
 
 #include "assets/ui/frmactivo.h"
 #include "assets/ui/frmactivo_buscar.h"
+#include "assets/ui/frmactivo_resguardo.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/frmvistaprevia.h"
+#include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/contabilidad.h"
@@ -296,8 +298,8 @@ TEST_F(VentanaActivoTest, LasNegativasDejanLaVentanaComoEstabaYLlevanElFoco)
 }
 
 // An asset of custody record 4 held by two custodians; a new asset typed with that number is
-// offered its holders, takes them, and is saved out of the warehouse with both. The transfer
-// window is not in this version, so no question about checking the record follows.
+// offered its holders, takes them, and is saved out of the warehouse with both; asked whether to
+// check the record, Yes opens the transfer window on it.
 TEST_F(VentanaActivoTest, ElNumeroDeResguardoOfreceSusResponsablesYLosGuarda)
 {
     auto retenido = activo(1);
@@ -319,9 +321,17 @@ TEST_F(VentanaActivoTest, ElNumeroDeResguardoOfreceSusResponsablesYLosGuarda)
     EXPECT_TRUE(w->Unido());
 
     ui.clear();
+    ui.answer(vbYes);
     w->btnGrabar->setFocus();
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
-    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El activo ha generado un nuevo resguardo. ¿Desea verificarlo?")});
+    auto* transferencia = qobject_cast<frmActivo_Resguardo*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Resguardo")));
+    ASSERT_NE(transferencia, nullptr);
+    EXPECT_EQ(transferencia->Logica().numero, 4);
+    EXPECT_EQ(transferencia->FGActivos->Rows(), 3) << "both assets of the record";
+    EXPECT_EQ(transferencia->FGResp->Rows(), 3) << "both holders";
+    GLOBALES::Descarga(transferencia);
+    QTest::qWait(20);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Clave = 2"), 2);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Clave = 2 AND INV_Resguardo = 4"), 2);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = 2"), 0);

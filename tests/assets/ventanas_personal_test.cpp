@@ -5,6 +5,7 @@
 // holds an asset, and the custodians' printout from the catalog's print button; then the
 // location window prints in the order of its "Responsable" heading.
 #include "activos_fixture.h"
+#include "ventanas_fixture.h"
 
 #include "assets/ui/catalogos_activos_ui.h"
 #include "assets/ui/clasificacion_ui.h"
@@ -31,35 +32,8 @@ void RegistraArea_assets();
 namespace talvero::test {
 namespace {
 
-class VentanasPersonalTest : public ActivosTest {
+class VentanasPersonalTest : public ConVentanasActivos<ActivosTest> {
 protected:
-    QMainWindow principal;
-    QMdiArea* mdi = nullptr;
-
-    void SetUp() override
-    {
-        ActivosTest::SetUp();
-        mdi = new QMdiArea(&principal);
-        principal.setCentralWidget(mdi);
-        principal.resize(1200, 800);
-        muestraActiva(principal);
-        Despachador::FijaVentanaPrincipal(&principal, mdi);
-        RegistraArea_assets();
-    }
-    void TearDown() override
-    {
-        mdi->closeAllSubWindows();
-        QApplication::processEvents();
-        Despachador::FijaVentanaPrincipal(nullptr, nullptr);
-        ActivosTest::TearDown();
-    }
-    template <class V> V* abre(const char* opcion, const char* ventana)
-    {
-        Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(20);
-        return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
-    }
-    static void alt(char letra) { QTest::keyClick(QApplication::focusWidget(), letra, Qt::AltModifier); }
     static void todoYTeclea(const QString& texto)
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);

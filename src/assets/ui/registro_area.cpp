@@ -3,13 +3,15 @@
 #include "assets/ui/catalogos_activos_ui.h"
 #include "assets/ui/clasificacion_ui.h"
 #include "assets/ui/frmactivo.h"
-#include "assets/ui/frmactivo_resguardoimp.h"
-#include "assets/ui/frmactivorep.h"
-#include "assets/ui/frmactivos_consulta.h"
 #include "assets/ui/frmactivo_buscar.h"
 #include "assets/ui/frmactivo_historial.h"
 #include "assets/ui/frmactivo_movimientos.h"
 #include "assets/ui/frmactivo_reportesmov.h"
+#include "assets/ui/frmactivo_resguardo.h"
+#include "assets/ui/frmactivo_resguardoimp.h"
+#include "assets/ui/frmactivo_resguardomtto.h"
+#include "assets/ui/frmactivorep.h"
+#include "assets/ui/frmactivos_consulta.h"
 #include "assets/ui/personal_ui.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -33,5 +35,8 @@ void RegistraArea_assets()
     Despachador::RegistraVentana<frmActivos_Consulta>(QStringLiteral("frmActivos_Consulta"));
     Despachador::RegistraVentana<frmActivoRep>(QStringLiteral("frmActivoRep"));
     Despachador::RegistraVentana<frmActivo_ResguardoImp>(QStringLiteral("frmActivo_ResguardoImp"));
+    Despachador::RegistraVentana<frmActivo_Resguardo>(QStringLiteral("frmActivo_Resguardo"));
+    Despachador::RegistraVentana<frmActivo_ResguardoMttoCompartidos>(QStringLiteral("frmActivo_ResguardoMttoCompartidos"));
+    Despachador::RegistraVentana<frmActivo_ResguardoMtto>(QStringLiteral("frmActivo_ResguardoMtto"));
 }
 } // namespace talvero

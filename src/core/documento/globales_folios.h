@@ -22,6 +22,7 @@ inline constexpr int ReciboOficial = 5;
 inline constexpr int SolicitudMaterial = 6;
 inline constexpr int OrdenEnergeticos = 10;
 inline constexpr int SolicitudAlmacen = 11;
+inline constexpr int Resguardo = 16; // custody record numbers (not a document table's folio)
 } // namespace folio
 
 // The work itself, on a given connection, company and workstation. Reserving: the lowest

@@ -1,0 +1,115 @@
+#include "assets/ui/resguardo_controles.h"
+
+#include "controls/statushint.h"
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui/grid.h"
+#include "core/ui/localizar.h"
+
+#include <QApplication>
+#include <QHeaderView>
+
+namespace talvero::ControlesResguardo {
+
+chameleonButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& pista)
+{
+    auto* b = new chameleonButton(padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setCaption(texto);
+    b->setMinimumSize(110, 30);
+    if (!pista.isEmpty()) {
+        b->setToolTip(pista);
+        QObject::connect(b, &chameleonButton::GotFocus, b, [pista] { StatusHint::instance().setText(pista); });
+        QObject::connect(b, &chameleonButton::LostFocus, b, [] { StatusHint::instance().clear(); });
+    }
+    return b;
+}
+
+sText* CajaClave(QWidget* padre, const char* nombre, int largo, const QString& pista)
+{
+    auto* caja = new sText(padre);
+    caja->setObjectName(QString::fromLatin1(nombre));
+    caja->setEdit(1);
+    caja->setMaxLength(largo);
+    caja->setPista(pista);
+    caja->setFixedWidth(90);
+    return caja;
+}
+
+FlexGrid* Rejilla(QWidget* padre, const char* nombre, const QStringList& titulos, const QList<int>& anchos)
+{
+    auto* g = new FlexGrid(padre);
+    g->setObjectName(QString::fromLatin1(nombre));
+    g->setFixedRows(1);
+    g->setCols(int(titulos.size()));
+    g->setRows(1);
+    for (int c = 0; c < titulos.size(); ++c) {
+        g->setTextMatrix(0, c, titulos.at(c));
+        g->setColWidth(c, anchos.value(c, 1200));
+    }
+    g->setColAlignment(0, flexAlignRightCenter);
+    g->setFlexSelectionMode(flexSelectionByRow);
+    g->setTabKeyNavigation(false); // Tab goes on to the next control, as on the rest of the window
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    g->horizontalHeader()->setFont(negrita);
+    return g;
+}
+
+FlexGrid* RejillaActivos(QWidget* padre)
+{
+    FlexGrid* g = Rejilla(padre, "FGActivos",
+                          {QStringLiteral("Clave"), QStringLiteral("No. Inventario"), QStringLiteral("Descripción"), QStringLiteral("Marca"),
+                           QStringLiteral("Modelo"), QStringLiteral("Serie"), QStringLiteral("Tipo"), QStringLiteral("ColEditado")},
+                          {800, 1700, 3800, 1300, 1400, 1700, 1000, 600});
+    g->setColumnHidden(6, true);
+    g->setColumnHidden(7, true);
+    return g;
+}
+
+void LlenaActivos(FlexGrid* grid, const QList<Resguardos::ActivoResguardo>& activos, bool pinta)
+{
+    grid->setRows(1 + int(activos.size()));
+    for (int i = 0; i < activos.size(); ++i) {
+        const Resguardos::ActivoResguardo& a = activos.at(i);
+        const QStringList textos{QString::number(a.clave), a.inventario, a.descripcion, a.marca, a.modelo, a.serie, a.tipo,
+                                 a.marcado ? QStringLiteral("1") : QStringLiteral("0")};
+        for (int c = 0; c < textos.size(); ++c) {
+            grid->setTextMatrix(i + 1, c, textos.at(c));
+            if (!pinta) continue;
+            grid->setCellBackColor(i + 1, c, a.marcado ? QColor(0, 0, 255) : QColor(255, 255, 255));
+            grid->setCellForeColor(i + 1, c, a.marcado ? QColor(255, 255, 255) : QColor(0, 0, 0));
+        }
+    }
+}
+
+void OrdenTab(std::initializer_list<QWidget*> orden)
+{
+    QWidget* anterior = nullptr;
+    for (QWidget* w : orden) {
+        if (!w) continue;
+        if (anterior) QWidget::setTabOrder(anterior, w);
+        anterior = w;
+    }
+}
+
+qint32 BuscaResguardo(QWidget* padre)
+{
+    LocalizarCampos c;
+    c.FldEnca = QStringLiteral("RESGUARDOS");
+    c.DabaseName = QStringLiteral("(SELECT DISTINCT ACT.ACT_NResguardo, PER.CAT_Nombre FROM INV_Asigna ASI INNER JOIN GEN_Personal PER "
+                                  "ON ASI.INV_Usuario = PER.CAT_Clave INNER JOIN INV_Activo ACT ON ASI.INV_Clave = ACT.ACT_Clave) "
+                                  "RESGUARDOS");
+    c.FldCve = QStringLiteral("ACT_NResguardo");
+    c.FldName = QStringLiteral("CAT_Nombre");
+    c.FldCveMaxLen = 8;
+    c.FldFiltro = QStringLiteral("ACT_NResguardo > 0");
+    c.OrderBy = QStringLiteral("ACT_NResguardo DESC");
+    c.TipoFldCve = 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString codigo = Localizar::Elige(padre, c);
+    QApplication::restoreOverrideCursor();
+    return qMax<qint32>(0, codigo.trimmed().toInt());
+}
+
+} // namespace talvero::ControlesResguardo
