@@ -1,5 +1,6 @@
 // The admin area at program start: its procedures and the windows its menu options open.
 #include "admin/procedures.h"
+#include "admin/ui/frmagregarempresa.h"
 #include "admin/ui/frmdatosempresa.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -8,5 +9,7 @@ void RegistraArea_admin()
 {
     registerAdminProcedures();
     Despachador::RegistraVentana<frmDatosEMPRESA>(QStringLiteral("frmDatosEMPRESA"));
+    // Opened by name from the companies list, before any login.
+    Despachador::RegistraVentana<frmAgregarEmpresa>(QStringLiteral("frmAgregarEmpresa"));
 }
 } // namespace talvero
