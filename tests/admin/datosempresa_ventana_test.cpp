@@ -209,5 +209,58 @@ TEST_F(VentanaDatosEmpresaTest, WithoutTheLinkTheAccountsAreSingleBoxesAndTheLin
     EXPECT_EQ(valor(QStringLiteral("SELECT EMP_EnlaceContable FROM GEN_Empresa")).toInt(), 0);
 }
 
+// The rules that follow the clerk's clicks: the grouping levels, the code kind with its format,
+// the accounting link's kind, and "Conectar" with a box missing.
+TEST_F(VentanaDatosEmpresaTest, LevelsCodeKindAndLinkFollowTheClicks)
+{
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    pulsaTecla(Qt::Key_P, Qt::AltModifier);
+    // The demo-less company has its lines and sub-lines on (the names row's defaults).
+    EXPECT_TRUE(w->sCheck1[1]->isChecked());
+    EXPECT_TRUE(w->sCheck1[2]->isChecked());
+    EXPECT_EQ(w->NombreLINSSS[2]->text(), QStringLiteral("PARTIDA"));
+    // Level 4 cannot be ticked under an unticked level 3.
+    w->sCheck1[4]->setEnabled(true);
+    w->sCheck1[4]->click();
+    EXPECT_FALSE(w->sCheck1[4]->isChecked());
+    // Unticking level 1 clears and disables every name and every deeper level.
+    w->sCheck1[1]->click();
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_FALSE(w->sCheck1[n]->isChecked()) << n;
+        EXPECT_TRUE(w->NombreLINSSS[n]->text().isEmpty()) << n;
+        EXPECT_FALSE(w->NombreLINSSS[n]->isEnabled()) << n;
+    }
+    EXPECT_TRUE(w->Modificado());
+
+    // The code kinds are a pair; the format follows the kind; a lower-case x types as X.
+    w->RtxtDatosEMPRESA[16]->setText(QStringLiteral("999 999"));
+    w->TipoPRODUCTO[1]->click();
+    EXPECT_FALSE(w->TipoPRODUCTO[0]->isChecked());
+    EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("XXX XXX"));
+    EXPECT_EQ(foco(), "RtxtDatosEMPRESA(16)");
+    w->RtxtDatosEMPRESA[16]->end(false);
+    teclea(QStringLiteral("x9"));
+    EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("XXX XXXX"));
+    w->TipoPRODUCTO[0]->click();
+    EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("999 9999"));
+
+    // The link: a server kind enables the server boxes; "Conectar" with no server only says so.
+    pulsaTecla(Qt::Key_L, Qt::AltModifier);
+    w->enlace->chkSQL->click();
+    EXPECT_FALSE(w->enlace->txtRuta->isEnabled());
+    EXPECT_TRUE(w->enlace->txtServidorConta->isEnabled());
+    w->enlace->txtServidorConta->clear();
+    ui.clear();
+    w->enlace->cmdConectar->click();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe indicar el nombre del Servidor")});
+    EXPECT_EQ(foco(), "txtServidorConta");
+    // Digits cannot be typed into the database box.
+    w->enlace->txtBaseDatosServidorConta->setFocus();
+    teclea(QStringLiteral("conta2_b"));
+    EXPECT_EQ(w->enlace->txtBaseDatosServidorConta->currentText(), QStringLiteral("conta_b"));
+    ui.answer(vbNo);
+}
+
 } // namespace
 } // namespace talvero::test

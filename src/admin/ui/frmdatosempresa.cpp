@@ -375,13 +375,15 @@ QWidget* frmDatosEMPRESA::construyePresupuestos()
     QCheckBox* sinPpto = marca(QStringLiteral("chkCapturaSolicSinPresupuesto"),
                                QStringLiteral("Permitir capturar solicitudes de material sin presupuesto. Nota: No podrá "
                                               "generarse una orden de compra si no se define un presupuesto."));
-    sinPpto->setStyleSheet(QStringLiteral("QCheckBox { qproperty-text: '' }"));
+    // Its text stands in a label beside it that wraps; clicking the label ticks it too.
     sinPpto->setText(QString());
     auto* lbl = new QLabel(QStringLiteral("Permitir capturar solicitudes de material sin presupuesto. Nota: No podrá generarse "
                                           "una orden de compra si no se define un presupuesto."));
     lbl->setObjectName(QStringLiteral("lblCapturaSolicSinPresupuesto"));
     lbl->setWordWrap(true);
     lbl->setBuddy(sinPpto);
+    lbl->installEventFilter(this);
+    lbl->setProperty("marcaDe", QVariant::fromValue(static_cast<QObject*>(sinPpto)));
     auto* filaSin = new QHBoxLayout;
     filaSin->addWidget(sinPpto);
     filaSin->addWidget(lbl, 1);
@@ -1009,6 +1011,12 @@ bool frmDatosEMPRESA::eventFilter(QObject* objeto, QEvent* evento)
         }
     }
     if (objeto == btnGUARDAR && evento->type() == QEvent::FocusIn) StatusHint::instance().clear();
+    // A label that stands for its check box: a click on it ticks or clears the box.
+    if (evento->type() == QEvent::MouseButtonRelease)
+        if (auto* caja = qobject_cast<QCheckBox*>(objeto->property("marcaDe").value<QObject*>())) {
+            caja->click();
+            return true;
+        }
     return QWidget::eventFilter(objeto, evento);
 }
 

@@ -214,8 +214,11 @@ void MarcoEnlaceContable::BuscarArchivo()
     const QString archivo =
         ui().saveFileName(QStringLiteral("Base de datos de Brelith"), txtRuta->text().trimmed(),
                           QStringLiteral("Brelith (*.db *.mdb)"));
-    txtRuta->setText(archivo);
-    emit cambio();
+    // Cancelling keeps the path there was.
+    if (!archivo.isEmpty()) {
+        txtRuta->setText(archivo);
+        emit cambio();
+    }
     txtRuta->setFocus();
 }
 

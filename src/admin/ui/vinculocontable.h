@@ -58,7 +58,7 @@ public:
     void AplicaTipo();
     // "Conectar": the server's databases into the database box's list.
     void Conectar();
-    // "Buscar": a database file into the path box (cancel empties it).
+    // "Buscar": a database file into the path box (cancelling keeps the path).
     void BuscarArchivo();
 
 signals:
