@@ -233,8 +233,13 @@ TEST_F(VentanaDatosEmpresaTest, LevelsCodeKindAndLinkFollowTheClicks)
     }
     EXPECT_TRUE(w->Modificado());
 
-    // The code kinds are a pair; the format follows the kind; a lower-case x types as X.
-    w->RtxtDatosEMPRESA[16]->setText(QStringLiteral("999 999"));
+    // The code kinds are a pair (the company's codes are alphanumeric); the format follows the
+    // kind; a lower-case x types as X and a 9 is dropped.
+    EXPECT_TRUE(w->TipoPRODUCTO[1]->isChecked());
+    w->RtxtDatosEMPRESA[16]->setText(QStringLiteral("XXX XXX"));
+    w->TipoPRODUCTO[0]->click();
+    EXPECT_FALSE(w->TipoPRODUCTO[1]->isChecked());
+    EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("999 999"));
     w->TipoPRODUCTO[1]->click();
     EXPECT_FALSE(w->TipoPRODUCTO[0]->isChecked());
     EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("XXX XXX"));
@@ -242,8 +247,6 @@ TEST_F(VentanaDatosEmpresaTest, LevelsCodeKindAndLinkFollowTheClicks)
     w->RtxtDatosEMPRESA[16]->end(false);
     teclea(QStringLiteral("x9"));
     EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("XXX XXXX"));
-    w->TipoPRODUCTO[0]->click();
-    EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("999 9999"));
 
     // The link: a server kind enables the server boxes; "Conectar" with no server only says so.
     pulsaTecla(Qt::Key_L, Qt::AltModifier);

@@ -48,6 +48,8 @@ MarcoEnlaceContable::MarcoEnlaceContable(const QString& nombreRuta, QWidget* par
     txtBaseDatosServidorConta->setEditable(true);
     txtBaseDatosServidorConta->setInsertPolicy(QComboBox::NoInsert);
     txtBaseDatosServidorConta->lineEdit()->setMaxLength(150);
+    // Keys reach the box or its line edit, as the focus stands.
+    txtBaseDatosServidorConta->installEventFilter(this);
     txtBaseDatosServidorConta->lineEdit()->installEventFilter(this);
     cmdConectar = new QPushButton(QStringLiteral("Co&nectar"), this);
     cmdConectar->setObjectName(QStringLiteral("cmdConectar"));
@@ -226,7 +228,8 @@ bool MarcoEnlaceContable::eventFilter(QObject* objeto, QEvent* evento)
 {
     // The database box takes letters and "_" only; a database whose name holds digits is chosen
     // from the list.
-    if (objeto == txtBaseDatosServidorConta->lineEdit() && evento->type() == QEvent::KeyPress) {
+    if ((objeto == txtBaseDatosServidorConta || objeto == txtBaseDatosServidorConta->lineEdit()) &&
+        evento->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(evento)->text();
         if (!t.isEmpty() && t.at(0).isPrint()) {
             const QChar c = t.at(0);
