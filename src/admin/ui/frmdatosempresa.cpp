@@ -600,7 +600,7 @@ QWidget* frmDatosEMPRESA::construyePolizas()
         vinculos_->append({c, 'P', QString::fromLatin1(m.columna)});
         gf->addWidget(c, f++, 0, 1, 3);
     }
-    g->addWidget(facturas, 1, 0, 1, 2);
+    g->addWidget(facturas, 1, 0);
 
     auto* retenciones = new QGroupBox(QStringLiteral("Retenciones en la póliza de cheques"));
     retenciones->setObjectName(QStringLiteral("fraRetenciones"));
@@ -613,14 +613,14 @@ QWidget* frmDatosEMPRESA::construyePolizas()
     lblCuentaRet->setObjectName(QStringLiteral("lblCuentaRet"));
     gr->addWidget(fgRetenciones, 5, 0, 1, 3);
     gr->addWidget(lblCuentaRet, 6, 0, 1, 3);
-    g->addWidget(retenciones, 1, 2, 2, 1);
+    g->addWidget(retenciones, 1, 1, 2, 2);
 
     auto* gtos = new QGroupBox(QStringLiteral("Generar Cuentas de Orden de Gastos X comprobar"));
     auto* gg = new QVBoxLayout(gtos);
     QCheckBox* ctasOrden = marca(QStringLiteral("chkCtasOrdenGtosXComp"), QStringLiteral("Si"));
     vinculos_->append({ctasOrden, 'P', QStringLiteral("PAR_CtasOrdenGtosXComp")});
     gg->addWidget(ctasOrden);
-    g->addWidget(gtos, 2, 0, 1, 2);
+    g->addWidget(gtos, 2, 0);
     g->setRowStretch(3, 1);
     return pagina;
 }
@@ -669,7 +669,7 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
         vinculos_->append({t, 'L', QString::fromLatin1(l.columna)});
         fila(gn, f++, QString::fromUtf8(l.etiqueta), t);
     }
-    g->addWidget(nombres, 0, 1, 3, 1);
+    g->addWidget(nombres, 0, 1, 2, 1);
 
     auto* concentrado = new QGroupBox(QStringLiteral("Datos SMS Concentrado"));
     auto* gc = new QGridLayout(concentrado);
@@ -763,7 +763,9 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
     fila(go, 3, QStringLiteral("Caja pagadora - Limite de importe de los documentos"), limite);
     go->setObjectName(QStringLiteral("filaCaja"));
     go->setColumnStretch(2, 1);
-    g->addWidget(otros, 1, 1, 2, 1);
+    g->addWidget(otros, 2, 1);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(1, 1);
     return pagina;
 }
 
@@ -1106,6 +1108,9 @@ void frmDatosEMPRESA::muestra(const DatosEmpresa::Registro& r)
                     r.empresa.value(QStringLiteral("EMP_EnlaceContable")).toInt() != 0);
     sCheckCambioPartida->setText(QStringLiteral("Requiere clave para cambiar  ") + Parametros.EMP_NomSLinea);
     muestraNiveles();
+    // The quarter groups follow the goals switch.
+    for (const char* grupo : {"fraTrimCaptura", "fraTrimBlock"})
+        if (QWidget* g = findChild<QWidget*>(QLatin1String(grupo))) g->setEnabled(chkMetas->isChecked());
 
     for (CampoCuentaEmpresa* c : cuentas) {
         if (!r.hayParametros) {

@@ -53,6 +53,8 @@ CampoCuentaEmpresa::CampoCuentaEmpresa(const QString& nombre, const QString& nom
                                                        : QStringLiteral("Cuenta para aplicacion contable"));
     fila->addWidget(caja);
     fila->addStretch(1);
+    // The boxes keep the width of their segments; the name beside them takes what is left.
+    contenedor->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     cajas << caja;
     etiqueta = new QLabel(padre);
     etiqueta->setObjectName(nombreEtiqueta);
@@ -209,7 +211,7 @@ void RejillaRetenciones::Construye(bool conEstructura)
             titulos << prefijo + (gNivelesCuenta.value(n) > 2 ? QStringLiteral("Niv %1").arg(n + 1) : QStringLiteral("N%1").arg(n + 1));
         }
     grid_->setHorizontalHeaderLabels(titulos);
-    for (int c = 0; c < grid_->columnCount(); ++c) grid_->setColumnWidth(c, 14 * gNivelesCuenta.value(c % qMax(1, niveles_)) + 28);
+    for (int c = 0; c < grid_->columnCount(); ++c) grid_->setColumnWidth(c, qMax(14 * gNivelesCuenta.value(c % qMax(1, niveles_)) + 28, 96));
     grid_->setRowCount(niveles_ > 0 ? 4 : 0);
     ocupado_ = false;
 }
