@@ -38,6 +38,8 @@ CREATE TABLE GEN_Empresa (
     EMP_Colonia VARCHAR(60),
     EMP_CodigoPostal VARCHAR(10),
     EMP_Ciudad VARCHAR(60),
+    EMP_Estado VARCHAR(30),
+    EMP_Pais VARCHAR(10),
     EMP_Telefono VARCHAR(40),
     EMP_Fax VARCHAR(40),
     EMP_Email VARCHAR(100),
@@ -48,10 +50,12 @@ CREATE TABLE GEN_Empresa (
     EMP_RutaFisicaRespaldo VARCHAR(255),
     -- Warehouse supervisor passcode: a salted hash of its at-sign cipher form.
     EMP_ClaveSupervisorAlmacen VARCHAR(128),
-    -- Link to the accounting database.
+    -- Link to the accounting database. EMP_DBaseContable holds its words: "1 <file>" or
+    -- "2 <server> @user@ @password@ <database>", each field up to 150 characters and the
+    -- credentials enciphered (longer than typed).
     EMP_EnlaceContable SMALLINT NOT NULL DEFAULT 0,
     EMP_DataSource VARCHAR(100) NOT NULL DEFAULT '',
-    EMP_DBaseContable VARCHAR(100) NOT NULL DEFAULT '',
+    EMP_DBaseContable VARCHAR(1200) NOT NULL DEFAULT '',
     EMP_NombreBD VARCHAR(100) NOT NULL DEFAULT '',
     EMP_UserID VARCHAR(50) NOT NULL DEFAULT '',
     EMP_Password VARCHAR(100) NOT NULL DEFAULT '',
@@ -504,18 +508,18 @@ CREATE TABLE GEN_Empresa_Parametros (
     PAR_NombreAlmacenista VARCHAR(100) NOT NULL DEFAULT '',
     PAR_TextoPiePaginaCuadroCot VARCHAR(1000),
     PAR_RFCProveedor SMALLINT,
-    PAR_IdDoctoCuadroCot VARCHAR(30),
-    PAR_IdDoctoDRQ VARCHAR(30),
-    PAR_IdDoctoEC VARCHAR(30),
-    PAR_IdDoctoOC VARCHAR(30),
-    PAR_IdDoctoOE VARCHAR(30),
-    PAR_IdDoctoOS VARCHAR(30),
-    PAR_IdDoctoRO VARCHAR(30),
-    PAR_IdDoctoRQ VARCHAR(30),
-    PAR_IdDoctoSMS VARCHAR(30),
-    PAR_IdDoctoSolCot VARCHAR(30),
-    PAR_IdDoctoResguardo VARCHAR(30),
-    PAR_IdDoctoEtiquetaActivo VARCHAR(30),
+    PAR_IdDoctoCuadroCot VARCHAR(50),
+    PAR_IdDoctoDRQ VARCHAR(50),
+    PAR_IdDoctoEC VARCHAR(50),
+    PAR_IdDoctoOC VARCHAR(50),
+    PAR_IdDoctoOE VARCHAR(50),
+    PAR_IdDoctoOS VARCHAR(50),
+    PAR_IdDoctoRO VARCHAR(50),
+    PAR_IdDoctoRQ VARCHAR(50),
+    PAR_IdDoctoSMS VARCHAR(50),
+    PAR_IdDoctoSolCot VARCHAR(50),
+    PAR_IdDoctoResguardo VARCHAR(50),
+    PAR_IdDoctoEtiquetaActivo VARCHAR(50),
     PAR_NoPermiteSMS SMALLINT,
     PAR_NoPermiteSMSMensaje VARCHAR(255),
     PAR_AlmacenEntregaDirecta INTEGER,
@@ -549,13 +553,16 @@ CREATE TABLE GEN_Empresa_Parametros (
     PAR_AnioEjercicio INTEGER,
     PAR_XMLFactura SMALLINT,
     PAR_RutaXML VARCHAR(255),
-    -- Accounts of the postings (read by the accounting, payables and inventory areas).
-    PAR_CuentaAlmacenDeProductos VARCHAR(50),
-    PAR_CtaGastoAlmacen VARCHAR(50),
+    -- Accounts and switches of the postings (read by the accounting, payables and inventory
+    -- areas). The four SMALLINT switches: entries and exits take the products' warehouse
+    -- account, the entry's expense account, complete memorandum accounts, memorandum accounts of
+    -- expenses to be accounted for.
+    PAR_CuentaAlmacenDeProductos SMALLINT,
+    PAR_CtaGastoAlmacen SMALLINT,
     PAR_CtaGastoADEFAS VARCHAR(50),
     PAR_CCGastoADEFAS VARCHAR(50),
-    PAR_CtaOrdenCompleta VARCHAR(50),
-    PAR_CtasOrdenGtosXComp VARCHAR(50),
+    PAR_CtaOrdenCompleta SMALLINT,
+    PAR_CtasOrdenGtosXComp SMALLINT,
     PAR_CtaISRHonorarios VARCHAR(50),
     PAR_CtaISRArrendamientos VARCHAR(50),
     PAR_CtaAsimilableSueldo VARCHAR(50),
@@ -649,6 +656,20 @@ CREATE TABLE GEN_Empresa_CuentasAcopladasConCCosto (
 -- One row per ledger account (text as typed) whose warehouse exits need no budget row.
 CREATE TABLE GEN_Empresa_CuentaNoValidar (
     EMP_Cuenta VARCHAR(50) NOT NULL PRIMARY KEY
+);
+
+-- One row per withholding account (segments joined by one blank) that the cheques' journal
+-- entries post.
+CREATE TABLE GEN_Empresa_CuentasRetenciones (
+    EMP_Cuenta VARCHAR(50) NOT NULL PRIMARY KEY
+);
+
+-- One row per pair of charge and credit accounts of a withholding transfer in the cheques'
+-- journal entries.
+CREATE TABLE GEN_Empresa_CuentasRetencionesTraspaso (
+    EMP_CtaCargo VARCHAR(50) NOT NULL,
+    EMP_CtaAbono VARCHAR(50) NOT NULL,
+    PRIMARY KEY (EMP_CtaCargo, EMP_CtaAbono)
 );
 GO
 
@@ -759,6 +780,31 @@ CREATE TABLE COM_CorviPresupuestoComprometido (
     PRE_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
     PRIMARY KEY (PRE_Cuenta, PRE_CCosto)
 );
+
+-- The commitment report of payment requests: one row per committed or settled amount of an
+-- account, cost centre and budget item (CPC_Tipo the kind of document), with the running
+-- accumulated, assigned and available amounts that the rebuild of committed balances rewrites.
+CREATE TABLE COM_CorviReporteSolicPago (
+    CPC_Id SERIAL PRIMARY KEY,
+    SPA_Folio INTEGER NOT NULL DEFAULT 0,
+    CPC_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    CPC_CCosto VARCHAR(50) NOT NULL DEFAULT '',
+    CPC_Partida VARCHAR(50) NOT NULL DEFAULT '',
+    CPC_Consecutivo INTEGER NOT NULL DEFAULT 0,
+    CPC_FechaComprometido TIMESTAMP,
+    CPC_Poliza VARCHAR(20) NOT NULL DEFAULT '',
+    CPC_Beneficiario VARCHAR(255) NOT NULL DEFAULT '',
+    CPC_Obra VARCHAR(100) NOT NULL DEFAULT '',
+    CPC_Cancelacion SMALLINT NOT NULL DEFAULT 0,
+    CPC_Comprometido NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CPC_Liquidado NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CPC_Saldo NUMERIC(18,2) NOT NULL DEFAULT 0,
+    cpc_acumulado NUMERIC(18,2) NOT NULL DEFAULT 0,
+    cpc_asignado NUMERIC(18,2) NOT NULL DEFAULT 0,
+    cpc_disponible NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CPC_Tipo VARCHAR(5) NOT NULL DEFAULT ''
+);
+CREATE INDEX IX_COM_CorviReporteSolicPago_Cuenta ON COM_CorviReporteSolicPago (CPC_Cuenta, CPC_CCosto, CPC_Partida, CPC_FechaComprometido);
 
 -- One row per purchase order that has been paid: PAG_Estatus 'T' paid in total, 'P' in part,
 -- with the order's amount, the amount paid so far and the last payment, and the journal entry

@@ -25,6 +25,7 @@ struct Lugar {
     QPointer<QWidget> principal;
     QPointer<QMdiArea> mdi;
     QHash<QString, QPointer<QWidget>> abiertas; // by window name in capitals
+    QHash<QString, FabricaVentana> fabricas;    // by window name in capitals
 };
 
 Lugar& lugar()
@@ -206,8 +207,27 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
 
 void RegistraVentana(const QString& ventana, FabricaVentana fabrica)
 {
+    lugar().fabricas.insert(ventana.toUpper(), fabrica);
     RegistraAbridor(
         ventana, [ventana, fabrica = std::move(fabrica)](const Apertura& a) { abre(ventana, fabrica, a); });
+}
+
+bool AbreModal(const QString& ventana, QWidget* padre)
+{
+    const FabricaVentana fabrica = lugar().fabricas.value(ventana.toUpper());
+    if (!fabrica) return false;
+    QWidget* w = fabrica();
+    if (!w) return false;
+    if (w->objectName().isEmpty()) w->setObjectName(ventana);
+    if (padre) w->setParent(padre, w->windowFlags() | Qt::Dialog);
+    rGenerales::SigueOrdenEnPantalla(w);
+    auto* dialogo = qobject_cast<QDialog*>(w);
+    if (dialogo) {
+        dialogo->setAttribute(Qt::WA_DeleteOnClose, false);
+        dialogo->exec();
+    }
+    delete w;
+    return dialogo != nullptr;
 }
 
 void FijaVentanaPrincipal(QWidget* principal, QMdiArea* mdi)

@@ -31,6 +31,11 @@ template <class Ventana> void RegistraVentana(const QString& ventana)
     RegistraVentana(ventana, [] { return static_cast<QWidget*>(new Ventana); });
 }
 
+// Opens a registered window modally, by its name, where no menu option opens it (the companies
+// list opens the new-company window before any login): the dialog runs modal and is destroyed
+// when it closes. False when no dialog of that name is registered.
+bool AbreModal(const QString& ventana, QWidget* padre = nullptr);
+
 // The main window and its MDI area, where windows open (frmMAIN sets them; null clears).
 void FijaVentanaPrincipal(QWidget* principal, QMdiArea* mdi);
 

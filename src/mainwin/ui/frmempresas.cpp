@@ -1,5 +1,7 @@
 #include "mainwin/ui/frmempresas.h"
 
+#include "mainwin/ui/despachador_ventanas.h"
+
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/rmframe.h"
 #include "core/sesion/empresas.h"
@@ -314,9 +316,9 @@ void FrmEmpresas::Agrega()
     if (iconos_) iconos_->close();
     if (!pideClave || !pideClave()) return;
     panel(QStringLiteral("Teclee los datos de la Nueva Empresa"));
-    // The new-company window belongs to the company administration, not built in this version.
-    MsgBox(QStringLiteral("La ventana para agregar empresas no está disponible en esta versión."),
-           vbInformation, QStringLiteral("Agregar empresa"));
+    // The new-company window belongs to the company administration, a later area: it is found
+    // by its name among the registered windows.
+    Despachador::AbreModal(QStringLiteral("frmAgregarEmpresa"), this);
     panel(QString());
     gEmpresa = std::make_shared<CEmpresa>();
     Carga();

@@ -1,0 +1,283 @@
+// The new-company window (see admin/ui/frmagregarempresa.h).
+#include "admin/ui/frmagregarempresa.h"
+
+#include "admin/agregarempresa.h"
+#include "admin/enlace.h"
+#include "admin/ui/vinculocontable.h"
+#include "controls/ui/stext.h"
+#include "core/db/connection.h"
+#include "core/db/maintenance.h"
+#include "core/platform/ui.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/empresas.h"
+#include "core/sesion/session.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+// Where the other companies of this program folder live: the server the clerk most likely
+// means (the first company's, else the program folder's datos).
+QString servidorPropuesto()
+{
+    for (const EmpresaPtr& e : gEmpresas.lista())
+        if (e && !e->DataSource.trimmed().isEmpty()) return e->DataSource.trimmed();
+    return QDir(gRutaApp).filePath(QStringLiteral("datos"));
+}
+
+} // namespace
+
+frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmAgregarEmpresa"));
+    setWindowTitle(QStringLiteral("Instalación de EMPRESA"));
+    setModal(true);
+
+    auto* marco = new QGroupBox(QStringLiteral("Generar EMPRESA"), this);
+    auto* g = new QGridLayout(marco);
+    const auto fila = [g](int f, const QString& texto, QWidget* caja) {
+        auto* l = new QLabel(texto);
+        l->setBuddy(caja);
+        g->addWidget(l, f, 0);
+        g->addWidget(caja, f, 1);
+    };
+    RTxtServerNAME = new sText;
+    RTxtServerNAME->setObjectName(QStringLiteral("RTxtServerNAME"));
+    RTxtServerNAME->setMaxLength(255);
+    RTxtServerNAME->setPista(QStringLiteral("Carpeta de las bases de datos, o servidor de PostgreSQL (equipo[:puerto])"));
+    RTxtServerNAME->setText(servidorPropuesto());
+    txtUsuario = new sText;
+    txtUsuario->setObjectName(QStringLiteral("txtUsuario"));
+    txtUsuario->setMaxLength(15);
+    txtContrasena = new QLineEdit;
+    txtContrasena->setObjectName(QStringLiteral("txtContrasena"));
+    txtContrasena->setMaxLength(15);
+    txtContrasena->setEchoMode(QLineEdit::Password);
+    CmBBD = new QComboBox;
+    CmBBD->setObjectName(QStringLiteral("CmBBD"));
+    CmBBD->setEditable(true);
+    CmBBD->setInsertPolicy(QComboBox::NoInsert);
+    CmBBD->lineEdit()->setMaxLength(50);
+    RtxtNombreEMPRESA = new sText;
+    RtxtNombreEMPRESA->setObjectName(QStringLiteral("RtxtNombreEMPRESA"));
+    RtxtNombreEMPRESA->setMaxLength(100);
+    RtxtNombreCORTO = new sText;
+    RtxtNombreCORTO->setObjectName(QStringLiteral("RtxtNombreCORTO"));
+    RtxtNombreCORTO->setMaxLength(40);
+    txtClaveSupervisor = new QLineEdit;
+    txtClaveSupervisor->setObjectName(QStringLiteral("txtClaveSupervisor"));
+    txtClaveSupervisor->setMaxLength(15);
+    txtClaveSupervisor->setEchoMode(QLineEdit::Password);
+    txtConfirmaClave = new QLineEdit;
+    txtConfirmaClave->setObjectName(QStringLiteral("txtConfirmaClave"));
+    txtConfirmaClave->setMaxLength(15);
+    txtConfirmaClave->setEchoMode(QLineEdit::Password);
+
+    // The login first: leaving the server box lists its databases with it.
+    fila(0, QStringLiteral("Usuario"), txtUsuario);
+    fila(1, QStringLiteral("Contraseña"), txtContrasena);
+    fila(2, QStringLiteral("Conexión de la BASE DE DATOS en el servidor:"), RTxtServerNAME);
+    fila(3, QStringLiteral("Nombre de la base de datos:"), CmBBD);
+    fila(4, QStringLiteral("Nombre completo de la empresa:"), RtxtNombreEMPRESA);
+    fila(5, QStringLiteral("Nombre corto: "), RtxtNombreCORTO);
+    fila(6, QStringLiteral("Clave del supervisor de almacén:"), txtClaveSupervisor);
+    fila(7, QStringLiteral("Confirme la clave:"), txtConfirmaClave);
+
+    enlace = new MarcoEnlaceContable(QStringLiteral("Rtxt(1)"), this);
+    enlace->FijaEnlaceSiempre();
+    enlace->chkSQL->setChecked(false);
+    enlace->AplicaEnlace();
+
+    LblMENSAJE = new QLabel(QStringLiteral("ESPERE...Buscando el servidor de datos...."), this);
+    LblMENSAJE->setObjectName(QStringLiteral("LblMENSAJE"));
+    LblMENSAJE->hide();
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    Generar = new QPushButton(QStringLiteral("&Generar"), this);
+    Generar->setObjectName(QStringLiteral("Generar(0)"));
+    Cancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    Cancelar->setObjectName(QStringLiteral("Cancelar(0)"));
+    sText::NoCausaValidacion(Cancelar);
+    Generar->setAutoDefault(false);
+    Cancelar->setAutoDefault(false);
+
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(ProgressBar1, 1);
+    botones->addWidget(Generar);
+    botones->addWidget(Cancelar);
+    auto* todo = new QVBoxLayout(this);
+    todo->addWidget(marco);
+    todo->addWidget(enlace);
+    todo->addWidget(LblMENSAJE);
+    todo->addLayout(botones);
+    resize(620, 520);
+    txtUsuario->setFocus();
+
+    connect(RTxtServerNAME, &sText::LostFocus, this, &frmAgregarEmpresa::RevisaServidor);
+    connect(CmBBD->lineEdit(), &QLineEdit::editingFinished, this, &frmAgregarEmpresa::RevisaBaseDatos);
+    connect(CmBBD, &QComboBox::activated, this, &frmAgregarEmpresa::RevisaBaseDatos);
+    // The short name proposed from the company's name: its first word.
+    connect(RtxtNombreEMPRESA, &sText::LostFocus, this, [this] {
+        const QString nombre = RtxtNombreEMPRESA->text().trimmed();
+        if (!nombre.isEmpty() && RtxtNombreCORTO->text().trimmed().isEmpty())
+            RtxtNombreCORTO->setText(nombre.section(u' ', 0, 0));
+    });
+    connect(Generar, &QPushButton::clicked, this, [this] { Genera(); });
+    connect(Cancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmAgregarEmpresa::RevisaServidor()
+{
+    if (RTxtServerNAME->UltimaTecla() == Qt::Key_Escape) return;
+    if (RTxtServerNAME->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Debe de especificar el NOMBRE del EQUIPO donde estará la BASE DE DATOS..."), vbCritical,
+               QStringLiteral("ERROR"));
+        RTxtServerNAME->setText(servidorPropuesto());
+        return;
+    }
+    LblMENSAJE->show();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString escrito = CmBBD->currentText();
+    QStringList bases;
+    QString error;
+    try {
+        bases = EnlaceContable::BasesDelServidor(RTxtServerNAME->text(), txtUsuario->text(), txtContrasena->text());
+    } catch (const db::DbError& e) {
+        error = e.description();
+    }
+    QApplication::restoreOverrideCursor();
+    LblMENSAJE->hide();
+    CmBBD->clear();
+    CmBBD->addItems(bases);
+    CmBBD->setEditText(escrito);
+    // A folder that does not exist yet is made with the first database; a server that cannot
+    // be reached is told now.
+    if (!error.isEmpty() && db::ConnectionInfo::fromDataSource(RTxtServerNAME->text(), {}).engine == db::Engine::PostgreSQL)
+        MsgBox(QStringLiteral("El servidor con nombre ") + RTxtServerNAME->text().trimmed() +
+                   QStringLiteral(" no fué localizado. Imposible terminar la operación, favor de rectificar....") +
+                   QStringLiteral("\n") + error,
+               vbCritical, QStringLiteral("ERROR"));
+}
+
+void frmAgregarEmpresa::RevisaBaseDatos()
+{
+    const QString nombre = CmBBD->currentText().trimmed();
+    if (nombre.isEmpty() || RTxtServerNAME->text().trimmed().isEmpty()) return;
+    const db::ConnectionInfo info = db::ConnectionInfo::fromDataSource(RTxtServerNAME->text(), nombre, txtUsuario->text().trimmed(),
+                                                                       txtContrasena->text().trimmed());
+    try {
+        if (!db::databaseExists(info)) return;
+        db::Connection cnn;
+        cnn.open(info);
+        if (!cnn.tableExists(QStringLiteral("GEN_Empresa"))) return;
+        db::Recordset rs = cnn.execute(QStringLiteral("SELECT EMP_Nombre, EMP_DBaseContable FROM GEN_Empresa ORDER BY EMP_Clave"));
+        if (rs.eof()) return;
+        // An existing company: its name, a short name from it, and its link.
+        const QString empresa = MenuModulo::NzTexto(rs.value(0)).trimmed();
+        RtxtNombreEMPRESA->setText(empresa);
+        RtxtNombreCORTO->setText(empresa.section(u' ', 0, 0));
+        enlace->Muestra(MenuModulo::NzTexto(rs.value(1)), true);
+    } catch (const db::DbError&) {
+        // A database that cannot be read is reported by the creation.
+    }
+}
+
+bool frmAgregarEmpresa::Genera()
+{
+    AgregarEmpresa::Datos d;
+    d.nombre = RtxtNombreEMPRESA->text();
+    d.nombreCorto = RtxtNombreCORTO->text();
+    d.servidor = RTxtServerNAME->text();
+    d.baseDatos = CmBBD->currentText();
+    d.usuario = txtUsuario->text();
+    d.contrasena = txtContrasena->text();
+    d.claveSupervisor = txtClaveSupervisor->text();
+    d.enlace = enlace->Texto();
+    const auto enfoca = [this](const QString& nombre) {
+        if (QWidget* w = findChild<QWidget*>(nombre)) w->setFocus();
+    };
+    if (const std::optional<AgregarEmpresa::Falta> falta = AgregarEmpresa::Revisa(d)) {
+        MsgBox(falta->mensaje, vbCritical, falta->titulo);
+        enfoca(falta->campo);
+        return false;
+    }
+    if (txtClaveSupervisor->text() != txtConfirmaClave->text()) {
+        MsgBox(QStringLiteral("La nueva contraseña y la confirmación no coinciden"), vbCritical, QStringLiteral("ERROR"));
+        txtConfirmaClave->setFocus();
+        return false;
+    }
+    // The accounting link: a file, or a server with its login and database.
+    const EnlaceContable::Campos c = enlace->Campos();
+    const struct {
+        bool falta;
+        const char* mensaje;
+        QWidget* campo;
+    } faltas[] = {
+        {!c.servidor && c.ruta.trimmed().isEmpty(), "Debe de especificar la ruta y la BASE de DATOS de Brelith...", enlace->txtRuta},
+        {c.servidor && c.nombreServidor.trimmed().isEmpty(), "Debe de especificar el nombre del SERVIDOR de la BASE de DATOS de Brelith...",
+         enlace->txtServidorConta},
+        {c.servidor && c.usuario.trimmed().isEmpty(),
+         "Debe de especificar el nombre de USUARIO del SERVIDOR de la BASE de DATOS de Brelith...", enlace->txtUsuarioServidorConta},
+        {c.servidor && c.baseDatos.trimmed().isEmpty(), "Debe de especificar la BASE de DATOS de Brelith...",
+         enlace->txtBaseDatosServidorConta},
+    };
+    for (const auto& f : faltas)
+        if (f.falta) {
+            MsgBox(QString::fromUtf8(f.mensaje), vbCritical, QStringLiteral("ERROR"));
+            f.campo->setFocus();
+            return false;
+        }
+    if (d.enlace.isEmpty()) {
+        MsgBox(QStringLiteral("El usuario o la contraseña de Brelith no se pueden guardar así, favor de rectificar"), vbCritical,
+               QStringLiteral("ERROR"));
+        enlace->txtUsuarioServidorConta->setFocus();
+        return false;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        AgregarEmpresa::Crea(d, gRutaApp);
+    } catch (const db::DbError& e) {
+        QApplication::restoreOverrideCursor();
+        ProgressBar1->setValue(0);
+        MsgBox(QStringLiteral("Error número: %1, %2").arg(e.nativeNumber()).arg(e.description()), vbCritical,
+               QStringLiteral("ERROR"));
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    ProgressBar1->setValue(100);
+    MsgBox(QStringLiteral("La base de datos fué creada"), vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
+    MsgBox(QStringLiteral("El menú de empresas ha sido actualizado"), vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
+    ProgressBar1->setValue(0);
+    accept();
+    return true;
+}
+
+void frmAgregarEmpresa::keyPressEvent(QKeyEvent* evento)
+{
+    // Enter moves on between the boxes; the creation is Generar's own.
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && evento->modifiers() == Qt::NoModifier &&
+        !qobject_cast<QPushButton*>(focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+} // namespace talvero

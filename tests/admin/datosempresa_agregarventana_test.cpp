@@ -1,0 +1,153 @@
+// The new-company window opened from the companies list ("Agregar", with its passcode), driven
+// by keyboard: the login, the server proposed, a new database, the company, its short name, the
+// supervisor's passcode and the accounting link typed box by box, "Generar" by its access key;
+// the list then shows the new company, whose database holds its company row. A short name
+// already listed is refused and nothing is made.
+#include "admin/ui/frmagregarempresa.h"
+#include "admin/ui/vinculocontable.h"
+#include "controls/ui/stext.h"
+#include "core/db/maintenance.h"
+#include "mainwin/empresa_prueba.h"
+#include "mainwin/ui/arranque.h"
+#include "mainwin/ui/frmempresas.h"
+#include "support/ventanas.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+namespace talvero {
+void RegistraArea_admin();
+}
+
+namespace talvero::test {
+namespace {
+
+class AgregarEmpresaVentanaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetSession();
+        registerCoreProcedures();
+        empresa = std::make_unique<EmpresaPrueba>();
+        empresa->crea();
+        nueva = db::withDatabase(empresa->info(), empresa->nombreBD() + QStringLiteral("v"));
+        qputenv("TALVERO_DIR", empresa->carpeta().toUtf8());
+        ASSERT_TRUE(arranque.Inicia(false));
+        RegistraArea_admin();
+        arranque.empresas()->pideClave = [] { return true; };
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        QApplication::processEvents();
+        qunsetenv("TALVERO_DIR");
+        try {
+            if (db::databaseExists(nueva)) db::dropDatabase(nueva);
+        } catch (const db::DbError&) {
+        }
+        empresa.reset();
+        resetSession();
+    }
+    // "Agregar" pressed on the list; `llena` drives the window once it is up.
+    void agrega(const std::function<void(frmAgregarEmpresa*)>& llena)
+    {
+        bool visto = false;
+        QTimer::singleShot(150, [&] {
+            auto* w = qobject_cast<frmAgregarEmpresa*>(QApplication::activeModalWidget());
+            visto = w != nullptr;
+            if (!w) return;
+            llena(w);
+            if (w->isVisible()) w->reject();
+        });
+        FrmEmpresas* lista = arranque.empresas();
+        lista->vistaActiva()->setFocus();
+        QTest::keyClick(lista->vistaActiva(), Qt::Key_A, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(visto);
+    }
+    static std::string foco()
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(nada)");
+    }
+
+    ScriptedUi ui;
+    ScopedUi instalada{&ui};
+    std::unique_ptr<EmpresaPrueba> empresa;
+    db::ConnectionInfo nueva;
+    Arranque arranque;
+};
+
+TEST_F(AgregarEmpresaVentanaTest, ANewCompanyIsInstalledByKeyboardAndListed)
+{
+    agrega([this](frmAgregarEmpresa* w) {
+        EXPECT_EQ(foco(), "txtUsuario");
+        llenaConTab(empresa->info().user);
+        pulsaTecla(Qt::Key_Tab); // no passcode
+        EXPECT_EQ(foco(), "RTxtServerNAME");
+        EXPECT_EQ(w->RTxtServerNAME->text(), empresa->dataSource());
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(foco(), "CmBBD");
+        // The server's databases are listed: the company already there among them.
+        EXPECT_GE(w->CmBBD->findText(empresa->nombreBD()), 0);
+        llenaConTab(nueva.database);
+        llenaConTab(QStringLiteral("Agua del Valle"));
+        EXPECT_EQ(w->RtxtNombreCORTO->text(), QStringLiteral("Agua"));
+        llenaConTab(QStringLiteral("VALLE"));
+        llenaConTab(QStringLiteral("Bodega22"));
+        llenaConTab(QStringLiteral("Bodega22"));
+        EXPECT_EQ(foco(), "chkSQL");
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(foco(), "Rtxt(1)");
+        teclea(QStringLiteral("/srv/brelith/conta.db"));
+        pulsaTecla(Qt::Key_G, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("La base de datos fué creada"),
+                                          QStringLiteral("El menú de empresas ha sido actualizado")}));
+    FrmEmpresas* lista = arranque.empresas();
+    EXPECT_EQ(lista->cuenta(), 2);
+    QStringList textos;
+    for (int i = 0; i < lista->cuenta(); ++i) textos << lista->textoElemento(i) + u'|' + lista->subElemento(i);
+    EXPECT_TRUE(textos.join(u'\n').contains(QStringLiteral("VALLE"))) << textos.join(u'\n').toStdString();
+    ASSERT_TRUE(gEmpresas.Item(QStringLiteral("VALLE")));
+    EXPECT_EQ(gEmpresas.Item(QStringLiteral("VALLE"))->NombreBD, nueva.database);
+    ASSERT_TRUE(db::databaseExists(nueva));
+    db::Connection cnn;
+    cnn.open(nueva);
+    db::Recordset rs = cnn.execute(QStringLiteral("SELECT EMP_Nombre, EMP_DBaseContable FROM GEN_Empresa WHERE EMP_Clave = 1"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("Agua del Valle"));
+    EXPECT_EQ(rs.value(1).toString(), QStringLiteral("1 /srv/brelith/conta.db"));
+}
+
+TEST_F(AgregarEmpresaVentanaTest, AShortNameAlreadyListedIsRefusedAndNothingIsMade)
+{
+    agrega([this](frmAgregarEmpresa* w) {
+        llenaConTab(empresa->info().user);
+        pulsaTecla(Qt::Key_Tab);
+        pulsaTecla(Qt::Key_Tab);
+        llenaConTab(nueva.database);
+        llenaConTab(QStringLiteral("Otra Agua"));
+        llenaConTab(QStringLiteral(" prueba"));
+        llenaConTab(QStringLiteral("Bodega22"));
+        llenaConTab(QStringLiteral("Bodega22"));
+        w->enlace->txtRuta->setFocus();
+        teclea(QStringLiteral("/srv/conta.db"));
+        pulsaTecla(Qt::Key_G, Qt::AltModifier);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(foco(), "RtxtNombreCORTO");
+        // Cancelar closes it.
+        pulsaTecla(Qt::Key_C, Qt::AltModifier);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("Ya existe una empresa registrada bajo el nombre prueba en el menú de empresas.  Favor de verificar")});
+    EXPECT_FALSE(db::databaseExists(nueva));
+    EXPECT_EQ(arranque.empresas()->cuenta(), 1);
+}
+
+} // namespace
+} // namespace talvero::test

@@ -1,0 +1,269 @@
+// The company settings window driven offscreen inside a main window, by keyboard as a clerk
+// would: the menu option opens it on the street box; the street, a validation mode, a
+// withholding account typed segment by segment and a withholding row of the grid are saved with
+// its access key; a bad withholding row is refused on its tab and writes nothing, and closing
+// with that change asks to save, and a save that fails again keeps the window open; without the
+// accounting link the account fields are single boxes.
+#include "admin/procedures.h"
+#include "admin/ui/frmdatosempresa.h"
+#include "admin/ui/frmdatosempresa_cuentas.h"
+#include "admin/ui/vinculocontable.h"
+#include "controls/ui/stext.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/procedures.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "mainwin/despachador.h"
+#include "support/contabilidad.h"
+#include "support/principal_demo.h"
+#include "support/ventanas.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace talvero {
+void RegistraArea_admin();
+}
+
+namespace talvero::test {
+namespace {
+
+std::string foco()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(nada)");
+}
+
+class VentanaDatosEmpresaTest : public EnlaceContableTest {
+protected:
+    void SetUp() override
+    {
+        EnlaceContableTest::SetUp();
+        registerCoreProcedures();
+        addCompany(gCnn, 1, QStringLiteral("AGUA POTABLE"));
+        gEmpClave = 1;
+        conta->mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XX XXX"));
+        conta->cuenta(QStringLiteral("2117"), QStringLiteral("RETENCIONES"), false);
+        conta->cuenta(QStringLiteral("2117 001"), QStringLiteral("ISR"), false);
+        conta->cuenta(QStringLiteral("2117 001 001"), QStringLiteral("ISR HONORARIOS"));
+        conta->cuenta(QStringLiteral("2117 001 002"), QStringLiteral("ISR ARRENDAMIENTOS"));
+        gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ?"), {conta->enlace()});
+        ASSERT_TRUE(Parametros.LeerParametros(gCnn, 1));
+        gNivelesCuenta = {4, 3, 3};
+        gNivelesCCosto = {2, 2, 3};
+        principal = std::make_unique<PrincipalDemo>();
+        QApplication::setActiveWindow(&principal->principal);
+        RegistraArea_admin();
+    }
+    void TearDown() override
+    {
+        principal->mdi->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        principal.reset();
+        EnlaceContableTest::TearDown();
+    }
+    frmDatosEMPRESA* abre()
+    {
+        Despachador::EjecutaOpcion(QStringLiteral("DATOSEMPRESA"));
+        QTest::qWait(80);
+        return qobject_cast<frmDatosEMPRESA*>(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+    }
+    QVariant valor(const QString& sql)
+    {
+        db::Recordset rs = gCnn.execute(sql);
+        return rs.eof() ? QVariant() : rs.value(0);
+    }
+    QLineEdit* caja(frmDatosEMPRESA* w, const char* nombre) { return w->findChild<QLineEdit*>(QLatin1String(nombre)); }
+    // Types into the cell the grid's cursor is on and commits it with Enter.
+    static void celda(QTableWidget* g, int fila, int columna, const QString& texto)
+    {
+        g->setFocus();
+        g->setCurrentCell(fila, columna);
+        teclea(texto);
+        pulsaTecla(Qt::Key_Return);
+    }
+
+    std::unique_ptr<PrincipalDemo> principal;
+};
+
+TEST_F(VentanaDatosEmpresaTest, TheClerkTypesAndSavesTheSettingsByKeyboard)
+{
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->ConEstructura());
+    EXPECT_EQ(foco(), "RtxtDatosEMPRESA(2)");
+    EXPECT_FALSE(w->btnGUARDAR->isEnabled());
+    teclea(QStringLiteral("AV. MADERO 100"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), "RtxtDatosEMPRESA(3)");
+    EXPECT_TRUE(w->btnGUARDAR->isEnabled());
+
+    // The validation mode, on its tab.
+    pulsaTecla(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(w->sTabStrip1->currentIndex(), 3);
+    w->CheckMixto->setFocus();
+    pulsaTecla(Qt::Key_Space);
+    w->CheckSoloCuenta->setFocus();
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_TRUE(w->CheckSoloCuenta->isChecked());
+    EXPECT_FALSE(w->CheckMixto->isChecked());
+
+    // A withholding account typed segment by segment: each number completed with zeros, the
+    // account named beside it.
+    pulsaTecla(Qt::Key_Z, Qt::AltModifier);
+    EXPECT_EQ(w->sTabStrip1->currentIndex(), 5);
+    caja(w, "txtCtaISRHonorarios")->setFocus();
+    llenaConTab(QStringLiteral("2117"));
+    llenaConTab(QStringLiteral("1"));
+    llenaConTab(QStringLiteral("1"));
+    EXPECT_EQ(caja(w, "txtCtaISRHonorarios(1)")->text(), QStringLiteral("001"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaISRHonorarios"))->text(), QStringLiteral("ISR HONORARIOS"));
+    // A withholding row of the grid, one segment per column.
+    celda(w->fgRetenciones, 0, 0, QStringLiteral("2117"));
+    celda(w->fgRetenciones, 0, 1, QStringLiteral("1"));
+    celda(w->fgRetenciones, 0, 2, QStringLiteral("2"));
+    EXPECT_EQ(w->fgRetenciones->item(0, 2)->text(), QStringLiteral("002"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaRet"))->text(), QStringLiteral("ISR ARRENDAMIENTOS"));
+
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_FALSE(w->Modificado());
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_CalleNumero FROM GEN_Empresa")).toString(), QStringLiteral("AV. MADERO 100"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_PttosValidarSoloCuenta FROM GEN_Empresa")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CtaISRHonorarios FROM GEN_Empresa_Parametros")).toString(),
+              QStringLiteral("2117 001 001"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_Cuenta FROM GEN_Empresa_CuentasRetenciones")).toString(),
+              QStringLiteral("2117 001 002"));
+    EXPECT_TRUE(gBaseContableDisponible);
+
+    // Esc with nothing changed closes without a question.
+    pulsaTecla(Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_TRUE(ui.messages().isEmpty());
+    EXPECT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+}
+
+TEST_F(VentanaDatosEmpresaTest, ABadWithholdingRowIsRefusedOnItsTabAndAFailedSaveKeepsTheWindow)
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_PttosValidarCuentayCCosto = 1"));
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    w->RtxtDatosEMPRESA[1]->setFocus();
+    llenaConTab(QStringLiteral("AGUA Y SANEAMIENTO"));
+    // An account that exists but is not of the last level is taken while typing.
+    celda(w->fgRetenciones, 0, 0, QStringLiteral("2117"));
+    celda(w->fgRetenciones, 0, 1, QStringLiteral("1"));
+    w->RtxtDatosEMPRESA[1]->setFocus();
+
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El renglon 1 Tiene los datos de Cuenta incompletos ó incorrectos ")});
+    EXPECT_EQ(w->sTabStrip1->currentIndex(), 5);
+    EXPECT_EQ(foco(), "fgRetenciones");
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa")).toString(), QStringLiteral("AGUA POTABLE"));
+
+    // Closing asks to save; the save is refused again and the window stays with what was typed.
+    ui.clear();
+    ui.answer(vbYes);
+    pulsaTecla(Qt::Key_Escape);
+    QTest::qWait(50);
+    ASSERT_EQ(ui.messages().size(), 2);
+    EXPECT_EQ(ui.messages().at(0), QStringLiteral("Desea GUARDAR los cambios ?..."));
+    ASSERT_TRUE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+    EXPECT_EQ(w->RtxtDatosEMPRESA[1]->text(), QStringLiteral("AGUA Y SANEAMIENTO"));
+
+    // Answering No closes it and writes nothing.
+    ui.clear();
+    ui.answer(vbNo);
+    w->RtxtDatosEMPRESA[1]->setFocus();
+    pulsaTecla(Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Desea GUARDAR los cambios ?...")});
+    EXPECT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa")).toString(), QStringLiteral("AGUA POTABLE"));
+}
+
+TEST_F(VentanaDatosEmpresaTest, WithoutTheLinkTheAccountsAreSingleBoxesAndTheLinkFrameIsOff)
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 0, EMP_PttosValidarMixto = 1"));
+    ASSERT_TRUE(Parametros.LeerParametros(gCnn, 1));
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    EXPECT_FALSE(w->ConEstructura());
+    EXPECT_FALSE(caja(w, "txtCtaIVA(1)"));
+    EXPECT_EQ(w->fgRetenciones->columnCount(), 0);
+    EXPECT_FALSE(w->enlace->chkEnlaceContable->isChecked());
+    EXPECT_FALSE(w->enlace->chkSQL->isEnabled());
+    EXPECT_FALSE(w->enlace->txtRuta->isEnabled());
+    // The free account box saves its trimmed text; the link text is still written.
+    pulsaTecla(Qt::Key_O, Qt::AltModifier);
+    caja(w, "txtCtaIVA")->setFocus();
+    teclea(QStringLiteral(" 1190 "));
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CuentaIVA FROM GEN_Empresa_Parametros")).toString(), QStringLiteral("1190"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_DBaseContable FROM GEN_Empresa")).toString(), conta->enlace());
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_EnlaceContable FROM GEN_Empresa")).toInt(), 0);
+}
+
+// The rules that follow the clerk's clicks: the grouping levels, the code kind with its format,
+// the accounting link's kind, and "Conectar" with a box missing.
+TEST_F(VentanaDatosEmpresaTest, LevelsCodeKindAndLinkFollowTheClicks)
+{
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    pulsaTecla(Qt::Key_P, Qt::AltModifier);
+    // The demo-less company has its lines and sub-lines on (the names row's defaults).
+    EXPECT_TRUE(w->sCheck1[1]->isChecked());
+    EXPECT_TRUE(w->sCheck1[2]->isChecked());
+    EXPECT_EQ(w->NombreLINSSS[2]->text(), QStringLiteral("PARTIDA"));
+    // Level 4 cannot be ticked under an unticked level 3.
+    w->sCheck1[4]->setEnabled(true);
+    w->sCheck1[4]->click();
+    EXPECT_FALSE(w->sCheck1[4]->isChecked());
+    // Unticking level 1 clears and disables every name and every deeper level.
+    w->sCheck1[1]->click();
+    for (int n = 1; n <= 4; ++n) {
+        EXPECT_FALSE(w->sCheck1[n]->isChecked()) << n;
+        EXPECT_TRUE(w->NombreLINSSS[n]->text().isEmpty()) << n;
+        EXPECT_FALSE(w->NombreLINSSS[n]->isEnabled()) << n;
+    }
+    EXPECT_TRUE(w->Modificado());
+
+    // The code kinds are a pair (the company's codes are alphanumeric); the format follows the
+    // kind; a lower-case x types as X and a 9 is dropped.
+    EXPECT_TRUE(w->TipoPRODUCTO[1]->isChecked());
+    w->RtxtDatosEMPRESA[16]->setText(QStringLiteral("XXX XXX"));
+    w->TipoPRODUCTO[0]->click();
+    EXPECT_FALSE(w->TipoPRODUCTO[1]->isChecked());
+    EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("999 999"));
+    w->TipoPRODUCTO[1]->click();
+    EXPECT_FALSE(w->TipoPRODUCTO[0]->isChecked());
+    EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("XXX XXX"));
+    EXPECT_EQ(foco(), "RtxtDatosEMPRESA(16)");
+    w->RtxtDatosEMPRESA[16]->end(false);
+    teclea(QStringLiteral("x9"));
+    EXPECT_EQ(w->RtxtDatosEMPRESA[16]->text(), QStringLiteral("XXX XXXX"));
+
+    // The link: a server kind enables the server boxes; "Conectar" with no server only says so.
+    pulsaTecla(Qt::Key_L, Qt::AltModifier);
+    w->enlace->chkSQL->click();
+    EXPECT_FALSE(w->enlace->txtRuta->isEnabled());
+    EXPECT_TRUE(w->enlace->txtServidorConta->isEnabled());
+    w->enlace->txtServidorConta->clear();
+    ui.clear();
+    w->enlace->cmdConectar->click();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe indicar el nombre del Servidor")});
+    EXPECT_EQ(foco(), "txtServidorConta");
+    // Digits cannot be typed into the database box.
+    w->enlace->txtBaseDatosServidorConta->setFocus();
+    teclea(QStringLiteral("conta2_b"));
+    EXPECT_EQ(w->enlace->txtBaseDatosServidorConta->currentText(), QStringLiteral("conta_b"));
+    ui.answer(vbNo);
+}
+
+} // namespace
+} // namespace talvero::test
