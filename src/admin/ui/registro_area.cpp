@@ -1,10 +1,12 @@
 // The admin area at program start: its procedures and the windows its menu options open.
 #include "admin/procedures.h"
+#include "admin/ui/frmsqlserver.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
 namespace talvero {
 void RegistraArea_admin()
 {
     registerAdminProcedures();
+    Despachador::RegistraVentana<frmSQLServer>(QStringLiteral("SQLServer"));
 }
 } // namespace talvero
