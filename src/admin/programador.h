@@ -38,7 +38,7 @@ struct Programacion {
     int intervalo = 0;  // every n days; the weekdays summed (Sunday 1 ... Saturday 64); the day of the month
     int factor = 1;     // every n weeks or months
     QDate inicio;       // the first day
-    QTime hora;         // the time of day
+    QTime hora{0, 0};   // the time of day
     QString equipo;     // the workstation whose timer runs it
 };
 
