@@ -149,6 +149,24 @@ bool SQLServer::DevuelveFileList(const QString& ruta)
     return true;
 }
 
+int SQLServer::PreguntaOtrosEquipos(db::Connection& cnn, const QString& nombreBD, const QString& estacion)
+{
+    QStringList otros;
+    for (const QString& equipo :
+         GlobalesResp::EquiposConectados(nombreBD, cnn, false).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+        if (equipo.compare(estacion, Qt::CaseInsensitive) != 0) otros << equipo;
+    if (otros.isEmpty()) return 0;
+    const int respuesta = MsgBox(
+        QStringLiteral("Para poder restuarar/eliminar la base de datos es necesario que no haya ningún "
+                       "usuario conectado.\r\n\r\nLos siguientes equipos se encuentran conectados a ") +
+            nombreBD + QStringLiteral(":\r\n") + otros.join(QStringLiteral(", ")) +
+            QStringLiteral("\r\n\r\n¿Desea enviar un mensaje a los usuarios para que cierren Talvero?"),
+        vbYesNoCancel + vbInformation);
+    if (respuesta == vbYes)
+        for (const QString& equipo : otros) UsuariosConectados::EnviaMensaje(cnn, equipo, kAvisoEstaciones);
+    return respuesta;
+}
+
 bool SQLServer::HayEquiposConectados(const QString& nombreBD)
 {
     reconectar_ = false;
@@ -157,19 +175,8 @@ bool SQLServer::HayEquiposConectados(const QString& nombreBD)
     {
         db::Connection adm;
         adm.open(info);
-        QStringList otros;
-        for (const QString& equipo :
-             GlobalesResp::EquiposConectados(nombreBD, adm, false).split(QStringLiteral(", "), Qt::SkipEmptyParts))
-            if (equipo.compare(NombreComputadora, Qt::CaseInsensitive) != 0) otros << equipo;
-        if (!otros.isEmpty()) {
-            const int respuesta = MsgBox(
-                QStringLiteral("Para poder restuarar/eliminar la base de datos es necesario que no haya ningún "
-                               "usuario conectado.\r\n\r\nLos siguientes equipos se encuentran conectados a ") +
-                    nombreBD + QStringLiteral(":\r\n") + otros.join(QStringLiteral(", ")) +
-                    QStringLiteral("\r\n\r\n¿Desea enviar un mensaje a los usuarios para que cierren Talvero?"),
-                vbYesNoCancel + vbInformation);
-            if (respuesta == vbYes)
-                for (const QString& equipo : otros) UsuariosConectados::EnviaMensaje(adm, equipo, kAvisoEstaciones);
+        const int respuesta = PreguntaOtrosEquipos(adm, nombreBD, NombreComputadora);
+        if (respuesta != 0) {
             // After Cancel the refusal says nothing more.
             falla(kEnUso, respuesta == vbCancel ? QString() : kMensajeEnUso);
             return true;

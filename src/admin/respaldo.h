@@ -57,6 +57,9 @@ public:
     // database (after the question whether to warn them); false when nobody else is, the
     // session's own connection then closed when it was on that database ("Reconectar").
     bool HayEquiposConectados(const QString& nombreBD);
+    // The other workstations registered in the database `cnn` is open on: none gives 0;
+    // otherwise the question whether to warn them (Yes sends the warning) and its answer.
+    static int PreguntaOtrosEquipos(db::Connection& cnn, const QString& nombreBD, const QString& estacion);
     // Restores the backup as the database `nombreBD`: always into a new database first, checked;
     // with `reemplazar` an existing one is backed up and then takes the restored one's place.
     bool RestaurarBD(const QString& nombreBD, const QString& ruta, bool reemplazar);

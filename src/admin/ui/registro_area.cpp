@@ -1,5 +1,6 @@
 // The admin area at program start: its procedures and the windows its menu options open.
 #include "admin/procedures.h"
+#include "admin/ui/frminicializabase.h"
 #include "admin/ui/frmprogramadorrespaldos.h"
 #include "admin/ui/frmsqlserver.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -9,6 +10,7 @@ void RegistraArea_admin()
 {
     registerAdminProcedures();
     Despachador::RegistraVentana<frmSQLServer>(QStringLiteral("SQLServer"));
+    Despachador::RegistraVentana<frmInicializaBase>(QStringLiteral("frmInicializaBase"));
     Despachador::RegistraVentana<frmProgramadorRespaldos>(QStringLiteral("frmProgramadorRespaldos"));
 }
 } // namespace talvero
