@@ -2,6 +2,7 @@
 #include "admin/procedures.h"
 #include "admin/ui/frminicializabase.h"
 #include "admin/ui/frmprogramadorrespaldos.h"
+#include "admin/ui/frmregenerarsaldos.h"
 #include "admin/ui/frmsqlserver.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -9,6 +10,7 @@ namespace talvero {
 void RegistraArea_admin()
 {
     registerAdminProcedures();
+    Despachador::RegistraVentana<frmRegenerarSaldos>(QStringLiteral("frmRegenerarSaldos"));
     Despachador::RegistraVentana<frmSQLServer>(QStringLiteral("SQLServer"));
     Despachador::RegistraVentana<frmInicializaBase>(QStringLiteral("frmInicializaBase"));
     Despachador::RegistraVentana<frmProgramadorRespaldos>(QStringLiteral("frmProgramadorRespaldos"));
