@@ -1,5 +1,6 @@
 #include "admin/regenera.h"
 
+#include "accounting/presupuesto.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
@@ -51,18 +52,6 @@ db::Recordset reprocesarSaldos(db::Connection& cnn, const QVariantList& args)
                        c.valores);
 }
 
-// The account level that holds the budget item, from the product level taken as the item.
-int nivelPartida()
-{
-    switch (Parametros.EMP_PttosNivelPartidaenCuenta) {
-    case 1: return Parametros.EMP_PttosNivelLineaenCuenta;
-    case 2: return Parametros.EMP_PttosNivelSubLineaenCuenta;
-    case 3: return Parametros.EMP_PttosNivelSubSubLineaenCuenta;
-    case 4: return Parametros.EMP_PttosNivelSubSubSubLineaenCuenta;
-    default: return 0;
-    }
-}
-
 Decimal decimal(const db::Recordset& rs, const char* columna)
 {
     return MenuModulo::NzDecimal(rs.value(QLatin1String(columna)));
@@ -90,7 +79,7 @@ Resultado Ejecuta(db::Connection& cnn, const QString& cuentaTecleada, const QStr
     // The item's segment, from the typed account or from the first report row.
     QString segmento;
     int posicion = 0;
-    const int nivel = nivelPartida();
+    const int nivel = ModContabilidad::NivelFamiliaEnCuenta(Parametros.EMP_PttosNivelPartidaenCuenta);
     if (nivel >= 1) {
         QString muestra = cuenta;
         if (muestra.isEmpty()) {
