@@ -72,7 +72,7 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     slblAccion->setBuddy(stDestino);
     cbExaminar = Administracion::Boton(QStringLiteral("E&xaminar"), "cbExaminar",
                                        QStringLiteral("Examinar archivos de respaldos"), this);
-    auto* lblDatos = new QLabel(QStringLiteral("Archivo de datos:"), this);
+    lblDatos = new QLabel(QStringLiteral("Archivo de datos:"), this);
     stDatos = new QLineEdit(this);
     stDatos->setObjectName(QStringLiteral("stDatos"));
     stDatos->setEnabled(false);
@@ -126,7 +126,7 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     raiz->addLayout(campos);
     raiz->addStretch();
     raiz->addLayout(botones);
-    FijaTamano(620, 300);
+    FijaTamano(620, 260);
 
     Administracion::PonAyuda(optRespaldar, QStringLiteral("Seleccione esta opción para respaldar bases de datos"));
     Administracion::PonAyuda(optRestaurar,
@@ -226,6 +226,9 @@ void frmSQLServer::Modo(int accion)
     stDestino->setStatusTip(respaldo ? QStringLiteral("Nombre del archivo de respaldo destino")
                                      : QStringLiteral("Nombre del archivo de respaldo origen"));
     stDatos->clear();
+    // Deletion names no file: where the database lives shows for backup and restore.
+    lblDatos->setVisible(!elimina);
+    stDatos->setVisible(!elimina);
     slblRespaldo->setVisible(respaldo);
     slblRespaldo->clear();
     lblPrecaucion->setVisible(elimina);

@@ -33,6 +33,7 @@ public:
     QLabel* slblAccion = nullptr;
     QLineEdit* stDestino = nullptr;
     chameleonButton* cbExaminar = nullptr;
+    QLabel* lblDatos = nullptr;
     QLineEdit* stDatos = nullptr;
     QCheckBox* chkReemplazar = nullptr;
     QLabel* slblRespaldo = nullptr;
