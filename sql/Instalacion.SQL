@@ -476,7 +476,24 @@ GO
 CREATE TABLE AU_Usuario_Hostname (
     Usuario_ID INTEGER NOT NULL,
     HostName VARCHAR(30) NOT NULL,
+    -- A warning for the workstation (the administrator is about to restore or delete the
+    -- database): its main window reads it every 30 seconds, shows it once and clears it.
+    Mensaje VARCHAR(500),
     PRIMARY KEY (Usuario_ID, HostName)
+);
+
+-- The scheduled backup of this database: how often (freq_type 4 daily, 8 weekly, 16 monthly;
+-- freq_interval every n days, the weekdays summed Sunday 1 ... Saturday 64, or the day of the
+-- month; freq_recurrence_factor every n weeks or months), from which day (YYYYMMDD) and at
+-- what time (HHMMSS), and the workstation whose timer writes it. One row per database.
+CREATE TABLE GEN_RespaldoProgramado (
+    RPG_BaseDatos VARCHAR(128) NOT NULL PRIMARY KEY,
+    freq_type SMALLINT NOT NULL,
+    freq_interval INTEGER NOT NULL,
+    freq_recurrence_factor INTEGER NOT NULL DEFAULT 1,
+    active_start_date INTEGER NOT NULL,
+    active_start_time INTEGER NOT NULL DEFAULT 0,
+    RPG_Equipo VARCHAR(30) NOT NULL
 );
 
 -- Payment forms of purchase orders; the login writes the five basic ones into an empty table.
@@ -890,6 +907,33 @@ CREATE TABLE COM_CorviReporteCompromiso (
     RCO_CuentaAcoplada SMALLINT NOT NULL DEFAULT 0
 );
 CREATE INDEX IX_COM_CorviReporteCompromiso_Folio ON COM_CorviReporteCompromiso (RCO_Origen, RCO_Folio);
+
+-- The commitment report of payment requests, one row per commitment or payment of an account,
+-- cost centre and budget item (CPC_Partida, the account's item segment), numbered by
+-- CPC_Consecutivo. The rebuild of committed balances recomputes its amounts (CPC_Saldo the
+-- balance after the row, cpc_acumulado the paid amount so far, cpc_disponible = cpc_asignado
+-- - cpc_acumulado) and from them the rows of the two committed-budget tables above.
+CREATE TABLE COM_CorviReporteSolicPago (
+    CPC_Id SERIAL PRIMARY KEY,
+    SPA_Folio INTEGER NOT NULL DEFAULT 0,
+    CPC_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
+    CPC_CCosto VARCHAR(50) NOT NULL DEFAULT '',
+    CPC_Partida VARCHAR(50) NOT NULL DEFAULT '',
+    CPC_Consecutivo INTEGER NOT NULL DEFAULT 0,
+    CPC_FechaComprometido TIMESTAMP,
+    CPC_Poliza VARCHAR(20) NOT NULL DEFAULT '',
+    CPC_Beneficiario VARCHAR(255) NOT NULL DEFAULT '',
+    CPC_Obra VARCHAR(50) NOT NULL DEFAULT '',
+    CPC_Cancelacion SMALLINT NOT NULL DEFAULT 0,
+    CPC_Comprometido NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CPC_Liquidado NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CPC_Saldo NUMERIC(18,4) NOT NULL DEFAULT 0,
+    cpc_acumulado NUMERIC(18,4) NOT NULL DEFAULT 0,
+    cpc_asignado NUMERIC(18,4) NOT NULL DEFAULT 0,
+    cpc_disponible NUMERIC(18,4) NOT NULL DEFAULT 0,
+    CPC_Tipo VARCHAR(10) NOT NULL DEFAULT ''
+);
+CREATE INDEX IX_COM_CorviReporteSolicPago_Grupo ON COM_CorviReporteSolicPago (CPC_Cuenta, CPC_CCosto, CPC_Partida, CPC_FechaComprometido);
 GO
 
 -- =============================================================================================

@@ -2,6 +2,7 @@
 #include "admin/procedures.h"
 
 #include "admin/datosempresa.h"
+#include "admin/regenera.h"
 #include "core/db/procedures.h"
 
 namespace talvero {
@@ -9,6 +10,7 @@ namespace talvero {
 void registerAdminProcedures()
 {
     registraProcedimientosDatosEmpresa();
+    RegenerarSaldos::registraProcedimiento();
 }
 
 } // namespace talvero

@@ -20,6 +20,24 @@ void UsuariosConectados::CargarDatos()
     total = sesiones.size();
 }
 
+void UsuariosConectados::EnviaMensaje(db::Connection& cnn, const QString& computadora, const QString& mensaje)
+{
+    cnn.execute(QStringLiteral("UPDATE AU_Usuario_Hostname SET Mensaje = ? WHERE HostName = ?"),
+                {mensaje, computadora});
+}
+
+QString UsuariosConectados::TomaMensaje(db::Connection& cnn, const QString& computadora)
+{
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT Mensaje FROM AU_Usuario_Hostname WHERE HostName = ? AND Mensaje IS NOT NULL "
+                       "AND Mensaje <> ''"),
+        {computadora});
+    if (rs.eof()) return {};
+    const QString mensaje = rs.value(0).toString();
+    cnn.execute(QStringLiteral("UPDATE AU_Usuario_Hostname SET Mensaje = NULL WHERE HostName = ?"), {computadora});
+    return mensaje;
+}
+
 QString UsuariosConectados::Etiqueta() const
 {
     return QStringLiteral("Total de usuarios conectados: ") + QString::number(total);

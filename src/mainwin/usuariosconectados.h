@@ -8,6 +8,10 @@
 
 namespace talvero {
 
+namespace db {
+class Connection;
+}
+
 class UsuariosConectados {
 public:
     struct Sesion {
@@ -25,6 +29,14 @@ public:
     // Removes every registration of the workstation when it has no session on the server (and
     // is not this one), and reads the list again; otherwise "No se puede desconetar.".
     bool Desconecta(const QString& computadora);
+
+    // A warning for a workstation (the administrator is about to restore or delete the
+    // database): kept in its session rows of the database `cnn` is open on, where the
+    // workstation's main window finds it.
+    static void EnviaMensaje(db::Connection& cnn, const QString& computadora, const QString& mensaje);
+    // The warning left for this workstation, cleared as it is taken so it shows once; empty
+    // when there is none.
+    static QString TomaMensaje(db::Connection& cnn, const QString& computadora);
 
     static inline const QString kTitulo = QStringLiteral("Usuarios conectados");
 };

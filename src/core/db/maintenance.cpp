@@ -1,5 +1,5 @@
-// Whole-database work for each engine: an SQLite database is one file, so creating, renaming
-// and backing it up are file operations (VACUUM INTO for a consistent copy); a PostgreSQL
+// Whole-database work for each engine: an SQLite database is one file, so creating and renaming
+// it are file operations and its copies go through the engine's online backup; a PostgreSQL
 // database is reached through the server's maintenance database and copied with pg_dump.
 #include "core/db/maintenance.h"
 
@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <sqlite3.h>
 
 namespace talvero::db {
 namespace {
@@ -79,7 +80,8 @@ int lastingSessions(Connection& connection, const QString& database)
 
 // Runs one of the server's client tools with the connection's credentials; throws with its
 // error output when it fails.
-void runTool(const QString& program, const QStringList& arguments, const ConnectionInfo& info)
+void runTool(const QString& program, const QStringList& arguments, const ConnectionInfo& info,
+             const Progress& progress = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -93,10 +95,16 @@ void runTool(const QString& program, const QStringList& arguments, const Connect
     process.start(program, args);
     if (!process.waitForStarted(30000))
         fail(native::Other, QStringLiteral("No se pudo ejecutar %1: %2").arg(program, process.errorString()));
-    if (!process.waitForFinished(kToolTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        fail(native::Other, QStringLiteral("%1 no terminó a tiempo").arg(program));
+    // The tool tells nothing of its progress: the caller is asked now and then whether to go on.
+    QDeadlineTimer deadline(kToolTimeoutMs);
+    while (!process.waitForFinished(progress ? 200 : kToolTimeoutMs)) {
+        const bool stop = progress && !progress(0, 0);
+        if (stop || deadline.hasExpired() || !progress) {
+            process.kill();
+            process.waitForFinished(5000);
+            if (stop) fail(kCancelled, QStringLiteral("El usuario canceló el proceso."));
+            fail(native::Other, QStringLiteral("%1 no terminó a tiempo").arg(program));
+        }
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         fail(native::Other, QStringLiteral("%1: %2").arg(
@@ -116,6 +124,87 @@ void publish(const QString& partial, const QString& file)
         QFile::remove(partial);
         fail(native::Other, QStringLiteral("No se pudo escribir el respaldo %1").arg(file));
     }
+}
+
+// An SQLite handle of its own on a file, closed on leaving.
+struct SqliteFile {
+    sqlite3* db = nullptr;
+    SqliteFile(const QString& path, int flags)
+    {
+        const QByteArray name = path.toUtf8();
+        if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
+            const QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
+            sqlite3_close(db);
+            db = nullptr;
+            fail(native::Other, text, path);
+        }
+        sqlite3_busy_timeout(db, 5000);
+    }
+    ~SqliteFile() { sqlite3_close(db); }
+    SqliteFile(const SqliteFile&) = delete;
+    SqliteFile& operator=(const SqliteFile&) = delete;
+};
+
+constexpr int kPagesPerStep = 256;
+
+// Copies every page of `from` into `to` through the online backup, a few pages a step so the
+// caller can show progress and stop; a page another session writes meanwhile makes the
+// engine start again, so the copy is always of one committed state.
+void copyPages(SqliteFile& from, SqliteFile& to, const QString& where, const Progress& progress)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(to.db, "main", from.db, "main");
+    if (!backup) fail(native::Other, QString::fromUtf8(sqlite3_errmsg(to.db)), where);
+    int rc = SQLITE_OK;
+    while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        rc = sqlite3_backup_step(backup, kPagesPerStep);
+        const qint64 total = sqlite3_backup_pagecount(backup);
+        if (progress && !progress(total - sqlite3_backup_remaining(backup), total)) {
+            sqlite3_backup_finish(backup);
+            fail(kCancelled, QStringLiteral("El usuario canceló el proceso."), where);
+        }
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(20);
+    }
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        const int code = rc & 0xff;
+        const QString text = QString::fromUtf8(sqlite3_errstr(rc));
+        fail(code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_IOERR ? kBadBackupFile : native::Other,
+             text, where);
+    }
+}
+
+// The engine's own check of every page and index of an SQLite file.
+bool sqliteIntact(SqliteFile& file)
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(file.db, "PRAGMA quick_check", -1, &s, nullptr) != SQLITE_OK) return false;
+    bool ok = sqlite3_step(s) == SQLITE_ROW &&
+              qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") == 0;
+    sqlite3_finalize(s);
+    return ok;
+}
+
+// Whether an SQLite file is as long as its header says (a copy cut short in transit is not).
+bool sqliteComplete(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray header = file.read(100);
+    if (header.size() < 100) return false;
+    auto be = [&](int at, int bytes) {
+        quint32 v = 0;
+        for (int i = 0; i < bytes; ++i) v = (v << 8) | quint8(header[at + i]);
+        return v;
+    };
+    const quint32 pageSize = be(16, 2) == 1 ? 65536 : be(16, 2);
+    // The page count in the header holds only when its stamp matches the change counter.
+    if (be(92, 4) != be(24, 4) || be(28, 4) == 0) return file.size() % qMax<quint32>(pageSize, 512) == 0;
+    return file.size() >= qint64(pageSize) * be(28, 4);
+}
+
+QString describeEngine(Engine engine)
+{
+    return engine == Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
 }
 
 } // namespace
@@ -212,7 +301,7 @@ void renameDatabase(const ConnectionInfo& info, const QString& newName)
                         QStringLiteral(" RENAME TO ") + quoted(newName));
 }
 
-void backupTo(Connection& connection, const QString& file)
+void backupTo(Connection& connection, const QString& file, const Progress& progress)
 {
     const QString partial = partialName(file);
     QFile::remove(partial);
@@ -221,13 +310,15 @@ void backupTo(Connection& connection, const QString& file)
         fail(native::Other, QStringLiteral("La carpeta del respaldo no existe: %1").arg(target.dir().path()));
     try {
         if (connection.engine() == Engine::SQLite) {
-            connection.execute(QStringLiteral("VACUUM INTO ?"), {partial});
+            SqliteFile from(connection.info().path, SQLITE_OPEN_READONLY);
+            SqliteFile to(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+            copyPages(from, to, file, progress);
         } else {
             const ConnectionInfo& info = connection.info();
             runTool(
                 QStringLiteral("pg_dump"),
                 {QStringLiteral("-Fc"), QStringLiteral("-f"), partial, QStringLiteral("-d"), info.database},
-                info);
+                info, progress);
         }
     } catch (...) {
         QFile::remove(partial);
@@ -236,29 +327,90 @@ void backupTo(Connection& connection, const QString& file)
     publish(partial, file);
 }
 
-void restoreFrom(const ConnectionInfo& target, const QString& file)
+std::optional<Engine> backupEngine(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray head = f.read(16);
+    if (head == QByteArray("SQLite format 3\0", 16)) return Engine::SQLite;
+    if (head.startsWith("PGDMP")) return Engine::PostgreSQL;
+    return std::nullopt;
+}
+
+void restoreFrom(const ConnectionInfo& target, const QString& file, const Progress& progress)
 {
     if (!QFileInfo::exists(file)) fail(native::Other, QStringLiteral("No existe el respaldo %1").arg(file));
+    const std::optional<Engine> kind = backupEngine(file);
+    if (!kind)
+        fail(kBadBackupFile, QStringLiteral("El archivo %1 no es un respaldo de base de datos.").arg(file));
+    if (*kind != target.engine)
+        fail(kBadBackupFile,
+             QStringLiteral("El archivo %1 es un respaldo de %2 y la base de datos es de %3.")
+                 .arg(file, describeEngine(*kind), describeEngine(target.engine)));
+    const QString damaged = QStringLiteral("El respaldo %1 está dañado o incompleto.").arg(file);
     if (target.engine == Engine::SQLite) {
         if (QFileInfo::exists(target.path))
             fail(native::Other, QStringLiteral("La base de datos ya existe"), target.path);
-        if (!QFile::copy(file, target.path))
-            fail(native::Other, QStringLiteral("No se pudo restaurar el respaldo %1").arg(file), target.path);
+        if (!sqliteComplete(file)) fail(kBadBackupFile, damaged);
+        const QString partial = partialName(target.path);
+        QFile::remove(partial);
+        try {
+            {
+                SqliteFile from(file, SQLITE_OPEN_READONLY);
+                if (!sqliteIntact(from)) fail(kBadBackupFile, damaged);
+                SqliteFile to(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+                copyPages(from, to, target.path, progress);
+                if (!sqliteIntact(to)) fail(kBadBackupFile, damaged);
+            }
+            if (!QFile::rename(partial, target.path))
+                fail(native::Other, QStringLiteral("No se pudo restaurar el respaldo %1").arg(file), target.path);
+        } catch (...) {
+            QFile::remove(partial);
+            throw;
+        }
         return;
+    }
+    // The archive's table of contents first: a file that is not whole stops here, before any
+    // database is made.
+    try {
+        runTool(QStringLiteral("pg_restore"),
+                {QStringLiteral("-l"), QStringLiteral("-f"), QStringLiteral("/dev/null"), file}, target, progress);
+    } catch (const DbError& e) {
+        if (e.nativeNumber() == kCancelled) throw;
+        fail(kBadBackupFile, damaged + u' ' + e.description());
     }
     createDatabase(target);
     try {
         runTool(QStringLiteral("pg_restore"),
                 {QStringLiteral("-O"), QStringLiteral("-x"), QStringLiteral("--exit-on-error"),
                  QStringLiteral("-d"), target.database, file},
-                target);
-    } catch (...) {
+                target, progress);
+    } catch (const DbError& e) {
         try {
             dropDatabase(target);
         } catch (const DbError&) {
         }
-        throw;
+        if (e.nativeNumber() == kCancelled) throw;
+        fail(kBadBackupFile, damaged + u' ' + e.description());
     }
+}
+
+QStringList listDatabases(const ConnectionInfo& info)
+{
+    QStringList names;
+    if (info.engine == Engine::SQLite) {
+        const QDir folder = QFileInfo(info.path).dir();
+        for (const QFileInfo& f : folder.entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
+            names << f.completeBaseName();
+        return names;
+    }
+    Connection maintenance;
+    openMaintenance(maintenance, info);
+    Recordset rs = maintenance.execute(QStringLiteral(
+        "SELECT datname FROM pg_database WHERE NOT datistemplate AND datname <> ? ORDER BY datname"),
+        {kMaintenanceDatabase});
+    for (; !rs.eof(); rs.moveNext()) names << rs.value(0).toString();
+    return names;
 }
 
 int otherSessions(Connection& connection)

@@ -7,6 +7,9 @@
 #include "core/db/connection.h"
 
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace talvero::db {
 
@@ -30,13 +33,29 @@ void dropDatabase(const ConnectionInfo& info);
 // failure.
 void renameDatabase(const ConnectionInfo& info, const QString& newName);
 
-// Writes a complete copy of the open database to `file`: SQLite VACUUM INTO, PostgreSQL
-// pg_dump (custom format). The copy is written beside the target and renamed when complete,
-// so a failure never leaves a partial file under that name. Throws DbError.
-void backupTo(Connection& connection, const QString& file);
-// Makes a new database `target` (which must not exist) from a file written by backupTo.
-// Throws DbError and leaves no database behind on failure.
-void restoreFrom(const ConnectionInfo& target, const QString& file);
+// Told how far a backup or a restore has come (`total` 0 while the engine cannot tell); false
+// asks to stop: the work ends with DbError kCancelled and leaves nothing behind.
+using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+// Writes a complete copy of the open database's committed rows to `file`: SQLite through its
+// online backup (a few pages at a time, other sessions go on meanwhile), PostgreSQL pg_dump
+// (custom format). The copy is written beside the target and renamed when complete, so a
+// failure or a cancel never leaves a partial file under that name. Throws DbError.
+void backupTo(Connection& connection, const QString& file, const Progress& progress = {});
+
+// The engine a backup file was written by, from its first bytes; nullopt for a file that is
+// no backup of either (or cannot be read).
+std::optional<Engine> backupEngine(const QString& file);
+// Makes a new database `target` (which must not exist) from a file written by backupTo. A file
+// of the other engine, or one that is damaged or cut short, is refused before anything is
+// made; the new database is checked before it takes its name. Throws DbError and leaves no
+// database behind on failure.
+void restoreFrom(const ConnectionInfo& target, const QString& file, const Progress& progress = {});
+
+// The databases of the server a connection information names (the SQLite files "*.db" of its
+// folder, or the databases of a PostgreSQL server less its own: postgres and the templates),
+// sorted by name.
+QStringList listDatabases(const ConnectionInfo& info);
 
 // Sessions other than `connection` that use its database (PostgreSQL pg_stat_activity), once
 // sessions whose client has just closed have had a few seconds to end; -1 when the engine
@@ -58,5 +77,9 @@ void syncIdentity(Connection& connection, const QString& table);
 
 // The native number of a database in use by other sessions (the original server's).
 inline constexpr int kDatabaseInUse = 3702;
+// The native number of a backup or restore that the user stopped, or that found its file
+// unusable (the original server's "BACKUP or RESTORE terminated abnormally").
+inline constexpr int kCancelled = 3204;
+inline constexpr int kBadBackupFile = 3241;
 
 }  // namespace talvero::db

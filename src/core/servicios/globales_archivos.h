@@ -39,7 +39,27 @@ void CreaCarpeta(const QString& ruta);
 
 } // namespace talvero::uFiles
 
+namespace talvero::db {
+class Connection;
+struct ConnectionInfo;
+} // namespace talvero::db
+
 namespace talvero::GlobalesResp {
+
+// The databases of the server a connection information names (its folder of SQLite files, or
+// its PostgreSQL server), by name. Unless `todas`, the names the original server keeps for
+// itself or for its samples (MASTER, MODEL, MSDB, NORTHWIND, PUBS, TEMPDB, in any case) are
+// left out. Throws db::DbError when the server cannot be reached.
+QStringList ListaBasesDatos(const db::ConnectionInfo& servidor, bool todas = false);
+
+// The workstations registered in a database's session rows (AU_Usuario_Hostname) that `cnn`
+// is open on, each once, trimmed, in the order of the rows, joined by ", " (by CR LF and a
+// blank when `unoPorRenglon`). Empty when nobody is registered or the database has no such
+// table.
+QString EquiposConectados(const QString& baseDatos, db::Connection& cnn, bool unoPorRenglon);
+
+// Whether the text is one of the items exactly (case and blanks count).
+bool ExisteEnCombo(const QString& texto, const QStringList& elementos);
 
 // The folder and the file of a path, split at its last "\" or "/": "C:\Respaldos\EMPRESA.BAK"
 // gives "C:\Respaldos" and "EMPRESA.BAK". A path without a separator is returned whole by both.

@@ -9,6 +9,9 @@
 #include "mainwin/principal.h"
 #include "mainwin/ui/activebar.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "mainwin/usuariosconectados.h"
+#include "core/db/connection.h"
+#include "core/platform/ui.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include <QProgressBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 
 
 namespace talvero {
@@ -54,6 +58,13 @@ frmMAIN::frmMAIN(QWidget* parent) : QMainWindow(parent)
     connect(&StatusHint::instance(), &StatusHint::textChanged, panel1_, &QLabel::setText);
     registerMainWindow(this, [this] { close(); });
     creaMenu();
+    // A warning the administrator left for this workstation (before restoring or deleting the
+    // database) shows within half a minute, once.
+    revisaMensajes_ = new QTimer(this);
+    revisaMensajes_->setObjectName(QStringLiteral("tmrMensajes"));
+    revisaMensajes_->setInterval(kRevisaMensajesMs);
+    connect(revisaMensajes_, &QTimer::timeout, this, &frmMAIN::RevisaMensajes);
+    revisaMensajes_->start();
     resize(1024, 700);
 }
 
@@ -77,6 +88,18 @@ void frmMAIN::creaMenu()
 frmMAIN::~frmMAIN()
 {
     if (registeredMainWindow() == this) registerMainWindow(nullptr);
+}
+
+void frmMAIN::RevisaMensajes()
+{
+    if (!gCnn.isOpen() || gCnn.transactionLevel() > 0) return;
+    QString mensaje;
+    try {
+        mensaje = UsuariosConectados::TomaMensaje(gCnn, gNombreComputadora);
+    } catch (const db::DbError&) {
+        return; // the next check tries again
+    }
+    if (!mensaje.isEmpty()) MsgBox(mensaje, vbInformation);
 }
 
 QStatusBar* frmMAIN::sbStatusBar() const { return statusBar(); }

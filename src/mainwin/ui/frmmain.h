@@ -12,6 +12,7 @@ class QLabel;
 class QMdiArea;
 class QProgressBar;
 class QStatusBar;
+class QTimer;
 
 namespace talvero {
 
@@ -40,6 +41,10 @@ public:
     const QStringList& catalogosSAdo1() const { return catalogos_; }
     PrinterControl& sPrinter1() const { return *printer_; }
 
+    // Shows, once, the warning the administrator left for this workstation (every 30 seconds).
+    void RevisaMensajes();
+    static constexpr int kRevisaMensajesMs = 30000;
+
     // What happens once the window has closed (the company list shows again).
     std::function<void()> alCerrar;
 
@@ -55,6 +60,7 @@ private:
     QLabel* panel1_;
     QStringList catalogos_;
     PrinterControl* printer_;
+    QTimer* revisaMensajes_ = nullptr;
 };
 
 }  // namespace talvero

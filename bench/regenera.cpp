@@ -1,0 +1,172 @@
+// The rebuild of committed balances on 100,000 commitment report rows (1,000 accounts of 100 rows
+// over twelve months) against the bare SQLite C interface doing the same updates and inserts in
+// one transaction: the rows read in group order, each row's amounts written back, a month row at
+// each change of month and a total row per group. Goal: the rebuild within 3 times the raw time.
+#include "admin/procedures.h"
+#include "admin/regenera.h"
+#include "core/procedures.h"
+#include "core/sesion/parametros.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <sqlite3.h>
+
+#include "medicion.h"
+
+using namespace talvero;
+
+namespace {
+
+constexpr int kCuentas = 1000;
+constexpr int kPorCuenta = 100;
+
+db::ConnectionInfo empresa()
+{
+    static const db::ConnectionInfo info = bench::empresaGenerada(
+        QStringLiteral("bench_regenera"), false, "de 100,000 renglones del reporte de compromisos", [](db::Connection& cnn) {
+            cnn.executeScript(bench::fuente(QStringLiteral("sql/Instalacion.SQL")));
+            cnn.BeginTrans();
+            const QString inserta = QStringLiteral(
+                "INSERT INTO COM_CorviReporteSolicPago (CPC_Cuenta, CPC_CCosto, CPC_Partida, CPC_Consecutivo, "
+                "CPC_FechaComprometido, CPC_Comprometido, CPC_Liquidado, cpc_asignado) VALUES (?, '01 01 001', '', ?, ?, ?, ?, 100000)");
+            for (int c = 0; c < kCuentas; ++c) {
+                const QString cuenta = QStringLiteral("5121 %1 001").arg(c, 3, 10, QChar(u'0'));
+                for (int i = 0; i < kPorCuenta; ++i) {
+                    const QDateTime fecha(QDate(2024, 1 + i * 12 / kPorCuenta, 1 + i % 28), QTime(9, 0));
+                    const bool pago = i % 3 == 2;
+                    cnn.execute(inserta, {cuenta, i, fecha, pago ? 0 : 100 + i, pago ? 50 : 0});
+                }
+            }
+            cnn.CommitTrans();
+        });
+    return info;
+}
+
+void BM_Regenera(benchmark::State& state)
+{
+    registerCoreProcedures();
+    registerAdminProcedures();
+    Parametros.EMP_PttosNivelPartidaenCuenta = 0;
+    Parametros.EMP_PttosValidarSoloCuenta = false;
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const db::ConnectionInfo info = bench::copia(empresa(), QStringLiteral("capa"));
+        db::Connection cnn;
+        cnn.open(info);
+        state.ResumeTiming();
+        bench::mide([&] { RegenerarSaldos::Ejecuta(cnn, {}, {}); }, pared, proceso);
+    }
+    bench::tiempos()["capa"] = bench::mediana(pared);
+}
+
+void BM_SqliteCrudo(benchmark::State& state)
+{
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const db::ConnectionInfo info = bench::copia(empresa(), QStringLiteral("crudo"));
+        sqlite3* db = bench::abreCrudo(info.path);
+        state.ResumeTiming();
+        bench::mide(
+            [&] {
+                sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "DELETE FROM COM_PresupuestoComprometido", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "DELETE FROM COM_CorviPresupuestoComprometido", nullptr, nullptr, nullptr);
+                sqlite3_stmt *lee = nullptr, *actualiza = nullptr, *mes = nullptr, *total = nullptr;
+                sqlite3_prepare_v2(db,
+                                   "SELECT CPC_Id, CPC_Cuenta, CPC_CCosto, CPC_Partida, CPC_FechaComprometido, "
+                                   "CPC_Comprometido, CPC_Liquidado FROM COM_CorviReporteSolicPago ORDER BY CPC_Partida, "
+                                   "CPC_Cuenta, CPC_CCosto, CPC_FechaComprometido, CPC_Consecutivo, CPC_Id",
+                                   -1, &lee, nullptr);
+                sqlite3_prepare_v2(db,
+                                   "UPDATE COM_CorviReporteSolicPago SET CPC_Comprometido = ?, CPC_Liquidado = ?, "
+                                   "CPC_Saldo = ?, CPC_Beneficiario = ?, cpc_acumulado = ?, cpc_disponible = cpc_asignado - ? "
+                                   "WHERE CPC_Id = ?",
+                                   -1, &actualiza, nullptr);
+                sqlite3_prepare_v2(db, "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe, PRE_AAAAMM) "
+                                   "VALUES (?, ?, ?, ?)", -1, &mes, nullptr);
+                sqlite3_prepare_v2(db, "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
+                                   "VALUES (?, ?, ?)", -1, &total, nullptr);
+                std::string cuenta, ccosto;
+                int anioMes = 0;
+                double saldo = 0, acumulado = 0;
+                auto escribeMes = [&] {
+                    sqlite3_bind_text(mes, 1, cuenta.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(mes, 2, ccosto.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_double(mes, 3, saldo);
+                    sqlite3_bind_int(mes, 4, anioMes);
+                    sqlite3_step(mes);
+                    sqlite3_reset(mes);
+                };
+                auto terminaGrupo = [&] {
+                    escribeMes();
+                    sqlite3_bind_text(total, 1, cuenta.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(total, 2, ccosto.c_str(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_double(total, 3, saldo);
+                    sqlite3_step(total);
+                    sqlite3_reset(total);
+                };
+                bool hay = false;
+                while (sqlite3_step(lee) == SQLITE_ROW) {
+                    const std::string c = reinterpret_cast<const char*>(sqlite3_column_text(lee, 1));
+                    const std::string cc = reinterpret_cast<const char*>(sqlite3_column_text(lee, 2));
+                    const char* fecha = reinterpret_cast<const char*>(sqlite3_column_text(lee, 4));
+                    const int am = std::atoi(fecha) * 100 + std::atoi(fecha + 5);
+                    if (hay && (c != cuenta || cc != ccosto)) {
+                        terminaGrupo();
+                        hay = false;
+                    }
+                    if (!hay) {
+                        cuenta = c;
+                        ccosto = cc;
+                        anioMes = am;
+                        saldo = acumulado = 0;
+                        hay = true;
+                    } else if (am != anioMes) {
+                        escribeMes();
+                        anioMes = am;
+                    }
+                    const double comprometido = sqlite3_column_double(lee, 5);
+                    const double pagado = sqlite3_column_double(lee, 6);
+                    saldo += comprometido - pagado;
+                    if (pagado != 0) acumulado += pagado;
+                    const double mostrado = pagado != 0 ? acumulado : 0;
+                    sqlite3_bind_double(actualiza, 1, comprometido);
+                    sqlite3_bind_double(actualiza, 2, pagado);
+                    sqlite3_bind_double(actualiza, 3, saldo);
+                    sqlite3_bind_text(actualiza, 4, "PROVEEDOR", -1, SQLITE_STATIC);
+                    sqlite3_bind_double(actualiza, 5, mostrado);
+                    sqlite3_bind_double(actualiza, 6, mostrado);
+                    sqlite3_bind_int64(actualiza, 7, sqlite3_column_int64(lee, 0));
+                    sqlite3_step(actualiza);
+                    sqlite3_reset(actualiza);
+                }
+                if (hay) terminaGrupo();
+                for (sqlite3_stmt* s : {lee, actualiza, mes, total}) sqlite3_finalize(s);
+                sqlite3_exec(db, "DELETE FROM COM_PresupuestoComprometido WHERE PRE_Importe < 0", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "DELETE FROM COM_CorviPresupuestoComprometido WHERE PRE_Importe < 0", nullptr, nullptr, nullptr);
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            },
+            pared, proceso);
+        sqlite3_close(db);
+    }
+    bench::tiempos()["crudo"] = bench::mediana(pared);
+}
+
+} // namespace
+
+BENCHMARK(BM_SqliteCrudo)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Regenera)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::razon("capa", "crudo", "rebuild of 100,000 report rows / raw sqlite3", 3.0);
+    return 0;
+}

@@ -1,0 +1,309 @@
+#include "admin/respaldo.h"
+
+#include "core/db/maintenance.h"
+#include "core/platform/ui.h"
+#include "core/platform/workstation.h"
+#include "core/servicios/globales_archivos.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "mainwin/usuariosconectados.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+
+namespace talvero {
+
+namespace {
+
+const QString kSinError = QStringLiteral("Sin error");
+const QString kReconectar = QStringLiteral("Reconectar");
+constexpr int kEsperaSesionesMs = 60 * 1000;
+constexpr int kRutaNoEncontrada = 76;
+
+// The Ui port's progress for a backup or a restore; false when the user cancelled.
+db::Progress avanceRespaldo()
+{
+    return [](qint64 hecho, qint64 total) {
+        return ui().progressStep(total > 0 ? int(hecho * 100 / total) : 0);
+    };
+}
+
+// Ends the Ui port's progress whichever way the work ends.
+struct Avance {
+    explicit Avance(const QString& texto) { ui().progressBegin(texto, 100, true); }
+    ~Avance() { ui().progressEnd(); }
+};
+
+} // namespace
+
+SQLServer::SQLServer()
+{
+    servidor_ = gCnn.isOpen() ? gCnn.info() : gEmpresa->conexion();
+    baseSesion_ = servidor_.engine == db::Engine::SQLite ? QFileInfo(servidor_.path).completeBaseName()
+                                                          : servidor_.database;
+    NombreComputadora = gNombreComputadora.isEmpty() ? workstationName().left(30).trimmed() : gNombreComputadora;
+}
+
+db::ConnectionInfo SQLServer::base(const QString& nombreBD) const
+{
+    db::ConnectionInfo info = db::withDatabase(servidor_, nombreBD);
+    info.schema.clear();
+    return info;
+}
+
+bool SQLServer::esDeSesion(const QString& nombreBD) const
+{
+    return nombreBD == baseSesion_;
+}
+
+void SQLServer::falla(int numero, const QString& texto)
+{
+    ErrorNumber = numero;
+    ErrorDescription = texto;
+}
+
+void SQLServer::reconecta()
+{
+    reconectar_ = false;
+    if (!gCnn.isOpen() && db::databaseExists(servidor_)) gCnn.open(servidor_);
+}
+
+QStringList SQLServer::ListaBasesDatos() const
+{
+    return GlobalesResp::ListaBasesDatos(servidor_);
+}
+
+QString SQLServer::NombreRespaldo(const QString& nombreBD, const QDateTime& momento)
+{
+    static const char* const meses[] = {"ene", "feb", "mar", "abr", "may", "jun",
+                                        "jul", "ago", "sep", "oct", "nov", "dic"};
+    const QTime hora = momento.time();
+    const int hora12 = hora.hour() % 12 == 0 ? 12 : hora.hour() % 12;
+    return nombreBD + u'_' + QString::number(momento.date().year()) + u'_' +
+           QLatin1String(meses[momento.date().month() - 1]) + u'_' +
+           QStringLiteral("%1").arg(momento.date().day(), 2, 10, QChar(u'0')) + u'_' +
+           QStringLiteral("%1%2").arg(hora12, 2, 10, QChar(u'0')).arg(hora.minute(), 2, 10, QChar(u'0')) +
+           (hora.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM")) + QStringLiteral("BAK");
+}
+
+QString SQLServer::CarpetaRespaldos() const
+{
+    QString carpeta;
+    if (gCnn.isOpen()) {
+        try {
+            carpeta = RutaFisicaRespaldoEmpresa(gCnn, gEmpClave).trimmed();
+        } catch (const db::DbError&) {
+        }
+    }
+    if (carpeta.isEmpty() || !QDir(carpeta).exists()) carpeta = gRutaApp.isEmpty() ? QDir::currentPath() : gRutaApp;
+    return carpeta;
+}
+
+bool SQLServer::RespaldarBD(const QString& nombreBD, const QString& ruta)
+{
+    falla(0, {});
+    const db::ConnectionInfo info = base(nombreBD);
+    if (!QFileInfo(ruta).dir().exists()) {
+        falla(kRutaNoEncontrada, QStringLiteral("No se ha encontrado la ruta del archivo de destino."));
+        return false;
+    }
+    try {
+        if (!db::databaseExists(info)) {
+            falla(kNoExiste, QStringLiteral("La base de datos %1 no existe.").arg(nombreBD));
+            return false;
+        }
+        db::Connection origen;
+        origen.open(info);
+        Avance avance(QStringLiteral("Respaldando la base de datos %1...").arg(nombreBD));
+        db::backupTo(origen, ruta, avanceRespaldo());
+        return true;
+    } catch (const db::DbError& e) {
+        falla(e.nativeNumber(), e.description());
+        return false;
+    }
+}
+
+QString SQLServer::DevuelveDatos(const QString& nombreBD) const
+{
+    if (nombreBD.trimmed().isEmpty()) return {};
+    const db::ConnectionInfo info = base(nombreBD.trimmed());
+    if (info.engine == db::Engine::SQLite) return QDir::toNativeSeparators(info.path);
+    return QStringLiteral("%1 en el servidor %2:%3").arg(info.database, info.host).arg(info.port);
+}
+
+bool SQLServer::DevuelveFileList(const QString& ruta)
+{
+    const std::optional<db::Engine> motor = db::backupEngine(ruta);
+    auto nombre = [](db::Engine e) { return e == db::Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"); };
+    if (!motor) {
+        MsgBox(QStringLiteral("El archivo %1 no es un respaldo de base de datos.").arg(ruta), vbCritical);
+        return false;
+    }
+    if (*motor != servidor_.engine) {
+        MsgBox(QStringLiteral("El archivo %1 es un respaldo de %2 y las bases de datos de la empresa son de %3.")
+                   .arg(ruta, nombre(*motor), nombre(servidor_.engine)),
+               vbCritical);
+        return false;
+    }
+    return true;
+}
+
+int SQLServer::PreguntaOtrosEquipos(db::Connection& cnn, const QString& nombreBD, const QString& estacion)
+{
+    QStringList otros;
+    for (const QString& equipo :
+         GlobalesResp::EquiposConectados(nombreBD, cnn, false).split(QStringLiteral(", "), Qt::SkipEmptyParts))
+        if (equipo.compare(estacion, Qt::CaseInsensitive) != 0) otros << equipo;
+    if (otros.isEmpty()) return 0;
+    const int respuesta = MsgBox(
+        QStringLiteral("Para poder restuarar/eliminar la base de datos es necesario que no haya ningún "
+                       "usuario conectado.\r\n\r\nLos siguientes equipos se encuentran conectados a ") +
+            nombreBD + QStringLiteral(":\r\n") + otros.join(QStringLiteral(", ")) +
+            QStringLiteral("\r\n\r\n¿Desea enviar un mensaje a los usuarios para que cierren Talvero?"),
+        vbYesNoCancel + vbInformation);
+    if (respuesta == vbYes)
+        for (const QString& equipo : otros) UsuariosConectados::EnviaMensaje(cnn, equipo, kAvisoEstaciones);
+    return respuesta;
+}
+
+bool SQLServer::HayEquiposConectados(const QString& nombreBD)
+{
+    reconectar_ = false;
+    const db::ConnectionInfo info = base(nombreBD);
+    if (!db::databaseExists(info)) return false;
+    {
+        db::Connection adm;
+        adm.open(info);
+        const int respuesta = PreguntaOtrosEquipos(adm, nombreBD, NombreComputadora);
+        if (respuesta != 0) {
+            // After Cancel the refusal says nothing more.
+            falla(kEnUso, respuesta == vbCancel ? QString() : kMensajeEnUso);
+            return true;
+        }
+    }
+    // Only this workstation: the session lets go of the database.
+    if (esDeSesion(nombreBD) && gCnn.isOpen()) {
+        gCnn.close();
+        reconectar_ = true;
+        ErrorDescription = kReconectar;
+    }
+    if (!esperaSesiones(info)) {
+        if (reconectar_) reconecta();
+        falla(kEnUso, kMensajeEnUso);
+        return true;
+    }
+    return false;
+}
+
+// A server keeps a closed session a moment before it ends; at most a minute, shown a second at a
+// time. A file database has no sessions to wait for.
+bool SQLServer::esperaSesiones(const db::ConnectionInfo& info)
+{
+    db::releaseIdleSessions();
+    if (info.engine == db::Engine::SQLite) return true;
+    db::Connection adm;
+    adm.open(info);
+    QDeadlineTimer limite(kEsperaSesionesMs);
+    while (db::otherSessions(adm) > 0) {
+        if (limite.hasExpired()) return false;
+        if (AvanceEspera) AvanceEspera(int((kEsperaSesionesMs - limite.remainingTime()) / 1000));
+    }
+    return true;
+}
+
+void SQLServer::reemplaza(const QString& nombreBD, const QString& ruta)
+{
+    const db::ConnectionInfo info = base(nombreBD);
+    // The restored database is made and checked under a name of its own first: a file that
+    // cannot be restored leaves the existing database as it was.
+    const db::ConnectionInfo nueva = base(nombreBD + QStringLiteral("_restaurada"));
+    if (db::databaseExists(nueva)) db::dropDatabase(nueva);
+    const QString copia =
+        QDir(CarpetaRespaldos()).filePath(NombreRespaldo(nombreBD, QDateTime::currentDateTime()));
+    {
+        Avance avance(QStringLiteral("Restaurando la base de datos %1...").arg(nombreBD));
+        db::restoreFrom(nueva, ruta, avanceRespaldo());
+    }
+    if (HayEquiposConectados(nombreBD)) {
+        db::dropDatabase(nueva);
+        return;
+    }
+    // What is replaced stays in a backup.
+    {
+        db::Connection anterior;
+        anterior.open(info);
+        Avance avance(QStringLiteral("Respaldando la base de datos %1...").arg(nombreBD));
+        db::backupTo(anterior, copia, avanceRespaldo());
+    }
+    const QString apartadaNombre = nombreBD + QStringLiteral("_reemplazada");
+    const db::ConnectionInfo apartada = base(apartadaNombre);
+    if (db::databaseExists(apartada)) db::dropDatabase(apartada);
+    db::renameDatabase(info, apartadaNombre);
+    try {
+        db::renameDatabase(nueva, nombreBD);
+    } catch (const db::DbError&) {
+        db::renameDatabase(apartada, nombreBD);
+        throw;
+    }
+    db::dropDatabase(apartada);
+    if (reconectar_) reconecta();
+    falla(0, {});
+}
+
+// Runs a restore or a deletion: a failure is its outcome, and a session that let go of its
+// database for it connects again.
+bool SQLServer::accion(const std::function<bool()>& trabajo)
+{
+    falla(0, kSinError);
+    try {
+        return trabajo();
+    } catch (const db::DbError& e) {
+        if (reconectar_) reconecta();
+        falla(e.nativeNumber(), e.description());
+        return false;
+    }
+}
+
+bool SQLServer::RestaurarBD(const QString& nombreBD, const QString& ruta, bool reemplazar)
+{
+    return accion([&] {
+        const db::ConnectionInfo info = base(nombreBD);
+        const bool existe = db::databaseExists(info);
+        if (existe && !reemplazar) {
+            MsgBox(QStringLiteral("La base de datos ") + nombreBD +
+                       QStringLiteral(" ya existe en el servidor.\r\nSi desea reemplazarla seleccione la casilla de "
+                                      "verificación\r\n'Reemplazar base de datos existente' e intente de nuevo."),
+                   vbInformation);
+            falla(kYaExiste, {});
+            return false;
+        }
+        if (existe) {
+            reemplaza(nombreBD, ruta);
+            return ErrorNumber == 0;
+        }
+        Avance avance(QStringLiteral("Restaurando la base de datos %1...").arg(nombreBD));
+        db::restoreFrom(info, ruta, avanceRespaldo());
+        falla(0, {});
+        return true;
+    });
+}
+
+bool SQLServer::BorrarBD(const QString& nombreBD)
+{
+    return accion([&] {
+        const db::ConnectionInfo info = base(nombreBD);
+        if (!db::databaseExists(info)) {
+            falla(kNoExiste, QStringLiteral("La base de datos %1 no existe.").arg(nombreBD));
+            return false;
+        }
+        if (HayEquiposConectados(nombreBD)) return false;
+        db::dropDatabase(info);
+        // The session's own database is gone: its connection stays closed.
+        reconectar_ = false;
+        falla(0, {});
+        return true;
+    });
+}
+
+} // namespace talvero

@@ -1,0 +1,128 @@
+// The backup window driven from the keyboard: a backup of the session's database, its restore
+// under a new name, and the deletion of that copy, with the session going on throughout.
+#include "admin/respaldo_fixture.h"
+#include "admin/ui/frmsqlserver.h"
+#include "controls/ui/chameleonbutton.h"
+#include "support/ventanas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace talvero::test {
+namespace {
+
+using VentanaRespaldoTest = RespaldoTest;
+
+TEST_F(VentanaRespaldoTest, AClerkBacksUpRestoresAndDeletesByKeyboard)
+{
+    const QString propia = nombreSesion();
+    frmSQLServer w;
+    muestraActiva(w);
+    // It opens in backup mode on the session's database, with a file proposed in the backup folder.
+    EXPECT_TRUE(w.optRespaldar->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), w.optRespaldar);
+    EXPECT_EQ(w.stBaseDeDatos->currentText(), propia);
+    EXPECT_TRUE(w.stDestino->text().startsWith(carpeta.path()));
+    EXPECT_TRUE(w.slblRespaldo->text().startsWith(propia + u'_'));
+    EXPECT_TRUE(w.slblRespaldo->text().endsWith(QStringLiteral("BAK")));
+    EXPECT_TRUE(w.sbRespaldar->isEnabled());
+    EXPECT_FALSE(w.stDatos->text().isEmpty());
+
+    // Backup to a file of the clerk's choice.
+    const QString archivo = carpeta.filePath(QStringLiteral("manual.bak"));
+    pulsaTecla(Qt::Key_D, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w.stDestino);
+    w.stDestino->selectAll();
+    teclea(archivo);
+    pulsaTecla(Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(ui.messages().size(), 1);
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("La base de datos ") + propia + QStringLiteral(" fue respaldada satisfactoriamente."));
+    EXPECT_TRUE(QFile::exists(archivo));
+
+    // Restore mode: the next option button, then the new name and the backup file.
+    w.optRespaldar->setFocus();
+    pulsaTecla(Qt::Key_Right);
+    ASSERT_TRUE(w.optRestaurar->isChecked());
+    EXPECT_FALSE(w.stBaseDeDatos->isVisible());
+    EXPECT_TRUE(w.stBaseDeDatosNueva->isVisible());
+    EXPECT_TRUE(w.chkReemplazar->isVisible());
+    const QString nueva = propia + QStringLiteral("_vent");
+    otra(nueva); // dropped at the end
+    pulsaTecla(Qt::Key_B, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w.stBaseDeDatosNueva);
+    teclea(QStringLiteral("9")); // a name never starts with a digit
+    EXPECT_TRUE(w.stBaseDeDatosNueva->text().isEmpty());
+    teclea(nueva);
+    pulsaTecla(Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), w.stDestino);
+    teclea(archivo);
+    pulsaTecla(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("La base de datos ") + nueva + QStringLiteral(" fue restaurada satisfactoriamente."));
+    ASSERT_TRUE(db::databaseExists(otra(nueva)));
+
+    // Deletion of the restored copy, chosen by typing its name in the list: back to the option
+    // buttons and on to the next.
+    pulsaTecla(Qt::Key_B, Qt::AltModifier);
+    pulsaTecla(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), w.optRestaurar);
+    pulsaTecla(Qt::Key_Right);
+    ASSERT_TRUE(w.optEliminar->isChecked());
+    EXPECT_TRUE(w.lblPrecaucion->isVisible());
+    EXPECT_GE(w.stBaseDeDatos->findText(nueva), 0);
+    pulsaTecla(Qt::Key_B, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w.stBaseDeDatos);
+    w.stBaseDeDatos->setCurrentIndex(-1);
+    teclea(nueva);
+    ASSERT_EQ(w.stBaseDeDatos->currentText(), nueva);
+    ui.answer(vbYes);
+    pulsaTecla(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("La base de datos ") + nueva + QStringLiteral(" fue eliminada satisfactoriamente."));
+    EXPECT_FALSE(db::databaseExists(otra(nueva)));
+    EXPECT_LT(w.stBaseDeDatos->findText(nueva), 0);
+    EXPECT_TRUE(gCnn.isOpen());
+
+    // Esc closes the window.
+    pulsaTecla(Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(VentanaRespaldoTest, TheButtonsCheckTheirBoxesBeforeAnyWork)
+{
+    frmSQLServer w;
+    muestraActiva(w);
+    w.optRestaurar->setChecked(true);
+    const struct {
+        const char* nueva;
+        QString destino;
+        const char* mensaje;
+    } casos[] = {
+        {"", QString(), "Especifique el archivo de respaldo origen."},
+        {"COPIA", carpeta.filePath(QStringLiteral("no_existe.bak")), "No se ha encontrado el archivo\r\n"},
+        {"2024EMPRESA", QString(), "El nombre de la base de datos no puede ser sólo numérico ni empezar con un número."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        ui.clear();
+        w.stBaseDeDatosNueva->setValidator(nullptr); // a pasted name does not pass the keys' check
+        w.stBaseDeDatosNueva->setText(QString::fromUtf8(c.nueva));
+        w.stDestino->setText(c.destino);
+        w.sbRestaurar_Click();
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().first().startsWith(QString::fromUtf8(c.mensaje)));
+    }
+    w.optEliminar->setChecked(true);
+    w.stBaseDeDatos->setCurrentIndex(-1);
+    ui.clear();
+    w.sbEliminar_Click();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Seleccione la base de datos a eliminar.")});
+}
+
+} // namespace
+} // namespace talvero::test
