@@ -167,8 +167,16 @@ public:
 private:
     const QHash<QString, db::ColumnInfo>& ColumnasDe(const QString& tabla);
     QString Convierte(const TipoRegistro& tipo, int campo, const QVariant& valor, QVariant& salida);
+    // Whether a row with these key values is in the table: the table's keys are read once per run
+    // and kept up to date with the rows the run inserts, so a record costs one statement.
     bool Existe(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
+    void Anota(const QString& tabla, const TipoRegistro& tipo, const QVariantList& valores);
     static QString Firma(int tipo, const QVariantList& valores);
+    struct Indice {
+        QStringList columnas;
+        QSet<QString> firmas;
+    };
+    QHash<QString, QList<Indice>> indices_;
 
     db::Connection& cnn_;
     Archivo archivo_;
@@ -230,14 +238,35 @@ QString Lector::Convierte(const TipoRegistro& tipo, int campo, const QVariant& v
 
 bool Lector::Existe(const QString& tabla, const QStringList& columnas, const QVariantList& valores)
 {
-    db::Recordset rs = cnn_.execute(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla, Condicion(columnas)), valores);
-    return rs.value(0).toLongLong() > 0;
+    QList<Indice>& deTabla = indices_[tabla.toLower()];
+    for (const Indice& i : deTabla)
+        if (i.columnas == columnas) return i.firmas.contains(Firma(0, valores));
+    Indice nuevo{columnas, {}};
+    const db::Recordset rs = cnn_.execute(QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QStringLiteral(", ")), tabla));
+    for (const QVariantList& fila : rs.rows()) nuevo.firmas.insert(Firma(0, fila));
+    deTabla.append(nuevo);
+    return deTabla.last().firmas.contains(Firma(0, valores));
+}
+
+void Lector::Anota(const QString& tabla, const TipoRegistro& tipo, const QVariantList& valores)
+{
+    for (Indice& i : indices_[tabla.toLower()]) {
+        QVariantList clave;
+        for (const QString& c : i.columnas)
+            for (size_t k = 0; k < tipo.campos.size(); ++k)
+                if (tipo.campos[k].columna.compare(c, Qt::CaseInsensitive) == 0) clave << valores.value(int(k));
+        i.firmas.insert(Firma(0, clave));
+    }
 }
 
 QString Lector::Firma(int tipo, const QVariantList& valores)
 {
     QStringList partes{QString::number(tipo)};
-    for (const QVariant& v : valores) partes << v.toString();
+    for (const QVariant& v : valores) {
+        if (v.isNull() || !v.isValid()) partes << QStringLiteral("\x01");
+        else if (v.metaType() == QMetaType::fromType<Decimal>()) partes << v.value<Decimal>().toString();
+        else partes << v.toString();
+    }
     return partes.join(QChar(0x1F));
 }
 
@@ -319,6 +348,7 @@ QString Lector::Procesa(const Registro& registro, Resultado& r)
     QStringList marcas;
     for (size_t i = 0; i < tipo.campos.size(); ++i) marcas << QStringLiteral("?");
     cnn_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tipo.tabla, Columnas(tipo), marcas.join(u',')), valores);
+    Anota(tipo.tabla, tipo, valores);
     if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) insertados_.insert(Firma(tipo.tipo, valoresLlave));
     return {};
 }

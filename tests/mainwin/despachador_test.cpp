@@ -69,12 +69,12 @@ QSet<QString> ventanasObservadas(const QString& clave)
 TEST(DespachadorTabla, EveryKeyOpensItsWindowBehindItsGate)
 {
     const QList<Esperada> lista = listaDeClaves();
-    ASSERT_EQ(lista.size(), 191);
-    EXPECT_EQ(Tabla().size(), 191);
+    ASSERT_EQ(lista.size(), 197);
+    EXPECT_EQ(Tabla().size(), 197);
     QSet<QString> claves;
     for (const Opcion& o : Tabla())
         claves.insert(o.clave.toUpper());
-    EXPECT_EQ(claves.size(), 191) << "keys repeat in the table";
+    EXPECT_EQ(claves.size(), 197) << "keys repeat in the table";
 
     QMap<QString, int> porCompuerta;
     for (const Esperada& e : lista) {
