@@ -140,7 +140,7 @@ Resultado Exporta(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
             salida.write(cp1252::encode(*linea));
             salida.write("\r\n", 2);
             ++r.registros;
-            av.Paso(++hechos, {});
+            if (++hechos % 256 == 0 || hechos == total) av.Paso(hechos, {});
         }
         av.Paso(0, {});
     }
@@ -165,8 +165,15 @@ public:
     QString Procesa(const Registro& registro, Resultado& r);
 
 private:
-    const QHash<QString, db::ColumnInfo>& ColumnasDe(const QString& tabla);
+    // What a type needs on every record, worked out at its first record: its columns' types as
+    // the database has them, and its INSERT.
+    struct Preparado {
+        QList<db::ColumnInfo::Type> tipos;
+        QString insercion;
+    };
+    const Preparado& PreparadoDe(const TipoRegistro& tipo);
     QString Convierte(const TipoRegistro& tipo, int campo, const QVariant& valor, QVariant& salida);
+    QHash<int, Preparado> preparados_;
     // Whether a row with these key values is in the table: the table's keys are read once per run
     // and kept up to date with the rows the run inserts, so a record costs one statement.
     bool Existe(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
@@ -180,27 +187,32 @@ private:
 
     db::Connection& cnn_;
     Archivo archivo_;
-    QHash<QString, QHash<QString, db::ColumnInfo>> columnas_;
     QSet<QString> presentes_;   // office headers already in the database: their lines stay out
     QSet<QString> insertados_;  // office headers this run inserted: their lines go in
 };
 
-const QHash<QString, db::ColumnInfo>& Lector::ColumnasDe(const QString& tabla)
+const Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
 {
-    auto it = columnas_.find(tabla);
-    if (it != columnas_.end()) return *it;
-    QHash<QString, db::ColumnInfo> mapa;
-    for (const db::ColumnInfo& c : cnn_.columns(tabla)) mapa.insert(c.name.toLower(), c);
-    return *columnas_.insert(tabla, mapa);
+    auto it = preparados_.constFind(tipo.tipo);
+    if (it != preparados_.constEnd()) return *it;
+    QHash<QString, db::ColumnInfo::Type> columnas;
+    for (const db::ColumnInfo& c : cnn_.columns(tipo.tabla)) columnas.insert(c.name.toLower(), c.type);
+    Preparado p;
+    QStringList marcas;
+    for (const Campo& c : tipo.campos) {
+        p.tipos << columnas.value(c.columna.toLower(), db::ColumnInfo::Type::Text);
+        marcas << QStringLiteral("?");
+    }
+    p.insercion = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tipo.tabla, Columnas(tipo), marcas.join(u','));
+    return *preparados_.insert(tipo.tipo, p);
 }
 
 QString Lector::Convierte(const TipoRegistro& tipo, int campo, const QVariant& valor, QVariant& salida)
 {
-    const Campo& def = tipo.campos[size_t(campo - 1)];
-    const db::ColumnInfo col = ColumnasDe(tipo.tabla).value(def.columna.toLower());
+    const db::ColumnInfo::Type tipoColumna = PreparadoDe(tipo).tipos.at(campo - 1);
     using T = db::ColumnInfo::Type;
     if (!valor.isValid() || valor.isNull()) {
-        salida = col.type == T::Text ? QVariant(QString()) : QVariant();
+        salida = tipoColumna == T::Text ? QVariant(QString()) : QVariant();
         return {};
     }
     const int id = valor.metaType().id();
@@ -213,7 +225,7 @@ QString Lector::Convierte(const TipoRegistro& tipo, int campo, const QVariant& v
         return {};
     }
     const QString texto = valor.toString();
-    switch (col.type) {
+    switch (tipoColumna) {
     case T::Integer:
     case T::Boolean: {
         bool ok = false;
@@ -345,9 +357,7 @@ QString Lector::Procesa(const Registro& registro, Resultado& r)
         db::Recordset rs = cnn_.execute(QStringLiteral("SELECT COALESCE(MAX(PRD_Clave), 0) + 1 FROM GEN_Producto"));
         valores[0] = rs.value(0).toLongLong();
     }
-    QStringList marcas;
-    for (size_t i = 0; i < tipo.campos.size(); ++i) marcas << QStringLiteral("?");
-    cnn_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tipo.tabla, Columnas(tipo), marcas.join(u',')), valores);
+    cnn_.execute(PreparadoDe(tipo).insercion, valores);
     Anota(tipo.tabla, tipo, valores);
     if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) insertados_.insert(Firma(tipo.tipo, valoresLlave));
     return {};
@@ -374,6 +384,8 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
 
     Lector lector(cnn, archivo);
     int lineaActual = 0;
+    int tipoAnterior = 0;
+    int sinPintar = 0;
     cnn.BeginTrans();
     try {
         for (const Linea& linea : lineas) {
@@ -382,7 +394,12 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
             QString error = leido.error;
             if (error.isEmpty() && leido.registro->tipo) {
                 const TipoRegistro& tipo = *leido.registro->tipo;
-                av.Paso(tipo.tipo - desplazamiento, tipo.leyendaImporta);
+                // The bar moves with the type; the window repaints every few hundred lines.
+                if (tipo.tipo != tipoAnterior || ++sinPintar >= 256) {
+                    av.Paso(tipo.tipo - desplazamiento, tipo.tipo != tipoAnterior ? tipo.leyendaImporta : QString());
+                    tipoAnterior = tipo.tipo;
+                    sinPintar = 0;
+                }
                 try {
                     error = lector.Procesa(*leido.registro, r);
                 } catch (const db::DbError& e) {

@@ -124,3 +124,59 @@ TEST_F(VentanasIntercambio, TraspasoDePersonalDesdeElTeclado)
     EXPECT_FALSE(ventana.isVisible());
     EXPECT_EQ(Valor("SELECT CAT_Nombre FROM GEN_Personal WHERE CAT_Clave = 7"), QStringLiteral("PEREZ JUAN"));
 }
+
+// The clerk's road on the demo company: both files exported and read back through the windows
+// (a second reading changes nothing), then the demo's files of an earlier system imported.
+TEST_F(VentanasIntercambio, CaminoEnLaEmpresaDemo)
+{
+    test::loadDemoCompany(gCnn);
+    auto corre = [&](intercambio::Ventana v, const QString& archivo) {
+        frmIntercambioDatos ventana(v);
+        test::muestraActiva(ventana);
+        ventana.txtArchivo->selectAll();
+        test::teclea(dir.filePath(archivo));
+        test::pulsaTecla(Qt::Key_Return);
+        EXPECT_TRUE(mira.lastMessage().text.startsWith(QStringLiteral("Proceso terminado con exito.")))
+            << mira.lastMessage().text.toStdString();
+        test::pulsaTecla(Qt::Key_Escape);
+    };
+    auto lee = [&](const QString& archivo) {
+        QFile f(dir.filePath(archivo));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    corre(intercambio::Ventana::ExportaSitio, "sitio.exp");
+    corre(intercambio::Ventana::ExportaOficina, "oficina.exp");
+    EXPECT_GT(lee("sitio.exp").count("\r\n10,"), 0);
+    EXPECT_GT(lee("oficina.exp").count("\r\n20,") + lee("oficina.exp").startsWith("20,"), 0);
+    corre(intercambio::Ventana::ImportaSitio, "sitio.exp");
+    corre(intercambio::Ventana::ImportaOficina, "oficina.exp");
+    EXPECT_TRUE(mira.lastMessage().text.contains(QStringLiteral("ya estaban en la base de datos")));
+    corre(intercambio::Ventana::ExportaSitio, "sitio2.exp");
+    corre(intercambio::Ventana::ExportaOficina, "oficina2.exp");
+    EXPECT_EQ(lee("sitio2.exp"), lee("sitio.exp"));
+    EXPECT_EQ(lee("oficina2.exp"), lee("oficina.exp"));
+
+    // The demo's personnel, assets and assignments of an earlier system.
+    const QString carpeta = test::sourcePath(QStringLiteral("dist/demo/traspasos/"));
+    for (auto [t, archivo] : {std::pair{traspasos::Traspaso::Personal, "personal.txt"},
+                              std::pair{traspasos::Traspaso::Activos, "activos.txt"},
+                              std::pair{traspasos::Traspaso::Asignaciones, "asignaciones.txt"}}) {
+        frmTraspasoProcedimiento ventana(t);
+        test::muestraActiva(ventana);
+        test::teclea(carpeta + QString::fromLatin1(archivo));
+        mira.answer(vbYes);
+        test::pulsaTecla(Qt::Key_Return);
+        EXPECT_EQ(mira.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 2 REGISTROS. FALLIDOS 0")) << archivo;
+    }
+    EXPECT_EQ(Valor("SELECT COUNT(*) FROM INV_Asigna A JOIN INV_Activo V ON V.ACT_Clave = A.INV_Clave "
+                    "WHERE V.ACT_Inventario LIKE 'ANT-%'"),
+              QStringLiteral("2"));
+    // The supplier file, copied into the program folder.
+    QFile::copy(carpeta + QStringLiteral("CATPROV.TXT"), dir.filePath("CATPROV.TXT"));
+    frmTraspasoCatalogo proveedores(traspasos::Traspaso::Proveedores);
+    test::muestraActiva(proveedores);
+    mira.answer(vbYes);
+    test::pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(mira.lastMessage().text, QStringLiteral("FIN DE PROCESO, SE GENERARON 2 PROVEEDORES,  Duplicados ignorados :0"));
+    EXPECT_EQ(Valor("SELECT PRO_Estado FROM GEN_Proveedor WHERE PRO_Clave = 501"), QStringLiteral("Lurena"));
+}
