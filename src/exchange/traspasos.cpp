@@ -193,7 +193,12 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
     } catch (const db::DbError& e) {
         cnn.RollbackTrans();
         r.generados = r.duplicados = 0;
-        r.error = QStringLiteral("Los registros del archivo hacen referencia a datos que no existen (%1).\nNo se importó nada.")
+        // Relations are checked at the end: rows the deletion took that others still use, or rows of
+        // the file that name what nobody has.
+        r.error = (borrar ? QStringLiteral("Los registros que se iban a borrar están en uso, o los del archivo hacen "
+                                           "referencia a datos que no existen (%1).\nNo se importó nada.")
+                          : QStringLiteral("Los registros del archivo hacen referencia a datos que no existen (%1).\nNo "
+                                           "se importó nada."))
                       .arg(e.description());
         return r;
     }

@@ -175,6 +175,8 @@ TEST_F(Traspasos, ProductosConSusSegmentosYFallaDelBorrado)
     const QString otra = Archivo("CATPROD2.TXT", {"001 02 000555          NUEVO"});
     ui.answer(vbYes);
     EXPECT_EQ(Ejecuta(gCnn, Traspaso::Productos, otra, false), Fin::Fallido);
+    EXPECT_TRUE(ui.lastMessage().text.startsWith(QStringLiteral("Los registros que se iban a borrar están en uso")))
+        << ui.lastMessage().text.toStdString();
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM GEN_Producto WHERE PRD_Codigo <> ''"), QStringLiteral("2"));
     EXPECT_EQ(Valor("SELECT COUNT(*) FROM GEN_Producto WHERE PRD_Codigo = '00 05 55'"), QStringLiteral("0"));
 }
