@@ -18,6 +18,13 @@ long long Entero(const QString& texto)
     return std::isfinite(v) ? static_cast<long long>(std::llround(v)) : 0;
 }
 
+bool EsDigitos(const QString& texto)
+{
+    for (QChar c : texto)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+
 QString SinApostrofos(QString texto) { return texto.remove(u'\''); }
 
 bool EsNumero(const QString& texto)
@@ -27,6 +34,22 @@ bool EsNumero(const QString& texto)
     bool ok = false;
     t.toDouble(&ok);
     return ok;
+}
+
+// A date as the earlier system wrote it: day/month/year, year/month/day (with "/" or "-"), or
+// eight digits year, month, day; an invalid date for anything else.
+QDate FechaDeCampo(const QString& texto)
+{
+    if (texto.size() == 8 && EsDigitos(texto))
+        return QDate(texto.left(4).toInt(), texto.mid(4, 2).toInt(), texto.mid(6, 2).toInt());
+    const QChar separador = texto.contains(u'/') ? u'/' : u'-';
+    const QStringList partes = texto.split(separador);
+    if (partes.size() != 3) return {};
+    for (const QString& p : partes)
+        if (p.isEmpty() || p.size() > 4 || !EsDigitos(p)) return {};
+    if (partes[0].size() == 4) return QDate(partes[0].toInt(), partes[1].toInt(), partes[2].toInt());
+    if (partes[2].size() == 4) return QDate(partes[2].toInt(), partes[1].toInt(), partes[0].toInt());
+    return {};
 }
 
 } // namespace
@@ -124,13 +147,7 @@ QStringList CortaActivo(const QString& linea)
                                           {286, 286}, {287, 288}, {289, 297}, {298, -1}};
     QStringList campos;
     for (const auto& p : posiciones) campos << Corta(linea, p[0], p[1]).trimmed();
-    for (const char* forma : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd", "yyyy/MM/dd", "dd-MM-yyyy", "yyyyMMdd"}) {
-        const QDate fecha = QDate::fromString(campos[2], QString::fromLatin1(forma));
-        if (fecha.isValid()) {
-            campos[2] = fecha.toString(QStringLiteral("yyyy/MM/dd"));
-            break;
-        }
-    }
+    if (const QDate fecha = FechaDeCampo(campos[2]); fecha.isValid()) campos[2] = fecha.toString(QStringLiteral("yyyy/MM/dd"));
     return campos;
 }
 
