@@ -28,5 +28,9 @@ case "$programa" in *" "*) echo "prepare-demo: the program folder's path must ho
 # The files of the program folder (the demo's own rows stay in dist/demo).
 find dist -maxdepth 1 -type f -exec cp {} "$programa"/ \;
 cp sql/Instalacion.SQL sql/Actualizacion.SQL "$programa"/
+# Small files of an earlier system for the fixed-width imports, in a folder of their own: the
+# catalog imports read CAT*.TXT from the program folder itself, so a clerk copies one there first.
+mkdir -p "$programa/traspasos"
+cp dist/demo/traspasos/* "$programa/traspasos/"
 case "$build" in /*) ;; *) build="$root/$build";; esac
 "$build/src/app/talvero_makedemo" "$programa" "$root" ${TALVERO_DEMO_PG:-}

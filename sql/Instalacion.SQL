@@ -130,13 +130,16 @@ CREATE TABLE INV_TipoEntradaSalida (
 );
 
 -- One row per origin or destination of stock movements and requests. TOD_Direccion ties it to
--- one directorate (0: any). Key 0 is "none".
+-- one directorate (0: any). Key 0 is "none". TOD_TipoRegistro and TOD_Estatus travel in the site
+-- exchange file as the central office keeps them.
 CREATE TABLE INV_TipoOrigenDestino (
     TOD_Clave INTEGER NOT NULL PRIMARY KEY,
     TOD_Descripcion VARCHAR(50) NOT NULL DEFAULT '',
     TOD_Ubicacion VARCHAR(30),
     TOD_Direccion INTEGER NOT NULL DEFAULT 0,
-    TOD_Activo SMALLINT NOT NULL DEFAULT 1
+    TOD_Activo SMALLINT NOT NULL DEFAULT 1,
+    TOD_TipoRegistro SMALLINT NOT NULL DEFAULT 0,
+    TOD_Estatus VARCHAR(1) NOT NULL DEFAULT ''
 );
 INSERT INTO INV_TipoOrigenDestino (TOD_Clave, TOD_Descripcion, TOD_Ubicacion, TOD_Direccion, TOD_Activo)
 VALUES (0, '', '', 0, 0);

@@ -281,6 +281,13 @@ QList<Opcion> construyeTabla()
         {"EXPORTADATOS2", "frmExportacionDatos2"},
         {"IMPORTADATOS", "frmImportacionDatos"},
         {"IMPORTADATOS2", "frmImportacionDatos2"},
+        // Imports of an earlier system's fixed-width files, keyed by their windows' names.
+        {"ZTraspasoPROD", "ZTraspasoPROD"},
+        {"ZTraspasoPROV", "ZTraspasoPROV"},
+        {"ZTraspasoLINSUB", "ZTraspasoLINSUB"},
+        {"ZTraspasoPersonal", "ZTraspasoPersonal"},
+        {"ZTraspasoActivos", "ZTraspasoActivos"},
+        {"ZTraspasoAsignaciones", "ZTraspasoAsignaciones"},
     };
 }
 

@@ -1,0 +1,153 @@
+// The site file's import: 100,000 product records read into an empty product table, beside raw
+// sqlite3 inserting the same rows in one transaction with one prepared statement, in the same run;
+// with TALVERO_BENCH_PG=host:port the same import on PostgreSQL too. Closing lines: the import over
+// the raw inserts (goal at most 3) and PostgreSQL over SQLite (goal at most 3).
+#include "exchange/intercambio.h"
+
+#include "core/db/connection.h"
+#include "core/platform/cp1252.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "medicion.h"
+
+using namespace talvero;
+using talvero::bench::tiempos;
+
+namespace {
+
+constexpr int kProductos = 100000;
+
+// One type 10 record per product, on the key-0 rows every new company has.
+QStringList Registro(int i)
+{
+    QStringList c(39, QStringLiteral("0"));
+    c[0] = QString::number(i);
+    c[6] = QStringLiteral("%1 %2 %3").arg(i / 10000, 2, 10, QChar(u'0')).arg(i / 100 % 100, 2, 10, QChar(u'0')).arg(i % 100, 2, 10, QChar(u'0'));
+    c[7] = QStringLiteral("PRODUCTO NÚMERO %1^ PIEZA").arg(i);
+    c[8] = QStringLiteral("OBSERVACIONES DEL PRODUCTO %1").arg(i);
+    for (int k : {14, 15, 16, 19, 28, 35}) c[k] = QString();
+    c[18] = QStringLiteral("1");
+    c[22] = QStringLiteral("1.5");
+    c[25] = QStringLiteral("20240115");
+    c[36] = QStringLiteral("12.25");
+    return c;
+}
+
+const QString& Archivo()
+{
+    static QTemporaryDir carpeta;
+    static QString ruta;
+    if (ruta.isEmpty()) {
+        ruta = carpeta.filePath(QStringLiteral("EnviarASitioRemoto.exp"));
+        QFile f(ruta);
+        f.open(QIODevice::WriteOnly);
+        for (int i = 1; i <= kProductos; ++i)
+            f.write(cp1252::encode(QStringLiteral("10,") + Registro(i).join(u',') + QStringLiteral("\r\n")));
+    }
+    return ruta;
+}
+
+db::ConnectionInfo Plantilla(bool postgres)
+{
+    return bench::empresaGenerada(QStringLiteral("intercambio_vacia"), postgres, "vacía", [](db::Connection& cnn) {
+        cnn.executeScript(bench::fuente(QStringLiteral("sql/Instalacion.SQL")));
+    });
+}
+
+void Importa(benchmark::State& state, bool postgres, const char* nombre)
+{
+    const db::ConnectionInfo plantilla = Plantilla(postgres);
+    Archivo();
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const db::ConnectionInfo info = bench::copia(plantilla, QStringLiteral("importa"));
+        db::Connection cnn;
+        cnn.open(info);
+        state.ResumeTiming();
+        intercambio::Resultado r;
+        bench::mide([&] { r = intercambio::Importa(cnn, intercambio::Archivo::Sitio, Archivo()); }, pared, proceso);
+        if (!r.ok || r.registros != kProductos) state.SkipWithError(r.error.toUtf8().constData());
+    }
+    tiempos()[nombre] = bench::mediana(pared);
+}
+
+void BM_ImportaSQLite(benchmark::State& state) { Importa(state, false, "sqlite"); }
+void BM_ImportaPostgreSQL(benchmark::State& state)
+{
+    if (qEnvironmentVariable("TALVERO_BENCH_PG").isEmpty()) {
+        state.SkipWithError("TALVERO_BENCH_PG no está puesta");
+        for (auto _ : state) {
+        }
+        return;
+    }
+    Importa(state, true, "postgres");
+}
+
+// The same rows, already in memory, through one prepared INSERT in one transaction.
+void BM_SqliteCrudo(benchmark::State& state)
+{
+    const db::ConnectionInfo plantilla = Plantilla(false);
+    std::vector<QList<QByteArray>> filas;
+    for (int i = 1; i <= kProductos; ++i) {
+        QList<QByteArray> f;
+        for (const QString& c : Registro(i)) f << QString(c).replace(u'^', u',').toUtf8();
+        filas.push_back(f);
+    }
+    QStringList columnas, marcas;
+    for (const auto& c : intercambio::BuscaTipo(intercambio::Archivo::Sitio, 10)->campos) {
+        columnas << c.columna;
+        marcas << QStringLiteral("?");
+    }
+    const QByteArray sql =
+        QStringLiteral("INSERT INTO GEN_Producto (%1) VALUES (%2)").arg(columnas.join(u','), marcas.join(u',')).toUtf8();
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const db::ConnectionInfo info = bench::copia(plantilla, QStringLiteral("crudo"));
+        sqlite3* db = bench::abreCrudo(info.path);
+        state.ResumeTiming();
+        bench::mide(
+            [&] {
+                sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+                sqlite3_stmt* st = nullptr;
+                sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+                for (const auto& f : filas) {
+                    for (int k = 0; k < f.size(); ++k) {
+                        if (f[k].isEmpty()) sqlite3_bind_null(st, k + 1);
+                        else sqlite3_bind_text(st, k + 1, f[k].constData(), int(f[k].size()), SQLITE_STATIC);
+                    }
+                    sqlite3_step(st);
+                    sqlite3_reset(st);
+                }
+                sqlite3_finalize(st);
+                sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            },
+            pared, proceso);
+        sqlite3_close(db);
+    }
+    tiempos()["crudo"] = bench::mediana(pared);
+}
+
+} // namespace
+
+BENCHMARK(BM_SqliteCrudo)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportaSQLite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ImportaPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::razon("sqlite", "crudo", "site file of 100,000 products imported / raw sqlite3 inserts", 3);
+    bench::razon("postgres", "sqlite", "site file import on PostgreSQL / on SQLite", 3);
+    return 0;
+}

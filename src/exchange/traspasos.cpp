@@ -1,0 +1,293 @@
+#include "exchange/traspasos.h"
+
+#include "exchange/intercambio.h"
+
+#include "core/db/connection.h"
+#include "core/db/dberror.h"
+#include "core/platform/cp1252.h"
+#include "core/servicios/globales_codigos.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/session.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QVariant>
+
+namespace talvero::traspasos {
+
+namespace {
+
+const char* TablaDe(Traspaso t)
+{
+    switch (t) {
+    case Traspaso::Lineas: return "GEN_LINEA";
+    case Traspaso::Productos: return "GEN_PRODUCTO";
+    case Traspaso::Proveedores: return "GEN_PROVEEDOR";
+    case Traspaso::Personal: return "GEN_Personal";
+    case Traspaso::Activos: return "INV_Activo";
+    case Traspaso::Asignaciones: return "INV_Asigna";
+    }
+    return "";
+}
+
+QString Hoy() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+
+// One record's statements: a duplicate counts, any other refusal too (and undoes only itself);
+// nothing else stops the import.
+enum class Salida { Hecho, Duplicado, Rechazado };
+Salida Intenta(const std::function<void()>& trabajo)
+{
+    try {
+        trabajo();
+        return Salida::Hecho;
+    } catch (const db::DbError& e) {
+        return e.nativeNumber() == db::native::DuplicateKey ? Salida::Duplicado : Salida::Rechazado;
+    }
+}
+
+} // namespace
+
+Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, bool borrar)
+{
+    Resultado r;
+    QByteArray contenido;
+    if (!intercambio::LeeEntrada(ruta, contenido, r.error)) return r;
+    const QStringList lineas = Lineas(contenido);
+    bool vacio = true;
+    for (const QString& l : lineas) vacio = vacio && l.trimmed().isEmpty();
+    if (vacio) {
+        r.error = intercambio::ArchivoVacio(ruta);
+        return r;
+    }
+
+    cnn.BeginTrans();
+    try {
+        if (borrar) {
+            try {
+                cnn.execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(TablaDe(traspaso)));
+                if (traspaso == Traspaso::Lineas) cnn.execute(QStringLiteral("DELETE FROM GEN_SUBLINEA"));
+                if (traspaso == Traspaso::Productos) cnn.execute(QStringLiteral("DELETE FROM INV_ProveedorProducto WHERE PRO_Clave = 0"));
+                if (traspaso == Traspaso::Personal) cnn.execute(QStringLiteral("DELETE FROM GEN_PersonalDpto"));
+            } catch (const db::DbError& e) {
+                cnn.RollbackTrans();
+                r.error = QStringLiteral("No se pudieron borrar los registros de %1: %2\nNo se importó nada.")
+                              .arg(QString::fromLatin1(TablaDe(traspaso)), e.description());
+                return r;
+            }
+        }
+        long long siguienteActivo = 0;
+        if (traspaso == Traspaso::Activos)
+            siguienteActivo = cnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_Clave), 0) FROM INV_Activo")).value(0).toLongLong() + 1;
+
+        int numero = 0;
+        for (const QString& linea : lineas) {
+            ++numero;
+            Salida s = Salida::Hecho;
+            switch (traspaso) {
+            case Traspaso::Lineas: {
+                const auto reg = CortaLinea(linea);
+                if (!reg) continue;
+                s = Intenta([&] {
+                    if (reg->subLinea == 0)
+                        cnn.execute(QStringLiteral("INSERT INTO GEN_LINEA (LIN_Clave, LIN_Descripcion, LIN_Activo) VALUES (?, ?, 1)"),
+                                    {reg->linea, reg->descripcion});
+                    else
+                        cnn.execute(QStringLiteral("INSERT INTO GEN_SUBLINEA (SLI_Clave, LIN_Clave, SLI_Descripcion, SLI_Activo) "
+                                                   "VALUES (?, ?, ?, 1)"),
+                                    {reg->subLinea, reg->linea, reg->descripcion});
+                });
+                break;
+            }
+            case Traspaso::Productos: {
+                const auto reg = CortaProducto(linea, gSegmentosProducto);
+                if (!reg) continue;
+                s = Intenta([&] {
+                    // Every product of the file needs a key of its own: the next free one.
+                    const long long clave =
+                        cnn.execute(QStringLiteral("SELECT COALESCE(MAX(PRD_Clave), 0) + 1 FROM GEN_Producto")).value(0).toLongLong();
+                    cnn.execute(
+                        QStringLiteral(
+                            "INSERT INTO GEN_PRODUCTO (PRD_CLAVE, TIP_CLAVE, TII_CLAVE, PRD_UsaTipo, PRD_UnidadCompra, "
+                            "PRD_UnidadVenta, PRD_Codigo, PRD_Descripcion, PRD_Observaciones, PRD_UsaLinea, PRD_UsaSLinea, "
+                            "PRD_UsaSSLinea, PRD_UsaSSSLinea, LIN_Clave, SLI_Clave, SSL_Clave, SSS_Clave, PRD_Atributo, "
+                            "PRD_Activo, PRD_CodigoAlterno, PRD_UsaSerie, PRD_UsaLote, PRD_Factor, PRD_Operacion, "
+                            "PRD_EsProducto, PRD_FechaAlta, PRD_KIT, PRD_Sustituto, PRD_CodigoProveedor, PRD_UsaFechaCad, "
+                            "TIM_Clave, PRD_TipoCosteo, TII_Clave2, AGP_Clave, PRD_UnidadEXC, PRD_Ubicacion) VALUES "
+                            "(?, 0, 1, 0, 1, 1, ?, ?, '', 1, 1, 0, 0, ?, ?, NULL, NULL, 0, 1, '', 0, 0, 0, 3, 1, ?, 0, 0, "
+                            "'', 0, 1, 1, 0, 0, 1, '')"),
+                        {clave, reg->codigo, reg->descripcion, reg->linea, reg->subLinea,
+                         QDateTime(QDate::currentDate(), QTime(0, 0))});
+                });
+                if (s == Salida::Hecho)
+                    Intenta([&] {
+                        cnn.execute(QStringLiteral("INSERT INTO INV_ProveedorProducto (PRO_CLAVE, PRP_Observacion, PRD_Codigo) "
+                                                   "VALUES (0, '', ?)"),
+                                    {reg->codigo});
+                    });
+                break;
+            }
+            case Traspaso::Proveedores: {
+                const auto reg = CortaProveedor(linea);
+                if (!reg) continue;
+                s = Intenta([&] {
+                    cnn.execute(
+                        QStringLiteral(
+                            "INSERT INTO GEN_PROVEEDOR (PRO_TipoProveedor, PRO_Clave, PRO_Nombre, PRO_Domicilio, "
+                            "PRO_NumExterior, PRO_NumInterior, PRO_Referencia, PRO_Colonia, PRO_Ciudad, PRO_Municipio, "
+                            "PRO_Estado, PRO_EntidadFed, PRO_Pais, PRO_CodigoPostal, PRO_Telefono, PRO_FAX, PRO_Correo, "
+                            "PRO_WEB, PRO_RFC, PRO_CURP, PRO_Tipo, PRO_Grupo, PRO_TipoMoneda, PRO_Descuento1, "
+                            "PRO_Descuento2, PRO_Descuento3, PRO_Descuento4, PRO_Descuento5, PRO_Descuento6, "
+                            "PRO_FechaAlta, PRO_ContactoNombre, PRO_ContactoDomicilio, PRO_ContactoColonia, "
+                            "PRO_ContactoCiudad, PRO_ContactoMunicipio, PRO_ContactoEstado, PRO_ContactoPais, "
+                            "PRO_ContactoCodigoP, PRO_ContactoTel, PRO_ContactoFAX, PRO_ContactoCorreo, PRO_ContactoRFC, "
+                            "PRO_TipoPago) VALUES (1, ?, ?, ?, '', '', '', '', ?, '', ?, 26, 'México', '0', ?, '', '', '', "
+                            "?, '', 2, 1, 1, 0, 0, 0, 0, 0, 0, ?, '', '', '', '', '', '', '', '0', '', '', '', '', 0)"),
+                        {reg->clave, reg->nombre, reg->domicilio, reg->ciudad, reg->estado, reg->telefono, reg->rfc,
+                         QDateTime(QDate::currentDate(), QTime(0, 0))});
+                });
+                break;
+            }
+            case Traspaso::Personal: {
+                if (linea.trimmed().isEmpty()) continue;
+                const RegPersonal reg = CortaPersonal(linea);
+                const QString problema = RevisaPersonal(reg);
+                if (!problema.isEmpty()) {
+                    cnn.RollbackTrans();
+                    r.generados = r.duplicados = 0;
+                    r.error = QStringLiteral("Se encontró un error en el archivo, línea %1\r\n%2\nNo se importó nada.")
+                                  .arg(numero)
+                                  .arg(problema);
+                    return r;
+                }
+                s = Intenta([&] {
+                    cnn.callProcedure(QStringLiteral("ACT_InsertaPersonal"),
+                                      {reg.clave.trimmed().toDouble(), reg.direccion.trimmed().toDouble(),
+                                       reg.departamento.trimmed().toDouble(), reg.nombre});
+                });
+                break;
+            }
+            case Traspaso::Activos: {
+                if (linea.trimmed().isEmpty()) continue;
+                const QStringList campos = CortaActivo(linea);
+                QVariantList args{siguienteActivo};
+                for (const QString& c : campos) args << c;
+                args << 1;
+                s = Intenta([&] { cnn.callProcedure(QStringLiteral("ACT_ImportaActivos"), args); });
+                if (s == Salida::Hecho) ++siguienteActivo;
+                break;
+            }
+            case Traspaso::Asignaciones: {
+                if (linea.trimmed().isEmpty()) continue;
+                const auto [activo, custodio] = CortaAsignacion(linea);
+                s = Intenta([&] { cnn.callProcedure(QStringLiteral("ACT_ImportaAsignaciones"), {activo, custodio, 1}); });
+                break;
+            }
+            }
+            // The line and product imports count every record read; the others only those written.
+            const bool cuentaTodo = traspaso == Traspaso::Lineas || traspaso == Traspaso::Productos;
+            if (s == Salida::Hecho || cuentaTodo) ++r.generados;
+            if (s != Salida::Hecho) ++r.duplicados;
+        }
+        cnn.CommitTrans();
+    } catch (const db::DbError& e) {
+        cnn.RollbackTrans();
+        r.generados = r.duplicados = 0;
+        // Relations are checked at the end: rows the deletion took that others still use, or rows of
+        // the file that name what nobody has.
+        r.error = (borrar ? QStringLiteral("Los registros que se iban a borrar están en uso, o los del archivo hacen "
+                                           "referencia a datos que no existen (%1).\nNo se importó nada.")
+                          : QStringLiteral("Los registros del archivo hacen referencia a datos que no existen (%1).\nNo "
+                                           "se importó nada."))
+                      .arg(e.description());
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+} // namespace talvero::traspasos
+
+#include "core/platform/ui.h"
+#include "core/sesion/parametros.h"
+
+#include <QDirIterator>
+
+namespace talvero::traspasos {
+
+QString RutaCatalogo(Traspaso traspaso, const QString& carpeta)
+{
+    const QString nombre = ArchivoCatalogo(traspaso);
+    const QDir dir(carpeta);
+    for (const QString& f : dir.entryList(QDir::Files))
+        if (f.compare(nombre, Qt::CaseInsensitive) == 0) return dir.filePath(f);
+    return dir.filePath(nombre);
+}
+
+QString NombreVentana(Traspaso traspaso)
+{
+    static const char* const nombres[] = {"ZTraspasoLINSUB", "ZTraspasoPROD", "ZTraspasoPROV",
+                                          "ZTraspasoPersonal", "ZTraspasoActivos", "ZTraspasoAsignaciones"};
+    return QString::fromLatin1(nombres[int(traspaso)]);
+}
+
+QString TituloVentana(Traspaso traspaso)
+{
+    static const char* const titulos[] = {"TRASPASO DEL CATALOGO DE LINEAS Y SUBLINEAS", "TRASPASO DEL CATALOGO DE PRODUCTOS",
+                                          "TRASPASO DEL CATALOGO DE PROVEEDORES", "TRASPASO DEL CATALOGO DE PERSONAL",
+                                          "TRASPASO DE CATÁLOGO DE ACTIVOS", "TRASPASO DE ASIGNACIONES DE ACTIVOS"};
+    return QString::fromUtf8(titulos[int(traspaso)]);
+}
+
+QString EtiquetaCasilla(Traspaso traspaso)
+{
+    switch (traspaso) {
+    case Traspaso::Proveedores: return QStringLiteral("Borrar antes los proveedores que existan");
+    case Traspaso::Personal: return QStringLiteral("Borrar el personal que exista");
+    case Traspaso::Activos: return QStringLiteral("Borrar los registros de Activos que existan");
+    case Traspaso::Asignaciones: return QStringLiteral("Borrar los registros de Asignaciones que existan");
+    default: return {};
+    }
+}
+
+Fin Ejecuta(db::Connection& cnn, Traspaso traspaso, const QString& ruta, bool casilla)
+{
+    QString pregunta;
+    switch (traspaso) {
+    case Traspaso::Lineas:
+        pregunta = QStringLiteral("Realmente desea correr el proceso de ") + Parametros.EMP_NomLinea + QStringLiteral(" Y ")
+                   + Parametros.EMP_NomSLinea + QStringLiteral(" ? ");
+        break;
+    case Traspaso::Productos: pregunta = QStringLiteral("Realmente desea correr el proceso de TRASPASO DE PRODUCTOS ? "); break;
+    case Traspaso::Proveedores: pregunta = QStringLiteral("Realmente desea correr el proceso de TRASPASO DE PROVEEDORES ? "); break;
+    case Traspaso::Personal: pregunta = QStringLiteral("Realmente desea ejecutar el proceso de PERSONAL ? "); break;
+    case Traspaso::Activos: pregunta = QStringLiteral("Realmente desea ejecutar el proceso de Importación de ACTIVOS? "); break;
+    case Traspaso::Asignaciones:
+        pregunta = QStringLiteral("Realmente desea ejecutar el proceso de Importación de ASIGNACIONES? ");
+        break;
+    }
+    if (MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("PROCESO")) != vbYes) return Fin::Declinado;
+
+    const bool catalogo = traspaso == Traspaso::Lineas || traspaso == Traspaso::Productos || traspaso == Traspaso::Proveedores;
+    bool borrar = traspaso == Traspaso::Lineas || traspaso == Traspaso::Productos || (traspaso == Traspaso::Proveedores && casilla);
+    if (!catalogo && casilla)
+        borrar = MsgBox(QStringLiteral("¿Desea eliminar los registros existentes?"), vbYesNo, QString()) == vbYes;
+
+    const Resultado r = Importa(cnn, traspaso, ruta, borrar);
+    if (!r.ok) {
+        MsgBox(r.error, vbCritical, QStringLiteral("ERROR"));
+        return Fin::Fallido;
+    }
+    QString texto = QStringLiteral("FIN DE PROCESO, SE GENERARON ") + QString::number(r.generados);
+    switch (traspaso) {
+    case Traspaso::Lineas: texto += QStringLiteral(" REGISTROS,  Duplicados ignorados :"); break;
+    case Traspaso::Productos: texto += QStringLiteral(" PRODUCTOS,  Duplicados ignorados :"); break;
+    case Traspaso::Proveedores: texto += QStringLiteral(" PROVEEDORES,  Duplicados ignorados :"); break;
+    default: texto += QStringLiteral(" REGISTROS. FALLIDOS "); break;
+    }
+    texto += QString::number(r.duplicados);
+    MsgBox(texto, vbInformation, QStringLiteral("FIN"));
+    return Fin::Terminado;
+}
+
+} // namespace talvero::traspasos
