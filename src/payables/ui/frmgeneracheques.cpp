@@ -210,6 +210,9 @@ void frmGeneraCheques::construye()
     cabeza->addWidget(etiqueta(QStringLiteral("C&oncepto"), txtConcepto), fila, 0);
     cabeza->addWidget(txtConcepto, fila++, 1, 1, 7);
     cabeza->setColumnStretch(3, 1);
+    for (auto [caja, ancho] : {std::pair<QWidget*, int>{txtFolio, 90}, {txtFecha, 90}, {txtTipo, 28}, {txtNumero, 80},
+                               {txtUsuario, 60}, {txtCheque, 100}})
+        caja->setFixedWidth(ancho);
 
     fg = new FlexGrid(this);
     fg->setObjectName(QStringLiteral("fg"));
@@ -222,7 +225,7 @@ void frmGeneraCheques::construye()
         int ancho;
         int largo;
     } columnas[] = {{"Tipo", 1700, 15}, {"Año", 700, 4}, {"Folio", 1400, 20},
-                    {"Nombre", 4600, 0}, {"Importe", 1600, 0}, {"Referencia", 0, 0}};
+                    {"Nombre", 7400, 0}, {"Importe", 1600, 0}, {"Referencia", 0, 0}};
     for (int c = 0; c < 6; ++c) {
         fg->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
         fg->setColWidth(c, columnas[c].ancho);
@@ -299,11 +302,15 @@ void frmGeneraCheques::conectaCuenta(QList<QLineEdit*>& cajas, QLabel* nombre, b
 {
     for (int i = 0; i < cajas.size(); ++i) {
         QLineEdit* caja = cajas[i];
-        connect(caja, &QLineEdit::editingFinished, this, [this, caja, &cajas, nombre, banco, i] {
+        // Enter, or leaving the box however the focus goes, accepts its entry once.
+        auto acepta = [this, caja, &cajas, nombre, banco, i] {
             if (!caja->isModified() || llenando_) return;
             caja->setModified(false);
             revisaSegmento(cajas, nombre, banco, i);
-        });
+        };
+        connect(caja, &QLineEdit::editingFinished, this, acepta);
+        aceptaCaja_.insert(caja, acepta);
+        caja->installEventFilter(this);
     }
 }
 
@@ -611,6 +618,13 @@ void frmGeneraCheques::btnRango_Click()
         return;
     }
     PagosGeneracion::PolizasDeRango(inicio, fin, txtUsuario->text(), kTituloCheques);
+}
+
+bool frmGeneraCheques::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusOut)
+        if (auto it = aceptaCaja_.constFind(objeto); it != aceptaCaja_.constEnd()) (*it)();
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void frmGeneraCheques::enfoca(QWidget* w)

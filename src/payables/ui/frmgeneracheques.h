@@ -13,8 +13,10 @@
 #include "payables/pagos_generacion.h"
 #include "payables/pagos_revision.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -75,6 +77,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void construye();
@@ -92,6 +95,7 @@ private:
     void sumaTotal();
     void enfoca(QWidget* w);
 
+    QHash<QObject*, std::function<void()>> aceptaCaja_;
     bool llenando_ = true;
     bool activado_ = false;
     qint32 chequePropuesto_ = 0;
