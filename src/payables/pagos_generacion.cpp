@@ -310,9 +310,11 @@ ResultadoPago GeneradorPago::Ejecuta()
                    vbInformation, QStringLiteral("Conexión con Brelith"));
         return r;
     }
+    // A run that keeps the link open for many payments (Rango) keeps it open.
+    const bool permanente = gConexionContablePermanente;
     gConexionContablePermanente = true;
-    auto cierra = [] {
-        gConexionContablePermanente = false;
+    auto cierra = [permanente] {
+        gConexionContablePermanente = permanente;
         ModContabilidad::CierraConexionContable();
     };
 
@@ -560,6 +562,9 @@ int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuari
          !rs.eof(); rs.moveNext())
         folios.append(MenuModulo::NzLargo(rs.value(0)));
     int escritas = 0;
+    ModContabilidad::AbreConexionContable();
+    const bool permanente = gConexionContablePermanente;
+    gConexionContablePermanente = true;
     ui().progressBegin(titulo, int(folios.size()), true);
     for (int i = 0; i < folios.size(); ++i) {
         if (!ui().progressStep(i, QStringLiteral("Cheque ") + QString::number(folios.at(i)))) break;
@@ -592,6 +597,8 @@ int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuari
         if (generador.Ejecuta().generado) ++escritas;
     }
     ui().progressEnd();
+    gConexionContablePermanente = permanente;
+    ModContabilidad::CierraConexionContable();
     MsgBox(QString::number(escritas) + QStringLiteral(" póliza(s) de cheques generada(s) con éxito."), vbInformation,
            titulo);
     return escritas;

@@ -419,6 +419,33 @@ TEST_F(PagosGeneracionTest, DosEstacionesALaVez)
     otra.close();
 }
 
+TEST_F(PagosGeneracionTest, ARangePostsTheStoredChequesEntriesOneByOneAndStopsWhenCancelled)
+{
+    prepara121();
+    ordenDe(126, "50");
+    ASSERT_TRUE(GeneraPago(chequeSencillo()).generado);
+    EntradaPago e = cheque({renglon(1, "", "126", "126", "PAPELERÍA DEL CENTRO", "50.00")}, "50.00");
+    e.folio = QStringLiteral("2");
+    e.numero = QStringLiteral("16");
+    e.cheque = QStringLiteral("52");
+    e.chequePropuesto = 52;
+    ASSERT_TRUE(GeneraPago(e).generado);
+    // Their entries lost in the accounting product: the range writes them again, the counters
+    // and marks untouched.
+    conta->ejecuta(QStringLiteral("DELETE FROM \"Polizas Diario\""));
+    ui.clear();
+    ui.cancelProgressAt(1);
+    EXPECT_EQ(PagosGeneracion::PolizasDeRango(dia, dia, QStringLiteral("1"), e.titulo), 1);
+    EXPECT_EQ(polizas(), QList<int>{15});
+    ui.cancelProgressAt(-1);
+    EXPECT_EQ(PagosGeneracion::PolizasDeRango(dia.addDays(-3), dia, QStringLiteral("1"), e.titulo), 1);
+    EXPECT_EQ(polizas(), (QList<int>{15, 16}));
+    EXPECT_EQ(folioBanco(), 53);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_Cheques")), 2);
+    EXPECT_EQ(marcaActual(1, 23), QStringLiteral("1 E15 20240916 1 P"));
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")), 0);
+}
+
 TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
 {
     const struct {
