@@ -8,11 +8,14 @@
 
 #include "core/db/connection.h"
 
+#include "medicion.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cctype>
 #include <map>
 #include <sqlite3.h>
@@ -242,5 +245,30 @@ private:
     std::vector<std::pair<int, std::string>> textos_;
     std::vector<Paso> pasos_;
 };
+
+// The benchmark of a recorded run's writes replayed raw: before each run `restaura` makes fresh
+// copies of the databases, whose files `archivos` names in connection-number order (foreign keys
+// on, as the program has them); the median wall time is kept under `clave`.
+template <class Restaura>
+void ReproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>& grabadas, Restaura restaura,
+                    const std::vector<QString>& archivos, const char* clave)
+{
+    Reproduccion reproduccion(grabadas);
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        state.PauseTiming();
+        restaura();
+        std::vector<sqlite3*> conexiones;
+        for (const QString& archivo : archivos) conexiones.push_back(abreCrudo(archivo));
+        for (sqlite3* db : conexiones) sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        mide([&] { reproduccion.corre(conexiones); }, pared, proceso);
+        state.PauseTiming();
+        for (sqlite3* db : conexiones) sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    tiempos()[clave] = mediana(pared);
+    state.counters["sentencias"] = double(reproduccion.sentencias());
+}
 
 } // namespace talvero::bench

@@ -193,22 +193,13 @@ const std::vector<bench::SentenciaGrabada>& escrituras(benchmark::State& state)
 // once, its values bound, a transaction a day in each database as the posting has them.
 void BM_EscriturasCrudas30Dias(benchmark::State& state)
 {
-    bench::Reproduccion reproduccion(escrituras(state));
-    std::vector<double> pared, proceso;
-    for (auto _ : state) {
-        state.PauseTiming();
-        bases().restaura();
-        gCnn.close();
-        std::vector<sqlite3*> conexiones{bench::abreCrudo(bases().empresa), bench::abreCrudo(bases().conta)};
-        for (sqlite3* db : conexiones) sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
-        state.ResumeTiming();
-        bench::mide([&] { reproduccion.corre(conexiones); }, pared, proceso);
-        state.PauseTiming();
-        for (sqlite3* db : conexiones) sqlite3_close(db);
-        state.ResumeTiming();
-    }
-    bench::tiempos()["crudo"] = bench::mediana(pared);
-    state.counters["sentencias"] = double(reproduccion.sentencias());
+    bench::ReproduceCrudo(
+        state, escrituras(state),
+        [] {
+            bases().restaura();
+            gCnn.close();
+        },
+        {bases().empresa, bases().conta}, "crudo");
 }
 BENCHMARK(BM_EscriturasCrudas30Dias)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -848,7 +848,8 @@ CREATE TABLE COM_OrdenCompraPagada (
 -- posted once per posting (CPG_Ventana: the window, and for Cont_GenPoliza its entries or exits);
 -- the postings' line sources skip the documents found here. CPG_TipoDocumento: 1 purchase
 -- receipt, 2 requisition, 3 purchase order, 4 official receipt, 11 to 14 a payment of the paying
--- cash office of document kind 1 to 4. The entry's key is the journal's: type, number,
+-- cash office of document kind 1 to 4, 20 a cheque or transfer, 21 a replenishment of the cash
+-- office, 22 a payment of productive chains (CPG_Documento: their folio). The entry's key is the journal's: type, number,
 -- accounting user, month and day. A posting's company rows and its entry are committed together
 -- or not at all: the accounting database keeps a pending row of an entry until these rows are
 -- committed.
@@ -2175,11 +2176,257 @@ CREATE TABLE CXP_CajaPagadoraPagoDet (
     CPD_Referencia VARCHAR(20) NOT NULL DEFAULT '',
     PRIMARY KEY (CPD_Fecha, CPD_TipoDoc, CPD_Anio, CPD_FolioDoc)
 );
+
+-- The payment channels name a payable document by its kind (1 purchase order, 2 official
+-- receipt, 3 and 4 the same of an earlier year), its year (0 for kinds 1 and 2) and its reference
+-- (the folio text typed, with "-" and the partial delivery where there is one); each detail row
+-- also keeps the document's own folio. A channel's rows are live while their header is not 'B'.
+
+-- One row per cheque or transfer. CHE_Estatus: 'G' generated, 'C' handed to the cashier, 'E'
+-- delivered to the supplier, 'B' cancelled. CHE_NoCheque: the bank's cheque number, or its
+-- transfer number when the transfer counter was used (CHE_Transferencia; a company that pays at
+-- the cheque moment marks every cheque a transfer while it takes the cheque counter).
+CREATE TABLE CXP_Cheques (
+    CHE_Folio INTEGER NOT NULL PRIMARY KEY,
+    CHE_Fecha TIMESTAMP NOT NULL,
+    CHE_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
+    CHE_NoPoliza INTEGER NOT NULL DEFAULT 0,
+    CHE_CtaBanco VARCHAR(50) NOT NULL DEFAULT '',
+    CHE_NoCheque INTEGER NOT NULL DEFAULT 0,
+    CHE_CtaProveedor VARCHAR(50) NOT NULL DEFAULT '',
+    CHE_Concepto VARCHAR(1000) NOT NULL DEFAULT '',
+    CHE_Beneficiario VARCHAR(300) NOT NULL DEFAULT '',
+    CHE_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CHE_Estatus VARCHAR(1) NOT NULL DEFAULT 'G' CHECK (CHE_Estatus IN ('G', 'C', 'E', 'B')),
+    CHE_Transferencia SMALLINT NOT NULL DEFAULT 0,
+    CHE_ParaAbono SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_CXP_Cheques_Banco ON CXP_Cheques (CHE_CtaBanco, CHE_NoCheque);
+
+-- One row per document a cheque pays.
+CREATE TABLE CXP_ChequesDet (
+    CHD_Folio INTEGER NOT NULL REFERENCES CXP_Cheques (CHE_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    CHD_Tipo SMALLINT NOT NULL,
+    CHD_Anio INTEGER NOT NULL DEFAULT 0,
+    CHD_Referencia VARCHAR(20) NOT NULL,
+    CHD_FolioDoc INTEGER NOT NULL DEFAULT 0,
+    CHD_Nombre VARCHAR(300) NOT NULL DEFAULT '',
+    CHD_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    PRIMARY KEY (CHD_Folio, CHD_Tipo, CHD_Anio, CHD_Referencia)
+);
+CREATE INDEX IX_CXP_ChequesDet_Documento ON CXP_ChequesDet (CHD_Tipo, CHD_Anio, CHD_Referencia);
+
+-- One row per dispatch of documents to the paying cash office. CAJ_Estatus: 'G' sent, 'P' some
+-- document paid (it can no longer be cancelled), 'B' cancelled.
+CREATE TABLE CXP_CajaPagadora (
+    CAJ_Folio INTEGER NOT NULL PRIMARY KEY,
+    CAJ_Fecha TIMESTAMP NOT NULL,
+    CAJ_Estatus VARCHAR(1) NOT NULL DEFAULT 'G' CHECK (CAJ_Estatus IN ('G', 'P', 'B'))
+);
+
+-- One row per document of a dispatch. CJD_Estatus: 'G' waiting, 'P' paid by the cash office.
+CREATE TABLE CXP_CajaPagadoraDet (
+    CJD_Folio INTEGER NOT NULL REFERENCES CXP_CajaPagadora (CAJ_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    CJD_TipoDoc SMALLINT NOT NULL,
+    CJD_Anio INTEGER NOT NULL DEFAULT 0,
+    CJD_Referencia VARCHAR(20) NOT NULL,
+    CJD_FolioDoc INTEGER NOT NULL DEFAULT 0,
+    CJD_Beneficiario VARCHAR(300) NOT NULL DEFAULT '',
+    CJD_CtaProveedor VARCHAR(50) NOT NULL DEFAULT '',
+    CJD_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CJD_Estatus VARCHAR(1) NOT NULL DEFAULT 'G',
+    PRIMARY KEY (CJD_Folio, CJD_TipoDoc, CJD_Anio, CJD_Referencia)
+);
+CREATE INDEX IX_CXP_CajaPagadoraDet_Documento ON CXP_CajaPagadoraDet (CJD_TipoDoc, CJD_Anio, CJD_Referencia);
+
+-- One row per productive chain (a list a supplier factors with a financial institution).
+-- CAP_Estatus: 'G' live, 'B' cancelled.
+CREATE TABLE CXP_CadenaProductiva (
+    CAP_Folio INTEGER NOT NULL PRIMARY KEY,
+    CAP_Fecha TIMESTAMP NOT NULL,
+    CAP_FechaVence TIMESTAMP,
+    CAP_Estatus VARCHAR(1) NOT NULL DEFAULT 'G' CHECK (CAP_Estatus IN ('G', 'B'))
+);
+
+-- One row per document of a chain. CPD_Estatus: 'G' listed, 'P' paid by a chain payment.
+CREATE TABLE CXP_CadenaProductivaDet (
+    CPD_Folio INTEGER NOT NULL REFERENCES CXP_CadenaProductiva (CAP_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    CPD_TipoDoc SMALLINT NOT NULL,
+    CPD_Anio INTEGER NOT NULL DEFAULT 0,
+    CPD_Referencia VARCHAR(20) NOT NULL,
+    CPD_FolioDoc INTEGER NOT NULL DEFAULT 0,
+    CPD_Beneficiario VARCHAR(300) NOT NULL DEFAULT '',
+    CPD_CtaProveedor VARCHAR(50) NOT NULL DEFAULT '',
+    CPD_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CPD_Estatus VARCHAR(1) NOT NULL DEFAULT 'G',
+    PRIMARY KEY (CPD_Folio, CPD_TipoDoc, CPD_Anio, CPD_Referencia)
+);
+CREATE INDEX IX_CXP_CadenaProductivaDet_Documento ON CXP_CadenaProductivaDet (CPD_TipoDoc, CPD_Anio, CPD_Referencia);
+
+-- One row per day the paying cash office paid documents (their rows: CXP_CajaPagadoraPagoDet).
+-- CJP_Estatus: '' waiting for its replenishment, 'P' replenished by the entry CJP_TipoPoliza /
+-- CJP_NoPoliza of CJP_FechaPoliza from the cash office's account CJP_CtaCaja.
+CREATE TABLE CXP_CajaPagadoraPago (
+    CJP_Fecha TIMESTAMP NOT NULL PRIMARY KEY,
+    CJP_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
+    CJP_NoPoliza INTEGER NOT NULL DEFAULT 0,
+    CJP_FechaPoliza TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    CJP_CtaCaja VARCHAR(50) NOT NULL DEFAULT '',
+    CJP_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CJP_Estatus VARCHAR(1) NOT NULL DEFAULT ''
+);
+
+-- One row per replenishment of the paying cash office by cheque or transfer; its days in
+-- CXP_CajaPagadoraReposicionDet. CPR_Estatus: 'G' generated, 'B' cancelled.
+CREATE TABLE CXP_CajaPagadoraReposicion (
+    CPR_Folio INTEGER NOT NULL PRIMARY KEY,
+    CPR_Fecha TIMESTAMP NOT NULL,
+    CPR_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
+    CPR_NoPoliza INTEGER NOT NULL DEFAULT 0,
+    CPR_CtaBanco VARCHAR(50) NOT NULL DEFAULT '',
+    CPR_NoCheque INTEGER NOT NULL DEFAULT 0,
+    CPR_CtaCajaPagadora VARCHAR(50) NOT NULL DEFAULT '',
+    CPR_Concepto VARCHAR(1000) NOT NULL DEFAULT '',
+    CPR_Beneficiario VARCHAR(300) NOT NULL DEFAULT '',
+    CPR_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CPR_Estatus VARCHAR(1) NOT NULL DEFAULT 'G' CHECK (CPR_Estatus IN ('G', 'B')),
+    CPR_Transferencia SMALLINT NOT NULL DEFAULT 0,
+    CPR_ParaAbono SMALLINT NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_CXP_CajaPagadoraReposicion_Banco ON CXP_CajaPagadoraReposicion (CPR_CtaBanco, CPR_NoCheque);
+
+CREATE TABLE CXP_CajaPagadoraReposicionDet (
+    CPRD_Folio INTEGER NOT NULL REFERENCES CXP_CajaPagadoraReposicion (CPR_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    CPRD_Fecha TIMESTAMP NOT NULL,
+    CPRD_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    PRIMARY KEY (CPRD_Folio, CPRD_Fecha)
+);
+
+-- One row per payment of documents of live productive chains; its documents in
+-- CXP_CadenaProductivaPagoDet. CPP_Estatus: 'G' generated, 'B' cancelled.
+CREATE TABLE CXP_CadenaProductivaPago (
+    CPP_Folio INTEGER NOT NULL PRIMARY KEY,
+    CPP_Fecha TIMESTAMP NOT NULL,
+    CPP_FechaVen TIMESTAMP,
+    CPP_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
+    CPP_NoPoliza INTEGER NOT NULL DEFAULT 0,
+    CPP_CtaBanco VARCHAR(50) NOT NULL DEFAULT '',
+    CPP_Concepto VARCHAR(1000) NOT NULL DEFAULT '',
+    CPP_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CPP_Estatus VARCHAR(1) NOT NULL DEFAULT 'G' CHECK (CPP_Estatus IN ('G', 'B'))
+);
+
+CREATE TABLE CXP_CadenaProductivaPagoDet (
+    CPPD_Folio INTEGER NOT NULL REFERENCES CXP_CadenaProductivaPago (CPP_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    CPPD_Tipo SMALLINT NOT NULL,
+    CPPD_Anio INTEGER NOT NULL DEFAULT 0,
+    CPPD_Referencia VARCHAR(20) NOT NULL,
+    CPPD_FolioDoc INTEGER NOT NULL DEFAULT 0,
+    CPPD_Nombre VARCHAR(300) NOT NULL DEFAULT '',
+    CPPD_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    PRIMARY KEY (CPPD_Folio, CPPD_Tipo, CPPD_Anio, CPPD_Referencia)
+);
+CREATE INDEX IX_CXP_CadenaProductivaPagoDet_Documento ON CXP_CadenaProductivaPagoDet (CPPD_Tipo, CPPD_Anio, CPPD_Referencia);
+
+-- The purchase orders (PAG_Tipo 1) and official receipts (2) recorded as paid on a day, the
+-- document's own folio and the reference typed; a save replaces the day's rows. PAG_Cancelado:
+-- 1 once the payment was undone (the mark no longer counts).
+CREATE TABLE COM_PagoDocumentos (
+    PAG_Fecha TIMESTAMP NOT NULL,
+    PAG_Tipo SMALLINT NOT NULL,
+    PAG_Folio INTEGER NOT NULL,
+    PAG_Nombre VARCHAR(300) NOT NULL DEFAULT '',
+    PAG_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    PAG_Referencia VARCHAR(20) NOT NULL DEFAULT '',
+    PAG_Cancelado SMALLINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (PAG_Fecha, PAG_Tipo, PAG_Folio)
+);
 GO
 
 -- =============================================================================================
 -- Budget: goals and activities per cost centre, programs, sub-programs and works
 -- =============================================================================================
+
+-- The documents of earlier years still to be paid, carried over into this database: purchase
+-- orders (payable kind 3, "OC Ant.") with their lines and partial deliveries, and official
+-- receipts (kind 4, "RO Ant.") with their lines and withholdings.
+CREATE TABLE CXP_ADEFASOrdenes (
+    OCE_Anio INTEGER NOT NULL,
+    OCE_Folio INTEGER NOT NULL,
+    OCE_ProvNombre VARCHAR(300) NOT NULL DEFAULT '',
+    OCE_CtaProv VARCHAR(50) NOT NULL DEFAULT '',
+    PRIMARY KEY (OCE_Anio, OCE_Folio)
+);
+
+CREATE TABLE CXP_ADEFASOrdenesD (
+    OCD_Id SERIAL PRIMARY KEY,
+    OCD_Anio INTEGER NOT NULL,
+    OCD_Folio INTEGER NOT NULL,
+    OCD_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    FOREIGN KEY (OCD_Anio, OCD_Folio) REFERENCES CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio) DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_CXP_ADEFASOrdenesD_Orden ON CXP_ADEFASOrdenesD (OCD_Anio, OCD_Folio);
+
+-- OCP_Entrada: the folio of the receipt of that delivery (its invoices: FAC_TipoDoc 3).
+CREATE TABLE CXP_ADEFASOrdenesParcialidades (
+    OCP_Anio INTEGER NOT NULL,
+    OCP_Folio INTEGER NOT NULL,
+    OCP_Parcialidad INTEGER NOT NULL,
+    OCP_Entrada INTEGER NOT NULL DEFAULT 0,
+    OCP_ProvNombre VARCHAR(300) NOT NULL DEFAULT '',
+    OCP_CtaProv VARCHAR(50) NOT NULL DEFAULT '',
+    OCP_Total NUMERIC(18,2) NOT NULL DEFAULT 0,
+    PRIMARY KEY (OCP_Anio, OCP_Folio, OCP_Parcialidad)
+);
+
+CREATE TABLE CXP_ADEFASRecibos (
+    ROE_Anio INTEGER NOT NULL,
+    ROE_Folio INTEGER NOT NULL,
+    ROE_Nombre VARCHAR(300) NOT NULL DEFAULT '',
+    ROE_Referencia VARCHAR(20) NOT NULL DEFAULT '',
+    ROE_CtaProv VARCHAR(50) NOT NULL DEFAULT '',
+    ROE_ImporteIVA NUMERIC(18,2) NOT NULL DEFAULT 0,
+    PRIMARY KEY (ROE_Anio, ROE_Folio)
+);
+CREATE INDEX IX_CXP_ADEFASRecibos_Referencia ON CXP_ADEFASRecibos (ROE_Anio, ROE_Referencia);
+
+CREATE TABLE CXP_ADEFASRecibosD (
+    ROD_Id SERIAL PRIMARY KEY,
+    ROD_Anio INTEGER NOT NULL,
+    ROD_Folio INTEGER NOT NULL,
+    ROD_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    FOREIGN KEY (ROD_Anio, ROD_Folio) REFERENCES CXP_ADEFASRecibos (ROE_Anio, ROE_Folio) DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_CXP_ADEFASRecibosD_Recibo ON CXP_ADEFASRecibosD (ROD_Anio, ROD_Folio);
+
+CREATE TABLE CXP_ADEFASRecibosRet (
+    ROR_Id SERIAL PRIMARY KEY,
+    ROR_Anio INTEGER NOT NULL,
+    ROR_Folio INTEGER NOT NULL,
+    ROR_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    FOREIGN KEY (ROR_Anio, ROR_Folio) REFERENCES CXP_ADEFASRecibos (ROE_Anio, ROE_Folio) DEFERRABLE INITIALLY IMMEDIATE
+);
+CREATE INDEX IX_CXP_ADEFASRecibosRet_Recibo ON CXP_ADEFASRecibosRet (ROR_Anio, ROR_Folio);
+
+-- The invoices of earlier-year documents: FAC_TipoDoc 1 purchase order, 2 official receipt, 3 the
+-- receipt of a partial delivery (FAC_FolioDoc its folio). Paid marks as in CXP_DetalleFacturas:
+-- FAC_Estatus '' open, 'P' paid by the entry and the paying folio; FAC_FechaPoliza 1900-01-01 not
+-- paid.
+CREATE TABLE CXP_ADEFASDetalleFacturas (
+    FAC_Id SERIAL PRIMARY KEY,
+    FAC_TipoDoc SMALLINT NOT NULL CHECK (FAC_TipoDoc IN (1, 2, 3)),
+    FAC_Anio INTEGER NOT NULL,
+    FAC_FolioDoc INTEGER NOT NULL,
+    FAC_Factura VARCHAR(40) NOT NULL DEFAULT '',
+    FAC_Importe NUMERIC(18,4) NOT NULL DEFAULT 0,
+    FAC_Pagado SMALLINT NOT NULL DEFAULT 0,
+    FAC_NoPoliza INTEGER NOT NULL DEFAULT 0,
+    FAC_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
+    FAC_FechaPoliza TIMESTAMP DEFAULT '1900-01-01 00:00:00',
+    FAC_FolioCheque INTEGER NOT NULL DEFAULT 0,
+    FAC_Estatus VARCHAR(1) NOT NULL DEFAULT ''
+);
+CREATE INDEX IX_CXP_ADEFASDetalleFacturas_Documento ON CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc);
 
 -- One row per goal of a cost centre (its first segment), with the progress captured for each
 -- quarter (0: not captured).

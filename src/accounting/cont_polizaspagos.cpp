@@ -2,6 +2,7 @@
 #include "accounting/cont_polizaspagos.h"
 
 #include "accounting/cont_genpoliza.h"
+#include "accounting/facturaspago.h"
 #include "accounting/presupuesto.h"
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/platform/ui.h"
@@ -23,57 +24,23 @@ QString mesDosDigitos(const QDate& d)
 
 namespace Cont_PolizaPagosCaja {
 
-namespace {
-
-// Marks the unpaid, live invoices of one payable document paid with the entry.
-void marca(int tipoFactura, qint32 folio, const PolizaDelDia& poliza)
-{
-    gCnn.execute(
-        QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1, CXP_NoPoliza = ?, CXP_TipoPoliza = ?, "
-                       "CXP_FechaPoliza = ?, CXP_FolioCheque = 99999, CXP_Estatus = 'P' WHERE EMP_Clave = ? AND "
-                       "CXP_Tipo = ? AND CXP_Folio = ? AND CXP_Pagado = 0 AND CXP_Estatus <> 'B'"),
-        {poliza.numero, TextoNoNulo(poliza.tipo), InicioDelDia(poliza.dia), EmpresaDeFacturas(tipoFactura, gEmpClave),
-         tipoFactura, folio});
-}
-
-} // namespace
-
 void MarcarFacturasPagadas(const PolizaDelDia& poliza)
 {
-    struct Pago {
-        int tipo;
-        qint32 folio;
-    };
-    QList<Pago> pagos;
+    QList<FacturasPago::DocumentoPagable> pagos;
     for (db::Recordset rs = gCnn.execute(
              QStringLiteral(
-                 "SELECT CPD_TipoDoc, CPD_FolioDoc FROM CXP_CajaPagadoraPagoDet WHERE CPD_Estatus <> 'C' "
-                 "AND CPD_Fecha >= ? AND CPD_Fecha < ? ORDER BY CPD_TipoDoc, CPD_FolioDoc"),
+                 "SELECT CPD_TipoDoc, CPD_FolioDoc, CPD_Anio, CPD_Referencia FROM CXP_CajaPagadoraPagoDet WHERE "
+                 "CPD_Estatus <> 'C' AND CPD_Fecha >= ? AND CPD_Fecha < ? ORDER BY CPD_TipoDoc, CPD_FolioDoc"),
              {InicioDelDia(poliza.dia), InicioDelDia(poliza.dia.addDays(1))});
          !rs.eof(); rs.moveNext()) {
-        const Pago p{MenuModulo::NzEntero(rs.value(0)), MenuModulo::NzLargo(rs.value(1))};
-        if (poliza.Publico(documento::PagoCaja + p.tipo, p.folio)) pagos.append(p);
+        const FacturasPago::DocumentoPagable p{MenuModulo::NzEntero(rs.value(0)), MenuModulo::NzEntero(rs.value(2)),
+                                               MenuModulo::NzTexto(rs.value(3)), MenuModulo::NzLargo(rs.value(1))};
+        if (poliza.Publico(documento::PagoCaja + p.tipo, p.folioDoc)) pagos.append(p);
     }
-    for (const Pago& p : pagos) {
-        if (p.tipo == 1) {
-            if (!gCnn.execute(QStringLiteral("SELECT 1 FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"),
-                              {p.folio})
-                     .eof())
-                marca(3, p.folio, poliza);
-            QList<qint32> entradas;
-            for (db::Recordset rs =
-                     gCnn.execute(QStringLiteral("SELECT CEC_Folio FROM INV_CuerpoEntradaCompra WHERE "
-                                                 "EMP_Clave = ? AND COC_Folio = ? AND CEC_Estatus = 'A' "
-                                                 "ORDER BY CEC_Folio"),
-                                  {gEmpClave, p.folio});
-                 !rs.eof(); rs.moveNext())
-                entradas.append(MenuModulo::NzLargo(rs.value(0)));
-            for (qint32 entrada : entradas)
-                marca(1, entrada, poliza);
-        } else if (p.tipo == 2) {
-            marca(2, p.folio, poliza);
-        }
-    }
+    // The cash office pays under folio 99999.
+    const FacturasPago::MarcaPago marca{poliza.tipo, poliza.numero, poliza.dia, 99999};
+    for (const FacturasPago::DocumentoPagable& p : pagos)
+        FacturasPago::MarcaFacturasPagadas(gCnn, p, marca);
 }
 
 } // namespace Cont_PolizaPagosCaja

@@ -13,8 +13,8 @@ namespace talvero::Polizas::Cont_PolizaPagosCaja {
 // After each day's entry: the invoices of the documents the cash office paid that day (and the
 // entry posted) are marked paid with the entry and cheque folio 99999. An order marks the
 // invoices of its payment request and of each of its processed receipts; an official receipt its
-// own. Invoices already paid or cancelled stay as they are; documents of earlier years (kinds 3
-// and 4) mark nothing until their tables exist.
+// own, a document of an earlier year its carried-over invoices (FacturasPago, the selection every
+// payment shares). Invoices already paid or cancelled stay as they are.
 void MarcarFacturasPagadas(const PolizaDelDia& poliza);
 
 } // namespace talvero::Polizas::Cont_PolizaPagosCaja

@@ -25,6 +25,8 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -70,6 +72,9 @@ inline constexpr int Requisicion = 2;
 inline constexpr int OrdenCompra = 3;
 inline constexpr int ReciboOficial = 4;
 inline constexpr int PagoCaja = 10; // + the payable kind (1 to 4) of a cash-office payment
+inline constexpr int Cheque = 20;             // a cheque or transfer (payables)
+inline constexpr int ReposicionCaja = 21;     // a replenishment of the paying cash office
+inline constexpr int PagoCadena = 22;         // a payment of productive chains
 } // namespace documento
 
 // A day's entry as the after-entry step receives it.
@@ -211,6 +216,41 @@ void SaldaPolizasEnProceso(db::Connection& empresa, db::Connection& contable, co
 // gCnnContable (or the accounting connection given).
 void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
+// One line of "Polizas Diario", as every writer inserts it on gCnnContable (the entry's month
+// is its date's; PMFECHA today; the columns the writers leave alone at their defaults).
+struct LineaDiario {
+    QString cuenta;
+    QDate fecha;
+    QString tipo;
+    qint32 numero = 0;
+    QString concepto;
+    QString lado; // PDH
+    Decimal importe;
+    QString senal;
+    QString centroCosto;
+    QString concilia; // PCONCILIA
+    int cnc1 = 0;
+    int cnc2 = 0;
+    qint32 usuario = 0;
+};
+void InsertaLineaDiario(const LineaDiario& linea);
+// The concept lines of a text: at most 30 characters give one piece, the text as typed cut to 30;
+// a longer one, trimmed and cut to 300, pieces of 30 (ten at most).
+QStringList PiezasConcepto(const QString& texto);
+// The pending row of an entry written on gCnnContable whose company side is not committed yet,
+// under this session's token (written inside the entry's accounting transaction), and its
+// removal once the company side has committed.
+void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
+void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
+// The company rows of an entry on gCnn, inside the company transaction: the entry's row and one
+// per document it posted (CON_PolizasGeneradas); a document already posted by that window is
+// refused (a duplicate key).
+void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
+                            const QDate& dia, const QList<Documento>& documentos);
+
+// The message of a failed posting: the error's description, " - " and its number.
+void MuestraFalla(const std::exception& e, const QString& titulo);
+
 // The name of this company database in the pending rows.
 QString IdentidadBaseEmpresa();
 QString IdentidadBaseEmpresa(const db::Connection& empresa);

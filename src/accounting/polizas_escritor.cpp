@@ -148,56 +148,23 @@ GeneradorPolizas::LineasDelDia GeneradorPolizas::LeeLineas(const QDate& dia)
 
 void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const LineasDelDia& lineas)
 {
-    static const QString insertaLinea = QStringLiteral(
-        "INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PBCU, PCONTAD, "
-        "PCONCILIA, PCNC1, PCNC2, PMUSUARIO, PMFECHA, PDOLAR, PFLUJOE, PAGADO, FECPAGO, NOIETU, REFERENCIA1, "
-        "REFERENCIA2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     static const QString insertaDatosSAT = QStringLiteral(
         "INSERT INTO \"Polizas Diario DatosSAT\" (DTP_MES, DTP_TPOL, DTP_PNPOL, DTP_PFEC, DTP_PCNC1, "
         "DTP_PCNC2, "
         "DTP_TipoTransaccion, DTP_Consecutivo, DTP_Datos) VALUES (?, ?, ?, ?, ?, ?, 'X', 1, ?)");
     const QString tipo = TextoNoNulo(entrada_.tipo);
     const QDateTime fecha = InicioDelDia(dia);
-    const QDateTime hoy = InicioDelDia(QDate::currentDate());
-    const QVariant cero = QVariant::fromValue(Decimal());
-    const QVariant sinFecha = noDate();
     auto linea = [&](const QString& cuenta, const QString& concepto, const QString& lado,
                      const Decimal& importe, const QString& senal, const QString& ccosto, int cnc1,
                      int cnc2) {
-        gCnnContable.execute(insertaLinea, {TextoNoNulo(cuenta),
-                                            dia.month(),
-                                            tipo,
-                                            numero,
-                                            fecha,
-                                            TextoNoNulo(concepto),
-                                            TextoNoNulo(lado),
-                                            QVariant::fromValue(importe),
-                                            TextoNoNulo(senal),
-                                            TextoNoNulo(ccosto),
-                                            QStringLiteral(""),
-                                            cnc1,
-                                            cnc2,
-                                            usuario_,
-                                            hoy,
-                                            cero,
-                                            QStringLiteral(""),
-                                            cero,
-                                            sinFecha,
-                                            0,
-                                            0,
-                                            QStringLiteral("")});
+        InsertaLineaDiario({cuenta, dia, tipo, numero, concepto, lado, importe, senal, ccosto, QString(), cnc1, cnc2,
+                            usuario_});
     };
 
-    // The concept lines: the run's concept in pieces of 30 characters (ten at most), or, when it
-    // fits in one, the first 30 characters as typed.
-    const QString concepto = entrada_.concepto.trimmed().left(kLargoConceptoPoliza);
-    if (concepto.size() > kLargoConcepto) {
-        for (int pieza = 0; pieza * kLargoConcepto < concepto.size() && pieza < kPiezasConcepto; ++pieza)
-            linea({}, concepto.mid(pieza * kLargoConcepto, kLargoConcepto), {}, Decimal(), {}, {}, 0,
-                  pieza + 1);
-    } else {
-        linea({}, entrada_.concepto.left(kLargoConcepto), {}, Decimal(), {}, {}, 0, 1);
-    }
+    // The concept lines.
+    const QStringList piezas = PiezasConcepto(entrada_.concepto);
+    for (int pieza = 0; pieza < piezas.size(); ++pieza)
+        linea({}, piezas.at(pieza), {}, Decimal(), {}, {}, 0, pieza + 1);
 
     // The amount lines, in the order the sources gave them.
     const bool dosFuentes = definicion_.dosFuentes();
@@ -233,12 +200,7 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
     }
 
     // Until the company side commits, the entry is pending, under this session's token.
-    gCnnContable.execute(
-        QStringLiteral(
-            "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
-            "VENTANA, ESTACION, PMFECHA, SESION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {tipo, numero, usuario_, dia.month(), fecha, IdentidadBaseEmpresa(), gEmpClave, definicion_.ventana,
-         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime(), TextoNoNulo(gFichaSesion)});
+    EscribePendiente(definicion_.ventana, tipo, numero, usuario_, dia);
 }
 
 qint32 GeneradorPolizas::EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas)
@@ -263,6 +225,76 @@ void GeneradorPolizas::MarcaEnEmpresa(const QDate& dia, qint32 numero, const Lin
     poliza.entrada = &entrada_;
     if (definicion_.despuesDePoliza) definicion_.despuesDePoliza(poliza);
 
+    RegistraPolizaGenerada(definicion_.ventana, entrada_.tipo, numero, usuario_, dia, lineas.documentos);
+}
+
+void GeneradorPolizas::TerminaPendiente(const QDate& dia, qint32 numero)
+{
+    Polizas::TerminaPendiente(entrada_.tipo, numero, usuario_, dia);
+}
+
+QStringList PiezasConcepto(const QString& texto)
+{
+    const QString recortado = texto.trimmed().left(kLargoConceptoPoliza);
+    if (recortado.size() <= kLargoConcepto) return {texto.left(kLargoConcepto)};
+    QStringList piezas;
+    for (int pieza = 0; pieza * kLargoConcepto < recortado.size() && pieza < kPiezasConcepto; ++pieza)
+        piezas << recortado.mid(pieza * kLargoConcepto, kLargoConcepto);
+    return piezas;
+}
+
+void InsertaLineaDiario(const LineaDiario& l)
+{
+    static const QString insertaLinea = QStringLiteral(
+        "INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PBCU, PCONTAD, "
+        "PCONCILIA, PCNC1, PCNC2, PMUSUARIO, PMFECHA, PDOLAR, PFLUJOE, PAGADO, FECPAGO, NOIETU, REFERENCIA1, "
+        "REFERENCIA2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QVariant cero = QVariant::fromValue(Decimal());
+    gCnnContable.execute(insertaLinea, {TextoNoNulo(l.cuenta),
+                                        l.fecha.month(),
+                                        TextoNoNulo(l.tipo),
+                                        l.numero,
+                                        InicioDelDia(l.fecha),
+                                        TextoNoNulo(l.concepto),
+                                        TextoNoNulo(l.lado),
+                                        QVariant::fromValue(l.importe),
+                                        TextoNoNulo(l.senal),
+                                        TextoNoNulo(l.centroCosto),
+                                        TextoNoNulo(l.concilia),
+                                        l.cnc1,
+                                        l.cnc2,
+                                        l.usuario,
+                                        InicioDelDia(QDate::currentDate()),
+                                        cero,
+                                        QStringLiteral(""),
+                                        cero,
+                                        noDate(),
+                                        0,
+                                        0,
+                                        QStringLiteral("")});
+}
+
+void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
+{
+    gCnnContable.execute(
+        QStringLiteral(
+            "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
+            "VENTANA, ESTACION, PMFECHA, SESION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {TextoNoNulo(tipo), numero, usuario, dia.month(), InicioDelDia(dia), IdentidadBaseEmpresa(), gEmpClave, ventana,
+         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime(), TextoNoNulo(gFichaSesion)});
+}
+
+void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
+{
+    gCnnContable.execute(
+        QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                       "PMUSUARIO = ? AND PMES = ?"),
+        {TextoNoNulo(tipo), numero, usuario, dia.month()});
+}
+
+void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
+                            const QDate& dia, const QList<Documento>& documentos)
+{
     static const QString inserta =
         QStringLiteral("INSERT INTO CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoPoliza, "
                        "CPG_NoPoliza, CPG_UsuarioConta, "
@@ -270,22 +302,14 @@ void GeneradorPolizas::MarcaEnEmpresa(const QDate& dia, qint32 numero, const Lin
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     const QDateTime ahora = QDateTime::currentDateTime();
     auto fila = [&](int tipoDocumento, qint32 folio) {
-        gCnn.execute(inserta, {gEmpClave, definicion_.ventana, TextoNoNulo(entrada_.tipo), numero, usuario_,
-                               dia.month(), InicioDelDia(dia), tipoDocumento, folio, ahora});
+        gCnn.execute(inserta, {gEmpClave, ventana, TextoNoNulo(tipo), numero, usuario, dia.month(), InicioDelDia(dia),
+                               tipoDocumento, folio, ahora});
     };
     fila(0, 0);
     // A document another workstation posted meanwhile is refused here (a duplicate key): the
     // day fails and its entry goes.
-    for (const Documento& d : lineas.documentos)
+    for (const Documento& d : documentos)
         fila(d.tipo, d.folio);
-}
-
-void GeneradorPolizas::TerminaPendiente(const QDate& dia, qint32 numero)
-{
-    gCnnContable.execute(
-        QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                       "PMUSUARIO = ? AND PMES = ?"),
-        {TextoNoNulo(entrada_.tipo), numero, usuario_, dia.month()});
 }
 
 QString IdentidadBaseEmpresa() { return IdentidadBaseEmpresa(gCnn); }
@@ -392,10 +416,7 @@ void SaldaPolizasEnProceso(db::Connection& empresa, db::Connection& contable, co
     }
 }
 
-namespace {
-
-// The message of a failed run: the error's description, " - " and its number.
-void muestraFalla(const std::exception& e, const QString& titulo)
+void MuestraFalla(const std::exception& e, const QString& titulo)
 {
     QString descripcion;
     int numero = 0;
@@ -410,7 +431,6 @@ void muestraFalla(const std::exception& e, const QString& titulo)
     MsgBox(descripcion + QStringLiteral(" - ") + QString::number(numero), vbInformation, titulo);
 }
 
-} // namespace
 
 ResultadoPoliza GeneraPolizasDiarias(const DefinicionPoliza& definicion, const EntradaPoliza& entrada)
 {
@@ -522,7 +542,7 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     } catch (const std::exception& e) {
         ui().progressEnd();
         if (entrada_.avisoLiberacion) entrada_.avisoLiberacion({});
-        muestraFalla(e, definicion_.titulo);
+        MuestraFalla(e, definicion_.titulo);
         cierra();
         return resultado;
     }

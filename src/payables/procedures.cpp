@@ -326,6 +326,7 @@ db::Recordset reporteSaldoInicial(db::Connection& cnn, const QVariantList& a)
 
 void registerPayablesProcedures()
 {
+    registerPagosProcedures();
     db::registerProcedure(QStringLiteral("COM_CorviObtenerReciboSolicPagoAlt"), obtenerRecibo);
     db::registerProcedure(QStringLiteral("COM_CorviObtenerReciboSolicPagoDet"), obtenerRenglones);
     db::registerProcedure(QStringLiteral("COM_Corvi_Busqueda"), busqueda);

@@ -7,5 +7,8 @@
 namespace talvero {
 
 void registerPayablesProcedures();
+// The line sources of the payments' journal entries (cheques, replenishments, chain payments);
+// registerPayablesProcedures registers them too.
+void registerPagosProcedures();
 
 } // namespace talvero

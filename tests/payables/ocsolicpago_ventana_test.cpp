@@ -41,12 +41,7 @@ protected:
     {
         EnlaceContableTest::SetUp();
         registraProcedimientos();
-        conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
-        loadDemoCompany(gCnn);
-        gEmpClave = 1;
-        gUsuarioID = 1;
-        gNombreComputadora = QStringLiteral("COMPRAS-01");
-        DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
+        cargaDemo(QStringLiteral("COMPRAS-01"));
         Parametros.PAR_AlmacenEntregaDirecta = 4; // as the demo's settings hold it
         Parametros.PAR_CapturaFacturas = true;
         Parametros.PAR_XMLFactura = false;

@@ -65,12 +65,7 @@ protected:
     {
         EnlaceContableTest::SetUp();
         registraProcedimientos();
-        conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
-        loadDemoCompany(gCnn);
-        gEmpClave = 1;
-        gUsuarioID = 1;
-        gNombreComputadora = QStringLiteral("CAJA-01");
-        DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
+        cargaDemo(QStringLiteral("CAJA-01"));
         Parametros.PAR_CapturaFacturas = true;
         Parametros.PAR_XMLFactura = false;
         Parametros.PAR_SepararIVA = false;

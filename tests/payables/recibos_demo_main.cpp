@@ -7,7 +7,7 @@
 // TALVERO_OPCION is BITFAC (the invoice log), REPBITFAC (its report), FORMATO_RO (the receipt
 // layout designer), mnuCapturaSolicPago (the receipt window; TALVERO_FOLIO shows a stored one) or
 // MNUREPORTERECIBOSOFICIALES (the receipts report) or mnuSolicitarPagoOC (the payment requests of
-// direct orders: type 6910 or 6911). TALVERO_EMPRESA=CAMINOS takes the road-board demo company
+// direct orders: type 6910 or 6911) or GENCHEQUES (the cheque window: bank 1112 001 001, receipt 1001). TALVERO_EMPRESA=CAMINOS takes the road-board demo company
 // instead (mnuCapturaSolicPago then opens its receipt window).
 #include "accounting/procedures.h"
 #include "core/procedures.h"
@@ -59,6 +59,8 @@ TEST_F(MuestraRecibos, MuestraVentana)
     Parametros.EMP_PttosValidarCuentayCCosto = true;
     ModContabilidad::CargaEstructuraCuenta();
     ModContabilidad::CargaEstructuraCCosto();
+    ModContabilidad::AbreEnlaceContableSesion(); // the levels the login records
+    gUsuarioConta = 1;
     gBaseContableDisponible = true;
     gEmpClave = 1;
     gUsuarioID = 1;

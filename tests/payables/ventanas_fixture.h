@@ -8,6 +8,8 @@
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "payables/procedures.h"
+#include "core/sesion/session.h"
+#include "support/testdb.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -30,6 +32,17 @@ protected:
         registerAccountingProcedures();
         registerInventoryProcedures();
         registerPayablesProcedures();
+    }
+    // The demo company on the test's databases (the accounting one too), as user 1 of company 1
+    // at the workstation given.
+    void cargaDemo(const QString& estacion)
+    {
+        this->conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
+        loadDemoCompany(gCnn);
+        gEmpClave = 1;
+        gUsuarioID = 1;
+        gNombreComputadora = estacion;
+        DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
     }
     void abrePrincipal()
     {

@@ -6,6 +6,7 @@
 #include "payables/ui/formato_recibooficial.h"
 #include "payables/ui/frmbitacorafacturas.h"
 #include "payables/ui/frmbitacorafacturasreporte.h"
+#include "payables/ui/frmgeneracheques.h"
 #include "payables/ui/frmocsolicpago.h"
 #include "payables/ui/sreporterecibosoficiales.h"
 
@@ -20,5 +21,6 @@ void RegistraArea_payables()
     Despachador::RegistraVentana<frmBitacoraFacturas>(QStringLiteral("frmBitacoraFacturas"));
     Despachador::RegistraVentana<frmBitacoraFacturasReporte>(QStringLiteral("frmBitacoraFacturasReporte"));
     Despachador::RegistraVentana<frmOCSolicPago>(QStringLiteral("frmOCSolicPago"));
+    Despachador::RegistraVentana<frmGeneraCheques>(QStringLiteral("frmGeneraCheques"));
 }
 } // namespace talvero

@@ -1,0 +1,211 @@
+// Speed of the cheque generation: a day of 100 cheques, each paying 5 purchase orders whose
+// processed receipt carries two invoices, generated one by one as "Generar" runs them (the cheque,
+// its documents, the bank counter, the invoices marked, the log and the journal entry, each
+// cheque all or nothing across the company and the accounting databases), beside raw sqlite3
+// writing the same rows in both databases: the generation's own writes, taken from the engine's
+// trace of one run and replayed with each statement prepared once, a transaction pair per cheque
+// as the generation has them. The generation's cost over the raw writes is the first time over
+// the second (goal: at most three times).
+#include "accounting/procedures.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/db/connection.h"
+#include "core/platform/ui.h"
+#include "core/procedures.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "payables/pagos_generacion.h"
+#include "payables/procedures.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include "grabacion.h"
+#include "medicion.h"
+
+using namespace talvero;
+
+namespace {
+
+constexpr int kCheques = 100;
+constexpr int kDocumentos = 5;
+const QDate kDiaPagos(2024, 3, 15);
+
+using talvero::bench::fuente;
+
+QDateTime dtPagos(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+
+// The two databases before the day's cheques, made once and copied before each run.
+struct BasesPagos {
+    QTemporaryDir carpeta;
+    QString empresaLimpia, contaLimpia, empresa, conta;
+
+    BasesPagos()
+    {
+        empresaLimpia = carpeta.filePath(QStringLiteral("empresa0.db"));
+        contaLimpia = carpeta.filePath(QStringLiteral("conta0.db"));
+        empresa = carpeta.filePath(QStringLiteral("empresa.db"));
+        conta = carpeta.filePath(QStringLiteral("conta.db"));
+        db::ConnectionInfo info;
+        info.path = contaLimpia;
+        {
+            db::Connection c;
+            c.open(info);
+            c.executeScript(fuente(QStringLiteral("sql/Contabilidad.SQL")));
+            c.execute(QStringLiteral("INSERT INTO BANCOS (CUENTA, FOLIO, FOLIOT) VALUES ('1112 001 001', 1001, 1)"));
+        }
+        info.path = empresaLimpia;
+        db::Connection e;
+        e.open(info);
+        e.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+        e.BeginTrans();
+        e.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, "
+                                 "'ORGANISMO', 'XAXX010101000')"));
+        e.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
+                                 "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001')"));
+        e.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, 'P1', 'HOJAS')"));
+        for (int folio = 1; folio <= kCheques * kDocumentos; ++folio) {
+            e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES (?, ?, 1)"),
+                      {folio, dtPagos(QDate(2024, 3, 1))});
+            e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Importe, "
+                                     "ORDC_Total) VALUES (?, 1, 'P1', 100, 116)"),
+                      {folio});
+            e.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
+                                     "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, 1, 'A')"),
+                      {folio, dtPagos(QDate(2024, 3, 5)), folio});
+            for (int f = 1; f <= 2; ++f)
+                e.execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
+                                         "CXP_Importe) VALUES (1, 1, ?, ?, 58)"),
+                          {folio, QStringLiteral("F-%1-%2").arg(folio).arg(f)});
+        }
+        e.CommitTrans();
+    }
+
+    void restaura()
+    {
+        gCnn.close();
+        gCnnContable.close();
+        QFile::remove(empresa);
+        QFile::remove(conta);
+        QFile::copy(empresaLimpia, empresa);
+        QFile::copy(contaLimpia, conta);
+        db::ConnectionInfo info;
+        info.path = empresa;
+        gCnn.open(info);
+        gEmpClave = 1;
+        gUsuarioConta = 1;
+        Parametros.EMP_DBaseContableCta = QStringLiteral("1 ") + conta;
+    }
+};
+
+BasesPagos& basesPagos()
+{
+    static BasesPagos b;
+    return b;
+}
+
+ScriptedUi& respuestasPagos()
+{
+    static ScriptedUi ui;
+    return ui;
+}
+
+// The day's 100 cheques, one "Generar" each, from a window that keeps the accounting link open
+// for the day.
+void diaDeCheques(benchmark::State& state)
+{
+    ModContabilidad::AbreConexionContable();
+    gConexionContablePermanente = true;
+    int generados = 0;
+    for (int c = 0; c < kCheques; ++c) {
+        PagosGeneracion::EntradaPago e;
+        e.titulo = QStringLiteral("Generación de cheques");
+        e.folio = QString::number(c + 1);
+        e.fecha = kDiaPagos.toString(QStringLiteral("dd/MM/yyyy"));
+        e.tipo = QStringLiteral("E");
+        e.nombreTipo = QStringLiteral("EGRESOS");
+        e.numero = QString::number(c + 1);
+        e.usuario = QStringLiteral("1");
+        e.cuentaBanco = QStringLiteral("1112 001 001");
+        e.nombreBanco = QStringLiteral("BANCO");
+        e.cheque = QString::number(1001 + c);
+        e.chequePropuesto = 1001 + c;
+        e.cuentaSegunda = QStringLiteral("2112 001 001");
+        e.nombreSegunda = QStringLiteral("PROVEEDORES");
+        e.concepto = QStringLiteral("PAGO DE FACTURAS DE PAPELERÍA DEL MES DE MARZO");
+        e.beneficiario = QStringLiteral("PAPELERÍA DEL CENTRO");
+        e.paraAbono = true;
+        e.total = QStringLiteral("580.00");
+        for (int d = 1; d <= kDocumentos; ++d) {
+            const QString orden = QString::number(c * kDocumentos + d);
+            e.renglones.append({1, {}, orden, orden, QStringLiteral("PAPELERÍA DEL CENTRO"), QStringLiteral("116.00"), {}});
+        }
+        if (PagosGeneracion::GeneraPago(e).generado) ++generados;
+    }
+    if (generados != kCheques) state.SkipWithError("not every cheque was generated");
+}
+
+void BM_DiaDeCheques(benchmark::State& state)
+{
+    std::vector<double> pared, proceso;
+    for (auto _ : state) {
+        state.PauseTiming();
+        basesPagos().restaura();
+        state.ResumeTiming();
+        bench::mide([&] { diaDeCheques(state); }, pared, proceso);
+        state.PauseTiming();
+        gConexionContablePermanente = false;
+        ModContabilidad::CierraConexionContable();
+        state.ResumeTiming();
+    }
+    bench::tiempos()["cheques"] = bench::mediana(pared);
+    state.SetItemsProcessed(state.iterations() * kCheques);
+}
+BENCHMARK(BM_DiaDeCheques)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the generation writes in both databases, from the engine's trace of one run.
+const std::vector<bench::SentenciaGrabada>& escriturasPagos(benchmark::State& state)
+{
+    static std::vector<bench::SentenciaGrabada> lista;
+    if (!lista.empty()) return lista;
+    basesPagos().restaura();
+    ModContabilidad::AbreConexionContable();
+    bench::graba(gCnn, &lista, 0, true);
+    bench::graba(gCnnContable, &lista, 1, true);
+    diaDeCheques(state);
+    bench::graba(gCnn, nullptr);
+    return lista;
+}
+
+void BM_EscriturasCrudasCheques(benchmark::State& state)
+{
+    bench::ReproduceCrudo(
+        state, escriturasPagos(state),
+        [] {
+            basesPagos().restaura();
+            gCnn.close();
+        },
+        {basesPagos().empresa, basesPagos().conta}, "crudo");
+}
+BENCHMARK(BM_EscriturasCrudasCheques)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    bench::registraConexiones();
+    registerCoreProcedures();
+    registerAccountingProcedures();
+    registerPayablesProcedures();
+    ScopedUi ui(&respuestasPagos());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    bench::razon("cheques", "crudo", "a day of 100 cheques of 5 documents / raw sqlite3 writing the same rows in both databases", 3);
+    gCnn.close();
+    gCnnContable.close();
+    return 0;
+}

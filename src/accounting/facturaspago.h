@@ -1,0 +1,68 @@
+// The invoices of a payable document, as every payment marks and releases them: the cheques,
+// the productive-chain payments and the postings of the paying cash office select them here, so
+// a payment's cancel releases exactly what its generation marked.
+//
+// A document is named as the payment channels name it: its kind (1 purchase order, 2 official
+// receipt, 3 and 4 the same of an earlier year), its year (kinds 3 and 4), the reference typed
+// (the order folio, which may carry "-" and a partial delivery) and its own folio.
+//   kind 1: the order's payment-request invoices (CXP_Tipo 3, keyed by the order folio) when it
+//           has a request, and those of its processed receipts (CXP_Tipo 1): the receipt of the
+//           partial delivery named, or every processed receipt of the order;
+//   kind 2: the receipt's own invoices (CXP_Tipo 2);
+//   kind 3: the earlier order's invoices (FAC_TipoDoc 1), or, for a partial delivery, those of
+//           that delivery's receipt (FAC_TipoDoc 3) found in the same year;
+//   kind 4: the earlier receipt's invoices (FAC_TipoDoc 2).
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace talvero::db {
+class Connection;
+}
+
+namespace talvero::FacturasPago {
+
+struct DocumentoPagable {
+    int tipo = 0;        // 1 to 4
+    int anio = 0;        // kinds 3 and 4
+    QString referencia;  // the folio text typed
+    qint32 folioDoc = 0; // the document's own folio
+};
+
+// One set of invoice rows: of CXP_DetalleFacturas (anterior false: tipo CXP_Tipo, folio
+// CXP_Folio) or of CXP_ADEFASDetalleFacturas (anterior true: FAC_TipoDoc, FAC_Anio, FAC_FolioDoc).
+struct GrupoFacturas {
+    bool anterior = false;
+    int tipo = 0;
+    int anio = 0;
+    qint32 folio = 0;
+    bool operator==(const GrupoFacturas&) const = default;
+};
+
+// The paid marks a payment writes: its journal entry and the folio that pays.
+struct MarcaPago {
+    QString tipoPoliza;
+    qint32 numeroPoliza = 0;
+    QDate fecha;
+    qint32 folioPago = 0;
+};
+
+// The order folio and partial-delivery number of a reference ("125-2" -> 125, 2; "125" -> 125, 0).
+struct ReferenciaOrden {
+    qint32 orden = 0;
+    int parcialidad = 0;
+    bool conParcialidad = false;
+};
+ReferenciaOrden LeeReferenciaOrden(const QString& referencia);
+
+// The invoice sets of a document, on `cnn` (the company of the session for receipts).
+QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPagable& documento);
+// Marks paid the open invoices (unpaid, not cancelled) of a document; answers how many.
+int MarcaFacturasPagadas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca);
+// Releases the invoices of a document whose marks name this payment (its folio, entry and day);
+// answers how many. Invoices another payment marked stay paid.
+int LiberaFacturas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca);
+
+} // namespace talvero::FacturasPago

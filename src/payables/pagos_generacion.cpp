@@ -1,0 +1,682 @@
+// The generation of a payment with its journal entry, and its cancel.
+#include "payables/pagos_generacion.h"
+
+#include "accounting/facturaspago.h"
+#include "accounting/polizas.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/db/connection.h"
+#include "core/db/dberror.h"
+#include "core/documento/globales_bitacora.h"
+#include "core/platform/printmask.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_errores.h"
+#include "core/servicios/globales_numeros.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+#include "payables/pagos_revision.h"
+
+#include <QDateTime>
+
+namespace talvero::PagosGeneracion {
+
+namespace {
+
+using Polizas::InicioDelDia;
+using Polizas::TextoNoNulo;
+
+QDate leeFechaPago(const QString& texto)
+{
+    return Polizas::LeeFechaPoliza(texto);
+}
+
+qint32 numeroDe(const QString& texto)
+{
+    return MenuModulo::ValLargo(texto.trimmed());
+}
+
+// The document's own folio of the hidden cell: its leading number ("120-2" of an earlier order's
+// partial delivery is order 120).
+qint32 folioDocDe(const QString& texto)
+{
+    return qint32(rGenerales::Val(texto.trimmed()));
+}
+
+int anioDe(const RenglonPago& r)
+{
+    return r.tipo == 3 || r.tipo == 4 ? int(rGenerales::Val(r.anio.trimmed())) : 0;
+}
+
+// The lock every payment save, generation and cancel takes first: the company's row written
+// to itself holds it until the transaction ends (and on SQLite takes the writer's lock).
+void bloqueaPagos()
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave});
+}
+
+// A stop inside a generation with its message already chosen: everything is rolled back.
+struct Detiene {
+    QString mensaje;
+    QString foco;
+};
+
+struct LineaFuente {
+    QString cuenta, centroCosto, concepto, tipo, senal;
+    std::optional<Decimal> total;
+};
+
+} // namespace
+
+const DiferenciasPago& DiferenciasDe(ClasePago clase)
+{
+    static const DiferenciasPago cheque{
+        QStringLiteral("frmGeneraCheques"), QStringLiteral("CON_SP_PolizaCheques"), QStringLiteral("CXP_Cheques"),
+        QStringLiteral("CHE_"), Polizas::documento::Cheque, GLOBALES::bitacora::Cheque, QStringLiteral("Cheque No.: "),
+        true, true, true, QStringLiteral("Póliza de cheques generada con éxito."),
+        QStringLiteral("El cheque está cancelado."), QStringLiteral("Debe indicar la cuenta contable del proveedor."),
+        QStringLiteral("Debe indicar los documentos que va a pagar.")};
+    static const DiferenciasPago reposicion{
+        QStringLiteral("frmCajaPagadoraReposicion"), QStringLiteral("CON_SP_PolizaReposicion"),
+        QStringLiteral("CXP_CajaPagadoraReposicion"), QStringLiteral("CPR_"), Polizas::documento::ReposicionCaja,
+        GLOBALES::bitacora::CajaPagadoraReposicion, QStringLiteral("Reposición No.: "), true, true, false,
+        QStringLiteral("Póliza de cheques generada con éxito."), QStringLiteral("El cheque está cancelado."),
+        QStringLiteral("Debe indicar la cuenta contable de la caja pagadora."),
+        QStringLiteral("Debe indicar los días que va a reponer.")};
+    static const DiferenciasPago cadena{
+        QStringLiteral("frmCadenasProductivasPagar"), QStringLiteral("CON_SP_PolizaCadena"),
+        QStringLiteral("CXP_CadenaProductivaPago"), QStringLiteral("CPP_"), Polizas::documento::PagoCadena,
+        GLOBALES::bitacora::PagoCadenaProductiva, QStringLiteral("Pago Cadena Productiva No.: "), false, false, true,
+        QStringLiteral("Póliza generada con éxito."), QStringLiteral("El pago de la cadena productiva está cancelado."),
+        QString(), QStringLiteral("Debe indicar los documentos que va a pagar.")};
+    switch (clase) {
+    case ClasePago::Cheque: return cheque;
+    case ClasePago::Reposicion: return reposicion;
+    case ClasePago::Cadena: return cadena;
+    }
+    return cheque;
+}
+
+qint32 UltimoFolio(ClasePago clase)
+{
+    const DiferenciasPago& d = DiferenciasDe(clase);
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT MAX(%1Folio) AS Ultimo FROM %2").arg(d.prefijo, d.tabla));
+    return rs.eof() ? 0 : MenuModulo::NzLargo(rs.value(0));
+}
+
+GeneradorPago::GeneradorPago(const EntradaPago& entrada) : e_(entrada), d_(DiferenciasDe(entrada.clase)) {}
+
+ResultadoPago GeneraPago(const EntradaPago& entrada)
+{
+    GeneradorPago generador(entrada);
+    return generador.Ejecuta();
+}
+
+bool GeneradorPago::verifica(ResultadoPago& r)
+{
+    auto rehusa = [&](const QString& mensaje, const char* foco) {
+        MsgBox(mensaje, vbInformation, e_.titulo);
+        r.foco = QString::fromLatin1(foco);
+        return false;
+    };
+    const bool conBanco = d_.numeroBanco;
+    if (numeroDe(e_.folio) <= 0) return rehusa(QStringLiteral("Debe indicar el folio."), "txtFolio");
+    fecha_ = leeFechaPago(e_.fecha);
+    if (!fecha_.isValid()) return rehusa(QStringLiteral("Debe indicar la fecha del cheque."), "txtFecha");
+    if (e_.tipo.trimmed().isEmpty() || e_.nombreTipo.trimmed().isEmpty())
+        return rehusa(QStringLiteral("Debe indicar el tipo de póliza."), "txtTipo");
+    numero_ = numeroDe(e_.numero);
+    if (numero_ == 0) return rehusa(QStringLiteral("Debe indicar el número de póliza."), "txtNumero");
+    // The user number goes into every line: anything but digits is refused here.
+    const QString usuario = e_.usuario.trimmed();
+    bool esNumero = !usuario.isEmpty() && usuario.size() <= 9;
+    for (QChar c : usuario)
+        esNumero = esNumero && c.isDigit();
+    usuario_ = esNumero ? usuario.toInt() : 0;
+    if (usuario_ == 0) return rehusa(QStringLiteral("Debe indicar el número de usuario en Brelith."), "txtUsuario");
+    if (e_.cuentaBanco.trimmed().isEmpty() || e_.nombreBanco.trimmed().isEmpty())
+        return rehusa(QStringLiteral("Debe indicar la cuenta contable del banco."), "txtCtaBanco");
+    if (conBanco) {
+        if (numeroDe(e_.cheque) == 0)
+            return rehusa(QStringLiteral("Debe indicar el número de cheque o transferencia."), "txtCheque");
+        if (e_.cuentaSegunda.trimmed().isEmpty() || e_.nombreSegunda.trimmed().isEmpty())
+            return rehusa(d_.faltaSegunda, "txtCtaProveedor");
+        if (e_.beneficiario.trimmed().isEmpty())
+            return rehusa(QStringLiteral("Debe indicar el beneficiario del cheque."), "txtBeneficiario");
+    } else if (e_.concepto.trimmed().isEmpty()) {
+        return rehusa(QStringLiteral("Debe indicar el concepto."), "txtConcepto");
+    }
+    total_ = GLOBALES::ValorMoneda(e_.total);
+    if (!(total_ > Decimal()))
+        return rehusa(d_.faltanDocumentos, e_.clase == ClasePago::Reposicion ? "fgPagados" : "fg");
+    if (e_.cancelado) return rehusa(d_.cancelado, "txtFolio");
+    pagados_.clear();
+    for (const RenglonPago& p : e_.renglones) {
+        if (!(GLOBALES::ValorMoneda(p.importe) > Decimal())) continue;
+        if (e_.clase != ClasePago::Reposicion && (p.tipo < 1 || p.tipo > 4)) continue;
+        pagados_.append(p);
+    }
+    return true;
+}
+
+QString GeneradorPago::revisaRenglones()
+{
+    if (e_.clase == ClasePago::Reposicion) {
+        for (const RenglonPago& p : pagados_) {
+            const QDate dia = leeFechaPago(p.dia);
+            db::Recordset rs = gCnn.execute(
+                QStringLiteral("SELECT CJP_Estatus FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"), {InicioDelDia(dia)});
+            if (!dia.isValid() || rs.eof() || !MenuModulo::NzTexto(rs.value(0)).trimmed().isEmpty())
+                return QStringLiteral("El día ") + p.dia + QStringLiteral(" ya fue repuesto o no está pagado, Verifique...");
+        }
+        return {};
+    }
+    const PagosRevision::MiembroRevision miembro = e_.clase == ClasePago::Cheque
+                                                       ? PagosRevision::MiembroRevision::GeneraCheques
+                                                       : PagosRevision::MiembroRevision::CadenasPagar;
+    for (const RenglonPago& p : pagados_) {
+        const QString ocupado = PagosRevision::DocumentoOcupado(miembro, p.tipo, anioDe(p), p.referencia.trimmed());
+        if (!ocupado.isEmpty()) return ocupado;
+    }
+    return {};
+}
+
+void GeneradorPago::guardaEmpresa(qint32 folio)
+{
+    const QDateTime fecha = InicioDelDia(fecha_);
+    const QVariant total = QVariant::fromValue(total_);
+    switch (e_.clase) {
+    case ClasePago::Cheque:
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, "
+                                    "CHE_CtaBanco, CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
+                                    "CHE_Total, CHE_Estatus, CHE_Transferencia, CHE_ParaAbono) VALUES (?, ?, ?, ?, ?, ?, "
+                                    "?, ?, ?, ?, 'G', ?, ?)"),
+                     {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()), 0,
+                      TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario),
+                      total, (Parametros.PAR_MomentoPagadoCheque || e_.transferencia) ? 1 : 0, e_.paraAbono ? 1 : 0});
+        break;
+    case ClasePago::Reposicion:
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraReposicion (CPR_Folio, CPR_Fecha, CPR_TipoPoliza, "
+                                    "CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, CPR_CtaCajaPagadora, CPR_Concepto, "
+                                    "CPR_Beneficiario, CPR_Total, CPR_Estatus, CPR_Transferencia, CPR_ParaAbono) VALUES "
+                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'G', ?, ?)"),
+                     {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()), 0,
+                      TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario),
+                      total, e_.transferencia ? 1 : 0, e_.paraAbono ? 1 : 0});
+        break;
+    case ClasePago::Cadena: {
+        const QDate vence = leeFechaPago(e_.fechaVence);
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_CadenaProductivaPago (CPP_Folio, CPP_Fecha, CPP_FechaVen, "
+                                    "CPP_TipoPoliza, CPP_NoPoliza, CPP_CtaBanco, CPP_Concepto, CPP_Total, CPP_Estatus) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'G')"),
+                     {folio, fecha, vence.isValid() ? QVariant(InicioDelDia(vence)) : QVariant(QMetaType(QMetaType::QDateTime)),
+                      TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()),
+                      TextoNoNulo(e_.concepto), total});
+        break;
+    }
+    }
+    DespuesDe(QStringLiteral("cabecera"));
+
+    if (e_.clase == ClasePago::Reposicion) {
+        for (const RenglonPago& p : pagados_)
+            gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraReposicionDet (CPRD_Folio, CPRD_Fecha, "
+                                        "CPRD_Importe) VALUES (?, ?, ?)"),
+                         {folio, InicioDelDia(leeFechaPago(p.dia)), QVariant::fromValue(GLOBALES::ValorMoneda(p.importe))});
+    } else {
+        const QString detalle = e_.clase == ClasePago::Cheque
+                                    ? QStringLiteral("INSERT INTO CXP_ChequesDet (CHD_Folio, CHD_Tipo, CHD_FolioDoc, "
+                                                     "CHD_Nombre, CHD_Importe, CHD_Referencia, CHD_Anio) VALUES (?, ?, ?, "
+                                                     "?, ?, ?, ?)")
+                                    : QStringLiteral("INSERT INTO CXP_CadenaProductivaPagoDet (CPPD_Folio, CPPD_Tipo, "
+                                                     "CPPD_FolioDoc, CPPD_Nombre, CPPD_Importe, CPPD_Referencia, "
+                                                     "CPPD_Anio) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        for (const RenglonPago& p : pagados_)
+            gCnn.execute(detalle, {folio, p.tipo, folioDocDe(p.folioDoc), TextoNoNulo(p.nombre),
+                                   QVariant::fromValue(GLOBALES::ValorMoneda(p.importe)),
+                                   TextoNoNulo(p.referencia.trimmed()), anioDe(p)});
+    }
+    DespuesDe(QStringLiteral("renglones"));
+
+    if (d_.marcaFacturas) {
+        const FacturasPago::MarcaPago marca{e_.tipo.trimmed(), numero_, fecha_, folio};
+        for (const RenglonPago& p : pagados_)
+            FacturasPago::MarcaFacturasPagadas(
+                gCnn, {p.tipo, anioDe(p), p.referencia.trimmed(), folioDocDe(p.folioDoc)}, marca);
+    } else {
+        for (const RenglonPago& p : pagados_)
+            gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = ?, CJP_NoPoliza = ?, "
+                                        "CJP_FechaPoliza = ?, CJP_Estatus = 'P', CJP_CtaCaja = ? WHERE CJP_Fecha = ? "
+                                        "AND CJP_Estatus = ''"),
+                         {TextoNoNulo(e_.tipo.trimmed()), numero_, fecha, TextoNoNulo(e_.cuentaSegunda.trimmed()),
+                          InicioDelDia(leeFechaPago(p.dia))});
+    }
+    DespuesDe(QStringLiteral("marcas"));
+
+    GLOBALES::RecordTrace(gCnn, d_.bitacora, GLOBALES::bitacora::Alta,
+                          d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total);
+    DespuesDe(QStringLiteral("bitacora"));
+}
+
+qint32 GeneradorPago::numeroBancoLibre(qint32 numero, QString& aviso, QString& rechazo)
+{
+    const QString cuenta = e_.cuentaBanco.trimmed();
+    const QString columna = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
+    // The account's counter row is held until the entry commits.
+    gCnnContable.execute(QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ?").arg(columna), {cuenta});
+    db::Recordset rs = gCnnContable.execute(QStringLiteral("SELECT %1 FROM BANCOS WHERE CUENTA = ?").arg(columna), {cuenta});
+    const bool conContador = !rs.eof();
+    const qint32 contador = conContador ? MenuModulo::NzLargo(rs.value(0)) : 0;
+    const int forma = e_.clase == ClasePago::Cheque && Parametros.PAR_MomentoPagadoCheque ? 1 : (e_.transferencia ? 1 : 0);
+    auto usado = [&](qint32 n) {
+        return !gCnn.execute(QStringLiteral("SELECT 1 FROM CXP_Cheques WHERE CHE_CtaBanco = ? AND CHE_NoCheque = ? AND "
+                                            "CHE_Transferencia = ? UNION ALL SELECT 1 FROM CXP_CajaPagadoraReposicion "
+                                            "WHERE CPR_CtaBanco = ? AND CPR_NoCheque = ? AND CPR_Transferencia = ?"),
+                             {cuenta, n, forma, cuenta, n, forma})
+                    .eof();
+    };
+    qint32 n = numero;
+    // The number the window proposed, taken by another workstation meanwhile: the next free one.
+    const bool propuesto = numero == e_.chequePropuesto;
+    if (propuesto && conContador && contador > n) n = contador;
+    if (propuesto)
+        while (usado(n))
+            ++n;
+    if (usado(n)) {
+        rechazo = QStringLiteral("El número ") + QString::number(n) +
+                  QStringLiteral(" ya fue utilizado en la cuenta ") + cuenta + QStringLiteral(", Verifique...");
+        return 0;
+    }
+    if (n != numero)
+        aviso = QStringLiteral("El número ") + QString::number(numero) +
+                QStringLiteral(" ya ha sido utilizado. El número actual se cambiará a: ") + QString::number(n);
+    // Counters never go back.
+    if (conContador && n + 1 > contador)
+        gCnnContable.execute(QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columna), {n + 1, cuenta});
+    return n;
+}
+
+void GeneradorPago::ConfirmaEmpresa() { gCnn.CommitTrans(); }
+
+ResultadoPago GeneradorPago::Ejecuta()
+{
+    ResultadoPago r;
+    if (!verifica(r)) return r;
+
+    ModContabilidad::AbreConexionContable();
+    if (!gCnnContable.isOpen()) {
+        if (gConexionContableOK)
+            MsgBox(QStringLiteral("No se ha definido la base de datos de Brelith\no se perdio la conexión, favor de "
+                                  "verificar los datos en: Datos Generales -Empresa"),
+                   vbInformation, QStringLiteral("Conexión con Brelith"));
+        return r;
+    }
+    // A run that keeps the link open for many payments (Rango) keeps it open.
+    const bool permanente = gConexionContablePermanente;
+    gConexionContablePermanente = true;
+    auto cierra = [permanente] {
+        gConexionContablePermanente = permanente;
+        ModContabilidad::CierraConexionContable();
+    };
+
+    const QString tipo = e_.tipo.trimmed();
+    qint32 folio = numeroDe(e_.folio);
+    QString avisoFolio, avisoBanco;
+    bool enEmpresa = false, enContable = false, contableConfirmada = false;
+    try {
+        // This session's lock first, then the entries a stop left pending.
+        AseguraCandadoSesion();
+        Polizas::SaldaPolizasEnProceso();
+        gCnn.BeginTrans();
+        enEmpresa = true;
+        bloqueaPagos();
+
+        // The folio under its key, read after the lock.
+        db::Recordset guardado = gCnn.execute(
+            QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d_.prefijo, d_.tabla), {folio});
+        bool guarda = guardado.eof();
+        if (!guarda && e_.clase == ClasePago::Cheque && e_.nuevo) {
+            // Another workstation stored this folio after the window proposed it.
+            const qint32 tecleado = folio;
+            folio = UltimoFolio(e_.clase) + 1;
+            avisoFolio = QStringLiteral("El folio ") + QString::number(tecleado) +
+                         QStringLiteral(" ya ha sido utilizado por otro cheque. El folio actual se cambiará a: ") +
+                         QString::number(folio);
+            guarda = true;
+        }
+        if (!guarda && MenuModulo::NzTexto(guardado.value(0)).trimmed() == u"B")
+            throw Detiene{d_.cancelado, QStringLiteral("txtFolio")};
+        if (guarda) {
+            const QString ocupado = revisaRenglones();
+            if (!ocupado.isEmpty()) throw Detiene{ocupado, QStringLiteral("fg")};
+        }
+
+        gCnnContable.BeginTrans();
+        enContable = true;
+        // The entry number stays the one typed: in use, nothing is written.
+        if (!gCnnContable
+                 .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND PMUSUARIO = ?"),
+                          {tipo, numero_, usuario_})
+                 .eof())
+            throw Detiene{QStringLiteral("Ya existe la póliza. No se genero. Verifique..."), QString()};
+
+        qint32 banco = 0;
+        if (guarda) {
+            if (d_.numeroBanco) {
+                QString rechazo;
+                banco = numeroBancoLibre(numeroDe(e_.cheque), avisoBanco, rechazo);
+                if (!rechazo.isEmpty()) throw Detiene{rechazo, QStringLiteral("txtCheque")};
+                DespuesDe(QStringLiteral("banco"));
+            }
+            guardaEmpresa(folio);
+            if (d_.numeroBanco)
+                gCnn.execute(QStringLiteral("UPDATE %1 SET %2NoCheque = ? WHERE %2Folio = ?").arg(d_.tabla, d_.prefijo),
+                             {banco, folio});
+        }
+        // A stored payment posted again keeps its document row of the former posting.
+        const bool yaRegistrado =
+            !gCnn.execute(QStringLiteral("SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_Ventana = ? "
+                                         "AND CPG_TipoDocumento = ? AND CPG_Documento = ?"),
+                          {gEmpClave, d_.ventana, d_.documentoPoliza, folio})
+                 .eof();
+        Polizas::RegistraPolizaGenerada(d_.ventana, tipo, numero_, usuario_, fecha_,
+                                        yaRegistrado ? QList<Polizas::Documento>{}
+                                                     : QList<Polizas::Documento>{{d_.documentoPoliza, folio}});
+        DespuesDe(QStringLiteral("polizas"));
+
+        QList<LineaFuente> fuente;
+        for (db::Recordset rs = gCnn.callProcedure(d_.procedimiento, {folio}); !rs.eof(); rs.moveNext()) {
+            LineaFuente l;
+            l.cuenta = MenuModulo::NzTexto(rs.value(QStringLiteral("Cuenta")));
+            l.centroCosto = MenuModulo::NzTexto(rs.value(QStringLiteral("CentroCosto")));
+            l.concepto = MenuModulo::NzTexto(rs.value(QStringLiteral("Concepto")));
+            l.tipo = MenuModulo::NzTexto(rs.value(QStringLiteral("tipo"))).trimmed();
+            l.senal = MenuModulo::NzTexto(rs.value(QStringLiteral("Senal")));
+            const QVariant t = rs.value(QStringLiteral("TOTAL"));
+            if (!t.isNull()) l.total = MenuModulo::NzDecimal(t);
+            fuente.append(l);
+        }
+        if (fuente.isEmpty() || !fuente.constFirst().total)
+            throw Detiene{QStringLiteral("No se encontro información que procesar."), QString()};
+
+        const QString concilia = e_.clase != ClasePago::Cadena && e_.transferencia ? QStringLiteral("1") : QStringLiteral("0");
+        Polizas::LineaDiario base;
+        base.fecha = fecha_;
+        base.tipo = tipo;
+        base.numero = numero_;
+        base.usuario = usuario_;
+        base.concilia = concilia;
+        const QStringList conceptos = Polizas::PiezasConcepto(e_.concepto);
+        for (int k = 0; k < conceptos.size(); ++k) {
+            Polizas::LineaDiario l = base;
+            l.concepto = conceptos.at(k);
+            l.cnc2 = k + 1;
+            Polizas::InsertaLineaDiario(l);
+        }
+        if (d_.lineasBeneficiario) {
+            const QStringList beneficiario = Polizas::PiezasConcepto(e_.beneficiario);
+            for (int k = 0; k < beneficiario.size(); ++k) {
+                Polizas::LineaDiario l = base;
+                l.concepto = beneficiario.at(k);
+                l.lado = e_.paraAbono ? QStringLiteral("1") : QString();
+                l.cnc2 = 11 + k;
+                Polizas::InsertaLineaDiario(l);
+            }
+        }
+        int n = 0;
+        for (const LineaFuente& f : fuente) {
+            ++n;
+            QString lado;
+            if (f.tipo == u"C")
+                lado = QStringLiteral("D");
+            else if (f.tipo == u"A")
+                lado = QStringLiteral("H");
+            else
+                continue; // another kind keeps its number but writes no line
+            Polizas::LineaDiario l = base;
+            l.cuenta = f.cuenta.trimmed();
+            l.concepto = (f.concepto.isEmpty() ? e_.concepto : f.concepto).left(30);
+            l.lado = lado;
+            l.importe = rGenerales::Redondea2(f.total.value_or(Decimal()));
+            l.senal = f.senal;
+            l.centroCosto = f.centroCosto.trimmed();
+            l.cnc1 = n;
+            Polizas::InsertaLineaDiario(l);
+        }
+        Polizas::EscribePendiente(d_.ventana, tipo, numero_, usuario_, fecha_);
+        DespuesDe(QStringLiteral("lineas"));
+        GLOBALES::RecordTrace(gCnn, d_.bitacora, GLOBALES::bitacora::Impresion,
+                              d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total);
+        gCnnContable.CommitTrans();
+        enContable = false;
+        contableConfirmada = true;
+        r.numeroBanco = banco;
+    } catch (const Detiene& alto) {
+        if (enContable) gCnnContable.RollbackTrans();
+        if (enEmpresa) gCnn.RollbackTrans();
+        if (!silencioso || !alto.foco.isEmpty()) MsgBox(alto.mensaje, vbInformation, e_.titulo);
+        r.foco = alto.foco;
+        cierra();
+        return r;
+    } catch (const std::exception& ex) {
+        if (enContable) {
+            try {
+                gCnnContable.RollbackTrans();
+            } catch (const std::exception&) {
+            }
+        }
+        if (enEmpresa) {
+            try {
+                gCnn.RollbackTrans();
+            } catch (const std::exception&) {
+            }
+        }
+        Polizas::MuestraFalla(ex, e_.titulo);
+        cierra();
+        return r;
+    }
+
+    // The accounting side is committed with its pending row: the company side now, or the entry goes.
+    try {
+        ConfirmaEmpresa();
+    } catch (const std::exception& ex) {
+        const auto* dbError = dynamic_cast<const db::DbError*>(&ex);
+        try {
+            gCnn.RollbackTrans();
+        } catch (const std::exception&) {
+        }
+        // A link lost during the commit leaves the entry pending: whether the company took it is
+        // settled by the next posting from what it stores.
+        if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost) {
+            try {
+                Polizas::BorraPoliza(tipo, numero_, usuario_, fecha_);
+            } catch (const std::exception&) {
+            }
+        }
+        Polizas::MuestraFalla(ex, e_.titulo);
+        cierra();
+        return r;
+    }
+    (void)contableConfirmada;
+    try {
+        Polizas::TerminaPendiente(tipo, numero_, usuario_, fecha_);
+    } catch (const std::exception&) {
+        // Complete on both sides; the next posting drops the pending row.
+    }
+
+    QString mensaje = d_.exito;
+    if (!avisoFolio.isEmpty()) mensaje += u'\n' + avisoFolio;
+    if (!avisoBanco.isEmpty()) mensaje += u'\n' + avisoBanco;
+    if (!silencioso) MsgBox(mensaje, vbInformation, e_.titulo);
+    cierra();
+    r.generado = true;
+    r.folio = folio;
+    r.numeroPoliza = numero_;
+    return r;
+}
+
+std::optional<ChequeGuardado> LeeCheque(qint32 folio)
+{
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, CHE_CtaBanco, "
+                                                   "CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
+                                                   "CHE_Transferencia, CHE_ParaAbono, CHE_Estatus, CHE_Total FROM "
+                                                   "CXP_Cheques WHERE CHE_Folio = ?"),
+                                    {folio});
+    if (rs.eof()) return std::nullopt;
+    ChequeGuardado c;
+    c.fecha = MenuModulo::NzFecha(rs.value(0)).date();
+    c.tipo = MenuModulo::NzTexto(rs.value(1)).trimmed();
+    c.numero = MenuModulo::NzLargo(rs.value(2));
+    c.cuentaBanco = MenuModulo::NzTexto(rs.value(3));
+    c.noCheque = MenuModulo::NzLargo(rs.value(4));
+    c.cuentaProveedor = MenuModulo::NzTexto(rs.value(5));
+    c.concepto = MenuModulo::NzTexto(rs.value(6));
+    c.beneficiario = MenuModulo::NzTexto(rs.value(7));
+    c.transferencia = MenuModulo::NzBooleano(rs.value(8));
+    c.paraAbono = MenuModulo::NzBooleano(rs.value(9));
+    c.estatus = MenuModulo::NzTexto(rs.value(10)).trimmed();
+    c.total = MenuModulo::NzDecimal(rs.value(11));
+    for (db::Recordset d = gCnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc, "
+                                                       "CHD_Nombre, CHD_Importe FROM CXP_ChequesDet WHERE CHD_Folio = ? "
+                                                       "ORDER BY CHD_Tipo, CHD_Anio, CHD_Referencia"),
+                                        {folio});
+         !d.eof(); d.moveNext()) {
+        RenglonPago r;
+        r.tipo = MenuModulo::NzEntero(d.value(0));
+        const qint32 anio = MenuModulo::NzLargo(d.value(1));
+        r.anio = (r.tipo == 3 || r.tipo == 4) && anio > 0 ? QString::number(anio) : QString();
+        r.referencia = MenuModulo::NzTexto(d.value(2));
+        r.folioDoc = QString::number(MenuModulo::NzLargo(d.value(3)));
+        r.nombre = MenuModulo::NzTexto(d.value(4));
+        r.importe = printmask::formatoNumero(MenuModulo::NzDecimal(d.value(5)), QStringLiteral("#,###,###,###.#0"));
+        c.renglones.append(r);
+    }
+    return c;
+}
+
+int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuario, const QString& titulo)
+{
+    QList<qint32> folios;
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CHE_Folio FROM CXP_Cheques WHERE CHE_Estatus <> 'B' AND "
+                                                        "CHE_Fecha >= ? AND CHE_Fecha < ? ORDER BY CHE_Folio"),
+                                         {InicioDelDia(desde), InicioDelDia(hasta.addDays(1))});
+         !rs.eof(); rs.moveNext())
+        folios.append(MenuModulo::NzLargo(rs.value(0)));
+    int escritas = 0;
+    ModContabilidad::AbreConexionContable();
+    const bool permanente = gConexionContablePermanente;
+    gConexionContablePermanente = true;
+    ui().progressBegin(titulo, int(folios.size()), true);
+    for (int i = 0; i < folios.size(); ++i) {
+        if (!ui().progressStep(i, QStringLiteral("Cheque ") + QString::number(folios.at(i)))) break;
+        const std::optional<ChequeGuardado> c = LeeCheque(folios.at(i));
+        if (!c) continue;
+        EntradaPago e;
+        e.clase = ClasePago::Cheque;
+        e.titulo = titulo;
+        e.folio = QString::number(folios.at(i));
+        e.fecha = c->fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        e.tipo = c->tipo;
+        e.nombreTipo = c->tipo;
+        e.numero = QString::number(c->numero);
+        e.usuario = usuario;
+        e.cuentaBanco = c->cuentaBanco;
+        e.nombreBanco = c->cuentaBanco;
+        e.cheque = QString::number(c->noCheque);
+        e.chequePropuesto = c->noCheque;
+        e.cuentaSegunda = c->cuentaProveedor;
+        e.nombreSegunda = c->cuentaProveedor;
+        e.concepto = c->concepto;
+        e.beneficiario = c->beneficiario.trimmed().isEmpty() ? QStringLiteral("-") : c->beneficiario;
+        e.transferencia = c->transferencia;
+        e.paraAbono = c->paraAbono;
+        e.nuevo = false;
+        e.total = PagosRevision::FormatoImporte(c->total);
+        e.renglones = c->renglones;
+        GeneradorPago generador(e);
+        generador.silencioso = true;
+        if (generador.Ejecuta().generado) ++escritas;
+    }
+    ui().progressEnd();
+    gConexionContablePermanente = permanente;
+    ModContabilidad::CierraConexionContable();
+    MsgBox(QString::number(escritas) + QStringLiteral(" póliza(s) de cheques generada(s) con éxito."), vbInformation,
+           titulo);
+    return escritas;
+}
+
+bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
+{
+    const DiferenciasPago& d = DiferenciasDe(clase);
+    const bool cheque = clase == ClasePago::Cheque;
+    const int estilo = vbYesNo + vbQuestion + vbDefaultButton2;
+    if (MsgBox(cheque ? QStringLiteral("¿Está seguro que desea cancelar el Cheque?")
+                      : QStringLiteral("¿Está seguro que desea cancelar el pago de la cadena productiva?"),
+               estilo, titulo) != vbYes)
+        return false;
+    if (MsgBox(cheque ? QStringLiteral("Sí cancela el Cheque ya no podrá recuperarlo, ¿Aun así desea cancelarlo?")
+                      : QStringLiteral("Sí cancela el pago ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
+               estilo, titulo) != vbYes)
+        return false;
+
+    QString tipo, mensaje;
+    qint32 numero = 0;
+    QDate fecha;
+    Decimal total;
+    gCnn.BeginTrans();
+    try {
+        bloqueaPagos();
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT %1Estatus, %1TipoPoliza, %1NoPoliza, %1Fecha, %1Total FROM %2 WHERE %1Folio = ?")
+                .arg(d.prefijo, d.tabla),
+            {folio});
+        const QString estatus = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
+        if (rs.eof() || estatus == u"B") {
+            gCnn.RollbackTrans();
+            return false;
+        }
+        if (estatus == u"E" || estatus == u"C") {
+            gCnn.RollbackTrans();
+            MsgBox(estatus == u"E" ? QStringLiteral("No puede cancelar el Cheque por que ya fue entregado.")
+                                   : QStringLiteral("No puede cancelar el Cheque por que esta en Caja."),
+                   vbInformation, titulo);
+            return false;
+        }
+        tipo = MenuModulo::NzTexto(rs.value(1)).trimmed();
+        numero = MenuModulo::NzLargo(rs.value(2));
+        fecha = MenuModulo::NzFecha(rs.value(3)).date();
+        total = MenuModulo::NzDecimal(rs.value(4));
+        gCnn.execute(QStringLiteral("UPDATE %1 SET %2Estatus = 'B' WHERE %2Folio = ?").arg(d.tabla, d.prefijo), {folio});
+        const QString detalle =
+            cheque ? QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc FROM CXP_ChequesDet WHERE "
+                                    "CHD_Folio = ? AND CHD_Importe > 0")
+                   : QStringLiteral("SELECT CPPD_Tipo, CPPD_Anio, CPPD_Referencia, CPPD_FolioDoc FROM "
+                                    "CXP_CadenaProductivaPagoDet WHERE CPPD_Folio = ? AND CPPD_Importe > 0");
+        QList<FacturasPago::DocumentoPagable> documentos;
+        for (db::Recordset det = gCnn.execute(detalle, {folio}); !det.eof(); det.moveNext())
+            documentos.append({MenuModulo::NzEntero(det.value(0)), MenuModulo::NzLargo(det.value(1)),
+                               MenuModulo::NzTexto(det.value(2)), MenuModulo::NzLargo(det.value(3))});
+        const FacturasPago::MarcaPago marca{tipo, numero, fecha, folio};
+        for (const FacturasPago::DocumentoPagable& doc : documentos)
+            FacturasPago::LiberaFacturas(gCnn, doc, marca);
+        GLOBALES::RecordTrace(gCnn, d.bitacora, GLOBALES::bitacora::Baja,
+                              d.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") +
+                                  PagosRevision::FormatoImporte(total));
+        gCnn.CommitTrans();
+    } catch (const std::exception& ex) {
+        try {
+            gCnn.RollbackTrans();
+        } catch (const std::exception&) {
+        }
+        Polizas::MuestraFalla(ex, titulo);
+        return false;
+    }
+    const QString poliza = tipo + u'-' + QString::number(numero) + u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    MsgBox(cheque ? QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza ") + poliza +
+                        QStringLiteral(" en Brelith.")
+                  : QStringLiteral("Pago de cadena productiva cancelado con éxito.\n\nDebe cancelar la póliza ") +
+                        poliza + QStringLiteral(" en Brelith."),
+           vbInformation, titulo);
+    return true;
+}
+
+} // namespace talvero::PagosGeneracion

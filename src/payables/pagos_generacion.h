@@ -1,0 +1,163 @@
+// The generation of a payment with its journal entry: one routine for the cheque or transfer
+// (frmGeneraCheques), the replenishment of the paying cash office (frmCajaPagadoraReposicion) and
+// the payment of productive chains (frmCadenasProductivasPagar). What differs is one table
+// (ClasePago, DiferenciasPago):
+//
+//   class       header / detail                         second account  bank number  payee lines  marks       log  entry type
+//   Cheque      CXP_Cheques / CXP_ChequesDet            supplier        yes          yes          invoices    9    "E"
+//   Reposicion  CXP_CajaPagadoraReposicion / ...Det     cash office     yes          yes          cash days   21   "E"
+//   Cadena      CXP_CadenaProductivaPago / ...Det       none            no           no           invoices    18   "D"
+//
+// A generation is all or nothing across both databases, by the journal writer's protocol
+// (accounting/polizas.h): one lock first (the company row written to itself, which also takes
+// SQLite's writer lock), then, in one company transaction, the folio taken under its key (one
+// taken meanwhile moves to the next, named in the final message), the payment's rows re-checked
+// (a document another payment took meanwhile, a day replenished meanwhile, stops it with its
+// message), its rows, the marks and the log line; then, in one accounting transaction, the bank
+// number (a counter moved meanwhile gives the next, named; a number a stored payment of that
+// account and form carries is refused; counters never go back), the entry's lines and its
+// pending row, committed; then the company side, and the pending row goes. A failure anywhere
+// writes nothing (the entry is deleted again when the company side fails after the accounting
+// commit; a stop between the commits is settled by the next posting). An entry number in use,
+// no lines or no accounting connection write nothing and keep what was typed.
+//
+// A stored payment (loaded by its folio, not cancelled) only posts its entry again.
+#pragma once
+
+#include "core/servicios/decimal.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace talvero::PagosGeneracion {
+
+enum class ClasePago { Cheque, Reposicion, Cadena };
+
+struct DiferenciasPago {
+    QString ventana;         // CON_PolizasGeneradas.CPG_Ventana, "Polizas En Proceso".VENTANA
+    QString procedimiento;   // the line source
+    QString tabla, prefijo;  // header table and its column prefix
+    int documentoPoliza = 0; // CPG_TipoDocumento of the payment
+    int bitacora = 0;        // activity-log document code
+    QString textoBitacora;   // "Cheque No.: "
+    bool numeroBanco = true; // a cheque or transfer number of the bank account
+    bool lineasBeneficiario = true;
+    bool marcaFacturas = true; // invoices of the documents; else the cash days
+    QString exito;           // the success message
+    QString cancelado;       // check 11/9: the stored payment is cancelled
+    QString faltaSegunda;    // check 8
+    QString faltanDocumentos; // check 10
+};
+const DiferenciasPago& DiferenciasDe(ClasePago clase);
+
+// One row of the payment: a document (cheques, chain payments) or a day (replenishments).
+struct RenglonPago {
+    int tipo = 0;         // kind 1 to 4
+    QString anio;         // Año cell
+    QString referencia;   // Folio cell as typed
+    QString folioDoc;     // the hidden Referencia cell (the document's own folio)
+    QString nombre;
+    QString importe;      // as shown
+    QString dia;          // replenishments: the day, DD/MM/YYYY
+};
+
+// The window's boxes when "Generar" is pressed.
+struct EntradaPago {
+    ClasePago clase = ClasePago::Cheque;
+    QString titulo;       // the window's caption
+    QString folio;
+    QString fecha;        // DD/MM/YYYY
+    QString fechaVence;   // chain payments
+    QString tipo, nombreTipo;
+    QString numero;       // entry number
+    QString usuario;      // accounting user
+    QString cuentaBanco, nombreBanco;
+    QString cheque;       // bank number typed
+    qint32 chequePropuesto = 0; // the number the window proposed from the counter
+    QString cuentaSegunda, nombreSegunda; // supplier or cash-office account
+    QString concepto;
+    QString beneficiario;
+    bool transferencia = false;
+    bool paraAbono = false;
+    bool nuevo = true;    // lblNuevo shown (replenishments and chain payments: the folio is not stored)
+    bool cancelado = false; // lblCancelado shown
+    QString total;        // lblTotal
+    QList<RenglonPago> renglones;
+};
+
+struct ResultadoPago {
+    bool generado = false;  // the window is cleared for the next payment
+    QString foco;           // the box a refusal sends the focus to
+    qint32 folio = 0;       // the folio stored (moved when taken meanwhile)
+    qint32 numeroBanco = 0; // the bank number used
+    qint32 numeroPoliza = 0;
+};
+
+// "Generar": checks, stores (new payments), posts; shows its own messages.
+ResultadoPago GeneraPago(const EntradaPago& entrada);
+
+// The steps of a generation, for the tests that stop between them.
+class GeneradorPago {
+public:
+    explicit GeneradorPago(const EntradaPago& entrada);
+    virtual ~GeneradorPago() = default;
+    ResultadoPago Ejecuta();
+
+    // A range run: no message of its own but failures; an entry number in use passes over.
+    bool silencioso = false;
+
+protected:
+    // Called after each write of the company side ("cabecera", "renglones", "marcas", "bitacora",
+    // "polizas") and of the accounting side ("banco", "lineas"); a test throws here.
+    virtual void DespuesDe(const QString& /*paso*/) {}
+    // The company side's commit (a test stops here).
+    virtual void ConfirmaEmpresa();
+
+private:
+    bool verifica(ResultadoPago& r);
+    QString revisaRenglones();
+    void guardaEmpresa(qint32 folio);
+    qint32 numeroBancoLibre(qint32 numero, QString& aviso, QString& rechazo);
+
+    const EntradaPago& e_;
+    const DiferenciasPago& d_;
+    QDate fecha_;
+    qint32 numero_ = 0, usuario_ = 0;
+    Decimal total_;
+    QList<RenglonPago> pagados_; // rows above 0
+};
+
+// Cancels a stored cheque (frmGeneraCheques) or chain payment: after the questions, under the
+// lock, reads its state again, refuses a cheque handed to the cashier or delivered, sets 'B',
+// releases the invoices whose marks name it and logs; one transaction. Shows its own messages.
+// True when cancelled.
+bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo);
+
+// A stored cheque as the window shows it (txtFolio left on a stored folio).
+struct ChequeGuardado {
+    QDate fecha;
+    QString tipo;
+    qint32 numero = 0;
+    QString cuentaBanco;
+    qint32 noCheque = 0;
+    QString cuentaProveedor;
+    QString concepto, beneficiario;
+    bool transferencia = false, paraAbono = false;
+    QString estatus;
+    Decimal total;
+    QList<RenglonPago> renglones; // Importe as "#,###,###,###.#0"
+};
+std::optional<ChequeGuardado> LeeCheque(qint32 folio);
+
+// btnRango: posts again, one entry per cheque and each all or nothing, the stored cheques (not
+// cancelled) dated from `desde` to `hasta`, with progress and a cancel between cheques. A cheque
+// whose entry number is in use is passed over. Answers how many entries were written.
+int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuario, const QString& titulo);
+
+// The highest folio of the class (BuscaUltimo), 0 when none.
+qint32 UltimoFolio(ClasePago clase);
+
+} // namespace talvero::PagosGeneracion

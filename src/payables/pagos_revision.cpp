@@ -1,0 +1,538 @@
+// The entry check of the payment grids.
+#include "payables/pagos_revision.h"
+
+#include "core/db/connection.h"
+#include "core/platform/printmask.h"
+#include "core/platform/ui.h"
+#include "core/servicios/globales_numeros.h"
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
+
+#include <optional>
+
+namespace talvero::PagosRevision {
+
+namespace {
+
+const QString kTipos[] = {QStringLiteral("Orden de Compra"), QStringLiteral("Recibo Oficial"),
+                          QStringLiteral("OC Ant."), QStringLiteral("RO Ant.")};
+
+QString fechaCorta(const QVariant& v)
+{
+    return MenuModulo::NzFecha(v).date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// A whole number typed as digits only; nullopt for anything else.
+std::optional<qint32> folioNumerico(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 9) return std::nullopt;
+    for (QChar c : t)
+        if (!c.isDigit()) return std::nullopt;
+    return t.toInt();
+}
+
+// What a lookup found, or why it refused.
+struct Hallado {
+    bool existe = false;
+    QString rechazo;             // refused keeping the text, with this message
+    QString nombre, cta, referencia;
+    Decimal importe;
+};
+
+Hallado rechazo(const QString& mensaje)
+{
+    Hallado h;
+    h.existe = true;
+    h.rechazo = mensaje;
+    return h;
+}
+
+const QString kOCNoProveedor = QStringLiteral("La Orden de Compra indicada no pertenece al proveedor, Verifique...");
+const QString kRONoProveedor = QStringLiteral("El Recibo Oficial indicado no pertenece al proveedor, Verifique...");
+const QString kOCTieneParcialidades = QStringLiteral("La Orden de Compra indicada tiene parcialidades, Verifique...");
+
+bool otroProveedor(const Diferencias& d, const ContextoRevision& c, const QString& cuenta)
+{
+    return d.pruebaProveedor && c.cuentaProveedor.trimmed() != cuenta.trimmed();
+}
+
+Hallado hallado(const QVariant& nombre, const QString& cuenta, const Decimal& importe, const QString& referencia)
+{
+    Hallado h;
+    h.existe = true;
+    h.nombre = MenuModulo::NzTexto(nombre).trimmed();
+    h.cta = cuenta;
+    h.importe = importe;
+    h.referencia = referencia;
+    return h;
+}
+
+// A receipt found (this year's or an earlier one): the supplier test, then its amount, the lines
+// less the withholdings, with its VAT where the member adds it.
+Hallado halladoRecibo(const Diferencias& d, const ContextoRevision& c, const db::Recordset& rs, int folio, int nombre,
+                      int cuenta, int iva, int lineas, int ret)
+{
+    const QString cta = MenuModulo::NzTexto(rs.value(cuenta));
+    if (otroProveedor(d, c, cta)) return rechazo(kRONoProveedor);
+    Decimal importe = MenuModulo::NzDecimal(rs.value(lineas)) - MenuModulo::NzDecimal(rs.value(ret));
+    if (d.ivaRecibos) importe += MenuModulo::NzDecimal(rs.value(iva));
+    return hallado(rs.value(nombre), cta, importe, QString::number(MenuModulo::NzLargo(rs.value(folio))));
+}
+
+
+Hallado buscaOrden(const Diferencias& d, const ContextoRevision& c, const QString& folio, bool parciales)
+{
+    QString textoOrden = folio;
+    std::optional<qint32> parcialidad;
+    const qsizetype guion = folio.indexOf(u'-');
+    if (parciales && guion >= 0) {
+        textoOrden = folio.left(guion);
+        parcialidad = folioNumerico(folio.mid(guion + 1));
+        if (!parcialidad) parcialidad = -1; // a number that names no delivery
+    }
+    const std::optional<qint32> orden = folioNumerico(textoOrden);
+    if (!orden) return {};
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT OC.SMSC_FolioORC, P.PRO_Nombre, OC.ORDC_EstatusC, P.PRO_CuentaContab, "
+                       "SUM(OD.ORDC_Total) AS Importe FROM COM_OrdenCOMPRA OC INNER JOIN COM_OrdenCOMPRAD OD ON "
+                       "OC.SMSC_FolioORC = OD.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON OC.PRO_Clave = "
+                       "P.PRO_Clave WHERE OC.SMSC_FolioORC = ? GROUP BY OC.SMSC_FolioORC, P.PRO_Nombre, "
+                       "OC.ORDC_EstatusC, P.PRO_CuentaContab"),
+        {*orden});
+    if (rs.eof()) return {};
+    if (MenuModulo::NzTexto(rs.value(2)).trimmed() == u"C")
+        return rechazo(QStringLiteral("La Orden de Compra esta cancelada, Verifique..."));
+    const QString cuenta = MenuModulo::NzTexto(rs.value(3));
+    if (otroProveedor(d, c, cuenta)) return rechazo(kOCNoProveedor);
+    Hallado h = hallado(rs.value(1), cuenta, MenuModulo::NzDecimal(rs.value(4)),
+                        QString::number(MenuModulo::NzLargo(rs.value(0))));
+    if (!parciales) return h;
+    QList<QPair<qint32, Decimal>> entregas;
+    for (db::Recordset p = gCnn.execute(QStringLiteral("SELECT OCP_Parcialidad, OCP_Total FROM "
+                                                       "COM_OrdenCompraParcialidades WHERE OCP_Folio = ?"),
+                                        {*orden});
+         !p.eof(); p.moveNext())
+        entregas.append({MenuModulo::NzLargo(p.value(0)), MenuModulo::NzDecimal(p.value(1))});
+    if (parcialidad) {
+        if (entregas.isEmpty())
+            return rechazo(QStringLiteral("La Orden de Compra indicada no tiene parcialidades, Verifique..."));
+        for (const auto& [numero, total] : entregas)
+            if (numero == *parcialidad) {
+                h.importe = total;
+                return h;
+            }
+        return rechazo(QStringLiteral("La Parcialidad indicada no existe para está Orden de Compra, Verifique..."));
+    }
+    if (!entregas.isEmpty()) return rechazo(kOCTieneParcialidades);
+    return h;
+}
+
+Hallado buscaRecibo(const Diferencias& d, const ContextoRevision& c, const QString& folio, bool cancelada)
+{
+    QString donde;
+    QVariant valor;
+    if (d.referenciaNumerica) {
+        const std::optional<qint32> numero = folioNumerico(folio);
+        if (!numero) return {};
+        donde = QStringLiteral("C.SPA_Referencia = ?");
+        valor = *numero;
+    } else {
+        donde = QStringLiteral("TRIM(C.SPA_ReferenciaAlt) = ?");
+        valor = folio;
+    }
+    // A reference a cancelled receipt shares with a live one finds the live one.
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT C.SPA_Folio, C.SPA_Nombre, C.SPA_Estatus, C.SPA_CuentaProv, C.SPA_ImporteIVA, "
+                       "(SELECT SUM(D.SPD_ImporteActual) FROM COM_CorviReciboSolicPagoD D WHERE D.SPA_Folio = "
+                       "C.SPA_Folio) AS Lineas, (SELECT COALESCE(SUM(R.SPA_Importe), 0) FROM "
+                       "COM_CorviReciboSolicPagoRet R WHERE R.SPA_Folio = C.SPA_Folio) AS Ret FROM "
+                       "COM_CorviReciboSolicPago C WHERE %1 AND EXISTS (SELECT 1 FROM COM_CorviReciboSolicPagoD D "
+                       "WHERE D.SPA_Folio = C.SPA_Folio) ORDER BY C.SPA_Estatus, C.SPA_Folio LIMIT 1")
+            .arg(donde),
+        {valor});
+    if (rs.eof()) return {};
+    if (MenuModulo::NzTexto(rs.value(2)).trimmed() == u"B")
+        return rechazo(cancelada ? QStringLiteral("El Recibo Oficial esta cancelada, Verifique...")
+                                 : QStringLiteral("El Recibo Oficial esta cancelado, Verifique..."));
+    return halladoRecibo(d, c, rs, 0, 1, 3, 4, 5, 6);
+}
+
+Hallado buscaOrdenAnterior(const Diferencias& d, const ContextoRevision& c, const QString& folio, int anio)
+{
+    const qsizetype guion = folio.indexOf(u'-');
+    if (d.parcialOrdenAnt && guion >= 0) {
+        const std::optional<qint32> orden = folioNumerico(folio.left(guion));
+        const std::optional<qint32> parcialidad = folioNumerico(folio.mid(guion + 1));
+        if (!orden || !parcialidad) return {};
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT OCP_ProvNombre, OCP_CtaProv, OCP_Total FROM CXP_ADEFASOrdenesParcialidades WHERE "
+                           "OCP_Anio = ? AND OCP_Folio = ? AND OCP_Parcialidad = ?"),
+            {anio, *orden, *parcialidad});
+        if (rs.eof()) return {};
+        const QString cuenta = MenuModulo::NzTexto(rs.value(1));
+        if (otroProveedor(d, c, cuenta)) return rechazo(kOCNoProveedor);
+        return hallado(rs.value(0), cuenta, MenuModulo::NzDecimal(rs.value(2)),
+                       QStringLiteral("%1-%2").arg(*orden).arg(*parcialidad));
+    }
+    const std::optional<qint32> orden = folioNumerico(folio);
+    if (!orden) return {};
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT O.OCE_Folio, O.OCE_ProvNombre, O.OCE_CtaProv, SUM(D.OCD_Total) AS Total FROM "
+                       "CXP_ADEFASOrdenes O INNER JOIN CXP_ADEFASOrdenesD D ON O.OCE_Anio = D.OCD_Anio AND "
+                       "O.OCE_Folio = D.OCD_Folio WHERE O.OCE_Folio = ? AND O.OCE_Anio = ? GROUP BY O.OCE_Folio, "
+                       "O.OCE_ProvNombre, O.OCE_CtaProv"),
+        {*orden, anio});
+    if (rs.eof()) return {};
+    const QString cuenta = MenuModulo::NzTexto(rs.value(2));
+    if (d.parcialOrdenAnt &&
+        !gCnn.execute(QStringLiteral("SELECT 1 FROM CXP_ADEFASOrdenesParcialidades WHERE OCP_Anio = ? AND "
+                                     "OCP_Folio = ?"),
+                      {anio, *orden})
+             .eof())
+        return rechazo(kOCTieneParcialidades);
+    if (otroProveedor(d, c, cuenta)) return rechazo(kOCNoProveedor);
+    return hallado(rs.value(1), cuenta, MenuModulo::NzDecimal(rs.value(3)),
+                   QString::number(MenuModulo::NzLargo(rs.value(0))));
+}
+
+Hallado buscaReciboAnterior(const Diferencias& d, const ContextoRevision& c, const QString& folio, int anio)
+{
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT R.ROE_Folio, R.ROE_Nombre, R.ROE_CtaProv, R.ROE_ImporteIVA, (SELECT SUM(D.ROD_Importe) "
+                       "FROM CXP_ADEFASRecibosD D WHERE D.ROD_Anio = R.ROE_Anio AND D.ROD_Folio = R.ROE_Folio) AS "
+                       "Lineas, (SELECT COALESCE(SUM(T.ROR_Importe), 0) FROM CXP_ADEFASRecibosRet T WHERE "
+                       "T.ROR_Anio = R.ROE_Anio AND T.ROR_Folio = R.ROE_Folio) AS Ret FROM CXP_ADEFASRecibos R "
+                       "WHERE TRIM(R.ROE_Referencia) = ? AND R.ROE_Anio = ? AND EXISTS (SELECT 1 FROM "
+                       "CXP_ADEFASRecibosD D WHERE D.ROD_Anio = R.ROE_Anio AND D.ROD_Folio = R.ROE_Folio) ORDER "
+                       "BY R.ROE_Folio LIMIT 1"),
+        {folio, anio});
+    if (rs.eof()) return {};
+    return halladoRecibo(d, c, rs, 0, 1, 2, 3, 4, 5);
+}
+
+// The channel words of message A when a live row of the channel holds the document; empty when
+// none does.
+QString enCanal(Canal canal, const Diferencias& d, int tipo, int anio, const QString& folio)
+{
+    switch (canal) {
+    case Canal::Cheques: {
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha FROM CXP_Cheques INNER JOIN "
+                           "CXP_ChequesDet ON CHE_Folio = CHD_Folio WHERE CHE_Estatus <> 'B' AND CHD_Tipo = ? AND "
+                           "CHD_Anio = ? AND CHD_Referencia = ? ORDER BY CHE_Folio"),
+            {tipo, anio, folio});
+        if (rs.eof()) return {};
+        return QStringLiteral(" Ya fue pagado. ") + MenuModulo::NzTexto(rs.value(0)) + u' ' +
+               QString::number(MenuModulo::NzLargo(rs.value(1))) + u' ' + fechaCorta(rs.value(2));
+    }
+    case Canal::Cadenas: {
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT CAP_Folio, CAP_Fecha FROM CXP_CadenaProductiva INNER JOIN CXP_CadenaProductivaDet "
+                           "ON CAP_Folio = CPD_Folio WHERE CAP_Estatus <> 'B' AND CPD_TipoDoc = ? AND CPD_Anio = ? "
+                           "AND CPD_Referencia = ? ORDER BY CAP_Folio"),
+            {tipo, anio, folio});
+        if (rs.eof()) return {};
+        return QStringLiteral(" Ya fue subido a cadena productiva: ") +
+               QString::number(MenuModulo::NzLargo(rs.value(0))) + QStringLiteral(" - ") + fechaCorta(rs.value(1));
+    }
+    case Canal::CajaPagadora: {
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT CAJ_Folio, CAJ_Fecha FROM CXP_CajaPagadora INNER JOIN CXP_CajaPagadoraDet ON "
+                           "CAJ_Folio = CJD_Folio WHERE CAJ_Estatus <> 'B' AND CJD_TipoDoc = ? AND CJD_Anio = ? AND "
+                           "CJD_Referencia = ? ORDER BY CAJ_Folio"),
+            {tipo, anio, folio});
+        if (rs.eof()) return {};
+        return d.palabrasCaja + QString::number(MenuModulo::NzLargo(rs.value(0))) + QStringLiteral(" - ") +
+               fechaCorta(rs.value(1));
+    }
+    case Canal::PagosCadena: {
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT CPP_TipoPoliza, CPP_NoPoliza, CPP_Fecha FROM CXP_CadenaProductivaPago INNER JOIN "
+                           "CXP_CadenaProductivaPagoDet ON CPP_Folio = CPPD_Folio WHERE CPP_Estatus <> 'B' AND "
+                           "CPPD_Tipo = ? AND CPPD_Anio = ? AND CPPD_Referencia = ? ORDER BY CPP_Folio"),
+            {tipo, anio, folio});
+        if (rs.eof()) return {};
+        return QStringLiteral(" Ya fue pagado. ") + MenuModulo::NzTexto(rs.value(0)) + u' ' +
+               QString::number(MenuModulo::NzLargo(rs.value(1))) + u' ' + fechaCorta(rs.value(2));
+    }
+    case Canal::PagoDocumentos:
+        break; // its own message, below
+    }
+    return {};
+}
+
+// The daily paid list: the day a live mark names the document, or empty.
+QString diaPagado(int tipo, const QString& folio)
+{
+    db::Recordset rs;
+    if (tipo == 1) {
+        const std::optional<qint32> numero = folioNumerico(folio);
+        if (!numero) return {};
+        rs = gCnn.execute(QStringLiteral("SELECT PAG_Fecha FROM COM_PagoDocumentos WHERE PAG_Cancelado = 0 AND "
+                                         "PAG_Tipo = 1 AND PAG_Folio = ? ORDER BY PAG_Fecha"),
+                          {*numero});
+    } else {
+        rs = gCnn.execute(QStringLiteral("SELECT PAG_Fecha FROM COM_PagoDocumentos WHERE PAG_Cancelado = 0 AND "
+                                         "PAG_Tipo = 2 AND TRIM(PAG_Referencia) = ? ORDER BY PAG_Fecha"),
+                          {folio});
+    }
+    return rs.eof() ? QString() : fechaCorta(rs.value(0));
+}
+
+void vaciaCargados(FilaPago& f)
+{
+    f.nombre.clear();
+    f.importe.clear();
+    f.cta.clear();
+    f.referencia.clear();
+    f.cancelado.clear();
+}
+
+bool cargada(const FilaPago& f)
+{
+    return !f.nombre.isEmpty() || !f.importe.isEmpty() || !f.referencia.isEmpty();
+}
+
+int anioDe(int tipo, const QString& anio)
+{
+    return tipo == 3 || tipo == 4 ? int(rGenerales::Val(anio.trimmed())) : 0;
+}
+
+bool anioValido(const QString& anio)
+{
+    const QString t = anio.trimmed();
+    if (t.isEmpty()) return false;
+    const double v = rGenerales::Val(t);
+    return v >= 2000 && v <= 2050;
+}
+
+} // namespace
+
+const Diferencias& DiferenciasDe(MiembroRevision miembro)
+{
+    static const QString cajaMain = QStringLiteral(" Ya fue enviado a caja pagadora : ");
+    static const Diferencias cheques{{Canal::Cheques, Canal::Cadenas, Canal::CajaPagadora},
+                                     true, false, true, true, true, true, false, false, false, false, true, cajaMain};
+    static const Diferencias caja{{Canal::CajaPagadora, Canal::Cadenas, Canal::Cheques},
+                                  true, true, false, true, false, false, true, false, false, true, true,
+                                  QStringLiteral(" Ya fue enviado a caja pagadora: ")};
+    static const Diferencias cadenas{{Canal::Cadenas, Canal::Cheques, Canal::CajaPagadora},
+                                     true, true, false, false, false, false, false, false, false, true, true, cajaMain};
+    static const Diferencias cadenasPagar{{Canal::PagosCadena, Canal::Cheques, Canal::CajaPagadora},
+                                          true, false, false, false, false, false, false, true, false, false, true,
+                                          cajaMain};
+    static const Diferencias marcar{{Canal::PagoDocumentos},
+                                    false, false, false, false, false, false, false, false, true, false, false, cajaMain};
+    switch (miembro) {
+    case MiembroRevision::GeneraCheques: return cheques;
+    case MiembroRevision::CajaEnviar: return caja;
+    case MiembroRevision::Cadenas: return cadenas;
+    case MiembroRevision::CadenasPagar: return cadenasPagar;
+    case MiembroRevision::MarcarPago: return marcar;
+    }
+    return cheques;
+}
+
+int TipoDocumento(const QString& texto)
+{
+    for (int i = 0; i < 4; ++i)
+        if (texto == kTipos[i]) return i + 1;
+    return 0;
+}
+
+QString TextoTipo(int tipo)
+{
+    return tipo >= 1 && tipo <= 4 ? kTipos[tipo - 1] : QString();
+}
+
+QString ListaTipos(MiembroRevision miembro)
+{
+    if (miembro == MiembroRevision::MarcarPago) return kTipos[0] + u'|' + kTipos[1];
+    return kTipos[0] + u'|' + kTipos[1] + u'|' + kTipos[2] + u'|' + kTipos[3];
+}
+
+Decimal ImporteDe(const QString& texto)
+{
+    return GLOBALES::ValorMoneda(texto);
+}
+
+QString FormatoImporte(const Decimal& importe)
+{
+    return printmask::formatoNumero(importe, QStringLiteral("###,###,##0.00"));
+}
+
+QString TotalDe(const QList<FilaPago>& filas)
+{
+    Decimal total;
+    for (const FilaPago& f : filas)
+        total += ImporteDe(f.importe);
+    return FormatoImporte(total);
+}
+
+QString DocumentoOcupado(MiembroRevision miembro, int tipo, int anio, const QString& folio)
+{
+    const Diferencias& d = DiferenciasDe(miembro);
+    const QString inicio = QStringLiteral("Este Documento ") + TextoTipo(tipo) +
+                           (anio > 0 ? QStringLiteral(" - ") + QString::number(anio) : QString()) +
+                           QStringLiteral(" - ") + folio;
+    for (Canal canal : d.exclusion) {
+        const QString palabras = enCanal(canal, d, tipo, anio, folio);
+        if (!palabras.isEmpty()) return inicio + palabras + QStringLiteral(", Verifique...");
+    }
+    if (!d.enCadenaViva) return {};
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT 1 FROM CXP_CadenaProductiva INNER JOIN CXP_CadenaProductivaDet ON CAP_Folio = "
+                       "CPD_Folio WHERE CAP_Estatus <> 'B' AND CPD_Estatus <> 'P' AND CPD_TipoDoc = ? AND CPD_Anio = "
+                       "? AND CPD_Referencia = ?"),
+        {tipo, anio, folio});
+    return rs.eof() ? inicio + QStringLiteral(" No está en Cadena productiva, Verifique...") : QString();
+}
+
+ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas, int fila, ColumnaRevision columna, const QString& texto)
+{
+    const Diferencias& d = DiferenciasDe(c.miembro);
+    ResultadoRevision r;
+    if (fila < 0 || fila >= filas.size()) return r;
+    if (d.conAnio && c.llenando) return r;
+    FilaPago& f = filas[fila];
+    const QString error = QStringLiteral("ERROR");
+    auto recalcula = [&] {
+        if (!d.totaliza) return;
+        r.total = TotalDe(filas);
+        r.totalCambiado = true;
+    };
+    // A row that loses its document.
+    auto suelta = [&] {
+        if (!cargada(f)) return;
+        vaciaCargados(f);
+        recalcula();
+    };
+    auto rehusa = [&](const QString& mensaje, int estilo, const QString& titulo, bool conserva) {
+        MsgBox(mensaje, estilo, titulo);
+        r.acepta = false;
+        r.conservaTexto = conserva;
+        if (conserva) {
+            f.folio = texto;
+            suelta();
+        }
+        return r;
+    };
+
+    if (!d.conAnio && columna == ColumnaRevision::Anio) columna = ColumnaRevision::Otra;
+    switch (columna) {
+    case ColumnaRevision::Otra:
+        return r;
+    case ColumnaRevision::Tipo: {
+        const int tipo = TipoDocumento(texto);
+        const bool valido = c.miembro == MiembroRevision::MarcarPago ? (tipo == 1 || tipo == 2) : tipo != 0;
+        if (!valido)
+            return rehusa(QStringLiteral("Debe de especificar el tipo del Documento, Verifique..."), vbInformation,
+                          error, false);
+        if (texto != f.tipo) suelta();
+        f.tipo = texto;
+        return r;
+    }
+    case ColumnaRevision::Anio: {
+        const int tipo = TipoDocumento(f.tipo);
+        if ((tipo == 3 || tipo == 4) && !anioValido(texto))
+            return rehusa(QStringLiteral("Debe de especificar el año del Documento, Verifique..."), vbInformation,
+                          error, false);
+        if (texto.trimmed() != f.anio.trimmed()) suelta();
+        f.anio = texto;
+        return r;
+    }
+    case ColumnaRevision::Folio:
+        break;
+    }
+
+    const QString folio = texto.trimmed();
+    if (rGenerales::Val(folio) < 1) {
+        r.focoRejilla = true;
+        return rehusa(QStringLiteral("Debe de especificar el Folio del Documento, Verifique..."), vbCritical, error,
+                      false);
+    }
+    int tipo = TipoDocumento(f.tipo);
+    if (c.miembro == MiembroRevision::MarcarPago) tipo = tipo == 1 ? 1 : 2;
+    if ((tipo == 3 || tipo == 4) && !anioValido(f.anio))
+        return rehusa(QStringLiteral("Debe de especificar el año del Documento, Verifique..."), vbInformation, error,
+                      false);
+    const int anio = anioDe(tipo, f.anio);
+    const QString parteAnio = anio > 0 ? QStringLiteral(" - ") + QString::number(anio) : QString();
+
+    for (int i = 0; i < filas.size(); ++i) {
+        const FilaPago& o = filas[i];
+        if (i == fila || o.vacia()) continue;
+        int otroTipo = TipoDocumento(o.tipo);
+        if (c.miembro == MiembroRevision::MarcarPago) otroTipo = otroTipo == 1 ? 1 : 2;
+        if (otroTipo != tipo || anioDe(otroTipo, o.anio) != anio || o.folio.trimmed() != folio) continue;
+        return rehusa(QStringLiteral("Este Documento ") + o.tipo.trimmed() + (d.anioEnDuplicado ? parteAnio : QString()) +
+                          QStringLiteral(" - ") + o.folio + QStringLiteral(" ya esta Registrado, Verifique..."),
+                      vbCritical, QStringLiteral("DUPLICADO"), true);
+    }
+
+    const QString inicio = QStringLiteral("Este Documento ") + f.tipo.trimmed();
+    for (Canal canal : d.exclusion) {
+        if (canal == Canal::PagoDocumentos) {
+            const QString dia = diaPagado(tipo, folio);
+            if (!dia.isEmpty())
+                return rehusa(inicio + QStringLiteral(" - ") + folio +
+                                  QStringLiteral(" Ya fue registrado como pagado el dia ") + dia +
+                                  QStringLiteral(", Verifique..."),
+                              vbCritical, QStringLiteral("DUPLICADO"), true);
+            continue;
+        }
+        const QString palabras = enCanal(canal, d, tipo, anio, folio);
+        if (!palabras.isEmpty())
+            return rehusa(inicio + parteAnio + QStringLiteral(" - ") + folio + palabras + QStringLiteral(", Verifique..."),
+                          vbInformation, c.titulo, true);
+    }
+
+    Hallado h;
+    switch (tipo) {
+    case 1: h = buscaOrden(d, c, folio, d.parcialOrden); break;
+    case 2: h = buscaRecibo(d, c, folio, c.miembro == MiembroRevision::MarcarPago); break;
+    case 3: h = buscaOrdenAnterior(d, c, folio, anio); break;
+    default: h = buscaReciboAnterior(d, c, folio, anio); break;
+    }
+    if (!h.existe) return rehusa(QStringLiteral("El Folio capturado de no existe."), vbInformation, c.titulo, false);
+    if (!h.rechazo.isEmpty()) return rehusa(h.rechazo, vbInformation, c.titulo, true);
+
+    if (d.limiteCaja && h.importe > Parametros.PAR_LimiteCajaPagadora)
+        return rehusa(tipo == 1 || tipo == 3
+                          ? QStringLiteral("La Orden de Compra excede el limite de lo que se puede pagar en caja, Verifique...")
+                          : QStringLiteral("El Recibo Oficial excede el limite de lo que se puede pagar en caja, Verifique..."),
+                      vbInformation, c.titulo, true);
+
+    if (d.enCadenaViva) {
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT CPD_Estatus, CPD_Beneficiario, CPD_Total, CPD_FolioDoc FROM CXP_CadenaProductiva "
+                           "INNER JOIN CXP_CadenaProductivaDet ON CAP_Folio = CPD_Folio WHERE CAP_Estatus <> 'B' AND "
+                           "CPD_TipoDoc = ? AND CPD_Anio = ? AND CPD_Referencia = ? ORDER BY CASE WHEN CPD_Estatus = "
+                           "'P' THEN 1 ELSE 0 END, CAP_Folio"),
+            {tipo, anio, folio});
+        const QString principio = inicio + parteAnio + QStringLiteral(" - ") + folio;
+        if (rs.eof())
+            return rehusa(principio + QStringLiteral(" No está en Cadena productiva, Verifique..."), vbInformation,
+                          c.titulo, true);
+        if (MenuModulo::NzTexto(rs.value(0)).trimmed() == u"P")
+            return rehusa(principio + QStringLiteral(" Ya fue pagado, Verifique..."), vbInformation, c.titulo, true);
+        h.nombre = MenuModulo::NzTexto(rs.value(1)).trimmed();
+        h.importe = MenuModulo::NzDecimal(rs.value(2));
+        h.referencia = QString::number(MenuModulo::NzLargo(rs.value(3)));
+    }
+
+    f.folio = texto;
+    if (tipo == 1 || tipo == 2) f.anio.clear();
+    f.nombre = h.nombre;
+    f.importe = FormatoImporte(h.importe);
+    f.cta = d.llenaCta ? h.cta : QString();
+    f.referencia = h.referencia;
+    if (c.miembro == MiembroRevision::MarcarPago) f.cancelado = QStringLiteral("0");
+    recalcula();
+    return r;
+}
+
+} // namespace talvero::PagosRevision

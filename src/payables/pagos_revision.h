@@ -1,0 +1,100 @@
+// The entry check of the payment grids: one routine for the five windows that list payable
+// documents in a grid (cheques, dispatches to the paying cash office, productive chains, chain
+// payments and the daily paid list). When the user commits a cell of the Tipo, Año or Folio
+// column, the check looks the document up, refuses it with a message when it does not exist, is
+// cancelled, is already paid or in another live payment channel, or belongs to another
+// supplier, and otherwise fills the row's name, amount and keys and the window's total.
+//
+// What differs between the windows is one table (MiembroRevision, DiferenciasDe):
+//
+//   member          kinds  exclusion, in order           live chain  year in dup.  supplier  partials  VAT   limit
+//   GeneraCheques   1-4    cheques, chains, dispatches   no          no            yes       1 and 3   yes   no
+//   CajaEnviar      1-4    dispatches, chains, cheques   no          yes           no        1         no    yes
+//   Cadenas         1-4    chains, cheques, dispatches   no          yes           no        no        no    no
+//   CadenasPagar    1-4    chain payments, cheques,      yes         no            no        no        chain no
+//                          dispatches
+//   MarcarPago      1, 2   daily paid list               no          no            no        no        no    no
+//
+// Receipts are found by their alternate reference, in the daily paid list by their number. The
+// check reads only; every value is bound. A refused entry, and a Tipo or Año changed on a
+// loaded row, leave the row without the document loaded before (its name, amount and keys are
+// emptied and the total recomputed), so a save never takes a row that no longer matches what
+// the user sees.
+#pragma once
+
+#include "core/servicios/decimal.h"
+
+#include <QList>
+#include <QString>
+
+namespace talvero::PagosRevision {
+
+enum class MiembroRevision { GeneraCheques, CajaEnviar, Cadenas, CadenasPagar, MarcarPago };
+
+// The payment channels whose live rows keep a document out.
+enum class Canal { Cheques, Cadenas, CajaPagadora, PagosCadena, PagoDocumentos };
+
+struct Diferencias {
+    QList<Canal> exclusion;
+    bool conAnio = true;           // Año column, year check, filling flag
+    bool anioEnDuplicado = false;  // the year part in the duplicate message
+    bool pruebaProveedor = false;  // the document must be the window's supplier's
+    bool parcialOrden = false;     // kind 1 accepts "folio-n"
+    bool parcialOrdenAnt = false;  // kind 3 accepts "folio-n"
+    bool ivaRecibos = false;       // receipts' amount carries their VAT
+    bool limiteCaja = false;       // amounts above PAR_LimiteCajaPagadora refused
+    bool enCadenaViva = false;     // must stand in a live chain, not yet paid
+    bool referenciaNumerica = false; // receipts found by SPA_Referencia
+    bool llenaCta = false;         // fills the Cta column
+    bool totaliza = true;          // recomputes the window's total
+    QString palabrasCaja;          // the dispatch words of message A
+};
+const Diferencias& DiferenciasDe(MiembroRevision miembro);
+
+// The Tipo texts and their kind codes (0 for any other text).
+int TipoDocumento(const QString& texto);
+QString TextoTipo(int tipo);
+// The Tipo list of the member's drop-down.
+QString ListaTipos(MiembroRevision miembro);
+
+// A grid row as the check reads and fills it (the window maps its own columns).
+struct FilaPago {
+    QString tipo, anio, folio, nombre, importe, cta, referencia, cancelado;
+    bool vacia() const { return tipo.trimmed().isEmpty(); }
+};
+
+enum class ColumnaRevision { Tipo, Anio, Folio, Otra };
+
+struct ContextoRevision {
+    MiembroRevision miembro = MiembroRevision::GeneraCheques;
+    QString titulo;           // the window's caption
+    QString cuentaProveedor;  // GeneraCheques: the supplier account typed
+    bool llenando = false;    // the window's filling flag
+};
+
+struct ResultadoRevision {
+    bool acepta = true;
+    // Refused: the cell shows the typed text (true) or keeps its former content (false).
+    bool conservaTexto = false;
+    bool focoRejilla = false; // the focus goes back to the grid
+    QString total;            // the window's total after the check ("###,###,##0.00"), when changed
+    bool totalCambiado = false;
+};
+
+// Checks the text typed into one cell of row `fila` of `filas` (rows 0..n-1, the document rows
+// in order). Shows its own message when it refuses. On acceptance of a Folio the row is filled;
+// the cell itself takes the typed text in every case but a refusal that keeps the former content.
+ResultadoRevision RevisaCelda(const ContextoRevision& contexto, QList<FilaPago>& filas, int fila, ColumnaRevision columna,
+                      const QString& texto);
+
+// Whether a live payment channel of the member's exclusion list holds the document (and, for the
+// chain payment, whether it still stands unpaid in a live chain): the refusal's message A, or
+// empty. The generations ask it again inside their transaction.
+QString DocumentoOcupado(MiembroRevision miembro, int tipo, int anio, const QString& folio);
+
+// The amount of a grid cell, and the total of the rows formatted as the windows show it.
+Decimal ImporteDe(const QString& texto);
+QString FormatoImporte(const Decimal& importe);
+QString TotalDe(const QList<FilaPago>& filas);
+
+} // namespace talvero::PagosRevision

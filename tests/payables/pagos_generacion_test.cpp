@@ -1,0 +1,533 @@
+// The generation of a payment with its journal entry: a cheque paying one document of each kind
+// (rows, marks equal to what its cancel releases, the bank counter, the log and the entry's
+// lines), the folio and bank number taken meanwhile, the refusals that write nothing, a fault at
+// each write and a stop between the two commits, the cash office's replenishment by day states
+// and the payment of productive chains.
+#include "pagos_fixture.h"
+
+#include "core/db/dberror.h"
+#include "core/db/procedures.h"
+#include "payables/pagos_generacion.h"
+
+#include <gtest/gtest.h>
+
+namespace talvero::test {
+namespace {
+
+using PagosGeneracion::CancelaPago;
+using PagosGeneracion::ClasePago;
+using PagosGeneracion::EntradaPago;
+using PagosGeneracion::GeneraPago;
+using PagosGeneracion::GeneradorPago;
+using PagosGeneracion::RenglonPago;
+using PagosGeneracion::ResultadoPago;
+
+class PagosGeneracionTest : public PagosTest {
+protected:
+    const QDate dia{2024, 9, 16};
+
+    static RenglonPago renglon(int tipo, const char* anio, const char* referencia, const char* folioDoc,
+                               const char* nombre, const char* importe)
+    {
+        return {tipo, QString::fromLatin1(anio), QString::fromLatin1(referencia), QString::fromLatin1(folioDoc),
+                QString::fromUtf8(nombre), QString::fromLatin1(importe), {}};
+    }
+    EntradaPago cheque(const QList<RenglonPago>& renglones, const char* total)
+    {
+        EntradaPago e;
+        e.clase = ClasePago::Cheque;
+        e.titulo = QStringLiteral("Generación de cheques");
+        e.folio = QStringLiteral("1");
+        e.fecha = dia.toString(QStringLiteral("dd/MM/yyyy"));
+        e.tipo = QStringLiteral("E");
+        e.nombreTipo = QStringLiteral("EGRESOS");
+        e.numero = QStringLiteral("15");
+        e.usuario = QStringLiteral("1");
+        e.cuentaBanco = QStringLiteral("1112 001 001");
+        e.nombreBanco = QStringLiteral("CUENTA DE CHEQUES");
+        e.cheque = QStringLiteral("51");
+        e.chequePropuesto = 51;
+        e.cuentaSegunda = QStringLiteral("2112 001 001");
+        e.nombreSegunda = QStringLiteral("PAPELERÍA DEL CENTRO");
+        e.concepto = QStringLiteral("PAGO DE FACTURAS DE PAPELERÍA DEL MES DE SEPTIEMBRE");
+        e.beneficiario = QStringLiteral("PAPELERÍA DEL CENTRO");
+        e.paraAbono = true;
+        e.total = QString::fromLatin1(total);
+        e.renglones = renglones;
+        return e;
+    }
+    // A small cheque paying order 121 (one invoice).
+    EntradaPago chequeSencillo()
+    {
+        return cheque({renglon(1, "", "121", "121", "PAPELERÍA DEL CENTRO", "116.00")}, "116.00");
+    }
+    void prepara121()
+    {
+        ordenDe(121, "116");
+        entrada(23, QDate(2024, 9, 5), 121, {{"P1", 1, "100", "116"}});
+        factura(1, 23, "F-23");
+    }
+    // Journal lines as "cnc1,cnc2 PDH|account|amount|text|PCONCILIA".
+    QStringList lineas()
+    {
+        QStringList l;
+        for (db::Recordset rs = conta->ejecuta(QStringLiteral(
+                 "SELECT PCNC1, PCNC2, PDH, PCUENTA, PIMP, PCONC, PCONCILIA, PTPOL, PNPOL, PMES FROM \"Polizas "
+                 "Diario\" ORDER BY PNPOL, PCNC1, PCNC2"));
+             !rs.eof(); rs.moveNext())
+            l << QStringLiteral("%1,%2 %3|%4|%5|%6|%7")
+                     .arg(rs.value(0).toInt())
+                     .arg(rs.value(1).toInt())
+                     .arg(MenuModulo::NzTexto(rs.value(2)), rs.value(3).toString(),
+                          MenuModulo::NzDecimal(rs.value(4)).toString(2), rs.value(5).toString(),
+                          rs.value(6).toString());
+        return l;
+    }
+    int folioBanco(const char* columna = "FOLIO")
+    {
+        return cuentaConta(QStringLiteral("SELECT %1 FROM BANCOS WHERE CUENTA = '1112 001 001'").arg(QLatin1String(columna)));
+    }
+    // Nothing of a payment anywhere: rows, marks, log lines, entry, pending rows, counters.
+    void nadaEscrito(int folioEsperado = 51)
+    {
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_Cheques")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_ChequesDet")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Pagado <> 0")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 9")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas")), 0);
+        EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\"")), 0);
+        EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")), 0);
+        EXPECT_EQ(folioBanco(), folioEsperado);
+    }
+};
+
+TEST_F(PagosGeneracionTest, AChequePayingOneDocumentOfEachKindMarksWhatItsCancelReleases)
+{
+    // An order with a payment request and two posted receipts (a third only captured).
+    ordenDe(200, "116");
+    gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (200, ?)"),
+                 {dt(QDate(2024, 9, 3))});
+    entrada(20, QDate(2024, 9, 5), 200, {{"P1", 1, "50", "58"}});
+    entrada(21, QDate(2024, 9, 6), 200, {{"P1", 1, "50", "58"}});
+    entrada(22, QDate(2024, 9, 7), 200, {{"P1", 1, "50", "58"}}, QStringLiteral(""));
+    factura(3, 200, "OC-200");
+    factura(1, 20, "F-20");
+    factura(1, 21, "F-21");
+    factura(1, 22, "F-22");
+    // Partial delivery 2 of order 125: only its receipt's invoices.
+    ordenDe(125, "500");
+    parcialidad(125, 1, 30, "200");
+    parcialidad(125, 2, 31, "300");
+    entrada(30, QDate(2024, 9, 8), 125, {{"P1", 1, "200", "200"}});
+    entrada(31, QDate(2024, 9, 9), 125, {{"P1", 1, "300", "300"}});
+    factura(1, 30, "F-30");
+    factura(1, 31, "F-31");
+    reciboDe(40, QStringLiteral("R-40"), "1000", "100", "160");
+    factura(2, 40, "R-40");
+    factura(1, 41, "OTRA", true); // paid by someone else: stays as it is
+    ordenAnterior(2021, 5, "250");
+    facturaAnterior(1, 2021, 5, "A-5");
+    facturaAnterior(1, 2020, 5, "OTRO AÑO");
+    parcialidadAnterior(2021, 6, 1, 61, "150");
+    facturaAnterior(3, 2021, 61, "A-61");
+    reciboAnterior(2022, 9, QStringLiteral("RA-9"), "300", "30", "48");
+    facturaAnterior(2, 2022, 9, "RA-9");
+
+    const EntradaPago e = cheque({renglon(1, "", "200", "200", "PAPELERÍA DEL CENTRO", "116.00"),
+                                  renglon(1, "", "125-2", "125", "PAPELERÍA DEL CENTRO", "300.00"),
+                                  renglon(2, "", "R-40", "40", "MARTHA RÍOS", "1,060.00"),
+                                  renglon(3, "2021", "5", "5", "PAPELERÍA DEL CENTRO", "250.00"),
+                                  renglon(3, "2021", "6-1", "6-1", "PAPELERÍA DEL CENTRO", "150.00"),
+                                  renglon(4, "2022", "RA-9", "9", "JUAN PÉREZ", "318.00"),
+                                  renglon(1, "", "", "", "", "")},
+                                 "2,194.00");
+    const ResultadoPago r = GeneraPago(e);
+    ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
+    EXPECT_EQ(r.folio, 1);
+    EXPECT_EQ(r.numeroBanco, 51);
+    EXPECT_EQ(folioBanco(), 52);
+
+    db::Recordset che = gCnn.execute(QStringLiteral("SELECT CHE_NoCheque, CHE_Estatus, CHE_Transferencia, "
+                                                    "CHE_ParaAbono, CHE_Total, CHE_CtaBanco FROM CXP_Cheques"));
+    ASSERT_FALSE(che.eof());
+    EXPECT_EQ(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                  .arg(che.value(0).toInt())
+                  .arg(che.value(1).toString())
+                  .arg(che.value(2).toInt())
+                  .arg(che.value(3).toInt())
+                  .arg(MenuModulo::NzDecimal(che.value(4)).toString(2), che.value(5).toString()),
+              QStringLiteral("51 G 0 1 2194.00 1112 001 001"));
+    QStringList detalle;
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc, "
+                                                        "CHD_Importe FROM CXP_ChequesDet ORDER BY CHD_Tipo, CHD_Referencia"));
+         !rs.eof(); rs.moveNext())
+        detalle << QStringLiteral("%1 %2 %3 %4 %5")
+                       .arg(rs.value(0).toInt())
+                       .arg(rs.value(1).toInt())
+                       .arg(rs.value(2).toString())
+                       .arg(rs.value(3).toInt())
+                       .arg(MenuModulo::NzDecimal(rs.value(4)).toString(2));
+    EXPECT_EQ(detalle, (QStringList{"1 0 125-2 125 300.00", "1 0 200 200 116.00", "2 0 R-40 40 1060.00",
+                                    "3 2021 5 5 250.00", "3 2021 6-1 6 150.00", "4 2022 RA-9 9 318.00"}));
+
+    const QString pagada = QStringLiteral("1 E15 20240916 1 P");
+    const QString abierta = QStringLiteral("0 0 19000101 0 ");
+    auto marcas = [&] {
+        return QStringList{marcaActual(3, 200), marcaActual(1, 20), marcaActual(1, 21), marcaActual(1, 22),
+                           marcaActual(1, 30), marcaActual(1, 31), marcaActual(2, 40), marcaActual(1, 41),
+                           marcaAnterior(1, 2021, 5), marcaAnterior(1, 2020, 5), marcaAnterior(3, 2021, 61),
+                           marcaAnterior(2, 2022, 9)};
+    };
+    const QString otra = QStringLiteral("1 0 19000101 0 ");
+    EXPECT_EQ(marcas(), (QStringList{pagada, pagada, pagada, abierta, abierta, pagada, pagada, otra, pagada, abierta,
+                                     pagada, pagada}));
+
+    // The entry: concept pieces, payee lines from 11 (PDH '1': payee's account only), a charge
+    // per document and the bank's credit, numbered in the source's order.
+    EXPECT_EQ(lineas(), (QStringList{
+                            "0,1 ||0.00|PAGO DE FACTURAS DE PAPELERÍA |0",
+                            "0,2 ||0.00|DEL MES DE SEPTIEMBRE|0",
+                            "0,11 1||0.00|PAPELERÍA DEL CENTRO|0",
+                            "1,0 D|2112 001 001|300.00|OC 125-2 PAPELERÍA DEL CENTRO|0",
+                            "2,0 D|2112 001 001|116.00|OC 200 PAPELERÍA DEL CENTRO|0",
+                            "3,0 D|2112 001 001|1060.00|RO R-40 MARTHA RÍOS|0",
+                            "4,0 D|2112 001 001|250.00|OC ANT. 5 PAPELERÍA DEL CENTRO|0",
+                            "5,0 D|2112 001 001|150.00|OC ANT. 6-1 PAPELERÍA DEL CENT|0",
+                            "6,0 D|2112 001 001|318.00|RO ANT. RA-9 JUAN PÉREZ|0",
+                            "7,0 H|1112 001 001|2194.00|PAGO DE FACTURAS DE PAPELERÍA |0",
+                        }));
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_Ventana = 'frmGeneraCheques' "
+                                    "AND CPG_TipoDocumento = 20 AND CPG_Documento = 1 AND CPG_NoPoliza = 15")),
+              1);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT BIT_Accion, BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 9 "
+                                          "ORDER BY BIT_Id"))
+                  .rows(),
+              (QList<QVariantList>{{1, QStringLiteral("Cheque No.: 1 Total: 2,194.00")},
+                                   {4, QStringLiteral("Cheque No.: 1 Total: 2,194.00")}}));
+
+    // The cancel releases exactly those marks; the entry and the counter stay.
+    ui.clear();
+    ui.answer(vbYes);
+    ui.answer(vbYes);
+    ASSERT_TRUE(CancelaPago(ClasePago::Cheque, 1, e.titulo));
+    EXPECT_EQ(ui.messages().last(),
+              QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-15 16/09/2024 en Brelith."));
+    EXPECT_EQ(marcas(), (QStringList{abierta, abierta, abierta, abierta, abierta, abierta, abierta, otra, abierta,
+                                     abierta, abierta, abierta}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_Cheques WHERE CHE_Estatus = 'B'")), 1);
+    EXPECT_EQ(folioBanco(), 52);
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\"")), 10);
+    // Cancelled already: nothing happens.
+    ui.clear();
+    ui.answer(vbYes);
+    ui.answer(vbYes);
+    EXPECT_FALSE(CancelaPago(ClasePago::Cheque, 1, e.titulo));
+}
+
+TEST_F(PagosGeneracionTest, ATransferTakesItsOwnCounterAndAnotherTipoLeavesAGap)
+{
+    prepara121();
+    db::registerProcedure(QStringLiteral("CON_SP_PolizaCheques"), [](db::Connection&, const QVariantList&) {
+        return db::Recordset({QStringLiteral("Cuenta"), QStringLiteral("CentroCosto"), QStringLiteral("Concepto"),
+                              QStringLiteral("tipo"), QStringLiteral("TOTAL"), QStringLiteral("Senal")},
+                             {{QStringLiteral(" 2112 001 001 "), QStringLiteral(" 01 001 "), QVariant(), QStringLiteral("C"),
+                               QVariant::fromValue(dec("116.004")), QStringLiteral("S")},
+                              {QStringLiteral("9999"), QString(), QString(), QStringLiteral("X"),
+                               QVariant::fromValue(dec("1")), QString()},
+                              {QStringLiteral("1112 001 001"), QString(), QStringLiteral("BANCO"), QStringLiteral("A"),
+                               QVariant::fromValue(dec("116")), QString()}});
+    });
+    EntradaPago e = chequeSencillo();
+    e.transferencia = true;
+    e.paraAbono = false;
+    e.cheque = QStringLiteral("7");
+    e.chequePropuesto = 7;
+    e.concepto = QStringLiteral("PAGO");
+    const ResultadoPago r = GeneraPago(e);
+    registerPagosProcedures();
+    ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(folioBanco("FOLIOT"), 8);
+    EXPECT_EQ(folioBanco(), 51);
+    EXPECT_EQ(lineas(), (QStringList{"0,1 ||0.00|PAGO|1", "0,11 ||0.00|PAPELERÍA DEL CENTRO|1",
+                                     "1,0 D|2112 001 001|116.00|PAGO|1", "3,0 H|1112 001 001|116.00|BANCO|1"}));
+    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT PCONTAD, PBCU FROM \"Polizas Diario\" WHERE PCNC1 = 1")).rows(),
+              (QList<QVariantList>{{QStringLiteral("01 001"), QStringLiteral("S")}}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT CHE_Transferencia FROM CXP_Cheques")), 1);
+}
+
+TEST_F(PagosGeneracionTest, RefusalsWriteNothingAndKeepWhatWasTyped)
+{
+    prepara121();
+    // The checks, in order, each with its focus.
+    struct Caso {
+        std::function<void(EntradaPago&)> cambia;
+        const char* mensaje;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {[](EntradaPago& e) { e.folio = QStringLiteral("0"); }, "Debe indicar el folio.", "txtFolio"},
+        {[](EntradaPago& e) { e.fecha = QStringLiteral("31/02/2024"); }, "Debe indicar la fecha del cheque.", "txtFecha"},
+        {[](EntradaPago& e) { e.nombreTipo.clear(); }, "Debe indicar el tipo de póliza.", "txtTipo"},
+        {[](EntradaPago& e) { e.numero = QStringLiteral("x"); }, "Debe indicar el número de póliza.", "txtNumero"},
+        {[](EntradaPago& e) { e.usuario = QStringLiteral("1;"); }, "Debe indicar el número de usuario en Brelith.", "txtUsuario"},
+        {[](EntradaPago& e) { e.nombreBanco.clear(); }, "Debe indicar la cuenta contable del banco.", "txtCtaBanco"},
+        {[](EntradaPago& e) { e.cheque.clear(); }, "Debe indicar el número de cheque o transferencia.", "txtCheque"},
+        {[](EntradaPago& e) { e.cuentaSegunda.clear(); }, "Debe indicar la cuenta contable del proveedor.", "txtCtaProveedor"},
+        {[](EntradaPago& e) { e.beneficiario = QStringLiteral(" "); }, "Debe indicar el beneficiario del cheque.", "txtBeneficiario"},
+        {[](EntradaPago& e) { e.total = QStringLiteral("0.00"); }, "Debe indicar los documentos que va a pagar.", "fg"},
+        {[](EntradaPago& e) { e.cancelado = true; }, "El cheque está cancelado.", "txtFolio"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        EntradaPago e = chequeSencillo();
+        c.cambia(e);
+        ui.clear();
+        const ResultadoPago r = GeneraPago(e);
+        EXPECT_FALSE(r.generado);
+        EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(c.mensaje)});
+        EXPECT_EQ(r.foco, QString::fromLatin1(c.foco));
+    }
+    nadaEscrito();
+
+    // An entry number in use: that message only, nothing written.
+    conta->ejecuta(QStringLiteral("INSERT INTO \"Polizas Diario\" (PMES, PTPOL, PNPOL, PFEC, PMUSUARIO) VALUES (3, 'E', 15, ?, 1)"),
+                   {dt(QDate(2024, 3, 1))});
+    ui.clear();
+    EXPECT_FALSE(GeneraPago(chequeSencillo()).generado);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Ya existe la póliza. No se genero. Verifique...")});
+    conta->ejecuta(QStringLiteral("DELETE FROM \"Polizas Diario\""));
+    nadaEscrito();
+
+    // No accounting connection: nothing written.
+    const QString enlace = Parametros.EMP_DBaseContableCta;
+    Parametros.EMP_DBaseContableCta.clear();
+    ui.clear();
+    EXPECT_FALSE(GeneraPago(chequeSencillo()).generado);
+    Parametros.EMP_DBaseContableCta = enlace;
+    nadaEscrito();
+}
+
+// A generation that fails at one write, or stops between its two commits.
+class GeneradorQueFalla : public GeneradorPago {
+public:
+    GeneradorQueFalla(const EntradaPago& e, QString paso, bool perdida = false)
+        : GeneradorPago(e), paso_(std::move(paso)), perdida_(perdida)
+    {
+    }
+
+protected:
+    void DespuesDe(const QString& paso) override
+    {
+        if (paso == paso_) throw db::DbError(db::native::Other, QStringLiteral("falla en ") + paso);
+    }
+    void ConfirmaEmpresa() override
+    {
+        if (paso_ != u"confirma") return GeneradorPago::ConfirmaEmpresa();
+        // The link's answer is lost: the company side never commits.
+        throw db::DbError(perdida_ ? db::native::ConnectionLost : db::native::Other, QStringLiteral("sin respuesta"));
+    }
+
+private:
+    QString paso_;
+    bool perdida_;
+};
+
+TEST_F(PagosGeneracionTest, FallaAtEachWriteLeavesNoPaymentWithoutEntryNorEntryWithoutPayment)
+{
+    prepara121();
+    for (const char* paso : {"banco", "cabecera", "renglones", "marcas", "bitacora", "polizas", "lineas", "confirma"}) {
+        SCOPED_TRACE(paso);
+        ui.clear();
+        const EntradaPago e = chequeSencillo();
+        GeneradorQueFalla generador(e, QString::fromLatin1(paso));
+        EXPECT_FALSE(generador.Ejecuta().generado);
+        EXPECT_EQ(ui.messages().size(), 1);
+        nadaEscrito(paso == std::string("banco") ? 51 : 52 - (paso != std::string("confirma") ? 1 : 0));
+    }
+    // A stop between the commits with the link's answer lost: the entry waits as pending, and the
+    // next posting deletes it, the company having nothing of it.
+    ui.clear();
+    const EntradaPago e = chequeSencillo();
+    GeneradorQueFalla generador(e, QStringLiteral("confirma"), true);
+    EXPECT_FALSE(generador.Ejecuta().generado);
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")), 1);
+    ModContabilidad::AbreConexionContable();
+    Polizas::SaldaPolizasEnProceso();
+    ModContabilidad::CierraConexionContable();
+    nadaEscrito(53);
+    // Then the same cheque goes through whole.
+    ui.clear();
+    EXPECT_TRUE(GeneraPago(chequeSencillo()).generado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(marcaActual(1, 23), QStringLiteral("1 E15 20240916 1 P"));
+}
+
+TEST_F(PagosGeneracionTest, DosEstacionesALaVez)
+{
+    prepara121();
+    ordenDe(126, "50");
+    // Another workstation, after this one proposed folio 1 and cheque 51, stores cheque 1 with
+    // number 51 (paying order 126) and moves the counter.
+    db::Connection otra;
+    otra.open(gCnn.info());
+    otra.execute(QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, CHE_CtaBanco, "
+                                "CHE_NoCheque, CHE_Estatus) VALUES (1, ?, 'E', 14, '1112 001 001', 51, 'G')"),
+                 {dt(dia)});
+    otra.execute(QStringLiteral("INSERT INTO CXP_ChequesDet (CHD_Folio, CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_Importe) "
+                                "VALUES (1, 1, 0, '126', 50)"));
+    conta->ejecuta(QStringLiteral("UPDATE BANCOS SET FOLIO = 52"));
+    ResultadoPago r = GeneraPago(chequeSencillo());
+    ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(r.folio, 2);
+    EXPECT_EQ(r.numeroBanco, 52);
+    EXPECT_EQ(folioBanco(), 53);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "Póliza de cheques generada con éxito.\nEl folio 1 ya ha sido utilizado por otro cheque. "
+                                 "El folio actual se cambiará a: 2\nEl número 51 ya ha sido utilizado. El número actual se "
+                                 "cambiará a: 52")});
+
+    // Two paying one document: the second finds it paid inside its own save and writes nothing.
+    conta->ejecuta(QStringLiteral("DELETE FROM \"Polizas Diario\""));
+    ui.clear();
+    EntradaPago e = cheque({renglon(1, "", "126", "126", "PAPELERÍA DEL CENTRO", "50.00")}, "50.00");
+    e.folio = QStringLiteral("3");
+    e.cheque = QStringLiteral("53");
+    e.chequePropuesto = 53;
+    EXPECT_FALSE(GeneraPago(e).generado);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "Este Documento Orden de Compra - 126 Ya fue pagado. E 14 16/09/2024, Verifique...")});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_Cheques")), 2);
+    // A number a stored cheque of that account carries is refused; a lower free one is used and
+    // the counter does not go back.
+    ui.clear();
+    e = chequeSencillo();
+    e.renglones = {renglon(2, "", "R-77", "77", "X", "10.00")};
+    reciboDe(77, QStringLiteral("R-77"), "10", "0", "0");
+    e.total = QStringLiteral("10.00");
+    e.folio = QStringLiteral("3");
+    e.cheque = QStringLiteral("52");
+    e.chequePropuesto = 53;
+    EXPECT_FALSE(GeneraPago(e).generado);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El número 52 ya fue utilizado en la cuenta 1112 001 001, Verifique...")});
+    ui.clear();
+    e.cheque = QStringLiteral("40");
+    r = GeneraPago(e);
+    ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(r.numeroBanco, 40);
+    EXPECT_EQ(folioBanco(), 53);
+    otra.close();
+}
+
+TEST_F(PagosGeneracionTest, ARangePostsTheStoredChequesEntriesOneByOneAndStopsWhenCancelled)
+{
+    prepara121();
+    ordenDe(126, "50");
+    ASSERT_TRUE(GeneraPago(chequeSencillo()).generado);
+    EntradaPago e = cheque({renglon(1, "", "126", "126", "PAPELERÍA DEL CENTRO", "50.00")}, "50.00");
+    e.folio = QStringLiteral("2");
+    e.numero = QStringLiteral("16");
+    e.cheque = QStringLiteral("52");
+    e.chequePropuesto = 52;
+    ASSERT_TRUE(GeneraPago(e).generado);
+    // Their entries lost in the accounting product: the range writes them again, the counters
+    // and marks untouched.
+    conta->ejecuta(QStringLiteral("DELETE FROM \"Polizas Diario\""));
+    ui.clear();
+    ui.cancelProgressAt(1);
+    EXPECT_EQ(PagosGeneracion::PolizasDeRango(dia, dia, QStringLiteral("1"), e.titulo), 1);
+    EXPECT_EQ(polizas(), QList<int>{15});
+    ui.cancelProgressAt(-1);
+    EXPECT_EQ(PagosGeneracion::PolizasDeRango(dia.addDays(-3), dia, QStringLiteral("1"), e.titulo), 1);
+    EXPECT_EQ(polizas(), (QList<int>{15, 16}));
+    EXPECT_EQ(folioBanco(), 53);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_Cheques")), 2);
+    EXPECT_EQ(marcaActual(1, 23), QStringLiteral("1 E15 20240916 1 P"));
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")), 0);
+}
+
+TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
+{
+    const struct {
+        QDate dia;
+        const char* total;
+        const char* estatus;
+    } dias[] = {{{2024, 9, 10}, "100", ""}, {{2024, 9, 11}, "50", "P"}, {{2024, 9, 12}, "70", ""}};
+    for (const auto& d : dias)
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, ?, ?)"),
+                     {dt(d.dia), v(d.total), QString::fromLatin1(d.estatus)});
+    conta->cuenta(QStringLiteral("1111 001 001"), QStringLiteral("CAJA PAGADORA"));
+    auto reposicion = [&](QList<RenglonPago> renglones, const char* total, const char* folio) {
+        EntradaPago e = cheque({}, total);
+        e.clase = ClasePago::Reposicion;
+        e.titulo = QStringLiteral("Reposición de Caja Pagadora");
+        e.folio = QString::fromLatin1(folio);
+        e.cuentaSegunda = QStringLiteral("1111 001 001");
+        e.nombreSegunda = QStringLiteral("CAJA PAGADORA");
+        e.concepto = QStringLiteral("REPOSICIÓN");
+        e.renglones = std::move(renglones);
+        return e;
+    };
+    auto diaPago = [](const char* fecha, const char* importe) {
+        RenglonPago r;
+        r.dia = QString::fromLatin1(fecha);
+        r.importe = QString::fromLatin1(importe);
+        return r;
+    };
+    ResultadoPago r = GeneraPago(reposicion({diaPago("10/09/2024", "100.00"), diaPago("12/09/2024", "70.00"),
+                                             diaPago("13/09/2024", "0")},
+                                            "170.00", "1"));
+    ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CJP_Estatus, CJP_TipoPoliza, CJP_NoPoliza, CJP_CtaCaja FROM "
+                                          "CXP_CajaPagadoraPago ORDER BY CJP_Fecha"))
+                  .rows(),
+              (QList<QVariantList>{{QStringLiteral("P"), QStringLiteral("E"), 15, QStringLiteral("1111 001 001")},
+                                   {QStringLiteral("P"), QStringLiteral(""), 0, QStringLiteral("")},
+                                   {QStringLiteral("P"), QStringLiteral("E"), 15, QStringLiteral("1111 001 001")}}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraReposicionDet WHERE CPRD_Folio = 1")), 2);
+    EXPECT_EQ(folioBanco(), 52);
+    EXPECT_EQ(lineas().mid(2), (QStringList{"1,0 D|1111 001 001|100.00|CAJA 10/09/2024|0",
+                                           "2,0 D|1111 001 001|70.00|CAJA 12/09/2024|0",
+                                           "3,0 H|1112 001 001|170.00|REPOSICIÓN|0"}));
+    // A replenished day is not replenished again.
+    ui.clear();
+    EntradaPago otra = reposicion({diaPago("12/09/2024", "70.00")}, "70.00", "2");
+    otra.numero = QStringLiteral("16");
+    otra.cheque = QStringLiteral("52");
+    otra.chequePropuesto = 52;
+    EXPECT_FALSE(GeneraPago(otra).generado);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El día 12/09/2024 ya fue repuesto o no está pagado, Verifique...")});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraReposicion")), 1);
+}
+
+TEST_F(PagosGeneracionTest, AChainPaymentMarksWithItsFolioAndItsCancelReleases)
+{
+    reciboDe(40, QStringLiteral("R-40"), "1000", "100", "160");
+    factura(2, 40, "R-40");
+    enCanal("cadena", 3, QStringLiteral("G"), 2, 0, QStringLiteral("R-40"), "900");
+    EntradaPago e = cheque({renglon(2, "", "R-40", "40", "MARTHA RÍOS", "900.00")}, "900.00");
+    e.clase = ClasePago::Cadena;
+    e.titulo = QStringLiteral("Pago de Cadenas Productivas");
+    e.folio = QStringLiteral("8");
+    e.tipo = QStringLiteral("D");
+    e.nombreTipo = QStringLiteral("DIARIO");
+    e.numero = QStringLiteral("3");
+    e.transferencia = true; // no such box here: never PCONCILIA '1'
+    e.cheque.clear();
+    ASSERT_TRUE(GeneraPago(e).generado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza generada con éxito.")});
+    EXPECT_EQ(marcaActual(2, 40), QStringLiteral("1 D3 20240916 8 P"));
+    EXPECT_EQ(folioBanco(), 51);
+    EXPECT_EQ(lineas(), (QStringList{"0,1 ||0.00|PAGO DE FACTURAS DE PAPELERÍA |0", "0,2 ||0.00|DEL MES DE SEPTIEMBRE|0",
+                                     "1,0 D|2112 001 001|900.00|RO R-40 MARTHA RÍOS|0",
+                                     "2,0 H|1112 001 001|900.00|PAGO DE FACTURAS DE PAPELERÍA |0"}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CadenaProductivaPago WHERE CPP_FechaVen IS NULL")), 1);
+    ui.clear();
+    ui.answer(vbYes);
+    ui.answer(vbYes);
+    ASSERT_TRUE(CancelaPago(ClasePago::Cadena, 8, e.titulo));
+    EXPECT_EQ(marcaActual(2, 40), QStringLiteral("0 0 19000101 0 "));
+}
+
+} // namespace
+} // namespace talvero::test
