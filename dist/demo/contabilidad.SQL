@@ -84,12 +84,12 @@ INSERT INTO "Presupuestos Adicionales" (PCTAS, PCONTAD, PPTIPO, PPREG, PPVAL01, 
 GO
 
 -- The posted entry E 501 of 08/03/2024: its concept lines 21 and 22 name the official receipt
--- of reference 1010 and order 6912 of the company, which "Pagar ordenes de compra y recibos
+-- of reference 1001 and order 6912 of the company, which "Pagar ordenes de compra y recibos
 -- oficiales" marks exercised and paid; line 1 names nothing the process reads.
 INSERT INTO "Polizas Ejercicio" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PCNC1, PCNC2, PMUSUARIO)
 VALUES ('2112 001 001', 3, 'E', 501, '2024-03-08 00:00:00', 'PAGO A PROVEEDORES', 'D', 4640, 0, 1, 1);
 INSERT INTO "Polizas Ejercicio" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PCNC1, PCNC2, PMUSUARIO)
-VALUES ('', 3, 'E', 501, '2024-03-08 00:00:00', 'RO=1010 OC=69', '', 0, 0, 21, 1);
+VALUES ('', 3, 'E', 501, '2024-03-08 00:00:00', 'RO=1001 OC=69', '', 0, 0, 21, 1);
 INSERT INTO "Polizas Ejercicio" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PCNC1, PCNC2, PMUSUARIO)
 VALUES ('', 3, 'E', 501, '2024-03-08 00:00:00', '12', '', 0, 0, 22, 1);
 GO

@@ -1,9 +1,9 @@
 -- The payables' follow-up: what the exercise and payment from posted journal entries, the
 -- balances with their ageing and the cheque request work on. Order 6912 (supplier 901, 1,160.00,
--- not paid) and official receipt 10 (reference 1010, committed, no journal entry) are the two
--- documents that entry E 501 of 08/03/2024 names in its concept lines 21 and 22 of the
--- accounting database ("Pagar ordenes de compra y recibos oficiales", type E, March 2024). Their
--- invoices, due on several days, fill the balances and the ageing; order 6912 also has the
+-- not paid) and the official receipt of reference 1001 (recibos.SQL: committed, no journal entry)
+-- are the two documents that entry E 501 of 08/03/2024 names in its concept lines 21 and 22 of
+-- the accounting database ("Pagar ordenes de compra y recibos oficiales", type E, March 2024).
+-- The order's invoices, due on two days, join the balances and the ageing; it also has the
 -- award of its request 6 (assigned to the supplier, half in advance) for its cheque request
 -- ("Localizar Solicitud de Cheque", order 6912).
 INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, Usuario_ID, SMSC_FechaSolMA, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA,
@@ -24,7 +24,7 @@ VALUES (6, 'PROVEEDOR ÚNICO DEL PAPEL OFICIAL', 901, 1160, 3, 1, 50);
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
     SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,
     ORDC_Liberada, ORDC_FechaLib, ORDC_HoraLib)
-VALUES (6912, '2024-03-04 00:00:00', 901, 6, 0, 0, 0, 4, 1, 4, 'ANTICIPO 50 %', 1, '', 1, '2024-03-05 00:00:00',
+VALUES (6912, '2024-03-04 00:00:00', 901, 6, 0, 0, 0, 4, 1, 1, 'ANTICIPO 50 %', 1, '', 1, '2024-03-05 00:00:00',
     '1899-12-30 10:15:00');
 INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, ORDC_Cantidad,
     ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total,
@@ -37,16 +37,4 @@ VALUES (0, 3, 6912, 'A-7801', '2024-03-06 00:00:00', '2024-03-20 00:00:00', '16'
 INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA,
     CXP_Importe, CXP_ClaveDirectorio, CXP_Pagado, CXP_RFC, CXP_TotalCFDI)
 VALUES (0, 3, 6912, 'A-7802', '2024-01-10 00:00:00', '2024-02-09 00:00:00', '16', 580, 1, 0, '', 0);
-
-INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_Referencia, SPA_UnidadResp, SPA_Concepto,
-    SPA_Nombre, SPA_Beneficiario, SPA_FechaComprometido, SPA_Tipo, SPA_CuentaProv, SPA_Estatus, SPA_Comprometido)
-VALUES (10, '1010', 1010, 'SUBDIRECCIÓN ADMINISTRATIVA', 'MANTENIMIENTO DE EQUIPO DE CÓMPUTO, MARZO',
-    'SERVICIOS INFORMÁTICOS DEL CENTRO S.C.', 'SERVICIOS INFORMÁTICOS DEL CENTRO S.C.', '2024-03-04 00:00:00', 1,
-    '2112 001 001', '', 1);
-INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, SPD_Partida, SPD_AsignadoAnual, SPD_Ejercido,
-    SPD_Comprometido, SPD_ImporteActual, SPD_Saldo)
-VALUES (10, '5121 001 001', '01 01 001', '001', 15000, 0, 0, 3480, 11520);
-INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA,
-    CXP_Importe, CXP_ClaveDirectorio, CXP_Pagado, CXP_RFC, CXP_TotalCFDI)
-VALUES (0, 2, 10, 'SI-0455', '2024-03-04 00:00:00', '2024-05-03 00:00:00', '16', 3480, 1, 0, '', 0);
 GO

@@ -1,6 +1,6 @@
 // The payables' follow-up windows driven offscreen by keyboard on the demo company, inside a main
 // window: "Pagar ordenes de compra y recibos oficiales" over March 2024 (entry E 501 marks order
-// 6912 paid and receipt 1010 exercised, with its progress), the ageing refusing a limit and
+// 6912 paid and receipt 1001 exercised, with its progress), the ageing refusing a limit and
 // printing, the balances in detail, and the cheque request of order 6912 found by its folio,
 // printed with the folio of SolChe.FOL and blanked when the direct order closes.
 #include "recibos_fixture.h"
@@ -103,10 +103,10 @@ TEST_F(VentanasPagos, TheEntriesOfMarchMarkTheOrderPaidAndTheReceiptExercised)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Proceso terminado con exito.")});
     EXPECT_EQ(ui.lastProgress(), 1);
     EXPECT_EQ(w->lblNoPoliza->text(), u"Póliza:   501");
-    EXPECT_EQ(w->lblNoDoc->text(), u"Número:   1010");
+    EXPECT_EQ(w->lblNoDoc->text(), u"Número:   1001");
     EXPECT_EQ(texto(QStringLiteral("SELECT PAG_Estatus FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = 6912")), u"T");
     EXPECT_EQ(texto(QStringLiteral("SELECT SPA_Estatus || '|' || SPA_Poliza || '|' || SPA_TipoPol FROM "
-                                   "COM_CorviReciboSolicPago WHERE SPA_Folio = 10")),
+                                   "COM_CorviReciboSolicPago WHERE SPA_Folio = 1")),
               u"A|501|E");
     EXPECT_FALSE(gConexionContablePermanente);
 }
@@ -139,7 +139,7 @@ TEST_F(VentanasPagos, TheAgeingRefusesALimitAndPrintsTheBalancesOfTheDate)
     pulsaTecla(Qt::Key_I, Qt::AltModifier);
     const QString detalle = paginas();
     EXPECT_TRUE(detalle.contains(u"REPORTE DE SALDOS")) << detalle.toStdString();
-    EXPECT_TRUE(detalle.contains(u"SI-0455"));
+    EXPECT_TRUE(detalle.contains(u"FB-2231"));
 }
 
 TEST_F(VentanasPagos, TheChequeRequestOfADirectOrderPrintsItsFolioAndIsBlankedWhenTheOrderCloses)

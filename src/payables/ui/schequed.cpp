@@ -106,7 +106,7 @@ SChequeD::SChequeD(QWidget* parent) : QWidget(parent)
     todo->addLayout(botones);
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
-    resize(640, 330);
+    resize(760, 330);
 }
 
 QString SChequeD::condiciones() const { return Label11->text(); }
@@ -146,6 +146,8 @@ void SChequeD::Form_Load()
             totalMostrado(orden->lblTotal->text()));
         sText1_1->setText(SolicitudCheque::ImporteVentana(importe));
         Text1_0->setText(GLOBALES::NumeroALetras(importe));
+        // Long texts show from their start.
+        for (QLineEdit* c : std::initializer_list<QLineEdit*>{sText1_0, Text1_0, Text1_1}) c->setCursorPosition(0);
         btnIMPRIMIR->setEnabled(true);
     } catch (const std::exception& e) {
         const auto* error = dynamic_cast<const db::DbError*>(&e);
