@@ -12,27 +12,41 @@ namespace talvero::ModContabilidad::tablas {
 
 namespace {
 
-QString mes2(int m) { return QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')); }
-
+// The twelve month columns of a prefix ("PPVAL01, ..., PPVAL12"), in month order: the rows are
+// read by position from the first of them. A budget check reads them for every line it checks,
+// so the lists are made once.
 QString columnasMeses(const QString& prefijo)
 {
     QStringList columnas;
     for (int m = 1; m <= 12; ++m)
-        columnas << prefijo + mes2(m);
+        columnas << prefijo + QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
     return columnas.join(QStringLiteral(", "));
 }
 
-Meses leeMeses(const db::Recordset& rs, const QString& prefijo)
+const QString& columnasPresupuesto()
+{
+    static const QString columnas = columnasMeses(QStringLiteral("PPVAL"));
+    return columnas;
+}
+
+const QString& columnasSaldos()
+{
+    static const QString columnas = columnasMeses(QStringLiteral("EEMOVD")) + QStringLiteral(", ") + columnasMeses(QStringLiteral("EEMOVH"));
+    return columnas;
+}
+
+// The twelve months of a row starting at column `desde`.
+Meses leeMeses(const db::Recordset& rs, int desde)
 {
     Meses meses{};
     for (int m = 1; m <= 12; ++m)
-        meses[m] = MenuModulo::NzDecimal(rs.value(prefijo + mes2(m)));
+        meses[m] = MenuModulo::NzDecimal(rs.value(desde + m - 1));
     return meses;
 }
 
 db::Recordset consultaPresupuesto(const FiltroPresupuesto& f, bool soloPrimera)
 {
-    QString sql = QStringLiteral("SELECT ") + columnasMeses(QStringLiteral("PPVAL")) +
+    QString sql = QStringLiteral("SELECT ") + columnasPresupuesto() +
                   (f.porCCosto ? QStringLiteral(" FROM \"Presupuestos Adicionales\"")
                                : QStringLiteral(" FROM \"Presupuestos\"")) +
                   QStringLiteral(" WHERE PCTAS = ?");
@@ -74,7 +88,7 @@ std::optional<Meses> primeraFila(const FiltroPresupuesto& filtro)
 {
     db::Recordset rs = consultaPresupuesto(filtro, true);
     if (rs.eof()) return std::nullopt;
-    return leeMeses(rs, QStringLiteral("PPVAL"));
+    return leeMeses(rs, 0);
 }
 
 std::optional<Meses> sumaFilas(const FiltroPresupuesto& filtro)
@@ -83,7 +97,7 @@ std::optional<Meses> sumaFilas(const FiltroPresupuesto& filtro)
     if (rs.eof()) return std::nullopt;
     Meses suma{};
     for (; !rs.eof(); rs.moveNext()) {
-        const Meses fila = leeMeses(rs, QStringLiteral("PPVAL"));
+        const Meses fila = leeMeses(rs, 0);
         for (int m = 1; m <= 12; ++m)
             suma[m] += fila[m];
     }
@@ -110,8 +124,7 @@ Decimal delPeriodo(const Meses& meses, const Periodo& periodo)
 
 std::optional<Saldos> leeSaldos(const QString& cuenta, const QString& ccosto, bool porCCosto, bool soloRegistrados)
 {
-    QString sql = QStringLiteral("SELECT ") + columnasMeses(QStringLiteral("EEMOVD")) + QStringLiteral(", ") +
-                  columnasMeses(QStringLiteral("EEMOVH")) +
+    QString sql = QStringLiteral("SELECT ") + columnasSaldos() +
                   (porCCosto ? QStringLiteral(" FROM \"Saldos Mensuales CA\" WHERE EECTAS = ? AND EECONTAD = ?")
                              : QStringLiteral(" FROM \"Saldos Mensuales\" WHERE EECTAS = ?"));
     if (soloRegistrados) sql += QStringLiteral(" AND EEREG = 'S'");
@@ -119,7 +132,7 @@ std::optional<Saldos> leeSaldos(const QString& cuenta, const QString& ccosto, bo
     if (porCCosto) valores << ccosto;
     db::Recordset rs = gCnnContable.execute(sql, valores);
     if (rs.eof()) return std::nullopt;
-    return Saldos{leeMeses(rs, QStringLiteral("EEMOVD")), leeMeses(rs, QStringLiteral("EEMOVH"))};
+    return Saldos{leeMeses(rs, 0), leeMeses(rs, 12)};
 }
 
 std::optional<DatosCuenta> leeCuenta(const QString& cuenta)

@@ -220,6 +220,18 @@ bool Registro::ValidaProveedor()
     return true;
 }
 
+QString Registro::contratoDeSolicitud(qint32 solicitud, qint32 excepto) const
+{
+    db::Recordset cubierta = cnn_.execute(
+        QStringLiteral("SELECT C.CON_Folio, C.CON_Fecha FROM COM_ContratosDet D INNER JOIN COM_Contratos C ON "
+                       "D.COD_Folio = C.CON_Folio WHERE D.COD_FolioSMS = ? AND D.COD_Folio <> ?"),
+        {solicitud, excepto});
+    if (cubierta.eof()) return {};
+    return QStringLiteral("La Solicitud ") + QString::number(solicitud) + QStringLiteral(" Ya fue registrada en el contrato: ") +
+           QString::number(MenuModulo::NzLargo(cubierta.value(0))) + QStringLiteral("  ") + textoFecha(cubierta.value(1)) +
+           QStringLiteral(", Verifique...");
+}
+
 bool Registro::ValidaSolicitud(int fila, const QString& texto)
 {
     const qint32 numero = MenuModulo::ValLargo(texto.trimmed());
@@ -235,15 +247,8 @@ bool Registro::ValidaSolicitud(int fila, const QString& texto)
                    QStringLiteral("DUPLICADO"));
             return false;
         }
-    db::Recordset cubierta = cnn_.execute(
-        QStringLiteral("SELECT C.CON_Folio, C.CON_Fecha FROM COM_ContratosDet D INNER JOIN COM_Contratos C ON "
-                       "D.COD_Folio = C.CON_Folio WHERE D.COD_FolioSMS = ?"),
-        {numero});
-    if (!cubierta.eof()) {
-        MsgBox(QStringLiteral("La Solicitud ") + n + QStringLiteral(" Ya fue registrada en el contrato: ") +
-                   QString::number(MenuModulo::NzLargo(cubierta.value(0))) + QStringLiteral("  ") +
-                   textoFecha(cubierta.value(1)) + QStringLiteral(", Verifique..."),
-               vbInformation, kTitulo);
+    if (const QString cubierta = contratoDeSolicitud(numero, 0); !cubierta.isEmpty()) {
+        MsgBox(cubierta, vbInformation, kTitulo);
         return false;
     }
     db::Recordset s = cnn_.execute(
@@ -548,13 +553,25 @@ bool Registro::Grabar()
             }
     }
     const bool nuevo = pantalla.nuevo;
-    QString existente;
-    // The number is checked again inside the transaction: another workstation may have saved it
-    // since; its duplicate key brings the same message.
+    QString existente, cubierta;
+    // The number and the requests are checked again inside the transaction: another workstation
+    // may have saved them since they were typed. Each request's header row is locked first, so two
+    // contracts saving the same request at once wait for each other and the second sees the first.
     const bool hecho = Administracion::Transaccion(
         cnn_,
         [&] {
+            existente.clear();
+            cubierta.clear();
             if (nuevo && existeContrato(numero, &existente)) throw Administracion::Rehusado{};
+            for (const FilaSolicitud& s : pantalla.solicitudes) {
+                if (!solicitudValida(s)) continue;
+                const qint32 solicitud = MenuModulo::ValLargo(s.numero.trimmed());
+                cnn_.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Estatus = SMSC_Estatus WHERE "
+                                            "SMSC_Consecutivo = ?"),
+                             {solicitud});
+                cubierta = contratoDeSolicitud(solicitud, numero);
+                if (!cubierta.isEmpty()) throw Administracion::Rehusado{};
+            }
             escribe(numero, nuevo);
         },
         true);
@@ -562,6 +579,10 @@ bool Registro::Grabar()
         if (!existente.isEmpty())
             rehusa(QStringLiteral("Ya existe un Contrato registrado con ese Folio.\r") + existente,
                    QStringLiteral("txtFolio"));
+        else if (!cubierta.isEmpty()) {
+            pantalla.pestana = 0;
+            rehusa(cubierta, QStringLiteral("fgSMS"));
+        }
         return false;
     }
     GLOBALES::RecordTrace(GLOBALES::bitacora::Contrato, nuevo ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio,

@@ -113,6 +113,9 @@ private:
     bool productoGuardable(const FilaProducto& p) const;
     bool centroGuardable(const FilaCentro& c) const;
     bool existeContrato(qint32 folio, QString* descripcion = nullptr) const;
+    // The refusal naming the contract other than `excepto` that already covers the request, or
+    // empty when none does.
+    QString contratoDeSolicitud(qint32 solicitud, qint32 excepto) const;
     void rehusa(const QString& texto, const QString& control);
     void escribe(qint32 folio, bool nuevo);
     void borra(qint32 folio);

@@ -587,7 +587,8 @@ bool LlenaPresupuestoAutorizado(ExcelApp& x, db::Connection& cnn, const std::vec
 // ---- A run ---------------------------------------------------------------------------------------------
 
 ResultadoReporte GeneraReporteObra(db::Connection& cnn, ReporteObra reporte, const FiltrosReporte& f,
-                                   const QString& titulo, const QDateTime& ahora)
+                                   const QString& titulo, const QDateTime& ahora,
+                                   const std::function<void(const Renglon&)>& primerRenglon)
 {
     ResultadoReporte resultado;
     try {
@@ -597,6 +598,7 @@ ResultadoReporte GeneraReporteObra(db::Connection& cnn, ReporteObra reporte, con
             resultado.fin = FinReporte::SinDatos;
             return resultado;
         }
+        if (primerRenglon) primerRenglon(renglones.front());
         ExcelApp x;
         Libro::Avance avance(titulo, int(renglones.size()));
         bool completo = false;

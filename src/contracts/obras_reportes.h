@@ -13,6 +13,7 @@
 #include "contracts/obras.h"
 
 #include <QDateTime>
+#include <functional>
 #include <vector>
 
 namespace talvero {
@@ -76,7 +77,10 @@ inline const QString kSinInformacion = QStringLiteral("No se encontro informaci√
 
 // A whole run: the rows, "No se encontro informaci√≥n ..." (titled `titulo`) when there are none,
 // the workbook written with progress, saved and opened. Failures go to the error handler.
+// `primerRenglon`, when given, sees the first row before the workbook is filled (the window shows
+// its names while the run lasts).
 ResultadoReporte GeneraReporteObra(db::Connection& cnn, ReporteObra reporte, const FiltrosReporte& f,
-                                   const QString& titulo, const QDateTime& ahora = QDateTime::currentDateTime());
+                                   const QString& titulo, const QDateTime& ahora = QDateTime::currentDateTime(),
+                                   const std::function<void(const Renglon&)>& primerRenglon = {});
 
 } // namespace talvero::Obras

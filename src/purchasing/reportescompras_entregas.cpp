@@ -297,20 +297,18 @@ Resultado Entregado(Contexto& c)
         encabezados[i] = entendida.left(25);
         if (!termino.isEmpty()) condicion += QStringLiteral(" AND ") + termino;
     }
-    valores << gEmpClave;
     // One statement: the order lines, their warehouse requests (not cancelled) and what the
     // requisitions made from those requests issued (not cancelled). The requests and the issues
     // are summed per request and product over the listed orders' requests only, each set read
-    // once (an uncorrelated IN list): the final joins match them to the order's products. A
-    // subquery run for every request line, or the issues reached product by product from every
-    // request, cost minutes on 50,000 orders.
+    // once (an uncorrelated IN list), then per order and product, so that each order line meets
+    // one row of sums: the lines are read straight from the orders in folio order, the filter
+    // given twice (for the list and for the lines), without a grouping of their own. A subquery
+    // run for every request line, or the issues reached product by product from every request,
+    // cost minutes on 50,000 orders; grouping the joined lines by every column sorted them twice.
+    const QVariantList valoresCondicion = valores;
+    valores << gEmpClave << valoresCondicion;
     db::Recordset rs = c.cnn.execute(
-        QStringLiteral(
-            "WITH Ordenes AS (SELECT O.SMSC_FolioORC AS Folio, O.ORDC_FechaELAB AS Fecha, O.DYD_ClaveDire AS Direccion, "
-            "O.DYD_ClaveDepa AS Departamento, O.SDD_ClaveSubDire, O.ORDC_EntregarEN, O.PRO_Clave, OD.ORDC_Renglon, "
-            "OD.PRD_Codigo, OD.SMSD_Descripcion, OD.ORDC_Cantidad FROM COM_OrdenCOMPRA O INNER JOIN COM_OrdenCOMPRAD OD "
-            "ON O.SMSC_FolioORC = OD.SMSC_FolioORC WHERE ") +
-            condicion +
+        QStringLiteral("WITH Ordenes AS (SELECT O.SMSC_FolioORC AS Folio FROM COM_OrdenCOMPRA O WHERE ") + condicion +
             QStringLiteral(
                 "), Solicitudes AS (SELECT S.SOL_OrdenCompra, S.SOL_Folio, SD.SAD_Producto, SUM(SD.SAD_Cantidad) AS "
                 "CantSolic FROM INV_SolicitudAlmacen S INNER JOIN INV_SolicitudAlmacenDet SD ON S.SOL_Folio = "
@@ -319,24 +317,30 @@ Resultado Entregado(Contexto& c)
                 "RD.PRD_Codigo, SUM(RD.DRQ_Cantidad) AS CantSalidas FROM INV_CuerpoRequisicion R INNER JOIN "
                 "INV_DetalleRequisicion RD ON R.EMP_Clave = RD.EMP_Clave AND R.FOR_Clave = RD.FOR_Clave AND "
                 "R.CRQ_Folio = RD.CRQ_Folio WHERE R.CRQ_Estatus <> 'B' AND R.CRQ_SolAlmacen IN (SELECT SOL_Folio FROM "
-                "Solicitudes) GROUP BY R.CRQ_SolAlmacen, RD.PRD_Codigo) SELECT O.Folio AS OrdenCompra, O.Fecha, O.Direccion, D.DYD_NombreDD AS "
-                "DireccionNombre, O.Departamento, DD.DYD_NombreDD AS DepartamentoNombre, O.SDD_ClaveSubDire AS "
-                "SubDireccion, SD.SDD_NombreSD AS SubDireccionNombre, O.ORDC_EntregarEN AS Almacen, A.ALM_Nombre AS "
-                "AlmacenNombre, O.PRO_Clave AS Proveedor, P.PRO_Nombre AS ProveedorNombre, O.PRD_Codigo AS Producto, "
-                "O.SMSD_Descripcion AS ProductoNombre, O.ORDC_Cantidad AS Cantidad, SUM(COALESCE(Sol.CantSolic, 0)) AS "
-                "CantSolicitado, SUM(COALESCE(S.CantSalidas, 0)) AS CantSalidas FROM Ordenes O INNER JOIN GEN_Proveedor "
-                "P ON O.PRO_Clave = P.PRO_Clave INNER JOIN INV_Almacen A ON O.ORDC_EntregarEN = A.ALM_Clave AND "
-                "A.EMP_Clave = ? INNER JOIN GEN_DirecDepa D ON O.Direccion = D.DYD_ClaveDire AND D.DYD_ClaveDepa = 0 "
-                "INNER JOIN GEN_DirecDepa DD ON O.Direccion = DD.DYD_ClaveDire AND O.Departamento = DD.DYD_ClaveDepa "
-                "LEFT JOIN GEN_SubDirecDepa SD ON O.Direccion = SD.SDD_ClaveDire AND O.SDD_ClaveSubDire = "
-                "SD.SDD_ClaveSubDire LEFT JOIN Solicitudes Sol ON O.Folio = Sol.SOL_OrdenCompra AND O.PRD_Codigo = "
-                "Sol.SAD_Producto LEFT JOIN Salidas S ON Sol.SOL_Folio = S.SOL_Folio AND Sol.SAD_Producto = "
-                "S.PRD_Codigo GROUP BY O.Folio, O.ORDC_Renglon, O.Fecha, O.Direccion, D.DYD_NombreDD, O.Departamento, "
-                "DD.DYD_NombreDD, O.SDD_ClaveSubDire, SD.SDD_NombreSD, O.ORDC_EntregarEN, A.ALM_Nombre, O.PRO_Clave, "
-                "P.PRO_Nombre, O.PRD_Codigo, O.SMSD_Descripcion, O.ORDC_Cantidad ORDER BY O.Folio, O.PRD_Codigo, "
-                "O.ORDC_Renglon"),
+                "Solicitudes) GROUP BY R.CRQ_SolAlmacen, RD.PRD_Codigo), Pedidos AS (SELECT Sol.SOL_OrdenCompra, "
+                "Sol.SAD_Producto, SUM(Sol.CantSolic) AS CantSolic, SUM(COALESCE(S.CantSalidas, 0)) AS CantSalidas FROM "
+                "Solicitudes Sol LEFT JOIN Salidas S ON Sol.SOL_Folio = S.SOL_Folio AND Sol.SAD_Producto = S.PRD_Codigo "
+                "GROUP BY Sol.SOL_OrdenCompra, Sol.SAD_Producto) SELECT O.SMSC_FolioORC AS OrdenCompra, O.ORDC_FechaELAB "
+                "AS Fecha, O.DYD_ClaveDire AS Direccion, D.DYD_NombreDD AS DireccionNombre, O.DYD_ClaveDepa AS "
+                "Departamento, DD.DYD_NombreDD AS DepartamentoNombre, O.SDD_ClaveSubDire AS SubDireccion, "
+                "SD.SDD_NombreSD AS SubDireccionNombre, O.ORDC_EntregarEN AS Almacen, A.ALM_Nombre AS AlmacenNombre, "
+                "O.PRO_Clave AS Proveedor, P.PRO_Nombre AS ProveedorNombre, OD.PRD_Codigo AS Producto, "
+                "OD.SMSD_Descripcion AS ProductoNombre, OD.ORDC_Cantidad AS Cantidad, COALESCE(Pe.CantSolic, 0) AS "
+                "CantSolicitado, COALESCE(Pe.CantSalidas, 0) AS CantSalidas FROM COM_OrdenCOMPRA O INNER JOIN "
+                "COM_OrdenCOMPRAD OD ON O.SMSC_FolioORC = OD.SMSC_FolioORC INNER JOIN GEN_Proveedor P ON O.PRO_Clave = "
+                "P.PRO_Clave INNER JOIN INV_Almacen A ON O.ORDC_EntregarEN = A.ALM_Clave AND A.EMP_Clave = ? INNER JOIN "
+                "GEN_DirecDepa D ON O.DYD_ClaveDire = D.DYD_ClaveDire AND D.DYD_ClaveDepa = 0 INNER JOIN GEN_DirecDepa "
+                "DD ON O.DYD_ClaveDire = DD.DYD_ClaveDire AND O.DYD_ClaveDepa = DD.DYD_ClaveDepa LEFT JOIN "
+                "GEN_SubDirecDepa SD ON O.DYD_ClaveDire = SD.SDD_ClaveDire AND O.SDD_ClaveSubDire = SD.SDD_ClaveSubDire "
+                "LEFT JOIN Pedidos Pe ON O.SMSC_FolioORC = Pe.SOL_OrdenCompra AND OD.PRD_Codigo = Pe.SAD_Producto WHERE ") +
+            condicion + QStringLiteral(" ORDER BY O.SMSC_FolioORC, OD.PRD_Codigo, OD.ORDC_Renglon"),
         valores);
     if (rs.eof()) return SinDatos(T(kSinOrdenes), vbCritical, QStringLiteral("ERROR"));
+    // The statement's columns by position (each key is followed by its name), read once per line.
+    enum Columna {
+        kOrden = 0, kFecha = 1, kDireccion = 2, kDepartamento = 4, kSubDireccion = 6, kAlmacen = 8, kProveedor = 10,
+        kProducto = 12, kCantidad = 14, kSolicitado = 15, kSalidas = 16
+    };
 
     Encabezado e;
     e.titulo = T("RELACION DE ORDENES DE COMPRA CON LO ENTREGADO");
@@ -369,26 +373,24 @@ Resultado Entregado(Contexto& c)
                 paginaVista = c.imp.Pagina();
                 if (conLogo) c.imp.Imagen(logo, 1.5f, 0.15f, 1.5f, 1.5f, true);
             }
-            const qint32 folio = NzLargo(fila.value(QStringLiteral("OrdenCompra")));
+            const qint32 folio = NzLargo(fila.value(kOrden));
             if (folio != folioAnterior) {
                 if (folioAnterior != 0) c.imp.ImprimeLinea(QStringLiteral(" "));
-                const auto par = [&](const char* clave, const char* nombre) {
-                    return NzTexto(fila.value(T(clave))) + QStringLiteral(" - ") + NzTexto(fila.value(T(nombre)));
+                const auto par = [&](int clave) {
+                    return NzTexto(fila.value(clave)) + QStringLiteral(" - ") + NzTexto(fila.value(clave + 1));
                 };
                 c.imp.ImprimeLinea(T("Orden Compra:  ") + QString::number(folio) + QStringLiteral(" - ") +
-                                   FechaCorta(fila.value(QStringLiteral("Fecha"))));
-                c.imp.ImprimeLinea(T("Proveedor   :  ") + par("Proveedor", "ProveedorNombre"));
-                c.imp.ImprimeLinea(T("Dirección   :  ") + par("Direccion", "DireccionNombre"));
-                if (NzLargo(fila.value(QStringLiteral("SubDireccion"))) != 0)
-                    c.imp.ImprimeLinea(T("SubDirección:  ") + par("SubDireccion", "SubDireccionNombre"));
-                c.imp.ImprimeLinea(T("Departamento:  ") + par("Departamento", "DepartamentoNombre"));
-                c.imp.ImprimeLinea(T("Almamén     :  ") + par("Almacen", "AlmacenNombre"));
+                                   FechaCorta(fila.value(kFecha)));
+                c.imp.ImprimeLinea(T("Proveedor   :  ") + par(kProveedor));
+                c.imp.ImprimeLinea(T("Dirección   :  ") + par(kDireccion));
+                if (NzLargo(fila.value(kSubDireccion)) != 0) c.imp.ImprimeLinea(T("SubDirección:  ") + par(kSubDireccion));
+                c.imp.ImprimeLinea(T("Departamento:  ") + par(kDepartamento));
+                c.imp.ImprimeLinea(T("Almamén     :  ") + par(kAlmacen));
             }
-            const Decimal cantidad = Num(fila.value(QStringLiteral("Cantidad")));
-            const Decimal salidas = Num(fila.value(QStringLiteral("CantSalidas")));
-            c.imp.ImprimeUsing(mascara, NzTexto(fila.value(QStringLiteral("Producto"))),
-                               NzTexto(fila.value(QStringLiteral("ProductoNombre"))), cantidad,
-                               Num(fila.value(QStringLiteral("CantSolicitado"))), salidas, cantidad - salidas);
+            const Decimal cantidad = Num(fila.value(kCantidad));
+            const Decimal salidas = Num(fila.value(kSalidas));
+            c.imp.ImprimeUsing(mascara, NzTexto(fila.value(kProducto)), NzTexto(fila.value(kProducto + 1)), cantidad,
+                               Num(fila.value(kSolicitado)), salidas, cantidad - salidas);
             folioAnterior = folio;
         },
         {});

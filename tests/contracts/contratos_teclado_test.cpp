@@ -159,5 +159,60 @@ TEST_F(VentanasContratos, ATypeAContractAndItsReportByKeyboard)
     EXPECT_TRUE(vista);
 }
 
+TEST_F(VentanasContratos, TheGridsKeepRequestsWithoutGapsAndACostCentreCellUntilItHasAnAmount)
+{
+    auto* c = abre<frmContratos>("REGCONTRATOS", "frmContratos");
+    ASSERT_NE(c, nullptr);
+    teclea(QStringLiteral("701"));
+    pulsa(Qt::Key_Tab);
+    pulsa(Qt::Key_Tab);
+    teclea(QStringLiteral("1"));
+    pulsa(Qt::Key_Tab);
+    c->chkMonto->click();
+    c->fgSMS->setFocus();
+    QApplication::processEvents();
+    // A request typed two rows below the last one goes to the first free row.
+    c->fgSMS->setRows(4);
+    c->fgSMS->Select(3, 0);
+    teclea(QStringLiteral("1"));
+    QTest::qWait(20);
+    EXPECT_EQ(c->fgSMS->Row(), 1);
+    EXPECT_TRUE(c->fgSMS->TextMatrix(3, 0).trimmed().isEmpty());
+    teclea(QStringLiteral("1001"));
+    pulsa(Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(c->fgSMS->TextMatrix(1, 0), QStringLiteral("1001"));
+
+    pulsa(Qt::Key_D, Qt::AltModifier);
+    ASSERT_EQ(nombreFoco(), QStringLiteral("fgCentrosCostos"));
+    ASSERT_EQ(c->fgCentrosCostos->Col(), 2);
+    const int fila = c->fgCentrosCostos->Row();
+    // A zero amount typed and entered is told once and the cursor stays; so is Enter or Right
+    // on the cell left at zero; an amount lets the cursor go on.
+    const QString aviso = QStringLiteral("Debe de especificar un Importe para el Centro de Costos...");
+    ui.clear();
+    teclea(QStringLiteral("0"));
+    pulsa(Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_EQ(ui.messages(), QStringList{aviso});
+    EXPECT_EQ(c->fgCentrosCostos->Row(), fila);
+    EXPECT_EQ(c->fgCentrosCostos->Col(), 2);
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Right}) {
+        ui.clear();
+        pulsa(tecla);
+        QTest::qWait(20);
+        EXPECT_EQ(ui.messages(), QStringList{aviso});
+        EXPECT_EQ(c->fgCentrosCostos->Row(), fila);
+        EXPECT_EQ(c->fgCentrosCostos->Col(), 2);
+    }
+    ui.clear();
+    teclea(QStringLiteral("250"));
+    pulsa(Qt::Key_Return);
+    QTest::qWait(20);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(c->lblTotal->text(), QStringLiteral("250.00"));
+    pulsa(Qt::Key_S, Qt::AltModifier);
+}
+
 } // namespace
 } // namespace talvero::test

@@ -213,6 +213,32 @@ TEST_F(ContratosTest, ANumberAndASupplierAreCheckedWhenLeftAndANewNumberIsNeverT
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS = 1002")), 0);
 }
 
+TEST_F(ContratosTest, ARequestTakenMeanwhileByAnotherContractIsRefusedAtSave)
+{
+    // Both windows type request 1001 while no contract holds it; the first to save keeps it.
+    Registro primero(gCnn), segundo(gCnn);
+    empieza(primero, 510, false, {1001});
+    empieza(segundo, 511, false, {1001});
+    primero.pantalla.centros[0].importe = QStringLiteral("100");
+    segundo.pantalla.centros[0].importe = QStringLiteral("200");
+    ASSERT_TRUE(primero.Grabar());
+    ui.clear();
+    EXPECT_FALSE(segundo.Grabar());
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La Solicitud 1001 Ya fue registrada en el contrato: 510  15/02/2024, Verifique...")});
+    EXPECT_EQ(segundo.foco, QStringLiteral("fgSMS"));
+    EXPECT_EQ(segundo.pantalla.pestana, 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Contratos WHERE CON_Folio = 511")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS = 1001")), 1);
+
+    // The contract that holds it saves again over its own lines.
+    Registro otraVez(gCnn);
+    otraVez.pantalla.folio = QStringLiteral("510");
+    ASSERT_TRUE(otraVez.CargaContrato());
+    ASSERT_TRUE(otraVez.Grabar()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS = 1001 AND COD_Folio = 510")), 1);
+}
+
 TEST_F(ContratosTest, ARequestIsCheckedInOrderWhenTyped)
 {
     contratoPorMonto(506, {1002});

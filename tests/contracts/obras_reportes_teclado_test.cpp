@@ -97,5 +97,40 @@ TEST_F(VentanasReporteObra, ExpenseReportFromTheKeyboard)
     EXPECT_EQ(leido.celda(h, QStringLiteral("B13")), QStringLiteral("6100 6151 001"));
 }
 
+// The Ui port of the tests that also notes what the filter frame's labels show when the run
+// reports its first step.
+class UiQueMiraEtiquetas : public ScriptedUi {
+public:
+    explicit UiQueMiraEtiquetas(const MarcoFiltrosObra* marco) : marco_(marco) {}
+    bool progressStep(int value, const QString& text) override
+    {
+        if (vistas.isEmpty())
+            vistas = {marco_->lblCuenta->text(), marco_->lblResidencia->text(), marco_->lblPrograma->text()};
+        return ScriptedUi::progressStep(value, text);
+    }
+    QStringList vistas;
+
+private:
+    const MarcoFiltrosObra* marco_;
+};
+
+TEST_F(VentanasReporteObra, AuthorisedBudgetNamesItsFirstRowWhileItRuns)
+{
+    registraTres();
+    auto* v = abre<CorvifrmObrasXContratoPttoAutorizado>("PPTOAUT", "CorvifrmObrasXContratoPttoAutorizado");
+    ASSERT_NE(v, nullptr);
+    UiQueMiraEtiquetas espia(v->marco);
+    {
+        ScopedUi puerto(&espia);
+        pulsa(Qt::Key_I, Qt::AltModifier);
+    }
+    ASSERT_EQ(espia.openedFiles().size(), 1) << espia.messages().join(u'|').toStdString();
+    EXPECT_EQ(espia.vistas, (QStringList{QStringLiteral("CARRETERAS ESTATALES"), QStringLiteral("RESIDENCIA REGIONAL NORTE"),
+                                         QStringLiteral("CONSERVACIÓN DE CARRETERAS")}));
+    // Emptied again for the next run.
+    EXPECT_TRUE(v->marco->lblCuenta->text().isEmpty());
+    EXPECT_TRUE(v->marco->lblPrograma->text().isEmpty());
+}
+
 } // namespace
 } // namespace talvero::test

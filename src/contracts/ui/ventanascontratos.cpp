@@ -362,7 +362,17 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
     // The requests' grid: a number typed is checked; Delete removes a filled row.
     connect(fgSMS, &FlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancelar) {
         if (cargando_) return;
-        if (col != 0) cancelar = true;
+        if (col != 0) {
+            cancelar = true;
+            return;
+        }
+        // A request is typed in the first free row, never below a gap.
+        if (!fgSMS->TextMatrix(row, 0).trimmed().isEmpty()) return;
+        int libre = 1;
+        while (libre < fgSMS->Rows() && !fgSMS->TextMatrix(libre, 0).trimmed().isEmpty()) ++libre;
+        if (libre >= row) return;
+        cancelar = true;
+        QTimer::singleShot(0, fgSMS, [this, libre] { fgSMS->Select(libre, 0); });
     });
     connect(fgSMS, &FlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancelar) {
         if (cargando_ || col != 0) return;
@@ -427,19 +437,28 @@ void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
         }
         QTimer::singleShot(0, this, [this] { muestra(); });
     });
-    connect(grid, &FlexGrid::KeyPressEdit, this, [grid, productos, siguiente](int row, int col, int& tecla) {
+    connect(grid, &FlexGrid::KeyPressEdit, this, [this, grid, productos, siguiente](int row, int col, int& tecla) {
         const bool numerica = productos ? (col == Contratos::ColPrecio || col == Contratos::ColDias) : col == 2;
         if (tecla == 13) {
             tecla = 0;
+            importeRehusado_ = false;
             grid->TerminaEdicion();
+            // A refused amount has been told already: the cursor stays in its cell.
+            if (importeRehusado_) return;
             QTimer::singleShot(0, grid, [siguiente, row, col] { siguiente(row, col); });
             return;
         }
         if (numerica && tecla >= 32 && !(tecla >= '0' && tecla <= '9') && !(tecla == '.' && col != Contratos::ColDias))
             tecla = 0;
     });
-    connect(grid, &FlexGrid::KeyDown, this, [grid, siguiente](int& tecla, int) {
-        if (tecla != 13 || grid->Row() < 1) return;
+    connect(grid, &FlexGrid::KeyDown, this, [grid, productos, siguiente](int& tecla, int) {
+        if ((tecla != 13 && tecla != 39) || grid->Row() < 1) return;
+        // A cost centre's amount is checked on Enter or Right too, not only when it is edited.
+        if (!productos && grid->Col() == 2 && !Contratos::Registro::ImporteCentroValido(grid->TextMatrix(grid->Row(), 2))) {
+            tecla = 0;
+            return;
+        }
+        if (tecla != 13) return;
         tecla = 0;
         siguiente(grid->Row(), grid->Col());
     });
@@ -449,7 +468,10 @@ void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
     });
     connect(grid, &FlexGrid::LostFocus, this, [] { StatusHint::instance().clear(); });
     connect(grid, &FlexGrid::ValidateEdit, this, [this, grid, productos](int, int col, bool& cancelar) {
-        if (!cargando_ && !productos && col == 2) cancelar = !Contratos::Registro::ImporteCentroValido(grid->EditText());
+        if (!cargando_ && !productos && col == 2) {
+            cancelar = !Contratos::Registro::ImporteCentroValido(grid->EditText());
+            importeRehusado_ = cancelar;
+        }
     });
     connect(grid, &FlexGrid::BeforeEdit, this, [grid, productos](int row, int col, bool&) {
         // The delivery days of the row above are offered for a row that has none yet.

@@ -233,7 +233,17 @@ Obras::ResultadoReporte VentanaReporteObra::btnIMPRIMIR_Click()
 {
     btnIMPRIMIR->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Obras::ResultadoReporte r = Obras::GeneraReporteObra(gCnn, reporte_, marco->Filtros(), windowTitle());
+    // The authorised budget names the first row's account, residence and program while it runs.
+    std::function<void(const Obras::Renglon&)> primerRenglon;
+    if (reporte_ == Obras::ReporteObra::PresupuestoAutorizado)
+        primerRenglon = [this](const Obras::Renglon& r) {
+            const QString residencia = r.ccosto.left(2), programa = r.ccosto.mid(3, 2);
+            marco->lblCuenta->setText(Obras::NombreCuentaCajas(r.cuenta.split(u' ', Qt::SkipEmptyParts)));
+            marco->lblResidencia->setText(Obras::NombreResidencia(residencia));
+            marco->lblPrograma->setText(Obras::NombrePrograma(residencia, programa));
+        };
+    const Obras::ResultadoReporte r =
+        Obras::GeneraReporteObra(gCnn, reporte_, marco->Filtros(), windowTitle(), QDateTime::currentDateTime(), primerRenglon);
     QApplication::restoreOverrideCursor();
     marco->Limpia();
     btnIMPRIMIR->setEnabled(true);
