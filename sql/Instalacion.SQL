@@ -2080,6 +2080,8 @@ CREATE TABLE CXP_DetalleFacturas (
 );
 CREATE INDEX IX_CXP_DetalleFacturas_Documento ON CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio);
 CREATE INDEX IX_CXP_DetalleFacturas_UUID ON CXP_DetalleFacturas (CXP_UUID);
+-- The unpaid invoices of an owner kind (the balances and their ageing).
+CREATE INDEX IX_CXP_DetalleFacturas_Pagado ON CXP_DetalleFacturas (CXP_Pagado, CXP_Tipo, CXP_Folio);
 
 -- The payment request of a purchase order delivered straight to a department (one row per
 -- order; the row's existence is the mark). SPA_Factura: the invoice typed in simple mode.

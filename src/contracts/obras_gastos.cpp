@@ -4,7 +4,7 @@
 
 #include "accounting/presupuesto.h"
 #include "contracts/obras_libro.h"
-#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/contabilidad/contabilidad_corrida.h"
 #include "core/db/connection.h"
 #include "core/db/dialect.h"
 #include "core/documento/ccuerpodetalle_valores.h"
@@ -59,25 +59,6 @@ bool conReintento(const std::function<void()>& paso)
 {
     return documento::conReintentos(paso, 2);
 }
-
-// Keeps the accounting connection open for a run and puts the keep-open flag back after it.
-class ConexionDeCorrida {
-public:
-    ConexionDeCorrida() : antes_(gConexionContablePermanente)
-    {
-        gConexionContablePermanente = true;
-        ModContabilidad::AbreConexionContable();
-    }
-    ~ConexionDeCorrida()
-    {
-        gConexionContablePermanente = antes_;
-        ModContabilidad::CierraConexionContable();
-    }
-    bool abierta() const { return gCnnContable.isOpen(); }
-
-private:
-    bool antes_;
-};
 
 } // namespace
 
@@ -299,7 +280,7 @@ ResultadoReporte ReporteGastos::Genera(const DatosGastos& d, const QString& titu
 {
     ResultadoReporte resultado;
     if (!conReintento([&] { GuardaDatosRepGastos(cnn_, d); })) return resultado;
-    ConexionDeCorrida conexion;
+    ModContabilidad::ConexionDeCorrida conexion;
     if (!conexion.abierta()) return resultado;
     std::vector<LineaPresupuesto> lineas;
     if (!conReintento([&] { lineas = LineasPresupuesto(gCnnContable, d); })) return resultado;

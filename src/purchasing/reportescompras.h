@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 namespace talvero {
@@ -103,6 +104,10 @@ enum class Resultado {
     Error,     // a database failure, reported: no job
 };
 
+// A report of another area printed on this frame (the payables' balances and ageing): its body
+// gets the window's filters and the printing control, and answers as the reports here do.
+using CuerpoReporte = std::function<Resultado(db::Connection& cnn, Filtros& filtros, PrinterControl& impresora)>;
+
 // The frame of one report window: its busy flag, and the one-shot flag of the main-suppliers
 // window (after its nothing-found message, the next press only clears the flag, so the key that
 // closed the message does not start the report again).
@@ -114,6 +119,9 @@ public:
     // "ERROR"). What a report normalises is written back into `filtros` (the typed lists, the
     // type box ticked again after the missing-type message).
     Resultado Imprime(Reporte reporte, db::Connection& cnn, Filtros& filtros, PrinterControl& impresora,
+                      bool trampaListado = false);
+    // The same frame (busy flag, error handling) around a body of another area.
+    Resultado Imprime(const CuerpoReporte& cuerpo, db::Connection& cnn, Filtros& filtros, PrinterControl& impresora,
                       bool trampaListado = false);
     bool Ocupado() const { return ocupado_; }
 

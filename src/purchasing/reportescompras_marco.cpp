@@ -419,12 +419,25 @@ Resultado Marco::Imprime(Reporte reporte, db::Connection& cnn, Filtros& filtros,
         sinDatosMostrado_ = false;
         return Resultado::Ocupado;
     }
+    const Resultado r = Imprime(
+        [reporte](db::Connection& c, Filtros& f, PrinterControl& imp) {
+            Contexto contexto{c, f, imp};
+            return imprimeReporte(reporte, contexto);
+        },
+        cnn, filtros, impresora, trampaListado);
+    if (reporte == Reporte::PrincipalesProveedores && r == Resultado::SinDatos) sinDatosMostrado_ = true;
+    return r;
+}
+
+Resultado Marco::Imprime(const CuerpoReporte& cuerpo, db::Connection& cnn, Filtros& filtros,
+                         PrinterControl& impresora, bool trampaListado)
+{
+    if (ocupado_) return Resultado::Ocupado;
     Ocupacion ocupacion(ocupado_);
     filtros.foco.clear();
-    Contexto c{cnn, filtros, impresora};
     Resultado r = Resultado::Error;
     try {
-        r = imprimeReporte(reporte, c);
+        r = cuerpo(cnn, filtros, impresora);
     } catch (const std::exception& e) {
         if (trampaListado) {
             const auto* error = dynamic_cast<const db::DbError*>(&e);
@@ -438,7 +451,6 @@ Resultado Marco::Imprime(Reporte reporte, db::Connection& cnn, Filtros& filtros,
         }
         return Resultado::Error;
     }
-    if (reporte == Reporte::PrincipalesProveedores && r == Resultado::SinDatos) sinDatosMostrado_ = true;
     return r;
 }
 

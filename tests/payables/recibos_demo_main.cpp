@@ -7,7 +7,10 @@
 // TALVERO_OPCION is BITFAC (the invoice log), REPBITFAC (its report), FORMATO_RO (the receipt
 // layout designer), mnuCapturaSolicPago (the receipt window; TALVERO_FOLIO shows a stored one) or
 // MNUREPORTERECIBOSOFICIALES (the receipts report) or mnuSolicitarPagoOC (the payment requests of
-// direct orders: type 6910 or 6911) or GENCHEQUES (the cheque window: bank 1112 001 001, receipt 1001). TALVERO_EMPRESA=CAMINOS takes the road-board demo company
+// direct orders: type 6910 or 6911), GENCHEQUES (the cheque window: bank 1112 001 001, receipt
+// 1001), PAGAROCYRO (orders and receipts marked from the journal
+// entries: 01/03/2024 to 31/03/2024, type E), RESUMENSALDOS and ANTISALDOS (the balances and their
+// ageing), mnusolcheque (the cheque request: type 6912, or TALVERO_FOLIO=6912 accepts it). TALVERO_EMPRESA=CAMINOS takes the road-board demo company
 // instead (mnuCapturaSolicPago then opens its receipt window).
 #include "accounting/procedures.h"
 #include "core/procedures.h"
@@ -20,6 +23,8 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/sesion/parametros.h"
 #include "payables/ui/corvifrmrecibosolpagoalt.h"
+#include "payables/ui/schequelocalizar.h"
+#include "purchasing/ui/registro_compras.h"
 #include "controls/ui/stext.h"
 #include <QTimer>
 
@@ -70,6 +75,7 @@ TEST_F(MuestraRecibos, MuestraVentana)
     gDirectorioPrograma = programa.path() + u'/';
     PrincipalDemo principal;
     RegistraArea_payables();
+    Despachador::RegistraVentanasCompras(); // the order windows the cheque request opens
     Despachador::EjecutaOpcion(qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("BITFAC")));
     const QString folio = qEnvironmentVariable("TALVERO_FOLIO");
     if (auto* w = qobject_cast<CorvifrmReciboSolPagoAlt*>(Despachador::VentanaAbierta(QStringLiteral("CorvifrmReciboSolPagoAlt")));
@@ -77,6 +83,12 @@ TEST_F(MuestraRecibos, MuestraVentana)
         QTimer::singleShot(300, w, [w, folio] {
             w->txtFolio->setText(folio);
             w->Logica().txtFolio_LostFocus();
+        });
+    if (auto* l = qobject_cast<SChequeLocalizar*>(Despachador::VentanaAbierta(QStringLiteral("SChequeLocalizar")));
+        l && !folio.isEmpty())
+        QTimer::singleShot(300, l, [l, folio] {
+            l->stxtFOLIO->setText(folio);
+            l->btnACEPTAR_Click();
         });
     PrincipalDemo::Espera();
 }

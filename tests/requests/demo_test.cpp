@@ -34,8 +34,9 @@ protected:
 
 TEST_F(DemoSolicitudesTest, DemoRequestsLoadInTheWindow)
 {
-    // Its three, the one purchasing quoted and the one of the follow-up orders (dist/demo/compras.SQL).
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 5);
+    // Its three, the one purchasing quoted, the one of the follow-up orders (dist/demo/compras.SQL)
+    // and the one of the cheque request's order (dist/demo/pagos_seguimiento.SQL).
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialC")), 6);
     abre(true);
     folio(QStringLiteral("1"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();

@@ -8,6 +8,10 @@
 #include "payables/ui/frmbitacorafacturasreporte.h"
 #include "payables/ui/frmgeneracheques.h"
 #include "payables/ui/frmocsolicpago.h"
+#include "payables/ui/frmpagarocyro.h"
+#include "payables/ui/reportessaldos.h"
+#include "payables/ui/schequed.h"
+#include "payables/ui/schequelocalizar.h"
 #include "payables/ui/sreporterecibosoficiales.h"
 
 namespace talvero {
@@ -22,5 +26,18 @@ void RegistraArea_payables()
     Despachador::RegistraVentana<frmBitacoraFacturasReporte>(QStringLiteral("frmBitacoraFacturasReporte"));
     Despachador::RegistraVentana<frmOCSolicPago>(QStringLiteral("frmOCSolicPago"));
     Despachador::RegistraVentana<frmGeneraCheques>(QStringLiteral("frmGeneraCheques"));
+    Despachador::RegistraVentana<frmPagarOCyRO>(QStringLiteral("frmPagarOCyRO"));
+    Despachador::RegistraVentana<SChequeLocalizar>(QStringLiteral("SChequeLocalizar"));
+    // The direct order's cheque request: the direct-order window opens it by this name.
+    Despachador::RegistraVentana<SChequeD>(QStringLiteral("SChequeD"));
+    // The balance windows take their definition when they open (the ageing's date is today's).
+    for (const DefinicionReporte& d : DefinicionesReportesSaldos()) {
+        const QString ventana = d.ventana;
+        Despachador::RegistraVentana(ventana, [ventana] {
+            for (const DefinicionReporte& actual : DefinicionesReportesSaldos())
+                if (actual.ventana == ventana) return static_cast<QWidget*>(new VentanaReporteCompras(actual));
+            return static_cast<QWidget*>(nullptr);
+        });
+    }
 }
 } // namespace talvero

@@ -10,7 +10,9 @@
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
+#include "mainwin/ui/despachador_ventanas.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -174,6 +176,22 @@ void SOrdenCOMPRAD::txtConsecutivo_LostFocus()
 void SOrdenCOMPRAD::habilitaImpresion()
 {
     btnIMPRIMIR->setEnabled(!orden_.totales.renglonEnCero || OrdenCompra::Reglas::Sesion().lineasEnCeroImprimen);
+}
+
+void SOrdenCOMPRAD::BtnImpSolChe_Click()
+{
+    const QString solicitud = QStringLiteral("SChequeD");
+    if (QWidget* abierta = Despachador::VentanaAbierta(solicitud)) QMetaObject::invokeMethod(abierta, "Form_Load");
+    Despachador::AbreVentana(solicitud);
+    if (QWidget* abierta = Despachador::VentanaAbierta(solicitud)) abierta->setProperty("Label11", label10->text());
+}
+
+void SOrdenCOMPRAD::closeEvent(QCloseEvent* event)
+{
+    VentanaOrdenCompra::closeEvent(event);
+    if (!event->isAccepted()) return;
+    if (QWidget* abierta = Despachador::VentanaAbierta(QStringLiteral("SChequeD")))
+        QMetaObject::invokeMethod(abierta, "OrdenCerrada");
 }
 
 OrdenCompra::Emision SOrdenCOMPRAD::btnIMPRIMIR_Click()

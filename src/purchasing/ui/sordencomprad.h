@@ -32,11 +32,14 @@ public:
     // Leaving the number box: Esc closes; a number loads its request (once per opening).
     void txtConsecutivo_LostFocus();
     void Restaura();
-    // The direct order's cheque request belongs to the payables office; nothing opens here.
-    void BtnImpSolChe_Click() {}
+    // The direct order's cheque request (SChequeD, of the payables office, opened by its name):
+    // filled again when it is open, shown, with this order's payment terms.
+    void BtnImpSolChe_Click();
     OrdenCompra::Emision btnIMPRIMIR_Click() override;
 
 protected:
+    // A cheque request open for this order is blanked and can no longer print.
+    void closeEvent(QCloseEvent* event) override;
     int columnaCuenta() const override { return 13; }
     int indiceTipoSolicitud() const override;
     void alCargar() override;

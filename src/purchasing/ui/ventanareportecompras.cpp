@@ -419,12 +419,14 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
     }
     if (def_.almacen) creaAlmacen(propios, rejilla, fila);
     if (def_.segmentosCuenta)
-        creaSegmentos(propios, rejilla, fila, 1, QStringLiteral("Cuenta"), QStringLiteral("txtCuenta"), txtCuenta);
+        creaSegmentos(propios, rejilla, fila, 1, def_.etiquetaCuenta, QStringLiteral("txtCuenta"), txtCuenta);
     if (def_.segmentosCCosto)
         creaSegmentos(propios, rejilla, fila, 2, QStringLiteral("Centro de costo"), QStringLiteral("txtCCostos"),
                       txtCCostos);
     for (const D::Caja& c : def_.cajas) {
         sText* caja = CajaFiltro(propios, c.nombre, c.ancho, c.pista);
+        if (c.numerica) caja->setEdit(1);
+        if (!c.valor.isEmpty()) caja->setText(c.valor);
         rejilla->addWidget(new QLabel(c.etiqueta, propios), fila, 0);
         rejilla->addWidget(caja, fila++, 1);
         cajas.insert(c.nombre, caja);
@@ -838,7 +840,8 @@ Resultado VentanaReporteCompras::btnIMPRIMIR_Click()
         if (const std::optional<Resultado> propia = def_.otraVia(this, f)) return *propia;
     const QList<int> tiposAntes = f.tipos;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Resultado r = marco_.Imprime(def_.reporte, gCnn, f, sPrinter(), def_.trampaListado);
+    const Resultado r = def_.cuerpo ? marco_.Imprime(def_.cuerpo, gCnn, f, sPrinter(), def_.trampaListado)
+                                    : marco_.Imprime(def_.reporte, gCnn, f, sPrinter(), def_.trampaListado);
     QApplication::restoreOverrideCursor();
     muestraFiltros(f);
     if (def_.tipos && tiposAntes.isEmpty() && r == Resultado::Rechazado) {

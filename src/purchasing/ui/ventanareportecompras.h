@@ -32,6 +32,8 @@ struct DefinicionReporte {
     struct Caja {
         QString nombre, etiqueta, pista;
         int ancho = 10;
+        QString valor = QString(); // the text it opens with
+        bool numerica = false; // digits only
     };
     struct Casilla {
         QString nombre, texto;
@@ -53,6 +55,7 @@ struct DefinicionReporte {
     bool subDireccion = false;  // and the sub-directorate box between them
     bool almacen = false;       // stxtCES_2: the warehouse, the first one when the window opens
     bool segmentosCuenta = false; // txtCuenta_i, one per level of the account mask
+    QString etiquetaCuenta = QStringLiteral("Cuenta"); // the caption beside them
     bool segmentosCCosto = false; // txtCCostos_i, one per level of the cost-centre mask
     bool etapas = false;        // the stage and state lists of the cheque stages (optTipoEt)
     bool productos = false;     // its boxes txtproducto_1 and _2 are a product range with lookups
@@ -61,6 +64,8 @@ struct DefinicionReporte {
     bool segundasFechas = false; // frmRepOCCanceladas: the cancellation dates
     bool focoImprimir = true;   // activation gives the focus to Imprimir
     bool trampaListado = false; // the listing windows report errors by number
+    // A report of another area on this frame: printed instead of `reporte` when set.
+    ReportesCompras::CuerpoReporte cuerpo;
     QList<Caja> cajas;
     QList<Casilla> casillas;
     QList<Grupo> grupos;

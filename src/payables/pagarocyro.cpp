@@ -1,0 +1,240 @@
+// The marking of orders and receipts from posted journal entries (pagarocyro.h).
+#include "payables/pagarocyro.h"
+
+#include "accounting/cont_genpoliza.h"
+#include "accounting/cont_polizaspagos.h"
+#include "accounting/polizas.h"
+#include "core/contabilidad/contabilidad_corrida.h"
+#include "core/db/connection.h"
+#include "core/db/dberror.h"
+#include "core/platform/ui.h"
+#include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
+
+namespace talvero::PagarOCyRO {
+
+namespace {
+
+QString titulo()
+{
+    return QString::fromUtf8(kTitulo);
+}
+
+void aviso(const QString& texto)
+{
+    MsgBox(texto, vbInformation, titulo());
+}
+
+// The folios of one marker's list: from after the marker to the other marker when it comes
+// later, else to the end.
+QList<qint32> lista(const QString& concepto, const QString& marca, const QString& otra)
+{
+    const qsizetype inicio = concepto.indexOf(marca);
+    if (inicio < 0) return {};
+    const qsizetype desde = inicio + marca.size();
+    const qsizetype corte = concepto.indexOf(otra, desde);
+    const QString texto = concepto.mid(desde, corte < 0 ? -1 : corte - desde);
+    QList<qint32> folios;
+    for (const QString& pieza : texto.split(u',')) {
+        const QString p = pieza.trimmed();
+        bool ok = !p.isEmpty();
+        for (QChar c : p) ok = ok && c.isDigit();
+        const qlonglong n = ok ? p.toLongLong(&ok) : 0;
+        if (ok && n > 0 && n <= 2147483647LL) folios << qint32(n);
+    }
+    return folios;
+}
+
+QList<Poliza> leePolizas(const QString& tipo, const QDate& desde, const QDate& hasta)
+{
+    QList<Poliza> polizas;
+    db::Recordset rs = gCnnContable.execute(
+        QStringLiteral("SELECT PTPOL, PNPOL, PFEC, PCONC FROM \"Polizas Ejercicio\" WHERE PTPOL = ? AND "
+                       "(PCNC2 > 20 AND PCNC2 < 31) AND PCNC1 = 0 AND PFEC >= ? AND PFEC < ? "
+                       "ORDER BY PTPOL, PNPOL, PFEC, PCNC2"),
+        {tipo, QDateTime(desde, QTime(0, 0)), QDateTime(hasta.addDays(1), QTime(0, 0))});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString t = MenuModulo::NzTexto(rs.value(0)).trimmed();
+        const qint32 numero = MenuModulo::NzLargo(rs.value(1));
+        const QDate fecha = MenuModulo::NzFecha(rs.value(2)).date();
+        if (polizas.isEmpty() || polizas.last().tipo != t || polizas.last().numero != numero ||
+            polizas.last().fecha != fecha)
+            polizas.append({t, numero, fecha, QString()});
+        polizas.last().concepto += MenuModulo::NzTexto(rs.value(3));
+    }
+    return polizas;
+}
+
+struct Orden {
+    qint32 folio = 0;
+    QString proveedor;
+    Decimal total;
+};
+
+// A live order not yet paid in total, with its lines' total; none when there is no such order.
+std::optional<Orden> ordenPorPagar(qint32 folio)
+{
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
+                       "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
+                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
+                       "LEFT JOIN COM_OrdenCompraPagada OP ON C.SMSC_FolioORC = OP.PAG_FolioOC "
+                       "WHERE COALESCE(C.ORDC_EstatusC, '') <> 'C' AND COALESCE(OP.PAG_Estatus, '') <> 'T' AND "
+                       "C.SMSC_FolioORC = ? GROUP BY C.SMSC_FolioORC, P.PRO_Nombre"),
+        {folio});
+    if (rs.eof()) return std::nullopt;
+    return Orden{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1)).trimmed(),
+                 MenuModulo::NzDecimal(rs.value(2))};
+}
+
+// The first live receipt of that reference without an entry and with budget lines.
+std::optional<qint32> reciboPorEjercer(qint32 referencia)
+{
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT C.SPA_Folio FROM COM_CorviReciboSolicPago C "
+                       "WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' AND C.SPA_TipoPol = '' AND "
+                       "C.SPA_Referencia = ? AND EXISTS (SELECT 1 FROM COM_CorviReciboSolicPagoD D WHERE "
+                       "D.SPA_Folio = C.SPA_Folio) ORDER BY C.SPA_Folio LIMIT 1"),
+        {referencia});
+    if (rs.eof()) return std::nullopt;
+    return MenuModulo::NzLargo(rs.value(0));
+}
+
+// One document in one transaction: all of it or nothing. A failure is named in `fallidos`.
+template <typename F> void marca(Resultado& r, const QString& documento, F&& paso)
+{
+    try {
+        gCnn.BeginTrans();
+        paso();
+        gCnn.CommitTrans();
+        ++r.marcados;
+    } catch (const std::exception& e) {
+        gCnn.RollbackTrans();
+        r.fallidos << documento + QStringLiteral(": ") + db::DescripcionDe(e);
+    }
+}
+
+void procesaPoliza(const Poliza& p, const Avance& avance, Resultado& r)
+{
+    const Referencias refs = LeeReferencias(p.concepto);
+    for (qint32 folio : refs.ordenes) {
+        if (avance.documento) avance.documento(QStringLiteral("O.C."), folio);
+        std::optional<Orden> o;
+        try {
+            o = ordenPorPagar(folio);
+        } catch (const std::exception& e) {
+            r.fallidos << QStringLiteral("O.C. %1: ").arg(folio) + db::DescripcionDe(e);
+            continue;
+        }
+        if (!o) continue;
+        marca(r, QStringLiteral("O.C. %1").arg(folio), [&] {
+            Polizas::Cont_GenPoliza::PagarOC(o->folio, o->total, p.tipo, p.numero, p.fecha, o->proveedor);
+        });
+    }
+    for (qint32 referencia : refs.recibos) {
+        if (avance.documento) avance.documento(QStringLiteral("R.O."), referencia);
+        std::optional<qint32> folio;
+        try {
+            folio = reciboPorEjercer(referencia);
+        } catch (const std::exception& e) {
+            r.fallidos << QStringLiteral("R.O. %1: ").arg(referencia) + db::DescripcionDe(e);
+            continue;
+        }
+        if (!folio) continue;
+        marca(r, QStringLiteral("R.O. %1").arg(referencia),
+              [&] { Polizas::Cont_PolizaRO::PagarRO(*folio, p.tipo, p.numero, p.fecha); });
+    }
+}
+
+} // namespace
+
+bool ValidaTipo(QString& tipo, QString& nombre)
+{
+    nombre.clear();
+    if (tipo.trimmed().isEmpty()) {
+        tipo = QStringLiteral("D");
+        return true;
+    }
+    tipo = tipo.trimmed().toUpper();
+    const std::optional<QString> encontrado = Polizas::NombreTipoPoliza(Polizas::TiposPolizaRegistrados(), tipo);
+    if (!encontrado) {
+        aviso(QStringLiteral("El tipo de póliza que está indicando no existe, favor de verificar"));
+        return false;
+    }
+    nombre = *encontrado;
+    return true;
+}
+
+Referencias LeeReferencias(const QString& concepto)
+{
+    const QString oc = QStringLiteral("OC="), ro = QStringLiteral("RO=");
+    return {lista(concepto, oc, ro), lista(concepto, ro, oc)};
+}
+
+Resultado Procesa(const QString& fechaIni, const QString& fechaFin, const QString& tipoCaja, const Avance& avance)
+{
+    Resultado r;
+    const QDate desde = Polizas::LeeFechaPoliza(fechaIni);
+    const QDate hasta = Polizas::LeeFechaPoliza(fechaFin);
+    if (!desde.isValid()) {
+        aviso(QStringLiteral("Debe indicar una fecha de inicio valida."));
+        r.foco = QStringLiteral("txtFechaIni");
+        return r;
+    }
+    if (!hasta.isValid()) {
+        aviso(QStringLiteral("Debe indicar una fecha final valida."));
+        r.foco = QStringLiteral("txtFechaFin");
+        return r;
+    }
+    if (desde > hasta) {
+        aviso(QStringLiteral("La fecha de inicio no puede ser mayor a la fecha final."));
+        r.foco = QStringLiteral("txtFechaIni");
+        return r;
+    }
+    const QString tipo = tipoCaja.trimmed().toUpper();
+    if (tipo.isEmpty()) {
+        aviso(QStringLiteral("No ha definido el tipo de poliza."));
+        r.foco = QStringLiteral("txtTipoPoliza");
+        return r;
+    }
+
+    ModContabilidad::ConexionDeCorrida conexion;
+    if (!conexion.abierta()) return r; // the link said why
+    QList<Poliza> polizas;
+    try {
+        polizas = leePolizas(tipo, desde, hasta);
+    } catch (const std::exception& e) {
+        ModContabilidad::ReportaErrorContable(e);
+        return r;
+    }
+    if (polizas.isEmpty()) {
+        aviso(QStringLiteral("No se encontraron registros con el criterio seleccionado."));
+        return r;
+    }
+
+    r.procesado = true;
+    ui().progressBegin(titulo(), int(polizas.size()), true);
+    for (int i = 0; i < polizas.size(); ++i) {
+        const Poliza& p = polizas.at(i);
+        if (!ui().progressStep(i, QStringLiteral("Póliza %1 %2 del %3")
+                                      .arg(p.tipo)
+                                      .arg(p.numero)
+                                      .arg(p.fecha.toString(QStringLiteral("dd/MM/yyyy"))))) {
+            r.cancelado = true;
+            break;
+        }
+        if (avance.poliza) avance.poliza(p);
+        procesaPoliza(p, avance, r);
+    }
+    if (!r.cancelado) ui().progressStep(int(polizas.size()));
+    ui().progressEnd();
+
+    QString mensaje = r.cancelado ? QStringLiteral("Proceso cancelado por el usuario.")
+                                  : QStringLiteral("Proceso terminado con exito.");
+    if (!r.fallidos.isEmpty())
+        mensaje += QStringLiteral("\r\n\r\nNo se pudieron marcar:\r\n") + r.fallidos.join(QStringLiteral("\r\n"));
+    MsgBox(mensaje, r.fallidos.isEmpty() ? vbInformation : vbExclamation, titulo());
+    return r;
+}
+
+} // namespace talvero::PagarOCyRO
