@@ -801,31 +801,6 @@ CREATE TABLE COM_CorviPresupuestoComprometido (
     PRIMARY KEY (PRE_Cuenta, PRE_CCosto)
 );
 
--- The commitment report of payment requests: one row per committed or settled amount of an
--- account, cost centre and budget item (CPC_Tipo the kind of document), with the running
--- accumulated, assigned and available amounts that the rebuild of committed balances rewrites.
-CREATE TABLE COM_CorviReporteSolicPago (
-    CPC_Id SERIAL PRIMARY KEY,
-    SPA_Folio INTEGER NOT NULL DEFAULT 0,
-    CPC_Cuenta VARCHAR(50) NOT NULL DEFAULT '',
-    CPC_CCosto VARCHAR(50) NOT NULL DEFAULT '',
-    CPC_Partida VARCHAR(50) NOT NULL DEFAULT '',
-    CPC_Consecutivo INTEGER NOT NULL DEFAULT 0,
-    CPC_FechaComprometido TIMESTAMP,
-    CPC_Poliza VARCHAR(20) NOT NULL DEFAULT '',
-    CPC_Beneficiario VARCHAR(255) NOT NULL DEFAULT '',
-    CPC_Obra VARCHAR(100) NOT NULL DEFAULT '',
-    CPC_Cancelacion SMALLINT NOT NULL DEFAULT 0,
-    CPC_Comprometido NUMERIC(18,2) NOT NULL DEFAULT 0,
-    CPC_Liquidado NUMERIC(18,2) NOT NULL DEFAULT 0,
-    CPC_Saldo NUMERIC(18,2) NOT NULL DEFAULT 0,
-    cpc_acumulado NUMERIC(18,2) NOT NULL DEFAULT 0,
-    cpc_asignado NUMERIC(18,2) NOT NULL DEFAULT 0,
-    cpc_disponible NUMERIC(18,2) NOT NULL DEFAULT 0,
-    CPC_Tipo VARCHAR(5) NOT NULL DEFAULT ''
-);
-CREATE INDEX IX_COM_CorviReporteSolicPago_Cuenta ON COM_CorviReporteSolicPago (CPC_Cuenta, CPC_CCosto, CPC_Partida, CPC_FechaComprometido);
-
 -- One row per purchase order that has been paid: PAG_Estatus 'T' paid in total, 'P' in part,
 -- with the order's amount, the amount paid so far and the last payment, and the journal entry
 -- of the last payment (PAG_FolioEntrada: the receipt of a payment in part). Written by
@@ -927,7 +902,7 @@ CREATE TABLE COM_CorviReporteSolicPago (
     CPC_FechaComprometido TIMESTAMP,
     CPC_Poliza VARCHAR(20) NOT NULL DEFAULT '',
     CPC_Beneficiario VARCHAR(255) NOT NULL DEFAULT '',
-    CPC_Obra VARCHAR(50) NOT NULL DEFAULT '',
+    CPC_Obra VARCHAR(100) NOT NULL DEFAULT '',
     CPC_Cancelacion SMALLINT NOT NULL DEFAULT 0,
     CPC_Comprometido NUMERIC(18,4) NOT NULL DEFAULT 0,
     CPC_Liquidado NUMERIC(18,4) NOT NULL DEFAULT 0,
