@@ -129,6 +129,10 @@ TEST_F(VentanasPagos, TheAgeingRefusesALimitAndPrintsTheBalancesOfTheDate)
     EXPECT_TRUE(impreso.contains(u"REPORTE DE ANTIGÜEDAD DE SALDOS AL 31 de Marzo de 2024")) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(u"A-7802")) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(u"TOTAL GENERAL"));
+    // Esc on Imprimir goes back to the first supplier box.
+    w->btnIMPRIMIR->setFocus();
+    pulsaTecla(Qt::Key_Escape);
+    EXPECT_EQ(enFoco(), u"txtCuenta_0");
 
     // The balances in detail, narrowed to the suppliers of level 2112.
     auto* s = abre<VentanaReporteCompras>("RESUMENSALDOS", "frmReporteSaldos");

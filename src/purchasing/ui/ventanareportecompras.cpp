@@ -503,8 +503,13 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
 
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
     connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
+    // Esc goes back to the end date, or to the first account box of a window without dates.
     connect(btnIMPRIMIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27 && filtro->txtFechaFIN) filtro->txtFechaFIN->setFocus(Qt::BacktabFocusReason);
+        if (codigo != 27) return;
+        if (filtro->txtFechaFIN)
+            filtro->txtFechaFIN->setFocus(Qt::BacktabFocusReason);
+        else if (!txtCuenta.isEmpty())
+            txtCuenta.first()->setFocus(Qt::BacktabFocusReason);
     });
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
         if (codigo == 27) btnIMPRIMIR->setFocus(Qt::BacktabFocusReason);
