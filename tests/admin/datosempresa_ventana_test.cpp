@@ -250,6 +250,10 @@ TEST_F(VentanaDatosEmpresaTest, LevelsCodeKindAndLinkFollowTheClicks)
 
     // The link: a server kind enables the server boxes; "Conectar" with no server only says so.
     pulsaTecla(Qt::Key_L, Qt::AltModifier);
+    // (The test's accounting database is a file on SQLite and a server on PostgreSQL.)
+    if (w->enlace->chkSQL->isChecked()) w->enlace->chkSQL->click();
+    EXPECT_TRUE(w->enlace->txtRuta->isEnabled());
+    EXPECT_FALSE(w->enlace->txtServidorConta->isEnabled());
     w->enlace->chkSQL->click();
     EXPECT_FALSE(w->enlace->txtRuta->isEnabled());
     EXPECT_TRUE(w->enlace->txtServidorConta->isEnabled());
@@ -259,6 +263,7 @@ TEST_F(VentanaDatosEmpresaTest, LevelsCodeKindAndLinkFollowTheClicks)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe indicar el nombre del Servidor")});
     EXPECT_EQ(foco(), "txtServidorConta");
     // Digits cannot be typed into the database box.
+    w->enlace->txtBaseDatosServidorConta->setEditText(QString());
     w->enlace->txtBaseDatosServidorConta->setFocus();
     teclea(QStringLiteral("conta2_b"));
     EXPECT_EQ(w->enlace->txtBaseDatosServidorConta->currentText(), QStringLiteral("conta_b"));
