@@ -7,6 +7,7 @@
 #include "admin/procedures.h"
 #include "admin/ui/frmdatosempresa.h"
 #include "admin/ui/frmdatosempresa_cuentas.h"
+#include "admin/ui/frmregenerarsaldos.h"
 #include "admin/ui/vinculocontable.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -268,6 +269,52 @@ TEST_F(VentanaDatosEmpresaTest, LevelsCodeKindAndLinkFollowTheClicks)
     teclea(QStringLiteral("conta2_b"));
     EXPECT_EQ(w->enlace->txtBaseDatosServidorConta->currentText(), QStringLiteral("conta_b"));
     ui.answer(vbNo);
+}
+
+TEST_F(VentanaDatosEmpresaTest, TheRebuildNamesTheAccountAndTheCostCentreAsTheyAreTyped)
+{
+    conta->ccosto(QStringLiteral("01"), QStringLiteral("DIRECCION GENERAL"), false);
+    conta->ccosto(QStringLiteral("01 01"), QStringLiteral("OFICINAS"), false);
+    conta->ccosto(QStringLiteral("01 01 001"), QStringLiteral("OFICINAS CENTRALES"));
+    gBaseContableDisponible = true; // the option asks for the accounting database
+    Despachador::EjecutaOpcion(QStringLiteral("REGENERARSALDOS"));
+    QTest::qWait(80);
+    auto* w = qobject_cast<frmRegenerarSaldos*>(Despachador::VentanaAbierta(QStringLiteral("frmRegenerarSaldos")));
+    ASSERT_NE(w, nullptr);
+    auto* nombreCuenta = w->findChild<QLabel*>(QStringLiteral("sLblCuenta"));
+    auto* nombreCentro = w->findChild<QLabel*>(QStringLiteral("sLblCCosto"));
+    ASSERT_TRUE(nombreCuenta && nombreCentro);
+    ASSERT_EQ(w->sText2.size(), 3);
+    ASSERT_EQ(w->CentroCosto.size(), 3);
+    EXPECT_EQ(foco(), "sText2");
+    // Each finished segment is completed and the account named.
+    for (const char* segmento : {"2117", "1", "2"}) {
+        teclea(QString::fromLatin1(segmento));
+        pulsaTecla(Qt::Key_Tab);
+    }
+    EXPECT_EQ(w->sText2[1]->text(), QStringLiteral("001"));
+    EXPECT_EQ(nombreCuenta->text(), QStringLiteral("ISR ARRENDAMIENTOS"));
+    for (const char* segmento : {"1", "1", "1"}) {
+        teclea(QString::fromLatin1(segmento));
+        pulsaTecla(Qt::Key_Tab);
+    }
+    EXPECT_EQ(w->CentroCosto[2]->text(), QStringLiteral("001"));
+    EXPECT_EQ(nombreCentro->text(), QStringLiteral("OFICINAS CENTRALES"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    // Codes that name nothing are told, and the name is emptied.
+    w->sText2[0]->setFocus();
+    w->sText2[0]->selectAll();
+    teclea(QStringLiteral("9999"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La cuenta especificada no existe")});
+    EXPECT_TRUE(nombreCuenta->text().isEmpty());
+    ui.clear();
+    w->CentroCosto[0]->setFocus();
+    w->CentroCosto[0]->selectAll();
+    teclea(QStringLiteral("07"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El Centro de costo especificado no existe")});
+    EXPECT_TRUE(nombreCentro->text().isEmpty());
 }
 
 } // namespace

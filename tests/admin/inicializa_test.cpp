@@ -66,24 +66,18 @@ TEST_F(InicializaTest, RefusedWhileAnotherWorkstationIsConnected)
 }
 
 // Of the debts of earlier years only those a payment that is not cancelled settles go, matched
-// on kind, year and folio. The payables tables are made here with the columns the run reads.
+// on kind, year and folio.
 TEST_F(InicializaTest, PriorYearDebtsGoOnlyWhenPaid)
 {
-    for (const char* ddl : {
-             "CREATE TABLE CXP_Cheques (CHE_Folio INTEGER PRIMARY KEY, CHE_Estatus VARCHAR(1))",
-             "CREATE TABLE CXP_ChequesDet (CHD_Folio INTEGER, CHD_Tipo INTEGER, CHD_Anio INTEGER, CHD_FolioDoc INTEGER)",
-             "CREATE TABLE CXP_ADEFASOrdenes (OCE_Anio INTEGER, OCE_Folio INTEGER)",
-             "CREATE TABLE CXP_ADEFASOrdenesD (OCD_Anio INTEGER, OCD_Folio INTEGER)",
-             "CREATE TABLE CXP_ADEFASRecibos (ROE_Anio INTEGER, ROE_Folio INTEGER)",
-             "CREATE TABLE CXP_ADEFASDetalleFacturas (FAC_TipoDoc INTEGER, FAC_Anio INTEGER, FAC_FolioDoc INTEGER)",
-         })
-        gCnn.execute(QString::fromLatin1(ddl));
     // Cheque 1 stands, cheque 2 is cancelled ('B').
-    gCnn.execute(QStringLiteral("INSERT INTO CXP_Cheques VALUES (1, 'A')"));
-    gCnn.execute(QStringLiteral("INSERT INTO CXP_Cheques VALUES (2, 'B')"));
+    for (const auto& [cheque, estatus] : {std::pair{1, "G"}, std::pair{2, "B"}})
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_Estatus) VALUES (?, ?, ?)"),
+                     {cheque, QDateTime(QDate(2024, 1, 15), QTime(0, 0)), QString::fromLatin1(estatus)});
     for (const auto& [cheque, tipo, anio, folio] : {std::tuple{1, 3, 2023, 10}, std::tuple{2, 3, 2023, 11},
                                                    std::tuple{1, 4, 2023, 20}, std::tuple{1, 3, 0, 12}})
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_ChequesDet VALUES (?, ?, ?, ?)"), {cheque, tipo, anio, folio});
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_ChequesDet (CHD_Folio, CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {cheque, tipo, anio, QString::number(folio), folio});
     const struct {
         const char* caso;
         int anio;
@@ -97,13 +91,14 @@ TEST_F(InicializaTest, PriorYearDebtsGoOnlyWhenPaid)
         {"folio of a receipt paid, not of an order", 2023, 20, true},
     };
     for (const auto& o : ordenes) {
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenes VALUES (?, ?)"), {o.anio, o.folio});
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenesD VALUES (?, ?)"), {o.anio, o.folio});
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas VALUES (1, ?, ?)"), {o.anio, o.folio});
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio) VALUES (?, ?)"), {o.anio, o.folio});
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenesD (OCD_Anio, OCD_Folio) VALUES (?, ?)"), {o.anio, o.folio});
+        gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc) VALUES (1, ?, ?)"),
+                     {o.anio, o.folio});
     }
-    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibos VALUES (2023, 20)"));
-    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibos VALUES (2023, 10)"));
-    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas VALUES (2, 2023, 20)"));
+    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibos (ROE_Anio, ROE_Folio) VALUES (2023, 20)"));
+    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibos (ROE_Anio, ROE_Folio) VALUES (2023, 10)"));
+    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc) VALUES (2, 2023, 20)"));
 
     ASSERT_TRUE(InicializaBase::Ejecuta(gCnn));
     for (const auto& o : ordenes) {

@@ -140,11 +140,15 @@ void CampoCuentaEmpresa::revisa(int i)
         const QString codigo = ModContabilidad::CodigoDeSegmentos(segmentos, tipo_);
         const QString nombre = codigo.isEmpty() ? QString() : ModContabilidad::NombreCCosto(codigo);
         if (!segmentos.at(0).trimmed().isEmpty() && ModContabilidad::NivelMaximo(segmentos.at(0), tipo_) == 0) {
-            MsgBox(QStringLiteral("El Centro de costos especificada no existe."), vbInformation);
+            MsgBox(avisoCentroInexistente.isEmpty() ? QStringLiteral("El Centro de costos especificada no existe.")
+                                                    : avisoCentroInexistente,
+                   vbInformation);
             foco = 0;
             etiqueta->clear();
         } else if (!codigo.isEmpty() && nombre.isEmpty()) {
-            MsgBox(QStringLiteral("El Centro de costos especificado no existe."), vbInformation);
+            MsgBox(avisoCentroInexistente.isEmpty() ? QStringLiteral("El Centro de costos especificado no existe.")
+                                                    : avisoCentroInexistente,
+                   vbInformation);
             for (QString& s : segmentos) s.clear();
             foco = 0;
             etiqueta->clear();

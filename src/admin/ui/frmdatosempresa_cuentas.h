@@ -38,6 +38,8 @@ public:
     // Shows a stored code and its name (the name looked up only when `conNombre`).
     void Muestra(const QString& codigo, bool conNombre);
     void Limpia();
+    // A cost centre that does not exist is told with this text when a window words it otherwise.
+    QString avisoCentroInexistente;
 
 signals:
     void cambio();

@@ -1,6 +1,7 @@
 #include "admin/ui/frmregenerarsaldos.h"
 
 #include "admin/regenera.h"
+#include "admin/ui/frmdatosempresa_cuentas.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/rmframe.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -16,24 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 namespace talvero {
-
-namespace {
-
-// The first box of a row of segment boxes: digits and blanks only.
-QLineEdit* cajaSegmento(const char* nombre, QWidget* padre)
-{
-    auto* caja = new QLineEdit(padre);
-    caja->setObjectName(QLatin1String(nombre));
-    caja->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), caja));
-    return caja;
-}
-
-} // namespace
 
 frmRegenerarSaldos::frmRegenerarSaldos(QWidget* parent) : VentanaAdministracion(parent)
 {
@@ -52,28 +39,32 @@ frmRegenerarSaldos::frmRegenerarSaldos(QWidget* parent) : VentanaAdministracion(
     datos->setColumnStretch(2, 1);
     auto* marcoDatos = Administracion::Marco(QStringLiteral("Datos a Procesar"), datos, this);
 
-    int siguiente = 0;
+    // The account and the cost centre are typed by segment, each named beside its boxes as it is
+    // completed.
     const QString mascaraCuenta = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
     if (mascaraCuenta.isEmpty()) {
         MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"));
     } else {
-        sText2 << cajaSegmento("sText2", this);
-        cuentas->addWidget(sText2.first());
-        ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascaraCuenta, sText2, 0, siguiente);
+        cuenta_ = new CampoCuentaEmpresa(QStringLiteral("sText2"), QStringLiteral("sLblCuenta"), ModContabilidad::tipoCuenta, this);
+        cuenta_->Construye(mascaraCuenta);
+        cuentas->addWidget(cuenta_->contenedor);
+        cuentas->addWidget(cuenta_->etiqueta, 1);
+        sText2 = cuenta_->cajas;
         const QString mascaraCCosto = ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto);
         if (mascaraCCosto.isEmpty()) {
             MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura del Centro de Costo es Incorreta"));
         } else {
-            CentroCosto << cajaSegmento("CentroCosto", this);
-            centros->addWidget(CentroCosto.first());
-            ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascaraCCosto, CentroCosto,
-                                                    siguiente, siguiente);
+            centro_ = new CampoCuentaEmpresa(QStringLiteral("CentroCosto"), QStringLiteral("sLblCCosto"),
+                                             ModContabilidad::tipoCCosto, this);
+            centro_->avisoCentroInexistente = QStringLiteral("El Centro de costo especificado no existe");
+            centro_->Construye(mascaraCCosto);
+            centros->addWidget(centro_->contenedor);
+            centros->addWidget(centro_->etiqueta, 1);
+            CentroCosto = centro_->cajas;
             // A company that checks budgets by account alone takes no cost centre.
             for (QLineEdit* caja : CentroCosto) caja->setEnabled(!Parametros.EMP_PttosValidarSoloCuenta);
         }
     }
-    cuentas->addStretch();
-    centros->addStretch();
 
     PBMenu = new QProgressBar(this);
     PBMenu->setObjectName(QStringLiteral("PBMenu"));

@@ -12,6 +12,7 @@ class QProgressBar;
 
 namespace talvero {
 
+class CampoCuentaEmpresa;
 class chameleonButton;
 
 class frmRegenerarSaldos : public Administracion::VentanaAdministracion {
@@ -41,6 +42,8 @@ protected:
 private:
     void habilita(bool si);
 
+    CampoCuentaEmpresa* cuenta_ = nullptr;
+    CampoCuentaEmpresa* centro_ = nullptr;
     bool ocupada_ = false;
     bool cancelar_ = false;
     bool primeraActivacion_ = true;
