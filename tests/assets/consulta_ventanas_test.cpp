@@ -14,6 +14,7 @@
 #include "core/platform/printer.h"
 #include "core/platform/ui/grid.h"
 #include "core/sesion/empresas.h"
+#include "core/sesion/session.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/ventanas.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
 
@@ -224,6 +226,18 @@ TEST_F(ConsultaVentanasTest, ElResguardoPorTeclado)
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe el resguardo especificado"));
     EXPECT_EQ(v->txtDato0->text(), QString());
     EXPECT_EQ(v->FGActivos->Rows(), 1);
+
+    // An asset chosen in the asset search while the clerk was in another window goes into the
+    // first asset row on coming back.
+    auto* otra = abre<frmActivos_Consulta>("Act8", "frmActivos_Consulta");
+    ASSERT_NE(otra, nullptr);
+    ASSERT_TRUE(otra->isAncestorOf(QApplication::focusWidget()));
+    gClaveActivoBuscado = 5;
+    mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(v->parentWidget()));
+    v->txtDato0->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(v->FGActivos->TextMatrix(1, 0), QStringLiteral("5"));
+    EXPECT_EQ(gClaveActivoBuscado, 0);
 
     escCierra("frmActivo_ResguardoImp", QStringLiteral("¿Deseas Salir de Impresión de resguardos?  "));
     gEmpresa = anterior;

@@ -10,6 +10,7 @@
 #include "core/platform/ui/grid.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 
@@ -182,6 +183,7 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
+    connect(qApp, &QApplication::focusChanged, this, &frmActivo_ResguardoImp::alVolver);
     EscDeLaVentana(this, [this] { Salir(); });
 }
 
@@ -274,6 +276,19 @@ void frmActivo_ResguardoImp::Imprime()
     o.historial = chkHistorial->isChecked();
     o.elaboro = txtElaboro->text().trimmed();
     ImpresionResguardo::Imprime(resguardo_, o, sPrinter());
+}
+
+void frmActivo_ResguardoImp::alVolver(QWidget* antes, QWidget* ahora)
+{
+    // Coming back to this window from another one of the program: an asset chosen meanwhile in
+    // the asset search goes into the key cell of the first asset row, and the hand-over is spent.
+    // (The focus may come from no widget at all: an MDI window being activated clears it first.)
+    if (!ahora || gClaveActivoBuscado == 0 || !isAncestorOf(ahora)) return;
+    if (antes && (antes == this || isAncestorOf(antes))) return;
+    if (FGActivos->Rows() < 2) FGActivos->setRows(2);
+    FGActivos->setTextMatrix(1, 0, QString::number(gClaveActivoBuscado));
+    gClaveActivoBuscado = 0;
+    gTextoActivoBuscado.clear();
 }
 
 void frmActivo_ResguardoImp::showEvent(QShowEvent* event)

@@ -53,6 +53,7 @@ protected:
 
 private:
     void limpia();
+    void alVolver(QWidget* antes, QWidget* ahora);
     ImpresionResguardo::Resguardo resguardo_;
     QString numeroCargado_;
     bool mostrada_ = false;
