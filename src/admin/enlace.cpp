@@ -3,12 +3,11 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
-#include "core/db/maintenance.h"
+#include "core/servicios/globales_archivos.h"
 #include "core/servicios/menumodulo.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace talvero::EnlaceContable {
 
@@ -40,32 +39,12 @@ QString Compone(const Campos& c)
 
 QStringList BasesDelServidor(const QString& servidor, const QString& usuario, const QString& clave)
 {
-    static const QStringList propias = {QStringLiteral("MASTER"), QStringLiteral("MODEL"), QStringLiteral("MSDB"),
-                                        QStringLiteral("NORTHWIND"), QStringLiteral("PUBS"), QStringLiteral("TEMPDB")};
-    QStringList bases;
-    db::ConnectionInfo info =
+    const db::ConnectionInfo info =
         db::ConnectionInfo::fromDataSource(servidor, QStringLiteral("postgres"), usuario.trimmed(), clave.trimmed());
-    if (info.engine == db::Engine::SQLite) {
-        const QDir carpeta(QFileInfo(info.path).absolutePath());
-        if (!carpeta.exists())
-            throw db::DbError(db::native::ServerUnreachable, QStringLiteral("No existe la carpeta ") + servidor.trimmed());
-        for (const QFileInfo& f : carpeta.entryInfoList({QStringLiteral("*.db")}, QDir::Files, QDir::Name))
-            bases << f.completeBaseName();
-    } else {
-        db::Connection cnn;
-        cnn.open(info);
-        const db::Recordset rs =
-            cnn.execute(QStringLiteral("SELECT datname FROM pg_database WHERE NOT datistemplate AND datname <> ? "
-                                       "ORDER BY datname"),
-                        {QStringLiteral("postgres")});
-        for (const QVariantList& fila : rs.rows())
-            bases << fila.value(0).toString();
-        cnn.close();
-    }
-    bases.erase(std::remove_if(bases.begin(), bases.end(),
-                               [](const QString& b) { return propias.contains(b.trimmed().toUpper()); }),
-                bases.end());
-    return bases;
+    // A folder that is not there is told, not listed as a server without databases.
+    if (info.engine == db::Engine::SQLite && !QFileInfo(info.path).absoluteDir().exists())
+        throw db::DbError(db::native::ServerUnreachable, QStringLiteral("No existe la carpeta ") + servidor.trimmed());
+    return GlobalesResp::ListaBasesDatos(info, false);
 }
 
 } // namespace talvero::EnlaceContable
