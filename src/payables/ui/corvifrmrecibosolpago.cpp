@@ -65,21 +65,7 @@ void CorvifrmReciboSolPago::construye()
     txtDato[dTipoPol]->setMaximumWidth(30);
     txtDato[dReferencia]->setMaximumWidth(110);
 
-    auto* enc = new QGridLayout;
-    enc->setHorizontalSpacing(6);
-    enc->setVerticalSpacing(3);
-    auto campo = [&](int fila, int col, const QString& texto, QWidget* w, int ancho = 1) {
-        auto* l = ControlesRecibo::Etiqueta(texto, this);
-        l->setBuddy(w);
-        enc->addWidget(l, fila, col);
-        enc->addWidget(w, fila, col + 1, 1, ancho);
-    };
-    campo(0, 0, QStringLiteral("Referencia"), txtDato[dReferencia]);
-    campo(0, 2, QStringLiteral("Unida&d Resp."), txtDato[dUnidad], 3);
-    campo(1, 0, QStringLiteral("Conce&pto:"), txtDato[dConcepto], 5);
-    campo(2, 0, QStringLiteral("Nombr&e:"), txtDato[dNombre], 3);
-    campo(2, 4, QStringLiteral("Fec&ha:"), txtDato[dFecha]);
-    campo(3, 0, QStringLiteral("Beneficiario:"), txtDato[dBeneficiario], 5);
+    auto* enc = ControlesRecibo::RejillaEncabezado(this, txtDato, 5);
     enc->setColumnStretch(3, 1);
 
     // The exercise frame and the modes' access code, right of the header.

@@ -78,25 +78,14 @@ void CorvifrmReciboSolPagoAlt::construye()
     for (int i : {dFecha, dPoliza, dTipoPol, dFechaEjercido}) txtDato[i]->setMaximumWidth(100);
     txtDato[dReferencia]->setMaximumWidth(110);
 
-    auto* enc = new QGridLayout;
-    enc->setHorizontalSpacing(6);
-    enc->setVerticalSpacing(3);
-    auto campo = [&](int fila, int col, const QString& texto, QWidget* w, int ancho = 1) {
-        auto* l = ControlesRecibo::Etiqueta(texto, this);
-        l->setBuddy(w);
-        enc->addWidget(l, fila, col);
-        enc->addWidget(w, fila, col + 1, 1, ancho);
-    };
-    campo(0, 0, QStringLiteral("Referencia"), txtDato[dReferencia]);
-    campo(0, 2, QStringLiteral("Unida&d Resp."), txtDato[dUnidad], 3);
-    campo(1, 0, QStringLiteral("Conce&pto:"), txtDato[dConcepto], 5);
-    campo(2, 0, QStringLiteral("Nombr&e:"), txtDato[dNombre], 3);
-    campo(2, 4, QStringLiteral("Fec&ha:"), txtDato[dFecha]);
-    campo(3, 0, QStringLiteral("Beneficiario:"), txtDato[dBeneficiario], 3);
+    auto* enc = ControlesRecibo::RejillaEncabezado(this, txtDato, 3);
     cboTipo = new QComboBox(this);
     cboTipo->setObjectName(rof::cboTipo);
     for (const Recibos::TipoRecibo& t : Recibos::TiposRecibo()) cboTipo->addItem(QString::fromUtf8(t.nombre));
-    campo(3, 4, QStringLiteral("&Tipo"), cboTipo);
+    auto* etiquetaTipo = ControlesRecibo::Etiqueta(QStringLiteral("&Tipo"), this);
+    etiquetaTipo->setBuddy(cboTipo);
+    enc->addWidget(etiquetaTipo, 3, 4);
+    enc->addWidget(cboTipo, 3, 5);
     enc->setColumnStretch(3, 1);
 
     // The three account fields: one box per segment, made from the mask at load.

@@ -90,6 +90,26 @@ QList<sText*> CajasEncabezado(QWidget* padre, int largoReferencia)
     return txtDato;
 }
 
+QGridLayout* RejillaEncabezado(QWidget* padre, const QList<sText*>& txtDato, int anchoBeneficiario)
+{
+    auto* enc = new QGridLayout;
+    enc->setHorizontalSpacing(6);
+    enc->setVerticalSpacing(3);
+    auto campo = [&](int fila, int col, const QString& texto, QWidget* w, int ancho = 1) {
+        auto* l = Etiqueta(texto, padre);
+        l->setBuddy(w);
+        enc->addWidget(l, fila, col);
+        enc->addWidget(w, fila, col + 1, 1, ancho);
+    };
+    campo(0, 0, QStringLiteral("Referencia"), txtDato[dReferencia]);
+    campo(0, 2, QStringLiteral("Unida&d Resp."), txtDato[dUnidad], 3);
+    campo(1, 0, QStringLiteral("Conce&pto:"), txtDato[dConcepto], 5);
+    campo(2, 0, QStringLiteral("Nombr&e:"), txtDato[dNombre], 3);
+    campo(2, 4, QStringLiteral("Fec&ha:"), txtDato[dFecha]);
+    campo(3, 0, QStringLiteral("Beneficiario:"), txtDato[dBeneficiario], anchoBeneficiario);
+    return enc;
+}
+
 QGroupBox* MarcoEjercicio(QWidget* padre, QCheckBox*& chkEjercer, QLineEdit* poliza, QLineEdit* tipo, QLineEdit* fecha)
 {
     auto* ejercicio = new QGroupBox(padre);

@@ -8,6 +8,7 @@
 class QCheckBox;
 class QHBoxLayout;
 class QGroupBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,9 @@ QHBoxLayout* FilaFolio(QWidget* padre, sText*& txtFolio, bool conNoValidar);
 // The twelve header boxes with the lengths both windows give them; the reference takes
 // `largoReferencia` digits.
 QList<sText*> CajasEncabezado(QWidget* padre, int largoReferencia);
+// The header's grid with the rows both windows share: reference and unit, concept, name and date,
+// and the beneficiary over `anchoBeneficiario` columns; each box with its label as buddy.
+QGridLayout* RejillaEncabezado(QWidget* padre, const QList<sText*>& txtDato, int anchoBeneficiario);
 // "Saldo Ejercido" with the journal entry's number, type (and its name) and date.
 QGroupBox* MarcoEjercicio(QWidget* padre, QCheckBox*& chkEjercer, QLineEdit* poliza, QLineEdit* tipo,
                           QLineEdit* fecha);
