@@ -7,7 +7,9 @@
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
+#include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
+#include "core/platform/vbkeys.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
@@ -36,6 +38,8 @@ namespace talvero {
 namespace {
 
 const QString kCaption = QString::fromLatin1(DatosEmpresa::kCaptionDatosEmpresa);
+// The name under which the user's last keys of this window are remembered.
+const QString kVentanaDatosEmpresa = QStringLiteral("frmDatosEMPRESA");
 
 // A caption and a box on a row of a grid layout.
 void fila(QGridLayout* g, int f, const QString& texto, QWidget* caja, int columna = 0, int ancho = 1)
@@ -261,8 +265,9 @@ QWidget* frmDatosEMPRESA::construyeProductos()
         gg->addWidget(sCheck1[n], n + 1, 0);
         gg->addWidget(nombre, n + 1, 1);
         connect(sCheck1[n], &QCheckBox::clicked, this, [this, n] { aplicaNivel(n, true); });
+        sCheck1[n]->installEventFilter(this);
         connect(nombre, &sText::Validar, this, [this, n, nombre](int, bool& cancelar) {
-            if (nombre->UltimaTecla() == Qt::Key_Escape) return;
+            if (nombre->UltimaTecla() == vbKeyEscape) return;
             if (sCheck1[n]->isChecked() && nombre->text().trimmed().isEmpty()) {
                 MsgBox(QStringLiteral("Debe de especificar nombre del agrupador, verifique..."), vbCritical, QStringLiteral("ERROR"));
                 cancelar = true;
@@ -856,7 +861,7 @@ void frmDatosEMPRESA::conectaCambios()
         lblNomTitSubDire->clear();
     });
     connect(txtClaveDire, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (txtClaveDire->UltimaTecla() == Qt::Key_Escape) return;
+        if (txtClaveDire->UltimaTecla() == vbKeyEscape) return;
         if (txtClaveDire->isModified() && txtClaveDire->text().trimmed().toLongLong() < 1) {
             MsgBox(QStringLiteral("Debe de especificar la CLAVE de la DIRECCION del área solicitante..."), vbInformation,
                    QStringLiteral("ERROR"));
@@ -864,9 +869,17 @@ void frmDatosEMPRESA::conectaCambios()
         }
     });
     connect(txtClaveDire, &sText::LostFocus, this, &frmDatosEMPRESA::saleDireccion);
+    const struct {
+        sText* caja;
+        const char* clave;
+    } recordadas[] = {{txtClaveDire, "DirClave"}, {txtClaveSubDire, "SubDirClave"}, {txtClaveDepa, "DepaClave"}};
+    for (const auto& r : recordadas) {
+        connect(r.caja, &sText::GotFocus, this, [this, caja = r.caja, clave = QString::fromLatin1(r.clave)] { ofreceClave(caja, clave); });
+        r.caja->installEventFilter(this);
+    }
     connect(txtClaveSubDire, &sText::LostFocus, this, &frmDatosEMPRESA::saleSubDireccion);
     connect(txtClaveDepa, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (txtClaveDepa->UltimaTecla() == Qt::Key_Escape) return;
+        if (txtClaveDepa->UltimaTecla() == vbKeyEscape) return;
         if (txtClaveDepa->isModified() && txtClaveDepa->text().trimmed().toLongLong() < 1) {
             MsgBox(QStringLiteral("Debe de especificar la CLAVE del CENTRO de COSTO..."), vbCritical, QStringLiteral("ERROR"));
             cancelar = true;
@@ -919,7 +932,8 @@ void frmDatosEMPRESA::cambia()
 // unticking a level clears and disables its name and every deeper level.
 void frmDatosEMPRESA::aplicaNivel(int n, bool porClic)
 {
-    Q_UNUSED(porClic);
+    if (porClic) clicNivel_ = true;
+    if (modificado_) cambia();
     if (sCheck1[n]->isChecked()) {
         if (n > 1 && !sCheck1[n - 1]->isChecked()) {
             sCheck1[n]->setChecked(false);
@@ -938,6 +952,29 @@ void frmDatosEMPRESA::aplicaNivel(int n, bool porClic)
             sCheck1[m]->setEnabled(false);
         }
     }
+    // The untick of a click stays where it is; a level box left unticked by the user sends him
+    // back to the first tab, on the company's name.
+    if (clicNivel_) {
+        clicNivel_ = false;
+        return;
+    }
+    sTabStrip1->setCurrentIndex(0);
+    RtxtDatosEMPRESA[1]->setFocus();
+}
+
+// A level box left: the level's rule runs again when the user moved on from it (Tab, or a click
+// elsewhere on the window). Esc, Shift+Tab going back, a message or another window taking the
+// focus and a change of tab leave it alone.
+void frmDatosEMPRESA::saleNivel(int n, Qt::FocusReason razon)
+{
+    if (cargando_ || aplicandoNivel_ || teclaNivel_[n] == Qt::Key_Escape || teclaNivel_[n] == Qt::Key_Backtab) return;
+    if (razon != Qt::TabFocusReason && razon != Qt::MouseFocusReason) return;
+    QTimer::singleShot(0, this, [this, n] {
+        if (!sCheck1[n]->isVisible()) return;
+        aplicandoNivel_ = true;
+        aplicaNivel(n, false);
+        aplicandoNivel_ = false;
+    });
 }
 
 // The code kinds act as a pair of options, and the format follows the kind.
@@ -973,7 +1010,7 @@ void frmDatosEMPRESA::muestraNiveles()
 
 void frmDatosEMPRESA::saleDireccion()
 {
-    if (txtClaveDire->UltimaTecla() == Qt::Key_Escape) return;
+    if (txtClaveDire->UltimaTecla() == vbKeyEscape) return;
     const qlonglong dire = txtClaveDire->text().trimmed().toLongLong();
     bool conSub = false;
     if (dire > 0) {
@@ -984,25 +1021,69 @@ void frmDatosEMPRESA::saleDireccion()
         txtClaveSubDire->setFiltro(QString());
     }
     txtClaveDepa->setFiltro(QStringLiteral("DYD_ClaveDire = ? AND DYD_ClaveDepa <> 0"), {dire});
+    GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, QStringLiteral("DirClave"), 1, txtClaveDire->text());
     txtClaveSubDire->setEnabled(conSub);
     txtClaveDepa->setEnabled(true);
     txtEntregarEn->setEnabled(true);
+    if (txtClaveDire->property("haciaAtras").toBool()) return;
+    if (txtClaveSubDire->isEnabled()) txtClaveSubDire->setFocus();
+    else txtClaveDepa->setFocus();
 }
 
 void frmDatosEMPRESA::saleSubDireccion()
 {
     if (txtClaveSubDire->text().trimmed().toLongLong() <= 0) lblNomTitSubDire->clear();
+    GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, QStringLiteral("SubDirClave"), 1, txtClaveSubDire->text());
     txtEntregarEn->setEnabled(true);
+    if (!txtClaveSubDire->property("haciaAtras").toBool() && txtClaveDepa->isEnabled()) txtClaveDepa->setFocus();
 }
 
 void frmDatosEMPRESA::saleDepartamento()
 {
-    // The name of a department of the directorate (the box's lookup is restricted to it); a key
-    // of no department of it leaves the name as it was.
+    // The name of a department of the directorate comes from the box's lookup (restricted to it).
+    if (txtClaveDepa->UltimaTecla() == vbKeyEscape) return;
+    GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, QStringLiteral("DepaClave"), 1, txtClaveDepa->text());
+}
+
+// The key the user last typed in the box is offered when he enters it with no key in it (while
+// his capture windows remember what he types): selected, so typing replaces it and moving on
+// takes it. A sub-directorate or department is offered only under the directorate it was typed
+// under.
+void frmDatosEMPRESA::ofreceClave(sText* caja, const QString& clave)
+{
+    if (!gRecordarUltimaCaptura || cargando_ || caja->text().trimmed().toLongLong() > 0) return;
+    const QString recordada = GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, clave, 4).trimmed();
+    if (recordada.toLongLong() <= 0) return;
+    if (caja != txtClaveDire &&
+        GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, QStringLiteral("DirClave"), 4).trimmed().toLongLong() !=
+            txtClaveDire->text().trimmed().toLongLong())
+        return;
+    caja->setText(recordada);
+    caja->setModified(true);
+    caja->selectAll();
+    cambia();
 }
 
 bool frmDatosEMPRESA::eventFilter(QObject* objeto, QEvent* evento)
 {
+    for (int n = 1; n <= 4; ++n) {
+        if (objeto != sCheck1[n]) continue;
+        if (evento->type() == QEvent::FocusIn) teclaNivel_[n] = 0;
+        if (evento->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            const bool atras = tecla->key() == Qt::Key_Backtab || (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
+            teclaNivel_[n] = atras ? int(Qt::Key_Backtab) : tecla->key();
+        }
+        if (evento->type() == QEvent::FocusOut) saleNivel(n, static_cast<QFocusEvent*>(evento)->reason());
+    }
+    // Shift+Tab out of a key box goes back, not on to the next key.
+    if ((objeto == txtClaveDire || objeto == txtClaveSubDire) && evento->type() == QEvent::FocusIn)
+        objeto->setProperty("haciaAtras", false);
+    if ((objeto == txtClaveDire || objeto == txtClaveSubDire) && evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        objeto->setProperty("haciaAtras", tecla->key() == Qt::Key_Backtab ||
+                                              (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier)));
+    }
     if (objeto == RtxtDatosEMPRESA[16] && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString t = tecla->text();
