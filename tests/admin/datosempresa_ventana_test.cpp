@@ -5,7 +5,8 @@
 // with that change asks to save, and a save that fails again keeps the window open; without the
 // accounting link the account fields are single boxes. A segment typed over the one shown is
 // completed and checked like a fresh one; a grouping level left unticked sends the clerk back to
-// the first tab; the organisational keys lead from one to the next and are offered again.
+// the first tab; the organisational keys lead from one to the next and are offered again; the
+// withholding grid is walked by keyboard.
 #include "admin/procedures.h"
 #include "admin/ui/frmdatosempresa.h"
 #include "admin/ui/frmdatosempresa_cuentas.h"
@@ -478,6 +479,43 @@ TEST_F(VentanaDatosEmpresaTest, TheKeysLeadOneToTheNextAndAreOfferedNextTime)
     EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CONClaveDire FROM GEN_Empresa_Parametros")).toInt(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CONClaveSubDire FROM GEN_Empresa_Parametros")).toInt(), 3);
     EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CONClaveDepa FROM GEN_Empresa_Parametros")).toInt(), 10);
+}
+
+// The withholding grid by keyboard: entered with Tab it starts on the row's first cell, each
+// finished cell moves on to the next, Enter on an empty cell takes the one above, and Enter on a
+// first cell still empty leaves the grid for the box after it.
+TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridIsWalkedByKeyboard)
+{
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    pulsaTecla(Qt::Key_Z, Qt::AltModifier);
+    QTableWidget* g = w->fgRetenciones;
+    g->setCurrentCell(0, 2);
+    g->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(g->currentColumn(), 0);
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(foco(), "chkCtasOrdenGtosXComp");
+    g->setFocus(Qt::BacktabFocusReason);
+    for (const char* segmento : {"2117", "1", "1"}) {
+        teclea(QString::fromLatin1(segmento));
+        pulsaTecla(Qt::Key_Return);
+    }
+    EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("001"));
+    EXPECT_EQ(g->currentColumn(), 2);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaRet"))->text(), QStringLiteral("ISR HONORARIOS"));
+
+    g->setCurrentCell(1, 0);
+    pulsaTecla(Qt::Key_Return);
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(g->item(1, 0)->text(), QStringLiteral("2117"));
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("001"));
+    EXPECT_EQ(g->currentColumn(), 2);
+    teclea(QStringLiteral("2"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("002"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaRet"))->text(), QStringLiteral("ISR ARRENDAMIENTOS"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ui.answer(vbNo);
 }
 
 } // namespace

@@ -291,7 +291,10 @@ QWidget* frmDatosEMPRESA::construyeProductos()
     RtxtDatosEMPRESA[16]->installEventFilter(this);
     vinculos_->append({RtxtDatosEMPRESA[16], 'E', QStringLiteral("EMP_SegmentoProducto")});
     fila(gk, 2, QStringLiteral("Estructura o formato del código"), RtxtDatosEMPRESA[16]);
-    for (int i = 0; i < 2; ++i) connect(TipoPRODUCTO[i], &QCheckBox::clicked, this, [this, i] { aplicaTipoProducto(i); });
+    for (int i = 0; i < 2; ++i) {
+        connect(TipoPRODUCTO[i], &QCheckBox::clicked, this, [this, i] { aplicaTipoProducto(i); });
+        TipoPRODUCTO[i]->installEventFilter(this);
+    }
     g->addWidget(codigo, 0, 1);
 
     auto* ids = new QGroupBox(QStringLiteral("Identificadores de Documentos"));
@@ -820,6 +823,8 @@ void frmDatosEMPRESA::construyeCuentas()
     }
     retenciones_ = new RejillaRetenciones(fgRetenciones, lblCuentaRet, 1);
     traspasos_ = new RejillaRetenciones(fgRetencionesTraspasos, lblCuentaRetTraspasos, 2);
+    retenciones_->setSalida(findChild<QCheckBox*>(QStringLiteral("chkCtasOrdenGtosXComp")));
+    traspasos_->setSalida(FGCuentas);
     acopladas_ = new ListaCuentas(FGCuentas, QStringLiteral("Cuenta"));
     noValidar_ = new ListaCuentas(FGCuentaNoValidar, QStringLiteral("Cuenta"));
     for (QObject* o : {static_cast<QObject*>(retenciones_), static_cast<QObject*>(traspasos_)})
@@ -886,6 +891,13 @@ void frmDatosEMPRESA::conectaCambios()
         }
     });
     connect(txtClaveDepa, &sText::LostFocus, this, &frmDatosEMPRESA::saleDepartamento);
+    // Where to deliver comes after the department: entered without one, the window beeps and
+    // sends the user to the department.
+    connect(txtEntregarEn, &sText::GotFocus, this, [this] {
+        if (cargando_ || txtClaveDepa->text().trimmed().toLongLong() >= 1) return;
+        ui().beep();
+        if (txtClaveDepa->isEnabled()) txtClaveDepa->setFocus();
+    });
     connect(txtEntregarEn, &sText::Validar, this, [this](int, bool& cancelar) {
         if (txtEntregarEn->isModified() && txtEntregarEn->text().trimmed().isEmpty()) {
             MsgBox(QStringLiteral("Debe de especificar en donde se entregara lo solicitado..."), vbCritical, QStringLiteral("ERROR"));
@@ -1093,7 +1105,8 @@ bool frmDatosEMPRESA::eventFilter(QObject* objeto, QEvent* evento)
             if (c != permitida && c != u' ') return true;
         }
     }
-    if (objeto == btnGUARDAR && evento->type() == QEvent::FocusIn) StatusHint::instance().clear();
+    if ((objeto == btnGUARDAR || objeto == TipoPRODUCTO[0] || objeto == TipoPRODUCTO[1]) && evento->type() == QEvent::FocusIn)
+        StatusHint::instance().clear();
     // A label that stands for its check box: a click on it ticks or clears the box.
     if (evento->type() == QEvent::MouseButtonRelease)
         if (auto* caja = qobject_cast<QCheckBox*>(objeto->property("marcaDe").value<QObject*>())) {
