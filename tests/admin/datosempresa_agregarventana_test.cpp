@@ -165,6 +165,10 @@ TEST_F(AgregarEmpresaVentanaTest, TheLeaveChecksGiveWayToTheChooserAndToCancelar
         pulsaTecla(Qt::Key_Tab);
         EXPECT_EQ(foco(), "CmBBD");
         ASSERT_TRUE(w->CmBBD->currentText().isEmpty());
+        // A database is named with letters, digits and "_" only.
+        teclea(QStringLiteral("a-b.c_1 "));
+        EXPECT_EQ(w->CmBBD->currentText(), QStringLiteral("abc_1"));
+        w->CmBBD->setEditText(QString());
         pulsaTecla(Qt::Key_Tab);
         EXPECT_EQ(ui.beeps(), 1);
         EXPECT_EQ(foco(), "CmBBD");

@@ -515,6 +515,19 @@ TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridIsWalkedByKeyboard)
     EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("002"));
     EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaRet"))->text(), QStringLiteral("ISR ARRENDAMIENTOS"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // A transfer's charge account that names nothing is told and the cursor goes back to the
+    // row's first cell instead of moving on to the credit.
+    pulsaTecla(Qt::Key_I, Qt::AltModifier);
+    QTableWidget* t = w->fgRetencionesTraspasos;
+    t->setFocus(Qt::TabFocusReason);
+    for (const char* segmento : {"9999", "1", "1"}) {
+        teclea(QString::fromLatin1(segmento));
+        pulsaTecla(Qt::Key_Return);
+    }
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir")});
+    EXPECT_EQ(t->currentColumn(), 0);
     ui.answer(vbNo);
 }
 

@@ -312,6 +312,12 @@ bool frmAgregarEmpresa::Genera()
 // unless the clerk goes back to the server with Shift+Tab.
 bool frmAgregarEmpresa::eventFilter(QObject* objeto, QEvent* evento)
 {
+    // A database is named with letters, digits and "_".
+    if (objeto == CmBBD && evento->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(evento)->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !(t.at(0).isLetterOrNumber() && t.at(0).unicode() < 128) && t.at(0) != u'_')
+            return true;
+    }
     if (objeto == CmBBD && evento->type() == QEvent::FocusOut) {
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
         const QWidget* destino = QApplication::focusWidget();

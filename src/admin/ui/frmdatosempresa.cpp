@@ -41,6 +41,12 @@ const QString kCaption = QString::fromLatin1(DatosEmpresa::kCaptionDatosEmpresa)
 // The name under which the user's last keys of this window are remembered.
 const QString kVentanaDatosEmpresa = QStringLiteral("frmDatosEMPRESA");
 
+// Shift+Tab: the user goes back, and the rules that move him on leave him be.
+bool haciaAtras(const QKeyEvent* tecla)
+{
+    return tecla->key() == Qt::Key_Backtab || (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
+}
+
 // A caption and a box on a row of a grid layout.
 void fila(QGridLayout* g, int f, const QString& texto, QWidget* caja, int columna = 0, int ancho = 1)
 {
@@ -1083,19 +1089,15 @@ bool frmDatosEMPRESA::eventFilter(QObject* objeto, QEvent* evento)
         if (evento->type() == QEvent::FocusIn) teclaNivel_[n] = 0;
         if (evento->type() == QEvent::KeyPress) {
             const auto* tecla = static_cast<QKeyEvent*>(evento);
-            const bool atras = tecla->key() == Qt::Key_Backtab || (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
-            teclaNivel_[n] = atras ? int(Qt::Key_Backtab) : tecla->key();
+            teclaNivel_[n] = haciaAtras(tecla) ? int(Qt::Key_Backtab) : tecla->key();
         }
         if (evento->type() == QEvent::FocusOut) saleNivel(n, static_cast<QFocusEvent*>(evento)->reason());
     }
     // Shift+Tab out of a key box goes back, not on to the next key.
     if ((objeto == txtClaveDire || objeto == txtClaveSubDire) && evento->type() == QEvent::FocusIn)
         objeto->setProperty("haciaAtras", false);
-    if ((objeto == txtClaveDire || objeto == txtClaveSubDire) && evento->type() == QEvent::KeyPress) {
-        const auto* tecla = static_cast<QKeyEvent*>(evento);
-        objeto->setProperty("haciaAtras", tecla->key() == Qt::Key_Backtab ||
-                                              (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier)));
-    }
+    if ((objeto == txtClaveDire || objeto == txtClaveSubDire) && evento->type() == QEvent::KeyPress)
+        objeto->setProperty("haciaAtras", haciaAtras(static_cast<QKeyEvent*>(evento)));
     if (objeto == RtxtDatosEMPRESA[16] && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString t = tecla->text();

@@ -306,6 +306,17 @@ void RejillaRetenciones::alEditar(int fila, int columna)
             }
         }
     }
+    // A transfer's charge account that names nothing (an unknown major account reads as no code
+    // at all) keeps the cursor on its row.
+    bool escrita = false;
+    for (int c = 0; c < niveles_; ++c)
+        if (const QTableWidgetItem* i = grid_->item(fila, c); i && !i->text().trimmed().isEmpty()) escrita = true;
+    if (!rechazada && mitades_ == 2 && mitad == 0 && nivel == niveles_ - 1 && escrita && nombre_->text().isEmpty()) {
+        MsgBox(QStringLiteral("Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
+               vbInformation, QStringLiteral("Validacion de Cuentas contables en Recibos Oficiales"));
+        grid_->setCurrentCell(fila, 0);
+        rechazada = true;
+    }
     ocupado_ = false;
     // The cell done, the cursor moves one column on (not past the last), once the cell's editor
     // has closed.
