@@ -2,7 +2,8 @@
 // by keyboard: the login, the server proposed, a new database, the company, its short name, the
 // supervisor's passcode and the accounting link typed box by box, "Generar" by its access key;
 // the list then shows the new company, whose database holds its company row. A short name
-// already listed is refused and nothing is made.
+// already listed is refused and nothing is made. The leave checks and what skips them: the way
+// out, the file chooser, the link's path.
 #include "admin/ui/frmagregarempresa.h"
 #include "admin/ui/vinculocontable.h"
 #include "controls/ui/stext.h"
@@ -15,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace talvero {
@@ -145,6 +147,71 @@ TEST_F(AgregarEmpresaVentanaTest, AShortNameAlreadyListedIsRefusedAndNothingIsMa
     });
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("Ya existe una empresa registrada bajo el nombre prueba en el menú de empresas.  Favor de verificar")});
+    EXPECT_FALSE(db::databaseExists(nueva));
+    EXPECT_EQ(arranque.empresas()->cuenta(), 1);
+}
+
+// An empty database name, once the server's databases are listed, beeps and keeps its box
+// (Shift+Tab goes back to the server); an empty short name beeps and keeps its box unless the
+// clerk leaves it for the link's path. A server that cannot be reached is told when its box is
+// left for the next one, but leaving it for the file chooser or for Cancelar (by a click)
+// checks nothing: the chooser opens, and Cancelar closes the window without a word.
+TEST_F(AgregarEmpresaVentanaTest, TheLeaveChecksGiveWayToTheChooserAndToCancelar)
+{
+    agrega([this](frmAgregarEmpresa* w) {
+        llenaConTab(empresa->info().user);
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(foco(), "RTxtServerNAME");
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(foco(), "CmBBD");
+        ASSERT_TRUE(w->CmBBD->currentText().isEmpty());
+        // A database is named with letters, digits and "_" only.
+        teclea(QStringLiteral("a-b.c_1 "));
+        EXPECT_EQ(w->CmBBD->currentText(), QStringLiteral("abc_1"));
+        w->CmBBD->setEditText(QString());
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(ui.beeps(), 1);
+        EXPECT_EQ(foco(), "CmBBD");
+        pulsaTecla(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(foco(), "RTxtServerNAME");
+        EXPECT_EQ(ui.beeps(), 1);
+
+        const QString lejano = QStringLiteral("127.0.0.1:1");
+        llenaConTab(lejano);
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().at(0).startsWith(QStringLiteral("El servidor con nombre 127.0.0.1:1 no fué localizado")))
+            << ui.messages().at(0).toStdString();
+        // Not listed: the empty database box no longer holds the clerk.
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(foco(), "RtxtNombreEMPRESA");
+        EXPECT_EQ(ui.beeps(), 1);
+
+        ui.clear();
+        w->RTxtServerNAME->setFocus();
+        ui.answerFile(QString());
+        QTest::mouseClick(w->enlace->Buscar0, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+        ASSERT_FALSE(ui.shown().isEmpty());
+        EXPECT_EQ(ui.shown().last().kind, QStringLiteral("save"));
+        EXPECT_EQ(foco(), "Rtxt(1)");
+
+        w->RtxtNombreCORTO->setFocus();
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(ui.beeps(), 2);
+        EXPECT_EQ(foco(), "RtxtNombreCORTO");
+        QTest::mouseClick(w->enlace->txtRuta, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(ui.beeps(), 2);
+        EXPECT_EQ(foco(), "Rtxt(1)");
+
+        w->RTxtServerNAME->setFocus();
+        EXPECT_EQ(w->RTxtServerNAME->text(), lejano);
+        QTest::mouseClick(w->Cancelar, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    });
     EXPECT_FALSE(db::databaseExists(nueva));
     EXPECT_EQ(arranque.empresas()->cuenta(), 1);
 }

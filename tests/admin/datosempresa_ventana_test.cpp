@@ -3,7 +3,10 @@
 // withholding account typed segment by segment and a withholding row of the grid are saved with
 // its access key; a bad withholding row is refused on its tab and writes nothing, and closing
 // with that change asks to save, and a save that fails again keeps the window open; without the
-// accounting link the account fields are single boxes.
+// accounting link the account fields are single boxes. A segment typed over the one shown is
+// completed and checked like a fresh one; a grouping level left unticked sends the clerk back to
+// the first tab; the organisational keys lead from one to the next and are offered again; the
+// withholding grid is walked by keyboard.
 #include "admin/procedures.h"
 #include "admin/ui/frmdatosempresa.h"
 #include "admin/ui/frmdatosempresa_cuentas.h"
@@ -11,6 +14,7 @@
 #include "admin/ui/vinculocontable.h"
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/documento/globales_bitacora.h"
 #include "core/procedures.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
@@ -315,6 +319,216 @@ TEST_F(VentanaDatosEmpresaTest, TheRebuildNamesTheAccountAndTheCostCentreAsTheyA
     pulsaTecla(Qt::Key_Tab);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El Centro de costo especificado no existe")});
     EXPECT_TRUE(nombreCentro->text().isEmpty());
+}
+
+// A short segment typed over the one a field shows is completed with zeros and checked exactly as
+// one typed into an empty box: the later segments are emptied and the code looked up; one that
+// names nothing is told and the focus goes back to the first segment.
+TEST_F(VentanaDatosEmpresaTest, ASegmentTypedOverTheShownOneIsCompletedAndChecked)
+{
+    conta->ccosto(QStringLiteral("01"), QStringLiteral("DIRECCION GENERAL"), false);
+    conta->ccosto(QStringLiteral("01 01"), QStringLiteral("OFICINAS"), false);
+    conta->ccosto(QStringLiteral("01 01 001"), QStringLiteral("OFICINAS CENTRALES"));
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CtaISRHonorarios, PAR_CCGastoADEFAS) "
+                                "VALUES (1, '2117 001 001', '01 01 001')"));
+    const struct {
+        const char* campo;
+        const char* etiqueta;
+        const char* tecleado;
+        const char* completo;
+        const char* aviso; // empty: the code exists
+        const char* nombre;
+    } casos[] = {
+        {"txtCCADEFAS", "lblCCADEFAS", "1", "01", "", "DIRECCION GENERAL"},
+        {"txtCCADEFAS", "lblCCADEFAS", "7", "07", "El Centro de costos especificada no existe.", ""},
+        {"txtCtaISRHonorarios", "lblCuentaISRHonorarios", "7", "0007", "La cuenta especificada no existe", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.tecleado);
+        frmDatosEMPRESA* w = abre();
+        ASSERT_TRUE(w);
+        QLineEdit* primera = caja(w, c.campo);
+        QLineEdit* segunda = caja(w, (std::string(c.campo) + "(1)").c_str());
+        ASSERT_TRUE(primera && segunda);
+        EXPECT_FALSE(primera->text().isEmpty());
+        pulsaTecla(Qt::Key_Z, Qt::AltModifier);
+        primera->setFocus();
+        ui.clear();
+        llenaConTab(QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(primera->text(), QString::fromLatin1(c.completo));
+        EXPECT_TRUE(segunda->text().isEmpty());
+        EXPECT_EQ(w->findChild<QLabel*>(QLatin1String(c.etiqueta))->text(), QString::fromLatin1(c.nombre));
+        if (*c.aviso) {
+            EXPECT_EQ(ui.messages(), QStringList{QString::fromLatin1(c.aviso)});
+            EXPECT_EQ(foco(), c.campo);
+        } else {
+            EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+            EXPECT_EQ(foco(), std::string(c.campo) + "(1)");
+        }
+        EXPECT_TRUE(w->Modificado());
+        ui.answer(vbNo);
+        pulsaTecla(Qt::Key_Escape);
+        QTest::qWait(30);
+        ASSERT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+    }
+}
+
+// Moving on from a grouping level left unticked returns the clerk to the first tab, on the
+// company's name; the untick of a click (Space) stays, and Shift+Tab goes back as asked.
+TEST_F(VentanaDatosEmpresaTest, ALevelBoxLeftUntickedSendsTheClerkBackToTheFirstTab)
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_SegmentoProducto = 'XXXXXX'"));
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    pulsaTecla(Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(w->sCheck1[1]->isChecked());
+    w->sCheck1[1]->setFocus();
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_FALSE(w->sCheck1[1]->isChecked());
+    EXPECT_EQ(w->sTabStrip1->currentIndex(), 1);
+    EXPECT_EQ(foco(), "sCheck1(1)");
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(w->sTabStrip1->currentIndex(), 0);
+    EXPECT_EQ(foco(), "RtxtDatosEMPRESA(1)");
+
+    // Shift+Tab out of the unticked box goes back to the box before it.
+    pulsaTecla(Qt::Key_P, Qt::AltModifier);
+    w->sCheck1[1]->setFocus();
+    pulsaTecla(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w->sTabStrip1->currentIndex(), 1);
+    EXPECT_NE(foco(), "sCheck1(1)");
+    EXPECT_NE(foco(), "RtxtDatosEMPRESA(1)");
+
+    // Ticked again, the level's name box takes the focus; leaving it named stays on the tab.
+    w->sCheck1[1]->setFocus();
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_TRUE(w->sCheck1[1]->isChecked());
+    EXPECT_EQ(foco(), "NombreLINSSS(1)");
+    llenaConTab(QStringLiteral("FAMILIA"));
+    EXPECT_EQ(w->sTabStrip1->currentIndex(), 1);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ui.answer(vbNo);
+}
+
+// The directorate leads to its sub-directorate, or straight to the department when it has none;
+// each key left is remembered for the user, and next time an empty key box offers it.
+TEST_F(VentanaDatosEmpresaTest, TheKeysLeadOneToTheNextAndAreOfferedNextTime)
+{
+    for (const auto& [dire, depa, nombre] : {std::tuple{1, 0, "DIRECCION GENERAL"}, std::tuple{1, 10, "CONTABILIDAD"},
+                                            std::tuple{2, 0, "OBRAS"}, std::tuple{2, 20, "TALLER"}})
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (?, ?, ?)"),
+                     {dire, depa, QString::fromLatin1(nombre)});
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_ClaveDire, SDD_ClaveSubDire, SDD_NombreSD) VALUES (1, 3, ?)"),
+                 {QStringLiteral("SUBDIRECCION ADMINISTRATIVA")});
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_PttosValidarSoloCuenta = 1"));
+    gUsuarioID = 7;
+    gRecordarUltimaCaptura = true;
+
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    pulsaTecla(Qt::Key_A, Qt::AltModifier);
+    w->txtClaveDire->setFocus();
+    llenaConTab(QStringLiteral("2"));
+    EXPECT_EQ(w->lblNomTitDire->text(), QStringLiteral("OBRAS"));
+    EXPECT_FALSE(w->txtClaveSubDire->isEnabled());
+    EXPECT_EQ(foco(), "txtClaveDepa");
+    llenaConTab(QStringLiteral("20"));
+    EXPECT_EQ(w->lblNomTitDepa->text(), QStringLiteral("TALLER"));
+
+    w->txtClaveDire->setFocus();
+    llenaConTab(QStringLiteral("1"));
+    EXPECT_TRUE(w->txtClaveSubDire->isEnabled());
+    EXPECT_EQ(foco(), "txtClaveSubDire");
+    llenaConTab(QStringLiteral("3"));
+    EXPECT_EQ(w->lblNomTitSubDire->text(), QStringLiteral("SUBDIRECCION ADMINISTRATIVA"));
+    EXPECT_EQ(foco(), "txtClaveDepa");
+    llenaConTab(QStringLiteral("10"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    // Shift+Tab out of the directorate goes back, not on to its sub-directorate.
+    w->txtClaveDire->setFocus();
+    pulsaTecla(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_NE(foco(), "txtClaveSubDire");
+    EXPECT_NE(foco(), "txtClaveDire");
+
+    const QString ventana = QStringLiteral("frmDatosEMPRESA");
+    EXPECT_EQ(GLOBALES::RecuerdaValor(ventana, QStringLiteral("DirClave"), 4), QStringLiteral("1"));
+    EXPECT_EQ(GLOBALES::RecuerdaValor(ventana, QStringLiteral("SubDirClave"), 4), QStringLiteral("3"));
+    EXPECT_EQ(GLOBALES::RecuerdaValor(ventana, QStringLiteral("DepaClave"), 4), QStringLiteral("10"));
+
+    // Closed without saving: next time the empty boxes offer the keys, and Tab takes them.
+    ui.answer(vbNo);
+    pulsaTecla(Qt::Key_Escape);
+    QTest::qWait(30);
+    ASSERT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+    w = abre();
+    ASSERT_TRUE(w);
+    pulsaTecla(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(w->txtClaveDire->text().trimmed().toLongLong() <= 0);
+    w->txtClaveDire->setFocus();
+    EXPECT_EQ(w->txtClaveDire->text(), QStringLiteral("1"));
+    EXPECT_EQ(w->txtClaveDire->selectedText(), QStringLiteral("1"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), "txtClaveSubDire");
+    EXPECT_EQ(w->txtClaveSubDire->text(), QStringLiteral("3"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), "txtClaveDepa");
+    EXPECT_EQ(w->txtClaveDepa->text(), QStringLiteral("10"));
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(w->lblNomTitDepa->text(), QStringLiteral("CONTABILIDAD"));
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CONClaveDire FROM GEN_Empresa_Parametros")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CONClaveSubDire FROM GEN_Empresa_Parametros")).toInt(), 3);
+    EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CONClaveDepa FROM GEN_Empresa_Parametros")).toInt(), 10);
+}
+
+// The withholding grid by keyboard: entered with Tab it starts on the row's first cell, each
+// finished cell moves on to the next, Enter on an empty cell takes the one above, and Enter on a
+// first cell still empty leaves the grid for the box after it.
+TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridIsWalkedByKeyboard)
+{
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    pulsaTecla(Qt::Key_Z, Qt::AltModifier);
+    QTableWidget* g = w->fgRetenciones;
+    g->setCurrentCell(0, 2);
+    g->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(g->currentColumn(), 0);
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(foco(), "chkCtasOrdenGtosXComp");
+    g->setFocus(Qt::BacktabFocusReason);
+    for (const char* segmento : {"2117", "1", "1"}) {
+        teclea(QString::fromLatin1(segmento));
+        pulsaTecla(Qt::Key_Return);
+    }
+    EXPECT_EQ(g->item(0, 1)->text(), QStringLiteral("001"));
+    EXPECT_EQ(g->currentColumn(), 2);
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaRet"))->text(), QStringLiteral("ISR HONORARIOS"));
+
+    g->setCurrentCell(1, 0);
+    pulsaTecla(Qt::Key_Return);
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(g->item(1, 0)->text(), QStringLiteral("2117"));
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("001"));
+    EXPECT_EQ(g->currentColumn(), 2);
+    teclea(QStringLiteral("2"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(g->item(1, 2)->text(), QStringLiteral("002"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaRet"))->text(), QStringLiteral("ISR ARRENDAMIENTOS"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // A transfer's charge account that names nothing is told and the cursor goes back to the
+    // row's first cell instead of moving on to the credit.
+    pulsaTecla(Qt::Key_I, Qt::AltModifier);
+    QTableWidget* t = w->fgRetencionesTraspasos;
+    t->setFocus(Qt::TabFocusReason);
+    for (const char* segmento : {"9999", "1", "1"}) {
+        teclea(QString::fromLatin1(segmento));
+        pulsaTecla(Qt::Key_Return);
+    }
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir")});
+    EXPECT_EQ(t->currentColumn(), 0);
+    ui.answer(vbNo);
 }
 
 } // namespace

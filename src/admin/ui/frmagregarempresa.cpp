@@ -8,10 +8,12 @@
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/platform/ui.h"
+#include "core/platform/vbkeys.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/empresas.h"
 #include "core/sesion/session.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace talvero {
@@ -32,6 +35,12 @@ namespace {
 
 // Where the other companies of this program folder live: the server the clerk most likely
 // means (the first company's, else the program folder's datos).
+// The server-name message: its blanks widen the box as the users know it.
+QString avisoServidor()
+{
+    return QString(33, u' ') + QStringLiteral("\n \nDebe de especificar el NOMBRE del EQUIPO donde estará la BASE DE DATOS...");
+}
+
 QString servidorPropuesto()
 {
     for (const EmpresaPtr& e : gEmpresas.lista())
@@ -130,8 +139,29 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
     txtUsuario->setFocus();
 
     connect(RTxtServerNAME, &sText::LostFocus, this, &frmAgregarEmpresa::RevisaServidor);
-    connect(CmBBD->lineEdit(), &QLineEdit::editingFinished, this, &frmAgregarEmpresa::RevisaBaseDatos);
+    // An empty server is told and the box keeps the focus, with the server proposed again.
+    connect(RTxtServerNAME, &sText::Validar, this, [this](int, bool& cancelar) {
+        if (RTxtServerNAME->UltimaTecla() == vbKeyEscape || haciaCancelar() || haciaBuscar()) return;
+        if (!RTxtServerNAME->text().trimmed().isEmpty()) return;
+        MsgBox(avisoServidor(), vbCritical, QStringLiteral("ERROR"));
+        RTxtServerNAME->setText(servidorPropuesto());
+        cancelar = true;
+    });
+    connect(RTxtServerNAME, &sText::GotFocus, this, [this] {
+        if (RTxtServerNAME->text().trimmed().isEmpty()) RTxtServerNAME->setText(servidorPropuesto());
+    });
+    // The database name is checked when its box is left (see eventFilter) or a name is chosen.
+    // (The box takes the focus for its line, and sees the focus leave.)
+    CmBBD->installEventFilter(this);
     connect(CmBBD, &QComboBox::activated, this, &frmAgregarEmpresa::RevisaBaseDatos);
+    // The short name is required; leaving it for the accounting link's path or its chooser
+    // (the skip mark) does not ask for it yet.
+    connect(RtxtNombreCORTO, &sText::Validar, this, [this](int, bool& cancelar) {
+        if (haciaCancelar() || haciaBuscar() || QApplication::focusWidget() == enlace->txtRuta) return;
+        if (!RtxtNombreCORTO->text().trimmed().isEmpty()) return;
+        ui().beep();
+        cancelar = true;
+    });
     // The short name proposed from the company's name: its first word.
     connect(RtxtNombreEMPRESA, &sText::LostFocus, this, [this] {
         const QString nombre = RtxtNombreEMPRESA->text().trimmed();
@@ -142,15 +172,22 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
     connect(Cancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+bool frmAgregarEmpresa::haciaCancelar() const
+{
+    return QApplication::focusWidget() == Cancelar;
+}
+
+bool frmAgregarEmpresa::haciaBuscar() const
+{
+    return QApplication::focusWidget() == enlace->Buscar0;
+}
+
 void frmAgregarEmpresa::RevisaServidor()
 {
-    if (RTxtServerNAME->UltimaTecla() == Qt::Key_Escape) return;
-    if (RTxtServerNAME->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Debe de especificar el NOMBRE del EQUIPO donde estará la BASE DE DATOS..."), vbCritical,
-               QStringLiteral("ERROR"));
-        RTxtServerNAME->setText(servidorPropuesto());
-        return;
-    }
+    // Esc closes the window; the way out and the file chooser list nothing.
+    if (RTxtServerNAME->UltimaTecla() == vbKeyEscape || haciaCancelar() || haciaBuscar()) return;
+    servidorConectado_ = false;
+    if (RTxtServerNAME->text().trimmed().isEmpty()) return;
     LblMENSAJE->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString escrito = CmBBD->currentText();
@@ -166,6 +203,7 @@ void frmAgregarEmpresa::RevisaServidor()
     CmBBD->clear();
     CmBBD->addItems(bases);
     CmBBD->setEditText(escrito);
+    servidorConectado_ = error.isEmpty();
     // A folder that does not exist yet is made with the first database; a server that cannot
     // be reached is told now.
     if (!error.isEmpty() && db::ConnectionInfo::fromDataSource(RTxtServerNAME->text(), {}).engine == db::Engine::PostgreSQL)
@@ -267,6 +305,35 @@ bool frmAgregarEmpresa::Genera()
     ProgressBar1->setValue(0);
     accept();
     return true;
+}
+
+// Leaving the database box: the way out, a message or the box's own list taking the focus check
+// nothing; an empty name (once the server's databases are listed) beeps and keeps the focus,
+// unless the clerk goes back to the server with Shift+Tab.
+bool frmAgregarEmpresa::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // A database is named with letters, digits and "_".
+    if (objeto == CmBBD && evento->type() == QEvent::KeyPress) {
+        const QString t = static_cast<QKeyEvent*>(evento)->text();
+        if (!t.isEmpty() && t.at(0).isPrint() && !(t.at(0).isLetterOrNumber() && t.at(0).unicode() < 128) && t.at(0) != u'_')
+            return true;
+    }
+    if (objeto == CmBBD && evento->type() == QEvent::FocusOut) {
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        const QWidget* destino = QApplication::focusWidget();
+        const bool propio = destino == CmBBD || (CmBBD->view() && CmBBD->view()->isAncestorOf(destino));
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason || propio || haciaCancelar() ||
+            !servidorConectado_)
+            return QDialog::eventFilter(objeto, evento);
+        if (CmBBD->currentText().trimmed().isEmpty()) {
+            if (razon == Qt::BacktabFocusReason) return QDialog::eventFilter(objeto, evento);
+            ui().beep();
+            QTimer::singleShot(0, CmBBD, [this] { CmBBD->setFocus(Qt::OtherFocusReason); });
+            return QDialog::eventFilter(objeto, evento);
+        }
+        RevisaBaseDatos();
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void frmAgregarEmpresa::keyPressEvent(QKeyEvent* evento)

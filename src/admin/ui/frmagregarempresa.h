@@ -48,6 +48,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // The marks of the window's leave checks, told by where the focus goes: the way out
+    // (Cancelar) skips every check; the file chooser (Buscar) skips the server check, and with
+    // the path box it skips the short-name check, which the clerk leaves for the link.
+    bool haciaCancelar() const;
+    bool haciaBuscar() const;
+    // The server's databases were listed: the database-name check runs only then.
+    bool servidorConectado_ = false;
 };
 
 } // namespace talvero

@@ -7,7 +7,9 @@
 #include "controls/ui/stext.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
+#include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
+#include "core/platform/vbkeys.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
@@ -36,6 +38,14 @@ namespace talvero {
 namespace {
 
 const QString kCaption = QString::fromLatin1(DatosEmpresa::kCaptionDatosEmpresa);
+// The name under which the user's last keys of this window are remembered.
+const QString kVentanaDatosEmpresa = QStringLiteral("frmDatosEMPRESA");
+
+// Shift+Tab: the user goes back, and the rules that move him on leave him be.
+bool haciaAtras(const QKeyEvent* tecla)
+{
+    return tecla->key() == Qt::Key_Backtab || (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
+}
 
 // A caption and a box on a row of a grid layout.
 void fila(QGridLayout* g, int f, const QString& texto, QWidget* caja, int columna = 0, int ancho = 1)
@@ -261,8 +271,9 @@ QWidget* frmDatosEMPRESA::construyeProductos()
         gg->addWidget(sCheck1[n], n + 1, 0);
         gg->addWidget(nombre, n + 1, 1);
         connect(sCheck1[n], &QCheckBox::clicked, this, [this, n] { aplicaNivel(n, true); });
+        sCheck1[n]->installEventFilter(this);
         connect(nombre, &sText::Validar, this, [this, n, nombre](int, bool& cancelar) {
-            if (nombre->UltimaTecla() == Qt::Key_Escape) return;
+            if (nombre->UltimaTecla() == vbKeyEscape) return;
             if (sCheck1[n]->isChecked() && nombre->text().trimmed().isEmpty()) {
                 MsgBox(QStringLiteral("Debe de especificar nombre del agrupador, verifique..."), vbCritical, QStringLiteral("ERROR"));
                 cancelar = true;
@@ -286,7 +297,10 @@ QWidget* frmDatosEMPRESA::construyeProductos()
     RtxtDatosEMPRESA[16]->installEventFilter(this);
     vinculos_->append({RtxtDatosEMPRESA[16], 'E', QStringLiteral("EMP_SegmentoProducto")});
     fila(gk, 2, QStringLiteral("Estructura o formato del código"), RtxtDatosEMPRESA[16]);
-    for (int i = 0; i < 2; ++i) connect(TipoPRODUCTO[i], &QCheckBox::clicked, this, [this, i] { aplicaTipoProducto(i); });
+    for (int i = 0; i < 2; ++i) {
+        connect(TipoPRODUCTO[i], &QCheckBox::clicked, this, [this, i] { aplicaTipoProducto(i); });
+        TipoPRODUCTO[i]->installEventFilter(this);
+    }
     g->addWidget(codigo, 0, 1);
 
     auto* ids = new QGroupBox(QStringLiteral("Identificadores de Documentos"));
@@ -815,6 +829,8 @@ void frmDatosEMPRESA::construyeCuentas()
     }
     retenciones_ = new RejillaRetenciones(fgRetenciones, lblCuentaRet, 1);
     traspasos_ = new RejillaRetenciones(fgRetencionesTraspasos, lblCuentaRetTraspasos, 2);
+    retenciones_->setSalida(findChild<QCheckBox*>(QStringLiteral("chkCtasOrdenGtosXComp")));
+    traspasos_->setSalida(FGCuentas);
     acopladas_ = new ListaCuentas(FGCuentas, QStringLiteral("Cuenta"));
     noValidar_ = new ListaCuentas(FGCuentaNoValidar, QStringLiteral("Cuenta"));
     for (QObject* o : {static_cast<QObject*>(retenciones_), static_cast<QObject*>(traspasos_)})
@@ -856,7 +872,7 @@ void frmDatosEMPRESA::conectaCambios()
         lblNomTitSubDire->clear();
     });
     connect(txtClaveDire, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (txtClaveDire->UltimaTecla() == Qt::Key_Escape) return;
+        if (txtClaveDire->UltimaTecla() == vbKeyEscape) return;
         if (txtClaveDire->isModified() && txtClaveDire->text().trimmed().toLongLong() < 1) {
             MsgBox(QStringLiteral("Debe de especificar la CLAVE de la DIRECCION del área solicitante..."), vbInformation,
                    QStringLiteral("ERROR"));
@@ -864,15 +880,30 @@ void frmDatosEMPRESA::conectaCambios()
         }
     });
     connect(txtClaveDire, &sText::LostFocus, this, &frmDatosEMPRESA::saleDireccion);
+    const struct {
+        sText* caja;
+        const char* clave;
+    } recordadas[] = {{txtClaveDire, "DirClave"}, {txtClaveSubDire, "SubDirClave"}, {txtClaveDepa, "DepaClave"}};
+    for (const auto& r : recordadas) {
+        connect(r.caja, &sText::GotFocus, this, [this, caja = r.caja, clave = QString::fromLatin1(r.clave)] { ofreceClave(caja, clave); });
+        r.caja->installEventFilter(this);
+    }
     connect(txtClaveSubDire, &sText::LostFocus, this, &frmDatosEMPRESA::saleSubDireccion);
     connect(txtClaveDepa, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (txtClaveDepa->UltimaTecla() == Qt::Key_Escape) return;
+        if (txtClaveDepa->UltimaTecla() == vbKeyEscape) return;
         if (txtClaveDepa->isModified() && txtClaveDepa->text().trimmed().toLongLong() < 1) {
             MsgBox(QStringLiteral("Debe de especificar la CLAVE del CENTRO de COSTO..."), vbCritical, QStringLiteral("ERROR"));
             cancelar = true;
         }
     });
     connect(txtClaveDepa, &sText::LostFocus, this, &frmDatosEMPRESA::saleDepartamento);
+    // Where to deliver comes after the department: entered without one, the window beeps and
+    // sends the user to the department.
+    connect(txtEntregarEn, &sText::GotFocus, this, [this] {
+        if (cargando_ || txtClaveDepa->text().trimmed().toLongLong() >= 1) return;
+        ui().beep();
+        if (txtClaveDepa->isEnabled()) txtClaveDepa->setFocus();
+    });
     connect(txtEntregarEn, &sText::Validar, this, [this](int, bool& cancelar) {
         if (txtEntregarEn->isModified() && txtEntregarEn->text().trimmed().isEmpty()) {
             MsgBox(QStringLiteral("Debe de especificar en donde se entregara lo solicitado..."), vbCritical, QStringLiteral("ERROR"));
@@ -919,7 +950,8 @@ void frmDatosEMPRESA::cambia()
 // unticking a level clears and disables its name and every deeper level.
 void frmDatosEMPRESA::aplicaNivel(int n, bool porClic)
 {
-    Q_UNUSED(porClic);
+    if (porClic) clicNivel_ = true;
+    if (modificado_) cambia();
     if (sCheck1[n]->isChecked()) {
         if (n > 1 && !sCheck1[n - 1]->isChecked()) {
             sCheck1[n]->setChecked(false);
@@ -938,6 +970,29 @@ void frmDatosEMPRESA::aplicaNivel(int n, bool porClic)
             sCheck1[m]->setEnabled(false);
         }
     }
+    // The untick of a click stays where it is; a level box left unticked by the user sends him
+    // back to the first tab, on the company's name.
+    if (clicNivel_) {
+        clicNivel_ = false;
+        return;
+    }
+    sTabStrip1->setCurrentIndex(0);
+    RtxtDatosEMPRESA[1]->setFocus();
+}
+
+// A level box left: the level's rule runs again when the user moved on from it (Tab, or a click
+// elsewhere on the window). Esc, Shift+Tab going back, a message or another window taking the
+// focus and a change of tab leave it alone.
+void frmDatosEMPRESA::saleNivel(int n, Qt::FocusReason razon)
+{
+    if (cargando_ || aplicandoNivel_ || teclaNivel_[n] == Qt::Key_Escape || teclaNivel_[n] == Qt::Key_Backtab) return;
+    if (razon != Qt::TabFocusReason && razon != Qt::MouseFocusReason) return;
+    QTimer::singleShot(0, this, [this, n] {
+        if (!sCheck1[n]->isVisible()) return;
+        aplicandoNivel_ = true;
+        aplicaNivel(n, false);
+        aplicandoNivel_ = false;
+    });
 }
 
 // The code kinds act as a pair of options, and the format follows the kind.
@@ -973,7 +1028,7 @@ void frmDatosEMPRESA::muestraNiveles()
 
 void frmDatosEMPRESA::saleDireccion()
 {
-    if (txtClaveDire->UltimaTecla() == Qt::Key_Escape) return;
+    if (txtClaveDire->UltimaTecla() == vbKeyEscape) return;
     const qlonglong dire = txtClaveDire->text().trimmed().toLongLong();
     bool conSub = false;
     if (dire > 0) {
@@ -984,25 +1039,65 @@ void frmDatosEMPRESA::saleDireccion()
         txtClaveSubDire->setFiltro(QString());
     }
     txtClaveDepa->setFiltro(QStringLiteral("DYD_ClaveDire = ? AND DYD_ClaveDepa <> 0"), {dire});
+    GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, QStringLiteral("DirClave"), 1, txtClaveDire->text());
     txtClaveSubDire->setEnabled(conSub);
     txtClaveDepa->setEnabled(true);
     txtEntregarEn->setEnabled(true);
+    if (txtClaveDire->property("haciaAtras").toBool()) return;
+    if (txtClaveSubDire->isEnabled()) txtClaveSubDire->setFocus();
+    else txtClaveDepa->setFocus();
 }
 
 void frmDatosEMPRESA::saleSubDireccion()
 {
     if (txtClaveSubDire->text().trimmed().toLongLong() <= 0) lblNomTitSubDire->clear();
+    GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, QStringLiteral("SubDirClave"), 1, txtClaveSubDire->text());
     txtEntregarEn->setEnabled(true);
+    if (!txtClaveSubDire->property("haciaAtras").toBool() && txtClaveDepa->isEnabled()) txtClaveDepa->setFocus();
 }
 
 void frmDatosEMPRESA::saleDepartamento()
 {
-    // The name of a department of the directorate (the box's lookup is restricted to it); a key
-    // of no department of it leaves the name as it was.
+    // The name of a department of the directorate comes from the box's lookup (restricted to it).
+    if (txtClaveDepa->UltimaTecla() == vbKeyEscape) return;
+    GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, QStringLiteral("DepaClave"), 1, txtClaveDepa->text());
+}
+
+// The key the user last typed in the box is offered when he enters it with no key in it (while
+// his capture windows remember what he types): selected, so typing replaces it and moving on
+// takes it. A sub-directorate or department is offered only under the directorate it was typed
+// under.
+void frmDatosEMPRESA::ofreceClave(sText* caja, const QString& clave)
+{
+    if (!gRecordarUltimaCaptura || cargando_ || caja->text().trimmed().toLongLong() > 0) return;
+    const QString recordada = GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, clave, 4).trimmed();
+    if (recordada.toLongLong() <= 0) return;
+    if (caja != txtClaveDire &&
+        GLOBALES::RecuerdaValor(kVentanaDatosEmpresa, QStringLiteral("DirClave"), 4).trimmed().toLongLong() !=
+            txtClaveDire->text().trimmed().toLongLong())
+        return;
+    caja->setText(recordada);
+    caja->setModified(true);
+    caja->selectAll();
+    cambia();
 }
 
 bool frmDatosEMPRESA::eventFilter(QObject* objeto, QEvent* evento)
 {
+    for (int n = 1; n <= 4; ++n) {
+        if (objeto != sCheck1[n]) continue;
+        if (evento->type() == QEvent::FocusIn) teclaNivel_[n] = 0;
+        if (evento->type() == QEvent::KeyPress) {
+            const auto* tecla = static_cast<QKeyEvent*>(evento);
+            teclaNivel_[n] = haciaAtras(tecla) ? int(Qt::Key_Backtab) : tecla->key();
+        }
+        if (evento->type() == QEvent::FocusOut) saleNivel(n, static_cast<QFocusEvent*>(evento)->reason());
+    }
+    // Shift+Tab out of a key box goes back, not on to the next key.
+    if ((objeto == txtClaveDire || objeto == txtClaveSubDire) && evento->type() == QEvent::FocusIn)
+        objeto->setProperty("haciaAtras", false);
+    if ((objeto == txtClaveDire || objeto == txtClaveSubDire) && evento->type() == QEvent::KeyPress)
+        objeto->setProperty("haciaAtras", haciaAtras(static_cast<QKeyEvent*>(evento)));
     if (objeto == RtxtDatosEMPRESA[16] && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const QString t = tecla->text();
@@ -1012,7 +1107,8 @@ bool frmDatosEMPRESA::eventFilter(QObject* objeto, QEvent* evento)
             if (c != permitida && c != u' ') return true;
         }
     }
-    if (objeto == btnGUARDAR && evento->type() == QEvent::FocusIn) StatusHint::instance().clear();
+    if ((objeto == btnGUARDAR || objeto == TipoPRODUCTO[0] || objeto == TipoPRODUCTO[1]) && evento->type() == QEvent::FocusIn)
+        StatusHint::instance().clear();
     // A label that stands for its check box: a click on it ticks or clears the box.
     if (evento->type() == QEvent::MouseButtonRelease)
         if (auto* caja = qobject_cast<QCheckBox*>(objeto->property("marcaDe").value<QObject*>())) {

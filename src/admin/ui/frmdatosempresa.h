@@ -107,12 +107,15 @@ private:
 
     void cambia();
     void aplicaNivel(int n, bool porClic);
+    void saleNivel(int n, Qt::FocusReason razon);
     void aplicaTipoProducto(int cual);
     void aplicaValidacion(QCheckBox* marcada);
     void muestraNiveles();
     void saleDireccion();
     void saleSubDireccion();
     void saleDepartamento();
+    // A key box entered empty offers the key the user last typed in it.
+    void ofreceClave(sText* caja, const QString& clave);
     DatosEmpresa::Registro registro() const;
     void muestra(const DatosEmpresa::Registro& r);
 
@@ -129,6 +132,12 @@ private:
     bool conEstructura_ = false;
     bool abierta_ = false;
     bool cerrando_ = false;
+    // The click mark of the grouping levels: a click on a level box sets it, the first untick
+    // after it clears it; an untick without it (a level box left unticked) sends the user back
+    // to the first tab.
+    bool clicNivel_ = false;
+    bool aplicandoNivel_ = false;
+    int teclaNivel_[5] = {}; // the last key pressed in each level box
 };
 
 } // namespace talvero

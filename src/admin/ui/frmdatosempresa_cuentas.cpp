@@ -10,12 +10,14 @@
 #include "core/sesion/session.h"
 #include "core/ui/segmentoscontables.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QAbstractItemDelegate>
 
 namespace talvero {
 
@@ -195,6 +197,15 @@ RejillaRetenciones::RejillaRetenciones(QTableWidget* grid, QLabel* nombre, int m
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->installEventFilter(this);
     connect(grid_, &QTableWidget::cellChanged, this, &RejillaRetenciones::alEditar);
+    connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &RejillaRetenciones::avanza);
+    // Entering the grid from another control by the keyboard puts the cursor on the first cell of
+    // its row (the focus coming back from a cell's editor is no entering).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (ahora != grid_ || niveles_ == 0 || (antes && grid_->isAncestorOf(antes))) return;
+        if (razonEntrada_ == Qt::TabFocusReason || razonEntrada_ == Qt::BacktabFocusReason ||
+            razonEntrada_ == Qt::ShortcutFocusReason)
+            grid_->setCurrentCell(qMax(0, grid_->currentRow()), 0);
+    });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int fila, int, int anterior, int) {
         if (ocupado_ || anterior < 0 || fila <= anterior) return;
         // Moving down from a row without an account goes back to it.
@@ -276,6 +287,7 @@ void RejillaRetenciones::alEditar(int fila, int columna)
     }
     const QString esta = cuenta(fila, mitad);
     nombre_->setText(esta.isEmpty() ? QString() : ModContabilidad::NombreCuenta(esta));
+    bool rechazada = false;
     // The last segment of an account finished: the same account twice in the grid is refused.
     if (nivel == niveles_ - 1 && !esta.isEmpty()) {
         for (int f = 0; f < grid_->rowCount(); ++f) {
@@ -289,19 +301,64 @@ void RejillaRetenciones::alEditar(int fila, int columna)
                     if (QTableWidgetItem* i = grid_->item(fila, c)) i->setText(QString());
                 nombre_->clear();
                 grid_->setCurrentCell(fila, 0);
+                rechazada = true;
                 break;
             }
         }
     }
+    // A transfer's charge account that names nothing (an unknown major account reads as no code
+    // at all) keeps the cursor on its row.
+    bool escrita = false;
+    for (int c = 0; c < niveles_; ++c)
+        if (const QTableWidgetItem* i = grid_->item(fila, c); i && !i->text().trimmed().isEmpty()) escrita = true;
+    if (!rechazada && mitades_ == 2 && mitad == 0 && nivel == niveles_ - 1 && escrita && nombre_->text().isEmpty()) {
+        MsgBox(QStringLiteral("Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
+               vbInformation, QStringLiteral("Validacion de Cuentas contables en Recibos Oficiales"));
+        grid_->setCurrentCell(fila, 0);
+        rechazada = true;
+    }
     ocupado_ = false;
+    // The cell done, the cursor moves one column on (not past the last), once the cell's editor
+    // has closed.
+    hecha_ = rechazada ? QPoint(-1, -1) : QPoint(columna, fila);
     emit cambio();
+}
+
+void RejillaRetenciones::avanza()
+{
+    const QPoint hecha = hecha_;
+    hecha_ = QPoint(-1, -1);
+    if (hecha.y() >= 0 && grid_->currentRow() == hecha.y() && grid_->currentColumn() == hecha.x() &&
+        hecha.x() + 1 < grid_->columnCount())
+        grid_->setCurrentCell(hecha.y(), hecha.x() + 1);
 }
 
 bool RejillaRetenciones::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == grid_ && evento->type() == QEvent::FocusIn) razonEntrada_ = static_cast<QFocusEvent*>(evento)->reason();
     if (objeto == grid_ && evento->type() == QEvent::KeyPress && niveles_ > 0) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         const int fila = grid_->currentRow();
+        // Enter on an empty cell takes the one above it; on a first cell still empty it leaves
+        // the grid for the next control.
+        // (An Enter that ends a cell's editing reaches the grid from its editor: not this one.)
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && fila >= 0 && grid_->hasFocus()) {
+            const int columna = grid_->currentColumn();
+            const auto texto = [this](int f, int c) {
+                const QTableWidgetItem* i = grid_->item(f, c);
+                return i ? i->text().trimmed() : QString();
+            };
+            if (texto(fila, columna).isEmpty() && fila > 0 && !texto(fila - 1, columna).isEmpty()) {
+                if (!grid_->item(fila, columna)) grid_->setItem(fila, columna, new QTableWidgetItem);
+                grid_->item(fila, columna)->setText(texto(fila - 1, columna));
+                avanza();
+                return true;
+            }
+            if (columna == 0 && texto(fila, 0).isEmpty() && salida_) {
+                salida_->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
         if (tecla->key() == Qt::Key_Delete && fila >= 0) {
             if (MsgBox(QStringLiteral("Esta seguro de que desea eliminar el renglon?"), vbYesNo + vbQuestion) == vbYes) {
                 ocupado_ = true;

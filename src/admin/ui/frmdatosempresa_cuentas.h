@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -68,6 +69,8 @@ public:
     void Muestra(const QList<QStringList>& cuentas);
     // Selects a data row (from 0) and gives the grid the focus.
     void Selecciona(int renglon);
+    // Where Enter on a still empty first cell of a row takes the focus out of the grid.
+    void setSalida(QWidget* salida) { salida_ = salida; }
 
 signals:
     void cambio();
@@ -84,6 +87,10 @@ private:
     int mitades_;
     int niveles_ = 0;
     bool ocupado_ = false;
+    QWidget* salida_ = nullptr;
+    Qt::FocusReason razonEntrada_ = Qt::OtherFocusReason;
+    QPoint hecha_{-1, -1}; // the cell just done (column, row), the cursor leaves it
+    void avanza();
 };
 
 // The free lists (coupled accounts, accounts not validated): one account per row, as typed.

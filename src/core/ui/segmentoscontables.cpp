@@ -154,7 +154,12 @@ private:
         const QVariant longitud = caja_->property(kPropLongitud);
         if (!longitud.isValid()) return;
         const QString completo = CompletaSegmento(caja_->text(), longitud.toInt());
-        if (completo != caja_->text()) caja_->setText(completo);
+        if (completo == caja_->text()) return;
+        // The zeros complete what the user typed: the box stays changed by the user, so the
+        // window's check of a finished segment still runs on it.
+        const bool modificada = caja_->isModified();
+        caja_->setText(completo);
+        caja_->setModified(modificada);
     }
 
     QLineEdit* caja_;
