@@ -59,7 +59,7 @@ FlexGrid* rejillaEntrega(QWidget* padre, const char* nombre)
     const struct {
         const char* titulo;
         int ancho;
-    } columnas[] = {{"Folio", 900}, {"Tipo", 600}, {"Póliza", 900}, {"Fecha", 1300}, {"Beneficiario", 6000},
+    } columnas[] = {{"Folio", 900}, {"Tipo", 600}, {"Póliza", 900}, {"Fecha", 1300}, {"Beneficiario", 8400},
                     {"Importe", 1700}};
     for (int c = 0; c < 6; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
@@ -95,12 +95,20 @@ frmChequesEntrega::frmChequesEntrega(EntregaCheques::Entrega entrega, QWidget* p
 void frmChequesEntrega::construye()
 {
     auto* raiz = new QVBoxLayout(this);
+    // One grid for the header and the filters, so that their boxes line up.
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
     auto etiqueta = [&](const QString& texto, QWidget* socio) {
         auto* l = new QLabel(texto, this);
         l->setBuddy(socio);
         return l;
+    };
+    const auto aLaIzquierda = [](QWidget* w, QWidget* junto = nullptr) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(w);
+        if (junto) h->addWidget(junto);
+        h->addStretch();
+        return h;
     };
     int fila = 0;
     txtFecha = cajaEntrega(this, "txtFecha", 10,
@@ -115,11 +123,10 @@ void frmChequesEntrega::construye()
         lblCancelado->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
         lblCancelado->hide();
         cabeza->addWidget(etiqueta(QStringLiteral("&Folio"), txtFolio), fila, 0);
-        cabeza->addWidget(txtFolio, fila, 1);
-        cabeza->addWidget(lblCancelado, fila++, 2, 1, 4);
+        cabeza->addLayout(aLaIzquierda(txtFolio, lblCancelado), fila++, 1, 1, 5);
     }
     cabeza->addWidget(etiqueta(QStringLiteral("F&echa"), txtFecha), fila, 0);
-    cabeza->addWidget(txtFecha, fila++, 1);
+    cabeza->addLayout(aLaIzquierda(txtFecha), fila++, 1, 1, 5);
 
     txtTipo = cajaEntrega(this, "txtTipo", 1, QStringLiteral("Tipo de póliza"));
     sText::EnMayusculas(txtTipo);
@@ -134,23 +141,21 @@ void frmChequesEntrega::construye()
     btnBuscar = new chameleonButton(QStringLiteral("&Buscar"), this);
     btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
 
-    auto* filtros = new QGridLayout;
-    filtros->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo), 0, 0);
+    cabeza->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo), fila, 0);
     auto* tipo = new QHBoxLayout;
     tipo->addWidget(txtTipo);
     tipo->addWidget(lblTipo, 1);
-    filtros->addLayout(tipo, 0, 1);
-    filtros->addWidget(etiqueta(QStringLiteral("No. &póliza"), txtNUMERO), 0, 2);
-    filtros->addWidget(txtNUMERO, 0, 3);
-    filtros->addWidget(etiqueta(QStringLiteral("C&heque"), txtCheque), 0, 4);
-    filtros->addWidget(txtCheque, 0, 5);
-    filtros->addWidget(etiqueta(QStringLiteral("C&oncepto"), txtConcepto), 1, 0);
-    filtros->addWidget(txtConcepto, 1, 1, 1, 5);
-    filtros->addWidget(etiqueta(QStringLiteral("Benefici&ario"), txtBeneficiario), 2, 0);
-    filtros->addWidget(txtBeneficiario, 2, 1, 1, 5);
-    filtros->addWidget(btnBuscar, 2, 6);
-    filtros->setColumnStretch(1, 1);
-    raiz->addLayout(filtros);
+    cabeza->addLayout(tipo, fila, 1);
+    cabeza->addWidget(etiqueta(QStringLiteral("No. &póliza"), txtNUMERO), fila, 2);
+    cabeza->addWidget(txtNUMERO, fila, 3);
+    cabeza->addWidget(etiqueta(QStringLiteral("C&heque"), txtCheque), fila, 4);
+    cabeza->addWidget(txtCheque, fila++, 5);
+    cabeza->addWidget(etiqueta(QStringLiteral("C&oncepto"), txtConcepto), fila, 0);
+    cabeza->addWidget(txtConcepto, fila++, 1, 1, 5);
+    cabeza->addWidget(etiqueta(QStringLiteral("Benefici&ario"), txtBeneficiario), fila, 0);
+    cabeza->addWidget(txtBeneficiario, fila, 1, 1, 5);
+    cabeza->addWidget(btnBuscar, fila++, 6);
+    cabeza->setColumnStretch(1, 1);
 
     fg = rejillaEntrega(this, "fg");
     fgEntregados = rejillaEntrega(this, "fgEntregados");
