@@ -1,7 +1,7 @@
 // The cheque hand-over windows and the cheque report driven offscreen by keyboard on the demo
-// company inside a main window: two generated cheques handed to the cashier on the next list
-// (printed for the cashier's signature), one of them delivered to its supplier the same day, the
-// list shown again and its cancel refused, and the cheque report with documents printed.
+// company inside a main window: the demo's generated cheque handed to the cashier on the first
+// list (printed for the cashier's signature) and delivered to its supplier the same day, the list
+// shown again and its cancel refused, and the cheque report with documents printed.
 #include "recibos_fixture.h"
 #include "ventanas_fixture.h"
 
@@ -52,14 +52,11 @@ protected:
         QTest::qWait(50);
         return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
     }
-    static QString estados()
+    // The state of the demo's cheque 1.
+    static QString estado()
     {
-        QStringList l;
-        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CHE_Folio, CHE_Estatus FROM CXP_Cheques WHERE "
-                                                            "CHE_Folio BETWEEN 21 AND 24 ORDER BY 1"));
-             !rs.eof(); rs.moveNext())
-            l << QString::number(MenuModulo::NzLargo(rs.value(0))) + MenuModulo::NzTexto(rs.value(1));
-        return l.join(u' ');
+        return MenuModulo::NzTexto(
+            gCnn.execute(QStringLiteral("SELECT CHE_Estatus FROM CXP_Cheques WHERE CHE_Folio = 1")).value(0));
     }
     static QString impreso()
     {
@@ -69,79 +66,77 @@ protected:
     }
 };
 
-TEST_F(VentanasEntregaCheques, TwoChequesGoToTheCashierAndOneToItsSupplier)
+TEST_F(VentanasEntregaCheques, TheDemoChequeGoesToTheCashierAndToItsSupplier)
 {
     auto* caja = abre<frmChequesEntrega>("CHENTREGADOSCAJA", "frmChequesEntregaCaja");
     ASSERT_TRUE(caja);
     EXPECT_EQ(focoEntrega(), u"txtFolio");
-    EXPECT_EQ(caja->txtFolio->text(), u"2");
-    // The generated cheques of the demo wait in the upper grid.
+    EXPECT_EQ(caja->txtFolio->text(), u"1");
+    EXPECT_FALSE(caja->btnNuevo->isEnabled());
+    // The demo's generated cheque waits in the upper grid.
     EXPECT_EQ(caja->fg->TextMatrix(1, 0), u"1");
-    EXPECT_EQ(caja->fg->TextMatrix(2, 0), u"21");
-    EXPECT_EQ(caja->fg->TextMatrix(4, 0), u"23");
-    EXPECT_TRUE(caja->fg->TextMatrix(5, 0).isEmpty());
+    EXPECT_EQ(caja->fg->TextMatrix(1, 5), u"12,500.00");
+    EXPECT_TRUE(caja->fg->TextMatrix(2, 0).isEmpty());
 
     pulsaTecla(Qt::Key_D, Qt::AltModifier);
     EXPECT_EQ(focoEntrega(), u"fg");
-    pulsaTecla(Qt::Key_Down);
     pulsaTecla(Qt::Key_Return);
-    pulsaTecla(Qt::Key_Return);
-    EXPECT_EQ(caja->fgEntregados->TextMatrix(1, 0), u"21");
-    EXPECT_EQ(caja->fgEntregados->TextMatrix(2, 0), u"22");
-    EXPECT_EQ(caja->fg->TextMatrix(2, 0), u"23");
-    EXPECT_EQ(caja->lblTotal->text(), u"25,810.50");
-    // Taking one off asks first; No keeps it.
+    EXPECT_EQ(caja->fgEntregados->TextMatrix(1, 0), u"1");
+    EXPECT_TRUE(caja->fg->TextMatrix(1, 0).isEmpty());
+    EXPECT_EQ(caja->lblTotal->text(), u"12,500.00");
+    // Taking it off asks first; No keeps it.
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(focoEntrega(), u"fgEntregados");
     ui.answer(vbNo);
     pulsaTecla(Qt::Key_Return);
     EXPECT_EQ(ui.lastMessage().text, u"¿Desea quitar el cheque de la lista de entregrados?");
-    EXPECT_EQ(caja->fgEntregados->TextMatrix(1, 0), u"21");
+    EXPECT_EQ(caja->fgEntregados->TextMatrix(1, 0), u"1");
 
     pulsaTecla(Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(ui.lastMessage().text, u"Listado de cheques entregados a caja guardado con éxito.");
     const QString lista = impreso();
     EXPECT_TRUE(lista.contains(u"Listado de Cheques entregados a Caja el")) << lista.toStdString();
-    EXPECT_TRUE(lista.contains(u"Folio: 2"));
+    EXPECT_TRUE(lista.contains(u"Folio: 1"));
+    EXPECT_TRUE(lista.contains(u"QUÍMICOS Y REACTIVOS DE MÉXICO S.A. DE C.V."));
     EXPECT_TRUE(lista.contains(u"Recibió"));
-    EXPECT_EQ(estados(), u"21C 22C 23G 24C");
-    EXPECT_EQ(caja->txtFolio->text(), u"3");
+    EXPECT_EQ(estado(), u"C");
+    EXPECT_EQ(caja->txtFolio->text(), u"2");
     EXPECT_EQ(focoEntrega(), u"txtFolio");
 
-    // The cashier delivers cheque 21 today.
+    // The cashier delivers it today.
     auto* prov = abre<frmChequesEntrega>("CHENTREGADOSPROV", "frmChequesEntregaProv");
     ASSERT_TRUE(prov);
     EXPECT_EQ(focoEntrega(), u"txtFecha");
-    EXPECT_EQ(prov->fg->TextMatrix(1, 0), u"21");
-    EXPECT_EQ(prov->fg->TextMatrix(3, 0), u"24");
+    EXPECT_EQ(prov->fg->TextMatrix(1, 0), u"1");
     pulsaTecla(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(focoEntrega(), u"fg");
     pulsaTecla(Qt::Key_Return);
     pulsaTecla(Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(ui.lastMessage().text, u"Listado de cheques entregados a Proveedores guardado con éxito.");
-    EXPECT_EQ(estados(), u"21E 22C 23G 24C");
+    EXPECT_EQ(estado(), u"E");
     EXPECT_EQ(focoEntrega(), u"txtFecha");
-    // The day shows again with its cheque.
+    // The day shows again with its cheque, open to changes.
     pulsaTecla(Qt::Key_Tab);
-    EXPECT_EQ(prov->fgEntregados->TextMatrix(1, 0), u"21");
-    EXPECT_EQ(prov->btnNuevo->isEnabled(), true);
+    EXPECT_EQ(prov->fgEntregados->TextMatrix(1, 0), u"1");
+    EXPECT_TRUE(prov->btnNuevo->isEnabled());
 
-    // List 2 shown again: its delivered cheque blocks the cancel.
+    // List 1 shown again: its delivered cheque blocks the cancel.
     caja->activateWindow();
     caja->txtFolio->setFocus();
     caja->txtFolio->selectAll();
-    teclea(QStringLiteral("2"));
+    teclea(QStringLiteral("1"));
     pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(caja->fgEntregados->TextMatrix(1, 0), u"1");
     EXPECT_TRUE(caja->btnCancelar->isEnabled());
     EXPECT_FALSE(caja->fg->isEnabled());
     ui.answer(vbYes);
     ui.answer(vbYes);
-    caja->btnCancelar->setFocus();
     pulsaTecla(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(ui.lastMessage().text, u"No puede cancelar el listado de Cheques porque alguno ya fue entregado.");
-    EXPECT_EQ(estados(), u"21E 22C 23G 24C");
+    EXPECT_EQ(estado(), u"E");
 }
 
-TEST_F(VentanasEntregaCheques, TheChequeReportPrintsTheDocumentsOfTheDemoCheques)
+TEST_F(VentanasEntregaCheques, TheChequeReportPrintsTheDocumentOfTheDemoCheque)
 {
     auto* w = abre<VentanaReporteCompras>("REPCHEQUES", "frmReporteCheques");
     ASSERT_TRUE(w);
@@ -154,9 +149,10 @@ TEST_F(VentanasEntregaCheques, TheChequeReportPrintsTheDocumentsOfTheDemoCheques
     pulsaTecla(Qt::Key_I, Qt::AltModifier);
     const QString reporte = impreso();
     EXPECT_TRUE(reporte.contains(u"REPORTE DE CHEQUES CON DETALLE")) << reporte.toStdString();
-    EXPECT_TRUE(reporte.contains(u"PAGO DE MEDIDORES DE AGUA"));
-    EXPECT_TRUE(reporte.contains(u"CANCELADO"));
-    EXPECT_TRUE(reporte.contains(u"OC Ant."));
+    EXPECT_TRUE(reporte.contains(u"1112 001 001 Cuenta de cheques 0123 del Banco del Bajío"));
+    EXPECT_TRUE(reporte.contains(u"PAGO DE HIPOCLORITO DE SODIO"));
+    EXPECT_TRUE(reporte.contains(u"Recibo Oficial"));
+    EXPECT_TRUE(reporte.contains(u"GENERADO"));
     EXPECT_TRUE(reporte.contains(u"TOTAL GENERAL"));
 }
 
