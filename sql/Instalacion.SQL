@@ -2193,6 +2193,38 @@ CREATE TABLE CXP_ChequesDet (
 );
 CREATE INDEX IX_CXP_ChequesDet_Documento ON CXP_ChequesDet (CHD_Tipo, CHD_Anio, CHD_Referencia);
 
+-- The numbered lists of generated cheques handed to the cashier: one row per cheque of a list.
+-- CHC_Estatus: '' at the cashier, 'E' delivered to the supplier, 'B' the list was cancelled (all
+-- of its rows). The cheque's entry, date, payee and amount are copied from CXP_Cheques.
+CREATE TABLE CXP_ChequesEntCaja (
+    CHC_Folio INTEGER NOT NULL,
+    CHC_Fecha TIMESTAMP NOT NULL,
+    CHC_FolioCheque INTEGER NOT NULL REFERENCES CXP_Cheques (CHE_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    CHC_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
+    CHC_NoPoliza INTEGER NOT NULL DEFAULT 0,
+    CHC_FechaPoliza TIMESTAMP,
+    CHC_Beneficiario VARCHAR(300) NOT NULL DEFAULT '',
+    CHC_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CHC_Estatus VARCHAR(1) NOT NULL DEFAULT '' CHECK (CHC_Estatus IN ('', 'E', 'B')),
+    PRIMARY KEY (CHC_Folio, CHC_FolioCheque)
+);
+CREATE INDEX IX_CXP_ChequesEntCaja_Cheque ON CXP_ChequesEntCaja (CHC_FolioCheque, CHC_Estatus);
+
+-- The cheques delivered to the suppliers, by day: the rows of one day form its list, replaced as
+-- a whole each time the day is saved. CHP_Estatus is always ''.
+CREATE TABLE CXP_ChequesEntProv (
+    CHP_Fecha TIMESTAMP NOT NULL,
+    CHP_FolioCheque INTEGER NOT NULL REFERENCES CXP_Cheques (CHE_Folio) DEFERRABLE INITIALLY IMMEDIATE,
+    CHP_TipoPoliza VARCHAR(5) NOT NULL DEFAULT '',
+    CHP_NoPoliza INTEGER NOT NULL DEFAULT 0,
+    CHP_FechaPoliza TIMESTAMP,
+    CHP_Beneficiario VARCHAR(300) NOT NULL DEFAULT '',
+    CHP_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CHP_Estatus VARCHAR(1) NOT NULL DEFAULT '',
+    PRIMARY KEY (CHP_Fecha, CHP_FolioCheque)
+);
+CREATE INDEX IX_CXP_ChequesEntProv_Cheque ON CXP_ChequesEntProv (CHP_FolioCheque);
+
 -- One row per dispatch of documents to the paying cash office. CAJ_Estatus: 'G' sent, 'P' some
 -- document paid (it can no longer be cancelled), 'B' cancelled.
 CREATE TABLE CXP_CajaPagadora (

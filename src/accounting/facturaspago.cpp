@@ -127,25 +127,62 @@ int MarcaFacturasPagadas(db::Connection& cnn, const DocumentoPagable& documento,
     return marcadas;
 }
 
+namespace {
+
+// The invoices of one set whose marks name this payment: the condition and its values after
+// the set's own.
+QString marcadasPor(const ClaveFacturas& c, const MarcaPago& marca, QVariantList& valores)
+{
+    valores += c.valores;
+    valores << marca.folioPago << marca.numeroPoliza << Polizas::TextoNoNulo(marca.tipoPoliza)
+            << medianoche(marca.fecha) << medianoche(marca.fecha.addDays(1));
+    return QStringLiteral("%3 AND %2Pagado = 1 AND %2FolioCheque = ? AND %2NoPoliza = ? AND %2TipoPoliza = ? AND "
+                          "%2FechaPoliza >= ? AND %2FechaPoliza < ?")
+        .replace(QStringLiteral("%3"), c.donde)
+        .replace(QStringLiteral("%2"), c.prefijo);
+}
+
+} // namespace
+
 int LiberaFacturas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca)
 {
     int liberadas = 0;
     for (const GrupoFacturas& g : FacturasDeDocumento(cnn, documento)) {
         const ClaveFacturas c = claveDe(g);
         QVariantList valores{medianoche(QDate(1900, 1, 1))};
-        valores += c.valores;
-        valores << marca.folioPago << marca.numeroPoliza << Polizas::TextoNoNulo(marca.tipoPoliza)
-                << medianoche(marca.fecha) << medianoche(marca.fecha.addDays(1));
+        const QString donde = marcadasPor(c, marca, valores);
         liberadas += cnn.execute(QStringLiteral("UPDATE %1 SET %2Pagado = 0, %2NoPoliza = 0, %2TipoPoliza = '', "
-                                                "%2FechaPoliza = ?, %2FolioCheque = 0, "
-                                                "%2Estatus = '' WHERE %3 AND %2Pagado = 1 AND %2FolioCheque = ? "
-                                                "AND %2NoPoliza = ? AND %2TipoPoliza = ? AND %2FechaPoliza >= ? "
-                                                "AND %2FechaPoliza < ?")
-                                     .arg(c.tabla, c.prefijo, c.donde),
+                                                "%2FechaPoliza = ?, %2FolioCheque = 0, %2Estatus = '' WHERE ")
+                                         .arg(c.tabla, c.prefijo) +
+                                     donde,
                                  valores)
                          .recordsAffected();
     }
     return liberadas;
+}
+
+QList<FacturaMarcada> FacturasMarcadas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca)
+{
+    QList<FacturaMarcada> facturas;
+    for (const GrupoFacturas& g : FacturasDeDocumento(cnn, documento)) {
+        const ClaveFacturas c = claveDe(g);
+        QVariantList valores;
+        const QString donde = marcadasPor(c, marca, valores);
+        const QString columnas = g.anterior
+                                     ? QStringLiteral("FAC_Factura, CAST(NULL AS TIMESTAMP), FAC_Importe, 0 FROM %1 WHERE %2 ORDER BY FAC_Id")
+                                     : QStringLiteral("CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_ClaveDirectorio FROM %1 "
+                                                      "WHERE %2 ORDER BY CXP_Id");
+        for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT ") + columnas.arg(c.tabla, donde), valores); !rs.eof();
+             rs.moveNext()) {
+            FacturaMarcada f;
+            f.factura = MenuModulo::NzTexto(rs.value(0));
+            if (!rs.value(1).isNull()) f.fecha = MenuModulo::NzFecha(rs.value(1)).date();
+            f.importe = MenuModulo::NzDecimal(rs.value(2));
+            f.directorio = MenuModulo::NzLargo(rs.value(3));
+            facturas.append(f);
+        }
+    }
+    return facturas;
 }
 
 } // namespace talvero::FacturasPago

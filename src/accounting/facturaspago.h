@@ -14,6 +14,8 @@
 //   kind 4: the earlier receipt's invoices (FAC_TipoDoc 2).
 #pragma once
 
+#include "core/servicios/decimal.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -64,5 +66,17 @@ int MarcaFacturasPagadas(db::Connection& cnn, const DocumentoPagable& documento,
 // Releases the invoices of a document whose marks name this payment (its folio, entry and day);
 // answers how many. Invoices another payment marked stay paid.
 int LiberaFacturas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca);
+
+// An invoice a payment marked, as the cheque reports list it (earlier-year invoices carry no
+// date nor supplier).
+struct FacturaMarcada {
+    QString factura;
+    QDate fecha;
+    Decimal importe;
+    qint32 directorio = 0;
+};
+// The invoices of a document whose marks name this payment (the ones LiberaFacturas would
+// release), in capture order: never those another payment of the same folio number marked.
+QList<FacturaMarcada> FacturasMarcadas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca);
 
 } // namespace talvero::FacturasPago

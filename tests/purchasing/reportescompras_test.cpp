@@ -604,6 +604,12 @@ TEST_F(VentanasReportesComprasTest, TheRequestedAndDeliveredWindowOpensOnTheFirs
     VentanaReporteCompras* w = abre("RepPedidosSolic");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), QStringLiteral("frmProdSolicitadosEntregados"));
+    // This company's accounting database gives no account mask: the window says so once and
+    // opens without segment boxes.
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta")});
+    EXPECT_TRUE(w->txtCuenta.isEmpty());
+    ui.clear();
     ASSERT_NE(w->stxtCES_2, nullptr);
     EXPECT_EQ(w->stxtCES_2->text(), QStringLiteral("1"));
     EXPECT_EQ(w->slblCES_2->text(), QStringLiteral("ALMACÉN GENERAL"));

@@ -6,9 +6,11 @@
 #include "payables/ui/formato_recibooficial.h"
 #include "payables/ui/frmbitacorafacturas.h"
 #include "payables/ui/frmbitacorafacturasreporte.h"
+#include "payables/ui/frmchequesentrega.h"
 #include "payables/ui/frmgeneracheques.h"
 #include "payables/ui/frmocsolicpago.h"
 #include "payables/ui/frmpagarocyro.h"
+#include "payables/ui/frmreportecheques.h"
 #include "payables/ui/reportessaldos.h"
 #include "payables/ui/schequed.h"
 #include "payables/ui/schequelocalizar.h"
@@ -30,6 +32,12 @@ void RegistraArea_payables()
     Despachador::RegistraVentana<SChequeLocalizar>(QStringLiteral("SChequeLocalizar"));
     // The direct order's cheque request: the direct-order window opens it by this name.
     Despachador::RegistraVentana<SChequeD>(QStringLiteral("SChequeD"));
+    Despachador::RegistraVentana<frmChequesEntregaCaja>(QStringLiteral("frmChequesEntregaCaja"));
+    Despachador::RegistraVentana<frmChequesEntregaProv>(QStringLiteral("frmChequesEntregaProv"));
+    // The cheque report takes its definition when it opens (both dates today).
+    Despachador::RegistraVentana(QStringLiteral("frmReporteCheques"), [] {
+        return static_cast<QWidget*>(new VentanaReporteCompras(DefinicionReporteCheques()));
+    });
     // The balance windows take their definition when they open (the ageing's date is today's).
     for (const DefinicionReporte& d : DefinicionesReportesSaldos()) {
         const QString ventana = d.ventana;

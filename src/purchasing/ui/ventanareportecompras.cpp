@@ -419,10 +419,14 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
     }
     if (def_.almacen) creaAlmacen(propios, rejilla, fila);
     if (def_.segmentosCuenta)
-        creaSegmentos(propios, rejilla, fila, 1, def_.etiquetaCuenta, QStringLiteral("txtCuenta"), txtCuenta);
+        creaSegmentos(propios, rejilla, fila, 1, def_.etiquetaCuenta, QStringLiteral("txtCuenta"),
+                      QStringLiteral("lblCuenta_"), txtCuenta);
     if (def_.segmentosCCosto)
         creaSegmentos(propios, rejilla, fila, 2, QStringLiteral("Centro de costo"), QStringLiteral("txtCCostos"),
-                      txtCCostos);
+                      QStringLiteral("lblCCosto_"), txtCCostos);
+    if (def_.segmentosBanco)
+        creaSegmentos(propios, rejilla, fila, 1, def_.etiquetaBanco, QStringLiteral("txtBanco"),
+                      QStringLiteral("lblBanco_"), txtBanco);
     for (const D::Caja& c : def_.cajas) {
         sText* caja = CajaFiltro(propios, c.nombre, c.ancho, c.pista);
         if (c.numerica) caja->setEdit(1);
@@ -655,10 +659,17 @@ void VentanaReporteCompras::validaProducto(sText* caja, QLabel* nombre, bool& ca
 }
 
 void VentanaReporteCompras::creaSegmentos(QWidget* padre, QGridLayout* rejilla, int& fila, int tipo,
-                                          const QString& etiqueta, const QString& nombre, QList<QLineEdit*>& cajas)
+                                          const QString& etiqueta, const QString& nombre, const QString& nombreNivel,
+                                          QList<QLineEdit*>& cajas)
 {
     const QString mascara = ModContabilidad::MascaraContable(tipo).trimmed();
-    if (mascara.isEmpty()) return;
+    if (mascara.isEmpty()) {
+        // The clerk learns why the window has no boxes to narrow by (it then prints unnarrowed).
+        if (!sinMascaraMostrado_)
+            MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"), vbOKOnly);
+        sinMascaraMostrado_ = true;
+        return;
+    }
     auto* linea = new QHBoxLayout;
     auto* primera = new QLineEdit(padre);
     linea->addWidget(primera);
@@ -677,7 +688,7 @@ void VentanaReporteCompras::creaSegmentos(QWidget* padre, QGridLayout* rejilla, 
         auto* columna = new QVBoxLayout;
         columna->setSpacing(1);
         auto* titulo = new QLabel(etiquetas.at(i), padre);
-        titulo->setObjectName((tipo == 1 ? QStringLiteral("lblCuenta_") : QStringLiteral("lblCCosto_")) + QString::number(i));
+        titulo->setObjectName(nombreNivel + QString::number(i));
         columna->addWidget(titulo);
         const int lugar = linea->indexOf(caja);
         linea->removeWidget(caja);
@@ -813,6 +824,7 @@ ReportesCompras::Filtros VentanaReporteCompras::FiltrosActuales() const
     if (stxtCES_2) f.textos.insert(stxtCES_2->objectName(), stxtCES_2->text());
     for (QLineEdit* c : txtCuenta) f.cuentas << c->text();
     for (QLineEdit* c : txtCCostos) f.ccostos << c->text();
+    for (int i = 0; i < txtBanco.size(); ++i) f.textos.insert(txtBanco.at(i)->objectName(), txtBanco.at(i)->text());
     if (txtEtapa) f.textos.insert(txtEtapa->objectName(), txtEtapa->currentText());
     if (txtEstado) f.textos.insert(txtEstado->objectName(), txtEstado->currentText());
     if (filtro->lblNomTitDire) f.nombreDireccion = filtro->lblNomTitDire->text();

@@ -57,6 +57,8 @@ struct DefinicionReporte {
     bool segmentosCuenta = false; // txtCuenta_i, one per level of the account mask
     QString etiquetaCuenta = QStringLiteral("Cuenta"); // the caption beside them
     bool segmentosCCosto = false; // txtCCostos_i, one per level of the cost-centre mask
+    bool segmentosBanco = false; // txtBanco_i, one per level of the account mask, for a bank account
+    QString etiquetaBanco = QStringLiteral("BANCO"); // read into Filtros::textos as "txtBanco_i"
     bool etapas = false;        // the stage and state lists of the cheque stages (optTipoEt)
     bool productos = false;     // its boxes txtproducto_1 and _2 are a product range with lookups
     bool conFechas = true;      // the date boxes
@@ -92,7 +94,7 @@ public:
     QMap<QString, QList<QRadioButton*>> grupos;
     sText* stxtCES_2 = nullptr;
     QLabel* slblCES_2 = nullptr;
-    QList<QLineEdit*> txtCuenta, txtCCostos;
+    QList<QLineEdit*> txtCuenta, txtCCostos, txtBanco;
     QLabel* lblNomProducto = nullptr;
     QLabel* lblNomProducto1 = nullptr;
     QComboBox* txtEtapa = nullptr;
@@ -115,8 +117,11 @@ private:
     void Form_Activate();
     void muestraFiltros(const ReportesCompras::Filtros& f);
     void creaAlmacen(QWidget* padre, QGridLayout* rejilla, int& fila);
+    // The segment boxes of a mask (tipo 1 account, 2 cost centre) named nombre_i, with the level
+    // captions nombreNivel_i over them. A mask the accounting database cannot give makes no boxes
+    // and says so, once per window.
     void creaSegmentos(QWidget* padre, QGridLayout* rejilla, int& fila, int tipo, const QString& etiqueta,
-                       const QString& nombre, QList<QLineEdit*>& cajas);
+                       const QString& nombre, const QString& nombreNivel, QList<QLineEdit*>& cajas);
     void creaEtapas(QWidget* padre, QGridLayout* rejilla, int& fila);
     // The product range boxes: F2/F3 open the product lookup, leaving a box checks the product
     // and shows its name, an accepted start is copied into the end.
@@ -134,6 +139,7 @@ private:
     bool inicioAceptado_ = false; // the start product was found
     bool saltaValidacion_ = false; // the next product check does nothing (a message of its own is up)
     bool mostrada_ = false;
+    bool sinMascaraMostrado_ = false;
 };
 
 } // namespace talvero
