@@ -46,7 +46,7 @@ QString nombreDocumento(int tipo, int anio, const QString& referencia)
 
 // One transaction under the payments' lock: the body's stop or failure rolls it all back and
 // shows its message. True when committed.
-template <typename F> bool EnTransaccion(const QString& titulo, QString& foco, F&& cuerpo)
+template <typename F> bool enTransaccionCaja(const QString& titulo, QString& foco, F&& cuerpo)
 {
     gCnn.BeginTrans();
     try {
@@ -64,7 +64,7 @@ template <typename F> bool EnTransaccion(const QString& titulo, QString& foco, F
     return false;
 }
 
-Documento documentoDe(db::Recordset& rs, const QString& p)
+Documento documentoCaja(db::Recordset& rs, const QString& p)
 {
     Documento d;
     d.tipo = MenuModulo::NzEntero(rs.value(p + QStringLiteral("TipoDoc")));
@@ -144,7 +144,7 @@ std::optional<ListaGuardada> LeeLista(ClaseLista clase, qint32 folio)
                                               .arg(d.detalle, d.prefijoDetalle),
                                           {folio});
          !det.eof(); det.moveNext())
-        l.documentos.append(documentoDe(det, d.prefijoDetalle));
+        l.documentos.append(documentoCaja(det, d.prefijoDetalle));
     return l;
 }
 
@@ -177,7 +177,7 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
 
     qint32 folio = tecleado;
     QString aviso, foco;
-    const bool hecho = EnTransaccion(d.titulo, foco, [&] {
+    const bool hecho = enTransaccionCaja(d.titulo, foco, [&] {
         // The folio under its key, read after the lock: one taken meanwhile moves to the next.
         if (!gCnn.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2Folio = ?").arg(d.tabla, d.prefijo), {folio}).eof()) {
             folio = UltimoFolio(e.clase) + 1;
@@ -236,7 +236,7 @@ bool CancelaLista(ClaseLista clase, qint32 folio)
     if (MsgBox(d.pregunta2, estilo, d.titulo) != vbYes) return false;
     bool cancelada = false;
     QString foco;
-    EnTransaccion(d.titulo, foco, [&] {
+    enTransaccionCaja(d.titulo, foco, [&] {
         db::Recordset rs =
             gCnn.execute(QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d.prefijo, d.tabla), {folio});
         if (rs.eof()) return;
@@ -287,7 +287,7 @@ QList<Documento> Pendientes(int tipo, const QString& referencia, const QString& 
     sql += QStringLiteral(" ORDER BY CD.CJD_Folio, CD.CJD_TipoDoc, CD.CJD_Anio, CD.CJD_FolioDoc");
     QList<Documento> l;
     for (db::Recordset rs = gCnn.execute(sql, params); !rs.eof(); rs.moveNext()) {
-        Documento d = documentoDe(rs, QStringLiteral("CJD_"));
+        Documento d = documentoCaja(rs, QStringLiteral("CJD_"));
         d.folioCaja = QString::number(MenuModulo::NzLargo(rs.value(QStringLiteral("CJD_Folio"))));
         l.append(d);
     }
@@ -311,7 +311,7 @@ std::optional<DiaGuardado> LeeDia(const QDate& dia)
                             "P.CPD_FolioDoc"),
              {InicioDelDia(dia)});
          !rs.eof(); rs.moveNext()) {
-        Documento d = documentoDe(rs, QStringLiteral("CPD_"));
+        Documento d = documentoCaja(rs, QStringLiteral("CPD_"));
         const qint32 caja = MenuModulo::NzLargo(rs.value(QStringLiteral("FolioCaja")));
         d.folioCaja = caja > 0 ? QString::number(caja) : QString();
         g.documentos.append(d);
@@ -342,7 +342,7 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
     }
     const QString diaTexto = dia.toString(QStringLiteral("dd/MM/yyyy"));
     int cuenta = 0;
-    const bool hecho = EnTransaccion(titulo, r.foco, [&] {
+    const bool hecho = enTransaccionCaja(titulo, r.foco, [&] {
         const QVariant d = InicioDelDia(dia);
         // A saved day is found by its header.
         db::Recordset h = gCnn.execute(QStringLiteral("SELECT CJP_Estatus FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"), {d});

@@ -95,7 +95,7 @@ void frmCajaPagadoraEnviar::construye()
     rejilla_->Configura({{QStringLiteral("Tipo"), 1700, 15},
                          {QStringLiteral("Año"), 700, 4},
                          {QStringLiteral("Folio"), 1400, 20},
-                         {QStringLiteral("Nombre"), 6400, 0},
+                         {QStringLiteral("Nombre"), 7700, 0},
                          {QStringLiteral("Importe"), 1600, 0},
                          {QStringLiteral("Cta"), 0, 0, true},
                          {QStringLiteral("Referencia"), 0, 0, true}});

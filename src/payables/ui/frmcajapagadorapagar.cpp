@@ -123,7 +123,7 @@ void frmCajaPagadoraPagar::configuraRejilla(FlexGrid* g)
     const struct {
         const char* titulo;
         int ancho;
-    } columnas[kColumnasCP] = {{"Tipo", 1700}, {"Año", 700},  {"Folio", 1400},     {"Nombre", 6000},
+    } columnas[kColumnasCP] = {{"Tipo", 1700}, {"Año", 700},  {"Folio", 1400},     {"Nombre", 7900},
                                {"Importe", 1600}, {"Cta", 0}, {"Referencia", 0}, {"Envío", 800}};
     for (int c = 0; c < kColumnasCP; ++c) {
         g->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
