@@ -420,6 +420,12 @@ TEST_F(CajaDiaTest, ADayAsATableOfStates)
         EXPECT_EQ(dispatchStates(), QStringLiteral("1|1111|P 1|130|P 2|5050|G 3|131|G 4|5151|P / 1|P 2|P 3|B 4|P"));
         EXPECT_EQ(filas(QStringLiteral("SELECT CJP_Total FROM CXP_CajaPagadoraPago")), QStringList{"500"});
     }
+
+    // Its replenishment cancelled (the day back to ''): the day can be changed again.
+    gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_Estatus = ''"));
+    ui.clear();
+    ASSERT_TRUE(CajaPagadora::GuardaDia(dia({recibo}, "400.00", true)).guardado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(dispatchStates(), QStringLiteral("1|1111|G 1|130|G 2|5050|P 3|131|G 4|5151|P / 1|P 2|P 3|B 4|P"));
 }
 
 TEST_F(CajaDiaTest, TwoWorkstationsPayingOneDocumentOneSucceeds)

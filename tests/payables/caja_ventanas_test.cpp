@@ -165,6 +165,18 @@ TEST_F(VentanasCaja, AReceiptIsUploadedToAProductiveChainByKeyboard)
     reciboAnterior("2305");
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("3,150.00"));
+    // Removed after its question (Yes): the grid keeps its 22 rows and the total follows; typed again.
+    w->fg->Select(1, 0);
+    ui.answer(vbYes);
+    teclaCJ(Qt::Key_Delete);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Desea ELIMINAR el Registro...RO Ant. - 2023 - 2305 ?")});
+    EXPECT_EQ(w->fg->Rows(), 22);
+    EXPECT_TRUE(w->fg->TextMatrix(1, 0).isEmpty());
+    EXPECT_EQ(w->lblTotal->text(), QStringLiteral("0.00"));
+    ui.clear();
+    w->fg->Select(1, 0);
+    reciboAnterior("2305");
+    EXPECT_EQ(w->lblTotal->text(), QStringLiteral("3,150.00"));
     teclaCJ(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CAP_FechaVence, CAP_Estatus FROM CXP_CadenaProductiva WHERE "
