@@ -48,13 +48,6 @@ int anioDe(const RenglonPago& r)
     return r.tipo == 3 || r.tipo == 4 ? int(rGenerales::Val(r.anio.trimmed())) : 0;
 }
 
-// The lock every payment save, generation and cancel takes first: the company's row written
-// to itself holds it until the transaction ends (and on SQLite takes the writer's lock).
-void bloqueaPagos()
-{
-    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave});
-}
-
 // A stop inside a generation with its message already chosen: everything is rolled back.
 struct Detiene {
     QString mensaje;
@@ -67,6 +60,22 @@ struct LineaFuente {
 };
 
 } // namespace
+
+// The company's row written to itself holds the lock until the transaction ends (and on SQLite
+// takes the writer's lock).
+void BloqueaPagos()
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave});
+}
+
+void DeshaceFalla(const std::exception& e, const QString& titulo)
+{
+    try {
+        gCnn.RollbackTrans();
+    } catch (const std::exception&) {
+    }
+    Polizas::MuestraFalla(e, titulo);
+}
 
 const DiferenciasPago& DiferenciasDe(ClasePago clase)
 {
@@ -328,7 +337,7 @@ ResultadoPago GeneradorPago::Ejecuta()
         Polizas::SaldaPolizasEnProceso();
         gCnn.BeginTrans();
         enEmpresa = true;
-        bloqueaPagos();
+        BloqueaPagos();
 
         // The folio under its key, read after the lock.
         db::Recordset guardado = gCnn.execute(
@@ -624,7 +633,7 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
     Decimal total;
     gCnn.BeginTrans();
     try {
-        bloqueaPagos();
+        BloqueaPagos();
         db::Recordset rs = gCnn.execute(
             QStringLiteral("SELECT %1Estatus, %1TipoPoliza, %1NoPoliza, %1Fecha, %1Total FROM %2 WHERE %1Folio = ?")
                 .arg(d.prefijo, d.tabla),
@@ -663,11 +672,7 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
                                   PagosRevision::FormatoImporte(total));
         gCnn.CommitTrans();
     } catch (const std::exception& ex) {
-        try {
-            gCnn.RollbackTrans();
-        } catch (const std::exception&) {
-        }
-        Polizas::MuestraFalla(ex, titulo);
+        DeshaceFalla(ex, titulo);
         return false;
     }
     const QString poliza = tipo + u'-' + QString::number(numero) + u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));

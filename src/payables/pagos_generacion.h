@@ -29,6 +29,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -156,6 +157,12 @@ std::optional<ChequeGuardado> LeeCheque(qint32 folio);
 // cancelled) dated from `desde` to `hasta`, with progress and a cancel between cheques. A cheque
 // whose entry number is in use is passed over. Answers how many entries were written.
 int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuario, const QString& titulo);
+
+// The lock every payment save, generation and cancel takes first, inside its transaction.
+void BloqueaPagos();
+// A company transaction that failed: rolled back (a connection already lost rolls back alone),
+// and the failure shown under the window's caption.
+void DeshaceFalla(const std::exception& e, const QString& titulo);
 
 // The highest folio of the class (BuscaUltimo), 0 when none.
 qint32 UltimoFolio(ClasePago clase);

@@ -10,7 +10,9 @@
 // direct orders: type 6910 or 6911), GENCHEQUES (the cheque window: bank 1112 001 001, receipt
 // 1001), PAGAROCYRO (orders and receipts marked from the journal
 // entries: 01/03/2024 to 31/03/2024, type E), RESUMENSALDOS and ANTISALDOS (the balances and their
-// ageing), mnusolcheque (the cheque request: type 6912, or TALVERO_FOLIO=6912 accepts it). TALVERO_EMPRESA=CAMINOS takes the road-board demo company
+// ageing), mnusolcheque (the cheque request: type 6912, or TALVERO_FOLIO=6912 accepts it),
+// CAJAENTREGAR and CADENAPROD (the dispatch and chain lists: kind 4, year 2023, 2303 or 2305),
+// CAJAPAGAR (the cash office's day: leave the date, or type 27/03/2024). TALVERO_EMPRESA=CAMINOS takes the road-board demo company
 // instead (mnuCapturaSolicPago then opens its receipt window).
 #include "accounting/procedures.h"
 #include "core/procedures.h"
@@ -21,6 +23,7 @@
 #include "support/contabilidad.h"
 #include "support/testdb.h"
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "payables/ui/corvifrmrecibosolpagoalt.h"
 #include "payables/ui/schequelocalizar.h"
@@ -57,6 +60,11 @@ TEST_F(MuestraRecibos, MuestraVentana)
     } else {
         conta->ejecutaGuion(QStringLiteral("dist/demo/contabilidad.SQL"));
         loadDemoCompany(gCnn);
+        // The demo's cash-office limit (the other settings stay as this program sets them).
+        Parametros.PAR_LimiteCajaPagadora = MenuModulo::NzDecimal(
+            gCnn.execute(QStringLiteral("SELECT PAR_LimiteCajaPagadora FROM GEN_Empresa_Parametros WHERE "
+                                        "PAR_ClaveEmpresa = 1"))
+                .value(0));
         DBINSGRAL.CIANOM = QStringLiteral("ORGANISMO OPERADOR DE AGUA POTABLE DE VILLA ESPERANZA");
     }
     Parametros.PAR_CapturaFacturas = true;
@@ -74,6 +82,9 @@ TEST_F(MuestraRecibos, MuestraVentana)
     QFile::copy(sourcePath(QStringLiteral("dist/Recibos Oficiales.ROF")), programa.filePath(QStringLiteral("Recibos Oficiales.ROF")));
     gDirectorioPrograma = programa.path() + u'/';
     PrincipalDemo principal;
+    // Active from the start, as under a desktop's window manager: the keys a person types (or a
+    // screenshot tool sends) reach the focused control and its focus moves.
+    principal.principal.activateWindow();
     RegistraArea_payables();
     Despachador::RegistraVentanasCompras(); // the order windows the cheque request opens
     Despachador::EjecutaOpcion(qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("BITFAC")));

@@ -37,37 +37,6 @@ using PagosRevision::FilaPago;
 
 const QString kTituloCheques = QStringLiteral("Generación de cheques");
 
-QString hoyGC() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
-QLabel* panelGC(QWidget* padre, const char* nombre, int ancho)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(ancho);
-    return l;
-}
-
-QLabel* marcaGC(const QString& texto, QWidget* padre, const char* nombre)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
-    l->hide();
-    return l;
-}
-
-sText* cajaGC(QWidget* padre, const char* nombre, int largo, const QString& pista, int edit = 0)
-{
-    auto* c = new sText(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
-    c->setEdit(edit);
-    c->setPista(pista);
-    return c;
-}
-
 } // namespace
 
 frmGeneraCheques::frmGeneraCheques(QWidget* parent) : QWidget(parent)
@@ -123,21 +92,17 @@ void frmGeneraCheques::construye()
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [&](const QString& texto, QWidget* socio) {
-        auto* l = new QLabel(texto, this);
-        l->setBuddy(socio);
-        return l;
-    };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
 
-    txtFolio = cajaGC(this, "txtFolio", 9, QStringLiteral("Folio del cheque"), 1);
-    lblNuevo = marcaGC(QStringLiteral("* * N U E V O * *"), this, "lblNuevo");
-    lblCancelado = marcaGC(QStringLiteral("* * CANCELADO * *"), this, "lblCancelado");
-    txtFecha = cajaGC(this, "txtFecha", 10, QStringLiteral("Fecha del cheque (DD/MM/AAAA)"));
-    txtTipo = cajaGC(this, "txtTipo", 1, QStringLiteral("Tipo de póliza"));
+    txtFolio = PiezasPago::Caja(this, "txtFolio", 9, QStringLiteral("Folio del cheque"), 1);
+    lblNuevo = PiezasPago::Marca(QStringLiteral("* * N U E V O * *"), this, "lblNuevo");
+    lblCancelado = PiezasPago::Marca(QStringLiteral("* * CANCELADO * *"), this, "lblCancelado");
+    txtFecha = PiezasPago::Caja(this, "txtFecha", 10, QStringLiteral("Fecha del cheque (DD/MM/AAAA)"));
+    txtTipo = PiezasPago::Caja(this, "txtTipo", 1, QStringLiteral("Tipo de póliza"));
     sText::EnMayusculas(txtTipo);
-    lblTipo = panelGC(this, "lblTipo", 110);
-    txtNumero = cajaGC(this, "txtNumero", 9, QStringLiteral("Número de póliza"), 1);
-    txtUsuario = cajaGC(this, "txtUsuario", 9, QStringLiteral("Número de usuario en Brelith"), 1);
+    lblTipo = PiezasPago::Panel(this, "lblTipo", 110);
+    txtNumero = PiezasPago::Caja(this, "txtNumero", 9, QStringLiteral("Número de póliza"), 1);
+    txtUsuario = PiezasPago::Caja(this, "txtUsuario", 9, QStringLiteral("Número de usuario en Brelith"), 1);
 
     int fila = 0;
     cabeza->addWidget(etiqueta(QStringLiteral("&Folio"), txtFolio), fila, 0);
@@ -162,8 +127,8 @@ void frmGeneraCheques::construye()
     auto* banco = new QLineEdit(this);
     banco->setObjectName(QStringLiteral("txtCtaBanco(0)"));
     txtCtaBanco = {banco};
-    lblCuentaBanco = panelGC(this, "lblCuentaBanco", 220);
-    txtCheque = cajaGC(this, "txtCheque", 9, QStringLiteral("Número de cheque o transferencia"), 1);
+    lblCuentaBanco = PiezasPago::Panel(this, "lblCuentaBanco", 220);
+    txtCheque = PiezasPago::Caja(this, "txtCheque", 9, QStringLiteral("Número de cheque o transferencia"), 1);
     chkTransferencia = new QCheckBox(QStringLiteral("Transfe&rencia"), this);
     chkTransferencia->setObjectName(QStringLiteral("chkTransferencia"));
     chkParaAbono = new QCheckBox(QStringLiteral("Para abono en cuenta del beneficiario"), this);
@@ -183,7 +148,7 @@ void frmGeneraCheques::construye()
     auto* proveedor = new QLineEdit(this);
     proveedor->setObjectName(QStringLiteral("txtCtaProveedor(0)"));
     txtCtaProveedor = {proveedor};
-    lblCuentaProveedor = panelGC(this, "lblCuentaProveedor", 220);
+    lblCuentaProveedor = PiezasPago::Panel(this, "lblCuentaProveedor", 220);
     auto* filaProveedor = new QHBoxLayout;
     filaProveedor->setSpacing(0);
     filaProveedor->addWidget(proveedor);
@@ -192,8 +157,8 @@ void frmGeneraCheques::construye()
     cabeza->addWidget(etiqueta(QStringLiteral("&Proveedor"), proveedor), fila, 0);
     cabeza->addLayout(filaProveedor, fila++, 1, 1, 7);
 
-    txtBeneficiario = cajaGC(this, "txtBeneficiario", 300, QStringLiteral("Beneficiario del cheque"));
-    txtConcepto = cajaGC(this, "txtConcepto", 1000, QStringLiteral("Concepto del cheque"));
+    txtBeneficiario = PiezasPago::Caja(this, "txtBeneficiario", 300, QStringLiteral("Beneficiario del cheque"));
+    txtConcepto = PiezasPago::Caja(this, "txtConcepto", 1000, QStringLiteral("Concepto del cheque"));
     cabeza->addWidget(etiqueta(QStringLiteral("Be&neficiario"), txtBeneficiario), fila, 0);
     cabeza->addWidget(txtBeneficiario, fila++, 1, 1, 7);
     cabeza->addWidget(etiqueta(QStringLiteral("C&oncepto"), txtConcepto), fila, 0);
@@ -207,24 +172,13 @@ void frmGeneraCheques::construye()
     fg->setObjectName(QStringLiteral("fg"));
     raiz->addWidget(fg, 1);
 
-    auto* pie = new QHBoxLayout;
-    lblTotal = panelGC(this, "lblTotal", 140);
-    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    btnNuevo = new chameleonButton(QStringLiteral("&Nuevo"), this);
-    btnNuevo->setObjectName(QStringLiteral("btnNuevo"));
-    btnGenerar = new chameleonButton(QStringLiteral("&Generar"), this);
-    btnGenerar->setObjectName(QStringLiteral("btnGenerar"));
-    btnRango = new chameleonButton(QStringLiteral("&Rango"), this);
-    btnRango->setObjectName(QStringLiteral("btnRango"));
-    btnCancelar = new chameleonButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnSalir = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSalir->setObjectName(QStringLiteral("btnSalir"));
-    for (chameleonButton* b : {btnNuevo, btnGenerar, btnRango, btnCancelar, btnSalir}) pie->addWidget(b);
-    pie->addStretch();
-    pie->addWidget(new QLabel(QStringLiteral("Total"), this));
-    pie->addWidget(lblTotal);
-    raiz->addLayout(pie);
+    lblTotal = PiezasPago::Pie(this, raiz,
+                               {
+                                   {&btnNuevo, QStringLiteral("&Nuevo"), "btnNuevo"},
+                                   {&btnGenerar, QStringLiteral("&Generar"), "btnGenerar"},
+                                   {&btnRango, QStringLiteral("&Rango"), "btnRango"},
+                                   {&btnCancelar, QStringLiteral("&Cancelar"), "btnCancelar"},
+                                   {&btnSalir, QStringLiteral("&Salir"), "btnSalir"}});
 
     RejillaPagos::Opciones opciones;
     opciones.miembro = PagosRevision::MiembroRevision::GeneraCheques;
@@ -252,12 +206,7 @@ void frmGeneraCheques::conecta()
     connect(btnGenerar, &chameleonButton::Click, this, &frmGeneraCheques::btnGenerar_Click);
     connect(btnRango, &chameleonButton::Click, this, &frmGeneraCheques::btnRango_Click);
     connect(btnCancelar, &chameleonButton::Click, this, &frmGeneraCheques::btnCancelar_Click);
-    connect(btnSalir, &chameleonButton::Click, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(btnSalir, &chameleonButton::Click, this, [this] { PiezasPago::Cierra(this); });
 }
 
 void frmGeneraCheques::conectaCuenta(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco)
@@ -323,7 +272,7 @@ qint32 frmGeneraCheques::BuscaUltimo()
 void frmGeneraCheques::LimpiarCampos()
 {
     llenando_ = true;
-    txtFecha->setText(hoyGC());
+    txtFecha->setText(PiezasPago::Hoy());
     txtTipo->setText(QStringLiteral("E"));
     lblTipo->setText(QStringLiteral("EGRESOS"));
     txtNumero->setText(QString::number(ModContabilidad::SiguienteNumeroPoliza(QStringLiteral("E"), QDate::currentDate())));
@@ -520,12 +469,7 @@ void frmGeneraCheques::showEvent(QShowEvent* evento)
         MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, "
                               "entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
                vbCritical, QStringLiteral("ERROR"));
-        QTimer::singleShot(0, this, [this] {
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-                sub->close();
-            else
-                close();
-        });
+        QTimer::singleShot(0, this, [this] { PiezasPago::Cierra(this); });
         return;
     }
     QTimer::singleShot(0, this, [this] { enfoca(txtFolio); });

@@ -7,6 +7,8 @@
 #include "payables/ui/frmbitacorafacturas.h"
 #include "payables/ui/frmbitacorafacturasreporte.h"
 #include "payables/ui/frmchequesentrega.h"
+#include "payables/ui/frmcajapagadoraenviar.h"
+#include "payables/ui/frmcajapagadorapagar.h"
 #include "payables/ui/frmgeneracheques.h"
 #include "payables/ui/frmocsolicpago.h"
 #include "payables/ui/frmpagarocyro.h"
@@ -29,6 +31,9 @@ void RegistraArea_payables()
     Despachador::RegistraVentana<frmOCSolicPago>(QStringLiteral("frmOCSolicPago"));
     Despachador::RegistraVentana<frmGeneraCheques>(QStringLiteral("frmGeneraCheques"));
     Despachador::RegistraVentana<frmPagarOCyRO>(QStringLiteral("frmPagarOCyRO"));
+    Despachador::RegistraVentana<frmCajaPagadoraEnviar>(QStringLiteral("frmCajaPagadoraEnviar"));
+    Despachador::RegistraVentana<frmCadenasProductivas>(QStringLiteral("frmCadenasProductivas"));
+    Despachador::RegistraVentana<frmCajaPagadoraPagar>(QStringLiteral("frmCajaPagadoraPagar"));
     Despachador::RegistraVentana<SChequeLocalizar>(QStringLiteral("SChequeLocalizar"));
     // The direct order's cheque request: the direct-order window opens it by this name.
     Despachador::RegistraVentana<SChequeD>(QStringLiteral("SChequeD"));

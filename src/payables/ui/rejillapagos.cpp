@@ -1,16 +1,91 @@
 #include "payables/ui/rejillapagos.h"
 
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/rgenerales.h"
 
+#include <QBoxLayout>
+#include <QDate>
 #include <QLabel>
+#include <QMdiSubWindow>
 
 namespace talvero {
 
 namespace {
 constexpr int kEnterRP = 13, kSuprRP = 46;
 }
+
+namespace PiezasPago {
+
+sText* Caja(QWidget* padre, const char* nombre, int largo, const QString& pista, int edit)
+{
+    auto* c = new sText(padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    c->setMaxLength(largo);
+    c->setEdit(edit);
+    c->setPista(pista);
+    return c;
+}
+
+QLabel* Panel(QWidget* padre, const char* nombre, int ancho)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(ancho);
+    return l;
+}
+
+QLabel* Marca(const QString& texto, QWidget* padre, const char* nombre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    l->hide();
+    return l;
+}
+
+QString Hoy()
+{
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void Cierra(QWidget* ventana)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
+        sub->close();
+    else
+        ventana->close();
+}
+
+QLabel* Etiqueta(QWidget* padre, const QString& texto, QWidget* socio)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setBuddy(socio);
+    return l;
+}
+
+QLabel* Pie(QWidget* padre, QBoxLayout* raiz, const QList<BotonPie>& botones)
+{
+    auto* pie = new QHBoxLayout;
+    for (const BotonPie& b : botones) {
+        *b.boton = new chameleonButton(b.texto, padre);
+        (*b.boton)->setObjectName(QString::fromLatin1(b.nombre));
+        pie->addWidget(*b.boton);
+    }
+    pie->addStretch();
+    QLabel* total = Panel(padre, "lblTotal", 140);
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    pie->addWidget(new QLabel(QStringLiteral("Total"), padre));
+    pie->addWidget(total);
+    raiz->addLayout(pie);
+    return total;
+}
+
+} // namespace PiezasPago
 
 RejillaPagos::RejillaPagos(FlexGrid* fg, QLabel* total, Opciones opciones, QObject* parent)
     : QObject(parent ? parent : fg), fg_(fg), total_(total), o_(std::move(opciones))

@@ -16,11 +16,39 @@
 #include <QString>
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
+class QWidget;
 
 namespace talvero {
 
+class chameleonButton;
 class FlexGrid;
+class sText;
+
+// The small pieces every payment window lays out alike.
+namespace PiezasPago {
+// A text box with its name, length, input kind (sText::Edit) and status-bar hint.
+sText* Caja(QWidget* padre, const char* nombre, int largo, const QString& pista, int edit = 0);
+// A sunken label that shows a value (a name, a total).
+QLabel* Panel(QWidget* padre, const char* nombre, int ancho);
+// A red mark, hidden until shown ("* * CANCELADO * *").
+QLabel* Marca(const QString& texto, QWidget* padre, const char* nombre);
+// The day's date as the boxes show it.
+QString Hoy();
+// Closes the window (its MDI frame when it has one).
+void Cierra(QWidget* ventana);
+// A caption whose Alt key goes to `socio`.
+QLabel* Etiqueta(QWidget* padre, const QString& texto, QWidget* socio);
+// The footer under the grid: the buttons (caption, name) from the left, "Total" and its panel
+// `lblTotal` on the right. The buttons are set in `botones` in the order given.
+struct BotonPie {
+    chameleonButton** boton;
+    QString texto;
+    const char* nombre;
+};
+QLabel* Pie(QWidget* padre, QBoxLayout* raiz, const QList<BotonPie>& botones);
+} // namespace PiezasPago
 
 class RejillaPagos : public QObject {
     Q_OBJECT
