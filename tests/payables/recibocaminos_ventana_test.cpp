@@ -17,6 +17,7 @@
 #include "support/ventanas.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
