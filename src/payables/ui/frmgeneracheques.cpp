@@ -1,4 +1,5 @@
 #include "payables/ui/frmgeneracheques.h"
+#include "payables/ui/rejillapagos.h"
 
 #include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
@@ -35,6 +36,8 @@ using PagosRevision::FilaPago;
 
 const QString kTituloCheques = QStringLiteral("Generación de cheques");
 constexpr int kEnterGC = 13, kSuprGC = 46;
+// Tipo, Año, Folio, Nombre, Importe and the hidden document folio.
+const ColumnasPago kColumnasCheque{0, 1, 2, 3, 4, -1, 5, -1};
 
 QString hoyGC() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -65,18 +68,6 @@ sText* cajaGC(QWidget* padre, const char* nombre, int largo, const QString& pist
     c->setEdit(edit);
     c->setPista(pista);
     return c;
-}
-
-// The Tipo typed: the kind's text, or its number 1 to 4, in any case.
-QString tipoEscrito(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (ok) return PagosRevision::TextoTipo(n).isEmpty() ? texto : PagosRevision::TextoTipo(n);
-    for (int i = 1; i <= 4; ++i)
-        if (PagosRevision::TextoTipo(i).compare(t, Qt::CaseInsensitive) == 0) return PagosRevision::TextoTipo(i);
-    return texto;
 }
 
 } // namespace
@@ -462,43 +453,21 @@ void frmGeneraCheques::muestraCheque(const PagosGeneracion::ChequeGuardado& c)
 
 QList<FilaPago> frmGeneraCheques::filas() const
 {
-    QList<FilaPago> l;
-    for (int r = 1; r < fg->Rows(); ++r)
-        l.append({fg->TextMatrix(r, 0), fg->TextMatrix(r, 1), fg->TextMatrix(r, 2), fg->TextMatrix(r, 3),
-                  fg->TextMatrix(r, 4), {}, fg->TextMatrix(r, 5), {}});
-    return l;
+    return FilasDeRejilla(*fg, kColumnasCheque);
 }
 
 void frmGeneraCheques::escribeFila(int renglon, const FilaPago& f)
 {
-    const QString textos[] = {f.tipo, f.anio, f.folio, f.nombre, f.importe, f.referencia};
-    for (int c = 0; c < 6; ++c)
-        if (fg->TextMatrix(renglon, c) != textos[c]) fg->setTextMatrix(renglon, c, textos[c]);
+    EscribeFilaRejilla(*fg, renglon, f, kColumnasCheque);
 }
 
 void frmGeneraCheques::validaCelda(int renglon, int columna, bool& cancelar)
 {
     if (llenando_ || renglon < 1) return;
-    QString texto = fg->EditText();
-    if (columna == 0) {
-        texto = tipoEscrito(texto);
-        if (texto != fg->EditText()) fg->setEditText(texto);
-    }
-    QList<FilaPago> l = filas();
-    const PagosRevision::ColumnaRevision cual = columna == 0   ? PagosRevision::ColumnaRevision::Tipo
-                                                : columna == 1 ? PagosRevision::ColumnaRevision::Anio
-                                                : columna == 2 ? PagosRevision::ColumnaRevision::Folio
-                                                               : PagosRevision::ColumnaRevision::Otra;
     const PagosRevision::ContextoRevision contexto{PagosRevision::MiembroRevision::GeneraCheques, kTituloCheques,
                                                    cuentaDe(txtCtaProveedor), llenando_};
-    const PagosRevision::ResultadoRevision r = PagosRevision::RevisaCelda(contexto, l, renglon - 1, cual, texto);
-    if (!r.acepta) {
-        cancelar = true;
-        if (r.conservaTexto) escribeFila(renglon, l[renglon - 1]);
-        if (r.focoRejilla) fg->setFocus();
-    } else {
-        escribeFila(renglon, l[renglon - 1]);
-    }
+    const PagosRevision::ResultadoRevision r = ValidaEdicionPago(*fg, kColumnasCheque, contexto, renglon, columna, cancelar);
+    if (!r.acepta && r.focoRejilla) fg->setFocus();
     if (r.totalCambiado) lblTotal->setText(r.total);
 }
 

@@ -7,6 +7,7 @@
 #include "payables/ui/frmbitacorafacturas.h"
 #include "payables/ui/frmbitacorafacturasreporte.h"
 #include "payables/ui/frmgeneracheques.h"
+#include "payables/ui/frmmarcarocyro.h"
 #include "payables/ui/frmocsolicpago.h"
 #include "payables/ui/frmpagarocyro.h"
 #include "payables/ui/reportessaldos.h"
@@ -30,6 +31,10 @@ void RegistraArea_payables()
     Despachador::RegistraVentana<SChequeLocalizar>(QStringLiteral("SChequeLocalizar"));
     // The direct order's cheque request: the direct-order window opens it by this name.
     Despachador::RegistraVentana<SChequeD>(QStringLiteral("SChequeD"));
+    // The four daily lists of exercised and paid documents: one window made for each list.
+    for (Marcas::Lista lista : Marcas::Listas())
+        Despachador::RegistraVentana(Marcas::DefinicionDe(lista).ventana,
+                                     [lista] { return static_cast<QWidget*>(new frmMarcarOCyRO(lista)); });
     // The balance windows take their definition when they open (the ageing's date is today's).
     for (const DefinicionReporte& d : DefinicionesReportesSaldos()) {
         const QString ventana = d.ventana;
