@@ -115,6 +115,14 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         for (int r = 1; r <= c.cargadas; ++r) EXPECT_FALSE(w->fg->TextMatrix(r, 1).isEmpty());
         EXPECT_TRUE(w->fg->TextMatrix(c.cargadas + 1, 0).isEmpty());
         EXPECT_FALSE(w->cambiado());
+        if (c.cargadas > 0) {
+            // A loaded folio typed again as it was keeps its document, with no message.
+            w->fg->Select(1, 1);
+            escribeMarca(w->fg->TextMatrix(1, 1));
+            teclaMarca(Qt::Key_Return);
+            EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+            EXPECT_EQ(w->fg->TextMatrix(1, 4), QStringLiteral("6901"));
+        }
 
         // The kind by its number, Enter to the folio, the folio and Enter: the row is loaded and
         // the cursor waits on the next row's kind.

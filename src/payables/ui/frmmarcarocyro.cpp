@@ -185,6 +185,11 @@ void frmMarcarOCyRO::escribeFila(int renglon, const FilaPago& f)
 void frmMarcarOCyRO::validaCelda(int renglon, int columna, bool& cancelar)
 {
     if (llenando_ || renglon < 1) return;
+    // An edit that leaves a loaded row's kind or folio as it was checks nothing: checked again,
+    // the day's own mark would refuse it and the row would lose its document.
+    if (columna <= 1 && !fg->TextMatrix(renglon, 4).isEmpty() &&
+        fg->EditText().trimmed() == fg->TextMatrix(renglon, columna).trimmed())
+        return;
     const PagosRevision::ResultadoRevision r =
         ValidaEdicionPago(*fg, kColumnasMarca, {def_.miembro, def_.titulo, {}, false}, renglon, columna, cancelar);
     if (r.acepta) return;
