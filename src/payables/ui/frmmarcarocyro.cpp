@@ -71,7 +71,7 @@ void frmMarcarOCyRO::construye()
         const char* titulo;
         int ancho;
         int largo;
-    } col[] = {{"Tipo", 1500, 15}, {"Folio", 1500, 10}, {"Nombre", 6795, 0},
+    } col[] = {{"Tipo", 1500, 15}, {"Folio", 1500, 10}, {"Nombre", 8400, 0},
                {"Importe", 1500, 0}, {"Referencia", 0, 0}, {"Cancelado", 0, 0}};
     for (int c = 0; c < columnas; ++c) {
         fg->setTextMatrix(0, c, QString::fromUtf8(col[c].titulo));
@@ -254,6 +254,7 @@ void frmMarcarOCyRO::btnPROCESAR_Click()
         return;
     }
     LimpiaGrid();
+    fg->Select(1, 0);
     cargadas_.clear();
     fechaCargada_ = QDate();
     txtFecha->setText(hoyMarca());
