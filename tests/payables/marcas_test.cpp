@@ -1,14 +1,18 @@
 // The daily lists of exercised and paid documents, over their four members: the entry check of
 // each list as a table; a save replacing its day and keeping the withdrawn flags; a withdrawal
 // freeing the mark and giving it back; a refusal in the middle of a save leaving the day as it
-// was; a day changed by another workstation, or a document another day marks, never saved twice;
-// the printout's golden page.
+// was; a day changed by another workstation, or a document another day marks, never saved twice,
+// also by two workstations at the same moment; the printout's golden page.
 #include "pagos_fixture.h"
 
 #include "core/db/dberror.h"
 #include "core/platform/printer.h"
 #include "payables/marcas.h"
+#include "support/estaciones.h"
 #include "support/golden.h"
+
+#include <atomic>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +299,35 @@ TEST_F(MarcasTest, AnotherWorkstationsDayIsNeverOverwrittenNorADocumentMarkedTwi
                                                             "capture de nuevo su Folio o elimine el renglón, Verifique...")});
         EXPECT_TRUE(dia(lista, kDia2).isEmpty());
     }
+}
+
+// Two workstations marking the same order at the same moment, each on its own day and in its own
+// transaction: one mark stands, the other is refused as a duplicate (the save's message).
+TEST_F(MarcasTest, DosEstacionesALaVezMarcanLaMismaOrden)
+{
+    int duplicadas = 0;
+    std::atomic<int> guardadas{0};
+    std::mutex m;
+    DosEstacionesALaVez([&](int n, db::Connection& cnn) {
+        try {
+            cnn.BeginTrans();
+            cnn.execute(QStringLiteral("INSERT INTO COM_EjercidoDocumentos (EJE_Fecha, EJE_Tipo, EJE_Folio, "
+                                       "EJE_Referencia, EJE_Cancelado) VALUES (?, 1, 120, '120', 0)"),
+                        {dt(n == 0 ? kDia1 : kDia2)});
+            cnn.CommitTrans();
+            ++guardadas;
+        } catch (const db::DbError& e) {
+            cnn.RollbackTrans();
+            std::lock_guard<std::mutex> l(m);
+            if (e.nativeNumber() == db::native::DuplicateKey) ++duplicadas;
+        }
+    });
+    EXPECT_EQ(guardadas.load(), 1);
+    EXPECT_EQ(duplicadas, 1);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_EjercidoDocumentos WHERE EJE_Folio = 120"))
+                  .value(0)
+                  .toInt(),
+              1);
 }
 
 // The printout: the rows with an amount above 0 and their total, under each list's title.
