@@ -2350,6 +2350,47 @@ CREATE TABLE COM_PagoDocumentos (
     PAG_Cancelado SMALLINT NOT NULL DEFAULT 0,
     PRIMARY KEY (PAG_Fecha, PAG_Tipo, PAG_Folio)
 );
+-- A document is marked paid on one day only while its mark stands (two workstations cannot both
+-- mark it).
+CREATE UNIQUE INDEX UX_COM_PagoDocumentos_Vigente ON COM_PagoDocumentos (PAG_Tipo, PAG_Folio) WHERE PAG_Cancelado = 0;
+
+-- The same record for the documents marked exercised on a day.
+CREATE TABLE COM_EjercidoDocumentos (
+    EJE_Fecha TIMESTAMP NOT NULL,
+    EJE_Tipo SMALLINT NOT NULL,
+    EJE_Folio INTEGER NOT NULL,
+    EJE_Nombre VARCHAR(300) NOT NULL DEFAULT '',
+    EJE_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    EJE_Referencia VARCHAR(20) NOT NULL DEFAULT '',
+    EJE_Cancelado SMALLINT NOT NULL DEFAULT 0,
+    PRIMARY KEY (EJE_Fecha, EJE_Tipo, EJE_Folio)
+);
+CREATE UNIQUE INDEX UX_COM_EjercidoDocumentos_Vigente ON COM_EjercidoDocumentos (EJE_Tipo, EJE_Folio) WHERE EJE_Cancelado = 0;
+
+-- The marks withdrawn on a day (the exercised ones and the paid ones of a cancelled cheque): each
+-- row sets the cancelled flag of the mark of its kind and folio. A document is withdrawn on one
+-- day only.
+CREATE TABLE COM_EjercidoDocumentosCancela (
+    CAN_Fecha TIMESTAMP NOT NULL,
+    CAN_Tipo SMALLINT NOT NULL,
+    CAN_Folio INTEGER NOT NULL,
+    CAN_Nombre VARCHAR(300) NOT NULL DEFAULT '',
+    CAN_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CAN_Referencia VARCHAR(20) NOT NULL DEFAULT '',
+    PRIMARY KEY (CAN_Fecha, CAN_Tipo, CAN_Folio)
+);
+CREATE UNIQUE INDEX UX_COM_EjercidoDocumentosCancela_Documento ON COM_EjercidoDocumentosCancela (CAN_Tipo, CAN_Folio);
+
+CREATE TABLE COM_PagoDocumentosCancela (
+    CAN_Fecha TIMESTAMP NOT NULL,
+    CAN_Tipo SMALLINT NOT NULL,
+    CAN_Folio INTEGER NOT NULL,
+    CAN_Nombre VARCHAR(300) NOT NULL DEFAULT '',
+    CAN_Importe NUMERIC(18,2) NOT NULL DEFAULT 0,
+    CAN_Referencia VARCHAR(20) NOT NULL DEFAULT '',
+    PRIMARY KEY (CAN_Fecha, CAN_Tipo, CAN_Folio)
+);
+CREATE UNIQUE INDEX UX_COM_PagoDocumentosCancela_Documento ON COM_PagoDocumentosCancela (CAN_Tipo, CAN_Folio);
 GO
 
 -- =============================================================================================

@@ -258,28 +258,39 @@ QString enCanal(Canal canal, const Diferencias& d, int tipo, int anio, const QSt
         return QStringLiteral(" Ya fue pagado. ") + MenuModulo::NzTexto(rs.value(0)) + u' ' +
                QString::number(MenuModulo::NzLargo(rs.value(1))) + u' ' + fechaCorta(rs.value(2));
     }
-    case Canal::PagoDocumentos:
-        break; // its own message, below
+    default:
+        break; // the daily lists: their own message, in the check
     }
     return {};
 }
 
-// The daily paid list: the day a live mark names the document, or empty.
-QString diaPagado(int tipo, const QString& folio)
+bool esListaDiaria(Canal canal)
 {
-    db::Recordset rs;
+    return canal == Canal::PagoDocumentos || canal == Canal::EjercidoDocumentos || canal == Canal::EjercidoCancela ||
+           canal == Canal::PagoCancela;
+}
+
+// The first row of a daily list that holds the document (an order by its folio, a receipt by the
+// number typed), withdrawn marks left out: its date, name, amount and folio. The table and column
+// names come from the lists' own table, never from what was typed.
+db::Recordset enListaDiaria(const ListaDiaria& l, int tipo, const QString& folio)
+{
+    QString donde;
+    QVariant valor;
     if (tipo == 1) {
         const std::optional<qint32> numero = folioNumerico(folio);
         if (!numero) return {};
-        rs = gCnn.execute(QStringLiteral("SELECT PAG_Fecha FROM COM_PagoDocumentos WHERE PAG_Cancelado = 0 AND "
-                                         "PAG_Tipo = 1 AND PAG_Folio = ? ORDER BY PAG_Fecha"),
-                          {*numero});
+        donde = QStringLiteral("%1_Folio = ?");
+        valor = *numero;
     } else {
-        rs = gCnn.execute(QStringLiteral("SELECT PAG_Fecha FROM COM_PagoDocumentos WHERE PAG_Cancelado = 0 AND "
-                                         "PAG_Tipo = 2 AND TRIM(PAG_Referencia) = ? ORDER BY PAG_Fecha"),
-                          {folio});
+        donde = QStringLiteral("TRIM(%1_Referencia) = ?");
+        valor = folio;
     }
-    return rs.eof() ? QString() : fechaCorta(rs.value(0));
+    const QString vigente = l.conCancelado ? QStringLiteral("%1_Cancelado = 0 AND ") : QString();
+    return gCnn.execute(QStringLiteral("SELECT %1_Fecha, %1_Nombre, %1_Importe, %1_Folio FROM %2 WHERE ").arg(l.prefijo, l.tabla) +
+                            (vigente + QStringLiteral("%1_Tipo = ? AND ") + donde + QStringLiteral(" ORDER BY %1_Fecha"))
+                                .arg(l.prefijo),
+                        {tipo, valor});
 }
 
 void vaciaCargados(FilaPago& f)
@@ -311,27 +322,58 @@ bool anioValido(const QString& anio)
 
 } // namespace
 
+const ListaDiaria& ListaDe(Canal canal)
+{
+    static const ListaDiaria pago{QStringLiteral("COM_PagoDocumentos"), QStringLiteral("PAG"), true,
+                                  QStringLiteral(" Ya fue registrado como pagado el dia ")};
+    static const ListaDiaria ejercido{QStringLiteral("COM_EjercidoDocumentos"), QStringLiteral("EJE"), true,
+                                      QStringLiteral(" Ya fue registrado como Ejercido el dia ")};
+    static const ListaDiaria ejercidoCancela{QStringLiteral("COM_EjercidoDocumentosCancela"), QStringLiteral("CAN"),
+                                             false, QStringLiteral(" Ya fue cancelado el dia ")};
+    static const ListaDiaria pagoCancela{QStringLiteral("COM_PagoDocumentosCancela"), QStringLiteral("CAN"), false,
+                                         QStringLiteral(" Ya fue cancelado el dia ")};
+    switch (canal) {
+    case Canal::EjercidoDocumentos: return ejercido;
+    case Canal::EjercidoCancela: return ejercidoCancela;
+    case Canal::PagoCancela: return pagoCancela;
+    default: return pago;
+    }
+}
+
 const Diferencias& DiferenciasDe(MiembroRevision miembro)
 {
     static const QString cajaMain = QStringLiteral(" Ya fue enviado a caja pagadora : ");
     static const Diferencias cheques{{Canal::Cheques, Canal::Cadenas, Canal::CajaPagadora},
-                                     true, false, true, true, true, true, false, false, false, false, true, cajaMain};
+                                     true, false, true, true, true, true, false, false, false, false, true, cajaMain, false, std::nullopt};
     static const Diferencias caja{{Canal::CajaPagadora, Canal::Cadenas, Canal::Cheques},
                                   true, true, false, true, false, false, true, false, false, true, true,
-                                  QStringLiteral(" Ya fue enviado a caja pagadora: ")};
+                                  QStringLiteral(" Ya fue enviado a caja pagadora: "), false, std::nullopt};
     static const Diferencias cadenas{{Canal::Cadenas, Canal::Cheques, Canal::CajaPagadora},
-                                     true, true, false, false, false, false, false, false, false, true, true, cajaMain};
+                                     true, true, false, false, false, false, false, false, false, true, true, cajaMain, false, std::nullopt};
     static const Diferencias cadenasPagar{{Canal::PagosCadena, Canal::Cheques, Canal::CajaPagadora},
                                           true, false, false, false, false, false, false, true, false, false, true,
-                                          cajaMain};
+                                          cajaMain, false, std::nullopt};
     static const Diferencias marcar{{Canal::PagoDocumentos},
-                                    false, false, false, false, false, false, false, false, true, false, false, cajaMain};
+                                    false, false, false, false, false, false, false, false, true, false, false, cajaMain,
+                                    true, std::nullopt};
+    static const Diferencias ejercido{{Canal::EjercidoDocumentos},
+                                      false, false, false, false, false, false, false, false, true, false, false,
+                                      cajaMain, true, std::nullopt};
+    static const Diferencias ejercidoCancela{{Canal::EjercidoCancela},
+                                             false, false, false, false, false, false, false, false, true, false,
+                                             false, cajaMain, true, Canal::EjercidoDocumentos};
+    static const Diferencias pagoCancela{{Canal::PagoCancela},
+                                         false, false, false, false, false, false, false, false, true, false, false,
+                                         cajaMain, true, Canal::PagoDocumentos};
     switch (miembro) {
     case MiembroRevision::GeneraCheques: return cheques;
     case MiembroRevision::CajaEnviar: return caja;
     case MiembroRevision::Cadenas: return cadenas;
     case MiembroRevision::CadenasPagar: return cadenasPagar;
     case MiembroRevision::MarcarPago: return marcar;
+    case MiembroRevision::MarcarEjercido: return ejercido;
+    case MiembroRevision::MarcarEjercidoCancela: return ejercidoCancela;
+    case MiembroRevision::MarcarPagoCancela: return pagoCancela;
     }
     return cheques;
 }
@@ -348,9 +390,20 @@ QString TextoTipo(int tipo)
     return tipo >= 1 && tipo <= 4 ? kTipos[tipo - 1] : QString();
 }
 
+QString TipoEscrito(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (ok) return TextoTipo(n).isEmpty() ? texto : TextoTipo(n);
+    for (int i = 1; i <= 4; ++i)
+        if (TextoTipo(i).compare(t, Qt::CaseInsensitive) == 0) return TextoTipo(i);
+    return texto;
+}
+
 QString ListaTipos(MiembroRevision miembro)
 {
-    if (miembro == MiembroRevision::MarcarPago) return kTipos[0] + u'|' + kTipos[1];
+    if (DiferenciasDe(miembro).listaDiaria) return kTipos[0] + u'|' + kTipos[1];
     return kTipos[0] + u'|' + kTipos[1] + u'|' + kTipos[2] + u'|' + kTipos[3];
 }
 
@@ -427,7 +480,7 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
         return r;
     case ColumnaRevision::Tipo: {
         const int tipo = TipoDocumento(texto);
-        const bool valido = c.miembro == MiembroRevision::MarcarPago ? (tipo == 1 || tipo == 2) : tipo != 0;
+        const bool valido = d.listaDiaria ? (tipo == 1 || tipo == 2) : tipo != 0;
         if (!valido)
             return rehusa(QStringLiteral("Debe de especificar el tipo del Documento, Verifique..."), vbInformation,
                           error, false);
@@ -455,7 +508,7 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
                       false);
     }
     int tipo = TipoDocumento(f.tipo);
-    if (c.miembro == MiembroRevision::MarcarPago) tipo = tipo == 1 ? 1 : 2;
+    if (d.listaDiaria) tipo = tipo == 1 ? 1 : 2;
     if ((tipo == 3 || tipo == 4) && !anioValido(f.anio))
         return rehusa(QStringLiteral("Debe de especificar el año del Documento, Verifique..."), vbInformation, error,
                       false);
@@ -466,7 +519,7 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
         const FilaPago& o = filas[i];
         if (i == fila || o.vacia()) continue;
         int otroTipo = TipoDocumento(o.tipo);
-        if (c.miembro == MiembroRevision::MarcarPago) otroTipo = otroTipo == 1 ? 1 : 2;
+        if (d.listaDiaria) otroTipo = otroTipo == 1 ? 1 : 2;
         if (otroTipo != tipo || anioDe(otroTipo, o.anio) != anio || o.folio.trimmed() != folio) continue;
         return rehusa(QStringLiteral("Este Documento ") + o.tipo.trimmed() + (d.anioEnDuplicado ? parteAnio : QString()) +
                           QStringLiteral(" - ") + o.folio + QStringLiteral(" ya esta Registrado, Verifique..."),
@@ -475,11 +528,11 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
 
     const QString inicio = QStringLiteral("Este Documento ") + f.tipo.trimmed();
     for (Canal canal : d.exclusion) {
-        if (canal == Canal::PagoDocumentos) {
-            const QString dia = diaPagado(tipo, folio);
-            if (!dia.isEmpty())
-                return rehusa(inicio + QStringLiteral(" - ") + folio +
-                                  QStringLiteral(" Ya fue registrado como pagado el dia ") + dia +
+        if (esListaDiaria(canal)) {
+            const ListaDiaria& l = ListaDe(canal);
+            db::Recordset rs = enListaDiaria(l, tipo, folio);
+            if (rs.isOpen() && !rs.eof())
+                return rehusa(inicio + QStringLiteral(" - ") + folio + l.palabras + fechaCorta(rs.value(0)) +
                                   QStringLiteral(", Verifique..."),
                               vbCritical, QStringLiteral("DUPLICADO"), true);
             continue;
@@ -491,11 +544,18 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
     }
 
     Hallado h;
-    switch (tipo) {
-    case 1: h = buscaOrden(d, c, folio, d.parcialOrden); break;
-    case 2: h = buscaRecibo(d, c, folio, c.miembro == MiembroRevision::MarcarPago); break;
-    case 3: h = buscaOrdenAnterior(d, c, folio, anio); break;
-    default: h = buscaReciboAnterior(d, c, folio, anio); break;
+    if (d.origen) {
+        db::Recordset rs = enListaDiaria(ListaDe(*d.origen), tipo, folio);
+        if (rs.isOpen() && !rs.eof())
+            h = hallado(rs.value(1), {}, MenuModulo::NzDecimal(rs.value(2)),
+                        QString::number(MenuModulo::NzLargo(rs.value(3))));
+    } else {
+        switch (tipo) {
+        case 1: h = buscaOrden(d, c, folio, d.parcialOrden); break;
+        case 2: h = buscaRecibo(d, c, folio, d.listaDiaria); break;
+        case 3: h = buscaOrdenAnterior(d, c, folio, anio); break;
+        default: h = buscaReciboAnterior(d, c, folio, anio); break;
+        }
     }
     if (!h.existe) return rehusa(QStringLiteral("El Folio capturado de no existe."), vbInformation, c.titulo, false);
     if (!h.rechazo.isEmpty()) return rehusa(h.rechazo, vbInformation, c.titulo, true);
@@ -530,7 +590,7 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
     f.importe = FormatoImporte(h.importe);
     f.cta = d.llenaCta ? h.cta : QString();
     f.referencia = h.referencia;
-    if (c.miembro == MiembroRevision::MarcarPago) f.cancelado = QStringLiteral("0");
+    if (d.listaDiaria) f.cancelado = QStringLiteral("0");
     recalcula();
     return r;
 }

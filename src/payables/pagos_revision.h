@@ -14,8 +14,12 @@
 //   CadenasPagar    1-4    chain payments, cheques,      yes         no            no        no        chain no
 //                          dispatches
 //   MarcarPago      1, 2   daily paid list               no          no            no        no        no    no
+//   MarcarEjercido  1, 2   daily exercised list          no          no            no        no        no    no
+//   MarcarEjercidoCancela, MarcarPagoCancela: 1 and 2, refused when a withdrawal list of any day
+//                   holds the document; found, not withdrawn, in the exercised or paid list (the
+//                   order or receipt itself is not looked at)
 //
-// Receipts are found by their alternate reference, in the daily paid list by their number. The
+// Receipts are found by their alternate reference, in the daily lists by their number. The
 // check reads only; every value is bound. A refused entry, and a Tipo or Año changed on a
 // loaded row, leave the row without the document loaded before (its name, amount and keys are
 // emptied and the total recomputed), so a save never takes a row that no longer matches what
@@ -26,13 +30,43 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace talvero::PagosRevision {
 
-enum class MiembroRevision { GeneraCheques, CajaEnviar, Cadenas, CadenasPagar, MarcarPago };
+enum class MiembroRevision {
+    GeneraCheques,
+    CajaEnviar,
+    Cadenas,
+    CadenasPagar,
+    MarcarPago,
+    MarcarEjercido,
+    MarcarEjercidoCancela,
+    MarcarPagoCancela
+};
 
-// The payment channels whose live rows keep a document out.
-enum class Canal { Cheques, Cadenas, CajaPagadora, PagosCadena, PagoDocumentos };
+// The payment channels whose live rows keep a document out; the last four are the daily lists.
+enum class Canal {
+    Cheques,
+    Cadenas,
+    CajaPagadora,
+    PagosCadena,
+    PagoDocumentos,
+    EjercidoDocumentos,
+    EjercidoCancela,
+    PagoCancela
+};
+
+// A daily list as the checks read it: its table, its columns' prefix, whether its rows carry the
+// withdrawn flag (the mark lists; a withdrawn mark does not count), and the words of the refusal
+// that names the day the list holds the document.
+struct ListaDiaria {
+    QString tabla, prefijo;
+    bool conCancelado = false;
+    QString palabras;
+};
+// The list of a daily-list channel (Canal::PagoDocumentos and after).
+const ListaDiaria& ListaDe(Canal canal);
 
 struct Diferencias {
     QList<Canal> exclusion;
@@ -48,12 +82,17 @@ struct Diferencias {
     bool llenaCta = false;         // fills the Cta column
     bool totaliza = true;          // recomputes the window's total
     QString palabrasCaja;          // the dispatch words of message A
+    bool listaDiaria = false;      // kinds 1 and 2 only, no year, the row's Cancelado "0"
+    std::optional<Canal> origen;   // found, not withdrawn, in this mark list, not in the documents
 };
 const Diferencias& DiferenciasDe(MiembroRevision miembro);
 
 // The Tipo texts and their kind codes (0 for any other text).
 int TipoDocumento(const QString& texto);
 QString TextoTipo(int tipo);
+// The Tipo as typed in a grid without drop-down: the kind's text in any case, or its number 1
+// to 4, gives the kind's text; anything else is left as typed (the check refuses it).
+QString TipoEscrito(const QString& texto);
 // The Tipo list of the member's drop-down.
 QString ListaTipos(MiembroRevision miembro);
 

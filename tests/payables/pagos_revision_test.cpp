@@ -24,6 +24,9 @@ const char* nombreMiembro(M m)
     case M::Cadenas: return "cadenas";
     case M::CadenasPagar: return "pagocadenas";
     case M::MarcarPago: return "marcar";
+    case M::MarcarEjercido: return "ejercido";
+    case M::MarcarEjercidoCancela: return "ejercidocancela";
+    case M::MarcarPagoCancela: return "pagocancela";
     }
     return "";
 }

@@ -10,6 +10,7 @@
 #include "payables/ui/frmcajapagadoraenviar.h"
 #include "payables/ui/frmcajapagadorapagar.h"
 #include "payables/ui/frmgeneracheques.h"
+#include "payables/ui/frmmarcarocyro.h"
 #include "payables/ui/frmocsolicpago.h"
 #include "payables/ui/frmpagarocyro.h"
 #include "payables/ui/frmreportecheques.h"
@@ -43,6 +44,10 @@ void RegistraArea_payables()
     Despachador::RegistraVentana(QStringLiteral("frmReporteCheques"), [] {
         return static_cast<QWidget*>(new VentanaReporteCompras(DefinicionReporteCheques()));
     });
+    // The four daily lists of exercised and paid documents: one window made for each list.
+    for (Marcas::Lista lista : Marcas::Listas())
+        Despachador::RegistraVentana(Marcas::DefinicionDe(lista).ventana,
+                                     [lista] { return static_cast<QWidget*>(new frmMarcarOCyRO(lista)); });
     // The balance windows take their definition when they open (the ageing's date is today's).
     for (const DefinicionReporte& d : DefinicionesReportesSaldos()) {
         const QString ventana = d.ventana;

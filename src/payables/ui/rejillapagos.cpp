@@ -132,36 +132,56 @@ void RejillaPagos::Configura(const QList<Columna>& columnas)
     fg_->setColAlignment(o_.columnas.importe, flexAlignRightCenter);
 }
 
-QString RejillaPagos::TipoEscrito(const QString& texto)
+QList<PagosRevision::FilaPago> FilasDeRejilla(const FlexGrid& fg, const ColumnasPago& c)
 {
-    const QString t = texto.trimmed();
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (ok) return PagosRevision::TextoTipo(n).isEmpty() ? texto : PagosRevision::TextoTipo(n);
-    for (int i = 1; i <= 4; ++i)
-        if (PagosRevision::TextoTipo(i).compare(t, Qt::CaseInsensitive) == 0) return PagosRevision::TextoTipo(i);
-    return texto;
+    auto celda = [&fg](int r, int col) { return col >= 0 && col < fg.Cols() ? fg.TextMatrix(r, col) : QString(); };
+    QList<PagosRevision::FilaPago> l;
+    for (int r = 1; r < fg.Rows(); ++r)
+        l.append({celda(r, c.tipo), celda(r, c.anio), celda(r, c.folio), celda(r, c.nombre), celda(r, c.importe),
+                  celda(r, c.cta), celda(r, c.referencia), celda(r, c.cancelado)});
+    return l;
+}
+
+void EscribeFilaRejilla(FlexGrid& fg, int renglon, const PagosRevision::FilaPago& f, const ColumnasPago& c)
+{
+    const std::pair<int, const QString*> celdas[] = {{c.tipo, &f.tipo},       {c.anio, &f.anio},
+                                                     {c.folio, &f.folio},     {c.nombre, &f.nombre},
+                                                     {c.importe, &f.importe}, {c.cta, &f.cta},
+                                                     {c.referencia, &f.referencia}, {c.cancelado, &f.cancelado}};
+    for (const auto& [columna, texto] : celdas)
+        if (columna >= 0 && columna < fg.Cols() && fg.TextMatrix(renglon, columna) != *texto)
+            fg.setTextMatrix(renglon, columna, *texto);
+}
+
+PagosRevision::ResultadoRevision ValidaEdicionPago(FlexGrid& fg, const ColumnasPago& c,
+                                                   const PagosRevision::ContextoRevision& contexto, int renglon,
+                                                   int columna, bool& cancelar)
+{
+    using PagosRevision::ColumnaRevision;
+    QString texto = fg.EditText();
+    if (columna == c.tipo) {
+        texto = PagosRevision::TipoEscrito(texto);
+        if (texto != fg.EditText()) fg.setEditText(texto);
+    }
+    QList<PagosRevision::FilaPago> l = FilasDeRejilla(fg, c);
+    const ColumnaRevision cual = columna == c.tipo    ? ColumnaRevision::Tipo
+                                 : columna == c.anio  ? ColumnaRevision::Anio
+                                 : columna == c.folio ? ColumnaRevision::Folio
+                                                      : ColumnaRevision::Otra;
+    const PagosRevision::ResultadoRevision r = PagosRevision::RevisaCelda(contexto, l, renglon - 1, cual, texto);
+    if (!r.acepta) cancelar = true;
+    if (r.acepta || r.conservaTexto) EscribeFilaRejilla(fg, renglon, l[renglon - 1], c);
+    return r;
 }
 
 QList<PagosRevision::FilaPago> RejillaPagos::Filas() const
 {
-    const Columnas& c = o_.columnas;
-    auto celda = [this](int r, int col) { return col < 0 ? QString() : fg_->TextMatrix(r, col); };
-    QList<PagosRevision::FilaPago> l;
-    for (int r = 1; r < fg_->Rows(); ++r)
-        l.append({celda(r, c.tipo), celda(r, c.anio), celda(r, c.folio), celda(r, c.nombre), celda(r, c.importe),
-                  celda(r, c.cta), celda(r, c.referencia), {}});
-    return l;
+    return FilasDeRejilla(*fg_, o_.columnas);
 }
 
 void RejillaPagos::EscribeFila(int renglon, const PagosRevision::FilaPago& f)
 {
-    const Columnas& c = o_.columnas;
-    const std::pair<int, QString> celdas[] = {{c.tipo, f.tipo},       {c.anio, f.anio}, {c.folio, f.folio},
-                                              {c.nombre, f.nombre},   {c.importe, f.importe},
-                                              {c.cta, f.cta},         {c.referencia, f.referencia}};
-    for (const auto& [col, texto] : celdas)
-        if (col >= 0 && fg_->TextMatrix(renglon, col) != texto) fg_->setTextMatrix(renglon, col, texto);
+    EscribeFilaRejilla(*fg_, renglon, f, o_.columnas);
 }
 
 void RejillaPagos::Limpia()
@@ -188,27 +208,10 @@ void RejillaPagos::validaCelda(int renglon, int columna, bool& cancelar)
 {
     const bool llenando = o_.llenando && *o_.llenando;
     if (llenando || renglon < 1) return;
-    const Columnas& c = o_.columnas;
-    QString texto = fg_->EditText();
-    if (columna == c.tipo) {
-        texto = TipoEscrito(texto);
-        if (texto != fg_->EditText()) fg_->setEditText(texto);
-    }
-    QList<PagosRevision::FilaPago> l = Filas();
-    const PagosRevision::ColumnaRevision cual = columna == c.tipo   ? PagosRevision::ColumnaRevision::Tipo
-                                                : columna == c.anio ? PagosRevision::ColumnaRevision::Anio
-                                                : columna == c.folio ? PagosRevision::ColumnaRevision::Folio
-                                                                     : PagosRevision::ColumnaRevision::Otra;
     const PagosRevision::ContextoRevision contexto{o_.miembro, o_.titulo,
                                                    o_.cuentaProveedor ? o_.cuentaProveedor() : QString(), llenando};
-    const PagosRevision::ResultadoRevision r = PagosRevision::RevisaCelda(contexto, l, renglon - 1, cual, texto);
-    if (!r.acepta) {
-        cancelar = true;
-        if (r.conservaTexto) EscribeFila(renglon, l[renglon - 1]);
-        if (r.focoRejilla) fg_->setFocus();
-    } else {
-        EscribeFila(renglon, l[renglon - 1]);
-    }
+    const PagosRevision::ResultadoRevision r = ValidaEdicionPago(*fg_, o_.columnas, contexto, renglon, columna, cancelar);
+    if (!r.acepta && r.focoRejilla) fg_->setFocus();
     if (r.totalCambiado) total_->setText(r.total);
 }
 

@@ -26,6 +26,22 @@ class chameleonButton;
 class FlexGrid;
 class sText;
 
+// Which grid column holds each field of a payment row (-1: not in this grid).
+struct ColumnasPago {
+    int tipo = 0, anio = 1, folio = 2, nombre = 3, importe = 4, cta = -1, referencia = 5, cancelado = -1;
+};
+
+// The document rows (from row 1) as the entry check reads them.
+QList<PagosRevision::FilaPago> FilasDeRejilla(const FlexGrid& fg, const ColumnasPago& c);
+// One row written back, only the cells that changed.
+void EscribeFilaRejilla(FlexGrid& fg, int renglon, const PagosRevision::FilaPago& f, const ColumnasPago& c);
+// The check of the edit of one cell: a kind typed by its number or in any case becomes its text in
+// the editor; the row takes what the check loaded, or on a refusal the typed text where the check
+// keeps it, and `cancelar` is set. The caller shows the total and moves the focus as it needs.
+PagosRevision::ResultadoRevision ValidaEdicionPago(FlexGrid& fg, const ColumnasPago& c,
+                                                   const PagosRevision::ContextoRevision& contexto, int renglon,
+                                                   int columna, bool& cancelar);
+
 // The small pieces every payment window lays out alike.
 namespace PiezasPago {
 // A text box with its name, length, input kind (sText::Edit) and status-bar hint.
@@ -56,10 +72,7 @@ class RejillaPagos : public QObject {
 public:
     static constexpr int kFilasMinimas = 22;
 
-    // Where each value of the check's row lies in the grid (-1: not in this grid).
-    struct Columnas {
-        int tipo = 0, anio = 1, folio = 2, nombre = 3, importe = 4, cta = -1, referencia = 5;
-    };
+    using Columnas = ColumnasPago;
 
     struct Opciones {
         PagosRevision::MiembroRevision miembro = PagosRevision::MiembroRevision::GeneraCheques;
@@ -89,9 +102,6 @@ public:
     // Rows enough for `n` documents and the empty row after them, at least 22.
     void Dimensiona(int n);
     void SumaTotal();
-
-    // A Tipo as typed: its text for 1 to 4 or any case of it; anything else unchanged.
-    static QString TipoEscrito(const QString& texto);
 
 private:
     void validaCelda(int renglon, int columna, bool& cancelar);

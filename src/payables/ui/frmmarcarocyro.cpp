@@ -1,0 +1,288 @@
+#include "payables/ui/frmmarcarocyro.h"
+#include "payables/ui/rejillapagos.h"
+
+#include "accounting/polizas.h"
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+#include "core/platform/ui.h"
+#include "core/platform/ui/grid.h"
+#include "core/platform/ui/teclacomotab.h"
+#include "core/ui/menumodulo_ui.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace talvero {
+
+namespace {
+
+using PagosRevision::FilaPago;
+
+constexpr int kEnterMarca = 13, kEscMarca = 27, kSuprMarca = 46;
+// Tipo, Folio, Nombre, Importe and the hidden document folio and withdrawn flag (the withdrawal
+// lists have no sixth column: it reads empty).
+const ColumnasPago kColumnasMarca{0, -1, 1, 2, 3, -1, 4, 5};
+
+QString hoyMarca() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+} // namespace
+
+frmMarcarOCyRO::frmMarcarOCyRO(Marcas::Lista lista, QWidget* parent)
+    : QWidget(parent), lista_(lista), def_(Marcas::DefinicionDe(lista))
+{
+    setObjectName(def_.ventana);
+    setWindowTitle(def_.titulo);
+    construye();
+    conecta();
+    rGenerales::InstalaTeclaComoTab(this);
+    txtFecha->setText(hoyMarca());
+    resize(sizeHint());
+}
+
+void frmMarcarOCyRO::construye()
+{
+    auto* raiz = new QVBoxLayout(this);
+    auto* cabeza = new QHBoxLayout;
+    txtFecha = new sText(this);
+    txtFecha->setObjectName(QStringLiteral("txtFecha"));
+    txtFecha->setMaxLength(10);
+    txtFecha->setFixedWidth(100);
+    txtFecha->setPista(QStringLiteral("Fecha de la lista (DD/MM/AAAA)"));
+    auto* etiqueta = new QLabel(QStringLiteral("&Fecha"), this);
+    etiqueta->setBuddy(txtFecha);
+    cabeza->addWidget(etiqueta);
+    cabeza->addWidget(txtFecha);
+    cabeza->addStretch();
+    raiz->addLayout(cabeza);
+
+    // The mark lists keep the withdrawn flag of each row in a hidden sixth column.
+    const bool conCancelado = !def_.marcas;
+    const int columnas = conCancelado ? 6 : 5;
+    fg = new FlexGrid(this);
+    fg->setObjectName(QStringLiteral("fg"));
+    fg->setFixedRows(1);
+    fg->setCols(columnas);
+    fg->setRows(kFilasMinimas);
+    fg->setEditable(true);
+    const struct {
+        const char* titulo;
+        int ancho;
+        int largo;
+    } col[] = {{"Tipo", 1500, 15}, {"Folio", 1500, 10}, {"Nombre", 8400, 0},
+               {"Importe", 1500, 0}, {"Referencia", 0, 0}, {"Cancelado", 0, 0}};
+    for (int c = 0; c < columnas; ++c) {
+        fg->setTextMatrix(0, c, QString::fromUtf8(col[c].titulo));
+        fg->setColWidth(c, col[c].ancho);
+        fg->setColMaxLength(c, col[c].largo);
+        fg->setColLocked(c, c > 1);
+        if (c > 3) fg->setColumnHidden(c, true);
+    }
+    fg->setColAlignment(3, flexAlignRightCenter);
+    raiz->addWidget(fg, 1);
+
+    auto* pie = new QHBoxLayout;
+    btnPROCESAR = new chameleonButton(QStringLiteral("&Procesar"), this);
+    btnPROCESAR->setObjectName(QStringLiteral("btnPROCESAR"));
+    btnIMPRIMIR = new chameleonButton(QStringLiteral("&Imprimir"), this);
+    btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
+    btnCERRAR = new chameleonButton(QStringLiteral("&Cerrar"), this);
+    btnCERRAR->setObjectName(QStringLiteral("btnCERRAR"));
+    sText::NoCausaValidacion(btnCERRAR);
+    pie->addStretch();
+    for (chameleonButton* b : {btnPROCESAR, btnIMPRIMIR, btnCERRAR}) pie->addWidget(b);
+    raiz->addLayout(pie);
+    setTabOrder(txtFecha, fg);
+    setTabOrder(fg, btnPROCESAR);
+    setTabOrder(btnPROCESAR, btnIMPRIMIR);
+    setTabOrder(btnIMPRIMIR, btnCERRAR);
+}
+
+void frmMarcarOCyRO::conecta()
+{
+    connect(txtFecha, &sText::Validar, this, [this](int, bool& cancelar) { cancelar = !txtFecha_LostFocus(); });
+    connect(btnPROCESAR, &chameleonButton::Click, this, &frmMarcarOCyRO::btnPROCESAR_Click);
+    connect(btnIMPRIMIR, &chameleonButton::Click, this, &frmMarcarOCyRO::btnIMPRIMIR_Click);
+    connect(btnCERRAR, &chameleonButton::Click, this, &frmMarcarOCyRO::cierra);
+    // The folio and the columns after it only on a row that has its kind.
+    connect(fg, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
+        if (columna >= 1 && fg->TextMatrix(renglon, 0).trimmed().isEmpty()) {
+            cancelar = true;
+            fg->Select(std::min<int>(cargadas_.size() + 1, fg->Rows() - 1), 0);
+            fg->setFocus();
+        }
+    });
+    connect(fg, &FlexGrid::ValidateEdit, this, &frmMarcarOCyRO::validaCelda);
+    connect(fg, &FlexGrid::AfterEdit, this, [this](int, int) {
+        if (!llenando_) cambiado_ = true;
+    });
+    connect(fg, &FlexGrid::KeyDownEdit, this, [this](int, int, int& tecla, int) {
+        if (tecla != kEnterMarca) return;
+        tecla = 0;
+        fg->TerminaEdicion();
+        if (fg->editando()) return; // refused: the editor stays for the correction
+        int enter = kEnterMarca;
+        teclaEnRejilla(enter);
+    });
+    connect(fg, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
+        if (tecla == kSuprMarca && fg->Col() == 0)
+            borraRenglon();
+        else if (tecla == kEnterMarca || tecla == kEscMarca)
+            teclaEnRejilla(tecla);
+        else
+            return;
+        tecla = 0;
+    });
+}
+
+bool frmMarcarOCyRO::fechaValida(QDate& fecha)
+{
+    fecha = Polizas::LeeFechaPoliza(txtFecha->text());
+    if (fecha.isValid()) return true;
+    MsgBox(QStringLiteral("Debe indicar la fecha, Verifique..."), vbCritical, QStringLiteral("Error"));
+    MenuModulo::PonFoco(txtFecha, true);
+    return false;
+}
+
+bool frmMarcarOCyRO::txtFecha_LostFocus()
+{
+    QDate fecha;
+    if (!fechaValida(fecha)) return false;
+    // Leaving the box on the day already shown keeps what was typed for it.
+    if (fecha == fechaCargada_) return true;
+    LimpiaGrid();
+    cargadas_ = Marcas::CargaDia(lista_, fecha);
+    fechaCargada_ = fecha;
+    llenando_ = true;
+    if (fg->Rows() < cargadas_.size() + 2) fg->setRows(int(cargadas_.size()) + 2);
+    for (int i = 0; i < cargadas_.size(); ++i) escribeFila(i + 1, cargadas_[i]);
+    llenando_ = false;
+    if (cargadas_.isEmpty()) QTimer::singleShot(0, this, [this] { fg->setFocus(); });
+    return true;
+}
+
+void frmMarcarOCyRO::LimpiaGrid()
+{
+    llenando_ = true;
+    for (int r = 1; r < fg->Rows(); ++r)
+        for (int c = 0; c < fg->Cols(); ++c) fg->setTextMatrix(r, c, QString());
+    llenando_ = false;
+    cambiado_ = false;
+}
+
+QList<FilaPago> frmMarcarOCyRO::filas() const
+{
+    return FilasDeRejilla(*fg, kColumnasMarca);
+}
+
+void frmMarcarOCyRO::escribeFila(int renglon, const FilaPago& f)
+{
+    EscribeFilaRejilla(*fg, renglon, f, kColumnasMarca);
+}
+
+void frmMarcarOCyRO::validaCelda(int renglon, int columna, bool& cancelar)
+{
+    if (llenando_ || renglon < 1) return;
+    // An edit that leaves a loaded row's kind or folio as it was checks nothing: checked again,
+    // the day's own mark would refuse it and the row would lose its document.
+    if (columna <= 1 && !fg->TextMatrix(renglon, 4).isEmpty() &&
+        fg->EditText().trimmed() == fg->TextMatrix(renglon, columna).trimmed())
+        return;
+    const PagosRevision::ResultadoRevision r =
+        ValidaEdicionPago(*fg, kColumnasMarca, {def_.miembro, def_.titulo, {}, false}, renglon, columna, cancelar);
+    if (r.acepta) return;
+    // A refused folio stays typed in its cell: the list has changed.
+    if (r.conservaTexto) cambiado_ = true;
+    fg->setFocus();
+}
+
+void frmMarcarOCyRO::teclaEnRejilla(int& tecla)
+{
+    const int renglon = fg->Row(), columna = fg->Col();
+    if (tecla == kEscMarca) {
+        // Esc goes back a cell: from the folio to the kind, from the kind to the row above.
+        if (columna >= 1)
+            fg->Select(renglon, 0);
+        else if (renglon > 1)
+            fg->Select(renglon - 1, 1);
+        else
+            MenuModulo::PonFoco(txtFecha, true);
+        return;
+    }
+    if (columna >= 1) {
+        if (renglon >= fg->Rows() - 1) fg->setRows(fg->Rows() + 1);
+        fg->Select(renglon + 1, 0);
+        return;
+    }
+    fg->Select(renglon, 1);
+}
+
+void frmMarcarOCyRO::borraRenglon()
+{
+    const int renglon = fg->Row();
+    if (renglon < 1 || fg->TextMatrix(renglon, 0).trimmed().isEmpty()) return;
+    if (MsgBox(QStringLiteral("Desea ELIMINAR el Registro...") + fg->TextMatrix(renglon, 1) + QStringLiteral(" ?"),
+               vbYesNo + vbQuestion + vbDefaultButton2, QStringLiteral("BORRAR")) != vbYes)
+        return;
+    fg->RemoveItem(renglon);
+    cambiado_ = true;
+    if (fg->Rows() < kFilasMinimas) fg->setRows(kFilasMinimas);
+    fg->Select(fg->TextMatrix(std::min(renglon, fg->Rows() - 1), 1).trimmed().isEmpty() ? 1 : renglon, 0);
+    fg->setFocus();
+}
+
+void frmMarcarOCyRO::btnPROCESAR_Click()
+{
+    if (fg->editando()) {
+        fg->TerminaEdicion();
+        if (fg->editando()) return;
+    }
+    QDate fecha;
+    if (!fechaValida(fecha)) return;
+    if (!cambiado_) return;
+    // The rows typed belong to the day loaded; a date typed over without leaving the box is the
+    // day shown, not the one saved.
+    if (fechaCargada_.isValid()) fecha = fechaCargada_;
+    const Marcas::ResultadoGuarda r = Marcas::GuardaDia(lista_, fecha, filas(), cargadas_);
+    if (!r.guardado) {
+        if (r.fila >= 0) {
+            fg->Select(r.fila + 1, 1);
+            fg->setFocus();
+        }
+        return;
+    }
+    LimpiaGrid();
+    fg->Select(1, 0);
+    cargadas_.clear();
+    fechaCargada_ = QDate();
+    txtFecha->setText(hoyMarca());
+    MenuModulo::PonFoco(txtFecha, true);
+}
+
+void frmMarcarOCyRO::btnIMPRIMIR_Click()
+{
+    if (fg->editando()) fg->TerminaEdicion();
+    QDate fecha;
+    if (!fechaValida(fecha)) return;
+    Marcas::ImprimeDia(lista_, fechaCargada_.isValid() ? fechaCargada_ : fecha, filas());
+}
+
+void frmMarcarOCyRO::cierra()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void frmMarcarOCyRO::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (activado_) return;
+    activado_ = true;
+    QTimer::singleShot(0, this, [this] { MenuModulo::PonFoco(txtFecha, true); });
+}
+
+} // namespace talvero
