@@ -69,8 +69,11 @@ cCampo* cCuerpoDetalle::Campos::busca(const QString& nombre) const
 
 cCampo* cCuerpoDetalle::Campos::buscaEn(qsizetype posicion, const QString& nombre) const
 {
-    if (posicion >= 0 && size_t(posicion) < lista.size() && lista[size_t(posicion)]->Nombre == nombre)
-        return lista[size_t(posicion)];
+    if (posicion >= 0 && size_t(posicion) < lista.size()) {
+        // A line's field names share the schema's texts: the same text is the same name at once.
+        const QString& aqui = lista[size_t(posicion)]->Nombre;
+        if (aqui.isSharedWith(nombre) || aqui == nombre) return lista[size_t(posicion)];
+    }
     return busca(nombre);
 }
 
@@ -316,7 +319,7 @@ cCuerpoDetalle::Renglon* cCuerpoDetalle::renglon(const QString& clave) const
 {
     // A window sets a line's fields one after another under the same key: the key found last
     // is answered without folding it again.
-    if (ultimoRenglon_ && clave == ultimaClave_) return ultimoRenglon_;
+    if (ultimoRenglon_ && (clave.isSharedWith(ultimaClave_) || clave == ultimaClave_)) return ultimoRenglon_;
     Renglon* r = indiceRenglones_.value(normalizaClave(clave), nullptr);
     if (r) {
         ultimaClave_ = clave;
