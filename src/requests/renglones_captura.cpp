@@ -469,8 +469,8 @@ QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos)
         tasas.insert(codigo, Decimal(0));
     if (tasas.isEmpty()) return tasas;
     QHash<qlonglong, Decimal> porClave;
-    for (const QVariantList& fila :
-         gCnn.execute(QStringLiteral("SELECT TII_Clave, TII_Porcentaje FROM GEN_TipoImpuesto")).rows())
+    const db::Recordset clases = gCnn.execute(QStringLiteral("SELECT TII_Clave, TII_Porcentaje FROM GEN_TipoImpuesto"));
+    for (const QVariantList& fila : clases.rows())
         porClave.insert(fila.at(0).toLongLong(), rGenerales::ValDecimal(fila.at(1)));
     const QStringList unicos = tasas.keys();
     for (qsizetype desde = 0; desde < unicos.size(); desde += kPorConsulta) {
