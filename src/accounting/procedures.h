@@ -3,6 +3,8 @@
 // once at start, after registerCoreProcedures().
 #pragma once
 
+#include "core/servicios/decimal.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -12,7 +14,6 @@ namespace db {
 class Connection;
 class Recordset;
 }
-class Decimal;
 
 void registerAccountingProcedures();
 // True when the company holds its commitments without VAT (PAR_SepararIVA 1): an order then
@@ -36,6 +37,8 @@ void registraProcedimientosPolizas();
 // empty (0). An undo row takes back an exercise row whole: its committed amount is the one given
 // negated, so an exercise and its undo add up to nothing in both amounts.
 db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& valores, const QString& origen);
+// The same for many rows at once (a document's lines), in few statements.
+void EscribeReporteCompromiso(db::Connection& cnn, const QList<QVariantList>& filas, const QString& origen);
 
 // The budget an account and cost centre ('' when the account takes none) holds committed:
 // its month's row (COM_PresupuestoComprometido, year * 100 + month) and its overall row
@@ -44,6 +47,14 @@ db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& 
 // never below 0 and never writing back a value read (a commitment added meanwhile stays).
 void SumaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
                       const Decimal& importe);
+// The additions of a whole document at once, in few statements (amounts of the same row added
+// up first): the same rows as one SumaComprometido for each.
+struct ImporteComprometido {
+    QString cuenta, ccosto;
+    int aaaamm = 0;
+    Decimal importe;
+};
+void SumaComprometido(db::Connection& cnn, const QList<ImporteComprometido>& importes);
 void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
                         const Decimal& importe);
 

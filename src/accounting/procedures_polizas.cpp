@@ -31,6 +31,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
+#include "core/db/trozos.h"
 #include "core/servicios/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
@@ -38,6 +39,7 @@
 #include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <tuple>
 
 namespace talvero {
 
@@ -575,50 +577,69 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
 // One row of the commitment report from the eighteen values (see the header).
 db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
 {
-    auto t = [&](int i) { return TextoNoNulo(MenuModulo::NzTexto(a.value(i))); };
-    const bool deshace = MenuModulo::NzBandera(a.value(17)) != 0;
-    const Decimal comprometido = deshace ? -importe(a.value(11)) : importe(a.value(11));
-    cnn.execute(
-        QStringLiteral(
-            "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_Programa, RCO_SubPrograma, "
-            "RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, "
-            "RCO_Poliza, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
-            "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
-         fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
-         QVariant::fromValue(comprometido), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
-         QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
-         MenuModulo::NzBandera(a.value(16))});
+    EscribeReporteCompromiso(cnn, QList<QVariantList>{a}, origen);
     return {};
+}
+
+void EscribeReporteCompromiso(db::Connection& cnn, const QList<QVariantList>& filas, const QString& origen)
+{
+    static const QStringList columnas{
+        QStringLiteral("RCO_Origen"), QStringLiteral("RCO_Programa"), QStringLiteral("RCO_SubPrograma"),
+        QStringLiteral("RCO_NombreCuenta"), QStringLiteral("RCO_Cuenta"), QStringLiteral("RCO_CCosto"),
+        QStringLiteral("RCO_FechaDocumento"), QStringLiteral("RCO_FechaPoliza"), QStringLiteral("RCO_Folio"),
+        QStringLiteral("RCO_Poliza"), QStringLiteral("RCO_Partida"), QStringLiteral("RCO_Beneficiario"),
+        QStringLiteral("RCO_Importe"), QStringLiteral("RCO_ImporteEjercido"), QStringLiteral("RCO_Mes"),
+        QStringLiteral("RCO_PresupuestoAnual"), QStringLiteral("RCO_ConPoliza"), QStringLiteral("RCO_CuentaAcoplada")};
+    QList<QVariantList> valores;
+    valores.reserve(filas.size());
+    for (const QVariantList& a : filas) {
+        auto t = [&](int i) { return TextoNoNulo(MenuModulo::NzTexto(a.value(i))); };
+        const bool deshace = MenuModulo::NzBandera(a.value(17)) != 0;
+        const Decimal comprometido = deshace ? -importe(a.value(11)) : importe(a.value(11));
+        valores.append({origen, t(0).left(100), t(1).left(100), t(2).left(255), t(3), t(4), fechaReporte(a.value(5)),
+                        fechaReporte(a.value(6)), MenuModulo::NzLargo(a.value(7)), t(8).left(10), t(9), t(10).left(255),
+                        QVariant::fromValue(comprometido), QVariant::fromValue(importe(a.value(12))), t(13).left(2),
+                        QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
+                        MenuModulo::NzBandera(a.value(16))});
+    }
+    db::InsertaFilas(cnn, QStringLiteral("COM_CorviReporteCompromiso"), columnas, valores);
 }
 
 void SumaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
                       const Decimal& monto)
 {
-    // Adds to one row, creating it when missing; a row another workstation creates meanwhile
-    // is added to instead.
-    const auto suma = [&](const QString& tabla, const QString& condicion, const QStringList& columnas,
-                          const QVariantList& llave) {
-        const QVariant m = QVariant::fromValue(monto);
-        const QString actualiza =
-            QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + ? WHERE %2").arg(tabla, condicion);
-        if (cnn.execute(actualiza, QVariantList{m} + llave).recordsAffected() > 0) return;
-        QStringList marcas(columnas.size() + 1, QStringLiteral("?"));
-        try {
-            cnn.execute(QStringLiteral("INSERT INTO %1 (%2, PRE_Importe) VALUES (%3)")
-                            .arg(tabla, columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                        llave + QVariantList{m});
-        } catch (const db::DbError& e) {
-            if (e.nativeNumber() != db::native::DuplicateKey) throw;
-            cnn.execute(actualiza, QVariantList{m} + llave);
-        }
-    };
-    const QString c = TextoNoNulo(cuenta), cc = TextoNoNulo(ccosto);
-    suma(QStringLiteral("COM_PresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
-         {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_AAAAMM")}, {c, cc, aaaamm});
-    suma(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"),
-         {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")}, {c, cc});
+    SumaComprometido(cnn, {{cuenta, ccosto, aaaamm, monto}});
+}
+
+void SumaComprometido(db::Connection& cnn, const QList<ImporteComprometido>& importes)
+{
+    // Each row is added to, or created when missing, by one statement for many rows: a row
+    // another workstation creates meanwhile is added to, never written over. A statement may
+    // name a row once, so the amounts of one row are added up first.
+    QMap<std::tuple<QString, QString, int>, Decimal> porMes;
+    QMap<std::pair<QString, QString>, Decimal> total;
+    for (const ImporteComprometido& i : importes) {
+        const QString c = TextoNoNulo(i.cuenta), cc = TextoNoNulo(i.ccosto);
+        porMes[{c, cc, i.aaaamm}] += i.importe;
+        total[{c, cc}] += i.importe;
+    }
+    QList<QVariantList> filas;
+    filas.reserve(porMes.size());
+    for (auto it = porMes.cbegin(); it != porMes.cend(); ++it)
+        filas.append({std::get<0>(it.key()), std::get<1>(it.key()), std::get<2>(it.key()), QVariant::fromValue(it.value())});
+    db::InsertaFilas(cnn, QStringLiteral("COM_PresupuestoComprometido"),
+                     {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_AAAAMM"),
+                      QStringLiteral("PRE_Importe")},
+                     filas,
+                     QStringLiteral("ON CONFLICT (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM) DO UPDATE SET PRE_Importe = "
+                                    "COM_PresupuestoComprometido.PRE_Importe + excluded.PRE_Importe"));
+    filas.clear();
+    for (auto it = total.cbegin(); it != total.cend(); ++it)
+        filas.append({it.key().first, it.key().second, QVariant::fromValue(it.value())});
+    db::InsertaFilas(cnn, QStringLiteral("COM_CorviPresupuestoComprometido"),
+                     {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_Importe")}, filas,
+                     QStringLiteral("ON CONFLICT (PRE_Cuenta, PRE_CCosto) DO UPDATE SET PRE_Importe = "
+                                    "COM_CorviPresupuestoComprometido.PRE_Importe + excluded.PRE_Importe"));
 }
 
 void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,

@@ -3,6 +3,7 @@
 #include "inventory/entradacompra_escritura.h"
 
 #include "core/db/connection.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
@@ -267,6 +268,15 @@ void EscribeFacturas(db::Connection& cnn, int empresa, int tipo, qint32 folio, c
     cnn.execute(QStringLiteral("DELETE FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND CXP_Tipo = ? AND CXP_Folio = ? "
                                "AND NOT ") + pagada,
                 documento);
+    // The invoices go in few statements; their dates are made once each (making a local date
+    // and time looks up the time zone's rules), most invoices sharing a few.
+    QHash<QDate, QVariant> fechas;
+    const auto fecha = [&fechas](const QDate& d) {
+        const auto it = fechas.constFind(d);
+        return it != fechas.constEnd() ? *it : *fechas.insert(d, ValorFecha(d));
+    };
+    const QVariant sinPoliza(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+    QList<QVariantList> filas;
     int n = 1;
     for (const FacturaEntrada& f : facturas) {
         if (f.vacia()) continue;
@@ -274,20 +284,23 @@ void EscribeFacturas(db::Connection& cnn, int empresa, int tipo, qint32 folio, c
         if (esPagada(f)) continue;
         const QString xml = carpeta + base + QStringLiteral(".xml");
         const QString pdf = carpeta + base + QStringLiteral(".pdf");
-        cnn.execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
-                                   "CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA, CXP_Importe, CXP_ClaveDirectorio, CXP_Pagado, "
-                                   "CXP_NoPoliza, CXP_TipoPoliza, CXP_FechaPoliza, CXP_UUID, CXP_RetISR, CXP_RutaXML, "
-                                   "CXP_RutaPDF, CXP_Moneda, CXP_TipoCambio, CXP_RFC, CXP_TotalCFDI) VALUES (?, ?, ?, ?, ?, "
-                                   "?, ?, ?, ?, 0, 0, '', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {empresa, tipo, folio, Texto(f.factura.left(20)), ValorFecha(f.fecha), ValorFecha(f.vencimiento),
-                     Texto(f.porIva), Valor(f.importe), f.directorio, QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
-                     Texto(f.uuid), f.retIsr ? 1 : 0, Texto(f.xml ? xml : QString()),
-                     Texto(f.pdf ? pdf : QString()), Texto(f.moneda), Valor(f.tipoCambio), Texto(f.rfc),
-                     Valor(f.totalCfdi)});
+        filas.append({empresa, tipo, folio, Texto(f.factura.left(20)), fecha(f.fecha), fecha(f.vencimiento),
+                      Texto(f.porIva), Valor(f.importe), f.directorio, 0, 0, QStringLiteral(""), sinPoliza, Texto(f.uuid),
+                      f.retIsr ? 1 : 0, Texto(f.xml ? xml : QString()), Texto(f.pdf ? pdf : QString()), Texto(f.moneda),
+                      Valor(f.tipoCambio), Texto(f.rfc), Valor(f.totalCfdi)});
         const QString raiz = Parametros.PAR_RutaXML;
         if (f.xml) archivos.agrega(f.rutaXml, RutaEnDisco(raiz, xml));
         if (f.pdf) archivos.agrega(f.rutaPdf, RutaEnDisco(raiz, pdf));
     }
+    static const QStringList columnas{
+        QStringLiteral("EMP_Clave"),    QStringLiteral("CXP_Tipo"),         QStringLiteral("CXP_Folio"),
+        QStringLiteral("CXP_Factura"),  QStringLiteral("CXP_FechaFac"),     QStringLiteral("CXP_FechaVen"),
+        QStringLiteral("CXP_PorcIVA"),  QStringLiteral("CXP_Importe"),      QStringLiteral("CXP_ClaveDirectorio"),
+        QStringLiteral("CXP_Pagado"),   QStringLiteral("CXP_NoPoliza"),     QStringLiteral("CXP_TipoPoliza"),
+        QStringLiteral("CXP_FechaPoliza"), QStringLiteral("CXP_UUID"),      QStringLiteral("CXP_RetISR"),
+        QStringLiteral("CXP_RutaXML"),  QStringLiteral("CXP_RutaPDF"),      QStringLiteral("CXP_Moneda"),
+        QStringLiteral("CXP_TipoCambio"), QStringLiteral("CXP_RFC"),        QStringLiteral("CXP_TotalCFDI")};
+    db::InsertaFilas(cnn, QStringLiteral("CXP_DetalleFacturas"), columnas, filas);
 }
 
 void EscribeFacturas(db::Connection& cnn, DatosEntrada& e, ArchivosPendientes& archivos, int tipo,

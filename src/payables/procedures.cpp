@@ -5,6 +5,7 @@
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
 #include "core/db/procedures.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_folios.h"
 #include "core/servicios/decimal.h"
 #include "core/servicios/menumodulo.h"
@@ -205,7 +206,8 @@ db::Recordset capturaRecibo(db::Connection& cnn, const QVariantList& valores)
 // The road-board form has 12 values: folio, U.R., Prog, Dpto, budget item, the five figures, the
 // coupled flag and the line account; U.R., Prog and Dpto are kept joined by one blank as the cost
 // centre, which the line reader splits back.
-db::Recordset capturaRenglon(db::Connection& cnn, const QVariantList& valores)
+// The columns of a receipt line and one line's values from the procedure's.
+QVariantList valoresRenglonRecibo(const QVariantList& valores)
 {
     QVariantList a = valores;
     if (a.size() <= 12) {
@@ -217,12 +219,14 @@ db::Recordset capturaRenglon(db::Connection& cnn, const QVariantList& valores)
         for (int i = 5; i <= 9; ++i) a << valores.value(i);
         a << 0 << 0;
     }
-    cnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, SPD_Partida, "
-                               "SPD_AsignadoAnual, SPD_Ejercido, SPD_Comprometido, SPD_ImporteActual, SPD_Saldo, SPD_Meta, "
-                               "SPD_Actividad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {NzLargo(a.value(0)), texto(a, 4).trimmed(), texto(a, 5).trimmed(), texto(a, 6).trimmed().left(20),
-                 monto(a, 7), monto(a, 8), monto(a, 9), monto(a, 10), monto(a, 11), NzLargo(a.value(12)),
-                 NzLargo(a.value(13))});
+    return {NzLargo(a.value(0)), texto(a, 4).trimmed(), texto(a, 5).trimmed(), texto(a, 6).trimmed().left(20),
+            monto(a, 7), monto(a, 8), monto(a, 9), monto(a, 10), monto(a, 11), NzLargo(a.value(12)),
+            NzLargo(a.value(13))};
+}
+
+db::Recordset capturaRenglon(db::Connection& cnn, const QVariantList& valores)
+{
+    EscribeRenglonesRecibo(cnn, {valores});
     return {};
 }
 
@@ -288,7 +292,9 @@ db::Recordset comprometePresupuesto(db::Connection& cnn, const QVariantList& a)
     db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPA_Comprometido FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
                                    {folio});
     if (rs.eof() || NzLargo(rs.value(0)) != 0) return {};
-    for (const Compromiso& c : compromisos(cnn, folio, acoplada)) SumaComprometido(cnn, c.cuenta, c.ccosto, c.aaaamm, c.importe);
+    QList<ImporteComprometido> importes;
+    for (const Compromiso& c : compromisos(cnn, folio, acoplada)) importes.append({c.cuenta, c.ccosto, c.aaaamm, c.importe});
+    SumaComprometido(cnn, importes);
     cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Comprometido = 1 WHERE SPA_Folio = ?"), {folio});
     return {};
 }
@@ -323,6 +329,19 @@ db::Recordset reporteSaldoInicial(db::Connection& cnn, const QVariantList& a)
 }
 
 } // namespace
+
+void EscribeRenglonesRecibo(db::Connection& cnn, const QList<QVariantList>& renglones)
+{
+    static const QStringList columnas{
+        QStringLiteral("SPA_Folio"),         QStringLiteral("SPD_Cuenta"),     QStringLiteral("SPD_CCosto"),
+        QStringLiteral("SPD_Partida"),       QStringLiteral("SPD_AsignadoAnual"), QStringLiteral("SPD_Ejercido"),
+        QStringLiteral("SPD_Comprometido"),  QStringLiteral("SPD_ImporteActual"), QStringLiteral("SPD_Saldo"),
+        QStringLiteral("SPD_Meta"),          QStringLiteral("SPD_Actividad")};
+    QList<QVariantList> filas;
+    filas.reserve(renglones.size());
+    for (const QVariantList& r : renglones) filas.append(valoresRenglonRecibo(r));
+    db::InsertaFilas(cnn, QStringLiteral("COM_CorviReciboSolicPagoD"), columnas, filas);
+}
 
 void registerPayablesProcedures()
 {

@@ -2,6 +2,7 @@
 // connection the caller names, with the log line inside it.
 #include "payables/recibooficial_datos.h"
 
+#include "accounting/procedures.h"
 #include "core/db/connection.h"
 #include "core/documento/ccuerpodetalle.h"
 #include "core/documento/documentocaptura.h"
@@ -12,6 +13,9 @@
 #include "core/sesion/parametros.h"
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "inventory/entradacompra_escritura.h"
+#include "payables/procedures.h"
+
+#include <QHash>
 
 namespace talvero::Recibos {
 
@@ -67,12 +71,13 @@ std::optional<QString> BloqueaRecibo(db::Connection& cnn, qint32 folio)
     return MenuModulo::NzTexto(rs.value(0)).trimmed();
 }
 
-// The values of one commitment-report row, the sixteen every form shares.
-QVariantList FilaReporte(const DatosRecibo& r, const RenglonRecibo& l, const QVariant& fechaPoliza,
+// The values of one commitment-report row, the sixteen every form shares; `fecha` is the
+// receipt's date as Dia gives it (made once for all the lines: each one looks up the time zone).
+QVariantList FilaReporte(const DatosRecibo& r, const QVariant& fecha, const RenglonRecibo& l, const QVariant& fechaPoliza,
                          const QString& poliza, const Decimal& comprometido, const Decimal& ejercido, const QString& mes,
                          bool conPoliza)
 {
-    return {QStringLiteral(""), QStringLiteral(""), T(l.nombreCuenta), T(l.cuenta), T(CCostoReporte(l)), Dia(r.fecha),
+    return {QStringLiteral(""), QStringLiteral(""), T(l.nombreCuenta), T(l.cuenta), T(CCostoReporte(l)), fecha,
             fechaPoliza, r.folio, T(poliza), T(l.partida), T(r.beneficiario), Monto(comprometido), Monto(ejercido),
             mes, Monto(l.asignado), conPoliza ? 1 : 0};
 }
@@ -101,11 +106,25 @@ private:
 };
 
 // The coupled flag a line's report row carries: the receipt's for the road-board window, the
-// line account's otherwise.
-int AcopladaDeRenglon(db::Connection& cnn, const DatosRecibo& r, const RenglonRecibo& l, const VarianteRecibo& v)
-{
-    return v.conAcoplada ? (r.acoplada ? 1 : 0) : Acoplada(cnn, l.cuenta);
-}
+// line account's otherwise, asked once for each account of the receipt.
+class AcopladaDeRenglon {
+public:
+    AcopladaDeRenglon(db::Connection& cnn, const DatosRecibo& r, const VarianteRecibo& v) : cnn_(cnn), r_(r), v_(v) {}
+    int operator()(const RenglonRecibo& l)
+    {
+        if (v_.conAcoplada) return r_.acoplada ? 1 : 0;
+        const QString cuenta = l.cuenta.trimmed();
+        const auto it = cuentas_.constFind(cuenta);
+        if (it != cuentas_.constEnd()) return *it;
+        return *cuentas_.insert(cuenta, Acoplada(cnn_, cuenta));
+    }
+
+private:
+    db::Connection& cnn_;
+    const DatosRecibo& r_;
+    const VarianteRecibo& v_;
+    QHash<QString, int> cuentas_;
+};
 
 void EscribeEncabezado(db::Connection& cnn, DatosRecibo& r, const OpcionesGuardado& o)
 {
@@ -129,55 +148,63 @@ void EscribeEncabezado(db::Connection& cnn, DatosRecibo& r, const OpcionesGuarda
     r.estatus = ejercido ? QStringLiteral("A") : QString();
 }
 
+// The lines as COM_Corvi_CapturaReciboSolicPagoDet takes them, all in few statements.
 void EscribeRenglones(db::Connection& cnn, const DatosRecibo& r, const VarianteRecibo& v)
 {
     Punto(QStringLiteral("COM_CorviReciboSolicPagoD"));
     const bool metas = Parametros.EMP_UsaMetas;
+    QList<QVariantList> renglones;
+    renglones.reserve(r.renglones.size());
     for (const RenglonRecibo& l : r.renglones)
         if (v.porUnidad)
-            cnn.callProcedure(QStringLiteral("COM_Corvi_CapturaReciboSolicPagoDet"),
-                              {r.folio, T(l.ur), T(l.prog), T(l.dpto), T(l.partida), Monto(l.asignado),
-                               Monto(l.ejercido), Monto(l.comprometido), Monto(l.importe), Monto(l.saldo),
-                               r.acoplada ? 1 : 0, T(l.cuenta)});
+            renglones.append({r.folio, T(l.ur), T(l.prog), T(l.dpto), T(l.partida), Monto(l.asignado),
+                              Monto(l.ejercido), Monto(l.comprometido), Monto(l.importe), Monto(l.saldo),
+                              r.acoplada ? 1 : 0, T(l.cuenta)});
         else
-            cnn.callProcedure(QStringLiteral("COM_Corvi_CapturaReciboSolicPagoDet"),
-                          {r.folio, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), T(l.cuenta), T(l.ccosto),
-                           T(l.partida), Monto(l.asignado), Monto(l.ejercido), Monto(l.comprometido), Monto(l.importe),
-                           Monto(l.saldo), metas ? l.meta : 0, metas ? l.actividad : 0});
+            renglones.append({r.folio, QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), T(l.cuenta),
+                              T(l.ccosto), T(l.partida), Monto(l.asignado), Monto(l.ejercido), Monto(l.comprometido),
+                              Monto(l.importe), Monto(l.saldo), metas ? l.meta : 0, metas ? l.actividad : 0});
+    EscribeRenglonesRecibo(cnn, renglones);
 }
 
+// The commitment-report rows of the lines, all in few statements: the rows the report
+// procedure of the mode would write one by one (the initial-balance form's values set out in the
+// body's order, its has-entry flag 0).
 void EscribeReporte(db::Connection& cnn, const DatosRecibo& r, Modo modo, const VarianteRecibo& v)
 {
     Punto(QStringLiteral("COM_CorviReporteCompromiso"));
     const bool ejercido = r.numeroPoliza() != 0;
     const QString mes = Mes(ejercido ? r.fechaEjercido : r.fecha);
+    const QVariant fecha = Dia(r.fecha), fechaEjercido = Dia(r.fechaEjercido);
     // The road-board rows carry the receipt's coupled flag as one more value.
     const QVariantList acoplada = v.conAcoplada ? QVariantList{r.acoplada} : QVariantList{};
     Programas programas(cnn, v);
-    const auto llama = [&](const QString& nombre, QVariantList fila, const RenglonRecibo& l) {
+    AcopladaDeRenglon acopladaDe(cnn, r, v);
+    QList<QVariantList> filas;
+    filas.reserve(r.renglones.size() * (modo == Modo::Anterior ? 2 : 1));
+    const auto agrega = [&](QVariantList fila, const RenglonRecibo& l) {
         programas.pon(fila, l);
-        cnn.callProcedure(nombre, fila);
+        filas.append(std::move(fila));
     };
     for (const RenglonRecibo& l : r.renglones) {
         switch (modo) {
-        case Modo::Anterior: {
-            const QString nombre = QStringLiteral("COM_Corvi_ActualizaReporteCompromisoAnt");
-            llama(nombre, FilaReporte(r, l, QVariant(), QString(), l.importe, l.importe, mes, false) + acoplada, l);
-            llama(nombre, FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, l.importe, l.importe, mes, true) + acoplada, l);
+        case Modo::Anterior:
+            agrega(FilaReporte(r, fecha, l, QVariant(), QString(), l.importe, l.importe, mes, false) + acoplada, l);
+            agrega(FilaReporte(r, fecha, l, fechaEjercido, r.poliza, l.importe, l.importe, mes, true) + acoplada, l);
             break;
-        }
         case Modo::SaldosIniciales:
-            llama(QStringLiteral("COM_Corvi_ActualizaReporteCompromisoSaldoIni"),
-                  FilaReporte(r, l, QVariant(), QString(), Decimal(), l.importe, mes, false).mid(0, 15) + acoplada, l);
+            agrega(FilaReporte(r, fecha, l, QVariant(), QString(), Decimal(), l.importe, mes, false).mid(0, 15) +
+                       QVariantList{0} + acoplada,
+                   l);
             break;
         case Modo::Normal:
-            llama(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
-                  FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, l.importe, l.importe, mes, ejercido) +
-                      QVariantList{AcopladaDeRenglon(cnn, r, l, v)},
-                  l);
+            agrega(FilaReporte(r, fecha, l, fechaEjercido, r.poliza, l.importe, l.importe, mes, ejercido) +
+                       QVariantList{acopladaDe(l)},
+                   l);
             break;
         }
     }
+    EscribeReporteCompromiso(cnn, filas, QStringLiteral("RO"));
 }
 
 void EscribeRetenciones(db::Connection& cnn, const DatosRecibo& r)
@@ -302,12 +329,14 @@ Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& r, const Poliz
         if (!estatus || *estatus != u"A") return false;
         Punto(QStringLiteral("COM_CorviReporteCompromiso"));
         const QString mes = Mes(previa.numero != 0 ? previa.fecha : r.fecha);
+        const QVariant fecha = Dia(r.fecha), fechaPrevia = Dia(previa.fecha);
         Programas programas(cnn, v);
+        AcopladaDeRenglon acopladaDe(cnn, r, v);
         for (const RenglonRecibo& l : r.renglones) {
             if (l.cuenta.trimmed().isEmpty()) continue;
-            QVariantList fila = FilaReporte(r, l, Dia(previa.fecha), QString(), l.importe, -l.importe, mes,
+            QVariantList fila = FilaReporte(r, fecha, l, fechaPrevia, QString(), l.importe, -l.importe, mes,
                                             previa.numero != 0) +
-                                QVariantList{AcopladaDeRenglon(cnn, r, l, v), 1};
+                                QVariantList{acopladaDe(l), 1};
             // The account-only layout's undo rows name no account.
             if (v.porUnidad && Parametros.EMP_PttosValidarSoloCuenta) fila[2] = QStringLiteral("");
             programas.pon(fila, l);
@@ -347,10 +376,12 @@ Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& r, QString* moti
         Punto(QStringLiteral("COM_CorviReporteCompromiso"));
         QString programa, subPrograma;
         const bool ejercido = r.numeroPoliza() != 0;
+        const QVariant fecha = Dia(r.fecha), fechaEjercido = Dia(r.fechaEjercido);
         Programas programas(cnn, v);
+        AcopladaDeRenglon acopladaDe(cnn, r, v);
         for (const RenglonRecibo& l : r.renglones) {
             if (l.cuenta.trimmed().isEmpty()) continue;
-            QVariantList fila = FilaReporte(r, l, Dia(r.fechaEjercido), r.poliza, -l.importe, -l.importe, Mes(r.fecha),
+            QVariantList fila = FilaReporte(r, fecha, l, fechaEjercido, r.poliza, -l.importe, -l.importe, Mes(r.fecha),
                                             ejercido);
             if (v.programas) {
                 // The road-board rows name the receipt's account as its window shows it.
@@ -366,7 +397,7 @@ Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& r, QString* moti
                 fila[1] = T(subPrograma);
             }
             cnn.callProcedure(QStringLiteral("COM_Corvi_ActualizaReporteCompromiso"),
-                              fila + QVariantList{AcopladaDeRenglon(cnn, r, l, v)});
+                              fila + QVariantList{acopladaDe(l)});
         }
         Inventario::PuntoDeEscrituraEntrada(QStringLiteral("CXP_DetalleFacturas"));
         cnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Estatus = 'B' WHERE EMP_Clave = 0 AND CXP_Tipo = ? AND "

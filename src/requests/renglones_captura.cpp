@@ -460,28 +460,40 @@ Decimal TasaImpuesto(const QString& codigo)
 
 // The tax rates of many products at once (0 for a code without one), in a few statements of
 // bound codes: a long document's totals read their rates together, not one statement a line.
+// The products give their tax keys; the few tax kinds their rates, read once.
 QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos)
 {
-    constexpr qsizetype kPorConsulta = 200;
+    constexpr qsizetype kPorConsulta = 512;
     QHash<QString, Decimal> tasas;
     for (const QString& codigo : codigos)
         tasas.insert(codigo, Decimal(0));
+    if (tasas.isEmpty()) return tasas;
+    QHash<qlonglong, Decimal> porClave;
+    const db::Recordset clases = gCnn.execute(QStringLiteral("SELECT TII_Clave, TII_Porcentaje FROM GEN_TipoImpuesto"));
+    for (const QVariantList& fila : clases.rows())
+        porClave.insert(fila.at(0).toLongLong(), rGenerales::ValDecimal(fila.at(1)));
     const QStringList unicos = tasas.keys();
     for (qsizetype desde = 0; desde < unicos.size(); desde += kPorConsulta) {
-        const QStringList parte = unicos.mid(desde, kPorConsulta);
-        QStringList marcas;
+        const qsizetype n = std::min(kPorConsulta, unicos.size() - desde);
+        // The list filled up to a power of two with its last code again (a code named twice is
+        // found once): a few statement texts serve every document and stay prepared.
+        qsizetype marcasDeLista = 8;
+        while (marcasDeLista < n) marcasDeLista *= 2;
+        QString marcas;
+        marcas.reserve(marcasDeLista * 2);
         QVariantList valores;
-        for (const QString& codigo : parte) {
-            marcas << QStringLiteral("?");
-            valores << codigo;
+        valores.reserve(marcasDeLista);
+        for (qsizetype i = 0; i < marcasDeLista; ++i) {
+            marcas += i > 0 ? QStringLiteral(",?") : QStringLiteral("?");
+            valores << unicos.at(desde + std::min(i, n - 1));
         }
         const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT P.PRD_Codigo, I.TII_Porcentaje FROM GEN_Producto P INNER JOIN GEN_TipoImpuesto I ON "
-                           "I.TII_Clave = P.TII_Clave WHERE P.PRD_Codigo IN (%1)")
-                .arg(marcas.join(QStringLiteral(", "))),
-            valores);
-        for (db::Recordset fila = rs; !fila.eof(); fila.moveNext())
-            tasas.insert(MenuModulo::NzTexto(fila.value(0)), rGenerales::ValDecimal(fila.value(1)));
+            QStringLiteral("SELECT PRD_Codigo, TII_Clave FROM GEN_Producto WHERE PRD_Codigo IN (%1)").arg(marcas), valores);
+        for (const QVariantList& fila : rs.rows()) {
+            if (fila.at(1).isNull()) continue; // no tax kind: no rate, as the join found none
+            const auto tasa = porClave.constFind(fila.at(1).toLongLong());
+            if (tasa != porClave.constEnd()) tasas.insert(MenuModulo::NzTexto(fila.at(0)), *tasa);
+        }
     }
     return tasas;
 }

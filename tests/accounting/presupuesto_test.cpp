@@ -2,6 +2,7 @@
 // the company procedures they call (coupled accounts, committed amounts).
 #include "accounting/presupuesto.h"
 #include "contabilidad_fixture.h"
+#include "core/servicios/menumodulo.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -226,6 +227,44 @@ TEST_F(PresupuestoTest, CompanyLookupsCoupledAccountsAndCommittedAmounts)
     QString corto = QStringLiteral("0100");
     EXPECT_EQ(FormateaCCostoSubLinea(QString(), corto, 0), QStringLiteral("01 000"));
     EXPECT_TRUE(ui.messages().isEmpty());
+}
+
+// A document's commitments go in at once: a row that exists is added to, a missing one is
+// made, and amounts that fall on the same row (the same month, or for the overall row any
+// month) are added up first, as one addition each would have left them.
+TEST_F(PresupuestoTest, ADocumentsCommitmentsAddToTheirRowsAllAtOnce)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, "
+                                "PRE_Importe) VALUES (?, ?, 202203, ?)"),
+                 {kPapeleria, kCompras, test::v("100.10")});
+    gCnn.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
+                                "VALUES (?, ?, ?)"),
+                 {kPapeleria, kCompras, test::v("100.10")});
+    SumaComprometido(gCnn, QList<ImporteComprometido>{{kPapeleria, kCompras, 202203, dec("0.1")},
+                                                      {kPapeleria, kCompras, 202203, dec("0.2")},
+                                                      {kPapeleria, kCompras, 202204, dec("5")},
+                                                      {kIngresos, QString(), 202203, dec("7.25")}});
+    const auto mes = [](const QString& cuenta, const QString& ccosto, int aaaamm) {
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRE_Importe FROM COM_PresupuestoComprometido WHERE "
+                                                       "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
+                                        {cuenta, ccosto, aaaamm});
+        EXPECT_EQ(rs.recordCount(), 1) << cuenta.toStdString() << " " << aaaamm;
+        return rs.eof() ? Decimal(-1) : MenuModulo::NzDecimal(rs.value(0));
+    };
+    const auto total = [](const QString& cuenta, const QString& ccosto) {
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE "
+                                                       "PRE_Cuenta = ? AND PRE_CCosto = ?"),
+                                        {cuenta, ccosto});
+        EXPECT_EQ(rs.recordCount(), 1) << cuenta.toStdString();
+        return rs.eof() ? Decimal(-1) : MenuModulo::NzDecimal(rs.value(0));
+    };
+    EXPECT_EQ(mes(kPapeleria, kCompras, 202203), dec("100.4"));
+    EXPECT_EQ(mes(kPapeleria, kCompras, 202204), dec("5"));
+    EXPECT_EQ(mes(kIngresos, QString(), 202203), dec("7.25"));
+    EXPECT_EQ(total(kPapeleria, kCompras), dec("105.4"));
+    EXPECT_EQ(total(kIngresos, QString()), dec("7.25"));
+    SumaComprometido(gCnn, QList<ImporteComprometido>{}); // nothing to add: nothing written
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_PresupuestoComprometido")).value(0).toInt(), 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Values through the database layer: what goes in comes back with the same type and value on
 // both engines (texts, exact decimals, dates, Null, yes/no, integers).
 #include "core/db/cursor.h"
+#include "core/db/trozos.h"
 #include "core/servicios/decimal.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
@@ -239,6 +240,40 @@ TEST(Recordset, RowsShorterThanTheColumnsReadNull)
     }
     rs.moveFirst();
     EXPECT_THROW(rs.value(3), db::DbError);
+}
+
+// A document's rows go in several statements of different sizes (37 rows: 16, 16, 4 and 1 on
+// SQLite): every row arrives once, with its own values (a Null among them), and an ON CONFLICT
+// clause adds to the rows that exist while it creates the others.
+TEST_F(DbValues, ManyRowsGoInThroughFewStatementsEachWithItsValues)
+{
+    const QStringList columnas{QStringLiteral("Id"), QStringLiteral("Texto"), QStringLiteral("Importe"),
+                               QStringLiteral("Fecha")};
+    const QDateTime dia(QDate(2025, 12, 31), QTime(0, 0));
+    QList<QVariantList> filas;
+    for (int i = 1; i <= 37; ++i)
+        filas.append({i, QStringLiteral("fila %1").arg(i), QVariant::fromValue(dec("0.01") * Decimal(i)),
+                      i % 5 == 0 ? QVariant() : QVariant(dia)});
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), columnas, filas);
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Id, Texto, Importe, Fecha FROM Prueba_Valores ORDER BY Id"));
+    ASSERT_EQ(rs.recordCount(), 37);
+    for (int i = 1; !rs.eof(); rs.moveNext(), ++i) {
+        EXPECT_EQ(rs.value(0).toInt(), i);
+        EXPECT_EQ(rs.value(1).toString(), QStringLiteral("fila %1").arg(i));
+        EXPECT_EQ(rs.value(2).value<Decimal>(), dec("0.01") * Decimal(i)) << i;
+        EXPECT_EQ(rs.value(3).isNull(), i % 5 == 0) << i;
+    }
+
+    // Rows 36 and 37 exist and are added to; 38 is new.
+    const QList<QVariantList> suma{{36, QVariant::fromValue(dec("0.1"))}, {37, QVariant::fromValue(dec("0.2"))},
+                                   {38, QVariant::fromValue(dec("0.3"))}};
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), {QStringLiteral("Id"), QStringLiteral("Importe")}, suma,
+                     QStringLiteral("ON CONFLICT (Id) DO UPDATE SET Importe = Prueba_Valores.Importe + excluded.Importe"));
+    rs = gCnn.execute(QStringLiteral("SELECT Id, Importe FROM Prueba_Valores WHERE Id >= 35 ORDER BY Id"));
+    QList<Decimal> importes;
+    for (; !rs.eof(); rs.moveNext()) importes << rs.value(1).value<Decimal>();
+    EXPECT_EQ(importes, QList<Decimal>({dec("0.35"), dec("0.46"), dec("0.57"), dec("0.3")}));
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), columnas, {}); // nothing to write: no statement
 }
 
 }  // namespace

@@ -222,6 +222,51 @@ TEST_F(DocTest, InsertingAndDeletingLinesRenumbersTheOrderColumn)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM PRU_DetalleMovimiento")), 4);
 }
 
+// A window writes its lines afresh before each save: a line added after VaciaDetalle starts
+// from the template (its values, no description, the lines' relation), never from the line it
+// replaces, and the save stores only the new lines.
+TEST_F(DocTest, LinesWrittenAfreshStartFromTheTemplateNotFromTheLinesTheyReplace)
+{
+    capturaDocumento(*doc, 1, 25, dia(2023, 5, 2),
+                     {{QStringLiteral("A1"), 5, 11}, {QStringLiteral("A2"), 6, 12}, {QStringLiteral("A3"), 7, 13}});
+    ASSERT_EQ(doc->GetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("PRD_Codigo")).Descripcion,
+              QStringLiteral("PAPEL BOND"));
+    doc->VaciaDetalle();
+    doc->Registro(QStringLiteral("DMV_Costo")).ValorActual = 7;
+    for (const char* clave : {"Row0", "Row1"}) doc->AgregaDetalle(QString::fromLatin1(clave));
+    for (const char* clave : {"Row0", "Row1"}) {
+        const QString k = QString::fromLatin1(clave);
+        const cCampo& codigo = doc->GetCampoDetalle(k, QStringLiteral("PRD_Codigo"));
+        EXPECT_EQ(codigo.ValorActual, doc->Registro(QStringLiteral("PRD_Codigo")).ValorActual) << clave;
+        EXPECT_TRUE(codigo.Descripcion.isEmpty()) << clave;
+        EXPECT_TRUE(codigo.FK);
+        EXPECT_EQ(codigo.TablaRef, QStringLiteral("PRU_Articulo"));
+        EXPECT_EQ(doc->GetCampoDetalle(k, QStringLiteral("DMV_Cantidad")).ValorActual,
+                  doc->Registro(QStringLiteral("DMV_Cantidad")).ValorActual)
+            << clave;
+        EXPECT_EQ(doc->GetCampoDetalle(k, QStringLiteral("DMV_Costo")).ValorActual.toInt(), 7) << clave;
+    }
+    EXPECT_EQ(doc->CountDetalle(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QString k = QStringLiteral("Row%1").arg(i);
+        doc->SetCampoDetalle(k, QStringLiteral("EMP_Clave"), 1);
+        doc->SetCampoDetalle(k, QStringLiteral("DMV_Consecutivo"), i);
+        doc->SetCampoDetalle(k, QStringLiteral("DMV_Cantidad"), 8 + i);
+    }
+    doc->SetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("PRD_Codigo"), QStringLiteral("A3"));
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("PRD_Codigo")).Descripcion,
+              QStringLiteral("CAMIÓN DE VOLTEO"));
+    doc->SetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("PRD_Codigo"), QStringLiteral("A2"));
+    ASSERT_TRUE(doc->ActualizaDocumento()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
+    const db::Recordset rs = gCnn.execute(QStringLiteral(
+        "SELECT PRD_Codigo, DMV_Cantidad, DMV_Costo FROM PRU_DetalleMovimiento ORDER BY DMV_Consecutivo"));
+    QStringList filas;
+    for (const QVariantList& f : rs.rows())
+        filas << QStringLiteral("%1 %2 %3").arg(f.at(0).toString()).arg(f.at(1).value<Decimal>().toLongLong()).arg(
+                     f.at(2).value<Decimal>().toLongLong());
+    EXPECT_EQ(filas, (QStringList{QStringLiteral("A3 8 7"), QStringLiteral("A2 9 7")}));
+}
+
 TEST_F(DocTest, FailedSaveWritesNothingAndSaysWhy)
 {
     // A new document whose second line names an article that does not exist: the reference is

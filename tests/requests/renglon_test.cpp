@@ -25,6 +25,33 @@ protected:
     }
 };
 
+// The rates of a long document's products read together: each product's own tax kind (16, 8, or
+// the kind of no tax), 0 for a code no product has, a code named twice answered once; more codes
+// than one statement's list takes (the lists are filled up to a few sizes) answer alike.
+TEST_F(RenglonTest, TaxRatesOfManyProductsComeFromEachProductsTaxKind)
+{
+    ejecuta(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (2, 'IVA 8%', 8)"));
+    QStringList codigos;
+    QHash<QString, Decimal> esperadas;
+    for (int i = 1; i <= 530; ++i) {
+        const QString codigo = QStringLiteral("TT-%1").arg(i, 4, 10, QLatin1Char('0'));
+        const int clase = i % 10 == 0 ? 0 : i % 2 == 1 ? 1 : 2;
+        ejecuta(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, PRD_EsProducto, "
+                               "TII_Clave) VALUES (?, ?, ?, 1, ?)"),
+                {9000 + i, codigo, QStringLiteral("ARTÍCULO %1").arg(i), clase});
+        codigos << codigo;
+        esperadas.insert(codigo, Decimal(clase == 1 ? 16 : clase == 2 ? 8 : 0));
+    }
+    codigos << QStringLiteral("TT-0001") << QStringLiteral("NO-EXISTE");
+    esperadas.insert(QStringLiteral("NO-EXISTE"), Decimal(0));
+    for (const QStringList& lista : {codigos.mid(0, 3), codigos.mid(525), codigos}) {
+        const QHash<QString, Decimal> tasas = RenglonesCaptura::TasasImpuesto(lista);
+        EXPECT_EQ(tasas.size(), QSet<QString>(lista.cbegin(), lista.cend()).size());
+        for (const QString& codigo : lista) EXPECT_EQ(tasas.value(codigo, Decimal(-1)), esperadas.value(codigo)) << codigo.toStdString();
+    }
+    EXPECT_TRUE(RenglonesCaptura::TasasImpuesto({}).isEmpty());
+}
+
 TEST_F(RenglonTest, OneCentRuleOnRowsAndTotals)
 {
     struct Caso {

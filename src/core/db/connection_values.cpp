@@ -240,6 +240,12 @@ std::optional<double> exactDouble(const Decimal& value)
 {
     // Amounts fit 64 bits nearly always: their trailing zeros go without the wide division.
     static constexpr double kPotencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    // Under 15 digits in all (every amount below 100,000) the raw integer and the scale are
+    // both exact doubles: their one correctly rounded quotient is the nearest double to the
+    // value, the same one the digits without their trailing zeros give below.
+    static_assert(Decimal::kScale == 10);
+    if (value.raw() > -Decimal::Raw(1000000000000000LL) && value.raw() < Decimal::Raw(1000000000000000LL))
+        return double(static_cast<qint64>(value.raw())) / kPotencias[Decimal::kScale];
     if (value.raw() > -Decimal::Raw(std::numeric_limits<qint64>::max()) &&
         value.raw() < Decimal::Raw(std::numeric_limits<qint64>::max())) {
         quint64 m = quint64(value.raw() < 0 ? -qint64(value.raw()) : qint64(value.raw()));

@@ -1,7 +1,10 @@
-// How many rows each statement of a multi-row write takes.
+// How many rows each statement of a multi-row write takes, and the write itself.
 #pragma once
 
 #include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 namespace talvero::db {
 
@@ -13,5 +16,11 @@ class Connection;
 // SQLite has no round trip to save, and reading a statement costs in proportion to its text,
 // which a connection pays once for each size it meets: there they hold up to 16.
 QList<int> Trozos(const Connection& cnn, qsizetype n);
+
+// Inserts the rows (one value for each column, bound) into the table in the statements Trozos
+// gives. `despues` follows each statement's VALUES list (an ON CONFLICT clause), empty for a
+// plain insert; a statement whose rows conflict among themselves is the caller's to avoid.
+void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& columnas, const QList<QVariantList>& filas,
+                  const QString& despues = {});
 
 } // namespace talvero::db

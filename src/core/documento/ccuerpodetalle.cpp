@@ -69,8 +69,11 @@ cCampo* cCuerpoDetalle::Campos::busca(const QString& nombre) const
 
 cCampo* cCuerpoDetalle::Campos::buscaEn(qsizetype posicion, const QString& nombre) const
 {
-    if (posicion >= 0 && size_t(posicion) < lista.size() && lista[size_t(posicion)]->Nombre == nombre)
-        return lista[size_t(posicion)];
+    if (posicion >= 0 && size_t(posicion) < lista.size()) {
+        // A line's field names share the schema's texts: the same text is the same name at once.
+        const QString& aqui = lista[size_t(posicion)]->Nombre;
+        if (aqui.isSharedWith(nombre) || aqui == nombre) return lista[size_t(posicion)];
+    }
     return busca(nombre);
 }
 
@@ -162,6 +165,7 @@ void cCuerpoDetalle::leeEsquema()
 
     // The lines: the row template and the line INSERT.
     plantilla_ = Campos();
+    libres_.clear(); // rows of the former template
     columnas.clear();
     marcas.clear();
     for (const db::ColumnInfo& c : columnasDetalle_) {
@@ -315,7 +319,7 @@ cCuerpoDetalle::Renglon* cCuerpoDetalle::renglon(const QString& clave) const
 {
     // A window sets a line's fields one after another under the same key: the key found last
     // is answered without folding it again.
-    if (ultimoRenglon_ && clave == ultimaClave_) return ultimoRenglon_;
+    if (ultimoRenglon_ && (clave.isSharedWith(ultimaClave_) || clave == ultimaClave_)) return ultimoRenglon_;
     Renglon* r = indiceRenglones_.value(normalizaClave(clave), nullptr);
     if (r) {
         ultimaClave_ = clave;
@@ -330,32 +334,57 @@ void cCuerpoDetalle::olvidaUltimoRenglon()
     ultimaClave_.clear();
 }
 
-std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QString& clave) const
+namespace {
+
+// A text set to another, skipped when both already share one text (a row made again from the
+// template keeps nearly all of its texts).
+void igualaTexto(QString& a, const QString& b)
 {
+    if (!a.isSharedWith(b)) a = b;
+}
+
+} // namespace
+
+// A line's field as the template's, with the lines' relation when it is the related column.
+void cCuerpoDetalle::comoPlantilla(cCampo& campo, const cCampo& molde) const
+{
+    igualaTexto(campo.Nombre, molde.Nombre);
+    campo.tipo = molde.tipo;
+    campo.ValorActual = molde.ValorActual;
+    campo.CampoNoExiste = molde.CampoNoExiste;
+    campo.FK = molde.FK;
+    igualaTexto(campo.Descripcion, molde.Descripcion);
+    igualaTexto(campo.Descripcion2, molde.Descripcion2);
+    // The description columns come from the lines' relation alone.
+    const bool relacionado = !relacionDetalle_.campoClave.isEmpty() &&
+                             campo.Nombre.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0;
+    igualaTexto(campo.TablaRef, relacionado ? relacionDetalle_.tabla : molde.TablaRef);
+    igualaTexto(campo.CampoRef, relacionado ? relacionDetalle_.campoDescripcion : QString());
+    igualaTexto(campo.CampoRef2, relacionado ? relacionDetalle_.campoDescripcion2 : QString());
+}
+
+std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QString& clave)
+{
+    // A row the document let go of is made again rather than a new one: a window that writes
+    // its lines afresh before each save would otherwise free and allocate hundreds of rows of
+    // fields each time.
+    if (!libres_.empty()) {
+        std::unique_ptr<Renglon> r = std::move(libres_.back());
+        libres_.pop_back();
+        r->clave = clave;
+        for (size_t i = 0; i < plantilla_.lista.size(); ++i)
+            comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i]);
+        return r;
+    }
     auto r = std::make_unique<Renglon>();
     r->clave = clave;
     // One block for the line's fields rather than one allocation each: a long document adds
     // hundreds of lines at every save.
-    r->campos.bloque.reserve(plantilla_.lista.size());
+    r->campos.bloque.resize(plantilla_.lista.size());
     r->campos.lista.reserve(plantilla_.lista.size());
-    for (const cCampo* molde : plantilla_.lista) {
-        cCampo& campo = r->campos.bloque.emplace_back();
-        campo.Nombre = molde->Nombre;
-        campo.tipo = molde->tipo;
-        campo.ValorActual = molde->ValorActual;
-        campo.CampoNoExiste = molde->CampoNoExiste;
-        campo.FK = molde->FK;
-        campo.Descripcion = molde->Descripcion;
-        campo.Descripcion2 = molde->Descripcion2;
-        campo.TablaRef = molde->TablaRef;
-        if (!relacionDetalle_.campoClave.isEmpty() &&
-            campo.Nombre.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0) {
-            campo.CampoRef = relacionDetalle_.campoDescripcion;
-            campo.TablaRef = relacionDetalle_.tabla;
-            if (!relacionDetalle_.campoDescripcion2.isEmpty())
-                campo.CampoRef2 = relacionDetalle_.campoDescripcion2;
-        }
-        r->campos.lista.push_back(&campo);
+    for (size_t i = 0; i < plantilla_.lista.size(); ++i) {
+        comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i]);
+        r->campos.lista.push_back(&r->campos.bloque[i]);
     }
     // The fields stand as in the template, so its index of names serves the row as it is.
     r->campos.indice = plantilla_.indice;
@@ -387,14 +416,22 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::quitaRenglon(const QStr
 void cCuerpoDetalle::quitaTodosLosRenglones()
 {
     olvidaUltimoRenglon();
+    // Rows built from the template as it stands now are kept to be made again (nuevoRenglon).
+    for (auto& r : renglones_)
+        if (r->campos.bloque.size() == plantilla_.lista.size() && r->campos.propios.empty()) libres_.push_back(std::move(r));
     renglones_.clear();
     indiceRenglones_.clear();
 }
 
 void cCuerpoDetalle::AgregaDetalle(const QString& R)
 {
-    if (renglon(R)) return; // a key in use keeps its row
-    agregaRenglon(nuevoRenglon(R));
+    // The key folded once for the search and the index.
+    const QString k = normalizaClave(R);
+    if (indiceRenglones_.contains(k)) return; // a key in use keeps its row
+    olvidaUltimoRenglon();
+    std::unique_ptr<Renglon> r = nuevoRenglon(R);
+    indiceRenglones_.insert(k, r.get());
+    renglones_.push_back(std::move(r));
 }
 
 // A row keyed "Row<desde>" becomes "Row<hacia>": it leaves its place and goes to the end, and

@@ -183,7 +183,8 @@ private:
     Renglon* renglon(const QString& clave) const;
     // Forgets the key renglon() found last: every change to the rows calls it.
     void olvidaUltimoRenglon();
-    std::unique_ptr<Renglon> nuevoRenglon(const QString& clave) const;
+    std::unique_ptr<Renglon> nuevoRenglon(const QString& clave);
+    void comoPlantilla(cCampo& campo, const cCampo& molde) const;
     std::unique_ptr<Renglon> quitaRenglon(const QString& clave);
     void agregaRenglon(std::unique_ptr<Renglon> r);
     void recorreClave(int desde, int hacia);
@@ -217,6 +218,7 @@ private:
     Campos cuerpo_;
     Campos plantilla_;
     std::vector<std::unique_ptr<Renglon>> renglones_;
+    std::vector<std::unique_ptr<Renglon>> libres_; // rows let go of, to be made again
     QHash<QString, Renglon*> indiceRenglones_;
     mutable QString ultimaClave_;           // the key renglon() found last, as it was given
     mutable Renglon* ultimoRenglon_ = nullptr;

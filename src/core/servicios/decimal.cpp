@@ -17,6 +17,16 @@ constexpr URaw magnitud(Raw v) { return v < 0 ? URaw(0) - URaw(v) : URaw(v); }
 // Divides and rounds half away from zero (den > 0, as every caller passes a power of ten).
 Raw divRoundHalfAway(Raw num, Raw den)
 {
+    // Amounts and their steps fit 64 bits nearly always: there the division is the machine's
+    // own, not the wide one (a grid's totals round thousands of amounts).
+    constexpr Raw kCorto = Raw(std::numeric_limits<qint64>::max() / 2);
+    if (num > -kCorto && num < kCorto && den > 0 && den < kCorto) {
+        const qint64 n = qint64(num), d = qint64(den);
+        qint64 q = n / d, r = n % d;
+        if (r < 0) r = -r;
+        if (r >= d - r) q += n < 0 ? -1 : 1;
+        return q;
+    }
     Raw q = num / den;
     Raw r = num % den;
     if (r < 0) r = -r;
@@ -72,10 +82,11 @@ std::optional<Decimal> Decimal::parse(QStringView text)
             if (!fraction) ++scaleShift;
         }
     };
-    while (i < n && isDigit(text[i])) take(text[i++].digitValue(), false);
+    // A digit's value straight from its code: only '0' to '9' get here.
+    while (i < n && isDigit(text[i])) take(text[i++].unicode() - u'0', false);
     if (i < n && text[i] == u'.') {
         ++i;
-        while (i < n && isDigit(text[i])) take(text[i++].digitValue(), true);
+        while (i < n && isDigit(text[i])) take(text[i++].unicode() - u'0', true);
     }
     if (!anyDigit) return std::nullopt;
     int exponent = 0;
@@ -131,14 +142,31 @@ QString Decimal::toString(int decimals) const
     // On the magnitude, unsigned: rounding up at the edge of the range still has room.
     URaw mag = magnitud(raw_);
     const int shown = decimals;
+    // Amounts fit 64 bits nearly always: there the rounding and the split at the point take the
+    // machine's division, not the wide one (grids and printouts write thousands of amounts).
+    const bool corto = mag < (URaw(1) << 62);
     if (decimals >= 0 && decimals < kScale) {
-        const URaw step = URaw(pow10(kScale - decimals));
-        const URaw r = mag % step;
-        mag = (mag / step + (r >= step - r ? 1 : 0)) * step;
+        if (corto) {
+            const quint64 m = quint64(mag), step = quint64(pow10(kScale - decimals));
+            const quint64 r = m % step;
+            mag = URaw((m / step + (r >= step - r ? 1 : 0)) * step);
+        } else {
+            const URaw step = URaw(pow10(kScale - decimals));
+            const URaw r = mag % step;
+            mag = (mag / step + (r >= step - r ? 1 : 0)) * step;
+        }
     }
     const bool negative = raw_ < 0 && mag != 0;
-    URaw whole = mag / URaw(unit());
-    quint64 frac = quint64(mag % URaw(unit()));
+    URaw whole;
+    quint64 frac;
+    if (mag < (URaw(1) << 63)) {
+        const quint64 m = quint64(mag), u = quint64(unit());
+        whole = m / u;
+        frac = m % u;
+    } else {
+        whole = mag / URaw(unit());
+        frac = quint64(mag % URaw(unit()));
+    }
 
     // Written into one buffer: grids and printouts turn thousands of amounts into text.
     char16_t entero[40];
@@ -197,6 +225,16 @@ Decimal Decimal::roundedHalfEven(int decimals) const
 {
     if (decimals >= kScale) return *this;
     Raw step = pow10(kScale - decimals);
+    // As divRoundHalfAway: the machine's division where the amount fits 64 bits.
+    constexpr Raw kCorto = Raw(std::numeric_limits<qint64>::max() / 2);
+    if (raw_ > -kCorto && raw_ < kCorto && step < kCorto) {
+        const qint64 v = qint64(raw_), d = qint64(step);
+        qint64 q = v / d;
+        const qint64 r = v % d;
+        const qint64 absR = r < 0 ? -r : r;
+        if (absR > d - absR || (absR == d - absR && (q % 2 != 0))) q += v < 0 ? -1 : 1;
+        return escalado(q, step);
+    }
     Raw q = raw_ / step;
     Raw r = raw_ % step;
     Raw absR = r < 0 ? -r : r;
