@@ -1,5 +1,8 @@
 #include "payables/ui/frmgeneracheques.h"
 
+#include "core/ui/localizar.h"
+#include "requests/renglones_captura.h"
+
 #include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
@@ -13,10 +16,12 @@
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/segmentoscontables.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,7 +38,6 @@ namespace {
 
 using PagosRevision::FilaPago;
 
-const QString kTituloCheques = QStringLiteral("Generación de cheques");
 constexpr int kEnterGC = 13, kSuprGC = 46;
 
 QString hoyGC() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
@@ -81,55 +85,93 @@ QString tipoEscrito(const QString& texto)
 
 } // namespace
 
-frmGeneraCheques::frmGeneraCheques(QWidget* parent) : QWidget(parent)
+const DiferenciasVentanaPago& DiferenciasVentanaDe(PagosGeneracion::ClasePago clase)
 {
-    setObjectName(QStringLiteral("frmGeneraCheques"));
-    setWindowTitle(kTituloCheques);
+    using PagosGeneracion::ClasePago;
+    using PagosRevision::MiembroRevision;
+    static const DiferenciasVentanaPago cheques{ClasePago::Cheque, "frmGeneraCheques",
+                                                QStringLiteral("Generación de cheques"), QStringLiteral("E"),
+                                                QStringLiteral("EGRESOS"), QStringLiteral("&Proveedor"), true, true, true,
+                                                false, false, MiembroRevision::GeneraCheques,
+                                                QStringLiteral("Folio del cheque")};
+    static const DiferenciasVentanaPago reposicion{ClasePago::Reposicion, "frmCajaPagadoraReposicion",
+                                                   QStringLiteral("Reposición de Caja Pagadora"), QStringLiteral("E"),
+                                                   QStringLiteral("EGRESOS"), QStringLiteral("Caja &pagadora"), true,
+                                                   false, false, false, true, MiembroRevision::GeneraCheques,
+                                                   QStringLiteral("Folio de la reposición")};
+    static const DiferenciasVentanaPago cadena{ClasePago::Cadena, "frmCadenasProductivasPagar",
+                                               QStringLiteral("Pago de Cadenas Productivas"), QStringLiteral("D"),
+                                               QStringLiteral("DIARIO"), QString(), false, false, false, true, false,
+                                               MiembroRevision::CadenasPagar, QStringLiteral("Folio del pago")};
+    switch (clase) {
+    case ClasePago::Reposicion: return reposicion;
+    case ClasePago::Cadena: return cadena;
+    case ClasePago::Cheque: break;
+    }
+    return cheques;
+}
+
+VentanaGeneraPago::VentanaGeneraPago(PagosGeneracion::ClasePago clase, QWidget* parent)
+    : QWidget(parent), d_(DiferenciasVentanaDe(clase))
+{
+    setObjectName(QString::fromLatin1(d_.objeto));
+    setWindowTitle(d_.titulo);
     construye();
     conecta();
     rGenerales::InstalaTeclaComoTab(this);
 
-    // Form_Load: one box per level of both accounts, the next free folio, a new cheque.
+    // Form_Load: one box per level of the accounts, the next free folio, a new payment.
     ModContabilidad::AbreConexionContable();
     if (gCnnContable.isOpen()) {
         const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
         if (mascara.trimmed().isEmpty()) {
             MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"),
-                   vbCritical, kTituloCheques);
+                   vbCritical, d_.titulo);
         } else {
             int siguiente = 0;
             ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, txtCtaBanco, 20, siguiente);
-            ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, txtCtaProveedor,
-                                                    siguiente + 4, siguiente);
+            if (!txtCtaProveedor.isEmpty())
+                ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, txtCtaProveedor,
+                                                        siguiente + 4, siguiente);
         }
     }
     ModContabilidad::CierraConexionContable();
     conectaCuenta(txtCtaBanco, lblCuentaBanco, true);
-    conectaCuenta(txtCtaProveedor, lblCuentaProveedor, false);
-    // The tab order on screen: the bank's boxes, the cheque number and the boxes, the supplier's.
-    setTabOrder(txtUsuario, txtCtaBanco.first());
-    for (int i = 1; i < txtCtaBanco.size(); ++i) setTabOrder(txtCtaBanco[i - 1], txtCtaBanco[i]);
-    setTabOrder(txtCtaBanco.last(), txtCheque);
-    setTabOrder(txtCheque, chkTransferencia);
-    setTabOrder(chkTransferencia, chkParaAbono);
-    setTabOrder(chkParaAbono, txtCtaProveedor.first());
-    for (int i = 1; i < txtCtaProveedor.size(); ++i) setTabOrder(txtCtaProveedor[i - 1], txtCtaProveedor[i]);
-    setTabOrder(txtCtaProveedor.last(), txtBeneficiario);
-    setTabOrder(txtBeneficiario, txtConcepto);
-    setTabOrder(txtConcepto, fg);
+    if (!txtCtaProveedor.isEmpty()) conectaCuenta(txtCtaProveedor, lblCuentaProveedor, false);
+    ordenDeTabulacion();
 
     txtFolio->setText(QString::number(BuscaUltimo() + 1));
     LimpiarCampos();
     HabilitarControles(true);
-    lblNuevo->show();
+    if (lblNuevo) lblNuevo->show();
     btnNuevo->setEnabled(false);
     btnCancelar->setEnabled(false);
     resize(sizeHint());
 }
 
-frmGeneraCheques::~frmGeneraCheques() = default;
+VentanaGeneraPago::~VentanaGeneraPago() = default;
 
-void frmGeneraCheques::construye()
+frmGeneraCheques::frmGeneraCheques(QWidget* parent) : VentanaGeneraPago(PagosGeneracion::ClasePago::Cheque, parent)
+{
+    connect(btnRango, &chameleonButton::Click, this, &frmGeneraCheques::btnRango_Click);
+}
+
+// The tab order is the order on screen: the header row by row, the accounts box by box, the grids.
+void VentanaGeneraPago::ordenDeTabulacion()
+{
+    QList<QWidget*> orden{txtFolio, txtFecha};
+    if (txtFechaVen) orden << txtFechaVen;
+    orden << txtTipo << txtNumero << txtUsuario;
+    for (QLineEdit* c : txtCtaBanco) orden << c;
+    if (d_.numeroBanco) orden << txtCheque << chkTransferencia << chkParaAbono;
+    for (QLineEdit* c : txtCtaProveedor) orden << c;
+    if (txtBeneficiario) orden << txtBeneficiario;
+    orden << txtConcepto << fg;
+    if (fgPagados) orden << fgPagados;
+    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+}
+
+void VentanaGeneraPago::construye()
 {
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QGridLayout;
@@ -139,11 +181,25 @@ void frmGeneraCheques::construye()
         l->setBuddy(socio);
         return l;
     };
+    // One account in segment boxes: its first box (the load adds the others) and its name.
+    auto cuenta = [&](const char* caja, QList<QLineEdit*>& cajas, QLabel*& nombre, const char* nombreObjeto) {
+        auto* primera = new QLineEdit(this);
+        primera->setObjectName(QString::fromLatin1(caja));
+        cajas = {primera};
+        nombre = panelGC(this, nombreObjeto, 220);
+        auto* fila = new QHBoxLayout;
+        fila->setSpacing(0);
+        fila->addWidget(primera);
+        fila->addSpacing(6);
+        fila->addWidget(nombre, 1);
+        return fila;
+    };
 
-    txtFolio = cajaGC(this, "txtFolio", 9, QStringLiteral("Folio del cheque"), 1);
-    lblNuevo = marcaGC(QStringLiteral("* * N U E V O * *"), this, "lblNuevo");
+    txtFolio = cajaGC(this, "txtFolio", 9, d_.pistaFolio, 1);
+    if (d_.marcaNuevo) lblNuevo = marcaGC(QStringLiteral("* * N U E V O * *"), this, "lblNuevo");
     lblCancelado = marcaGC(QStringLiteral("* * CANCELADO * *"), this, "lblCancelado");
     txtFecha = cajaGC(this, "txtFecha", 10, QStringLiteral("Fecha del cheque (DD/MM/AAAA)"));
+    if (d_.vence) txtFechaVen = cajaGC(this, "txtFechaVen", 10, QStringLiteral("Fecha de vencimiento (DD/MM/AAAA)"));
     txtTipo = cajaGC(this, "txtTipo", 1, QStringLiteral("Tipo de póliza"));
     sText::EnMayusculas(txtTipo);
     lblTipo = panelGC(this, "lblTipo", 110);
@@ -154,66 +210,104 @@ void frmGeneraCheques::construye()
     cabeza->addWidget(etiqueta(QStringLiteral("&Folio"), txtFolio), fila, 0);
     cabeza->addWidget(txtFolio, fila, 1);
     auto* marcas = new QHBoxLayout;
-    marcas->addWidget(lblNuevo);
+    if (lblNuevo) marcas->addWidget(lblNuevo);
     marcas->addWidget(lblCancelado);
     marcas->addStretch();
     cabeza->addLayout(marcas, fila++, 2, 1, 6);
+    auto* datos = new QHBoxLayout;
+    datos->addWidget(txtFecha);
+    if (txtFechaVen) {
+        datos->addSpacing(12);
+        datos->addWidget(etiqueta(QStringLiteral("Fecha &Ven."), txtFechaVen));
+        datos->addWidget(txtFechaVen);
+    }
+    datos->addSpacing(12);
+    datos->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo));
+    datos->addWidget(txtTipo);
+    datos->addWidget(lblTipo, 1);
+    datos->addSpacing(12);
+    datos->addWidget(etiqueta(QStringLiteral("No. póli&za"), txtNumero));
+    datos->addWidget(txtNumero);
+    datos->addSpacing(12);
+    datos->addWidget(etiqueta(QStringLiteral("&Usuario"), txtUsuario));
+    datos->addWidget(txtUsuario);
     cabeza->addWidget(etiqueta(QStringLiteral("F&echa"), txtFecha), fila, 0);
-    cabeza->addWidget(txtFecha, fila, 1);
-    cabeza->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo), fila, 2);
-    auto* tipo = new QHBoxLayout;
-    tipo->addWidget(txtTipo);
-    tipo->addWidget(lblTipo, 1);
-    cabeza->addLayout(tipo, fila, 3);
-    cabeza->addWidget(etiqueta(QStringLiteral("No. póli&za"), txtNumero), fila, 4);
-    cabeza->addWidget(txtNumero, fila, 5);
-    cabeza->addWidget(etiqueta(QStringLiteral("&Usuario"), txtUsuario), fila, 6);
-    cabeza->addWidget(txtUsuario, fila++, 7);
+    cabeza->addLayout(datos, fila++, 1, 1, 7);
 
-    auto* banco = new QLineEdit(this);
-    banco->setObjectName(QStringLiteral("txtCtaBanco(0)"));
-    txtCtaBanco = {banco};
-    lblCuentaBanco = panelGC(this, "lblCuentaBanco", 220);
-    txtCheque = cajaGC(this, "txtCheque", 9, QStringLiteral("Número de cheque o transferencia"), 1);
-    chkTransferencia = new QCheckBox(QStringLiteral("Transfe&rencia"), this);
-    chkTransferencia->setObjectName(QStringLiteral("chkTransferencia"));
-    chkParaAbono = new QCheckBox(QStringLiteral("Para abono en cuenta del beneficiario"), this);
-    chkParaAbono->setObjectName(QStringLiteral("chkParaAbono"));
-    auto* filaBanco = new QHBoxLayout;
-    filaBanco->setSpacing(0);
-    filaBanco->addWidget(banco);
-    filaBanco->addSpacing(6);
-    filaBanco->addWidget(lblCuentaBanco, 1);
-    cabeza->addWidget(etiqueta(QStringLiteral("&Banco"), banco), fila, 0);
-    cabeza->addLayout(filaBanco, fila, 1, 1, 3);
-    cabeza->addWidget(etiqueta(QStringLiteral("C&heque"), txtCheque), fila, 4);
-    cabeza->addWidget(txtCheque, fila, 5);
-    cabeza->addWidget(chkTransferencia, fila++, 6, 1, 2);
-    cabeza->addWidget(chkParaAbono, fila++, 1, 1, 5);
+    QHBoxLayout* filaBanco = cuenta("txtCtaBanco(0)", txtCtaBanco, lblCuentaBanco, "lblCuentaBanco");
+    cabeza->addWidget(etiqueta(QStringLiteral("&Banco"), txtCtaBanco.first()), fila, 0);
+    if (d_.numeroBanco) {
+        txtCheque = cajaGC(this, "txtCheque", 9, QStringLiteral("Número de cheque o transferencia"), 1);
+        chkTransferencia = new QCheckBox(QStringLiteral("Transfe&rencia"), this);
+        chkTransferencia->setObjectName(QStringLiteral("chkTransferencia"));
+        chkParaAbono = new QCheckBox(QStringLiteral("Para abono en cuenta del beneficiario"), this);
+        chkParaAbono->setObjectName(QStringLiteral("chkParaAbono"));
+        cabeza->addLayout(filaBanco, fila, 1, 1, 3);
+        cabeza->addWidget(etiqueta(QStringLiteral("C&heque"), txtCheque), fila, 4);
+        cabeza->addWidget(txtCheque, fila, 5);
+        cabeza->addWidget(chkTransferencia, fila++, 6, 1, 2);
+        cabeza->addWidget(chkParaAbono, fila++, 1, 1, 5);
+    } else {
+        cabeza->addLayout(filaBanco, fila++, 1, 1, 7);
+    }
 
-    auto* proveedor = new QLineEdit(this);
-    proveedor->setObjectName(QStringLiteral("txtCtaProveedor(0)"));
-    txtCtaProveedor = {proveedor};
-    lblCuentaProveedor = panelGC(this, "lblCuentaProveedor", 220);
-    auto* filaProveedor = new QHBoxLayout;
-    filaProveedor->setSpacing(0);
-    filaProveedor->addWidget(proveedor);
-    filaProveedor->addSpacing(6);
-    filaProveedor->addWidget(lblCuentaProveedor, 1);
-    cabeza->addWidget(etiqueta(QStringLiteral("&Proveedor"), proveedor), fila, 0);
-    cabeza->addLayout(filaProveedor, fila++, 1, 1, 7);
-
-    txtBeneficiario = cajaGC(this, "txtBeneficiario", 300, QStringLiteral("Beneficiario del cheque"));
-    txtConcepto = cajaGC(this, "txtConcepto", 1000, QStringLiteral("Concepto del cheque"));
-    cabeza->addWidget(etiqueta(QStringLiteral("Be&neficiario"), txtBeneficiario), fila, 0);
-    cabeza->addWidget(txtBeneficiario, fila++, 1, 1, 7);
+    if (!d_.segunda.isEmpty()) {
+        QHBoxLayout* filaSegunda = cuenta("txtCtaProveedor(0)", txtCtaProveedor, lblCuentaProveedor, "lblCuentaProveedor");
+        cabeza->addWidget(etiqueta(d_.segunda, txtCtaProveedor.first()), fila, 0);
+        cabeza->addLayout(filaSegunda, fila++, 1, 1, 7);
+    }
+    if (d_.numeroBanco) {
+        txtBeneficiario = cajaGC(this, "txtBeneficiario", 300, QStringLiteral("Beneficiario del cheque"));
+        cabeza->addWidget(etiqueta(QStringLiteral("Be&neficiario"), txtBeneficiario), fila, 0);
+        cabeza->addWidget(txtBeneficiario, fila++, 1, 1, 7);
+    }
+    txtConcepto = cajaGC(this, "txtConcepto", 1000, QStringLiteral("Concepto del pago"));
     cabeza->addWidget(etiqueta(QStringLiteral("C&oncepto"), txtConcepto), fila, 0);
     cabeza->addWidget(txtConcepto, fila++, 1, 1, 7);
     cabeza->setColumnStretch(3, 1);
-    for (auto [caja, ancho] : {std::pair<QWidget*, int>{txtFolio, 90}, {txtFecha, 90}, {txtTipo, 28}, {txtNumero, 80},
-                               {txtUsuario, 60}, {txtCheque, 100}})
-        caja->setFixedWidth(ancho);
+    for (auto [caja, ancho] : {std::pair<QWidget*, int>{txtFolio, 90}, {txtFecha, 90}, {txtFechaVen, 90}, {txtTipo, 28},
+                               {txtNumero, 80}, {txtUsuario, 60}, {txtCheque, 100}})
+        if (caja) caja->setFixedWidth(ancho);
 
+    if (d_.dias) {
+        // Pending days on the left, the days of this replenishment on the right.
+        fg = rejillaDias("fg");
+        fgPagados = rejillaDias("fgPagados");
+        auto* rejillas = new QGridLayout;
+        rejillas->addWidget(etiqueta(QStringLiteral("&Días por reponer:"), fg), 0, 0);
+        rejillas->addWidget(etiqueta(QStringLiteral("Días a re&poner:"), fgPagados), 0, 1);
+        rejillas->addWidget(fg, 1, 0);
+        rejillas->addWidget(fgPagados, 1, 1);
+        raiz->addLayout(rejillas, 1);
+    } else {
+        construyeRejillaDocumentos(raiz);
+    }
+
+    auto* pie = new QHBoxLayout;
+    lblTotal = panelGC(this, "lblTotal", 140);
+    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    btnNuevo = new chameleonButton(QStringLiteral("&Nuevo"), this);
+    btnNuevo->setObjectName(QStringLiteral("btnNuevo"));
+    btnGenerar = new chameleonButton(QStringLiteral("&Generar"), this);
+    btnGenerar->setObjectName(QStringLiteral("btnGenerar"));
+    if (d_.rango) {
+        btnRango = new chameleonButton(QStringLiteral("&Rango"), this);
+        btnRango->setObjectName(QStringLiteral("btnRango"));
+    }
+    btnCancelar = new chameleonButton(QStringLiteral("&Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    btnSalir = new chameleonButton(QStringLiteral("&Salir"), this);
+    btnSalir->setObjectName(QStringLiteral("btnSalir"));
+    for (chameleonButton* b : {btnNuevo, btnGenerar, btnRango, btnCancelar, btnSalir})
+        if (b) pie->addWidget(b);
+    pie->addStretch();
+    pie->addWidget(new QLabel(QStringLiteral("Total"), this));
+    pie->addWidget(lblTotal);
+    raiz->addLayout(pie);
+}
+
+void VentanaGeneraPago::construyeRejillaDocumentos(QVBoxLayout* raiz)
+{
     fg = new FlexGrid(this);
     fg->setObjectName(QStringLiteral("fg"));
     fg->setFixedRows(1);
@@ -235,51 +329,56 @@ void frmGeneraCheques::construye()
     fg->setColAlignment(4, flexAlignRightCenter);
     fg->setColumnHidden(5, true);
     raiz->addWidget(fg, 1);
-
-    auto* pie = new QHBoxLayout;
-    lblTotal = panelGC(this, "lblTotal", 140);
-    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    btnNuevo = new chameleonButton(QStringLiteral("&Nuevo"), this);
-    btnNuevo->setObjectName(QStringLiteral("btnNuevo"));
-    btnGenerar = new chameleonButton(QStringLiteral("&Generar"), this);
-    btnGenerar->setObjectName(QStringLiteral("btnGenerar"));
-    btnRango = new chameleonButton(QStringLiteral("&Rango"), this);
-    btnRango->setObjectName(QStringLiteral("btnRango"));
-    btnCancelar = new chameleonButton(QStringLiteral("&Cancelar"), this);
-    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
-    btnSalir = new chameleonButton(QStringLiteral("&Salir"), this);
-    btnSalir->setObjectName(QStringLiteral("btnSalir"));
-    for (chameleonButton* b : {btnNuevo, btnGenerar, btnRango, btnCancelar, btnSalir}) pie->addWidget(b);
-    pie->addStretch();
-    pie->addWidget(new QLabel(QStringLiteral("Total"), this));
-    pie->addWidget(lblTotal);
-    raiz->addLayout(pie);
 }
 
-void frmGeneraCheques::conecta()
+FlexGrid* VentanaGeneraPago::rejillaDias(const char* nombre)
+{
+    auto* g = new FlexGrid(this);
+    g->setObjectName(QString::fromLatin1(nombre));
+    g->setFixedRows(1);
+    g->setCols(2);
+    g->setRows(kFilasMinimas);
+    g->setEditable(false);
+    g->setTextMatrix(0, 0, QStringLiteral("Fecha"));
+    g->setTextMatrix(0, 1, QStringLiteral("Importe"));
+    g->setColWidth(0, 1500);
+    g->setColWidth(1, 2000);
+    g->setColAlignment(1, flexAlignRightCenter);
+    return g;
+}
+
+void VentanaGeneraPago::conecta()
 {
     connect(txtFolio, &sText::Validar, this, [this](int, bool&) { txtFolio_Salir(); });
     connect(txtTipo, &QLineEdit::textChanged, this, [this] {
         if (!llenando_) txtTipo_Modificado();
     });
-    connect(chkTransferencia, &QCheckBox::clicked, this, [this](bool marcado) { proponeCheque(marcado); });
-    connect(btnNuevo, &chameleonButton::Click, this, &frmGeneraCheques::btnNuevo_Click);
-    connect(btnGenerar, &chameleonButton::Click, this, &frmGeneraCheques::btnGenerar_Click);
-    connect(btnRango, &chameleonButton::Click, this, &frmGeneraCheques::btnRango_Click);
-    connect(btnCancelar, &chameleonButton::Click, this, &frmGeneraCheques::btnCancelar_Click);
-    connect(btnSalir, &chameleonButton::Click, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    if (chkTransferencia)
+        connect(chkTransferencia, &QCheckBox::clicked, this, [this](bool marcado) { proponeCheque(marcado); });
+    connect(btnNuevo, &chameleonButton::Click, this, &VentanaGeneraPago::btnNuevo_Click);
+    connect(btnGenerar, &chameleonButton::Click, this, &VentanaGeneraPago::btnGenerar_Click);
+    connect(btnCancelar, &chameleonButton::Click, this, &VentanaGeneraPago::btnCancelar_Click);
+    connect(btnSalir, &chameleonButton::Click, this, &VentanaGeneraPago::cierraVentana);
+    if (!d_.dias) conectaRejillaDocumentos();
+}
+
+void VentanaGeneraPago::cierraVentana()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void VentanaGeneraPago::conectaRejillaDocumentos()
+{
     connect(fg, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
         if (columna >= 1 && columna <= 2 && fg->TextMatrix(renglon, 0).trimmed().isEmpty()) {
             cancelar = true;
             fg->Select(1, 0);
         }
     });
-    connect(fg, &FlexGrid::ValidateEdit, this, &frmGeneraCheques::validaCelda);
+    connect(fg, &FlexGrid::ValidateEdit, this, &VentanaGeneraPago::validaCelda);
     connect(fg, &FlexGrid::KeyDownEdit, this, [this](int, int, int& tecla, int) {
         if (tecla != kEnterGC) return;
         tecla = 0;
@@ -298,7 +397,7 @@ void frmGeneraCheques::conecta()
     });
 }
 
-void frmGeneraCheques::conectaCuenta(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco)
+void VentanaGeneraPago::conectaCuenta(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco)
 {
     for (int i = 0; i < cajas.size(); ++i) {
         QLineEdit* caja = cajas[i];
@@ -314,7 +413,7 @@ void frmGeneraCheques::conectaCuenta(QList<QLineEdit*>& cajas, QLabel* nombre, b
     }
 }
 
-void frmGeneraCheques::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco, int i)
+void VentanaGeneraPago::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco, int i)
 {
     QStringList segmentos;
     for (QLineEdit* c : cajas) segmentos << c->text();
@@ -340,64 +439,79 @@ void frmGeneraCheques::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre, 
     }
 }
 
-QString frmGeneraCheques::cuentaDe(const QList<QLineEdit*>& cajas) const
+QString VentanaGeneraPago::cuentaDe(const QList<QLineEdit*>& cajas) const
 {
     return ModContabilidad::LeeCodigoDeControles(cajas, ModContabilidad::tipoCuenta).trimmed();
 }
 
-void frmGeneraCheques::proponeCheque(bool transferencia)
+void VentanaGeneraPago::proponeCheque(bool transferencia)
 {
+    if (!txtCheque) return;
     const QString cuenta = cuentaDe(txtCtaBanco);
     if (cuenta.isEmpty()) return;
     chequePropuesto_ = ModContabilidad::FolioBanco(cuenta, transferencia);
     txtCheque->setText(QString::number(chequePropuesto_));
 }
 
-qint32 frmGeneraCheques::BuscaUltimo()
+qint32 VentanaGeneraPago::BuscaUltimo()
 {
-    return PagosGeneracion::UltimoFolio(PagosGeneracion::ClasePago::Cheque);
+    return PagosGeneracion::UltimoFolio(d_.clase);
 }
 
-void frmGeneraCheques::LimpiarCampos()
+void VentanaGeneraPago::LimpiarCampos()
 {
     llenando_ = true;
     txtFecha->setText(hoyGC());
-    txtTipo->setText(QStringLiteral("E"));
-    lblTipo->setText(QStringLiteral("EGRESOS"));
-    txtNumero->setText(QString::number(ModContabilidad::SiguienteNumeroPoliza(QStringLiteral("E"), QDate::currentDate())));
-    proponeCheque(chkTransferencia->isChecked());
-    chkParaAbono->setChecked(!GLOBALES::NombreEmpresa().contains(QStringLiteral("DE PRAVELIA")));
+    if (txtFechaVen) txtFechaVen->setText(hoyGC());
+    txtTipo->setText(d_.tipo);
+    lblTipo->setText(d_.nombreTipo);
+    txtNumero->setText(QString::number(ModContabilidad::SiguienteNumeroPoliza(d_.tipo, QDate::currentDate())));
+    if (d_.numeroBanco) {
+        proponeCheque(chkTransferencia->isChecked());
+        chkParaAbono->setChecked(!GLOBALES::NombreEmpresa().contains(QStringLiteral("DE PRAVELIA")));
+        txtBeneficiario->clear();
+    }
     for (QLineEdit* c : txtCtaProveedor) {
         c->setEnabled(true);
         c->clear();
     }
-    lblCuentaProveedor->clear();
+    if (lblCuentaProveedor) lblCuentaProveedor->clear();
     txtConcepto->clear();
-    txtBeneficiario->clear();
     lblTotal->setText(QStringLiteral("0.00"));
-    if (fg->editando()) fg->CancelaEdicion();
-    fg->setRows(1);
-    fg->setRows(kFilasMinimas);
-    fg->Select(1, 0);
+    vaciaRejillas();
     txtUsuario->setText(QString::number(gUsuarioConta));
     lblCancelado->hide();
     llenando_ = false;
 }
 
-void frmGeneraCheques::HabilitarControles(bool habilitar)
+void VentanaGeneraPago::vaciaRejillas()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFecha, txtTipo, txtNumero, txtUsuario, txtCheque,
-                                                      txtConcepto, txtBeneficiario, chkTransferencia, chkParaAbono, fg})
-        w->setEnabled(habilitar);
-    for (QLineEdit* c : txtCtaBanco) c->setEnabled(habilitar);
-    for (QLineEdit* c : txtCtaProveedor) c->setEnabled(habilitar);
+    if (fg->editando()) fg->CancelaEdicion();
+    fg->setRows(1);
+    fg->setRows(kFilasMinimas);
+    fg->Select(1, 0);
 }
 
-void frmGeneraCheques::txtTipo_Modificado()
+void VentanaGeneraPago::HabilitarControles(bool habilitar)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFecha, txtFechaVen, txtTipo, txtNumero, txtUsuario, txtCheque,
+                                                      txtConcepto, txtBeneficiario, chkTransferencia, chkParaAbono})
+        if (w) w->setEnabled(habilitar);
+    for (QLineEdit* c : txtCtaBanco) c->setEnabled(habilitar);
+    for (QLineEdit* c : txtCtaProveedor) c->setEnabled(habilitar);
+    habilitaRejillas(habilitar);
+}
+
+void VentanaGeneraPago::habilitaRejillas(bool habilitar)
+{
+    fg->setEnabled(habilitar);
+}
+
+void VentanaGeneraPago::txtTipo_Modificado()
 {
     if (txtTipo->text().trimmed().isEmpty()) {
         const QSignalBlocker bloqueo(txtTipo);
-        txtTipo->setText(QStringLiteral("E"));
+        txtTipo->setText(d_.tipo);
     } else if (const std::optional<QString> nombre =
                    Polizas::NombreTipoPoliza(Polizas::TiposPolizaRegistrados(), txtTipo->text().trimmed())) {
         lblTipo->setText(*nombre);
@@ -407,60 +521,86 @@ void frmGeneraCheques::txtTipo_Modificado()
     txtNumero->setText(QString::number(ModContabilidad::SiguienteNumeroPoliza(txtTipo->text().trimmed(), fecha)));
 }
 
-void frmGeneraCheques::txtFolio_Salir()
+void VentanaGeneraPago::txtFolio_Salir()
 {
     const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
     if (folio <= 0) {
-        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, kTituloCheques);
+        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, d_.titulo);
         enfoca(txtFolio);
         return;
     }
-    const std::optional<PagosGeneracion::ChequeGuardado> cheque = PagosGeneracion::LeeCheque(folio);
-    if (!cheque) {
-        btnNuevo->setEnabled(false);
-        btnCancelar->setEnabled(false);
-        HabilitarControles(true);
-        LimpiarCampos();
-        lblNuevo->show();
+    const std::optional<PagosGeneracion::PagoGuardado> pago = PagosGeneracion::LeePago(d_.clase, folio);
+    if (!pago) {
+        nuevoPago();
         return;
     }
-    muestraCheque(*cheque);
+    muestraPago(*pago);
 }
 
-void frmGeneraCheques::muestraCheque(const PagosGeneracion::ChequeGuardado& c)
+// The folio names no stored payment: a new one on it.
+void VentanaGeneraPago::nuevoPago()
+{
+    btnNuevo->setEnabled(false);
+    btnCancelar->setEnabled(false);
+    HabilitarControles(true);
+    LimpiarCampos();
+    if (lblNuevo) lblNuevo->show();
+    preparaNuevo();
+}
+
+void VentanaGeneraPago::muestraPago(const PagosGeneracion::PagoGuardado& c)
 {
     llenando_ = true;
     txtFecha->setText(c.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    if (txtFechaVen) txtFechaVen->setText(c.fechaVence.isValid() ? c.fechaVence.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     txtTipo->setText(c.tipo);
     if (const std::optional<QString> nombre = Polizas::NombreTipoPoliza(Polizas::TiposPolizaRegistrados(), c.tipo))
         lblTipo->setText(*nombre);
     txtNumero->setText(QString::number(c.numero));
     ModContabilidad::MuestraCodigoEnControles(c.cuentaBanco, txtCtaBanco, ModContabilidad::tipoCuenta);
     lblCuentaBanco->setText(ModContabilidad::NombreCuenta(c.cuentaBanco));
-    txtCheque->setText(QString::number(c.noCheque));
-    ModContabilidad::MuestraCodigoEnControles(c.cuentaProveedor, txtCtaProveedor, ModContabilidad::tipoCuenta);
-    lblCuentaProveedor->setText(ModContabilidad::NombreCuenta(c.cuentaProveedor));
-    txtConcepto->setText(c.concepto);
-    txtBeneficiario->setText(c.beneficiario);
-    chkTransferencia->setChecked(c.transferencia);
-    chkParaAbono->setChecked(c.paraAbono);
-    lblCancelado->setVisible(c.estatus == u"B");
-    if (fg->editando()) fg->CancelaEdicion();
-    fg->setRows(1);
-    fg->setRows(std::max<int>(kFilasMinimas, int(c.renglones.size()) + 2));
-    for (int i = 0; i < c.renglones.size(); ++i) {
-        const PagosGeneracion::RenglonPago& r = c.renglones.at(i);
-        escribeFila(i + 1, {PagosRevision::TextoTipo(r.tipo), r.anio, r.referencia, r.nombre, r.importe, {}, r.folioDoc, {}});
+    if (d_.numeroBanco) {
+        // The stored number, whatever the transfer box's counter reads now.
+        txtCheque->setText(QString::number(c.noCheque));
+        txtBeneficiario->setText(c.beneficiario);
+        chkTransferencia->setChecked(c.transferencia);
+        chkParaAbono->setChecked(c.paraAbono);
     }
+    if (!txtCtaProveedor.isEmpty()) {
+        ModContabilidad::MuestraCodigoEnControles(c.cuentaSegunda, txtCtaProveedor, ModContabilidad::tipoCuenta);
+        lblCuentaProveedor->setText(ModContabilidad::NombreCuenta(c.cuentaSegunda));
+    }
+    txtConcepto->setText(c.concepto);
+    lblCancelado->setVisible(c.estatus == u"B");
+    muestraRenglones(c.renglones);
     sumaTotal();
     btnCancelar->setEnabled(true);
     btnNuevo->setEnabled(true);
     HabilitarControles(false);
     llenando_ = false;
-    lblNuevo->hide();
+    if (lblNuevo) lblNuevo->hide();
 }
 
-QList<FilaPago> frmGeneraCheques::filas() const
+void VentanaGeneraPago::muestraRenglones(const QList<PagosGeneracion::RenglonPago>& renglones)
+{
+    if (fg->editando()) fg->CancelaEdicion();
+    fg->setRows(1);
+    fg->setRows(std::max<int>(kFilasMinimas, int(renglones.size()) + 2));
+    for (int i = 0; i < renglones.size(); ++i) {
+        const PagosGeneracion::RenglonPago& r = renglones.at(i);
+        escribeFila(i + 1, {PagosRevision::TextoTipo(r.tipo), r.anio, r.referencia, r.nombre, r.importe, {}, r.folioDoc, {}});
+    }
+}
+
+QList<PagosGeneracion::RenglonPago> VentanaGeneraPago::renglonesPago() const
+{
+    QList<PagosGeneracion::RenglonPago> l;
+    for (const FilaPago& f : filas())
+        l.append({PagosRevision::TipoDocumento(f.tipo), f.anio, f.folio, f.referencia, f.nombre, f.importe, {}});
+    return l;
+}
+
+QList<FilaPago> VentanaGeneraPago::filas() const
 {
     QList<FilaPago> l;
     for (int r = 1; r < fg->Rows(); ++r)
@@ -469,14 +609,14 @@ QList<FilaPago> frmGeneraCheques::filas() const
     return l;
 }
 
-void frmGeneraCheques::escribeFila(int renglon, const FilaPago& f)
+void VentanaGeneraPago::escribeFila(int renglon, const FilaPago& f)
 {
     const QString textos[] = {f.tipo, f.anio, f.folio, f.nombre, f.importe, f.referencia};
     for (int c = 0; c < 6; ++c)
         if (fg->TextMatrix(renglon, c) != textos[c]) fg->setTextMatrix(renglon, c, textos[c]);
 }
 
-void frmGeneraCheques::validaCelda(int renglon, int columna, bool& cancelar)
+void VentanaGeneraPago::validaCelda(int renglon, int columna, bool& cancelar)
 {
     if (llenando_ || renglon < 1) return;
     QString texto = fg->EditText();
@@ -489,7 +629,7 @@ void frmGeneraCheques::validaCelda(int renglon, int columna, bool& cancelar)
                                                 : columna == 1 ? PagosRevision::ColumnaRevision::Anio
                                                 : columna == 2 ? PagosRevision::ColumnaRevision::Folio
                                                                : PagosRevision::ColumnaRevision::Otra;
-    const PagosRevision::ContextoRevision contexto{PagosRevision::MiembroRevision::GeneraCheques, kTituloCheques,
+    const PagosRevision::ContextoRevision contexto{d_.miembro, d_.titulo,
                                                    cuentaDe(txtCtaProveedor), llenando_};
     const PagosRevision::ResultadoRevision r = PagosRevision::RevisaCelda(contexto, l, renglon - 1, cual, texto);
     if (!r.acepta) {
@@ -502,7 +642,7 @@ void frmGeneraCheques::validaCelda(int renglon, int columna, bool& cancelar)
     if (r.totalCambiado) lblTotal->setText(r.total);
 }
 
-void frmGeneraCheques::teclaEnRejilla(int& tecla)
+void VentanaGeneraPago::teclaEnRejilla(int& tecla)
 {
     tecla = 0;
     const int renglon = fg->Row(), columna = fg->Col();
@@ -516,16 +656,24 @@ void frmGeneraCheques::teclaEnRejilla(int& tecla)
     fg->Select(renglon, columna == 0 && tipo != 3 && tipo != 4 ? 2 : columna + 1);
 }
 
-void frmGeneraCheques::borraRenglon()
+void VentanaGeneraPago::borraRenglon()
 {
     const int renglon = fg->Row();
     const QString tipo = fg->TextMatrix(renglon, 0).trimmed();
     if (renglon < 1 || tipo.isEmpty()) return;
     const int clase = PagosRevision::TipoDocumento(tipo);
-    QString texto = QStringLiteral("Desea ELIMINAR el Registro...") + tipo + QStringLiteral(" - ");
-    if (clase == 3 || clase == 4) texto += QStringLiteral("Año: ") + fg->TextMatrix(renglon, 1) + QStringLiteral(" - ");
+    QString texto = QStringLiteral("Desea ELIMINAR el Registro...") + tipo;
+    if (d_.clase == PagosGeneracion::ClasePago::Cadena) {
+        // The chain payment names the year whenever the row has one.
+        if (GLOBALES::ValorMoneda(fg->TextMatrix(renglon, 1)) > Decimal())
+            texto += QStringLiteral(" - ") + fg->TextMatrix(renglon, 1).trimmed();
+        texto += QStringLiteral(" - ");
+    } else {
+        texto += QStringLiteral(" - ");
+        if (clase == 3 || clase == 4) texto += QStringLiteral("Año: ") + fg->TextMatrix(renglon, 1) + QStringLiteral(" - ");
+    }
     texto += fg->TextMatrix(renglon, 2) + QStringLiteral(" ?");
-    if (MsgBox(texto, vbYesNo + vbQuestion + vbDefaultButton2, kTituloCheques) != vbYes) return;
+    if (MsgBox(texto, vbYesNo + vbQuestion + vbDefaultButton2, d_.titulo) != vbYes) return;
     fg->RemoveItem(renglon);
     if (fg->Rows() < kFilasMinimas) fg->setRows(kFilasMinimas);
     sumaTotal();
@@ -533,70 +681,88 @@ void frmGeneraCheques::borraRenglon()
     fg->setFocus();
 }
 
-void frmGeneraCheques::sumaTotal()
+void VentanaGeneraPago::sumaTotal()
 {
-    lblTotal->setText(PagosRevision::TotalDe(filas()));
+    Decimal total;
+    for (const PagosGeneracion::RenglonPago& r : renglonesPago()) total += PagosRevision::ImporteDe(r.importe);
+    lblTotal->setText(PagosRevision::FormatoImporte(total));
 }
 
-void frmGeneraCheques::btnNuevo_Click()
+void VentanaGeneraPago::btnNuevo_Click()
 {
     LimpiarCampos();
     HabilitarControles(true);
     txtFolio->setText(QString::number(BuscaUltimo() + 1));
-    lblNuevo->show();
+    if (lblNuevo) lblNuevo->show();
     btnNuevo->setEnabled(false);
     btnCancelar->setEnabled(false);
+    preparaNuevo();
     enfoca(txtFolio);
 }
 
-void frmGeneraCheques::btnGenerar_Click()
+void VentanaGeneraPago::btnGenerar_Click()
 {
     if (fg->editando()) fg->TerminaEdicion();
     PagosGeneracion::EntradaPago e;
-    e.clase = PagosGeneracion::ClasePago::Cheque;
-    e.titulo = kTituloCheques;
+    e.clase = d_.clase;
+    e.titulo = d_.titulo;
     e.folio = txtFolio->text();
     e.fecha = txtFecha->text();
+    if (txtFechaVen) e.fechaVence = txtFechaVen->text();
     e.tipo = txtTipo->text();
     e.nombreTipo = lblTipo->text();
     e.numero = txtNumero->text();
     e.usuario = txtUsuario->text();
     e.cuentaBanco = cuentaDe(txtCtaBanco);
     e.nombreBanco = lblCuentaBanco->text();
-    e.cheque = txtCheque->text();
-    e.chequePropuesto = chequePropuesto_;
-    e.cuentaSegunda = cuentaDe(txtCtaProveedor);
-    e.nombreSegunda = lblCuentaProveedor->text();
+    if (d_.numeroBanco) {
+        e.cheque = txtCheque->text();
+        e.chequePropuesto = chequePropuesto_;
+        e.beneficiario = txtBeneficiario->text();
+        e.transferencia = chkTransferencia->isChecked();
+        e.paraAbono = chkParaAbono->isChecked();
+    }
+    if (!txtCtaProveedor.isEmpty()) {
+        e.cuentaSegunda = cuentaDe(txtCtaProveedor);
+        e.nombreSegunda = lblCuentaProveedor->text();
+    }
     e.concepto = txtConcepto->text();
-    e.beneficiario = txtBeneficiario->text();
-    e.transferencia = chkTransferencia->isChecked();
-    e.paraAbono = chkParaAbono->isChecked();
-    e.nuevo = !lblNuevo->isHidden();
+    // Without lblNuevo the folio box's state tells a new payment: the fields are open.
+    e.nuevo = lblNuevo ? !lblNuevo->isHidden() : txtFecha->isEnabled();
     e.cancelado = !lblCancelado->isHidden();
     e.total = lblTotal->text();
-    for (const FilaPago& f : filas())
-        e.renglones.append({PagosRevision::TipoDocumento(f.tipo), f.anio, f.folio, f.referencia, f.nombre, f.importe, {}});
+    e.renglones = renglonesPago();
     const PagosGeneracion::ResultadoPago r = PagosGeneracion::GeneraPago(e);
     if (!r.generado) {
         QWidget* foco = findChild<QWidget*>(r.foco);
         if (r.foco == u"txtCtaBanco") foco = txtCtaBanco.first();
-        if (r.foco == u"txtCtaProveedor") foco = txtCtaProveedor.first();
+        if (r.foco == u"txtCtaProveedor" && !txtCtaProveedor.isEmpty()) foco = txtCtaProveedor.first();
         if (foco) enfoca(foco);
         return;
     }
-    LimpiarCampos();
-    HabilitarControles(true);
-    txtFolio->setText(QString::number(BuscaUltimo() + 1));
-    lblNuevo->show();
-    enfoca(txtFolio);
+    btnNuevo_Click();
 }
 
-void frmGeneraCheques::btnCancelar_Click()
+void VentanaGeneraPago::btnCancelar_Click()
 {
     if (!lblCancelado->isHidden()) return;
     const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
-    if (!PagosGeneracion::CancelaPago(PagosGeneracion::ClasePago::Cheque, folio, kTituloCheques)) return;
+    if (!PagosGeneracion::CancelaPago(d_.clase, folio, d_.titulo)) return;
     btnNuevo_Click();
+}
+
+void VentanaGeneraPago::LocalizaCuenta(int nivel, const QStringList& arriba)
+{
+    if (nivel < 1 || nivel > txtCtaProveedor.size()) return;
+    QLineEdit* caja = txtCtaProveedor[nivel - 1];
+    const QString clave = Localizar::Elige(this, RenglonesCaptura::BusquedaCuenta(nivel, arriba)).trimmed();
+    if (clave.isEmpty() || rGenerales::Val(clave) <= 0) return;
+    // Into the box and accepted, then on to the next field, as the clerk's typing and Enter do.
+    enfoca(caja);
+    caja->setText(clave);
+    caja->setModified(true);
+    if (auto acepta = aceptaCaja_.value(caja)) acepta();
+    if (caja->hasFocus()) focusNextChild();
 }
 
 void frmGeneraCheques::btnRango_Click()
@@ -605,34 +771,46 @@ void frmGeneraCheques::btnRango_Click()
     if (!fecha.isValid()) fecha = QDate::currentDate();
     const QDate primero(fecha.year(), fecha.month(), 1);
     const std::optional<QString> desde =
-        InputBox(QStringLiteral("Fecha inicial de los cheques (DD/MM/AAAA):"), kTituloCheques,
+        InputBox(QStringLiteral("Fecha inicial de los cheques (DD/MM/AAAA):"), diferencias().titulo,
                  primero.toString(QStringLiteral("dd/MM/yyyy")));
     if (!desde) return;
     const std::optional<QString> hasta =
-        InputBox(QStringLiteral("Fecha final de los cheques (DD/MM/AAAA):"), kTituloCheques,
+        InputBox(QStringLiteral("Fecha final de los cheques (DD/MM/AAAA):"), diferencias().titulo,
                  primero.addMonths(1).addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
     if (!hasta) return;
     const QDate inicio = Polizas::LeeFechaPoliza(*desde), fin = Polizas::LeeFechaPoliza(*hasta);
     if (!inicio.isValid() || !fin.isValid() || inicio > fin) {
-        MsgBox(QStringLiteral("Debe especificar las fechas de inicio y final"), vbInformation, kTituloCheques);
+        MsgBox(QStringLiteral("Debe especificar las fechas de inicio y final"), vbInformation, diferencias().titulo);
         return;
     }
-    PagosGeneracion::PolizasDeRango(inicio, fin, txtUsuario->text(), kTituloCheques);
+    PagosGeneracion::PolizasDeRango(inicio, fin, txtUsuario->text(), diferencias().titulo);
 }
 
-bool frmGeneraCheques::eventFilter(QObject* objeto, QEvent* evento)
+bool VentanaGeneraPago::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3) {
+        // F3 in one of the first five boxes of the second account: the lookup, under the boxes before it.
+        const int i = int(txtCtaProveedor.indexOf(static_cast<QLineEdit*>(objeto)));
+        if (i >= 0 && i < 5) {
+            if (Parametros.EMP_EnlaceContable) {
+                QStringList arriba;
+                for (int j = 0; j < i; ++j) arriba << txtCtaProveedor[j]->text().trimmed();
+                LocalizaCuenta(i + 1, arriba);
+            }
+            return true;
+        }
+    }
     if (evento->type() == QEvent::FocusOut)
         if (auto it = aceptaCaja_.constFind(objeto); it != aceptaCaja_.constEnd()) (*it)();
     return QWidget::eventFilter(objeto, evento);
 }
 
-void frmGeneraCheques::enfoca(QWidget* w)
+void VentanaGeneraPago::enfoca(QWidget* w)
 {
     if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
-void frmGeneraCheques::showEvent(QShowEvent* evento)
+void VentanaGeneraPago::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
     if (activado_) return;
@@ -641,12 +819,7 @@ void frmGeneraCheques::showEvent(QShowEvent* evento)
         MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, "
                               "entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
                vbCritical, QStringLiteral("ERROR"));
-        QTimer::singleShot(0, this, [this] {
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-                sub->close();
-            else
-                close();
-        });
+        QTimer::singleShot(0, this, &VentanaGeneraPago::cierraVentana);
         return;
     }
     QTimer::singleShot(0, this, [this] { enfoca(txtFolio); });

@@ -6,6 +6,8 @@
 #include "payables/ui/formato_recibooficial.h"
 #include "payables/ui/frmbitacorafacturas.h"
 #include "payables/ui/frmbitacorafacturasreporte.h"
+#include "payables/ui/frmcadenasproductivaspagar.h"
+#include "payables/ui/frmcajapagadorareposicion.h"
 #include "payables/ui/frmgeneracheques.h"
 #include "payables/ui/frmocsolicpago.h"
 #include "payables/ui/frmpagarocyro.h"
@@ -26,6 +28,8 @@ void RegistraArea_payables()
     Despachador::RegistraVentana<frmBitacoraFacturasReporte>(QStringLiteral("frmBitacoraFacturasReporte"));
     Despachador::RegistraVentana<frmOCSolicPago>(QStringLiteral("frmOCSolicPago"));
     Despachador::RegistraVentana<frmGeneraCheques>(QStringLiteral("frmGeneraCheques"));
+    Despachador::RegistraVentana<frmCajaPagadoraReposicion>(QStringLiteral("frmCajaPagadoraReposicion"));
+    Despachador::RegistraVentana<frmCadenasProductivasPagar>(QStringLiteral("frmCadenasProductivasPagar"));
     Despachador::RegistraVentana<frmPagarOCyRO>(QStringLiteral("frmPagarOCyRO"));
     Despachador::RegistraVentana<SChequeLocalizar>(QStringLiteral("SChequeLocalizar"));
     // The direct order's cheque request: the direct-order window opens it by this name.
