@@ -275,7 +275,7 @@ void VentanaGeneraPago::construye()
         fgPagados = rejillaDias("fgPagados");
         auto* rejillas = new QGridLayout;
         rejillas->addWidget(etiqueta(QStringLiteral("&Días por reponer:"), fg), 0, 0);
-        rejillas->addWidget(etiqueta(QStringLiteral("Días a re&poner:"), fgPagados), 0, 1);
+        rejillas->addWidget(etiqueta(QStringLiteral("Días de &la reposición:"), fgPagados), 0, 1);
         rejillas->addWidget(fg, 1, 0);
         rejillas->addWidget(fgPagados, 1, 1);
         raiz->addLayout(rejillas, 1);
@@ -430,6 +430,7 @@ void VentanaGeneraPago::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre,
     const QString codigo = cuentaDe(cajas);
     nombre->setText(banco ? r.nombre : ModContabilidad::NombreLargoCuenta(codigo));
     const bool ultimo = ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCuenta);
+    if (!d_.numeroBanco) return; // no cheque number, no payee
     if (banco) {
         // The cheque counter, whatever the transfer box shows.
         chequePropuesto_ = ultimo ? ModContabilidad::FolioBanco(codigo, false) : 0;
@@ -758,11 +759,13 @@ void VentanaGeneraPago::LocalizaCuenta(int nivel, const QStringList& arriba)
     const QString clave = Localizar::Elige(this, RenglonesCaptura::BusquedaCuenta(nivel, arriba)).trimmed();
     if (clave.isEmpty() || rGenerales::Val(clave) <= 0) return;
     // Into the box and accepted, then on to the next field, as the clerk's typing and Enter do.
+    activateWindow();
     enfoca(caja);
     caja->setText(clave);
     caja->setModified(true);
     if (auto acepta = aceptaCaja_.value(caja)) acepta();
-    if (caja->hasFocus()) focusNextChild();
+    // Refused, the box is emptied and its check has placed the focus.
+    if (!caja->text().isEmpty()) enfoca(nivel < txtCtaProveedor.size() ? txtCtaProveedor[nivel] : txtBeneficiario);
 }
 
 void frmGeneraCheques::btnRango_Click()
