@@ -61,12 +61,6 @@ protected:
         cierraPrincipal();
         RecibosTest::TearDown();
     }
-    template <class V> V* abre(const char* opcion, const char* ventana)
-    {
-        Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(50);
-        return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
-    }
     // Each segment typed and left with Tab.
     static void segmentos(std::initializer_list<const char*> lista)
     {
