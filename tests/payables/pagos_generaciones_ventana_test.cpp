@@ -214,6 +214,14 @@ TEST_F(VentanasGeneraPago, TheChainsReceiptIsPaidByKeyboardAndThePaymentCancelle
     EXPECT_EQ(w->fg->TextMatrix(1, 4), QStringLiteral("3,480.00"));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("3,480.00"));
 
+    // Supr on its kind asks with the year as the chain payment words it; No keeps the row.
+    w->fg->Select(1, 0);
+    ui.answer(vbNo);
+    teclaGP(Qt::Key_Delete);
+    ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Desea ELIMINAR el Registro...RO Ant. - 2023 - 7001 ?")});
+    EXPECT_EQ(w->fg->TextMatrix(1, 2), QStringLiteral("7001"));
+    ui.clear();
+
     teclaGP(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza generada con éxito.")});
     EXPECT_EQ(factura7001(), QStringLiteral("1 D 1 'P'"));
