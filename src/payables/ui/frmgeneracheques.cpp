@@ -341,8 +341,8 @@ FlexGrid* VentanaGeneraPago::rejillaDias(const char* nombre)
     g->setEditable(false);
     g->setTextMatrix(0, 0, QStringLiteral("Fecha"));
     g->setTextMatrix(0, 1, QStringLiteral("Importe"));
-    g->setColWidth(0, 1500);
-    g->setColWidth(1, 2000);
+    g->setColWidth(0, 2400);
+    g->setColWidth(1, 3600);
     g->setColAlignment(1, flexAlignRightCenter);
     return g;
 }
