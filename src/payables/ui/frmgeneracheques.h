@@ -40,6 +40,7 @@ namespace talvero {
 
 class chameleonButton;
 class FlexGrid;
+class RejillaPagos;
 class sText;
 
 struct DiferenciasVentanaPago {
@@ -142,11 +143,6 @@ private:
     QString cuentaDe(const QList<QLineEdit*>& cajas) const;
     void muestraPago(const PagosGeneracion::PagoGuardado& c);
     void proponeCheque(bool transferencia);
-    QList<PagosRevision::FilaPago> filas() const;
-    void escribeFila(int renglon, const PagosRevision::FilaPago& f);
-    void validaCelda(int renglon, int columna, bool& cancelar);
-    void borraRenglon();
-    void teclaEnRejilla(int& tecla);
     void cierraVentana();
     void nuevoPago();
 
@@ -154,6 +150,7 @@ private:
     QHash<QObject*, std::function<void()>> aceptaCaja_;
     bool activado_ = false;
     qint32 chequePropuesto_ = 0;
+    RejillaPagos* rejilla_ = nullptr; // the documents' grid (not the replenishment's days)
 };
 
 class frmGeneraCheques : public VentanaGeneraPago {
