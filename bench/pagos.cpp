@@ -5,10 +5,12 @@
 // writing the same rows in both databases: the generation's own writes, taken from the engine's
 // trace of one run and replayed with each statement prepared once, a transaction pair per cheque
 // as the generation has them. The generation's cost over the raw writes is the first time over
-// the second (goal: at most three times).
+// the second (goal: at most three times). With TALVERO_BENCH_PG=host:port the same day runs with
+// both databases on that PostgreSQL server (goal: at most three times the SQLite day).
 #include "accounting/procedures.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
+#include "core/db/maintenance.h"
 #include "core/platform/ui.h"
 #include "core/procedures.h"
 #include "core/sesion/parametros.h"
@@ -37,6 +39,40 @@ using talvero::bench::fuente;
 
 QDateTime dtPagos(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
+// The accounting database before the day: its schema and the bank's counters.
+void generaContaPagos(db::Connection& c)
+{
+    c.executeScript(fuente(QStringLiteral("sql/Contabilidad.SQL")));
+    c.execute(QStringLiteral("INSERT INTO BANCOS (CUENTA, FOLIO, FOLIOT) VALUES ('1112 001 001', 1001, 1)"));
+}
+
+// The company before the day: 500 orders, each with a processed receipt of two invoices.
+void generaEmpresaPagos(db::Connection& e)
+{
+    e.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+    e.BeginTrans();
+    e.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, "
+                             "'ORGANISMO', 'XAXX010101000')"));
+    e.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
+                             "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001')"));
+    e.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, 'P1', 'HOJAS')"));
+    for (int folio = 1; folio <= kCheques * kDocumentos; ++folio) {
+        e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES (?, ?, 1)"),
+                  {folio, dtPagos(QDate(2024, 3, 1))});
+        e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Importe, "
+                                 "ORDC_Total) VALUES (?, 1, 'P1', 100, 116)"),
+                  {folio});
+        e.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
+                                 "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, 1, 'A')"),
+                  {folio, dtPagos(QDate(2024, 3, 5)), folio});
+        for (int f = 1; f <= 2; ++f)
+            e.execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
+                                     "CXP_Importe) VALUES (1, 1, ?, ?, 58)"),
+                      {folio, QStringLiteral("F-%1-%2").arg(folio).arg(f)});
+    }
+    e.CommitTrans();
+}
+
 // The two databases before the day's cheques, made once and copied before each run.
 struct BasesPagos {
     QTemporaryDir carpeta;
@@ -53,34 +89,12 @@ struct BasesPagos {
         {
             db::Connection c;
             c.open(info);
-            c.executeScript(fuente(QStringLiteral("sql/Contabilidad.SQL")));
-            c.execute(QStringLiteral("INSERT INTO BANCOS (CUENTA, FOLIO, FOLIOT) VALUES ('1112 001 001', 1001, 1)"));
+            generaContaPagos(c);
         }
         info.path = empresaLimpia;
         db::Connection e;
         e.open(info);
-        e.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
-        e.BeginTrans();
-        e.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, "
-                                 "'ORGANISMO', 'XAXX010101000')"));
-        e.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
-                                 "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001')"));
-        e.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, 'P1', 'HOJAS')"));
-        for (int folio = 1; folio <= kCheques * kDocumentos; ++folio) {
-            e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave) VALUES (?, ?, 1)"),
-                      {folio, dtPagos(QDate(2024, 3, 1))});
-            e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Importe, "
-                                     "ORDC_Total) VALUES (?, 1, 'P1', 100, 116)"),
-                      {folio});
-            e.execute(QStringLiteral("INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
-                                     "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, 1, 'A')"),
-                      {folio, dtPagos(QDate(2024, 3, 5)), folio});
-            for (int f = 1; f <= 2; ++f)
-                e.execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
-                                         "CXP_Importe) VALUES (1, 1, ?, ?, 58)"),
-                          {folio, QStringLiteral("F-%1-%2").arg(folio).arg(f)});
-        }
-        e.CommitTrans();
+        generaEmpresaPagos(e);
     }
 
     void restaura()
@@ -99,6 +113,51 @@ struct BasesPagos {
         Parametros.EMP_DBaseContableCta = QStringLiteral("1 ") + conta;
     }
 };
+
+// The same two on the PostgreSQL server: made once as templates, a fresh copy of each per run
+// (named by the run: a session the link keeps to the last copy never stops the next one).
+struct BasesPagosPG {
+    db::ConnectionInfo empresa0, conta0;
+    QList<db::ConnectionInfo> copias;
+
+    BasesPagosPG()
+    {
+        empresa0 = bench::empresaGenerada(QStringLiteral("talvero_pagos"), true, "de los pagos", generaEmpresaPagos);
+        conta0 = bench::empresaGenerada(QStringLiteral("talvero_pagos_conta"), true, "contable de los pagos", generaContaPagos);
+    }
+    void restaura()
+    {
+        gCnn.close();
+        gCnnContable.close();
+        const QString corrida = QStringLiteral("corrida%1").arg(copias.size() / 2 + 1);
+        const db::ConnectionInfo empresa = bench::copia(empresa0, corrida), conta = bench::copia(conta0, corrida);
+        copias << empresa << conta;
+        gCnn.open(empresa);
+        gEmpClave = 1;
+        gUsuarioConta = 1;
+        Parametros.EMP_DBaseContableCta = ModContabilidad::EnlaceServidor(
+            QStringLiteral("%1:%2").arg(conta.host).arg(conta.port), conta.user, conta.password, conta.database);
+    }
+    // The copies and the templates go when the program ends: the server keeps nothing of the run.
+    void borra()
+    {
+        gCnn.close();
+        gCnnContable.close();
+        copias << empresa0 << conta0;
+        for (const db::ConnectionInfo& c : copias) {
+            try {
+                db::dropDatabase(c);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+};
+
+BasesPagosPG& basesPagosPG()
+{
+    static BasesPagosPG b;
+    return b;
+}
 
 BasesPagos& basesPagos()
 {
@@ -149,10 +208,14 @@ void diaDeCheques(benchmark::State& state)
 
 void BM_DiaDeCheques(benchmark::State& state)
 {
+    const bool pg = state.range(0) == 1;
     std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
-        basesPagos().restaura();
+        if (pg)
+            basesPagosPG().restaura();
+        else
+            basesPagos().restaura();
         state.ResumeTiming();
         bench::mide([&] { diaDeCheques(state); }, pared, proceso);
         state.PauseTiming();
@@ -160,10 +223,10 @@ void BM_DiaDeCheques(benchmark::State& state)
         ModContabilidad::CierraConexionContable();
         state.ResumeTiming();
     }
-    bench::tiempos()["cheques"] = bench::mediana(pared);
+    bench::tiempos()[pg ? "cheques_pg" : "cheques"] = bench::mediana(pared);
     state.SetItemsProcessed(state.iterations() * kCheques);
 }
-BENCHMARK(BM_DiaDeCheques)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DiaDeCheques)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the generation writes in both databases, from the engine's trace of one run.
 const std::vector<bench::SentenciaGrabada>& escriturasPagos(benchmark::State& state)
@@ -202,10 +265,17 @@ int main(int argc, char** argv)
     registerPayablesProcedures();
     ScopedUi ui(&respuestasPagos());
     benchmark::Initialize(&argc, argv);
+    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"))
+        benchmark::RegisterBenchmark("BM_DiaDeCheques/PostgreSQL", BM_DiaDeCheques)
+            ->Arg(1)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::razon("cheques", "crudo", "a day of 100 cheques of 5 documents / raw sqlite3 writing the same rows in both databases", 3);
+    bench::razon("cheques_pg", "cheques", "the same day of cheques, PostgreSQL / SQLite", 3);
     gCnn.close();
     gCnnContable.close();
+    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG")) basesPagosPG().borra();
     return 0;
 }

@@ -1,6 +1,6 @@
 -- The paying cash office and the productive chains: official receipts of 2023 carried over
 -- unpaid ("RO Ant."), a cash limit of 5,000.00, dispatch 1 to the paying cash office of
--- 25/03/2024 with three of them (2306 paid by the cash office on 27/03/2024, a day waiting for
+-- 18/03/2024 with three of them (2306 paid by the cash office on 27/03/2024, a day waiting for
 -- its replenishment; 2301 and 2302 still waiting to be paid), and productive chain 1 uploaded on
 -- 26/03/2024, due 25/04/2024, with 2304. Receipt 2303 is left for the clerk to send to the cash
 -- office and 2305 to upload to a chain.
@@ -16,7 +16,7 @@ INSERT INTO CXP_ADEFASRecibos (ROE_Anio, ROE_Folio, ROE_Nombre, ROE_Referencia, 
 INSERT INTO CXP_ADEFASRecibosD (ROD_Anio, ROD_Folio, ROD_Importe) VALUES
     (2023, 1, 850), (2023, 2, 1480), (2023, 3, 620), (2023, 4, 9800), (2023, 5, 3150), (2023, 6, 430);
 
-INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (1, '2024-03-25 00:00:00', 'P');
+INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (1, '2024-03-18 00:00:00', 'P');
 INSERT INTO CXP_CajaPagadoraDet (CJD_Folio, CJD_TipoDoc, CJD_Anio, CJD_Referencia, CJD_FolioDoc, CJD_Beneficiario,
     CJD_CtaProveedor, CJD_Total, CJD_Estatus) VALUES
     (1, 4, 2023, '2301', 1, 'JOSEFINA ARREDONDO SALAS', '2112 001 001', 850, 'G'),

@@ -98,3 +98,9 @@ VALUES ('', 3, 'E', 501, '2024-03-08 00:00:00', 'RO=1001 OC=69', '', 0, 0, 21, 1
 INSERT INTO "Polizas Ejercicio" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PCNC1, PCNC2, PMUSUARIO)
 VALUES ('', 3, 'E', 501, '2024-03-08 00:00:00', '12', '', 0, 0, 22, 1);
 GO
+
+-- The paying cash office's account, which the replenishments of its paid days credit to it.
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1111', 1, 0, 'N', 'EFECTIVO', 'Efectivo');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1111 001', 2, 0, 'N', 'CAJAS', 'Cajas del organismo');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1111 001 001', 3, 1, 'N', 'CAJA PAGADORA', 'Caja pagadora de la tesorería');
+GO

@@ -523,32 +523,59 @@ ResultadoPago GeneradorPago::Ejecuta()
     return r;
 }
 
-std::optional<ChequeGuardado> LeeCheque(qint32 folio)
+std::optional<PagoGuardado> LeePago(ClasePago clase, qint32 folio)
 {
-    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, CHE_CtaBanco, "
-                                                   "CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
-                                                   "CHE_Transferencia, CHE_ParaAbono, CHE_Estatus, CHE_Total FROM "
-                                                   "CXP_Cheques WHERE CHE_Folio = ?"),
-                                    {folio});
+    // The header's columns in one order for the three classes; a column a class lacks reads as Null.
+    const QString cabecera =
+        clase == ClasePago::Cheque
+            ? QStringLiteral("SELECT CHE_Fecha, NULL, CHE_TipoPoliza, CHE_NoPoliza, CHE_CtaBanco, CHE_NoCheque, "
+                             "CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, CHE_Transferencia, CHE_ParaAbono, "
+                             "CHE_Estatus, CHE_Total FROM CXP_Cheques WHERE CHE_Folio = ?")
+        : clase == ClasePago::Reposicion
+            ? QStringLiteral("SELECT CPR_Fecha, NULL, CPR_TipoPoliza, CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, "
+                             "CPR_CtaCajaPagadora, CPR_Concepto, CPR_Beneficiario, CPR_Transferencia, CPR_ParaAbono, "
+                             "CPR_Estatus, CPR_Total FROM CXP_CajaPagadoraReposicion WHERE CPR_Folio = ?")
+            : QStringLiteral("SELECT CPP_Fecha, CPP_FechaVen, CPP_TipoPoliza, CPP_NoPoliza, CPP_CtaBanco, NULL, NULL, "
+                             "CPP_Concepto, NULL, NULL, NULL, CPP_Estatus, CPP_Total FROM CXP_CadenaProductivaPago "
+                             "WHERE CPP_Folio = ?");
+    db::Recordset rs = gCnn.execute(cabecera, {folio});
     if (rs.eof()) return std::nullopt;
-    ChequeGuardado c;
+    PagoGuardado c;
     c.fecha = MenuModulo::NzFecha(rs.value(0)).date();
-    c.tipo = MenuModulo::NzTexto(rs.value(1)).trimmed();
-    c.numero = MenuModulo::NzLargo(rs.value(2));
-    c.cuentaBanco = MenuModulo::NzTexto(rs.value(3));
-    c.noCheque = MenuModulo::NzLargo(rs.value(4));
-    c.cuentaProveedor = MenuModulo::NzTexto(rs.value(5));
-    c.concepto = MenuModulo::NzTexto(rs.value(6));
-    c.beneficiario = MenuModulo::NzTexto(rs.value(7));
-    c.transferencia = MenuModulo::NzBooleano(rs.value(8));
-    c.paraAbono = MenuModulo::NzBooleano(rs.value(9));
-    c.estatus = MenuModulo::NzTexto(rs.value(10)).trimmed();
-    c.total = MenuModulo::NzDecimal(rs.value(11));
-    for (db::Recordset d = gCnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc, "
-                                                       "CHD_Nombre, CHD_Importe FROM CXP_ChequesDet WHERE CHD_Folio = ? "
-                                                       "ORDER BY CHD_Tipo, CHD_Anio, CHD_Referencia"),
-                                        {folio});
-         !d.eof(); d.moveNext()) {
+    if (!rs.value(1).isNull()) c.fechaVence = MenuModulo::NzFecha(rs.value(1)).date();
+    c.tipo = MenuModulo::NzTexto(rs.value(2)).trimmed();
+    c.numero = MenuModulo::NzLargo(rs.value(3));
+    c.cuentaBanco = MenuModulo::NzTexto(rs.value(4));
+    c.noCheque = MenuModulo::NzLargo(rs.value(5));
+    c.cuentaSegunda = MenuModulo::NzTexto(rs.value(6));
+    c.concepto = MenuModulo::NzTexto(rs.value(7));
+    c.beneficiario = MenuModulo::NzTexto(rs.value(8));
+    c.transferencia = MenuModulo::NzBooleano(rs.value(9));
+    c.paraAbono = MenuModulo::NzBooleano(rs.value(10));
+    c.estatus = MenuModulo::NzTexto(rs.value(11)).trimmed();
+    c.total = MenuModulo::NzDecimal(rs.value(12));
+    const QString mascara = QStringLiteral("#,###,###,###.#0");
+    if (clase == ClasePago::Reposicion) {
+        for (db::Recordset d = gCnn.execute(QStringLiteral("SELECT CPRD_Fecha, CPRD_Importe FROM "
+                                                           "CXP_CajaPagadoraReposicionDet WHERE CPRD_Folio = ? ORDER BY "
+                                                           "CPRD_Fecha"),
+                                            {folio});
+             !d.eof(); d.moveNext()) {
+            RenglonPago r;
+            r.dia = MenuModulo::NzFecha(d.value(0)).date().toString(QStringLiteral("dd/MM/yyyy"));
+            r.importe = printmask::formatoNumero(MenuModulo::NzDecimal(d.value(1)), mascara);
+            c.renglones.append(r);
+        }
+        return c;
+    }
+    const QString detalle =
+        clase == ClasePago::Cheque
+            ? QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc, CHD_Nombre, CHD_Importe FROM "
+                             "CXP_ChequesDet WHERE CHD_Folio = ? ORDER BY CHD_Tipo, CHD_Anio, CHD_Referencia")
+            : QStringLiteral("SELECT CPPD_Tipo, CPPD_Anio, CPPD_Referencia, CPPD_FolioDoc, CPPD_Nombre, CPPD_Importe "
+                             "FROM CXP_CadenaProductivaPagoDet WHERE CPPD_Folio = ? ORDER BY CPPD_Tipo, CPPD_Anio, "
+                             "CPPD_Referencia");
+    for (db::Recordset d = gCnn.execute(detalle, {folio}); !d.eof(); d.moveNext()) {
         RenglonPago r;
         r.tipo = MenuModulo::NzEntero(d.value(0));
         const qint32 anio = MenuModulo::NzLargo(d.value(1));
@@ -556,10 +583,25 @@ std::optional<ChequeGuardado> LeeCheque(qint32 folio)
         r.referencia = MenuModulo::NzTexto(d.value(2));
         r.folioDoc = QString::number(MenuModulo::NzLargo(d.value(3)));
         r.nombre = MenuModulo::NzTexto(d.value(4));
-        r.importe = printmask::formatoNumero(MenuModulo::NzDecimal(d.value(5)), QStringLiteral("#,###,###,###.#0"));
+        r.importe = printmask::formatoNumero(MenuModulo::NzDecimal(d.value(5)), mascara);
         c.renglones.append(r);
     }
     return c;
+}
+
+QList<RenglonPago> DiasPorReponer()
+{
+    QList<RenglonPago> dias;
+    for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT C.CJP_Fecha, C.CJP_Total FROM CXP_CajaPagadoraPago C "
+                                                        "WHERE C.CJP_Estatus <> 'C' AND C.CJP_Estatus <> 'P' ORDER BY "
+                                                        "C.CJP_Fecha"));
+         !rs.eof(); rs.moveNext()) {
+        RenglonPago r;
+        r.dia = MenuModulo::NzFecha(rs.value(0)).date().toString(QStringLiteral("dd/MM/yyyy"));
+        r.importe = printmask::formatoNumero(MenuModulo::NzDecimal(rs.value(1)), QStringLiteral("#,###,###,###.#0"));
+        dias.append(r);
+    }
+    return dias;
 }
 
 int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuario, const QString& titulo)
@@ -577,7 +619,7 @@ int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuari
     ui().progressBegin(titulo, int(folios.size()), true);
     for (int i = 0; i < folios.size(); ++i) {
         if (!ui().progressStep(i, QStringLiteral("Cheque ") + QString::number(folios.at(i)))) break;
-        const std::optional<ChequeGuardado> c = LeeCheque(folios.at(i));
+        const std::optional<PagoGuardado> c = LeePago(ClasePago::Cheque, folios.at(i));
         if (!c) continue;
         EntradaPago e;
         e.clase = ClasePago::Cheque;
@@ -592,8 +634,8 @@ int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuari
         e.nombreBanco = c->cuentaBanco;
         e.cheque = QString::number(c->noCheque);
         e.chequePropuesto = c->noCheque;
-        e.cuentaSegunda = c->cuentaProveedor;
-        e.nombreSegunda = c->cuentaProveedor;
+        e.cuentaSegunda = c->cuentaSegunda;
+        e.nombreSegunda = c->cuentaSegunda;
         e.concepto = c->concepto;
         e.beneficiario = c->beneficiario.trimmed().isEmpty() ? QStringLiteral("-") : c->beneficiario;
         e.transferencia = c->transferencia;
@@ -616,18 +658,19 @@ int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuari
 bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
 {
     const DiferenciasPago& d = DiferenciasDe(clase);
-    const bool cheque = clase == ClasePago::Cheque;
+    // A replenishment is paid by cheque: it asks and answers as the cheque does.
+    const bool cadena = clase == ClasePago::Cadena;
     const int estilo = vbYesNo + vbQuestion + vbDefaultButton2;
-    if (MsgBox(cheque ? QStringLiteral("¿Está seguro que desea cancelar el Cheque?")
-                      : QStringLiteral("¿Está seguro que desea cancelar el pago de la cadena productiva?"),
+    if (MsgBox(cadena ? QStringLiteral("¿Está seguro que desea cancelar el pago de la cadena productiva?")
+                      : QStringLiteral("¿Está seguro que desea cancelar el Cheque?"),
                estilo, titulo) != vbYes)
         return false;
-    if (MsgBox(cheque ? QStringLiteral("Sí cancela el Cheque ya no podrá recuperarlo, ¿Aun así desea cancelarlo?")
-                      : QStringLiteral("Sí cancela el pago ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
+    if (MsgBox(cadena ? QStringLiteral("Sí cancela el pago ya no podrá recuperarlo, ¿Aun así desea cancelarlo?")
+                      : QStringLiteral("Sí cancela el Cheque ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
                estilo, titulo) != vbYes)
         return false;
 
-    QString tipo, mensaje;
+    QString tipo;
     qint32 numero = 0;
     QDate fecha;
     Decimal total;
@@ -643,7 +686,7 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
             gCnn.RollbackTrans();
             return false;
         }
-        if (estatus == u"E" || estatus == u"C") {
+        if (clase == ClasePago::Cheque && (estatus == u"E" || estatus == u"C")) {
             gCnn.RollbackTrans();
             MsgBox(estatus == u"E" ? QStringLiteral("No puede cancelar el Cheque por que ya fue entregado.")
                                    : QStringLiteral("No puede cancelar el Cheque por que esta en Caja."),
@@ -655,18 +698,29 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
         fecha = MenuModulo::NzFecha(rs.value(3)).date();
         total = MenuModulo::NzDecimal(rs.value(4));
         gCnn.execute(QStringLiteral("UPDATE %1 SET %2Estatus = 'B' WHERE %2Folio = ?").arg(d.tabla, d.prefijo), {folio});
-        const QString detalle =
-            cheque ? QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc FROM CXP_ChequesDet WHERE "
-                                    "CHD_Folio = ? AND CHD_Importe > 0")
-                   : QStringLiteral("SELECT CPPD_Tipo, CPPD_Anio, CPPD_Referencia, CPPD_FolioDoc FROM "
-                                    "CXP_CadenaProductivaPagoDet WHERE CPPD_Folio = ? AND CPPD_Importe > 0");
-        QList<FacturasPago::DocumentoPagable> documentos;
-        for (db::Recordset det = gCnn.execute(detalle, {folio}); !det.eof(); det.moveNext())
-            documentos.append({MenuModulo::NzEntero(det.value(0)), MenuModulo::NzLargo(det.value(1)),
-                               MenuModulo::NzTexto(det.value(2)), MenuModulo::NzLargo(det.value(3))});
-        const FacturasPago::MarcaPago marca{tipo, numero, fecha, folio};
-        for (const FacturasPago::DocumentoPagable& doc : documentos)
-            FacturasPago::LiberaFacturas(gCnn, doc, marca);
+        if (clase == ClasePago::Reposicion) {
+            // Its stored days, those still marked with its entry: a day another replenishment took
+            // after a cancel elsewhere keeps that one's marks.
+            gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = '', CJP_NoPoliza = 0, "
+                                        "CJP_FechaPoliza = ?, CJP_Estatus = '', CJP_CtaCaja = '' WHERE CJP_Estatus = 'P' "
+                                        "AND CJP_TipoPoliza = ? AND CJP_NoPoliza = ? AND CJP_FechaPoliza = ? AND "
+                                        "CJP_Fecha IN (SELECT CPRD_Fecha FROM CXP_CajaPagadoraReposicionDet WHERE "
+                                        "CPRD_Folio = ?)"),
+                         {InicioDelDia(QDate(1900, 1, 1)), tipo, numero, InicioDelDia(fecha), folio});
+        } else {
+            const QString detalle =
+                cadena ? QStringLiteral("SELECT CPPD_Tipo, CPPD_Anio, CPPD_Referencia, CPPD_FolioDoc FROM "
+                                        "CXP_CadenaProductivaPagoDet WHERE CPPD_Folio = ? AND CPPD_Importe > 0")
+                       : QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia, CHD_FolioDoc FROM CXP_ChequesDet "
+                                        "WHERE CHD_Folio = ? AND CHD_Importe > 0");
+            QList<FacturasPago::DocumentoPagable> documentos;
+            for (db::Recordset det = gCnn.execute(detalle, {folio}); !det.eof(); det.moveNext())
+                documentos.append({MenuModulo::NzEntero(det.value(0)), MenuModulo::NzLargo(det.value(1)),
+                                   MenuModulo::NzTexto(det.value(2)), MenuModulo::NzLargo(det.value(3))});
+            const FacturasPago::MarcaPago marca{tipo, numero, fecha, folio};
+            for (const FacturasPago::DocumentoPagable& doc : documentos)
+                FacturasPago::LiberaFacturas(gCnn, doc, marca);
+        }
         GLOBALES::RecordTrace(gCnn, d.bitacora, GLOBALES::bitacora::Baja,
                               d.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") +
                                   PagosRevision::FormatoImporte(total));
@@ -676,10 +730,9 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
         return false;
     }
     const QString poliza = tipo + u'-' + QString::number(numero) + u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));
-    MsgBox(cheque ? QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza ") + poliza +
-                        QStringLiteral(" en Brelith.")
-                  : QStringLiteral("Pago de cadena productiva cancelado con éxito.\n\nDebe cancelar la póliza ") +
-                        poliza + QStringLiteral(" en Brelith."),
+    MsgBox((cadena ? QStringLiteral("Pago Cadena productiva cancelado con éxito.")
+                   : QStringLiteral("Cheque cancelado con éxito.")) +
+               QStringLiteral("\n\nDebe cancelar la póliza ") + poliza + QStringLiteral(" en Brelith."),
            vbInformation, titulo);
     return true;
 }

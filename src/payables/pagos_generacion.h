@@ -131,27 +131,33 @@ private:
     QList<RenglonPago> pagados_; // rows above 0
 };
 
-// Cancels a stored cheque (frmGeneraCheques) or chain payment: after the questions, under the
-// lock, reads its state again, refuses a cheque handed to the cashier or delivered, sets 'B',
-// releases the invoices whose marks name it and logs; one transaction. Shows its own messages.
-// True when cancelled.
+// Cancels a stored payment after the questions: under the lock reads its state again, refuses a
+// cheque handed to the cashier or delivered, sets 'B', and releases only what names it: the
+// invoices whose marks carry its entry and folio (cheques, chain payments), or the stored days of a
+// replenishment still marked with its entry (back to pending). Logs; one transaction. Shows its
+// own messages. True when cancelled.
 bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo);
 
-// A stored cheque as the window shows it (txtFolio left on a stored folio).
-struct ChequeGuardado {
+// A stored payment as its window shows it (the folio box left on a stored folio).
+struct PagoGuardado {
     QDate fecha;
+    QDate fechaVence;     // chain payments
     QString tipo;
     qint32 numero = 0;
     QString cuentaBanco;
     qint32 noCheque = 0;
-    QString cuentaProveedor;
+    QString cuentaSegunda; // supplier (cheques) or cash office (replenishments)
     QString concepto, beneficiario;
     bool transferencia = false, paraAbono = false;
     QString estatus;
     Decimal total;
-    QList<RenglonPago> renglones; // Importe as "#,###,###,###.#0"
+    QList<RenglonPago> renglones; // Importe as "#,###,###,###.#0"; replenishments: the days
 };
-std::optional<ChequeGuardado> LeeCheque(qint32 folio);
+std::optional<PagoGuardado> LeePago(ClasePago clase, qint32 folio);
+
+// The cash-office days waiting for a replenishment (neither 'P' nor 'C'), oldest first: the
+// day in `dia` and its total in `importe` as "#,###,###,###.#0".
+QList<RenglonPago> DiasPorReponer();
 
 // btnRango: posts again, one entry per cheque and each all or nothing, the stored cheques (not
 // cancelled) dated from `desde` to `hasta`, with progress and a cancel between cheques. A cheque

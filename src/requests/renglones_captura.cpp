@@ -240,6 +240,14 @@ LocalizarCampos BusquedaProducto()
 
 LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int nivel)
 {
+    QStringList arriba;
+    for (int i = 0; i < nivel - 1; ++i)
+        arriba << FG.TextMatrix(renglon, col.cuenta + i).trimmed();
+    return BusquedaCuenta(nivel, arriba);
+}
+
+LocalizarCampos BusquedaCuenta(int nivel, const QStringList& arriba)
+{
     LocalizarCampos campos;
     if (nivel < 1 || nivel > gNivelesCuenta.size()) return campos;
     int posicion = 1;
@@ -256,12 +264,9 @@ LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicit
     campos.TipoFldCve = 0;
     campos.FldFiltro = QStringLiteral("NIVEL = ?");
     campos.FldFiltroValores = {nivel};
-    // The accounts under the row's upper levels: their segments are the typed cells, bound.
+    // The accounts under the upper levels: their segments as typed, bound.
     if (nivel > 1) {
-        QStringList arriba;
-        for (int i = 0; i < nivel - 1; ++i)
-            arriba << FG.TextMatrix(renglon, col.cuenta + i).trimmed();
-        const QString prefijo = arriba.join(u' ');
+        const QString prefijo = arriba.mid(0, nivel - 1).join(u' ');
         campos.FldFind = 2;
         campos.FldSCve = QStringLiteral("SUBSTR(CCTAS, 1, %1)").arg(prefijo.size());
         campos.FldSVal = QStringLiteral("'") + prefijo + QStringLiteral("'");

@@ -92,6 +92,9 @@ bool ConfirmaBorrarRenglon();
 // outside the account structure.
 LocalizarCampos BusquedaProducto();
 LocalizarCampos BusquedaCuenta(const RejillaDocumento& FG, const ColumnasSolicitud& col, int renglon, int nivel);
+// The same lookup for level `nivel` of an account typed in segment boxes: `arriba` holds the
+// segments typed before it, which narrow the list as bound values.
+LocalizarCampos BusquedaCuenta(int nivel, const QStringList& arriba);
 
 // The header's cost centre joined from its boxes txtCentroCOSTO(0..cajas-1).
 QString CentroCostoDeCajas(const ControlesDocumento& c, int cajas);

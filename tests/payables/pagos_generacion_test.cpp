@@ -498,6 +498,45 @@ TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
     EXPECT_FALSE(GeneraPago(otra).generado);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El día 12/09/2024 ya fue repuesto o no está pagado, Verifique...")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraReposicion")), 1);
+
+    // The cancel gives back only the stored days still marked with its entry: the day another
+    // replenishment marked (11/09) keeps its marks. A day in 'C' is never listed.
+    gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, 30, 'C')"),
+                 {dt(QDate(2024, 9, 9))});
+    EXPECT_TRUE(PagosGeneracion::DiasPorReponer().isEmpty());
+    ui.clear();
+    ui.answer(vbYes);
+    ui.answer(vbYes);
+    ASSERT_TRUE(CancelaPago(ClasePago::Reposicion, 1, QStringLiteral("Reposición de Caja Pagadora")));
+    EXPECT_EQ(ui.messages(), (QStringList{QStringLiteral("¿Está seguro que desea cancelar el Cheque?"),
+                                          QStringLiteral("Sí cancela el Cheque ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
+                                          QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-15 "
+                                                         "16/09/2024 en Brelith.")}));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CJP_Estatus, CJP_TipoPoliza, CJP_NoPoliza, CJP_CtaCaja FROM "
+                                          "CXP_CajaPagadoraPago WHERE CJP_Estatus <> 'C' ORDER BY CJP_Fecha"))
+                  .rows(),
+              (QList<QVariantList>{{QStringLiteral(""), QStringLiteral(""), 0, QStringLiteral("")},
+                                   {QStringLiteral("P"), QStringLiteral(""), 0, QStringLiteral("")},
+                                   {QStringLiteral(""), QStringLiteral(""), 0, QStringLiteral("")}}));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Documento = 21")), 3);
+    QStringList pendientes;
+    for (const RenglonPago& p : PagosGeneracion::DiasPorReponer()) pendientes << p.dia + u' ' + p.importe;
+    EXPECT_EQ(pendientes, (QStringList{QStringLiteral("10/09/2024 100.00"), QStringLiteral("12/09/2024 70.00")}));
+    // Shown again it is cancelled, with its stored days; the bank counter stays where it went.
+    const std::optional<PagosGeneracion::PagoGuardado> guardada = PagosGeneracion::LeePago(ClasePago::Reposicion, 1);
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ(guardada->estatus, QStringLiteral("B"));
+    EXPECT_EQ(guardada->cuentaSegunda, QStringLiteral("1111 001 001"));
+    EXPECT_EQ(guardada->noCheque, 51);
+    ASSERT_EQ(guardada->renglones.size(), 2);
+    EXPECT_EQ(guardada->renglones.at(1).dia + u' ' + guardada->renglones.at(1).importe, QStringLiteral("12/09/2024 70.00"));
+    EXPECT_EQ(folioBanco(), 52);
+    // A cancelled one is not cancelled again.
+    ui.clear();
+    ui.answer(vbYes);
+    ui.answer(vbYes);
+    EXPECT_FALSE(CancelaPago(ClasePago::Reposicion, 1, QStringLiteral("Reposición de Caja Pagadora")));
+    EXPECT_EQ(ui.messages().size(), 2);
 }
 
 TEST_F(PagosGeneracionTest, AChainPaymentMarksWithItsFolioAndItsCancelReleases)

@@ -63,12 +63,6 @@ protected:
         cierraPrincipal();
         RecibosTest::TearDown();
     }
-    template <class V> V* abre(const char* opcion, const char* ventana)
-    {
-        Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(50);
-        return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
-    }
     static QString paginas()
     {
         QString todo;

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QTest>
 #include <memory>
 
 namespace talvero {
@@ -54,6 +55,13 @@ protected:
         Despachador::QuitaAbridores();
         Despachador::FijaVentanaPrincipal(principal.get(), mdi);
         RegistraArea_payables();
+    }
+    // The window a menu option opens, by its name.
+    template <class V> V* abre(const char* opcion, const char* ventana)
+    {
+        Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
+        QTest::qWait(50);
+        return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
     }
     void cierraPrincipal()
     {

@@ -2,6 +2,9 @@
 
 #include "payables/ui/rejillapagos.h"
 
+#include "core/ui/localizar.h"
+#include "requests/renglones_captura.h"
+
 #include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
@@ -15,10 +18,12 @@
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/ui/segmentoscontables.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,69 +40,119 @@ namespace {
 
 using PagosRevision::FilaPago;
 
-const QString kTituloCheques = QStringLiteral("Generación de cheques");
-
 } // namespace
 
-frmGeneraCheques::frmGeneraCheques(QWidget* parent) : QWidget(parent)
+const DiferenciasVentanaPago& DiferenciasVentanaDe(PagosGeneracion::ClasePago clase)
 {
-    setObjectName(QStringLiteral("frmGeneraCheques"));
-    setWindowTitle(kTituloCheques);
+    using PagosGeneracion::ClasePago;
+    using PagosRevision::MiembroRevision;
+    static const DiferenciasVentanaPago cheques{ClasePago::Cheque, "frmGeneraCheques",
+                                                QStringLiteral("Generación de cheques"), QStringLiteral("E"),
+                                                QStringLiteral("EGRESOS"), QStringLiteral("&Proveedor"), true, true, true,
+                                                false, false, MiembroRevision::GeneraCheques,
+                                                QStringLiteral("Folio del cheque")};
+    static const DiferenciasVentanaPago reposicion{ClasePago::Reposicion, "frmCajaPagadoraReposicion",
+                                                   QStringLiteral("Reposición de Caja Pagadora"), QStringLiteral("E"),
+                                                   QStringLiteral("EGRESOS"), QStringLiteral("Caja &pagadora"), true,
+                                                   false, false, false, true, MiembroRevision::GeneraCheques,
+                                                   QStringLiteral("Folio de la reposición")};
+    static const DiferenciasVentanaPago cadena{ClasePago::Cadena, "frmCadenasProductivasPagar",
+                                               QStringLiteral("Pago de Cadenas Productivas"), QStringLiteral("D"),
+                                               QStringLiteral("DIARIO"), QString(), false, false, false, true, false,
+                                               MiembroRevision::CadenasPagar, QStringLiteral("Folio del pago")};
+    switch (clase) {
+    case ClasePago::Reposicion: return reposicion;
+    case ClasePago::Cadena: return cadena;
+    case ClasePago::Cheque: break;
+    }
+    return cheques;
+}
+
+VentanaGeneraPago::VentanaGeneraPago(PagosGeneracion::ClasePago clase, QWidget* parent)
+    : QWidget(parent), d_(DiferenciasVentanaDe(clase))
+{
+    setObjectName(QString::fromLatin1(d_.objeto));
+    setWindowTitle(d_.titulo);
     construye();
     conecta();
     rGenerales::InstalaTeclaComoTab(this);
 
-    // Form_Load: one box per level of both accounts, the next free folio, a new cheque.
+    // Form_Load: one box per level of the accounts, the next free folio, a new payment.
     ModContabilidad::AbreConexionContable();
     if (gCnnContable.isOpen()) {
         const QString mascara = ModContabilidad::MascaraContable(ModContabilidad::tipoCuenta);
         if (mascara.trimmed().isEmpty()) {
             MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura de la Cuenta es Incorreta"),
-                   vbCritical, kTituloCheques);
+                   vbCritical, d_.titulo);
         } else {
             int siguiente = 0;
             ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, txtCtaBanco, 20, siguiente);
-            ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, txtCtaProveedor,
-                                                    siguiente + 4, siguiente);
+            if (!txtCtaProveedor.isEmpty())
+                ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, mascara, txtCtaProveedor,
+                                                        siguiente + 4, siguiente);
         }
     }
     ModContabilidad::CierraConexionContable();
     conectaCuenta(txtCtaBanco, lblCuentaBanco, true);
-    conectaCuenta(txtCtaProveedor, lblCuentaProveedor, false);
-    // The tab order on screen: the bank's boxes, the cheque number and the boxes, the supplier's.
-    setTabOrder(txtUsuario, txtCtaBanco.first());
-    for (int i = 1; i < txtCtaBanco.size(); ++i) setTabOrder(txtCtaBanco[i - 1], txtCtaBanco[i]);
-    setTabOrder(txtCtaBanco.last(), txtCheque);
-    setTabOrder(txtCheque, chkTransferencia);
-    setTabOrder(chkTransferencia, chkParaAbono);
-    setTabOrder(chkParaAbono, txtCtaProveedor.first());
-    for (int i = 1; i < txtCtaProveedor.size(); ++i) setTabOrder(txtCtaProveedor[i - 1], txtCtaProveedor[i]);
-    setTabOrder(txtCtaProveedor.last(), txtBeneficiario);
-    setTabOrder(txtBeneficiario, txtConcepto);
-    setTabOrder(txtConcepto, fg);
+    if (!txtCtaProveedor.isEmpty()) conectaCuenta(txtCtaProveedor, lblCuentaProveedor, false);
+    ordenDeTabulacion();
 
     txtFolio->setText(QString::number(BuscaUltimo() + 1));
     LimpiarCampos();
     HabilitarControles(true);
-    lblNuevo->show();
+    if (lblNuevo) lblNuevo->show();
     btnNuevo->setEnabled(false);
     btnCancelar->setEnabled(false);
     resize(sizeHint());
 }
 
-frmGeneraCheques::~frmGeneraCheques() = default;
+VentanaGeneraPago::~VentanaGeneraPago() = default;
 
-void frmGeneraCheques::construye()
+frmGeneraCheques::frmGeneraCheques(QWidget* parent) : VentanaGeneraPago(PagosGeneracion::ClasePago::Cheque, parent)
+{
+    connect(btnRango, &chameleonButton::Click, this, &frmGeneraCheques::btnRango_Click);
+}
+
+// The tab order is the order on screen: the header row by row, the accounts box by box, the grids.
+void VentanaGeneraPago::ordenDeTabulacion()
+{
+    QList<QWidget*> orden{txtFolio, txtFecha};
+    if (txtFechaVen) orden << txtFechaVen;
+    orden << txtTipo << txtNumero << txtUsuario;
+    for (QLineEdit* c : txtCtaBanco) orden << c;
+    if (d_.numeroBanco) orden << txtCheque << chkTransferencia << chkParaAbono;
+    for (QLineEdit* c : txtCtaProveedor) orden << c;
+    if (txtBeneficiario) orden << txtBeneficiario;
+    orden << txtConcepto << fg;
+    if (fgPagados) orden << fgPagados;
+    for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+}
+
+void VentanaGeneraPago::construye()
 {
     auto* raiz = new QVBoxLayout(this);
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
     auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
+    // One account in segment boxes: its first box (the load adds the others) and its name.
+    auto cuenta = [&](const char* caja, QList<QLineEdit*>& cajas, QLabel*& nombre, const char* nombreObjeto) {
+        auto* primera = new QLineEdit(this);
+        primera->setObjectName(QString::fromLatin1(caja));
+        cajas = {primera};
+        nombre = PiezasPago::Panel(this, nombreObjeto, 220);
+        auto* fila = new QHBoxLayout;
+        fila->setSpacing(0);
+        fila->addWidget(primera);
+        fila->addSpacing(6);
+        fila->addWidget(nombre, 1);
+        return fila;
+    };
 
-    txtFolio = PiezasPago::Caja(this, "txtFolio", 9, QStringLiteral("Folio del cheque"), 1);
-    lblNuevo = PiezasPago::Marca(QStringLiteral("* * N U E V O * *"), this, "lblNuevo");
+    txtFolio = PiezasPago::Caja(this, "txtFolio", 9, d_.pistaFolio, 1);
+    if (d_.marcaNuevo) lblNuevo = PiezasPago::Marca(QStringLiteral("* * N U E V O * *"), this, "lblNuevo");
     lblCancelado = PiezasPago::Marca(QStringLiteral("* * CANCELADO * *"), this, "lblCancelado");
     txtFecha = PiezasPago::Caja(this, "txtFecha", 10, QStringLiteral("Fecha del cheque (DD/MM/AAAA)"));
+    if (d_.vence) txtFechaVen = PiezasPago::Caja(this, "txtFechaVen", 10, QStringLiteral("Fecha de vencimiento (DD/MM/AAAA)"));
     txtTipo = PiezasPago::Caja(this, "txtTipo", 1, QStringLiteral("Tipo de póliza"));
     sText::EnMayusculas(txtTipo);
     lblTipo = PiezasPago::Panel(this, "lblTipo", 110);
@@ -108,83 +163,103 @@ void frmGeneraCheques::construye()
     cabeza->addWidget(etiqueta(QStringLiteral("&Folio"), txtFolio), fila, 0);
     cabeza->addWidget(txtFolio, fila, 1);
     auto* marcas = new QHBoxLayout;
-    marcas->addWidget(lblNuevo);
+    if (lblNuevo) marcas->addWidget(lblNuevo);
     marcas->addWidget(lblCancelado);
     marcas->addStretch();
     cabeza->addLayout(marcas, fila++, 2, 1, 6);
+    auto* datos = new QHBoxLayout;
+    datos->addWidget(txtFecha);
+    if (txtFechaVen) {
+        datos->addSpacing(12);
+        datos->addWidget(etiqueta(QStringLiteral("Fecha &Ven."), txtFechaVen));
+        datos->addWidget(txtFechaVen);
+    }
+    datos->addSpacing(12);
+    datos->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo));
+    datos->addWidget(txtTipo);
+    datos->addWidget(lblTipo, 1);
+    datos->addSpacing(12);
+    datos->addWidget(etiqueta(QStringLiteral("No. póli&za"), txtNumero));
+    datos->addWidget(txtNumero);
+    datos->addSpacing(12);
+    datos->addWidget(etiqueta(QStringLiteral("&Usuario"), txtUsuario));
+    datos->addWidget(txtUsuario);
     cabeza->addWidget(etiqueta(QStringLiteral("F&echa"), txtFecha), fila, 0);
-    cabeza->addWidget(txtFecha, fila, 1);
-    cabeza->addWidget(etiqueta(QStringLiteral("&Tipo"), txtTipo), fila, 2);
-    auto* tipo = new QHBoxLayout;
-    tipo->addWidget(txtTipo);
-    tipo->addWidget(lblTipo, 1);
-    cabeza->addLayout(tipo, fila, 3);
-    cabeza->addWidget(etiqueta(QStringLiteral("No. póli&za"), txtNumero), fila, 4);
-    cabeza->addWidget(txtNumero, fila, 5);
-    cabeza->addWidget(etiqueta(QStringLiteral("&Usuario"), txtUsuario), fila, 6);
-    cabeza->addWidget(txtUsuario, fila++, 7);
+    cabeza->addLayout(datos, fila++, 1, 1, 7);
 
-    auto* banco = new QLineEdit(this);
-    banco->setObjectName(QStringLiteral("txtCtaBanco(0)"));
-    txtCtaBanco = {banco};
-    lblCuentaBanco = PiezasPago::Panel(this, "lblCuentaBanco", 220);
-    txtCheque = PiezasPago::Caja(this, "txtCheque", 9, QStringLiteral("Número de cheque o transferencia"), 1);
-    chkTransferencia = new QCheckBox(QStringLiteral("Transfe&rencia"), this);
-    chkTransferencia->setObjectName(QStringLiteral("chkTransferencia"));
-    chkParaAbono = new QCheckBox(QStringLiteral("Para abono en cuenta del beneficiario"), this);
-    chkParaAbono->setObjectName(QStringLiteral("chkParaAbono"));
-    auto* filaBanco = new QHBoxLayout;
-    filaBanco->setSpacing(0);
-    filaBanco->addWidget(banco);
-    filaBanco->addSpacing(6);
-    filaBanco->addWidget(lblCuentaBanco, 1);
-    cabeza->addWidget(etiqueta(QStringLiteral("&Banco"), banco), fila, 0);
-    cabeza->addLayout(filaBanco, fila, 1, 1, 3);
-    cabeza->addWidget(etiqueta(QStringLiteral("C&heque"), txtCheque), fila, 4);
-    cabeza->addWidget(txtCheque, fila, 5);
-    cabeza->addWidget(chkTransferencia, fila++, 6, 1, 2);
-    cabeza->addWidget(chkParaAbono, fila++, 1, 1, 5);
+    QHBoxLayout* filaBanco = cuenta("txtCtaBanco(0)", txtCtaBanco, lblCuentaBanco, "lblCuentaBanco");
+    cabeza->addWidget(etiqueta(QStringLiteral("&Banco"), txtCtaBanco.first()), fila, 0);
+    if (d_.numeroBanco) {
+        txtCheque = PiezasPago::Caja(this, "txtCheque", 9, QStringLiteral("Número de cheque o transferencia"), 1);
+        chkTransferencia = new QCheckBox(QStringLiteral("Transfe&rencia"), this);
+        chkTransferencia->setObjectName(QStringLiteral("chkTransferencia"));
+        chkParaAbono = new QCheckBox(QStringLiteral("Para abono en cuenta del beneficiario"), this);
+        chkParaAbono->setObjectName(QStringLiteral("chkParaAbono"));
+        cabeza->addLayout(filaBanco, fila, 1, 1, 3);
+        cabeza->addWidget(etiqueta(QStringLiteral("C&heque"), txtCheque), fila, 4);
+        cabeza->addWidget(txtCheque, fila, 5);
+        cabeza->addWidget(chkTransferencia, fila++, 6, 1, 2);
+        cabeza->addWidget(chkParaAbono, fila++, 1, 1, 5);
+    } else {
+        cabeza->addLayout(filaBanco, fila++, 1, 1, 7);
+    }
 
-    auto* proveedor = new QLineEdit(this);
-    proveedor->setObjectName(QStringLiteral("txtCtaProveedor(0)"));
-    txtCtaProveedor = {proveedor};
-    lblCuentaProveedor = PiezasPago::Panel(this, "lblCuentaProveedor", 220);
-    auto* filaProveedor = new QHBoxLayout;
-    filaProveedor->setSpacing(0);
-    filaProveedor->addWidget(proveedor);
-    filaProveedor->addSpacing(6);
-    filaProveedor->addWidget(lblCuentaProveedor, 1);
-    cabeza->addWidget(etiqueta(QStringLiteral("&Proveedor"), proveedor), fila, 0);
-    cabeza->addLayout(filaProveedor, fila++, 1, 1, 7);
-
-    txtBeneficiario = PiezasPago::Caja(this, "txtBeneficiario", 300, QStringLiteral("Beneficiario del cheque"));
-    txtConcepto = PiezasPago::Caja(this, "txtConcepto", 1000, QStringLiteral("Concepto del cheque"));
-    cabeza->addWidget(etiqueta(QStringLiteral("Be&neficiario"), txtBeneficiario), fila, 0);
-    cabeza->addWidget(txtBeneficiario, fila++, 1, 1, 7);
+    if (!d_.segunda.isEmpty()) {
+        QHBoxLayout* filaSegunda = cuenta("txtCtaProveedor(0)", txtCtaProveedor, lblCuentaProveedor, "lblCuentaProveedor");
+        cabeza->addWidget(etiqueta(d_.segunda, txtCtaProveedor.first()), fila, 0);
+        cabeza->addLayout(filaSegunda, fila++, 1, 1, 7);
+    }
+    if (d_.numeroBanco) {
+        txtBeneficiario = PiezasPago::Caja(this, "txtBeneficiario", 300, QStringLiteral("Beneficiario del cheque"));
+        cabeza->addWidget(etiqueta(QStringLiteral("Be&neficiario"), txtBeneficiario), fila, 0);
+        cabeza->addWidget(txtBeneficiario, fila++, 1, 1, 7);
+    }
+    txtConcepto = PiezasPago::Caja(this, "txtConcepto", 1000, QStringLiteral("Concepto del pago"));
     cabeza->addWidget(etiqueta(QStringLiteral("C&oncepto"), txtConcepto), fila, 0);
     cabeza->addWidget(txtConcepto, fila++, 1, 1, 7);
     cabeza->setColumnStretch(3, 1);
-    for (auto [caja, ancho] : {std::pair<QWidget*, int>{txtFolio, 90}, {txtFecha, 90}, {txtTipo, 28}, {txtNumero, 80},
-                               {txtUsuario, 60}, {txtCheque, 100}})
-        caja->setFixedWidth(ancho);
+    for (auto [caja, ancho] : {std::pair<QWidget*, int>{txtFolio, 90}, {txtFecha, 90}, {txtFechaVen, 90}, {txtTipo, 28},
+                               {txtNumero, 80}, {txtUsuario, 60}, {txtCheque, 100}})
+        if (caja) caja->setFixedWidth(ancho);
 
+    if (d_.dias) {
+        // Pending days on the left, the days of this replenishment on the right.
+        fg = rejillaDias("fg");
+        fgPagados = rejillaDias("fgPagados");
+        auto* rejillas = new QGridLayout;
+        rejillas->addWidget(etiqueta(QStringLiteral("&Días por reponer:"), fg), 0, 0);
+        rejillas->addWidget(etiqueta(QStringLiteral("Días de &la reposición:"), fgPagados), 0, 1);
+        rejillas->addWidget(fg, 1, 0);
+        rejillas->addWidget(fgPagados, 1, 1);
+        raiz->addLayout(rejillas, 1);
+    } else {
+        construyeRejillaDocumentos(raiz);
+    }
+
+    QList<PiezasPago::BotonPie> botones{{&btnNuevo, QStringLiteral("&Nuevo"), "btnNuevo"},
+                                        {&btnGenerar, QStringLiteral("&Generar"), "btnGenerar"}};
+    if (d_.rango) botones.append({&btnRango, QStringLiteral("&Rango"), "btnRango"});
+    botones.append({&btnCancelar, QStringLiteral("&Cancelar"), "btnCancelar"});
+    botones.append({&btnSalir, QStringLiteral("&Salir"), "btnSalir"});
+    lblTotal = PiezasPago::Pie(this, raiz, botones);
+}
+
+void VentanaGeneraPago::construyeRejillaDocumentos(QVBoxLayout* raiz)
+{
     fg = new FlexGrid(this);
     fg->setObjectName(QStringLiteral("fg"));
     raiz->addWidget(fg, 1);
+}
 
-    lblTotal = PiezasPago::Pie(this, raiz,
-                               {
-                                   {&btnNuevo, QStringLiteral("&Nuevo"), "btnNuevo"},
-                                   {&btnGenerar, QStringLiteral("&Generar"), "btnGenerar"},
-                                   {&btnRango, QStringLiteral("&Rango"), "btnRango"},
-                                   {&btnCancelar, QStringLiteral("&Cancelar"), "btnCancelar"},
-                                   {&btnSalir, QStringLiteral("&Salir"), "btnSalir"}});
-
+// The documents' grid answers through the payment grids' one piece; the cheque's delete question
+// names the year with "Año: ", the chain payment's whenever the row has one.
+void VentanaGeneraPago::conectaRejillaDocumentos()
+{
     RejillaPagos::Opciones opciones;
-    opciones.miembro = PagosRevision::MiembroRevision::GeneraCheques;
-    opciones.titulo = kTituloCheques;
-    opciones.prefijoAnio = QStringLiteral("Año: ");
-    opciones.cuentaProveedor = [this] { return cuentaDe(txtCtaProveedor); };
+    opciones.miembro = d_.miembro;
+    opciones.titulo = d_.titulo;
+    if (d_.clase == PagosGeneracion::ClasePago::Cheque) opciones.prefijoAnio = QStringLiteral("Año: ");
+    if (!txtCtaProveedor.isEmpty()) opciones.cuentaProveedor = [this] { return cuentaDe(txtCtaProveedor); };
     opciones.llenando = &llenando_;
     rejilla_ = new RejillaPagos(fg, lblTotal, opciones, this);
     rejilla_->Configura({{QStringLiteral("Tipo"), 1700, 15},
@@ -195,21 +270,43 @@ void frmGeneraCheques::construye()
                          {QStringLiteral("Referencia"), 0, 0, true}});
 }
 
-void frmGeneraCheques::conecta()
+FlexGrid* VentanaGeneraPago::rejillaDias(const char* nombre)
+{
+    auto* g = new FlexGrid(this);
+    g->setObjectName(QString::fromLatin1(nombre));
+    g->setFixedRows(1);
+    g->setCols(2);
+    g->setRows(kFilasMinimas);
+    g->setEditable(false);
+    g->setTextMatrix(0, 0, QStringLiteral("Fecha"));
+    g->setTextMatrix(0, 1, QStringLiteral("Importe"));
+    g->setColWidth(0, 2400);
+    g->setColWidth(1, 3600);
+    g->setColAlignment(1, flexAlignRightCenter);
+    return g;
+}
+
+void VentanaGeneraPago::conecta()
 {
     connect(txtFolio, &sText::Validar, this, [this](int, bool&) { txtFolio_Salir(); });
     connect(txtTipo, &QLineEdit::textChanged, this, [this] {
         if (!llenando_) txtTipo_Modificado();
     });
-    connect(chkTransferencia, &QCheckBox::clicked, this, [this](bool marcado) { proponeCheque(marcado); });
-    connect(btnNuevo, &chameleonButton::Click, this, &frmGeneraCheques::btnNuevo_Click);
-    connect(btnGenerar, &chameleonButton::Click, this, &frmGeneraCheques::btnGenerar_Click);
-    connect(btnRango, &chameleonButton::Click, this, &frmGeneraCheques::btnRango_Click);
-    connect(btnCancelar, &chameleonButton::Click, this, &frmGeneraCheques::btnCancelar_Click);
-    connect(btnSalir, &chameleonButton::Click, this, [this] { PiezasPago::Cierra(this); });
+    if (chkTransferencia)
+        connect(chkTransferencia, &QCheckBox::clicked, this, [this](bool marcado) { proponeCheque(marcado); });
+    connect(btnNuevo, &chameleonButton::Click, this, &VentanaGeneraPago::btnNuevo_Click);
+    connect(btnGenerar, &chameleonButton::Click, this, &VentanaGeneraPago::btnGenerar_Click);
+    connect(btnCancelar, &chameleonButton::Click, this, &VentanaGeneraPago::btnCancelar_Click);
+    connect(btnSalir, &chameleonButton::Click, this, &VentanaGeneraPago::cierraVentana);
+    if (!d_.dias) conectaRejillaDocumentos();
 }
 
-void frmGeneraCheques::conectaCuenta(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco)
+void VentanaGeneraPago::cierraVentana()
+{
+    PiezasPago::Cierra(this);
+}
+
+void VentanaGeneraPago::conectaCuenta(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco)
 {
     for (int i = 0; i < cajas.size(); ++i) {
         QLineEdit* caja = cajas[i];
@@ -225,7 +322,7 @@ void frmGeneraCheques::conectaCuenta(QList<QLineEdit*>& cajas, QLabel* nombre, b
     }
 }
 
-void frmGeneraCheques::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco, int i)
+void VentanaGeneraPago::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre, bool banco, int i)
 {
     QStringList segmentos;
     for (QLineEdit* c : cajas) segmentos << c->text();
@@ -242,6 +339,7 @@ void frmGeneraCheques::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre, 
     const QString codigo = cuentaDe(cajas);
     nombre->setText(banco ? r.nombre : ModContabilidad::NombreLargoCuenta(codigo));
     const bool ultimo = ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCuenta);
+    if (!d_.numeroBanco) return; // no cheque number, no payee
     if (banco) {
         // The cheque counter, whatever the transfer box shows.
         chequePropuesto_ = ultimo ? ModContabilidad::FolioBanco(codigo, false) : 0;
@@ -251,61 +349,82 @@ void frmGeneraCheques::revisaSegmento(QList<QLineEdit*>& cajas, QLabel* nombre, 
     }
 }
 
-QString frmGeneraCheques::cuentaDe(const QList<QLineEdit*>& cajas) const
+QString VentanaGeneraPago::cuentaDe(const QList<QLineEdit*>& cajas) const
 {
     return ModContabilidad::LeeCodigoDeControles(cajas, ModContabilidad::tipoCuenta).trimmed();
 }
 
-void frmGeneraCheques::proponeCheque(bool transferencia)
+void VentanaGeneraPago::proponeCheque(bool transferencia)
 {
+    if (!txtCheque) return;
     const QString cuenta = cuentaDe(txtCtaBanco);
     if (cuenta.isEmpty()) return;
     chequePropuesto_ = ModContabilidad::FolioBanco(cuenta, transferencia);
     txtCheque->setText(QString::number(chequePropuesto_));
 }
 
-qint32 frmGeneraCheques::BuscaUltimo()
+qint32 VentanaGeneraPago::BuscaUltimo()
 {
-    return PagosGeneracion::UltimoFolio(PagosGeneracion::ClasePago::Cheque);
+    return PagosGeneracion::UltimoFolio(d_.clase);
 }
 
-void frmGeneraCheques::LimpiarCampos()
+void VentanaGeneraPago::LimpiarCampos()
 {
     llenando_ = true;
     txtFecha->setText(PiezasPago::Hoy());
-    txtTipo->setText(QStringLiteral("E"));
-    lblTipo->setText(QStringLiteral("EGRESOS"));
-    txtNumero->setText(QString::number(ModContabilidad::SiguienteNumeroPoliza(QStringLiteral("E"), QDate::currentDate())));
-    proponeCheque(chkTransferencia->isChecked());
-    chkParaAbono->setChecked(!GLOBALES::NombreEmpresa().contains(QStringLiteral("DE PRAVELIA")));
+    if (txtFechaVen) txtFechaVen->setText(PiezasPago::Hoy());
+    txtTipo->setText(d_.tipo);
+    lblTipo->setText(d_.nombreTipo);
+    txtNumero->setText(QString::number(ModContabilidad::SiguienteNumeroPoliza(d_.tipo, QDate::currentDate())));
+    if (d_.numeroBanco) {
+        proponeCheque(chkTransferencia->isChecked());
+        chkParaAbono->setChecked(!GLOBALES::NombreEmpresa().contains(QStringLiteral("DE PRAVELIA")));
+        txtBeneficiario->clear();
+    }
     for (QLineEdit* c : txtCtaProveedor) {
         c->setEnabled(true);
         c->clear();
     }
-    lblCuentaProveedor->clear();
+    if (lblCuentaProveedor) lblCuentaProveedor->clear();
     txtConcepto->clear();
-    txtBeneficiario->clear();
     lblTotal->setText(QStringLiteral("0.00"));
-    rejilla_->Limpia();
+    vaciaRejillas();
     txtUsuario->setText(QString::number(gUsuarioConta));
     lblCancelado->hide();
     llenando_ = false;
 }
 
-void frmGeneraCheques::HabilitarControles(bool habilitar)
+void VentanaGeneraPago::vaciaRejillas()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{txtFecha, txtTipo, txtNumero, txtUsuario, txtCheque,
-                                                      txtConcepto, txtBeneficiario, chkTransferencia, chkParaAbono, fg})
-        w->setEnabled(habilitar);
-    for (QLineEdit* c : txtCtaBanco) c->setEnabled(habilitar);
-    for (QLineEdit* c : txtCtaProveedor) c->setEnabled(habilitar);
+    if (rejilla_) {
+        rejilla_->Limpia();
+        return;
+    }
+    fg->setRows(1);
+    fg->setRows(kFilasMinimas);
+    fg->Select(1, 0);
 }
 
-void frmGeneraCheques::txtTipo_Modificado()
+void VentanaGeneraPago::HabilitarControles(bool habilitar)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{txtFecha, txtFechaVen, txtTipo, txtNumero, txtUsuario, txtCheque,
+                                                      txtConcepto, txtBeneficiario, chkTransferencia, chkParaAbono})
+        if (w) w->setEnabled(habilitar);
+    for (QLineEdit* c : txtCtaBanco) c->setEnabled(habilitar);
+    for (QLineEdit* c : txtCtaProveedor) c->setEnabled(habilitar);
+    habilitaRejillas(habilitar);
+}
+
+void VentanaGeneraPago::habilitaRejillas(bool habilitar)
+{
+    fg->setEnabled(habilitar);
+}
+
+void VentanaGeneraPago::txtTipo_Modificado()
 {
     if (txtTipo->text().trimmed().isEmpty()) {
         const QSignalBlocker bloqueo(txtTipo);
-        txtTipo->setText(QStringLiteral("E"));
+        txtTipo->setText(d_.tipo);
     } else if (const std::optional<QString> nombre =
                    Polizas::NombreTipoPoliza(Polizas::TiposPolizaRegistrados(), txtTipo->text().trimmed())) {
         lblTipo->setText(*nombre);
@@ -315,116 +434,167 @@ void frmGeneraCheques::txtTipo_Modificado()
     txtNumero->setText(QString::number(ModContabilidad::SiguienteNumeroPoliza(txtTipo->text().trimmed(), fecha)));
 }
 
-void frmGeneraCheques::txtFolio_Salir()
+void VentanaGeneraPago::txtFolio_Salir()
 {
     const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
     if (folio <= 0) {
-        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, kTituloCheques);
+        MsgBox(QStringLiteral("Debe indicar el folio."), vbInformation, d_.titulo);
         enfoca(txtFolio);
         return;
     }
-    const std::optional<PagosGeneracion::ChequeGuardado> cheque = PagosGeneracion::LeeCheque(folio);
-    if (!cheque) {
-        btnNuevo->setEnabled(false);
-        btnCancelar->setEnabled(false);
-        HabilitarControles(true);
-        LimpiarCampos();
-        lblNuevo->show();
+    const std::optional<PagosGeneracion::PagoGuardado> pago = PagosGeneracion::LeePago(d_.clase, folio);
+    if (!pago) {
+        nuevoPago();
         return;
     }
-    muestraCheque(*cheque);
+    muestraPago(*pago);
 }
 
-void frmGeneraCheques::muestraCheque(const PagosGeneracion::ChequeGuardado& c)
+// The folio names no stored payment: a new one on it.
+void VentanaGeneraPago::nuevoPago()
+{
+    btnNuevo->setEnabled(false);
+    btnCancelar->setEnabled(false);
+    HabilitarControles(true);
+    LimpiarCampos();
+    if (lblNuevo) lblNuevo->show();
+    preparaNuevo();
+}
+
+void VentanaGeneraPago::muestraPago(const PagosGeneracion::PagoGuardado& c)
 {
     llenando_ = true;
     txtFecha->setText(c.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    if (txtFechaVen) txtFechaVen->setText(c.fechaVence.isValid() ? c.fechaVence.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     txtTipo->setText(c.tipo);
     if (const std::optional<QString> nombre = Polizas::NombreTipoPoliza(Polizas::TiposPolizaRegistrados(), c.tipo))
         lblTipo->setText(*nombre);
     txtNumero->setText(QString::number(c.numero));
     ModContabilidad::MuestraCodigoEnControles(c.cuentaBanco, txtCtaBanco, ModContabilidad::tipoCuenta);
     lblCuentaBanco->setText(ModContabilidad::NombreCuenta(c.cuentaBanco));
-    txtCheque->setText(QString::number(c.noCheque));
-    ModContabilidad::MuestraCodigoEnControles(c.cuentaProveedor, txtCtaProveedor, ModContabilidad::tipoCuenta);
-    lblCuentaProveedor->setText(ModContabilidad::NombreCuenta(c.cuentaProveedor));
-    txtConcepto->setText(c.concepto);
-    txtBeneficiario->setText(c.beneficiario);
-    chkTransferencia->setChecked(c.transferencia);
-    chkParaAbono->setChecked(c.paraAbono);
-    lblCancelado->setVisible(c.estatus == u"B");
-    rejilla_->Dimensiona(int(c.renglones.size()));
-    for (int i = 0; i < c.renglones.size(); ++i) {
-        const PagosGeneracion::RenglonPago& r = c.renglones.at(i);
-        rejilla_->EscribeFila(i + 1, {PagosRevision::TextoTipo(r.tipo), r.anio, r.referencia, r.nombre, r.importe, {}, r.folioDoc, {}});
+    if (d_.numeroBanco) {
+        // The stored number, whatever the transfer box's counter reads now.
+        txtCheque->setText(QString::number(c.noCheque));
+        txtBeneficiario->setText(c.beneficiario);
+        chkTransferencia->setChecked(c.transferencia);
+        chkParaAbono->setChecked(c.paraAbono);
     }
-    rejilla_->SumaTotal();
+    if (!txtCtaProveedor.isEmpty()) {
+        ModContabilidad::MuestraCodigoEnControles(c.cuentaSegunda, txtCtaProveedor, ModContabilidad::tipoCuenta);
+        lblCuentaProveedor->setText(ModContabilidad::NombreCuenta(c.cuentaSegunda));
+    }
+    txtConcepto->setText(c.concepto);
+    lblCancelado->setVisible(c.estatus == u"B");
+    muestraRenglones(c.renglones);
+    sumaTotal();
     btnCancelar->setEnabled(true);
     btnNuevo->setEnabled(true);
     HabilitarControles(false);
     llenando_ = false;
-    lblNuevo->hide();
+    if (lblNuevo) lblNuevo->hide();
 }
 
-void frmGeneraCheques::btnNuevo_Click()
+void VentanaGeneraPago::muestraRenglones(const QList<PagosGeneracion::RenglonPago>& renglones)
+{
+    rejilla_->Dimensiona(int(renglones.size()));
+    for (int i = 0; i < renglones.size(); ++i) {
+        const PagosGeneracion::RenglonPago& r = renglones.at(i);
+        rejilla_->EscribeFila(i + 1, {PagosRevision::TextoTipo(r.tipo), r.anio, r.referencia, r.nombre, r.importe, {}, r.folioDoc, {}});
+    }
+}
+
+QList<PagosGeneracion::RenglonPago> VentanaGeneraPago::renglonesPago() const
+{
+    QList<PagosGeneracion::RenglonPago> l;
+    for (const FilaPago& f : rejilla_->Filas())
+        l.append({PagosRevision::TipoDocumento(f.tipo), f.anio, f.folio, f.referencia, f.nombre, f.importe, {}});
+    return l;
+}
+
+void VentanaGeneraPago::sumaTotal()
+{
+    Decimal total;
+    for (const PagosGeneracion::RenglonPago& r : renglonesPago()) total += PagosRevision::ImporteDe(r.importe);
+    lblTotal->setText(PagosRevision::FormatoImporte(total));
+}
+
+void VentanaGeneraPago::btnNuevo_Click()
 {
     LimpiarCampos();
     HabilitarControles(true);
     txtFolio->setText(QString::number(BuscaUltimo() + 1));
-    lblNuevo->show();
+    if (lblNuevo) lblNuevo->show();
     btnNuevo->setEnabled(false);
     btnCancelar->setEnabled(false);
+    preparaNuevo();
     enfoca(txtFolio);
 }
 
-void frmGeneraCheques::btnGenerar_Click()
+void VentanaGeneraPago::btnGenerar_Click()
 {
     if (fg->editando()) fg->TerminaEdicion();
     PagosGeneracion::EntradaPago e;
-    e.clase = PagosGeneracion::ClasePago::Cheque;
-    e.titulo = kTituloCheques;
+    e.clase = d_.clase;
+    e.titulo = d_.titulo;
     e.folio = txtFolio->text();
     e.fecha = txtFecha->text();
+    if (txtFechaVen) e.fechaVence = txtFechaVen->text();
     e.tipo = txtTipo->text();
     e.nombreTipo = lblTipo->text();
     e.numero = txtNumero->text();
     e.usuario = txtUsuario->text();
     e.cuentaBanco = cuentaDe(txtCtaBanco);
     e.nombreBanco = lblCuentaBanco->text();
-    e.cheque = txtCheque->text();
-    e.chequePropuesto = chequePropuesto_;
-    e.cuentaSegunda = cuentaDe(txtCtaProveedor);
-    e.nombreSegunda = lblCuentaProveedor->text();
+    if (d_.numeroBanco) {
+        e.cheque = txtCheque->text();
+        e.chequePropuesto = chequePropuesto_;
+        e.beneficiario = txtBeneficiario->text();
+        e.transferencia = chkTransferencia->isChecked();
+        e.paraAbono = chkParaAbono->isChecked();
+    }
+    if (!txtCtaProveedor.isEmpty()) {
+        e.cuentaSegunda = cuentaDe(txtCtaProveedor);
+        e.nombreSegunda = lblCuentaProveedor->text();
+    }
     e.concepto = txtConcepto->text();
-    e.beneficiario = txtBeneficiario->text();
-    e.transferencia = chkTransferencia->isChecked();
-    e.paraAbono = chkParaAbono->isChecked();
-    e.nuevo = !lblNuevo->isHidden();
+    // Without lblNuevo the folio box's state tells a new payment: the fields are open.
+    e.nuevo = lblNuevo ? !lblNuevo->isHidden() : txtFecha->isEnabled();
     e.cancelado = !lblCancelado->isHidden();
     e.total = lblTotal->text();
-    for (const FilaPago& f : rejilla_->Filas())
-        e.renglones.append({PagosRevision::TipoDocumento(f.tipo), f.anio, f.folio, f.referencia, f.nombre, f.importe, {}});
+    e.renglones = renglonesPago();
     const PagosGeneracion::ResultadoPago r = PagosGeneracion::GeneraPago(e);
     if (!r.generado) {
         QWidget* foco = findChild<QWidget*>(r.foco);
         if (r.foco == u"txtCtaBanco") foco = txtCtaBanco.first();
-        if (r.foco == u"txtCtaProveedor") foco = txtCtaProveedor.first();
+        if (r.foco == u"txtCtaProveedor" && !txtCtaProveedor.isEmpty()) foco = txtCtaProveedor.first();
         if (foco) enfoca(foco);
         return;
     }
-    LimpiarCampos();
-    HabilitarControles(true);
-    txtFolio->setText(QString::number(BuscaUltimo() + 1));
-    lblNuevo->show();
-    enfoca(txtFolio);
+    btnNuevo_Click();
 }
 
-void frmGeneraCheques::btnCancelar_Click()
+void VentanaGeneraPago::btnCancelar_Click()
 {
     if (!lblCancelado->isHidden()) return;
     const qint32 folio = MenuModulo::ValLargo(txtFolio->text().trimmed());
-    if (!PagosGeneracion::CancelaPago(PagosGeneracion::ClasePago::Cheque, folio, kTituloCheques)) return;
+    if (!PagosGeneracion::CancelaPago(d_.clase, folio, d_.titulo)) return;
     btnNuevo_Click();
+}
+
+void VentanaGeneraPago::LocalizaCuenta(int nivel, const QStringList& arriba)
+{
+    if (nivel < 1 || nivel > txtCtaProveedor.size()) return;
+    QLineEdit* caja = txtCtaProveedor[nivel - 1];
+    const QString clave = Localizar::Elige(this, RenglonesCaptura::BusquedaCuenta(nivel, arriba)).trimmed();
+    if (clave.isEmpty() || rGenerales::Val(clave) <= 0) return;
+    // Into the box and accepted, then on to the next field, as the clerk's typing and Enter do.
+    activateWindow();
+    enfoca(caja);
+    caja->setText(clave);
+    caja->setModified(true);
+    if (auto acepta = aceptaCaja_.value(caja)) acepta();
+    // Refused, the box is emptied and its check has placed the focus.
+    if (!caja->text().isEmpty()) enfoca(nivel < txtCtaProveedor.size() ? txtCtaProveedor[nivel] : txtBeneficiario);
 }
 
 void frmGeneraCheques::btnRango_Click()
@@ -433,34 +603,46 @@ void frmGeneraCheques::btnRango_Click()
     if (!fecha.isValid()) fecha = QDate::currentDate();
     const QDate primero(fecha.year(), fecha.month(), 1);
     const std::optional<QString> desde =
-        InputBox(QStringLiteral("Fecha inicial de los cheques (DD/MM/AAAA):"), kTituloCheques,
+        InputBox(QStringLiteral("Fecha inicial de los cheques (DD/MM/AAAA):"), diferencias().titulo,
                  primero.toString(QStringLiteral("dd/MM/yyyy")));
     if (!desde) return;
     const std::optional<QString> hasta =
-        InputBox(QStringLiteral("Fecha final de los cheques (DD/MM/AAAA):"), kTituloCheques,
+        InputBox(QStringLiteral("Fecha final de los cheques (DD/MM/AAAA):"), diferencias().titulo,
                  primero.addMonths(1).addDays(-1).toString(QStringLiteral("dd/MM/yyyy")));
     if (!hasta) return;
     const QDate inicio = Polizas::LeeFechaPoliza(*desde), fin = Polizas::LeeFechaPoliza(*hasta);
     if (!inicio.isValid() || !fin.isValid() || inicio > fin) {
-        MsgBox(QStringLiteral("Debe especificar las fechas de inicio y final"), vbInformation, kTituloCheques);
+        MsgBox(QStringLiteral("Debe especificar las fechas de inicio y final"), vbInformation, diferencias().titulo);
         return;
     }
-    PagosGeneracion::PolizasDeRango(inicio, fin, txtUsuario->text(), kTituloCheques);
+    PagosGeneracion::PolizasDeRango(inicio, fin, txtUsuario->text(), diferencias().titulo);
 }
 
-bool frmGeneraCheques::eventFilter(QObject* objeto, QEvent* evento)
+bool VentanaGeneraPago::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F3) {
+        // F3 in one of the first five boxes of the second account: the lookup, under the boxes before it.
+        const int i = int(txtCtaProveedor.indexOf(static_cast<QLineEdit*>(objeto)));
+        if (i >= 0 && i < 5) {
+            if (Parametros.EMP_EnlaceContable) {
+                QStringList arriba;
+                for (int j = 0; j < i; ++j) arriba << txtCtaProveedor[j]->text().trimmed();
+                LocalizaCuenta(i + 1, arriba);
+            }
+            return true;
+        }
+    }
     if (evento->type() == QEvent::FocusOut)
         if (auto it = aceptaCaja_.constFind(objeto); it != aceptaCaja_.constEnd()) (*it)();
     return QWidget::eventFilter(objeto, evento);
 }
 
-void frmGeneraCheques::enfoca(QWidget* w)
+void VentanaGeneraPago::enfoca(QWidget* w)
 {
     if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
 }
 
-void frmGeneraCheques::showEvent(QShowEvent* evento)
+void VentanaGeneraPago::showEvent(QShowEvent* evento)
 {
     QWidget::showEvent(evento);
     if (activado_) return;
@@ -469,7 +651,7 @@ void frmGeneraCheques::showEvent(QShowEvent* evento)
         MsgBox(QStringLiteral("NO EXISTE el registro de CONTABILIDAD o no se ha definido la BASE DE DATOS de Brelith, "
                               "entre a DATOS GENERALES - EMPRESA y registre la base de datos..."),
                vbCritical, QStringLiteral("ERROR"));
-        QTimer::singleShot(0, this, [this] { PiezasPago::Cierra(this); });
+        QTimer::singleShot(0, this, &VentanaGeneraPago::cierraVentana);
         return;
     }
     QTimer::singleShot(0, this, [this] { enfoca(txtFolio); });

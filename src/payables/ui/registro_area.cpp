@@ -9,6 +9,8 @@
 #include "payables/ui/frmchequesentrega.h"
 #include "payables/ui/frmcajapagadoraenviar.h"
 #include "payables/ui/frmcajapagadorapagar.h"
+#include "payables/ui/frmcadenasproductivaspagar.h"
+#include "payables/ui/frmcajapagadorareposicion.h"
 #include "payables/ui/frmgeneracheques.h"
 #include "payables/ui/frmmarcarocyro.h"
 #include "payables/ui/frmocsolicpago.h"
@@ -31,6 +33,8 @@ void RegistraArea_payables()
     Despachador::RegistraVentana<frmBitacoraFacturasReporte>(QStringLiteral("frmBitacoraFacturasReporte"));
     Despachador::RegistraVentana<frmOCSolicPago>(QStringLiteral("frmOCSolicPago"));
     Despachador::RegistraVentana<frmGeneraCheques>(QStringLiteral("frmGeneraCheques"));
+    Despachador::RegistraVentana<frmCajaPagadoraReposicion>(QStringLiteral("frmCajaPagadoraReposicion"));
+    Despachador::RegistraVentana<frmCadenasProductivasPagar>(QStringLiteral("frmCadenasProductivasPagar"));
     Despachador::RegistraVentana<frmPagarOCyRO>(QStringLiteral("frmPagarOCyRO"));
     Despachador::RegistraVentana<frmCajaPagadoraEnviar>(QStringLiteral("frmCajaPagadoraEnviar"));
     Despachador::RegistraVentana<frmCadenasProductivas>(QStringLiteral("frmCadenasProductivas"));
