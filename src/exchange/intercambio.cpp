@@ -209,7 +209,9 @@ private:
     Preparado& PreparadoDe(const TipoRegistro& tipo);
     const QString& Insercion(Preparado& p, int filas);
     Indice* IndiceDe(const QString& tabla, const QStringList& columnas);
-    void Anota(const Preparado& p, const QVariantList& valores);
+    // The row in every index of its table; `propia` and `deClave` are its signatures in its type's
+    // own index and, for products, in the index by internal key.
+    void Anota(const Preparado& p, const QVariantList& valores, const QString& propia, const QString& deClave);
     static QString Firma(int tipo, const QVariantList& valores);
     static QString Firma(int tipo, const QVariantList& valores, const std::vector<int>& campos);
     // The rows waiting, written in statements of several rows; a refused statement names its line.
@@ -217,16 +219,20 @@ private:
 
     db::Connection& cnn_;
     Archivo archivo_;
-    std::unordered_map<int, Preparado> preparados_;
-    std::optional<Destinos> destinos_;   // node-based: pendienteDe_ stays valid
+    std::unordered_map<int, Preparado> preparados_;   // node-based: pendienteDe_ stays valid
+    std::optional<Destinos> destinos_;
     std::vector<std::unique_ptr<Indice>> indices_;
     QSet<QString> presentes_;   // office headers already in the database: their lines stay out
     QSet<QString> insertados_;  // office headers this run inserted: their lines go in
 
-    // Rows inserted by the run but not written yet, all of one type, with their lines.
+    // Rows inserted by the run but not written yet, all of one type: their values one after
+    // the other (the parameters of one statement), and their lines. They go when a statement's
+    // worth has gathered (db::Trozos), when another type comes, or before anything else is read
+    // or written.
     Preparado* pendienteDe_ = nullptr;
-    std::vector<QVariantList> pendientes_;
+    QVariantList pendientes_;
     std::vector<int> lineasPendientes_;
+    int filasPorSentencia_ = 0;
 };
 
 Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
@@ -295,10 +301,14 @@ Indice* Lector::IndiceDe(const QString& tabla, const QStringList& columnas)
     return indices_.back().get();
 }
 
-void Lector::Anota(const Preparado& p, const QVariantList& valores)
+void Lector::Anota(const Preparado& p, const QVariantList& valores, const QString& propia, const QString& deClave)
 {
     const TipoRegistro& tipo = *p.tipo;
     for (const auto& i : indices_) {
+        if (i.get() == p.propio || (p.porClave && i.get() == p.porClave)) {
+            i->firmas.insert(i.get() == p.propio ? propia : deClave);
+            continue;
+        }
         if (i->tabla.compare(tipo.tabla, Qt::CaseInsensitive) != 0) continue;
         auto pos = i->posiciones.find(tipo.tipo);
         if (pos == i->posiciones.end()) {
@@ -337,33 +347,32 @@ QString Lector::Firma(int tipo, const QVariantList& valores, const std::vector<i
 
 std::optional<Fallo> Lector::Vacia()
 {
-    if (pendientes_.empty()) return std::nullopt;
+    if (lineasPendientes_.empty()) return std::nullopt;
     Preparado& p = *pendienteDe_;
-    const int columnas = int(p.tipo->campos.size());
-    size_t desde = 0;
-    for (int n : db::Trozos(cnn_, qsizetype(pendientes_.size()))) {
-        QVariantList params;
-        params.reserve(qsizetype(n) * columnas);
-        for (size_t i = desde; i < desde + size_t(n); ++i) params.append(pendientes_[i]);
+    const qsizetype columnas = qsizetype(p.tipo->campos.size());
+    const qsizetype filas = qsizetype(lineasPendientes_.size());
+    auto rechazo = [&](qsizetype fila, const db::DbError& e) {
+        return Fallo{lineasPendientes_[size_t(fila)],
+                     QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(p.tipo->tipo).arg(e.description())};
+    };
+    qsizetype desde = 0;
+    for (int n : db::Trozos(cnn_, filas)) {
         try {
-            cnn_.execute(Insercion(p, n), params);
+            cnn_.execute(Insercion(p, n), n == filas ? pendientes_ : pendientes_.mid(desde * columnas, n * columnas));
         } catch (const db::DbError& e) {
             // The refused statement undid itself: its rows one by one find the line at fault.
-            for (size_t i = desde; i < desde + size_t(n); ++i) {
+            for (qsizetype i = desde; i < desde + n; ++i) {
                 try {
-                    cnn_.execute(Insercion(p, 1), pendientes_[i]);
+                    cnn_.execute(Insercion(p, 1), pendientes_.mid(i * columnas, columnas));
                 } catch (const db::DbError& uno) {
-                    return Fallo{lineasPendientes_[i], QStringLiteral("la base de datos rechazó el registro de tipo %1: %2")
-                                                           .arg(p.tipo->tipo)
-                                                           .arg(uno.description())};
+                    return rechazo(i, uno);
                 }
             }
-            return Fallo{lineasPendientes_[desde],
-                         QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(p.tipo->tipo).arg(e.description())};
+            return rechazo(desde, e);
         }
-        desde += size_t(n);
+        desde += n;
     }
-    pendientes_.clear();
+    pendientes_.clear();   // keeps its room for the next rows
     lineasPendientes_.clear();
     pendienteDe_ = nullptr;
     return std::nullopt;
@@ -399,7 +408,7 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
     auto falla = [&](const QString& texto) { return std::optional<Fallo>(Fallo{linea, texto}); };
     try {
         Preparado& p = PreparadoDe(tipo);
-        QVariantList valores = std::move(registro.valores);
+        QVariantList& valores = registro.valores;
 
         // A line needs its header, and an office document found present keeps its lines out.
         if (p.padre) {
@@ -423,7 +432,8 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
             }
         }
 
-        if (p.propio->firmas.contains(Firma(0, valores, p.llave))) {
+        QString propia = Firma(0, valores, p.llave);
+        if (p.propio->firmas.contains(propia)) {
             if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) {
                 presentes_.insert(Firma(tipo.tipo, valores, p.llave));
                 ++r.documentosExistentes;
@@ -437,19 +447,28 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
             cnn_.execute(p.actualizacion, params);
             return std::nullopt;
         }
-        if (p.porClave && p.porClave->firmas.contains(Firma(0, valores, {0}))) {
+        QString deClave = p.porClave ? Firma(0, valores, {0}) : QString();
+        if (p.porClave && p.porClave->firmas.contains(deClave)) {
             // The site already uses this internal key for another product: the next free one.
             if (auto fallo = Vacia()) return fallo;
             db::Recordset rs = cnn_.execute(QStringLiteral("SELECT COALESCE(MAX(PRD_Clave), 0) + 1 FROM GEN_Producto"));
             valores[0] = rs.value(0).toLongLong();
+            if (std::find(p.llave.begin(), p.llave.end(), 0) != p.llave.end()) propia = Firma(0, valores, p.llave);
+            deClave = Firma(0, valores, {0});
         }
-        Anota(p, valores);
+        Anota(p, valores, propia, deClave);
         if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) insertados_.insert(Firma(tipo.tipo, valores, p.llave));
-        if (pendienteDe_ != &p)
+        if (pendienteDe_ != &p) {
             if (auto fallo = Vacia()) return fallo;
+            if (!filasPorSentencia_) filasPorSentencia_ = db::Trozos(cnn_, 1 << 20).front();
+            pendientes_.reserve(qsizetype(filasPorSentencia_) * valores.size());
+        }
         pendienteDe_ = &p;
-        pendientes_.push_back(std::move(valores));
+        for (QVariant& v : valores) pendientes_.append(std::move(v));
+        valores.clear();   // its room serves the next line
         lineasPendientes_.push_back(linea);
+        if (int(lineasPendientes_.size()) == filasPorSentencia_)
+            if (auto fallo = Vacia()) return fallo;
         return std::nullopt;
     } catch (const Fallo& f) {
         return f;
@@ -489,12 +508,13 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
         r.documentosExistentes = 0;
         return r;
     };
+    QVariantList libre;   // one list's room serves every line
     cnn.BeginTrans();
     try {
         const Destinos& destinos = lector.DestinosDeColumnas();
         for (const Linea& linea : lineas) {
             lineaActual = linea.numero;
-            LecturaRegistro leido = LeeRegistro(archivo, linea.bytes, &destinos);
+            LecturaRegistro leido = LeeRegistro(archivo, linea.bytes, &destinos, std::move(libre));
             if (!leido.error.isEmpty()) return detiene(Fallo{linea.numero, leido.error});
             if (!leido.registro->tipo) continue;
             const TipoRegistro& tipo = *leido.registro->tipo;
@@ -505,6 +525,7 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
                 sinPintar = 0;
             }
             if (const auto fallo = lector.Procesa(*leido.registro, linea.numero, r)) return detiene(*fallo);
+            libre = std::move(leido.registro->valores);
             ++r.registros;
         }
         lineaActual = 0;

@@ -432,6 +432,10 @@ std::optional<QVariant> AlDestino(QStringView texto, Destino destino, const char
         esperado = "un número válido";
         const auto d = Decimal::parse(texto);
         if (!d) return std::nullopt;
+        // A whole number travels as one: the same value in the column, without a Decimal's
+        // allocation in the variant.
+        const long long entero = d->toLongLong();
+        if (Decimal(entero).raw() == d->raw()) return QVariant(qlonglong(entero));
         return QVariant::fromValue(*d);
     }
     case Destino::Fecha:
@@ -445,7 +449,7 @@ std::optional<QVariant> AlDestino(QStringView texto, Destino destino, const char
 
 } // namespace
 
-LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinosPorTipo)
+LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinosPorTipo, QVariantList reuso)
 {
     LecturaRegistro r;
     // The fields as slices of the line: nothing is copied before a field's value is made.
@@ -463,9 +467,10 @@ LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Dest
     const QByteArrayView cabeza = campos.at(0);
     bool esNumero = !cabeza.isEmpty() && cabeza.size() <= 3 && (cabeza.size() == 1 || cabeza.at(0) != '0');
     int numero = 0;
-    for (char c : cabeza) {
+    for (qsizetype k = 0; esNumero && k < cabeza.size(); ++k) {
+        const char c = cabeza.at(k);
         if (c < '0' || c > '9') esNumero = false;
-        numero = numero * 10 + (c - '0');
+        else numero = numero * 10 + (c - '0');
     }
     const TipoRegistro* tipo = esNumero ? BuscaTipo(archivo, numero) : nullptr;
     if (!tipo) {
@@ -487,6 +492,8 @@ LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Dest
     }
     Registro registro;
     registro.tipo = tipo;
+    registro.valores = std::move(reuso);
+    registro.valores.clear();
     registro.valores.reserve(esperados);
     for (int i = 1; i <= esperados; ++i) {
         const QByteArrayView bytes = campos.at(i);

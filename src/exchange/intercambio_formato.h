@@ -92,7 +92,10 @@ struct LecturaRegistro {
 // what it should have been); flags, dates and empty fields of other columns stay as above.
 enum class Destino { Texto, Entero, Numero, Fecha };
 using Destinos = QHash<int, std::vector<Destino>>;   // by type number, one per field
-LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinos = nullptr);
+// `reuso`: a list whose room the values take (a caller reading many lines passes back the last
+// record's list).
+LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinos = nullptr,
+                            QVariantList reuso = {});
 
 // "el registro de tipo 10, campo 23 (PRD_Factor)": how messages name a field.
 QString NombraCampo(const TipoRegistro& tipo, int campo);
