@@ -1,5 +1,7 @@
 #include "payables/ui/frmgeneracheques.h"
 
+#include "payables/ui/rejillapagos.h"
+
 #include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
@@ -34,7 +36,6 @@ namespace {
 using PagosRevision::FilaPago;
 
 const QString kTituloCheques = QStringLiteral("Generación de cheques");
-constexpr int kEnterGC = 13, kSuprGC = 46;
 
 QString hoyGC() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -65,18 +66,6 @@ sText* cajaGC(QWidget* padre, const char* nombre, int largo, const QString& pist
     c->setEdit(edit);
     c->setPista(pista);
     return c;
-}
-
-// The Tipo typed: the kind's text, or its number 1 to 4, in any case.
-QString tipoEscrito(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    if (ok) return PagosRevision::TextoTipo(n).isEmpty() ? texto : PagosRevision::TextoTipo(n);
-    for (int i = 1; i <= 4; ++i)
-        if (PagosRevision::TextoTipo(i).compare(t, Qt::CaseInsensitive) == 0) return PagosRevision::TextoTipo(i);
-    return texto;
 }
 
 } // namespace
@@ -216,24 +205,6 @@ void frmGeneraCheques::construye()
 
     fg = new FlexGrid(this);
     fg->setObjectName(QStringLiteral("fg"));
-    fg->setFixedRows(1);
-    fg->setCols(6);
-    fg->setRows(kFilasMinimas);
-    fg->setEditable(true);
-    const struct {
-        const char* titulo;
-        int ancho;
-        int largo;
-    } columnas[] = {{"Tipo", 1700, 15}, {"Año", 700, 4}, {"Folio", 1400, 20},
-                    {"Nombre", 7400, 0}, {"Importe", 1600, 0}, {"Referencia", 0, 0}};
-    for (int c = 0; c < 6; ++c) {
-        fg->setTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
-        fg->setColWidth(c, columnas[c].ancho);
-        fg->setColMaxLength(c, columnas[c].largo);
-        fg->setColLocked(c, c > 2);
-    }
-    fg->setColAlignment(4, flexAlignRightCenter);
-    fg->setColumnHidden(5, true);
     raiz->addWidget(fg, 1);
 
     auto* pie = new QHBoxLayout;
@@ -254,6 +225,20 @@ void frmGeneraCheques::construye()
     pie->addWidget(new QLabel(QStringLiteral("Total"), this));
     pie->addWidget(lblTotal);
     raiz->addLayout(pie);
+
+    RejillaPagos::Opciones opciones;
+    opciones.miembro = PagosRevision::MiembroRevision::GeneraCheques;
+    opciones.titulo = kTituloCheques;
+    opciones.prefijoAnio = QStringLiteral("Año: ");
+    opciones.cuentaProveedor = [this] { return cuentaDe(txtCtaProveedor); };
+    opciones.llenando = &llenando_;
+    rejilla_ = new RejillaPagos(fg, lblTotal, opciones, this);
+    rejilla_->Configura({{QStringLiteral("Tipo"), 1700, 15},
+                         {QStringLiteral("Año"), 700, 4},
+                         {QStringLiteral("Folio"), 1400, 20},
+                         {QStringLiteral("Nombre"), 7400, 0},
+                         {QStringLiteral("Importe"), 1600, 0},
+                         {QStringLiteral("Referencia"), 0, 0, true}});
 }
 
 void frmGeneraCheques::conecta()
@@ -272,29 +257,6 @@ void frmGeneraCheques::conecta()
             sub->close();
         else
             close();
-    });
-    connect(fg, &FlexGrid::BeforeEdit, this, [this](int renglon, int columna, bool& cancelar) {
-        if (columna >= 1 && columna <= 2 && fg->TextMatrix(renglon, 0).trimmed().isEmpty()) {
-            cancelar = true;
-            fg->Select(1, 0);
-        }
-    });
-    connect(fg, &FlexGrid::ValidateEdit, this, &frmGeneraCheques::validaCelda);
-    connect(fg, &FlexGrid::KeyDownEdit, this, [this](int, int, int& tecla, int) {
-        if (tecla != kEnterGC) return;
-        tecla = 0;
-        fg->TerminaEdicion();
-        if (fg->editando()) return; // refused: the editor stays for the correction
-        int enter = kEnterGC;
-        teclaEnRejilla(enter);
-    });
-    connect(fg, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == kSuprGC && fg->Col() == 0) {
-            tecla = 0;
-            borraRenglon();
-        } else if (tecla == kEnterGC) {
-            teclaEnRejilla(tecla);
-        }
     });
 }
 
@@ -375,10 +337,7 @@ void frmGeneraCheques::LimpiarCampos()
     txtConcepto->clear();
     txtBeneficiario->clear();
     lblTotal->setText(QStringLiteral("0.00"));
-    if (fg->editando()) fg->CancelaEdicion();
-    fg->setRows(1);
-    fg->setRows(kFilasMinimas);
-    fg->Select(1, 0);
+    rejilla_->Limpia();
     txtUsuario->setText(QString::number(gUsuarioConta));
     lblCancelado->hide();
     llenando_ = false;
@@ -445,97 +404,17 @@ void frmGeneraCheques::muestraCheque(const PagosGeneracion::ChequeGuardado& c)
     chkTransferencia->setChecked(c.transferencia);
     chkParaAbono->setChecked(c.paraAbono);
     lblCancelado->setVisible(c.estatus == u"B");
-    if (fg->editando()) fg->CancelaEdicion();
-    fg->setRows(1);
-    fg->setRows(std::max<int>(kFilasMinimas, int(c.renglones.size()) + 2));
+    rejilla_->Dimensiona(int(c.renglones.size()));
     for (int i = 0; i < c.renglones.size(); ++i) {
         const PagosGeneracion::RenglonPago& r = c.renglones.at(i);
-        escribeFila(i + 1, {PagosRevision::TextoTipo(r.tipo), r.anio, r.referencia, r.nombre, r.importe, {}, r.folioDoc, {}});
+        rejilla_->EscribeFila(i + 1, {PagosRevision::TextoTipo(r.tipo), r.anio, r.referencia, r.nombre, r.importe, {}, r.folioDoc, {}});
     }
-    sumaTotal();
+    rejilla_->SumaTotal();
     btnCancelar->setEnabled(true);
     btnNuevo->setEnabled(true);
     HabilitarControles(false);
     llenando_ = false;
     lblNuevo->hide();
-}
-
-QList<FilaPago> frmGeneraCheques::filas() const
-{
-    QList<FilaPago> l;
-    for (int r = 1; r < fg->Rows(); ++r)
-        l.append({fg->TextMatrix(r, 0), fg->TextMatrix(r, 1), fg->TextMatrix(r, 2), fg->TextMatrix(r, 3),
-                  fg->TextMatrix(r, 4), {}, fg->TextMatrix(r, 5), {}});
-    return l;
-}
-
-void frmGeneraCheques::escribeFila(int renglon, const FilaPago& f)
-{
-    const QString textos[] = {f.tipo, f.anio, f.folio, f.nombre, f.importe, f.referencia};
-    for (int c = 0; c < 6; ++c)
-        if (fg->TextMatrix(renglon, c) != textos[c]) fg->setTextMatrix(renglon, c, textos[c]);
-}
-
-void frmGeneraCheques::validaCelda(int renglon, int columna, bool& cancelar)
-{
-    if (llenando_ || renglon < 1) return;
-    QString texto = fg->EditText();
-    if (columna == 0) {
-        texto = tipoEscrito(texto);
-        if (texto != fg->EditText()) fg->setEditText(texto);
-    }
-    QList<FilaPago> l = filas();
-    const PagosRevision::ColumnaRevision cual = columna == 0   ? PagosRevision::ColumnaRevision::Tipo
-                                                : columna == 1 ? PagosRevision::ColumnaRevision::Anio
-                                                : columna == 2 ? PagosRevision::ColumnaRevision::Folio
-                                                               : PagosRevision::ColumnaRevision::Otra;
-    const PagosRevision::ContextoRevision contexto{PagosRevision::MiembroRevision::GeneraCheques, kTituloCheques,
-                                                   cuentaDe(txtCtaProveedor), llenando_};
-    const PagosRevision::ResultadoRevision r = PagosRevision::RevisaCelda(contexto, l, renglon - 1, cual, texto);
-    if (!r.acepta) {
-        cancelar = true;
-        if (r.conservaTexto) escribeFila(renglon, l[renglon - 1]);
-        if (r.focoRejilla) fg->setFocus();
-    } else {
-        escribeFila(renglon, l[renglon - 1]);
-    }
-    if (r.totalCambiado) lblTotal->setText(r.total);
-}
-
-void frmGeneraCheques::teclaEnRejilla(int& tecla)
-{
-    tecla = 0;
-    const int renglon = fg->Row(), columna = fg->Col();
-    if (columna >= 2) {
-        if (renglon >= fg->Rows() - 1) fg->setRows(fg->Rows() + 1);
-        fg->Select(renglon + 1, 0);
-        return;
-    }
-    // The year only for documents of earlier years.
-    const int tipo = PagosRevision::TipoDocumento(fg->TextMatrix(renglon, 0));
-    fg->Select(renglon, columna == 0 && tipo != 3 && tipo != 4 ? 2 : columna + 1);
-}
-
-void frmGeneraCheques::borraRenglon()
-{
-    const int renglon = fg->Row();
-    const QString tipo = fg->TextMatrix(renglon, 0).trimmed();
-    if (renglon < 1 || tipo.isEmpty()) return;
-    const int clase = PagosRevision::TipoDocumento(tipo);
-    QString texto = QStringLiteral("Desea ELIMINAR el Registro...") + tipo + QStringLiteral(" - ");
-    if (clase == 3 || clase == 4) texto += QStringLiteral("Año: ") + fg->TextMatrix(renglon, 1) + QStringLiteral(" - ");
-    texto += fg->TextMatrix(renglon, 2) + QStringLiteral(" ?");
-    if (MsgBox(texto, vbYesNo + vbQuestion + vbDefaultButton2, kTituloCheques) != vbYes) return;
-    fg->RemoveItem(renglon);
-    if (fg->Rows() < kFilasMinimas) fg->setRows(kFilasMinimas);
-    sumaTotal();
-    fg->Select(fg->TextMatrix(std::min(renglon, fg->Rows() - 1), 2).trimmed().isEmpty() ? 1 : renglon, 0);
-    fg->setFocus();
-}
-
-void frmGeneraCheques::sumaTotal()
-{
-    lblTotal->setText(PagosRevision::TotalDe(filas()));
 }
 
 void frmGeneraCheques::btnNuevo_Click()
@@ -574,7 +453,7 @@ void frmGeneraCheques::btnGenerar_Click()
     e.nuevo = !lblNuevo->isHidden();
     e.cancelado = !lblCancelado->isHidden();
     e.total = lblTotal->text();
-    for (const FilaPago& f : filas())
+    for (const FilaPago& f : rejilla_->Filas())
         e.renglones.append({PagosRevision::TipoDocumento(f.tipo), f.anio, f.folio, f.referencia, f.nombre, f.importe, {}});
     const PagosGeneracion::ResultadoPago r = PagosGeneracion::GeneraPago(e);
     if (!r.generado) {

@@ -26,6 +26,7 @@ namespace talvero {
 
 class chameleonButton;
 class FlexGrid;
+class RejillaPagos;
 class sText;
 
 class frmGeneraCheques : public QWidget {
@@ -87,15 +88,10 @@ private:
     QString cuentaDe(const QList<QLineEdit*>& cajas) const;
     void muestraCheque(const PagosGeneracion::ChequeGuardado& c);
     void proponeCheque(bool transferencia);
-    QList<PagosRevision::FilaPago> filas() const;
-    void escribeFila(int renglon, const PagosRevision::FilaPago& f);
-    void validaCelda(int renglon, int columna, bool& cancelar);
-    void borraRenglon();
-    void teclaEnRejilla(int& tecla);
-    void sumaTotal();
     void enfoca(QWidget* w);
 
     QHash<QObject*, std::function<void()>> aceptaCaja_;
+    RejillaPagos* rejilla_ = nullptr;
     bool llenando_ = true;
     bool activado_ = false;
     qint32 chequePropuesto_ = 0;
