@@ -90,20 +90,32 @@ void BM_ImportaPostgreSQL(benchmark::State& state)
     Importa(state, true, "postgres");
 }
 
-// The same rows, already in memory, through one prepared INSERT in one transaction.
+// The same rows, already in memory, through one prepared INSERT in one transaction: the values
+// the import stores (an empty field is Null, or '' in a text column), and every row checked in.
 void BM_SqliteCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo plantilla = Plantilla(false);
-    std::vector<QList<QByteArray>> filas;
-    for (int i = 1; i <= kProductos; ++i) {
-        QList<QByteArray> f;
-        for (const QString& c : Registro(i)) f << QString(c).replace(u'^', u',').toUtf8();
-        filas.push_back(f);
-    }
     QStringList columnas, marcas;
     for (const auto& c : intercambio::BuscaTipo(intercambio::Archivo::Sitio, 10)->campos) {
         columnas << c.columna;
         marcas << QStringLiteral("?");
+    }
+    std::vector<bool> deTexto;
+    {
+        db::Connection cnn;
+        cnn.open(plantilla);
+        QStringList texto;
+        for (const db::ColumnInfo& c : cnn.columns(QStringLiteral("GEN_Producto")))
+            if (c.type == db::ColumnInfo::Type::Text) texto << c.name.toLower();
+        for (const QString& c : columnas) deTexto.push_back(texto.contains(c.toLower()));
+    }
+    std::vector<QList<QByteArray>> filas;
+    for (int i = 1; i <= kProductos; ++i) {
+        QList<QByteArray> f;
+        const QStringList r = Registro(i);
+        for (int k = 0; k < r.size(); ++k)
+            f << (r[k].isEmpty() && deTexto[size_t(k)] ? QByteArray("") : QString(r[k]).replace(u'^', u',').toUtf8());
+        filas.push_back(f);
     }
     const QByteArray sql =
         QStringLiteral("INSERT INTO GEN_Producto (%1) VALUES (%2)").arg(columnas.join(u','), marcas.join(u',')).toUtf8();
@@ -112,6 +124,7 @@ void BM_SqliteCrudo(benchmark::State& state)
         state.PauseTiming();
         const db::ConnectionInfo info = bench::copia(plantilla, QStringLiteral("crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
+        int rechazadas = 0;
         state.ResumeTiming();
         bench::mide(
             [&] {
@@ -120,17 +133,24 @@ void BM_SqliteCrudo(benchmark::State& state)
                 sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
                 for (const auto& f : filas) {
                     for (int k = 0; k < f.size(); ++k) {
-                        if (f[k].isEmpty()) sqlite3_bind_null(st, k + 1);
+                        if (f[k].isNull()) sqlite3_bind_null(st, k + 1);
                         else sqlite3_bind_text(st, k + 1, f[k].constData(), int(f[k].size()), SQLITE_STATIC);
                     }
-                    sqlite3_step(st);
+                    if (sqlite3_step(st) != SQLITE_DONE) ++rechazadas;
                     sqlite3_reset(st);
                 }
                 sqlite3_finalize(st);
                 sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             },
             pared, proceso);
+        sqlite3_stmt* cuenta = nullptr;
+        sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM GEN_Producto", -1, &cuenta, nullptr);
+        const int hechas = sqlite3_step(cuenta) == SQLITE_ROW ? sqlite3_column_int(cuenta, 0) : -1;
+        sqlite3_finalize(cuenta);
         sqlite3_close(db);
+        // A baseline that wrote nothing would make any import look slow.
+        if (rechazadas || hechas != kProductos)
+            state.SkipWithError(QStringLiteral("la inserción cruda dejó %1 filas (%2 rechazadas)").arg(hechas).arg(rechazadas).toUtf8().constData());
     }
     tiempos()["crudo"] = bench::mediana(pared);
 }

@@ -2,6 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
+#include "core/db/trozos.h"
 #include "core/platform/cp1252.h"
 #include "core/platform/ui.h"
 #include "core/servicios/decimal.h"
@@ -13,6 +14,9 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStringList>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 namespace talvero::intercambio {
 
@@ -155,212 +159,322 @@ Resultado Exporta(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
 
 namespace {
 
-// One import run: the columns of each table, the documents found present, the headers this
-// run inserted.
+// Where a run stopped: the line and what is wrong there.
+struct Fallo {
+    int linea = 0;
+    QString texto;
+};
+
+// A run's record of which key values a table holds: read once per run, and kept up to date
+// with the rows the run inserts, so that looking a record up costs no statement.
+struct Indice {
+    QString tabla;
+    QStringList columnas;
+    QSet<QString> firmas;
+    // The fields of each type of the table that give this index's columns (-1: the type lacks it).
+    QHash<int, std::vector<int>> posiciones;
+};
+
+// One import run: what each type needs on every record, the documents found present, the
+// headers this run inserted, and the rows waiting to go to the database together.
 class Lector {
 public:
     Lector(db::Connection& cnn, Archivo archivo) : cnn_(cnn), archivo_(archivo) {}
 
-    // Throws DbError for a refused statement; returns an error text for a bad value.
-    QString Procesa(const Registro& registro, Resultado& r);
+    // A record of the line `linea`; a refused statement or a bad value stops the run there.
+    // The record's values are taken as they are: the reader has converted them to their columns'
+    // kinds (Destinos).
+    std::optional<Fallo> Procesa(Registro& registro, int linea, Resultado& r);
+    // The kinds of the columns each type of the file goes to, as the database has them.
+    const Destinos& DestinosDeColumnas();
+    // The rows still waiting, written; called at the end of the file.
+    std::optional<Fallo> Termina();
 
 private:
-    // What a type needs on every record, worked out at its first record: its columns' types as
-    // the database has them, and its INSERT.
+    // What a type needs on every record, worked out at its first record.
     struct Preparado {
-        QList<db::ColumnInfo::Type> tipos;
-        QString insercion;
+        const TipoRegistro* tipo = nullptr;
+        std::vector<int> llave;              // 0-based fields of its key
+        QStringList columnasLlave;
+        Indice* propio = nullptr;            // its table by its key
+        const TipoRegistro* padre = nullptr; // a line's header type
+        std::vector<int> llavePadre;         // the fields giving the header's key (-1: none)
+        QStringList columnasPadre;
+        Indice* dePadre = nullptr;           // the header's table by its key
+        Indice* porClave = nullptr;          // products: GEN_Producto by PRD_Clave
+        QString actualizacion;               // UPDATE of the fields outside the key
+        std::vector<int> camposActualizados;
+        QHash<int, QString> inserciones;     // INSERT of n rows, by n
     };
-    const Preparado& PreparadoDe(const TipoRegistro& tipo);
-    QString Convierte(const TipoRegistro& tipo, int campo, const QVariant& valor, QVariant& salida);
-    QHash<int, Preparado> preparados_;
-    // Whether a row with these key values is in the table: the table's keys are read once per run
-    // and kept up to date with the rows the run inserts, so a record costs one statement.
-    bool Existe(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
-    void Anota(const QString& tabla, const TipoRegistro& tipo, const QVariantList& valores);
+    Preparado& PreparadoDe(const TipoRegistro& tipo);
+    const QString& Insercion(Preparado& p, int filas);
+    Indice* IndiceDe(const QString& tabla, const QStringList& columnas);
+    // The row in every index of its table; `propia` and `deClave` are its signatures in its type's
+    // own index and, for products, in the index by internal key.
+    void Anota(const Preparado& p, const QVariantList& valores, const QString& propia, const QString& deClave);
     static QString Firma(int tipo, const QVariantList& valores);
-    struct Indice {
-        QStringList columnas;
-        QSet<QString> firmas;
-    };
-    QHash<QString, QList<Indice>> indices_;
+    static QString Firma(int tipo, const QVariantList& valores, const std::vector<int>& campos);
+    // The rows waiting, written in statements of several rows; a refused statement names its line.
+    std::optional<Fallo> Vacia();
 
     db::Connection& cnn_;
     Archivo archivo_;
+    std::unordered_map<int, Preparado> preparados_;   // node-based: pendienteDe_ stays valid
+    std::optional<Destinos> destinos_;
+    std::vector<std::unique_ptr<Indice>> indices_;
     QSet<QString> presentes_;   // office headers already in the database: their lines stay out
     QSet<QString> insertados_;  // office headers this run inserted: their lines go in
+
+    // Rows inserted by the run but not written yet, all of one type: their values one after
+    // the other (the parameters of one statement), and their lines. They go when a statement's
+    // worth has gathered (db::Trozos), when another type comes, or before anything else is read
+    // or written.
+    Preparado* pendienteDe_ = nullptr;
+    QVariantList pendientes_;
+    std::vector<int> lineasPendientes_;
+    int filasPorSentencia_ = 0;
 };
 
-const Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
+Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
 {
-    auto it = preparados_.constFind(tipo.tipo);
-    if (it != preparados_.constEnd()) return *it;
-    QHash<QString, db::ColumnInfo::Type> columnas;
-    for (const db::ColumnInfo& c : cnn_.columns(tipo.tabla)) columnas.insert(c.name.toLower(), c.type);
+    auto it = preparados_.find(tipo.tipo);
+    if (it != preparados_.end()) return it->second;
     Preparado p;
-    QStringList marcas;
-    for (const Campo& c : tipo.campos) {
-        p.tipos << columnas.value(c.columna.toLower(), db::ColumnInfo::Type::Text);
-        marcas << QStringLiteral("?");
-    }
-    p.insercion = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tipo.tabla, Columnas(tipo), marcas.join(u','));
-    return *preparados_.insert(tipo.tipo, p);
-}
-
-QString Lector::Convierte(const TipoRegistro& tipo, int campo, const QVariant& valor, QVariant& salida)
-{
-    const db::ColumnInfo::Type tipoColumna = PreparadoDe(tipo).tipos.at(campo - 1);
-    using T = db::ColumnInfo::Type;
-    if (!valor.isValid() || valor.isNull()) {
-        salida = tipoColumna == T::Text ? QVariant(QString()) : QVariant();
-        return {};
-    }
-    const int id = valor.metaType().id();
-    if (id == QMetaType::QDate) {
-        salida = QDateTime(valor.toDate(), QTime(0, 0));
-        return {};
-    }
-    if (id != QMetaType::QString) {
-        salida = valor;
-        return {};
-    }
-    const QString texto = valor.toString();
-    switch (tipoColumna) {
-    case T::Integer:
-    case T::Boolean: {
-        bool ok = false;
-        const qlonglong n = texto.toLongLong(&ok);
-        if (!ok) return QStringLiteral("%1: \"%2\" no es un número entero válido.").arg(NombraCampo(tipo, campo), texto);
-        salida = n;
-        return {};
-    }
-    case T::Decimal: {
-        const auto d = Decimal::parse(texto);
-        if (!d) return QStringLiteral("%1: \"%2\" no es un número válido.").arg(NombraCampo(tipo, campo), texto);
-        salida = QVariant::fromValue(*d);
-        return {};
-    }
-    case T::Date:
-        return QStringLiteral("%1: \"%2\" no es una fecha válida.").arg(NombraCampo(tipo, campo), texto);
-    default:
-        salida = texto;
-        return {};
-    }
-}
-
-bool Lector::Existe(const QString& tabla, const QStringList& columnas, const QVariantList& valores)
-{
-    QList<Indice>& deTabla = indices_[tabla.toLower()];
-    for (const Indice& i : deTabla)
-        if (i.columnas == columnas) return i.firmas.contains(Firma(0, valores));
-    Indice nuevo{columnas, {}};
-    const db::Recordset rs = cnn_.execute(QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QStringLiteral(", ")), tabla));
-    for (const QVariantList& fila : rs.rows()) nuevo.firmas.insert(Firma(0, fila));
-    deTabla.append(nuevo);
-    return deTabla.last().firmas.contains(Firma(0, valores));
-}
-
-void Lector::Anota(const QString& tabla, const TipoRegistro& tipo, const QVariantList& valores)
-{
-    for (Indice& i : indices_[tabla.toLower()]) {
-        QVariantList clave;
-        for (const QString& c : i.columnas)
-            for (size_t k = 0; k < tipo.campos.size(); ++k)
-                if (tipo.campos[k].columna.compare(c, Qt::CaseInsensitive) == 0) clave << valores.value(int(k));
-        i.firmas.insert(Firma(0, clave));
-    }
-}
-
-QString Lector::Firma(int tipo, const QVariantList& valores)
-{
-    QStringList partes{QString::number(tipo)};
-    for (const QVariant& v : valores) {
-        if (v.isNull() || !v.isValid()) partes << QStringLiteral("\x01");
-        else if (v.metaType() == QMetaType::fromType<Decimal>()) partes << v.value<Decimal>().toString();
-        else partes << v.toString();
-    }
-    return partes.join(QChar(0x1F));
-}
-
-QString Lector::Procesa(const Registro& registro, Resultado& r)
-{
-    const TipoRegistro& tipo = *registro.tipo;
-    QVariantList valores;
-    for (int i = 1; i <= int(tipo.campos.size()); ++i) {
-        QVariant v;
-        const QString error = Convierte(tipo, i, registro.valores.value(i - 1), v);
-        if (!error.isEmpty()) return error;
-        valores << v;
-    }
-    auto valorDe = [&](const QString& columna) -> std::optional<QVariant> {
-        for (size_t i = 0; i < tipo.campos.size(); ++i)
-            if (tipo.campos[i].columna.compare(columna, Qt::CaseInsensitive) == 0) return valores.value(int(i));
-        return std::nullopt;
-    };
-
-    // A line needs its header, and an office document found present keeps its lines out.
-    if (tipo.tipoPadre) {
-        const TipoRegistro* padre = BuscaTipo(archivo_, tipo.tipoPadre);
-        QStringList columnas;
-        QVariantList clave;
-        for (int n : padre->llave) {
-            columnas << padre->campos[size_t(n - 1)].columna;
-            clave << valorDe(columnas.last()).value_or(QVariant());
-        }
-        const QString firma = Firma(padre->tipo, clave);
-        if (archivo_ == Archivo::Oficina) {
-            if (presentes_.contains(firma)) return {};
-            if (!insertados_.contains(firma)) {
-                if (Existe(padre->tabla, columnas, clave)) return {};
-                return QStringLiteral("el registro de tipo %1 no tiene su encabezado (%2) en el archivo ni en la base "
-                                      "de datos.")
-                    .arg(tipo.tipo)
-                    .arg(NombraLlave(columnas, clave));
-            }
-        } else if (!Existe(padre->tabla, columnas, clave)) {
-            return QStringLiteral("el registro de tipo %1 no tiene su registro padre (%2) en el archivo ni en la base "
-                                  "de datos.")
-                .arg(tipo.tipo)
-                .arg(NombraLlave(columnas, clave));
-        }
-    }
-
-    QStringList llave;
-    QVariantList valoresLlave;
+    p.tipo = &tipo;
     for (int n : tipo.llave) {
-        llave << tipo.campos[size_t(n - 1)].columna;
-        valoresLlave << valores.value(n - 1);
+        p.llave.push_back(n - 1);
+        p.columnasLlave << tipo.campos[size_t(n - 1)].columna;
+    }
+    auto campoDe = [&](const QString& columna) {
+        for (size_t i = 0; i < tipo.campos.size(); ++i)
+            if (tipo.campos[i].columna.compare(columna, Qt::CaseInsensitive) == 0) return int(i);
+        return -1;
+    };
+    p.propio = IndiceDe(tipo.tabla, p.columnasLlave);
+    if (tipo.tipoPadre) {
+        p.padre = BuscaTipo(archivo_, tipo.tipoPadre);
+        for (int n : p.padre->llave) {
+            p.columnasPadre << p.padre->campos[size_t(n - 1)].columna;
+            p.llavePadre.push_back(campoDe(p.columnasPadre.last()));
+        }
+        p.dePadre = IndiceDe(p.padre->tabla, p.columnasPadre);
     }
     const bool productos = archivo_ == Archivo::Sitio && tipo.tipo == 10;
-    if (Existe(tipo.tabla, llave, valoresLlave)) {
-        if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) {
-            presentes_.insert(Firma(tipo.tipo, valoresLlave));
-            ++r.documentosExistentes;
-        }
-        if (tipo.soloInserta) return {};
-        QStringList sets;
-        QVariantList params;
-        for (size_t i = 0; i < tipo.campos.size(); ++i) {
-            if (std::find(tipo.llave.begin(), tipo.llave.end(), int(i + 1)) != tipo.llave.end()) continue;
-            // A product found by its code keeps its own internal key.
-            if (productos && i == 0) continue;
-            sets << tipo.campos[i].columna + QStringLiteral(" = ?");
-            params << valores.value(int(i));
-        }
-        params << valoresLlave;
-        cnn_.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tipo.tabla, sets.join(QStringLiteral(", ")), Condicion(llave)),
-                     params);
-        return {};
+    if (productos) p.porClave = IndiceDe(tipo.tabla, {QStringLiteral("PRD_Clave")});
+    QStringList sets;
+    for (size_t i = 0; i < tipo.campos.size(); ++i) {
+        if (std::find(p.llave.begin(), p.llave.end(), int(i)) != p.llave.end()) continue;
+        // A product found by its code keeps its own internal key.
+        if (productos && i == 0) continue;
+        sets << tipo.campos[i].columna + QStringLiteral(" = ?");
+        p.camposActualizados.push_back(int(i));
     }
-    if (productos && Existe(tipo.tabla, {QStringLiteral("PRD_Clave")}, {valores.value(0)})) {
-        // The site already uses this internal key for another product: the next free one.
-        db::Recordset rs = cnn_.execute(QStringLiteral("SELECT COALESCE(MAX(PRD_Clave), 0) + 1 FROM GEN_Producto"));
-        valores[0] = rs.value(0).toLongLong();
+    p.actualizacion = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tipo.tabla, sets.join(QStringLiteral(", ")), Condicion(p.columnasLlave));
+    return preparados_.emplace(tipo.tipo, std::move(p)).first->second;
+}
+
+const QString& Lector::Insercion(Preparado& p, int filas)
+{
+    auto it = p.inserciones.constFind(filas);
+    if (it != p.inserciones.constEnd()) return *it;
+    QString marcas = QStringLiteral("(?");
+    for (size_t i = 1; i < p.tipo->campos.size(); ++i) marcas += QStringLiteral(",?");
+    marcas += u')';
+    QStringList filasMarcas;
+    for (int i = 0; i < filas; ++i) filasMarcas << marcas;
+    return *p.inserciones.insert(filas, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                            .arg(p.tipo->tabla, Columnas(*p.tipo), filasMarcas.join(u',')));
+}
+
+Indice* Lector::IndiceDe(const QString& tabla, const QStringList& columnas)
+{
+    for (const auto& i : indices_)
+        if (i->columnas == columnas && i->tabla.compare(tabla, Qt::CaseInsensitive) == 0) return i.get();
+    // The table as it stands, with the rows this run has inserted so far.
+    if (const auto fallo = Vacia()) throw *fallo;
+    auto nuevo = std::make_unique<Indice>();
+    nuevo->tabla = tabla;
+    nuevo->columnas = columnas;
+    const db::Recordset rs = cnn_.execute(QStringLiteral("SELECT %1 FROM %2").arg(columnas.join(QStringLiteral(", ")), tabla));
+    for (const QVariantList& fila : rs.rows()) nuevo->firmas.insert(Firma(0, fila));
+    indices_.push_back(std::move(nuevo));
+    return indices_.back().get();
+}
+
+void Lector::Anota(const Preparado& p, const QVariantList& valores, const QString& propia, const QString& deClave)
+{
+    const TipoRegistro& tipo = *p.tipo;
+    for (const auto& i : indices_) {
+        if (i.get() == p.propio || (p.porClave && i.get() == p.porClave)) {
+            i->firmas.insert(i.get() == p.propio ? propia : deClave);
+            continue;
+        }
+        if (i->tabla.compare(tipo.tabla, Qt::CaseInsensitive) != 0) continue;
+        auto pos = i->posiciones.find(tipo.tipo);
+        if (pos == i->posiciones.end()) {
+            std::vector<int> campos;
+            for (const QString& c : i->columnas)
+                for (size_t k = 0; k < tipo.campos.size(); ++k)
+                    if (tipo.campos[k].columna.compare(c, Qt::CaseInsensitive) == 0) campos.push_back(int(k));
+            pos = i->posiciones.insert(tipo.tipo, campos);
+        }
+        i->firmas.insert(Firma(0, valores, *pos));
     }
-    cnn_.execute(PreparadoDe(tipo).insercion, valores);
-    Anota(tipo.tabla, tipo, valores);
-    if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) insertados_.insert(Firma(tipo.tipo, valoresLlave));
-    return {};
+}
+
+// The key values as one text: the type, then each value (Null apart), unit-separated.
+QString Lector::Firma(int tipo, const QVariantList& valores)
+{
+    std::vector<int> todos(size_t(valores.size()));
+    for (int i = 0; i < int(valores.size()); ++i) todos[size_t(i)] = i;
+    return Firma(tipo, valores, todos);
+}
+
+QString Lector::Firma(int tipo, const QVariantList& valores, const std::vector<int>& campos)
+{
+    QString firma = QString::number(tipo);
+    for (int k : campos) {
+        firma += QChar(0x1F);
+        const QVariant v = k >= 0 ? valores.value(k) : QVariant();
+        if (v.isNull() || !v.isValid()) firma += QChar(0x01);
+        else if (v.metaType() == QMetaType::fromType<Decimal>()) firma += v.value<Decimal>().toString();
+        else if (v.metaType().id() == QMetaType::QDate) firma += FormatoFechaHora(QDateTime(v.toDate(), QTime(0, 0)));
+        else if (v.metaType().id() == QMetaType::QDateTime) firma += FormatoFechaHora(v.toDateTime());
+        else firma += v.toString();
+    }
+    return firma;
+}
+
+std::optional<Fallo> Lector::Vacia()
+{
+    if (lineasPendientes_.empty()) return std::nullopt;
+    Preparado& p = *pendienteDe_;
+    const qsizetype columnas = qsizetype(p.tipo->campos.size());
+    const qsizetype filas = qsizetype(lineasPendientes_.size());
+    auto rechazo = [&](qsizetype fila, const db::DbError& e) {
+        return Fallo{lineasPendientes_[size_t(fila)],
+                     QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(p.tipo->tipo).arg(e.description())};
+    };
+    qsizetype desde = 0;
+    for (int n : db::Trozos(cnn_, filas)) {
+        try {
+            cnn_.execute(Insercion(p, n), n == filas ? pendientes_ : pendientes_.mid(desde * columnas, n * columnas));
+        } catch (const db::DbError& e) {
+            // The refused statement undid itself: its rows one by one find the line at fault.
+            for (qsizetype i = desde; i < desde + n; ++i) {
+                try {
+                    cnn_.execute(Insercion(p, 1), pendientes_.mid(i * columnas, columnas));
+                } catch (const db::DbError& uno) {
+                    return rechazo(i, uno);
+                }
+            }
+            return rechazo(desde, e);
+        }
+        desde += n;
+    }
+    pendientes_.clear();   // keeps its room for the next rows
+    lineasPendientes_.clear();
+    pendienteDe_ = nullptr;
+    return std::nullopt;
+}
+
+std::optional<Fallo> Lector::Termina() { return Vacia(); }
+
+const Destinos& Lector::DestinosDeColumnas()
+{
+    if (destinos_) return *destinos_;
+    using T = db::ColumnInfo::Type;
+    Destinos d;
+    for (const TipoRegistro& tipo : TiposRegistro(archivo_)) {
+        QHash<QString, T> columnas;
+        for (const db::ColumnInfo& c : cnn_.columns(tipo.tabla)) columnas.insert(c.name.toLower(), c.type);
+        std::vector<Destino>& deTipo = d[tipo.tipo];
+        for (const Campo& c : tipo.campos) {
+            switch (columnas.value(c.columna.toLower(), T::Text)) {
+            case T::Integer:
+            case T::Boolean: deTipo.push_back(Destino::Entero); break;
+            case T::Decimal: deTipo.push_back(Destino::Numero); break;
+            case T::Date: deTipo.push_back(Destino::Fecha); break;
+            default: deTipo.push_back(Destino::Texto); break;
+            }
+        }
+    }
+    return *(destinos_ = std::move(d));
+}
+
+std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r)
+{
+    const TipoRegistro& tipo = *registro.tipo;
+    auto falla = [&](const QString& texto) { return std::optional<Fallo>(Fallo{linea, texto}); };
+    try {
+        Preparado& p = PreparadoDe(tipo);
+        QVariantList& valores = registro.valores;
+
+        // A line needs its header, and an office document found present keeps its lines out.
+        if (p.padre) {
+            const QString firma = Firma(p.padre->tipo, valores, p.llavePadre);
+            QVariantList clave;
+            for (int k : p.llavePadre) clave << (k >= 0 ? valores.value(k) : QVariant());
+            if (archivo_ == Archivo::Oficina) {
+                if (presentes_.contains(firma)) return std::nullopt;
+                if (!insertados_.contains(firma)) {
+                    if (p.dePadre->firmas.contains(Firma(0, valores, p.llavePadre))) return std::nullopt;
+                    return falla(QStringLiteral("el registro de tipo %1 no tiene su encabezado (%2) en el archivo ni en "
+                                                "la base de datos.")
+                                     .arg(tipo.tipo)
+                                     .arg(NombraLlave(p.columnasPadre, clave)));
+                }
+            } else if (!p.dePadre->firmas.contains(Firma(0, valores, p.llavePadre))) {
+                return falla(QStringLiteral("el registro de tipo %1 no tiene su registro padre (%2) en el archivo ni en "
+                                            "la base de datos.")
+                                 .arg(tipo.tipo)
+                                 .arg(NombraLlave(p.columnasPadre, clave)));
+            }
+        }
+
+        QString propia = Firma(0, valores, p.llave);
+        if (p.propio->firmas.contains(propia)) {
+            if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) {
+                presentes_.insert(Firma(tipo.tipo, valores, p.llave));
+                ++r.documentosExistentes;
+            }
+            if (tipo.soloInserta) return std::nullopt;
+            // The row may still be waiting among the run's inserts.
+            if (auto fallo = Vacia()) return fallo;
+            QVariantList params;
+            for (int k : p.camposActualizados) params << valores.value(k);
+            for (int k : p.llave) params << valores.value(k);
+            cnn_.execute(p.actualizacion, params);
+            return std::nullopt;
+        }
+        QString deClave = p.porClave ? Firma(0, valores, {0}) : QString();
+        if (p.porClave && p.porClave->firmas.contains(deClave)) {
+            // The site already uses this internal key for another product: the next free one.
+            if (auto fallo = Vacia()) return fallo;
+            db::Recordset rs = cnn_.execute(QStringLiteral("SELECT COALESCE(MAX(PRD_Clave), 0) + 1 FROM GEN_Producto"));
+            valores[0] = rs.value(0).toLongLong();
+            if (std::find(p.llave.begin(), p.llave.end(), 0) != p.llave.end()) propia = Firma(0, valores, p.llave);
+            deClave = Firma(0, valores, {0});
+        }
+        Anota(p, valores, propia, deClave);
+        if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) insertados_.insert(Firma(tipo.tipo, valores, p.llave));
+        if (pendienteDe_ != &p) {
+            if (auto fallo = Vacia()) return fallo;
+            if (!filasPorSentencia_) filasPorSentencia_ = db::Trozos(cnn_, 1 << 20).front();
+            pendientes_.reserve(qsizetype(filasPorSentencia_) * valores.size());
+        }
+        pendienteDe_ = &p;
+        for (QVariant& v : valores) pendientes_.append(std::move(v));
+        valores.clear();   // its room serves the next line
+        lineasPendientes_.push_back(linea);
+        if (int(lineasPendientes_.size()) == filasPorSentencia_)
+            if (auto fallo = Vacia()) return fallo;
+        return std::nullopt;
+    } catch (const Fallo& f) {
+        return f;
+    } catch (const db::DbError& e) {
+        return falla(QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(tipo.tipo).arg(e.description()));
+    }
 }
 
 } // namespace
@@ -386,37 +500,36 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
     int lineaActual = 0;
     int tipoAnterior = 0;
     int sinPintar = 0;
+    auto detiene = [&](const Fallo& f) {
+        cnn.RollbackTrans();
+        av.Termina();
+        r.error = QStringLiteral("Línea %1: %2\nNo se importó ningún registro del archivo.").arg(f.linea).arg(f.texto);
+        r.registros = 0;
+        r.documentosExistentes = 0;
+        return r;
+    };
+    QVariantList libre;   // one list's room serves every line
     cnn.BeginTrans();
     try {
+        const Destinos& destinos = lector.DestinosDeColumnas();
         for (const Linea& linea : lineas) {
             lineaActual = linea.numero;
-            const LecturaRegistro leido = LeeRegistro(archivo, linea.bytes);
-            QString error = leido.error;
-            if (error.isEmpty() && leido.registro->tipo) {
-                const TipoRegistro& tipo = *leido.registro->tipo;
-                // The bar moves with the type; the window repaints every few hundred lines.
-                if (tipo.tipo != tipoAnterior || ++sinPintar >= 256) {
-                    av.Paso(tipo.tipo - desplazamiento, tipo.tipo != tipoAnterior ? tipo.leyendaImporta : QString());
-                    tipoAnterior = tipo.tipo;
-                    sinPintar = 0;
-                }
-                try {
-                    error = lector.Procesa(*leido.registro, r);
-                } catch (const db::DbError& e) {
-                    error = QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(tipo.tipo).arg(e.description());
-                }
-                ++r.registros;
+            LecturaRegistro leido = LeeRegistro(archivo, linea.bytes, &destinos, std::move(libre));
+            if (!leido.error.isEmpty()) return detiene(Fallo{linea.numero, leido.error});
+            if (!leido.registro->tipo) continue;
+            const TipoRegistro& tipo = *leido.registro->tipo;
+            // The bar moves with the type; the window repaints every few hundred lines.
+            if (tipo.tipo != tipoAnterior || ++sinPintar >= 256) {
+                av.Paso(tipo.tipo - desplazamiento, tipo.tipo != tipoAnterior ? tipo.leyendaImporta : QString());
+                tipoAnterior = tipo.tipo;
+                sinPintar = 0;
             }
-            if (!error.isEmpty()) {
-                cnn.RollbackTrans();
-                av.Termina();
-                r.error = QStringLiteral("Línea %1: %2\nNo se importó ningún registro del archivo.").arg(linea.numero).arg(error);
-                r.registros = 0;
-                r.documentosExistentes = 0;
-                return r;
-            }
+            if (const auto fallo = lector.Procesa(*leido.registro, linea.numero, r)) return detiene(*fallo);
+            libre = std::move(leido.registro->valores);
+            ++r.registros;
         }
         lineaActual = 0;
+        if (const auto fallo = lector.Termina()) return detiene(*fallo);
         cnn.CommitTrans();
     } catch (const db::DbError& e) {
         // A statement outside a record's own work, or the commit (a reference the file's rows

@@ -4,6 +4,7 @@
 #include "core/servicios/decimal.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 
 namespace talvero::intercambio {
 
@@ -377,15 +378,101 @@ QString NombraCampo(const TipoRegistro& tipo, int campo)
         .arg(campo >= 1 && campo <= int(tipo.campos.size()) ? tipo.campos[campo - 1].columna : QString());
 }
 
-LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea)
+namespace {
+
+// A field's bytes as text. Windows-1252 and Latin-1 differ only in 0x80-0x9F.
+QString DecodificaCampo(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) <= 0x9F)
+            return cp1252::decode(QByteArray::fromRawData(bytes.data(), bytes.size()));
+    return QString::fromLatin1(bytes.data(), bytes.size());
+}
+
+// A text field decoded: "^" back to "," and "¬" (0xAC) back to CR.
+QString DecodificaTextoCampo(QByteArrayView bytes)
+{
+    QString texto = DecodificaCampo(bytes);
+    if (bytes.contains('^') || bytes.contains('\xac')) {
+        for (QChar& c : texto) {
+            if (c == u'^') c = u',';
+            else if (c == kNegacion) c = QChar(13);
+        }
+    }
+    return texto;
+}
+
+// A field of plain ASCII read as the text it is, without building a string (numbers are short);
+// false when it holds other bytes or is too long for the buffer.
+template <size_t N> bool VistaAscii(QByteArrayView bytes, char16_t (&buffer)[N], QStringView& vista)
+{
+    if (size_t(bytes.size()) > N) return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80) return false;
+        buffer[i] = char16_t(b);
+    }
+    vista = QStringView(buffer, bytes.size());
+    return true;
+}
+
+// A raw or text field as its column takes it; nullopt when it cannot be that, with what it
+// should have been in `esperado`.
+std::optional<QVariant> AlDestino(QStringView texto, Destino destino, const char*& esperado)
+{
+    switch (destino) {
+    case Destino::Entero: {
+        bool ok = false;
+        const qlonglong n = texto.toLongLong(&ok);
+        esperado = "un número entero válido";
+        if (!ok) return std::nullopt;
+        return QVariant(n);
+    }
+    case Destino::Numero: {
+        esperado = "un número válido";
+        const auto d = Decimal::parse(texto);
+        if (!d) return std::nullopt;
+        // A whole number travels as one: the same value in the column, without a Decimal's
+        // allocation in the variant.
+        const long long entero = d->toLongLong();
+        if (Decimal(entero).raw() == d->raw()) return QVariant(qlonglong(entero));
+        return QVariant::fromValue(*d);
+    }
+    case Destino::Fecha:
+        esperado = "una fecha válida";
+        return std::nullopt;
+    case Destino::Texto:
+        break;
+    }
+    return QVariant(texto.toString());
+}
+
+} // namespace
+
+LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinosPorTipo, QVariantList reuso)
 {
     LecturaRegistro r;
-    const QStringList campos = cp1252::decode(linea).split(u',');
-    bool esNumero = false;
-    const QString cabeza = campos.at(0);
-    const int numero = SoloDigitos(cabeza) && cabeza.size() <= 3 ? cabeza.toInt(&esNumero) : 0;
+    // The fields as slices of the line: nothing is copied before a field's value is made.
+    QVarLengthArray<QByteArrayView, 64> campos;
+    {
+        qsizetype inicio = 0;
+        for (qsizetype i = 0; i < linea.size(); ++i)
+            if (linea.at(i) == ',') {
+                campos.append(QByteArrayView(linea.constData() + inicio, i - inicio));
+                inicio = i + 1;
+            }
+        campos.append(QByteArrayView(linea.constData() + inicio, linea.size() - inicio));
+    }
     // The type is compared as text: "01" or " 1" is no type of either file.
-    const TipoRegistro* tipo = esNumero && QString::number(numero) == cabeza ? BuscaTipo(archivo, numero) : nullptr;
+    const QByteArrayView cabeza = campos.at(0);
+    bool esNumero = !cabeza.isEmpty() && cabeza.size() <= 3 && (cabeza.size() == 1 || cabeza.at(0) != '0');
+    int numero = 0;
+    for (qsizetype k = 0; esNumero && k < cabeza.size(); ++k) {
+        const char c = cabeza.at(k);
+        if (c < '0' || c > '9') esNumero = false;
+        else numero = numero * 10 + (c - '0');
+    }
+    const TipoRegistro* tipo = esNumero ? BuscaTipo(archivo, numero) : nullptr;
     if (!tipo) {
         r.registro = Registro{};
         return r;
@@ -398,47 +485,69 @@ LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea)
                       .arg(esperados);
         return r;
     }
+    const std::vector<Destino>* destinos = nullptr;
+    if (destinosPorTipo) {
+        const auto d = destinosPorTipo->constFind(tipo->tipo);
+        if (d != destinosPorTipo->constEnd() && int(d->size()) == esperados) destinos = &*d;
+    }
     Registro registro;
     registro.tipo = tipo;
+    registro.valores = std::move(reuso);
+    registro.valores.clear();
+    registro.valores.reserve(esperados);
     for (int i = 1; i <= esperados; ++i) {
-        const QString& texto = campos.at(i);
+        const QByteArrayView bytes = campos.at(i);
         const Clase clase = tipo->campos[size_t(i - 1)].clase;
-        if (texto.isEmpty()) {
-            registro.valores.append(QVariant());
+        const std::optional<Destino> destino = destinos ? std::optional<Destino>((*destinos)[size_t(i - 1)]) : std::nullopt;
+        if (bytes.isEmpty()) {
+            registro.valores.append(destino == Destino::Texto ? QVariant(QString()) : QVariant());
             continue;
         }
         // The value read, or the field named with what it should have been.
         std::optional<QVariant> valor;
         const char* esperado = "";
         switch (clase) {
-        case Clase::Crudo:
-            valor = texto;
+        case Clase::Crudo: {
+            char16_t buffer[40];
+            QStringView vista;
+            if (destino && *destino != Destino::Texto && VistaAscii(bytes, buffer, vista)) {
+                valor = AlDestino(vista, *destino, esperado);
+                break;
+            }
+            const QString texto = DecodificaCampo(bytes);
+            valor = destino ? AlDestino(texto, *destino, esperado) : std::optional<QVariant>(texto);
             break;
+        }
         case Clase::CrudoDecodificado:
-        case Clase::Texto:
-            valor = Decodifica(texto);
+        case Clase::Texto: {
+            const QString texto = DecodificaTextoCampo(bytes);
+            valor = destino ? AlDestino(texto, *destino, esperado) : std::optional<QVariant>(texto);
             break;
+        }
         case Clase::Bandera: {
             bool ok = false;
-            const qlonglong v = texto.toLongLong(&ok);
+            const qlonglong v = bytes.size() == 1 && bytes[0] >= '0' && bytes[0] <= '9' ? (ok = true, bytes[0] - '0')
+                                                                                       : DecodificaCampo(bytes).toLongLong(&ok);
             if (ok) valor = qlonglong(v != 0 ? 1 : 0);
             esperado = "una bandera válida (1 o 0)";
             break;
         }
         case Clase::Fecha:
-            if (const auto f = LeeFecha(texto)) valor = *f;
+            if (const auto f = LeeFecha(DecodificaCampo(bytes))) valor = *f;
             esperado = "una fecha válida (AAAAMMDD)";
             break;
         case Clase::FechaHora:
-            if (const auto f = LeeFechaHora(texto)) valor = *f;
+            if (const auto f = LeeFechaHora(DecodificaCampo(bytes))) valor = *f;
             esperado = "una fecha y hora válida (AAAAMMDD HH:MM:SS)";
             break;
         }
         if (!valor) {
+            const QString texto = clase == Clase::Texto || clase == Clase::CrudoDecodificado ? DecodificaTextoCampo(bytes)
+                                                                                            : DecodificaCampo(bytes);
             r.error = QStringLiteral("%1: \"%2\" no es %3.").arg(NombraCampo(*tipo, i), texto, QString::fromUtf8(esperado));
             return r;
         }
-        registro.valores.append(*valor);
+        registro.valores.append(std::move(*valor));
     }
     r.registro = std::move(registro);
     return r;

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -85,7 +86,16 @@ struct LecturaRegistro {
     std::optional<Registro> registro; // set when the line is a record of the file or is skipped
     QString error;                    // what is wrong, without the line number
 };
-LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea);
+// What a field becomes in the column it goes to, when the reader is told the columns: a text
+// ('' for an empty field), a whole number, an exact number (Decimal), or a date column, which
+// takes only a date field. A raw or text field is converted to the column's kind (or named as
+// what it should have been); flags, dates and empty fields of other columns stay as above.
+enum class Destino { Texto, Entero, Numero, Fecha };
+using Destinos = QHash<int, std::vector<Destino>>;   // by type number, one per field
+// `reuso`: a list whose room the values take (a caller reading many lines passes back the last
+// record's list).
+LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinos = nullptr,
+                            QVariantList reuso = {});
 
 // "el registro de tipo 10, campo 23 (PRD_Factor)": how messages name a field.
 QString NombraCampo(const TipoRegistro& tipo, int campo);

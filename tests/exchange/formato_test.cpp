@@ -132,7 +132,8 @@ TEST(FormatoIntercambio, LeeRegistrosYNombraLoQueEstaMal)
         EXPECT_FALSE(r.registro.has_value()) << c.linea.constData();
     }
     // Other types, and the other file's types, are skipped without an error.
-    for (const char* otra : {"20,1,2,3", "0,1", "01,5,A,1", "X", " 1,5,A,1", "30,1"}) {
+    // A long first field that is no number (a fuzzed input once overflowed reading it as one).
+    for (const char* otra : {"20,1,2,3", "0,1", "01,5,A,1", "X", " 1,5,A,1", "30,1", "1\xff\xff" "e1", "444333227999,1"}) {
         const LecturaRegistro r = LeeRegistro(Archivo::Sitio, B(otra));
         ASSERT_TRUE(r.registro.has_value()) << otra;
         EXPECT_EQ(r.registro->tipo, nullptr) << otra;
@@ -148,4 +149,44 @@ TEST(FormatoIntercambio, LeeRegistrosYNombraLoQueEstaMal)
     EXPECT_EQ(v[7].toString(), QStringLiteral("SALIÓ , ") + QChar(13) + QStringLiteral("\nOTRA"));
     EXPECT_TRUE(v[8].isNull());
     EXPECT_EQ(v[3].toString(), QStringLiteral("9"));
+}
+
+TEST(FormatoIntercambio, ConvierteCadaCampoAlTipoDeSuColumna)
+{
+    // Type 4 (TII_Clave r, TII_Descripcion t, TII_Porcentaje r, TII_Activo f) into columns of
+    // every kind: a whole number stays whole, an exact one a Decimal, an empty text field is ''.
+    const Destinos destinos{{4, {Destino::Entero, Destino::Texto, Destino::Numero, Destino::Entero}}};
+    const LecturaRegistro r = LeeRegistro(Archivo::Sitio, B("4,7,,16.50,1"), &destinos);
+    ASSERT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    const QVariantList& v = r.registro->valores;
+    EXPECT_EQ(v[0].metaType().id(), QMetaType::LongLong);
+    EXPECT_EQ(v[0].toLongLong(), 7);
+    EXPECT_EQ(v[1].metaType().id(), QMetaType::QString);
+    EXPECT_TRUE(v[1].toString().isEmpty());
+    ASSERT_EQ(v[2].metaType(), QMetaType::fromType<Decimal>());
+    EXPECT_EQ(v[2].value<Decimal>().toString(), QStringLiteral("16.5"));
+    EXPECT_EQ(v[3].toLongLong(), 1);
+    const LecturaRegistro entero = LeeRegistro(Archivo::Sitio, B("4,7,IVA,16,1"), &destinos);
+    EXPECT_EQ(entero.registro->valores[2].toLongLong(), 16);
+
+    // What cannot be its column's kind is named, with the text as the file has it.
+    struct Caso {
+        Destinos destinos;
+        QByteArray linea;
+        const char* error;
+    };
+    const Caso casos[] = {
+        {destinos, B("4,7A,IVA,16,1"), "campo 1 (TII_Clave): \"7A\" no es un número entero válido."},
+        {destinos, B("4,1\x85,IVA,16,1"), "campo 1 (TII_Clave): \"1\u2026\" no es un número entero válido."},
+        {destinos, B("4,7,IVA,16..5,1"), "campo 3 (TII_Porcentaje): \"16..5\" no es un número válido."},
+        {{{4, {Destino::Fecha, Destino::Texto, Destino::Numero, Destino::Entero}}}, B("4,7,IVA,16,1"),
+         "campo 1 (TII_Clave): \"7\" no es una fecha válida."},
+        {{{4, {Destino::Entero, Destino::Entero, Destino::Numero, Destino::Entero}}}, B("4,7,I^VA,16,1"),
+         "campo 2 (TII_Descripcion): \"I,VA\" no es un número entero válido."},
+    };
+    for (const Caso& c : casos) {
+        const LecturaRegistro malo = LeeRegistro(Archivo::Sitio, c.linea, &c.destinos);
+        EXPECT_FALSE(malo.registro.has_value()) << c.linea.constData();
+        EXPECT_TRUE(malo.error.endsWith(QString::fromUtf8(c.error))) << malo.error.toStdString();
+    }
 }

@@ -265,6 +265,39 @@ TEST_F(Intercambio, LineaMalFormadaNoCambiaNada)
     }
 }
 
+TEST_F(Intercambio, RenglonRechazadoEntreOtrosNombraSuLinea)
+{
+    // New rows go to the database several to a statement: one the database refuses among them
+    // is still named by its own line, and nothing stays.
+    Ejecuta(gCnn, kCatalogos);
+    struct Caso {
+        QByteArray (*linea)(int n);
+        int mala;
+        const char* dice;
+    };
+    const Caso casos[] = {
+        // An empty flag is Null, which the column refuses.
+        {[](int n) { return QByteArray("1,") + QByteArray::number(100 + n) + (n == 10 ? ",UNIDAD," : ",UNIDAD,1"); }, 10,
+         "Línea 11: la base de datos rechazó el registro de tipo 1"},
+        // A second base currency beside the one the company has.
+        {[](int n) { return QByteArray("5,") + QByteArray::number(100 + n) + (n == 27 ? ",DOLAR,20.5,1" : ",OTRA,1,0"); }, 27,
+         "Línea 28: la base de datos rechazó el registro de tipo 5"},
+    };
+    for (const Caso& c : casos) {
+        const QByteArray antes = Filas(gCnn, Archivo::Sitio, Ruta("antes.exp"));
+        QByteArray contenido = "\r\n";
+        for (int n = 1; n <= 30; ++n) contenido += c.linea(n) + "\r\n";
+        QFile f(Ruta("rechazo.exp"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(contenido);
+        f.close();
+        const Resultado r = Importa(gCnn, Archivo::Sitio, Ruta("rechazo.exp"));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.startsWith(QString::fromUtf8(c.dice))) << r.error.toStdString();
+        EXPECT_EQ(Filas(gCnn, Archivo::Sitio, Ruta("despues.exp")), antes) << c.mala;
+    }
+}
+
 TEST_F(Intercambio, ArchivoFaltanteOVacioNoCorre)
 {
     EXPECT_FALSE(Procesa(Ventana::ImportaSitio, Ruta("no-hay.exp")));

@@ -4,6 +4,9 @@
 #include "exchange/ui/frmintercambiodatos.h"
 #include "exchange/ui/frmtraspasos.h"
 
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
+
 #include "core/db/connection.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"

@@ -90,12 +90,38 @@ void compilaLlavesDiferidas(sqlite3* db)
     if (sqlite3_prepare_v2(db, kPragma, int(sizeof kPragma), &s, nullptr) == SQLITE_OK) sqlite3_finalize(s);
 }
 
+// A text as UTF-8 in `hold`, whose room serves statement after statement: a plain ASCII text
+// (nearly every one) is copied without a new allocation.
+void utf8En(const QString& texto, QByteArray& hold)
+{
+    const qsizetype n = texto.size();
+    const char16_t* u = reinterpret_cast<const char16_t*>(texto.constData());
+    for (qsizetype k = 0; k < n; ++k)
+        if (u[k] >= 0x80) {
+            hold = texto.toUtf8();
+            return;
+        }
+    hold.resize(n);
+    char* out = hold.data();
+    for (qsizetype k = 0; k < n; ++k) out[k] = char(u[k]);
+}
+
 // Binds one value; texts and blobs stay in `hold` until the statement has run.
 int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
 {
-    if (!v.isValid() || v.isNull()) return sqlite3_bind_null(s, i);
+    if (!v.isValid()) return sqlite3_bind_null(s, i);
+    // The two kinds most values are, read straight from the variant.
+    const int tipo = v.metaType().id();
+    if (tipo == QMetaType::LongLong) return sqlite3_bind_int64(s, i, *static_cast<const qlonglong*>(v.constData()));
+    if (tipo == QMetaType::QString) {
+        const QString& texto = *static_cast<const QString*>(v.constData());
+        // A null text in a variant is an empty text, as it always bound.
+        utf8En(texto, hold);
+        return sqlite3_bind_text(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
+    }
+    if (v.isNull()) return sqlite3_bind_null(s, i);
     char buffer[32];
-    switch (v.metaType().id()) {
+    switch (tipo) {
     case QMetaType::Bool:
         return sqlite3_bind_int64(s, i, v.toBool() ? 1 : 0);   // yes/no columns are SMALLINT 0/1
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:

@@ -1,5 +1,7 @@
 #include "exchange/ui/frmintercambiodatos.h"
 
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/stext.h"
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
 
@@ -51,7 +53,7 @@ frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* 
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Label2 = new QLabel(datos.etiqueta, Frame1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    txtArchivo = new QLineEdit(Frame1);
+    txtArchivo = new sText(Frame1);
     txtArchivo->setObjectName(datos.caja);
     txtArchivo->setMinimumWidth(380);
     Label2->setBuddy(txtArchivo);
@@ -64,12 +66,13 @@ frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* 
     fila->addWidget(txtArchivo, 1);
     fila->addWidget(cmdExaminar);
 
-    btnPROCESAR = new QPushButton(QStringLiteral("&Procesar"), this);
+    // The program's own buttons; Enter in the file box presses "Procesar", the default.
+    btnPROCESAR = new chameleonButton(QStringLiteral("&Procesar"), this);
     btnPROCESAR->setObjectName(QStringLiteral("btnPROCESAR"));
     btnPROCESAR->setDefault(true);
-    btnSALIR = new QPushButton(QStringLiteral("&Salir"), this);
+    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
     btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
-    btnSALIR->setAutoDefault(false);
+    for (chameleonButton* b : {btnPROCESAR, btnSALIR}) b->setMinimumWidth(96);
     PBMenu = new QProgressBar(this);
     PBMenu->setObjectName(QStringLiteral("PBMenu"));
     PBMenu->setTextVisible(false);
@@ -94,8 +97,11 @@ frmIntercambioDatos::frmIntercambioDatos(intercambio::Ventana ventana, QWidget* 
     txtArchivo->setText(intercambio::ArchivoPredeterminado(ventana, gRutaApp.isEmpty() ? gDirectorioPrograma : gRutaApp));
     connect(txtArchivo, &QLineEdit::textChanged, this, &frmIntercambioDatos::HabilitaProcesar);
     connect(cmdExaminar, &QPushButton::clicked, this, &frmIntercambioDatos::cmdExaminar_Click);
-    connect(btnPROCESAR, &QPushButton::clicked, this, &frmIntercambioDatos::btnPROCESAR_Click);
-    connect(btnSALIR, &QPushButton::clicked, this, &QDialog::close);
+    connect(txtArchivo, &QLineEdit::returnPressed, this, [this] {
+        if (btnPROCESAR->isEnabled()) btnPROCESAR_Click();
+    });
+    connect(btnPROCESAR, &chameleonButton::Click, this, &frmIntercambioDatos::btnPROCESAR_Click);
+    connect(btnSALIR, &chameleonButton::Click, this, &QDialog::close);
     txtArchivo->setFocus();
     txtArchivo->selectAll();
 }

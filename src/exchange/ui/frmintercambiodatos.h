@@ -7,12 +7,14 @@
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QGroupBox;
 
 namespace talvero {
+
+class chameleonButton;
+class sText;
 
 class frmIntercambioDatos : public QDialog {
     Q_OBJECT
@@ -21,10 +23,10 @@ public:
 
     QGroupBox* Frame1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLineEdit* txtArchivo = nullptr; // named txtDestino or txtOrigen
+    sText* txtArchivo = nullptr; // named txtDestino or txtOrigen
     QPushButton* cmdExaminar = nullptr;
-    QPushButton* btnPROCESAR = nullptr;
-    QPushButton* btnSALIR = nullptr;
+    chameleonButton* btnPROCESAR = nullptr;
+    chameleonButton* btnSALIR = nullptr;
     QProgressBar* PBMenu = nullptr;
     QLabel* lblProceso = nullptr;
 

@@ -1,5 +1,7 @@
 #include "exchange/ui/frmtraspasos.h"
 
+#include "controls/ui/chameleonbutton.h"
+#include "controls/ui/rmframe.h"
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
 
@@ -8,6 +10,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,9 +76,11 @@ frmTraspasoCatalogo::frmTraspasoCatalogo(traspasos::Traspaso traspaso, QWidget* 
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setVisible(false);
-    auto* marco = new QGroupBox(this);
-    marco->setObjectName(QStringLiteral("RmFrame1"));
+    RmFrame1 = new RmFrame(this);
+    RmFrame1->setObjectName(QStringLiteral("RmFrame1"));
+    auto* marco = RmFrame1;
     auto* dentro = new QVBoxLayout(marco);
+    dentro->setContentsMargins(12, 12, 12, 12);
     dentro->addWidget(Label1);
     dentro->addWidget(Label2);
     if (traspaso == traspasos::Traspaso::Proveedores) {
@@ -93,15 +98,19 @@ frmTraspasoCatalogo::frmTraspasoCatalogo(traspasos::Traspaso traspaso, QWidget* 
         dentro->addLayout(tiempos);
     }
     dentro->addWidget(Label3);
-    btnPROCESAR = Boton(QStringLiteral("&Procesar"), "btnPROCESAR", this);
+    // The program's own buttons.
+    btnPROCESAR = new chameleonButton(QStringLiteral("&Procesar"), this);
+    btnPROCESAR->setObjectName(QStringLiteral("btnPROCESAR"));
     btnPROCESAR->setDefault(true);
-    btnSALIR = Boton(QStringLiteral("&Salir"), "btnSALIR", this);
+    btnSALIR = new chameleonButton(QStringLiteral("&Salir"), this);
+    btnSALIR->setObjectName(QStringLiteral("btnSALIR"));
+    for (chameleonButton* b : {btnPROCESAR, btnSALIR}) b->setMinimumWidth(96);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(marco);
     raiz->addLayout(Pie(btnPROCESAR, btnSALIR));
     setMinimumWidth(440);
-    connect(btnPROCESAR, &QPushButton::clicked, this, &frmTraspasoCatalogo::btnPROCESAR_Click);
-    connect(btnSALIR, &QPushButton::clicked, this, &QDialog::close);
+    connect(btnPROCESAR, &chameleonButton::Click, this, &frmTraspasoCatalogo::btnPROCESAR_Click);
+    connect(btnSALIR, &chameleonButton::Click, this, &QDialog::close);
     (Check1 ? static_cast<QWidget*>(Check1) : btnPROCESAR)->setFocus();
 }
 
@@ -125,6 +134,15 @@ void frmTraspasoCatalogo::btnPROCESAR_Click()
 void frmTraspasoCatalogo::reject()
 {
     if (!procesando_) QDialog::reject();
+}
+
+void frmTraspasoCatalogo::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        if (btnPROCESAR->isEnabled()) btnPROCESAR_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 frmTraspasoProcedimiento::frmTraspasoProcedimiento(traspasos::Traspaso traspaso, QWidget* parent)

@@ -15,25 +15,31 @@ class QPushButton;
 
 namespace talvero {
 
+class chameleonButton;
+class RmFrame;
+
 class frmTraspasoCatalogo : public QDialog {
     Q_OBJECT
 public:
     explicit frmTraspasoCatalogo(traspasos::Traspaso traspaso, QWidget* parent = nullptr);
 
+    RmFrame* RmFrame1 = nullptr;
     QLabel* Label1 = nullptr;   // the title
     QLabel* Label2 = nullptr;   // "Archivo de entrada: ..."
     QLabel* Label3 = nullptr;   // progress, hidden until the import starts
     QLabel* lblTini = nullptr;
     QLabel* lblTfin = nullptr;
     QCheckBox* Check1 = nullptr; // suppliers only
-    QPushButton* btnPROCESAR = nullptr;
-    QPushButton* btnSALIR = nullptr;
+    chameleonButton* btnPROCESAR = nullptr;
+    chameleonButton* btnSALIR = nullptr;
 
 public slots:
     void btnPROCESAR_Click();
 
 protected:
     void reject() override;
+    // Enter where no button takes it (the suppliers' check box) presses "Procesar".
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     traspasos::Traspaso traspaso_;
