@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -577,6 +578,14 @@ QString pooledName(const QString& plantilla, int slot) { return QStringLiteral("
 
 const QString kPoolLock = QStringLiteral("talvero pooled database");
 
+// The copies this process holds: the lock is the admin session's, and a session gets again an
+// advisory lock it already holds.
+QSet<QString>& heldPooledDatabases()
+{
+    static QSet<QString> held;
+    return held;
+}
+
 bool isPooledDatabase(const QString& database)
 {
     return database.startsWith(QStringLiteral("tvtpl_")) && database.contains(QStringLiteral("_p"));
@@ -588,9 +597,11 @@ std::optional<QString> claimPooledDatabase(const QString& script, const QString&
 {
     for (int slot = 0; slot < kPooledDatabases; ++slot) {
         const QString name = pooledName(plantilla, slot);
+        if (heldPooledDatabases().contains(name)) continue;
         if (!admin().execute(QStringLiteral("SELECT pg_try_advisory_lock(hashtext(?), hashtext(?))"), {kPoolLock, name})
                  .value(0).toBool())
             continue;
+        heldPooledDatabases().insert(name);
         try {
             if (!postgresDatabaseExists(name)) {
                 admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(name), quoted(plantilla)));
@@ -612,6 +623,7 @@ void releasePooledDatabase(const QString& database)
 {
     // Sessions this process keeps idle on it must not outlive the test.
     db::releaseIdleSessions();
+    if (!heldPooledDatabases().remove(database)) return;
     admin().execute(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?), hashtext(?))"), {kPoolLock, database});
 }
 
