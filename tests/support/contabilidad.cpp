@@ -1,35 +1,23 @@
 #include "support/contabilidad.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
-#include "core/db/maintenance.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QRandomGenerator>
 
 namespace talvero::test {
 
-ContabilidadPrueba::ContabilidadPrueba()
+ContabilidadPrueba::ContabilidadPrueba() : info_(freshDatabaseFromScript(QStringLiteral("sql/Contabilidad.SQL")))
 {
     if (usingPostgres()) {
-        info_ = db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_TEST_PG"),
-                                                   QStringLiteral("tvconta_%1_%2")
-                                                       .arg(QCoreApplication::applicationPid())
-                                                       .arg(QRandomGenerator::global()->generate() & 0xffffff),
-                                                   QStringLiteral("postgres"));
-        db::createDatabase(info_);
         // The test's own statements open a connection each, as the link's lookups do.
         info_.reuseSession = true;
         enlace_ = ModContabilidad::EnlaceServidor(QStringLiteral("%1:%2").arg(info_.host).arg(info_.port), info_.user,
                                                   info_.password, info_.database);
     } else {
-        info_.engine = db::Engine::SQLite;
-        info_.path = carpeta_.filePath(QStringLiteral("conta.db"));
         enlace_ = QStringLiteral("1 ") + info_.path;
     }
-    ejecutaGuion(QStringLiteral("sql/Contabilidad.SQL"));
 }
 
 void ContabilidadPrueba::ejecutaGuion(const QString& ruta)
@@ -44,11 +32,9 @@ void ContabilidadPrueba::ejecutaGuion(const QString& ruta)
 ContabilidadPrueba::~ContabilidadPrueba()
 {
     if (gCnnContable.isOpen()) gCnnContable.close();
-    if (usingPostgres()) {
-        try {
-            db::dropDatabase(info_);
-        } catch (const std::exception&) {
-        }
+    try {
+        dropFreshDatabase(info_);
+    } catch (const std::exception&) {
     }
 }
 

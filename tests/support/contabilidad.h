@@ -1,6 +1,7 @@
-// A stand-in accounting database for a test, made from sql/Contabilidad.SQL: on SQLite a file of
-// the test's own (the file kind of the link, "1 <file>"), in the PostgreSQL run a database of
-// its own on the test server (the server kind, "2 host:port @user@ @password@ database").
+// A stand-in accounting database for a test, as sql/Contabilidad.SQL makes it (a copy of the test
+// program's template, see freshDatabaseFromScript): on SQLite a file of the test's own (the file
+// kind of the link, "1 <file>"), in the PostgreSQL run a database of the test server that no
+// other test holds meanwhile (the server kind, "2 host:port @user@ @password@ database").
 //
 //   ContabilidadPrueba conta;              // made empty (the schema only)
 //   conta.ejecuta("INSERT INTO CUENTAS ...", {...});
@@ -40,7 +41,6 @@ public:
     void ccosto(const QString& codigo, const QString& nombre, bool ultimoNivel = true);
 
 private:
-    QTemporaryDir carpeta_;
     db::ConnectionInfo info_;
     QString enlace_;
 };

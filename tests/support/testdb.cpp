@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <optional>
 #include <stdexcept>
 
 namespace talvero::test {
@@ -60,6 +63,10 @@ public:
     }
 };
 [[maybe_unused]] ::testing::Environment* const cleanup = ::testing::AddGlobalTestEnvironment(new Cleanup);
+
+// A company of a template's pool, and giving one back (defined with the pool, below).
+bool isPooledDatabase(const QString& database);
+void releasePooledDatabase(const QString& database);
 
 int nextNumber()
 {
@@ -125,6 +132,8 @@ void dropFreshDatabase(const db::ConnectionInfo& info)
             admin().execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(quoted(info.schema)));
         else if (info.database.startsWith(QStringLiteral("tvtest_")))   // a company copied from the template
             admin().execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(info.database)));
+        else if (isPooledDatabase(info.database))   // back to the pool: the next test restores it
+            releasePooledDatabase(info.database);
         return;
     }
     if (info.path.isEmpty()) return;
@@ -141,47 +150,67 @@ void dropFreshDatabase(const db::ConnectionInfo& info)
 // database layer may translate the script differently) never starts from a stale one.
 namespace {
 
-const QString& installationScript()
+// A script of the source tree (sql/Instalacion.SQL, sql/Contabilidad.SQL), read once.
+const QString& scriptText(const QString& script)
 {
-    static const QString script = [] {
-        QFile file(sourcePath(QStringLiteral("sql/Instalacion.SQL")));
-        if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("sql/Instalacion.SQL cannot be read");
-        return QString::fromUtf8(file.readAll());
-    }();
-    return script;
+    static QHash<QString, QString> texts;
+    auto found = texts.constFind(script);
+    if (found != texts.constEnd()) return *found;
+    QFile file(sourcePath(script));
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(script.toStdString() + " cannot be read");
+    return *texts.insert(script, QString::fromUtf8(file.readAll()));
 }
 
 QString programName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
-QString templateName()
+// "tvtpl_<program>_<script>_": what the names of a script's templates of this program start with,
+// whatever the build.
+QString templatePrefix(const QString& script)
 {
-    static const QString name = [] {
-        const QFileInfo program(QCoreApplication::applicationFilePath());
-        QCryptographicHash digest(QCryptographicHash::Sha1);
-        digest.addData(installationScript().toUtf8());
-        digest.addData(program.filePath().toUtf8());
-        digest.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
-        digest.addData(QByteArray::number(program.size()));
-        return QStringLiteral("tvtpl_%1_%2").arg(programName(), QString::fromLatin1(digest.result().toHex().left(12)));
-    }();
-    return name;
+    return QStringLiteral("tvtpl_%1_%2_").arg(programName(), QFileInfo(script).completeBaseName().toLower());
+}
+
+QString templateName(const QString& script)
+{
+    static QHash<QString, QString> names;
+    auto found = names.constFind(script);
+    if (found != names.constEnd()) return *found;
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    digest.addData(scriptText(script).toUtf8());
+    digest.addData(program.filePath().toUtf8());
+    digest.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
+    digest.addData(QByteArray::number(program.size()));
+    return *names.insert(script, templatePrefix(script) + QString::fromLatin1(digest.result().toHex().left(12)));
+}
+
+QDir templateFolder()
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/plantillas"));
+    folder.mkpath(QStringLiteral("."));
+    return folder;
+}
+
+// Files that earlier builds of this program kept for the script's templates are of no more use.
+void removeEarlierTemplateFiles(const QString& script)
+{
+    const QDir folder = templateFolder();
+    const QString current = templateName(script);
+    for (const QString& old : folder.entryList({templatePrefix(script) + u'*'}, QDir::Files))
+        if (!old.startsWith(current)) QFile::remove(folder.filePath(old));
 }
 
 // SQLite: the template file in the test programs' folder, made under a lock file so that the
 // test processes ctest starts together wait for the first one instead of each making its own.
-QString sqliteTemplate()
+QString sqliteTemplate(const QString& script)
 {
-    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/plantillas"));
-    folder.mkpath(QStringLiteral("."));
-    const QString path = folder.filePath(templateName() + QStringLiteral(".db"));
+    const QString path = templateFolder().filePath(templateName(script) + QStringLiteral(".db"));
     if (QFileInfo::exists(path)) return path;
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
-    if (!lock.lock()) throw std::runtime_error("the company template's lock file cannot be taken");
+    if (!lock.lock()) throw std::runtime_error("the template's lock file cannot be taken");
     if (QFileInfo::exists(path)) return path;
-    // Templates of earlier builds of this program are of no more use.
-    for (const QString& old : folder.entryList({QStringLiteral("tvtpl_%1_*.db").arg(programName())}, QDir::Files))
-        QFile::remove(folder.filePath(old));
+    removeEarlierTemplateFiles(script);
     const QString making = path + QStringLiteral(".making");
     QFile::remove(making);
     {
@@ -190,10 +219,10 @@ QString sqliteTemplate()
         info.path = making;
         db::Connection cnn;
         cnn.open(info);
-        cnn.executeScript(installationScript());
+        cnn.executeScript(scriptText(script));
         cnn.close();
     }
-    if (!QFile::rename(making, path)) throw std::runtime_error("the company template cannot be put in place");
+    if (!QFile::rename(making, path)) throw std::runtime_error("the template cannot be put in place");
     return path;
 }
 
@@ -203,24 +232,36 @@ bool postgresDatabaseExists(const QString& name)
     return !rs.eof();
 }
 
+// The advisory lock of the admin connection under which a template is made (or read), for the
+// making only.
+class TemplateLock {
+public:
+    explicit TemplateLock(const QString& name) : name_(name)
+    {
+        admin().execute(QStringLiteral("SELECT pg_advisory_lock(hashtext(?))"), {name_});
+    }
+    ~TemplateLock()
+    {
+        try {
+            admin().execute(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?))"), {name_});
+        } catch (const std::exception&) {
+        }
+    }
+    TemplateLock(const TemplateLock&) = delete;
+    TemplateLock& operator=(const TemplateLock&) = delete;
+
+private:
+    QString name_;
+};
+
 // PostgreSQL: the template database, made under an advisory lock of the admin connection (held
 // for the making only) for the same reason. It is filled under another name and renamed when
 // whole, so a test program stopped halfway leaves nothing that looks like a template.
-QString postgresTemplate()
+QString postgresTemplate(const QString& script)
 {
-    const QString name = templateName();
+    const QString name = templateName(script);
     if (postgresDatabaseExists(name)) return name;
-    admin().execute(QStringLiteral("SELECT pg_advisory_lock(hashtext(?))"), {name});
-    struct Unlock {
-        QString name;
-        ~Unlock()
-        {
-            try {
-                admin().execute(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?))"), {name});
-            } catch (const std::exception&) {
-            }
-        }
-    } unlock{name};
+    const TemplateLock lock(name);
     if (postgresDatabaseExists(name)) return name;
     const QString making = name + QStringLiteral("_m");
     admin().execute(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(making));
@@ -230,31 +271,386 @@ QString postgresTemplate()
         info.database = making;
         db::Connection cnn;
         cnn.open(info);
-        cnn.executeScript(installationScript());
+        cnn.executeScript(scriptText(script));
         cnn.close();
     }
     admin().execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(making), quoted(name)));
     return name;
 }
 
+// PostgreSQL: copying the template per test and dropping the copy afterwards costs the server
+// far more than most tests do (CREATE DATABASE copies every file of the schema, the first
+// session of a new database builds its catalogue cache from nothing, and each DROP DATABASE
+// waits for a checkpoint). So each template keeps a pool of copies. A test takes a free one
+// under a session-level advisory lock of the admin connection (let go at the drop, or when the
+// test program ends however it ends) and first brings it back to the template's state: the
+// schema must be the template's (the versions of the catalogue's rows are compared with those
+// kept at the last restoring, the whole schema when they differ), the tables the template
+// leaves empty are emptied, the tables it fills get its rows back when a test changed them, and
+// the sequences are set back. A copy whose schema a test changed is dropped and copied again,
+// so each test still starts from exactly the template's database.
+constexpr int kPooledDatabases = 16;
+
+// The schema of a database as one digest: whatever a test could create, alter or drop.
+const char* const kSchemaDigest = R"SQL(
+WITH ns AS (SELECT oid, nspname, nspacl FROM pg_namespace WHERE nspname NOT LIKE 'pg\_%' AND nspname <> 'information_schema')
+SELECT md5(coalesce(string_agg(x, chr(10) ORDER BY x), '')) FROM (
+  SELECT 'n ' || nspname || ' ' || coalesce(nspacl::text, '') FROM ns
+  UNION ALL
+  SELECT 'c ' || c.oid::regclass::text || ' ' || c.relkind::text || c.relpersistence::text || ' ' || coalesce(c.relacl::text, '')
+    || ' ' || c.relrowsecurity FROM pg_class c JOIN ns ON ns.oid = c.relnamespace
+  UNION ALL
+  SELECT 'a ' || a.attrelid::regclass::text || ' ' || a.attnum || ' ' || a.attname || ' ' || format_type(a.atttypid, a.atttypmod)
+    || ' ' || a.attnotnull || ' ' || a.attisdropped || ' ' || coalesce(pg_get_expr(d.adbin, d.adrelid), '')
+    FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN ns ON ns.oid = c.relnamespace
+    LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum WHERE a.attnum > 0
+  UNION ALL
+  SELECT 'k ' || k.conrelid::regclass::text || ' ' || k.conname || ' ' || pg_get_constraintdef(k.oid)
+    FROM pg_constraint k JOIN ns ON ns.oid = k.connamespace
+  UNION ALL
+  SELECT 'i ' || pg_get_indexdef(i.indexrelid) FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid
+    JOIN ns ON ns.oid = c.relnamespace
+  UNION ALL
+  SELECT 'v ' || c.oid::regclass::text || ' ' || pg_get_viewdef(c.oid) FROM pg_class c JOIN ns ON ns.oid = c.relnamespace
+    WHERE c.relkind IN ('v', 'm')
+  UNION ALL
+  SELECT 'p ' || p.oid::regprocedure::text || ' ' || md5(coalesce(p.prosrc, '')) || ' ' || coalesce(p.proconfig::text, '')
+    FROM pg_proc p JOIN ns ON ns.oid = p.pronamespace
+  UNION ALL
+  SELECT 't ' || pg_get_triggerdef(t.oid) || ' ' || t.tgenabled::text FROM pg_trigger t WHERE NOT t.tgisinternal
+  UNION ALL
+  SELECT 'y ' || t.oid::regtype::text || ' ' || t.typtype::text FROM pg_type t JOIN ns ON ns.oid = t.typnamespace
+  UNION ALL
+  SELECT 'q ' || s.seqrelid::regclass::text || ' ' || s.seqtypid || ' ' || s.seqstart || ' ' || s.seqincrement || ' '
+    || s.seqmax || ' ' || s.seqmin || ' ' || s.seqcycle FROM pg_sequence s
+  UNION ALL
+  SELECT 'g ' || array_to_string(setconfig, ',') FROM pg_db_role_setting
+    WHERE setdatabase = (SELECT oid FROM pg_database WHERE datname = current_database())
+  UNION ALL
+  SELECT 'd ' || coalesce(datacl::text, '') || ' ' || datallowconn || ' ' || datconnlimit FROM pg_database
+    WHERE datname = current_database()
+  UNION ALL
+  SELECT 'e ' || evtname || ' ' || evtenabled::text FROM pg_event_trigger
+  UNION ALL
+  SELECT 'x ' || extname || ' ' || extversion FROM pg_extension
+  UNION ALL
+  SELECT 'r ' || polrelid::regclass::text || ' ' || polname FROM pg_policy
+  UNION ALL
+  SELECT 'o ' || count(*) FROM pg_largeobject_metadata
+  UNION ALL
+  SELECT 'm ' || md5(coalesce(string_agg(d.objoid::regclass::text || d.objsubid || d.description, ',' ORDER BY d.objoid, d.objsubid), ''))
+    FROM pg_description d JOIN pg_class c ON c.oid = d.objoid JOIN ns ON ns.oid = c.relnamespace
+) s(x)
+)SQL";
+
+// Each table's rows as a digest (the digest of no text for an empty table).
+const char* const kTableDigests = R"SQL(
+SELECT c.oid::regclass::text AS tabla,
+       (xpath('/row/h/text()', query_to_xml(format(
+           'SELECT md5(coalesce(string_agg(t::text, chr(10) ORDER BY t::text), '''')) AS h FROM %s t', c.oid::regclass),
+           false, true, '')))[1]::text AS huella
+FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+WHERE c.relkind = 'r' AND n.nspname NOT LIKE 'pg\_%' AND n.nspname <> 'information_schema'
+)SQL";
+
+const char* const kSequenceStates = R"SQL(
+SELECT quote_ident(schemaname) || '.' || quote_ident(sequencename) AS secuencia,
+       coalesce(last_value, start_value) AS valor, last_value IS NOT NULL AS llamada
+FROM pg_sequences
+)SQL";
+
+// The versions of the catalogue's rows as one digest. Whatever a test creates, alters or drops
+// writes catalogue rows; while the digest is the one taken when the company was last brought
+// back, nothing of its schema changed and the whole schema need not be compared (a VACUUM that
+// freezes catalogue rows only makes the next test compare it).
+const char* const kCatalogueVersions = R"SQL(
+SELECT md5(concat_ws('|',
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_namespace WHERE oid >= 16384),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_class WHERE oid >= 16384),
+  (SELECT string_agg(attrelid || '.' || attnum || ':' || xmin, ',' ORDER BY attrelid, attnum) FROM pg_attribute WHERE attrelid >= 16384 AND attnum > 0),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_attrdef WHERE oid >= 16384),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_constraint WHERE oid >= 16384),
+  (SELECT string_agg(indexrelid || ':' || xmin, ',' ORDER BY indexrelid) FROM pg_index WHERE indexrelid >= 16384),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_rewrite WHERE oid >= 16384),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_proc WHERE oid >= 16384),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_trigger WHERE oid >= 16384),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_type WHERE oid >= 16384),
+  (SELECT string_agg(seqrelid || ':' || xmin, ',' ORDER BY seqrelid) FROM pg_sequence),
+  (SELECT string_agg(objoid || '.' || classoid || '.' || objsubid || ':' || xmin, ',' ORDER BY objoid, classoid, objsubid) FROM pg_description WHERE objoid >= 16384),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_event_trigger),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_extension WHERE oid >= 16384),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_policy),
+  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_largeobject_metadata),
+  (SELECT string_agg(setrole || ':' || xmin, ',' ORDER BY setrole) FROM pg_db_role_setting
+     WHERE setdatabase = (SELECT oid FROM pg_database WHERE datname = current_database())),
+  (SELECT oid || ':' || xmin FROM pg_database WHERE datname = current_database())))
+)SQL";
+
+const QString kEmptyDigest = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");   // md5 of no text
+
+// What a company copied from the template holds, to bring a pooled one back to it.
+struct TemplateState {
+    QString schema;
+    QHash<QString, QString> tables;   // table -> digest of its rows
+    QHash<QString, QStringList> rows; // the rows of the tables it fills, in the server's row syntax
+    struct Sequence {
+        QString name;
+        qint64 value = 0;
+        bool called = false;
+    };
+    QList<Sequence> sequences;
+};
+
+TemplateState readTemplateState(db::Connection& cnn)
+{
+    TemplateState state;
+    state.schema = cnn.execute(QString::fromLatin1(kSchemaDigest)).value(0).toString();
+    for (db::Recordset rs = cnn.execute(QString::fromLatin1(kTableDigests)); !rs.eof(); rs.moveNext())
+        state.tables.insert(rs.value(0).toString(), rs.value(1).toString());
+    for (auto it = state.tables.cbegin(); it != state.tables.cend(); ++it) {
+        if (it.value() == kEmptyDigest) continue;
+        QStringList& rows = state.rows[it.key()];
+        // The catalogue's own name, quoted by it where it needs it.
+        for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT CAST(t AS text) FROM %1 t").arg(it.key())); !rs.eof(); rs.moveNext())
+            rows << rs.value(0).toString();
+    }
+    for (db::Recordset rs = cnn.execute(QString::fromLatin1(kSequenceStates)); !rs.eof(); rs.moveNext())
+        state.sequences.append({rs.value(0).toString(), rs.value(1).toLongLong(), rs.value(2).toBool()});
+    return state;
+}
+
+db::ConnectionInfo serverDatabase(const QString& database)
+{
+    db::ConnectionInfo info = admin().info();
+    info.database = database;
+    return info;
+}
+
+// Reads the template's state from the template itself and keeps it in the file `path`.
+void writeTemplateState(const QString& plantilla, const QString& path, TemplateState& state)
+{
+    db::Connection cnn;
+    cnn.open(serverDatabase(plantilla));
+    state = readTemplateState(cnn);
+    cnn.close();
+    QStringList lines{QStringLiteral("E\t") + state.schema};
+    for (auto it = state.tables.cbegin(); it != state.tables.cend(); ++it) lines << QStringLiteral("T\t%1\t%2").arg(it.value(), it.key());
+    for (const TemplateState::Sequence& s : state.sequences)
+        lines << QStringLiteral("S\t%1\t%2\t%3").arg(s.value).arg(s.called ? 1 : 0).arg(s.name);
+    for (auto it = state.rows.cbegin(); it != state.rows.cend(); ++it)
+        for (const QString& row : it.value())
+            lines << QStringLiteral("R\t%1\t%2").arg(it.key(), QString::fromLatin1(row.toUtf8().toBase64()));
+    const QString making = path + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+    QFile out(making);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        out.write((lines.join(u'\n') + u'\n').toUtf8());
+        out.close();
+        QFile::remove(path);
+        QFile::rename(making, path);
+    }
+}
+
+// The template's state, read from the template itself once per build of the test program and
+// kept in a file beside the SQLite templates, so that a test program's processes do not each
+// open a session on the template (CREATE DATABASE waits while the template has sessions).
+const TemplateState& templateState(const QString& script, const QString& plantilla)
+{
+    static QHash<QString, TemplateState> states;
+    auto found = states.constFind(plantilla);
+    if (found != states.constEnd()) return *found;
+    const QString path = templateFolder().filePath(plantilla + QStringLiteral(".estado"));
+    const auto readFile = [&path] {
+        TemplateState state;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return state;
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            const QStringList f = line.split(u'\t');
+            if (f.value(0) == u"E" && f.size() == 2) state.schema = f[1];
+            else if (f.value(0) == u"T" && f.size() == 3) state.tables.insert(f[2], f[1]);
+            else if (f.value(0) == u"S" && f.size() == 4) state.sequences.append({f[3], f[1].toLongLong(), f[2] == u"1"});
+            else if (f.value(0) == u"R" && f.size() == 3)
+                state.rows[f[1]] << QString::fromUtf8(QByteArray::fromBase64(f[2].toLatin1()));
+        }
+        return state;
+    };
+    TemplateState state = readFile();
+    if (state.schema.isEmpty()) {
+        // One process reads the template; the others wait for its file.
+        const TemplateLock lock(plantilla);
+        state = readFile();
+        if (state.schema.isEmpty()) {
+            removeEarlierTemplateFiles(script);
+            writeTemplateState(plantilla, path, state);
+        }
+    }
+    return *states.insert(plantilla, state);
+}
+
+
+QString catalogueVersionsFile(const QString& database)
+{
+    return templateFolder().filePath(database + QStringLiteral(".versiones"));
+}
+
+// Brings a pooled company back to the template's state; false when only a new copy can.
+bool restorePooledDatabase(const QString& database, const TemplateState& state)
+{
+    // Sessions a finished test left open (its process may still be ending) would hold locks.
+    admin().execute(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
+                    {database});
+    db::Connection cnn;
+    cnn.open(serverDatabase(database));
+    cnn.execute(QStringLiteral("SET lock_timeout = '10s'"));
+    QFile versionsFile(catalogueVersionsFile(database));
+    const QString known = versionsFile.open(QIODevice::ReadOnly) ? QString::fromLatin1(versionsFile.readAll()) : QString();
+    versionsFile.close();
+    if (cnn.execute(QString::fromLatin1(kCatalogueVersions)).value(0).toString() != known
+        && cnn.execute(QString::fromLatin1(kSchemaDigest)).value(0).toString() != state.schema)
+        return false;
+    // The schema is the template's. A table the template leaves empty has an empty file until
+    // a row goes in (and again once emptied by TRUNCATE), which the server tells without
+    // opening each table; the template's filled tables are compared row by row.
+    QStringList filled;
+    for (db::Recordset rs = cnn.execute(QStringLiteral(
+             "SELECT CAST(CAST(c.oid AS regclass) AS text) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+             " WHERE c.relkind = 'r' AND n.nspname NOT LIKE 'pg\\_%' AND n.nspname <> 'information_schema'"
+             " AND (pg_stat_file(pg_relation_filepath(c.oid))).size > 0"));
+         !rs.eof(); rs.moveNext()) {
+        const QString table = rs.value(0).toString();
+        if (state.tables.value(table, kEmptyDigest) == kEmptyDigest) filled << table;
+    }
+    // The names are the catalogue's own, quoted by it where they need it.
+    QStringList probes;
+    for (auto it = state.tables.cbegin(); it != state.tables.cend(); ++it)
+        if (it.value() != kEmptyDigest)
+            probes << QStringLiteral("SELECT '%1' FROM %1 t HAVING md5(coalesce(string_agg(t::text, chr(10) ORDER BY t::text), '')) <> '%2'")
+                          .arg(it.key(), it.value());
+    if (!probes.isEmpty())
+        for (db::Recordset rs = cnn.execute(probes.join(QStringLiteral(" UNION ALL "))); !rs.eof(); rs.moveNext())
+            filled << rs.value(0).toString();
+    if (!filled.isEmpty()) {
+        // TRUNCATE wants every table that refers to one it empties in the same statement.
+        QStringList closure;
+        for (db::Recordset rs = cnn.execute(
+                 QStringLiteral("WITH RECURSIVE t(rel) AS ("
+                                " SELECT CAST(CAST(x AS regclass) AS oid) FROM unnest(string_to_array(?, chr(10))) x"
+                                " UNION SELECT k.conrelid FROM pg_constraint k JOIN t ON k.confrelid = t.rel WHERE k.contype = 'f')"
+                                " SELECT CAST(CAST(rel AS regclass) AS text) FROM t"),
+                 {filled.join(u'\n')});
+             !rs.eof(); rs.moveNext())
+            closure << rs.value(0).toString();
+        // The template's rows go back into the filled tables emptied, in one transaction whose
+        // foreign keys are checked at its end.
+        cnn.execute(QStringLiteral("BEGIN"));
+        cnn.execute(QStringLiteral("SET CONSTRAINTS ALL DEFERRED"));
+        cnn.execute(QStringLiteral("TRUNCATE ") + closure.join(QStringLiteral(", ")));
+        for (const QString& table : closure) {
+            const QStringList rows = state.rows.value(table);
+            if (rows.isEmpty()) continue;
+            QStringList values;
+            QVariantList params;
+            for (const QString& row : rows) {
+                values << QStringLiteral("(?)");
+                params << row;
+            }
+            cnn.execute(QStringLiteral("INSERT INTO %1 SELECT (CAST(x AS %1)).* FROM (VALUES %2) v(x)").arg(table, values.join(u',')),
+                        params);
+        }
+        cnn.execute(QStringLiteral("COMMIT"));
+    }
+    if (!state.sequences.isEmpty()) {
+        QStringList calls;
+        QVariantList params;
+        for (const TemplateState::Sequence& s : state.sequences) {
+            calls << QStringLiteral("setval(CAST(? AS regclass), CAST(? AS bigint), CAST(? AS boolean))");
+            params << s.name << s.value << (s.called ? QStringLiteral("true") : QStringLiteral("false"));
+        }
+        cnn.execute(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")), params);
+    }
+    const QString versions = cnn.execute(QString::fromLatin1(kCatalogueVersions)).value(0).toString();
+    cnn.close();
+    if (versionsFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) versionsFile.write(versions.toLatin1());
+    return true;
+}
+
+QString pooledName(const QString& plantilla, int slot) { return QStringLiteral("%1_p%2").arg(plantilla).arg(slot); }
+
+const QString kPoolLock = QStringLiteral("talvero pooled database");
+
+// The copies this process holds: the lock is the admin session's, and a session gets again an
+// advisory lock it already holds.
+QSet<QString>& heldPooledDatabases()
+{
+    static QSet<QString> held;
+    return held;
+}
+
+bool isPooledDatabase(const QString& database)
+{
+    return database.startsWith(QStringLiteral("tvtpl_")) && database.contains(QStringLiteral("_p"));
+}
+
+// A free pooled company of the template, taken and brought back to the template's state; none
+// when every one is in use (the test then gets a copy of its own).
+std::optional<QString> claimPooledDatabase(const QString& script, const QString& plantilla)
+{
+    for (int slot = 0; slot < kPooledDatabases; ++slot) {
+        const QString name = pooledName(plantilla, slot);
+        if (heldPooledDatabases().contains(name)) continue;
+        if (!admin().execute(QStringLiteral("SELECT pg_try_advisory_lock(hashtext(?), hashtext(?))"), {kPoolLock, name})
+                 .value(0).toBool())
+            continue;
+        heldPooledDatabases().insert(name);
+        try {
+            if (!postgresDatabaseExists(name)) {
+                admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(name), quoted(plantilla)));
+                return name;
+            }
+            if (restorePooledDatabase(name, templateState(script, plantilla))) return name;
+        } catch (const std::exception&) {
+        }
+        // Changed past restoring (or left half made): a new copy in its place.
+        QFile::remove(catalogueVersionsFile(name));
+        admin().execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(name)));
+        admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(name), quoted(plantilla)));
+        return name;
+    }
+    return std::nullopt;
+}
+
+void releasePooledDatabase(const QString& database)
+{
+    // Sessions this process keeps idle on it must not outlive the test.
+    db::releaseIdleSessions();
+    if (!heldPooledDatabases().remove(database)) return;
+    admin().execute(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?), hashtext(?))"), {kPoolLock, database});
+}
+
 }  // namespace
 
-db::ConnectionInfo freshCompanyDatabase()
+db::ConnectionInfo freshDatabaseFromScript(const QString& script)
 {
     if (usingPostgres()) {
-        const QString plantilla = postgresTemplate();
+        const QString plantilla = postgresTemplate(script);
         db::ConnectionInfo info = admin().info();
-        info.database = newDatabaseName();
-        admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(info.database), quoted(plantilla)));
+        if (const std::optional<QString> pooled = claimPooledDatabase(script, plantilla)) {
+            info.database = *pooled;
+        } else {
+            info.database = newDatabaseName();
+            admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(info.database), quoted(plantilla)));
+        }
         liveDatabases() << info;
         return info;
     }
-    const QString plantilla = sqliteTemplate();
+    const QString plantilla = sqliteTemplate(script);
     db::ConnectionInfo info = freshDatabase();
-    if (!QFile::copy(plantilla, info.path)) throw std::runtime_error("the company template cannot be copied");
+    if (!QFile::copy(plantilla, info.path)) throw std::runtime_error("the template cannot be copied");
     QFile(info.path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return info;
 }
+
+db::ConnectionInfo freshCompanyDatabase() { return freshDatabaseFromScript(QStringLiteral("sql/Instalacion.SQL")); }
 
 void openCompany(db::Connection& cnn)
 {

@@ -13,6 +13,9 @@
 //   - freshCompanyDatabase(): a new company database, as sql/Instalacion.SQL makes it: a copy of
 //     a template the test program makes once (an SQLite file, or on the server a database of
 //     its own rather than a schema).
+//   - freshDatabaseFromScript(script): the same for another script of the source tree (the
+//     accounting database of sql/Contabilidad.SQL). On the server the copies are pooled: a test
+//     takes one that no other test holds, brought back to its template's state (see testdb.cpp).
 //   - openCompany(cnn): opens `cnn` on a fresh company database.
 //   - dropFreshDatabase(info): removes a fresh database (the fixture does it at TearDown; anything
 //     left is dropped when the test program ends).
@@ -35,6 +38,7 @@ namespace talvero::test {
 bool usingPostgres();
 db::ConnectionInfo freshDatabase();
 db::ConnectionInfo freshCompanyDatabase();
+db::ConnectionInfo freshDatabaseFromScript(const QString& script);
 void dropFreshDatabase(const db::ConnectionInfo& info);
 void openCompany(db::Connection& cnn);
 void addCompany(db::Connection& cnn, int clave = 1, const QString& nombre = QStringLiteral("EMPRESA DE PRUEBA"));
