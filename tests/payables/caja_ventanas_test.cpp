@@ -141,7 +141,7 @@ TEST_F(VentanasCaja, AReceiptIsSentToTheCashOfficeAndTheDispatchCancelledByKeybo
     w->txtFolio->selectAll();
     escribeCJ(QStringLiteral("1"));
     teclaCJ(Qt::Key_Tab);
-    EXPECT_EQ(w->lblTotal->text(), QStringLiteral("2,760.00"));
+    EXPECT_EQ(w->lblTotal->text(), QStringLiteral("4,610.00")); // with the earlier order paid on 20/03/2024
     ui.answer(vbYes);
     ui.answer(vbYes);
     teclaCJ(Qt::Key_C, Qt::AltModifier);
@@ -238,7 +238,7 @@ TEST_F(VentanasCaja, TheCashOfficePaysADayAndPrintsTheDemosPaidDayByKeyboard)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Listado de documentos pagados guardado con éxito.")});
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPagoDet WHERE CPD_Referencia IN ('2301', '2302')")),
               QStringLiteral("2"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraDet WHERE CJD_Estatus = 'P'")), QStringLiteral("3"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraDet WHERE CJD_Estatus = 'P'")), QStringLiteral("4"));
     EXPECT_EQ(w->txtFecha->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("0.00"));
     ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoCJ().toStdString();

@@ -4,6 +4,7 @@
 // shown again and its cancel refused, and the cheque report with documents printed.
 #include "recibos_fixture.h"
 #include "ventanas_fixture.h"
+#include "support/golden.h"
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -58,12 +59,6 @@ protected:
         return MenuModulo::NzTexto(
             gCnn.execute(QStringLiteral("SELECT CHE_Estatus FROM CXP_Cheques WHERE CHE_Folio = 1")).value(0));
     }
-    static QString impreso()
-    {
-        QString todo;
-        for (int p = 1; p <= sPrinter().trabajo().pages.size(); ++p) todo += sPrinter().trabajo().pageText(p);
-        return todo;
-    }
 };
 
 TEST_F(VentanasEntregaCheques, TheDemoChequeGoesToTheCashierAndToItsSupplier)
@@ -94,7 +89,7 @@ TEST_F(VentanasEntregaCheques, TheDemoChequeGoesToTheCashierAndToItsSupplier)
 
     pulsaTecla(Qt::Key_R, Qt::AltModifier);
     EXPECT_EQ(ui.lastMessage().text, u"Listado de cheques entregados a caja guardado con éxito.");
-    const QString lista = impreso();
+    const QString lista = ImpresoActual();
     EXPECT_TRUE(lista.contains(u"Listado de Cheques entregados a Caja el")) << lista.toStdString();
     EXPECT_TRUE(lista.contains(u"Folio: 1"));
     EXPECT_TRUE(lista.contains(u"QUÍMICOS Y REACTIVOS DE MÉXICO S.A. DE C.V."));
@@ -147,7 +142,7 @@ TEST_F(VentanasEntregaCheques, TheChequeReportPrintsTheDocumentOfTheDemoCheque)
     pulsaTecla(Qt::Key_Tab);
     pulsaTecla(Qt::Key_D, Qt::AltModifier);
     pulsaTecla(Qt::Key_I, Qt::AltModifier);
-    const QString reporte = impreso();
+    const QString reporte = ImpresoActual();
     EXPECT_TRUE(reporte.contains(u"REPORTE DE CHEQUES CON DETALLE")) << reporte.toStdString();
     EXPECT_TRUE(reporte.contains(u"1112 001 001 Cuenta de cheques 0123 del Banco del Bajío"));
     EXPECT_TRUE(reporte.contains(u"PAGO DE HIPOCLORITO DE SODIO"));

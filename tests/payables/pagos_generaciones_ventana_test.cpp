@@ -111,10 +111,11 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
     EXPECT_EQ(w->fg->Rows(), VentanaGeneraPago::kFilasMinimas);
     EXPECT_TRUE(w->fg->TextMatrix(1, 0).isEmpty()); // listed when the folio is left
 
-    // Leaving the new folio lists the pending day; on to the bank's boxes.
+    // Leaving the new folio lists the pending days, oldest first; on to the bank's boxes.
     teclaGP(Qt::Key_Tab);
     EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("20/03/2024"));
     EXPECT_EQ(w->fg->TextMatrix(1, 1), QStringLiteral("1,850.00"));
+    EXPECT_EQ(w->fg->TextMatrix(2, 0), QStringLiteral("27/03/2024"));
     for (int i = 0; i < 4; ++i) teclaGP(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoGP().toStdString();
     segmentos({"1112", "001", "001"});
@@ -137,7 +138,8 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
     ui.clear();
     w->fg->setFocus();
     teclaGP(Qt::Key_Return);
-    EXPECT_TRUE(w->fg->TextMatrix(1, 0).isEmpty());
+    EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("27/03/2024"));
+    EXPECT_TRUE(w->fg->TextMatrix(2, 0).isEmpty());
     EXPECT_EQ(w->fgPagados->TextMatrix(1, 0), QStringLiteral("20/03/2024"));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("1,850.00"));
 
@@ -155,7 +157,9 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
               1001);
     EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT FOLIO FROM BANCOS WHERE CUENTA = '1112 001 001'")).value(0).toInt(), 1002);
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("2"));
-    EXPECT_TRUE(w->fg->TextMatrix(1, 0).isEmpty()); // the day is replenished: nothing waits
+    // The day is replenished: only the other day waits.
+    EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("27/03/2024"));
+    EXPECT_TRUE(w->fg->TextMatrix(2, 0).isEmpty());
     ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoGP().toStdString();
 
     // Shown by its folio: its day on the right, both grids locked; then cancelled.

@@ -5,6 +5,7 @@
 // printed with the folio of SolChe.FOL and blanked when the direct order closes.
 #include "recibos_fixture.h"
 #include "ventanas_fixture.h"
+#include "support/golden.h"
 
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -63,12 +64,6 @@ protected:
         cierraPrincipal();
         RecibosTest::TearDown();
     }
-    static QString paginas()
-    {
-        QString todo;
-        for (int p = 1; p <= sPrinter().trabajo().pages.size(); ++p) todo += sPrinter().trabajo().pageText(p);
-        return todo;
-    }
 };
 
 TEST_F(VentanasPagos, TheEntriesOfMarchMarkTheOrderPaidAndTheReceiptExercised)
@@ -119,7 +114,7 @@ TEST_F(VentanasPagos, TheAgeingRefusesALimitAndPrintsTheBalancesOfTheDate)
     EXPECT_EQ(enFoco(), u"txtVencimientos_0");
     escribe(QStringLiteral("30"));
     pulsaTecla(Qt::Key_I, Qt::AltModifier);
-    const QString impreso = paginas();
+    const QString impreso = ImpresoActual();
     EXPECT_TRUE(impreso.contains(u"REPORTE DE ANTIGÜEDAD DE SALDOS AL 31 de Marzo de 2024")) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(u"A-7802")) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(u"TOTAL GENERAL"));
@@ -135,7 +130,7 @@ TEST_F(VentanasPagos, TheAgeingRefusesALimitAndPrintsTheBalancesOfTheDate)
     escribe(QStringLiteral("2112"));
     pulsaTecla(Qt::Key_D, Qt::AltModifier);
     pulsaTecla(Qt::Key_I, Qt::AltModifier);
-    const QString detalle = paginas();
+    const QString detalle = ImpresoActual();
     EXPECT_TRUE(detalle.contains(u"REPORTE DE SALDOS")) << detalle.toStdString();
     EXPECT_TRUE(detalle.contains(u"FB-2231"));
 }
@@ -165,7 +160,7 @@ TEST_F(VentanasPagos, TheChequeRequestOfADirectOrderPrintsItsFolioAndIsBlankedWh
     cheque->Text1_2->setFocus();
     escribe(QStringLiteral("41"));
     pulsaTecla(Qt::Key_I, Qt::AltModifier);
-    EXPECT_TRUE(paginas().contains(QString(40, u' ') + QStringLiteral("41"))) << paginas().toStdString();
+    EXPECT_TRUE(ImpresoActual().contains(QString(40, u' ') + QStringLiteral("41"))) << ImpresoActual().toStdString();
     QFile folios(gDirectorioPrograma + QStringLiteral("SolChe.FOL"));
     ASSERT_TRUE(folios.open(QIODevice::ReadOnly));
     EXPECT_EQ(folios.readAll(), QByteArray("41\r\n"));

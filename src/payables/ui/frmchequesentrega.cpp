@@ -1,5 +1,7 @@
 #include "payables/ui/frmchequesentrega.h"
 
+#include "payables/ui/rejillapagos.h"
+
 #include "accounting/polizas.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
@@ -14,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,28 +26,6 @@ namespace {
 
 using EntregaCheques::Renglon;
 constexpr int kEnterEntrega = 13;
-
-QString hoyEntrega() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
-
-sText* cajaEntrega(QWidget* padre, const char* nombre, int largo, const QString& pista, int edit = 0)
-{
-    auto* c = new sText(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    c->setMaxLength(largo);
-    c->setEdit(edit);
-    c->setPista(pista);
-    return c;
-}
-
-QLabel* panelEntrega(QWidget* padre, const char* nombre, int ancho)
-{
-    auto* l = new QLabel(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(ancho);
-    return l;
-}
 
 FlexGrid* rejillaEntrega(QWidget* padre, const char* nombre)
 {
@@ -82,7 +61,7 @@ frmChequesEntrega::frmChequesEntrega(EntregaCheques::Entrega entrega, QWidget* p
     rGenerales::InstalaTeclaComoTab(this);
 
     // Form_Load: the next list (cashier) or today's (suppliers), with the cheques to add.
-    txtFecha->setText(hoyEntrega());
+    txtFecha->setText(PiezasPago::Hoy());
     if (d_.numerada) {
         txtFolio->setText(QString::number(EntregaCheques::BuscaUltimo(gCnn) + 1));
         nuevaLista();
@@ -98,11 +77,7 @@ void frmChequesEntrega::construye()
     // One grid for the header and the filters, so that their boxes line up.
     auto* cabeza = new QGridLayout;
     raiz->addLayout(cabeza);
-    auto etiqueta = [&](const QString& texto, QWidget* socio) {
-        auto* l = new QLabel(texto, this);
-        l->setBuddy(socio);
-        return l;
-    };
+    auto etiqueta = [this](const QString& texto, QWidget* socio) { return PiezasPago::Etiqueta(this, texto, socio); };
     const auto aLaIzquierda = [](QWidget* w, QWidget* junto = nullptr) {
         auto* h = new QHBoxLayout;
         h->addWidget(w);
@@ -111,12 +86,12 @@ void frmChequesEntrega::construye()
         return h;
     };
     int fila = 0;
-    txtFecha = cajaEntrega(this, "txtFecha", 10,
+    txtFecha = PiezasPago::Caja(this, "txtFecha", 10,
                            d_.numerada ? QStringLiteral("Fecha de la entrega de los cheques a caja (DD/MM/AAAA)")
                                        : QStringLiteral("Día de la entrega de los cheques al proveedor (DD/MM/AAAA)"));
     txtFecha->setFixedWidth(90);
     if (d_.numerada) {
-        txtFolio = cajaEntrega(this, "txtFolio", 9, QStringLiteral("Número del listado de cheques entregados a caja"), 1);
+        txtFolio = PiezasPago::Caja(this, "txtFolio", 9, QStringLiteral("Número del listado de cheques entregados a caja"), 1);
         txtFolio->setFixedWidth(90);
         lblCancelado = new QLabel(QStringLiteral("* * CANCELADO * *"), this);
         lblCancelado->setObjectName(QStringLiteral("lblCancelado"));
@@ -128,16 +103,16 @@ void frmChequesEntrega::construye()
     cabeza->addWidget(etiqueta(QStringLiteral("F&echa"), txtFecha), fila, 0);
     cabeza->addLayout(aLaIzquierda(txtFecha), fila++, 1, 1, 5);
 
-    txtTipo = cajaEntrega(this, "txtTipo", 1, QStringLiteral("Tipo de póliza"));
+    txtTipo = PiezasPago::Caja(this, "txtTipo", 1, QStringLiteral("Tipo de póliza"));
     sText::EnMayusculas(txtTipo);
     txtTipo->setFixedWidth(28);
-    lblTipo = panelEntrega(this, "lblTipo", 110);
-    txtNUMERO = cajaEntrega(this, "txtNUMERO", 9, QStringLiteral("Número de póliza, Nada = todas"), 1);
+    lblTipo = PiezasPago::Panel(this, "lblTipo", 110);
+    txtNUMERO = PiezasPago::Caja(this, "txtNUMERO", 9, QStringLiteral("Número de póliza, Nada = todas"), 1);
     txtNUMERO->setFixedWidth(80);
-    txtCheque = cajaEntrega(this, "txtCheque", 9, QStringLiteral("Número de cheque, Nada = todos"), 1);
+    txtCheque = PiezasPago::Caja(this, "txtCheque", 9, QStringLiteral("Número de cheque, Nada = todos"), 1);
     txtCheque->setFixedWidth(80);
-    txtConcepto = cajaEntrega(this, "txtConcepto", 100, QStringLiteral("Parte del concepto del cheque"));
-    txtBeneficiario = cajaEntrega(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
+    txtConcepto = PiezasPago::Caja(this, "txtConcepto", 100, QStringLiteral("Parte del concepto del cheque"));
+    txtBeneficiario = PiezasPago::Caja(this, "txtBeneficiario", 100, QStringLiteral("Parte del nombre del beneficiario"));
     btnBuscar = new chameleonButton(QStringLiteral("&Buscar"), this);
     btnBuscar->setObjectName(QStringLiteral("btnBuscar"));
 
@@ -183,7 +158,7 @@ void frmChequesEntrega::construye()
     pie->addWidget(btnIMPRIMIR);
     pie->addWidget(btnSALIR);
     pie->addStretch();
-    lblTotal = panelEntrega(this, "lblTotal", 140);
+    lblTotal = PiezasPago::Panel(this, "lblTotal", 140);
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     pie->addWidget(new QLabel(QStringLiteral("Total"), this));
     pie->addWidget(lblTotal);
@@ -238,10 +213,7 @@ void frmChequesEntrega::enfoca(QWidget* w)
 
 void frmChequesEntrega::cierra()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    PiezasPago::Cierra(this);
 }
 
 void frmChequesEntrega::showEvent(QShowEvent* evento)
@@ -297,7 +269,7 @@ void frmChequesEntrega::LimpiarCampos()
 {
     cargando_ = true;
     if (d_.numerada) {
-        txtFecha->setText(hoyEntrega());
+        txtFecha->setText(PiezasPago::Hoy());
         lblCancelado->hide();
     }
     txtTipo->setText(QStringLiteral("E"));
@@ -444,7 +416,7 @@ void frmChequesEntrega::btnNuevo_Click()
     }
     LimpiarCampos();
     HabilitarControles(true);
-    txtFecha->setText(hoyEntrega());
+    txtFecha->setText(PiezasPago::Hoy());
     txtFecha_LostFocus();
     enfoca(txtFecha);
 }
@@ -469,7 +441,7 @@ void frmChequesEntrega::btnGrabar_Click()
         btnNuevo_Click();
     } else {
         LimpiarCampos();
-        txtFecha->setText(hoyEntrega());
+        txtFecha->setText(PiezasPago::Hoy());
         txtFecha_LostFocus();
         enfoca(txtFecha);
     }
