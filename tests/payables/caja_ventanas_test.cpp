@@ -21,20 +21,6 @@
 namespace talvero::test {
 namespace {
 
-void teclaCJ(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), k, mod);
-    QTest::qWait(mod & Qt::AltModifier ? 150 : 20);
-}
-// Typed where the focus is; in a grid the first key opens the cell's editor, which takes the rest.
-void escribeCJ(const QString& texto)
-{
-    QTest::keyClicks(QApplication::focusWidget(), texto.left(1));
-    QTest::qWait(10);
-    QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
-    QTest::qWait(10);
-}
-QString focoCJ() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 class VentanasCaja : public ConVentanasPayables<RecibosTest> {
 protected:
@@ -62,12 +48,12 @@ protected:
     // RO Ant. of 2023 typed into the grid row the cursor is on: kind by its number, year, reference.
     void reciboAnterior(const char* referencia)
     {
-        escribeCJ(QStringLiteral("4"));
-        teclaCJ(Qt::Key_Return);
-        escribeCJ(QStringLiteral("2023"));
-        teclaCJ(Qt::Key_Return);
-        escribeCJ(QString::fromLatin1(referencia));
-        teclaCJ(Qt::Key_Return);
+        escribePago(QStringLiteral("4"));
+        teclaPago(Qt::Key_Return);
+        escribePago(QStringLiteral("2023"));
+        teclaPago(Qt::Key_Return);
+        escribePago(QString::fromLatin1(referencia));
+        teclaPago(Qt::Key_Return);
     }
     QString valor(const QString& sql) { return MenuModulo::NzTexto(gCnn.execute(sql).value(0)).trimmed(); }
 };
@@ -77,13 +63,13 @@ TEST_F(VentanasCaja, AReceiptIsSentToTheCashOfficeAndTheDispatchCancelledByKeybo
     auto* w = abre<frmCajaPagadoraEnviar>("CAJAENTREGAR", "frmCajaPagadoraEnviar");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Caja pagadora"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoCJ().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("2")); // the demo's dispatch 1 stands
     EXPECT_EQ(w->fg->Rows(), 22);
-    teclaCJ(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoCJ().toStdString();
-    teclaCJ(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoCJ().toStdString();
+    teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoPago().toStdString();
+    teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoPago().toStdString();
 
     reciboAnterior("2303");
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
@@ -98,7 +84,7 @@ TEST_F(VentanasCaja, AReceiptIsSentToTheCashOfficeAndTheDispatchCancelledByKeybo
     ASSERT_EQ(ui.messages().size(), 1);
     EXPECT_TRUE(ui.messages().first().startsWith(QStringLiteral("Este Documento RO Ant. - 2023 - 2301")))
         << ui.messages().first().toStdString();
-    teclaCJ(Qt::Key_Escape);
+    teclaPago(Qt::Key_Escape);
     EXPECT_TRUE(w->fg->TextMatrix(2, 4).isEmpty());
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("620.00"));
 
@@ -107,30 +93,30 @@ TEST_F(VentanasCaja, AReceiptIsSentToTheCashOfficeAndTheDispatchCancelledByKeybo
     w->fg->Select(1, 0);
     w->fg->setFocus();
     ui.answer(vbNo);
-    teclaCJ(Qt::Key_Delete);
+    teclaPago(Qt::Key_Delete);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Desea ELIMINAR el Registro...RO Ant. - 2023 - 2303 ?")});
     EXPECT_EQ(w->fg->TextMatrix(1, 2), QStringLiteral("2303"));
 
     ui.clear();
-    teclaCJ(Qt::Key_G, Qt::AltModifier);
+    teclaPago(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT CJD_Referencia || '/' || CJD_FolioDoc || '/' || CJD_Estatus FROM "
                                    "CXP_CajaPagadoraDet WHERE CJD_Folio = 2")),
               QStringLiteral("2303/3/G"));
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("3"));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("0.00"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoCJ().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
 
     // Dispatch 2 by its folio, then Cancelar, confirmed twice.
     w->txtFolio->selectAll();
-    escribeCJ(QStringLiteral("2"));
-    teclaCJ(Qt::Key_Tab);
+    escribePago(QStringLiteral("2"));
+    teclaPago(Qt::Key_Tab);
     EXPECT_EQ(w->fg->TextMatrix(1, 2), QStringLiteral("2303"));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("620.00"));
     EXPECT_FALSE(w->fg->isEnabled());
     ui.answer(vbYes);
     ui.answer(vbYes);
-    teclaCJ(Qt::Key_C, Qt::AltModifier);
+    teclaPago(Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(ui.messages().size(), 3) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.messages().last(), QStringLiteral("El envio a la caja pagadora fue cancelado con éxito."));
     EXPECT_EQ(valor(QStringLiteral("SELECT CAJ_Estatus FROM CXP_CajaPagadora WHERE CAJ_Folio = 2")), QStringLiteral("B"));
@@ -139,12 +125,12 @@ TEST_F(VentanasCaja, AReceiptIsSentToTheCashOfficeAndTheDispatchCancelledByKeybo
     // The demo's dispatch 1 has a paid document: shown, its cancel refused.
     ui.clear();
     w->txtFolio->selectAll();
-    escribeCJ(QStringLiteral("1"));
-    teclaCJ(Qt::Key_Tab);
+    escribePago(QStringLiteral("1"));
+    teclaPago(Qt::Key_Tab);
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("4,610.00")); // with the earlier order paid on 20/03/2024
     ui.answer(vbYes);
     ui.answer(vbYes);
-    teclaCJ(Qt::Key_C, Qt::AltModifier);
+    teclaPago(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(ui.messages().last(), QStringLiteral("No puede cancelar este envio por que ya se pago algún documento."));
 }
 
@@ -153,22 +139,22 @@ TEST_F(VentanasCaja, AReceiptIsUploadedToAProductiveChainByKeyboard)
     auto* w = abre<frmCadenasProductivas>("CADENAPROD", "frmCadenasProductivas");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Cadenas productivas"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoCJ().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("2"));
-    teclaCJ(Qt::Key_Tab);
-    teclaCJ(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFechaVence) << focoCJ().toStdString();
+    teclaPago(Qt::Key_Tab);
+    teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFechaVence) << focoPago().toStdString();
     w->txtFechaVence->selectAll();
-    escribeCJ(QStringLiteral("30/06/2026"));
-    teclaCJ(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoCJ().toStdString();
+    escribePago(QStringLiteral("30/06/2026"));
+    teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoPago().toStdString();
     reciboAnterior("2305");
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("3,150.00"));
     // Removed after its question (Yes): the grid keeps its 22 rows and the total follows; typed again.
     w->fg->Select(1, 0);
     ui.answer(vbYes);
-    teclaCJ(Qt::Key_Delete);
+    teclaPago(Qt::Key_Delete);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Desea ELIMINAR el Registro...RO Ant. - 2023 - 2305 ?")});
     EXPECT_EQ(w->fg->Rows(), 22);
     EXPECT_TRUE(w->fg->TextMatrix(1, 0).isEmpty());
@@ -177,7 +163,7 @@ TEST_F(VentanasCaja, AReceiptIsUploadedToAProductiveChainByKeyboard)
     w->fg->Select(1, 0);
     reciboAnterior("2305");
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("3,150.00"));
-    teclaCJ(Qt::Key_G, Qt::AltModifier);
+    teclaPago(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CAP_FechaVence, CAP_Estatus FROM CXP_CadenaProductiva WHERE "
                                                    "CAP_Folio = 2"));
@@ -193,12 +179,12 @@ TEST_F(VentanasCaja, TheCashOfficePaysADayAndPrintsTheDemosPaidDayByKeyboard)
     auto* w = abre<frmCajaPagadoraPagar>("CAJAPAGAR", "frmCajaPagadoraPagar");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Caja pagadora - Pagar"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoCJ().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoPago().toStdString();
     EXPECT_EQ(w->fg->Rows(), 22);
     EXPECT_EQ(w->fgPagados->Rows(), 22);
     w->txtFecha->selectAll();
-    escribeCJ(QStringLiteral("28/03/2024"));
-    teclaCJ(Qt::Key_Tab);
+    escribePago(QStringLiteral("28/03/2024"));
+    teclaPago(Qt::Key_Tab);
     // The documents waiting at the cash office: dispatch 1's unpaid two.
     EXPECT_EQ(w->fg->TextMatrix(1, 2), QStringLiteral("2301"));
     EXPECT_EQ(w->fg->TextMatrix(2, 2), QStringLiteral("2302"));
@@ -207,18 +193,18 @@ TEST_F(VentanasCaja, TheCashOfficePaysADayAndPrintsTheDemosPaidDayByKeyboard)
     EXPECT_FALSE(w->btnNuevo->isEnabled());
 
     // Filters, then Buscar by its Alt key, and on to the pending grid.
-    ASSERT_EQ(QApplication::focusWidget(), w->txtTipo) << focoCJ().toStdString();
-    teclaCJ(Qt::Key_Tab);
-    escribeCJ(QStringLiteral("2302"));
-    teclaCJ(Qt::Key_B, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtTipo) << focoPago().toStdString();
+    teclaPago(Qt::Key_Tab);
+    escribePago(QStringLiteral("2302"));
+    teclaPago(Qt::Key_B, Qt::AltModifier);
     EXPECT_EQ(w->fg->TextMatrix(1, 2), QStringLiteral("2302"));
     EXPECT_TRUE(w->fg->TextMatrix(2, 2).isEmpty());
     w->txtNUMERO->clear();
-    teclaCJ(Qt::Key_B, Qt::AltModifier);
+    teclaPago(Qt::Key_B, Qt::AltModifier);
     w->fg->setFocus();
     w->fg->Select(1, 0);
-    teclaCJ(Qt::Key_Return);
-    teclaCJ(Qt::Key_Return);
+    teclaPago(Qt::Key_Return);
+    teclaPago(Qt::Key_Return);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->fgPagados->TextMatrix(1, 2), QStringLiteral("2301"));
     EXPECT_EQ(w->fgPagados->TextMatrix(2, 2), QStringLiteral("2302"));
@@ -229,29 +215,29 @@ TEST_F(VentanasCaja, TheCashOfficePaysADayAndPrintsTheDemosPaidDayByKeyboard)
     w->fgPagados->setFocus();
     w->fgPagados->Select(2, 0);
     ui.answer(vbNo);
-    teclaCJ(Qt::Key_Delete);
+    teclaPago(Qt::Key_Delete);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("¿Desea quitar el documento de la lista de pagados?")});
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("2,330.00"));
 
     ui.clear();
-    teclaCJ(Qt::Key_G, Qt::AltModifier);
+    teclaPago(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Listado de documentos pagados guardado con éxito.")});
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPagoDet WHERE CPD_Referencia IN ('2301', '2302')")),
               QStringLiteral("2"));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraDet WHERE CJD_Estatus = 'P'")), QStringLiteral("4"));
     EXPECT_EQ(w->txtFecha->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("0.00"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoCJ().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoPago().toStdString();
 
     // The demo's paid day, shown again with its dispatch, and printed.
     w->txtFecha->selectAll();
-    escribeCJ(QStringLiteral("27/03/2024"));
-    teclaCJ(Qt::Key_Tab);
+    escribePago(QStringLiteral("27/03/2024"));
+    teclaPago(Qt::Key_Tab);
     EXPECT_EQ(w->fgPagados->TextMatrix(1, 2), QStringLiteral("2306"));
     EXPECT_EQ(w->fgPagados->TextMatrix(1, 7), QStringLiteral("1"));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("430.00"));
     EXPECT_TRUE(w->btnNuevo->isEnabled());
-    teclaCJ(Qt::Key_I, Qt::AltModifier);
+    teclaPago(Qt::Key_I, Qt::AltModifier);
     const QString pagina = sPrinter().trabajo().pageText(1);
     EXPECT_TRUE(pagina.contains(QStringLiteral("Listado de Documentos pagados el 27 de Marzo de 2024"))) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains(QStringLiteral("ROSA ELENA GÁMEZ"))) << pagina.toStdString();

@@ -18,20 +18,6 @@
 namespace talvero::test {
 namespace {
 
-void teclaMarca(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), k, mod);
-    QTest::qWait(mod & Qt::AltModifier ? 150 : 20);
-}
-// Typed where the focus is; in a grid the first key opens the cell's editor, which takes the rest.
-void escribeMarca(const QString& texto)
-{
-    QTest::keyClicks(QApplication::focusWidget(), texto.left(1));
-    QTest::qWait(10);
-    QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
-    QTest::qWait(10);
-}
-QString focoMarca() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 class VentanaMarcas : public ConVentanasPayables<RecibosTest> {
 protected:
@@ -105,21 +91,21 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         auto* w = qobject_cast<frmMarcarOCyRO*>(Despachador::VentanaAbierta(QString::fromLatin1(c.ventana)));
         ASSERT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo));
-        ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoMarca().toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), w->txtFecha) << focoPago().toStdString();
 
         // The day typed over today's date; Tab loads it and goes to the grid.
-        teclaMarca(Qt::Key_A, Qt::ControlModifier);
-        escribeMarca(QString::fromLatin1(c.fecha));
-        teclaMarca(Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoMarca().toStdString();
+        teclaPago(Qt::Key_A, Qt::ControlModifier);
+        escribePago(QString::fromLatin1(c.fecha));
+        teclaPago(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoPago().toStdString();
         for (int r = 1; r <= c.cargadas; ++r) EXPECT_FALSE(w->fg->TextMatrix(r, 1).isEmpty());
         EXPECT_TRUE(w->fg->TextMatrix(c.cargadas + 1, 0).isEmpty());
         EXPECT_FALSE(w->cambiado());
         if (c.cargadas > 0) {
             // A loaded folio typed again as it was keeps its document, with no message.
             w->fg->Select(1, 1);
-            escribeMarca(w->fg->TextMatrix(1, 1));
-            teclaMarca(Qt::Key_Return);
+            escribePago(w->fg->TextMatrix(1, 1));
+            teclaPago(Qt::Key_Return);
             EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
             EXPECT_EQ(w->fg->TextMatrix(1, 4), QStringLiteral("6901"));
         }
@@ -127,11 +113,11 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         // The kind by its number, Enter to the folio, the folio and Enter: the row is loaded and
         // the cursor waits on the next row's kind.
         w->fg->Select(c.cargadas + 1, 0);
-        escribeMarca(QString::fromLatin1(c.tipo));
-        teclaMarca(Qt::Key_Return);
+        escribePago(QString::fromLatin1(c.tipo));
+        teclaPago(Qt::Key_Return);
         EXPECT_EQ(w->fg->Col(), 1);
-        escribeMarca(QString::fromLatin1(c.folio));
-        teclaMarca(Qt::Key_Return);
+        escribePago(QString::fromLatin1(c.folio));
+        teclaPago(Qt::Key_Return);
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
         EXPECT_EQ(w->fg->TextMatrix(c.cargadas + 1, 3), QString::fromLatin1(c.importe));
         EXPECT_EQ(w->fg->Row(), c.cargadas + 2);
@@ -139,13 +125,13 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         EXPECT_TRUE(w->cambiado());
 
         // Procesar saves the day, clears the grid and brings the date back to today.
-        teclaMarca(Qt::Key_P, Qt::AltModifier);
+        teclaPago(Qt::Key_P, Qt::AltModifier);
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
         EXPECT_EQ(fila(QString::fromLatin1(c.guardado)), esperados[i]);
         if (c.marca) EXPECT_EQ(fila(QString::fromLatin1(c.marca)), QStringLiteral("1"));
         EXPECT_TRUE(w->fg->TextMatrix(1, 1).isEmpty());
         EXPECT_EQ(w->txtFecha->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        EXPECT_EQ(QApplication::focusWidget(), w->txtFecha) << focoMarca().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), w->txtFecha) << focoPago().toStdString();
         if (c.cargadas > 0) {
             // The day's other rows were saved again as they were.
             EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_EjercidoDocumentos WHERE EJE_Fecha = ?"),
@@ -156,7 +142,7 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         }
         // Cerrar closes the window.
         w->btnCERRAR->setFocus();
-        teclaMarca(Qt::Key_C, Qt::AltModifier);
+        teclaPago(Qt::Key_C, Qt::AltModifier);
         QTest::qWait(50);
         EXPECT_EQ(Despachador::VentanaAbierta(QString::fromLatin1(c.ventana)), nullptr);
     }

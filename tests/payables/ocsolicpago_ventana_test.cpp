@@ -28,12 +28,6 @@ void RegistraArea_payables();
 namespace talvero::test {
 namespace {
 
-void tecla(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), k, mod);
-    QTest::qWait(mod & Qt::AltModifier ? 150 : 20);
-}
-QString foco() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 class VentanaOCSolicPago : public ConVentanasPayables<RecibosTest> {
 protected:
@@ -67,7 +61,7 @@ protected:
         w->txtOrdenCompra->setFocus(Qt::OtherFocusReason);
         QTest::qWait(10);
         QTest::keyClicks(w->txtOrdenCompra, QString::fromLatin1(texto));
-        tecla(Qt::Key_Tab);
+        teclaPago(Qt::Key_Tab);
     }
     // What the clerk types into the invoice cell under the cursor, committed with Enter.
     static void celda(frmOCSolicPago* w, int col, const QString& texto)
@@ -111,15 +105,15 @@ TEST_F(VentanaOCSolicPago, ADirectOrderIsMarkedWithItsInvoiceAndUnmarkedByKeyboa
     EXPECT_EQ(w->lblProveedor->text().left(16), QStringLiteral("Proveedor : 901 "));
     EXPECT_EQ(w->lblFolioSol->text(), QStringLiteral("5"));
     EXPECT_EQ(w->FG->TextMatrix(1, 7), QStringLiteral("955.00"));
-    ASSERT_EQ(QApplication::focusWidget(), w->chkOrdenPagada) << foco().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->chkOrdenPagada) << focoPago().toStdString();
 
     // The mark, then the invoice frame by its Alt key.
-    tecla(Qt::Key_Space);
+    teclaPago(Qt::Key_Space);
     EXPECT_TRUE(w->chkOrdenPagada->isChecked());
     EXPECT_TRUE(w->btnGRABAR->isEnabled());
-    tecla(Qt::Key_F, Qt::AltModifier);
+    teclaPago(Qt::Key_F, Qt::AltModifier);
     ASSERT_TRUE(w->fraFacturas->isVisible());
-    ASSERT_EQ(QApplication::focusWidget(), w->fgFacturas) << foco().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->fgFacturas) << focoPago().toStdString();
     EXPECT_EQ(w->fgFacturas->Row(), 1);
     celda(w, 0, QStringLiteral("A-7741"));
     celda(w, 1, QStringLiteral("01/03/2024"));
@@ -130,10 +124,10 @@ TEST_F(VentanaOCSolicPago, ADirectOrderIsMarkedWithItsInvoiceAndUnmarkedByKeyboa
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->lblTotalFac->text(), QStringLiteral("1,107.80"));
     EXPECT_FALSE(w->lblNombreDirectorio->text().isEmpty());
-    tecla(Qt::Key_A, Qt::AltModifier);
+    teclaPago(Qt::Key_A, Qt::AltModifier);
     EXPECT_FALSE(w->fraFacturas->isVisible());
-    ASSERT_EQ(QApplication::focusWidget(), w->btnGRABAR) << foco().toStdString();
-    tecla(Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w->btnGRABAR) << focoPago().toStdString();
+    teclaPago(Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(marcas(6910), 1);
     EXPECT_EQ(facturas(6910), 1);
@@ -146,9 +140,9 @@ TEST_F(VentanaOCSolicPago, ADirectOrderIsMarkedWithItsInvoiceAndUnmarkedByKeyboa
     EXPECT_FALSE(w->chkOrdenPagada->isEnabled());
     EXPECT_EQ(w->lblFechaSolPago->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(w->fgFacturas->TextMatrix(1, 0), QStringLiteral("A-7741"));
-    ASSERT_EQ(QApplication::focusWidget(), w->btnCancelar) << foco().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->btnCancelar) << focoPago().toStdString();
     ui.answer(vbYes);
-    tecla(Qt::Key_C, Qt::AltModifier);
+    teclaPago(Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("Si la ORDEN DE COMPRA que esta desmarcando con Solicitud de Pago ya se genero "
                                          "póliza debe darse de baja. ¿Desea continuar?")});

@@ -27,20 +27,6 @@
 namespace talvero::test {
 namespace {
 
-void teclaGP(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), k, mod);
-    QTest::qWait(mod & Qt::AltModifier ? 150 : 20);
-}
-// Typed where the focus is; in a grid the first key opens the cell's editor, which takes the rest.
-void escribeGP(const QString& texto)
-{
-    QTest::keyClicks(QApplication::focusWidget(), texto.left(1));
-    QTest::qWait(10);
-    QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
-    QTest::qWait(10);
-}
-QString focoGP() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 QString hoyGP() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
 class VentanasGeneraPago : public ConVentanasPayables<RecibosTest> {
@@ -65,8 +51,8 @@ protected:
     static void segmentos(std::initializer_list<const char*> lista)
     {
         for (const char* s : lista) {
-            escribeGP(QString::fromLatin1(s));
-            teclaGP(Qt::Key_Tab);
+            escribePago(QString::fromLatin1(s));
+            teclaPago(Qt::Key_Tab);
         }
     }
     // Folio typed over and left: the stored payment shows.
@@ -74,8 +60,8 @@ protected:
     {
         caja->setFocus();
         caja->selectAll();
-        escribeGP(QString::fromLatin1(texto));
-        teclaGP(Qt::Key_Tab);
+        escribePago(QString::fromLatin1(texto));
+        teclaPago(Qt::Key_Tab);
     }
     QString dia20()
     {
@@ -104,7 +90,7 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
     auto* w = abre<frmCajaPagadoraReposicion>("CAJAREPOSICION", "frmCajaPagadoraReposicion");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Reposición de Caja Pagadora"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoGP().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("1"));
     EXPECT_EQ(w->lblNuevo, nullptr);
     EXPECT_EQ(w->btnRango, nullptr);
@@ -112,38 +98,38 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
     EXPECT_TRUE(w->fg->TextMatrix(1, 0).isEmpty()); // listed when the folio is left
 
     // Leaving the new folio lists the pending days, oldest first; on to the bank's boxes.
-    teclaGP(Qt::Key_Tab);
+    teclaPago(Qt::Key_Tab);
     EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("20/03/2024"));
     EXPECT_EQ(w->fg->TextMatrix(1, 1), QStringLiteral("1,850.00"));
     EXPECT_EQ(w->fg->TextMatrix(2, 0), QStringLiteral("27/03/2024"));
-    for (int i = 0; i < 4; ++i) teclaGP(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoGP().toStdString();
+    for (int i = 0; i < 4; ++i) teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoPago().toStdString();
     segmentos({"1112", "001", "001"});
     EXPECT_EQ(w->txtCheque->text(), QStringLiteral("1001"));
-    for (int i = 0; i < 3; ++i) teclaGP(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaProveedor.first()) << focoGP().toStdString();
+    for (int i = 0; i < 3; ++i) teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaProveedor.first()) << focoPago().toStdString();
     segmentos({"1111", "001", "001"});
     EXPECT_EQ(w->lblCuentaProveedor->text(), QStringLiteral("Caja pagadora de la tesorería"));
     EXPECT_EQ(w->txtBeneficiario->text(), QStringLiteral("CAJA PAGADORA DE LA TESORERÍA"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtBeneficiario) << focoGP().toStdString();
-    teclaGP(Qt::Key_Tab);
-    escribeGP(QStringLiteral("REPOSICION DE CAJA DEL 20 DE MARZO"));
+    ASSERT_EQ(QApplication::focusWidget(), w->txtBeneficiario) << focoPago().toStdString();
+    teclaPago(Qt::Key_Tab);
+    escribePago(QStringLiteral("REPOSICION DE CAJA DEL 20 DE MARZO"));
 
     // Generar with no day chosen names what is missing and goes to the days to replenish.
-    teclaGP(Qt::Key_G, Qt::AltModifier);
+    teclaPago(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Debe indicar los días que va a reponer.")});
-    EXPECT_EQ(QApplication::focusWidget(), w->fgPagados) << focoGP().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w->fgPagados) << focoPago().toStdString();
 
     // Enter on the pending day moves it into the replenishment.
     ui.clear();
     w->fg->setFocus();
-    teclaGP(Qt::Key_Return);
+    teclaPago(Qt::Key_Return);
     EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("27/03/2024"));
     EXPECT_TRUE(w->fg->TextMatrix(2, 0).isEmpty());
     EXPECT_EQ(w->fgPagados->TextMatrix(1, 0), QStringLiteral("20/03/2024"));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("1,850.00"));
 
-    teclaGP(Qt::Key_G, Qt::AltModifier);
+    teclaPago(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
     const int poliza = gCnn.execute(QStringLiteral("SELECT CPR_NoPoliza FROM CXP_CajaPagadoraReposicion WHERE CPR_Folio = 1"))
                            .value(0)
@@ -160,7 +146,7 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
     // The day is replenished: only the other day waits.
     EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("27/03/2024"));
     EXPECT_TRUE(w->fg->TextMatrix(2, 0).isEmpty());
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoGP().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
 
     // Shown by its folio: its day on the right, both grids locked; then cancelled.
     ui.clear();
@@ -172,7 +158,7 @@ TEST_F(VentanasGeneraPago, ThePaidDayIsReplenishedByKeyboardAndItsCancelGivesItB
     EXPECT_EQ(w->txtCheque->text(), QStringLiteral("1001"));
     ui.answer(vbYes);
     ui.answer(vbYes);
-    teclaGP(Qt::Key_C, Qt::AltModifier);
+    teclaPago(Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(ui.messages().size(), 3) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.messages().last(),
               QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-%1 %2 en Brelith.").arg(poliza).arg(hoyGP()));
@@ -187,7 +173,7 @@ TEST_F(VentanasGeneraPago, TheChainsReceiptIsPaidByKeyboardAndThePaymentCancelle
     auto* w = abre<frmCadenasProductivasPagar>("CADENAPRODPAGO", "frmCadenasProductivasPagar");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pago de Cadenas Productivas"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoGP().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
     EXPECT_EQ(w->txtTipo->text(), QStringLiteral("D"));
     EXPECT_EQ(w->lblTipo->text(), QStringLiteral("DIARIO"));
     EXPECT_EQ(w->txtFecha->text(), hoyGP());
@@ -195,24 +181,24 @@ TEST_F(VentanasGeneraPago, TheChainsReceiptIsPaidByKeyboardAndThePaymentCancelle
     EXPECT_EQ(w->txtCheque, nullptr);
     EXPECT_TRUE(w->txtCtaProveedor.isEmpty());
 
-    for (int i = 0; i < 6; ++i) teclaGP(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoGP().toStdString();
+    for (int i = 0; i < 6; ++i) teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoPago().toStdString();
     segmentos({"1112", "001", "001"});
     EXPECT_EQ(w->lblCuentaBanco->text(), QStringLiteral("BANCO DEL BAJÍO CTA. 0123"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtConcepto) << focoGP().toStdString();
-    escribeGP(QStringLiteral("PAGO DE CADENA PRODUCTIVA 1"));
-    teclaGP(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoGP().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtConcepto) << focoPago().toStdString();
+    escribePago(QStringLiteral("PAGO DE CADENA PRODUCTIVA 1"));
+    teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoPago().toStdString();
 
     // "RO Ant." by its number, its year, the reference it has on the chain.
-    escribeGP(QStringLiteral("4"));
-    teclaGP(Qt::Key_Return);
+    escribePago(QStringLiteral("4"));
+    teclaPago(Qt::Key_Return);
     EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("RO Ant."));
     EXPECT_EQ(w->fg->Col(), 1);
-    escribeGP(QStringLiteral("2023"));
-    teclaGP(Qt::Key_Return);
-    escribeGP(QStringLiteral("7001"));
-    teclaGP(Qt::Key_Return);
+    escribePago(QStringLiteral("2023"));
+    teclaPago(Qt::Key_Return);
+    escribePago(QStringLiteral("7001"));
+    teclaPago(Qt::Key_Return);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->fg->TextMatrix(1, 3), QStringLiteral("JUAN PÉREZ MORALES"));
     EXPECT_EQ(w->fg->TextMatrix(1, 4), QStringLiteral("3,480.00"));
@@ -221,12 +207,12 @@ TEST_F(VentanasGeneraPago, TheChainsReceiptIsPaidByKeyboardAndThePaymentCancelle
     // Supr on its kind asks with the year as the chain payment words it; No keeps the row.
     w->fg->Select(1, 0);
     ui.answer(vbNo);
-    teclaGP(Qt::Key_Delete);
+    teclaPago(Qt::Key_Delete);
     ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Desea ELIMINAR el Registro...RO Ant. - 2023 - 7001 ?")});
     EXPECT_EQ(w->fg->TextMatrix(1, 2), QStringLiteral("7001"));
     ui.clear();
 
-    teclaGP(Qt::Key_G, Qt::AltModifier);
+    teclaPago(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza generada con éxito.")});
     EXPECT_EQ(factura7001(), QStringLiteral("1 D 1 'P'"));
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CPPD_Tipo, CPPD_Anio, CPPD_Referencia, CPPD_FolioDoc FROM "
@@ -246,7 +232,7 @@ TEST_F(VentanasGeneraPago, TheChainsReceiptIsPaidByKeyboardAndThePaymentCancelle
         gCnn.execute(QStringLiteral("SELECT CPP_NoPoliza FROM CXP_CadenaProductivaPago WHERE CPP_Folio = 1")).value(0).toInt();
     ui.answer(vbYes);
     ui.answer(vbYes);
-    teclaGP(Qt::Key_C, Qt::AltModifier);
+    teclaPago(Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(ui.messages(),
               (QStringList{QStringLiteral("¿Está seguro que desea cancelar el pago de la cadena productiva?"),
                            QStringLiteral("Sí cancela el pago ya no podrá recuperarlo, ¿Aun así desea cancelarlo?"),
@@ -295,25 +281,25 @@ TEST_F(VentanasGeneraPago, F3InASupplierBoxLooksTheAccountUpUnderTheSegmentsType
     // Without the accounting link F3 opens nothing, nor in a bank box.
     Parametros.EMP_EnlaceContable = false;
     w->txtCtaProveedor.first()->setFocus();
-    teclaGP(Qt::Key_F3);
+    teclaPago(Qt::Key_F3);
     EXPECT_EQ(QApplication::focusWidget(), w->txtCtaProveedor.first());
     Parametros.EMP_EnlaceContable = true;
     w->txtCtaBanco.first()->setFocus();
-    teclaGP(Qt::Key_F3);
+    teclaPago(Qt::Key_F3);
     EXPECT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first());
 
     // Level 2 under "2112": the typed segment reaches the lookup as a bound value.
     w->txtCtaProveedor.first()->setFocus();
     segmentos({"2112"});
-    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaProveedor[1]) << focoGP().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaProveedor[1]) << focoPago().toStdString();
     EligeCuenta elige;
-    teclaGP(Qt::Key_F3);
+    teclaPago(Qt::Key_F3);
     QTest::qWait(100);
     EXPECT_EQ(elige.encabezado, QStringLiteral("Catálogo de CUENTAS"));
     EXPECT_FALSE(elige.consulta.sql.contains(QStringLiteral("2112")));
     EXPECT_TRUE(elige.consulta.valores.contains(QVariant(QStringLiteral("2112"))));
     EXPECT_EQ(w->txtCtaProveedor[1]->text(), QStringLiteral("001"));
-    EXPECT_EQ(QApplication::focusWidget(), w->txtCtaProveedor[2]) << focoGP().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), w->txtCtaProveedor[2]) << focoPago().toStdString();
     segmentos({"001"});
     EXPECT_EQ(w->txtBeneficiario->text(), QStringLiteral("PROVEEDORES DEL EJERCICIO"));
 }

@@ -20,20 +20,6 @@
 namespace talvero::test {
 namespace {
 
-void teclaGC(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), k, mod);
-    QTest::qWait(mod & Qt::AltModifier ? 150 : 20);
-}
-// Typed where the focus is; in a grid the first key opens the cell's editor, which takes the rest.
-void escribeGC(const QString& texto)
-{
-    QTest::keyClicks(QApplication::focusWidget(), texto.left(1));
-    QTest::qWait(10);
-    QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
-    QTest::qWait(10);
-}
-QString focoGC() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
 class VentanaGeneraCheques : public ConVentanasPayables<RecibosTest> {
 protected:
@@ -68,48 +54,48 @@ TEST_F(VentanaGeneraCheques, AReceiptIsPaidByChequeAndTheChequeCancelledByKeyboa
     auto* w = qobject_cast<frmGeneraCheques*>(Despachador::VentanaAbierta(QStringLiteral("frmGeneraCheques")));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Generación de cheques"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoGC().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("2")); // the demo's cheque 1 stands
     EXPECT_FALSE(w->lblNuevo->isHidden());
     EXPECT_EQ(w->txtCtaBanco.size(), 3);
     EXPECT_TRUE(w->chkParaAbono->isChecked());
 
     // Folio, date, type, number and user as proposed; then the bank's boxes.
-    for (int i = 0; i < 5; ++i) teclaGC(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoGC().toStdString();
+    for (int i = 0; i < 5; ++i) teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaBanco.first()) << focoPago().toStdString();
     for (const char* segmento : {"1112", "001", "001"}) {
-        escribeGC(QString::fromLatin1(segmento));
-        teclaGC(Qt::Key_Tab);
+        escribePago(QString::fromLatin1(segmento));
+        teclaPago(Qt::Key_Tab);
     }
     EXPECT_EQ(w->lblCuentaBanco->text(), QStringLiteral("BANCO DEL BAJÍO CTA. 0123"));
     EXPECT_EQ(w->txtCheque->text(), QStringLiteral("1001"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtCheque) << focoGC().toStdString();
-    for (int i = 0; i < 3; ++i) teclaGC(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaProveedor.first()) << focoGC().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCheque) << focoPago().toStdString();
+    for (int i = 0; i < 3; ++i) teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtCtaProveedor.first()) << focoPago().toStdString();
     for (const char* segmento : {"2112", "001", "001"}) {
-        escribeGC(QString::fromLatin1(segmento));
-        teclaGC(Qt::Key_Tab);
+        escribePago(QString::fromLatin1(segmento));
+        teclaPago(Qt::Key_Tab);
     }
     EXPECT_EQ(w->txtBeneficiario->text(), QStringLiteral("PROVEEDORES DEL EJERCICIO"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtBeneficiario) << focoGC().toStdString();
-    teclaGC(Qt::Key_Tab);
-    escribeGC(QStringLiteral("PAGO DE LIMPIEZA DE OFICINAS"));
-    teclaGC(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoGC().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtBeneficiario) << focoPago().toStdString();
+    teclaPago(Qt::Key_Tab);
+    escribePago(QStringLiteral("PAGO DE LIMPIEZA DE OFICINAS"));
+    teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoPago().toStdString();
 
     // Kind 2 by its number, Enter skips the year; reference 1001, Enter loads it.
-    escribeGC(QStringLiteral("2"));
-    teclaGC(Qt::Key_Return);
+    escribePago(QStringLiteral("2"));
+    teclaPago(Qt::Key_Return);
     EXPECT_EQ(w->fg->TextMatrix(1, 0), QStringLiteral("Recibo Oficial"));
     EXPECT_EQ(w->fg->Col(), 2);
-    escribeGC(QStringLiteral("1001"));
-    teclaGC(Qt::Key_Return);
+    escribePago(QStringLiteral("1001"));
+    teclaPago(Qt::Key_Return);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->fg->TextMatrix(1, 4), QStringLiteral("2,320.00"));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("2,320.00"));
     EXPECT_EQ(w->fg->Row(), 2);
 
-    teclaGC(Qt::Key_G, Qt::AltModifier);
+    teclaPago(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
     EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Generación de cheques"));
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CHE_NoCheque FROM CXP_Cheques WHERE CHE_Folio = 2")).value(0).toInt(),
@@ -120,20 +106,20 @@ TEST_F(VentanaGeneraCheques, AReceiptIsPaidByChequeAndTheChequeCancelledByKeyboa
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("3"));
     EXPECT_EQ(w->txtCheque->text(), QStringLiteral("1002"));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("0.00"));
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoGC().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
 
     // The cheque by its folio, then Cancelar, confirmed twice.
     ui.clear();
     w->txtFolio->selectAll();
-    escribeGC(QStringLiteral("2"));
-    teclaGC(Qt::Key_Tab);
+    escribePago(QStringLiteral("2"));
+    teclaPago(Qt::Key_Tab);
     EXPECT_TRUE(w->lblNuevo->isHidden());
     EXPECT_EQ(w->fg->TextMatrix(1, 2), QStringLiteral("1001"));
     EXPECT_EQ(w->lblTotal->text(), QStringLiteral("2,320.00"));
     EXPECT_FALSE(w->txtConcepto->isEnabled());
     ui.answer(vbYes);
     ui.answer(vbYes);
-    teclaGC(Qt::Key_C, Qt::AltModifier);
+    teclaPago(Qt::Key_C, Qt::AltModifier);
     ASSERT_EQ(ui.messages().size(), 3) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(ui.messages().last(), QStringLiteral("Cheque cancelado con éxito.\n\nDebe cancelar la póliza E-%1 %2 en Brelith.")
                                         .arg(gCnn.execute(QStringLiteral("SELECT CHE_NoPoliza FROM CXP_Cheques WHERE CHE_Folio = 2"))

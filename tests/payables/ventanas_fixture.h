@@ -24,6 +24,23 @@ void RegistraArea_payables();
 
 namespace talvero::test {
 
+// A key where the focus is, with a moment for what the window does after it (a click shown on
+// screen after an Alt key lands later still).
+inline void teclaPago(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), k, mod);
+    QTest::qWait(mod & Qt::AltModifier ? 150 : 20);
+}
+// Typed where the focus is; in a grid the first key opens the cell's editor, which takes the rest.
+inline void escribePago(const QString& texto)
+{
+    QTest::keyClicks(QApplication::focusWidget(), texto.left(1));
+    QTest::qWait(10);
+    QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+    QTest::qWait(10);
+}
+inline QString focoPago() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
 template <class Base>
 class ConVentanasPayables : public Base {
 protected:
