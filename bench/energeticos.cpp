@@ -134,32 +134,20 @@ void BM_GuardaOrden500(benchmark::State& estado)
 }
 BENCHMARK(BM_GuardaOrden500)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One statement on the raw connection; its failure stops the benchmark (a baseline that wrote
-// nothing would make any save look slow).
-void ejecutaCrudo(sqlite3* db, const char* sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string texto = error ? error : "sqlite3";
-        sqlite3_free(error);
-        throw std::runtime_error(texto);
-    }
-}
-
 void BM_Sqlite3Crudo500(benchmark::State& estado)
 {
     EscenaOE& e = escenaOE();
     // The settings the database layer gives its own connections (page cache, write-ahead log).
     sqlite3* db = bench::abreCrudo(e.archivoCrudo);
-    ejecutaCrudo(db, "INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (1, '2024-03-01', 21)");
+    bench::ejecutaCrudo(db, "INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (1, '2024-03-01', 21)");
     std::vector<double> corridas;
     for (auto _ : estado) {
         const double t0 = bench::cpu();
-        ejecutaCrudo(db, "BEGIN");
-        ejecutaCrudo(db,
+        bench::ejecutaCrudo(db, "BEGIN");
+        bench::ejecutaCrudo(db,
                      "UPDATE COM_OrdenEnergeticos SET OEN_SubTotal = 1, OEN_Impuestos = 0.16, OEN_Total = 1.16, "
                      "OEN_Estatus = 'G' WHERE OEN_Folio = 1");
-        ejecutaCrudo(db, "DELETE FROM COM_OrdenEnergeticosDet WHERE OED_Folio = 1");
+        bench::ejecutaCrudo(db, "DELETE FROM COM_OrdenEnergeticosDet WHERE OED_Folio = 1");
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db,
                                "INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, "
@@ -183,7 +171,7 @@ void BM_Sqlite3Crudo500(benchmark::State& estado)
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        ejecutaCrudo(db, "COMMIT");
+        bench::ejecutaCrudo(db, "COMMIT");
         corridas.push_back(bench::cpu() - t0);
     }
     sqlite3_close(db);

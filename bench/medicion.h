@@ -122,6 +122,24 @@ inline sqlite3* abreCrudo(const QString& ruta)
     return db;
 }
 
+// One statement on a raw connection; its failure stops the benchmark (a baseline that wrote
+// nothing would make any save look slow).
+inline void ejecutaCrudo(sqlite3* db, const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string texto = error ? error : "sqlite3";
+        sqlite3_free(error);
+        throw std::runtime_error(texto);
+    }
+}
+inline sqlite3_stmt* preparaCrudo(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+    return st;
+}
+
 // A fresh copy of a company made once, for a benchmark that writes: a file copy (made when no
 // connection has the company open, so the file holds all of it), or a database made from it as
 // its template on the same server. `nombre` names the copy; an older copy of that name goes.

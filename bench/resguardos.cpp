@@ -97,23 +97,6 @@ void BM_TransfiereResguardo2000(benchmark::State& estado)
 }
 BENCHMARK(BM_TransfiereResguardo2000)->Unit(benchmark::kMillisecond)->Iterations(8);
 
-void ejecutaCrudoResguardo(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string texto = error ? error : "sqlite3";
-        sqlite3_free(error);
-        throw std::runtime_error(texto);
-    }
-}
-
-sqlite3_stmt* preparaResguardo(sqlite3* db, const char* sql)
-{
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-    return st;
-}
-
 void pasoResguardo(sqlite3* db, sqlite3_stmt* st, std::initializer_list<int> valores)
 {
     int i = 0;
@@ -131,15 +114,15 @@ void BM_Sqlite3CrudoResguardo2000(benchmark::State& estado)
     for (auto _ : estado) {
         const int nuevo = numero + 1, otro = titular == 1 ? 2 : 1;
         const double t0 = bench::cpu();
-        ejecutaCrudoResguardo(db, "BEGIN");
-        ejecutaCrudoResguardo(db, "UPDATE INV_Resguardo SET INV_FechaCambio = '2026-03-01 10:00:00' WHERE INV_Resguardo = " +
+        bench::ejecutaCrudo(db, "BEGIN");
+        bench::ejecutaCrudo(db, "UPDATE INV_Resguardo SET INV_FechaCambio = '2026-03-01 10:00:00' WHERE INV_Resguardo = " +
                                       std::to_string(numero));
-        ejecutaCrudoResguardo(db, "UPDATE INV_ResguardoHistorial SET INV_Resguardo = " + std::to_string(nuevo) +
+        bench::ejecutaCrudo(db, "UPDATE INV_ResguardoHistorial SET INV_Resguardo = " + std::to_string(nuevo) +
                                       " WHERE INV_Resguardo = " + std::to_string(numero));
-        sqlite3_stmt* linea = preparaResguardo(db, "INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)");
-        sqlite3_stmt* quita = preparaResguardo(db, "DELETE FROM INV_Asigna WHERE INV_Clave = ?");
-        sqlite3_stmt* asigna = preparaResguardo(db, "INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)");
-        sqlite3_stmt* activo = preparaResguardo(db, "UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?");
+        sqlite3_stmt* linea = bench::preparaCrudo(db, "INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)");
+        sqlite3_stmt* quita = bench::preparaCrudo(db, "DELETE FROM INV_Asigna WHERE INV_Clave = ?");
+        sqlite3_stmt* asigna = bench::preparaCrudo(db, "INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)");
+        sqlite3_stmt* activo = bench::preparaCrudo(db, "UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?");
         for (int a = 1; a <= kActivosResguardo; ++a) {
             pasoResguardo(db, linea, {nuevo, a, otro});
             pasoResguardo(db, quita, {a});
@@ -147,9 +130,9 @@ void BM_Sqlite3CrudoResguardo2000(benchmark::State& estado)
             pasoResguardo(db, activo, {nuevo, a});
         }
         for (sqlite3_stmt* st : {linea, quita, asigna, activo}) sqlite3_finalize(st);
-        ejecutaCrudoResguardo(db, "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (" +
+        bench::ejecutaCrudo(db, "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (" +
                                       std::to_string(nuevo) + ", " + std::to_string(numero) + ", " + std::to_string(numero) + ")");
-        ejecutaCrudoResguardo(db, "COMMIT");
+        bench::ejecutaCrudo(db, "COMMIT");
         corridas.push_back(bench::cpu() - t0);
         numero = nuevo;
         titular = otro;
