@@ -1,6 +1,5 @@
-// The catalogs' test company: the genre table (made here while the shared schema script does
-// not carry it yet), a small table of products that refer to genres, the catalogs' procedures,
-// and helpers that write and read genre rows.
+// The catalogs' test company: a small table of products that refer to genres (made once, in the
+// fixture's template), the catalogs' procedures, and helpers that write and read genre rows.
 #pragma once
 
 #include "catalogs/procedures.h"
@@ -38,11 +37,10 @@ protected:
         gEmpClave = 1;
         DBINSGRAL.CIANOM = QStringLiteral("MUNICIPIO DE PRUEBA");
         DBINSGRAL.ERFC1 = QStringLiteral("MPR010101AB1");
-        gCnn.executeScript(QStringLiteral(
-            "CREATE TABLE PRB_ProductoGenero (\n"
-            "    PRB_Clave INTEGER NOT NULL PRIMARY KEY,\n"
-            "    TIP_Clave SMALLINT NOT NULL REFERENCES GEN_TipoProducto (TIP_Clave) DEFERRABLE INITIALLY IMMEDIATE\n"
-            ");\n"));
+    }
+    QStringList scripts() const override
+    {
+        return CompanyDbTest::scripts() << QStringLiteral("tests/catalogs/productos_de_genero.sql");
     }
 
     static void genero(int clave, const QString& descripcion, bool activo = true)

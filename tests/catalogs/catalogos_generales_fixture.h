@@ -66,17 +66,10 @@ protected:
         conta->cuenta(QStringLiteral("5121 002"), QStringLiteral("PRODUCTOS QUIMICOS"));
         Parametros.EMP_EnlaceContable = true;
         Parametros.EMP_DBaseContableCta = conta->enlace();
-        gCnn.executeScript(QStringLiteral(
-            "CREATE TABLE PRB_Usos (\n"
-            "    PRB_Clave INTEGER NOT NULL PRIMARY KEY,\n"
-            "    EMP_Clave INTEGER, ALM_Clave INTEGER, TOD_Clave INTEGER, TES_Tipo VARCHAR(1), TES_Clave INTEGER,\n"
-            "    TIM_Clave INTEGER, TII_Clave INTEGER,\n"
-            "    FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE,\n"
-            "    FOREIGN KEY (TOD_Clave) REFERENCES INV_TipoOrigenDestino (TOD_Clave) DEFERRABLE INITIALLY IMMEDIATE,\n"
-            "    FOREIGN KEY (TES_Tipo, TES_Clave) REFERENCES INV_TipoEntradaSalida (TES_Tipo, TES_Clave) DEFERRABLE INITIALLY IMMEDIATE,\n"
-            "    FOREIGN KEY (TIM_Clave) REFERENCES GEN_TipoMoneda (TIM_Clave) DEFERRABLE INITIALLY IMMEDIATE,\n"
-            "    FOREIGN KEY (TII_Clave) REFERENCES GEN_TipoImpuesto (TII_Clave) DEFERRABLE INITIALLY IMMEDIATE\n"
-            ");\n"));
+    }
+    QStringList scripts() const override
+    {
+        return CatalogosDbTest::scripts() << QStringLiteral("tests/catalogs/usos_de_catalogos.sql");
     }
     void TearDown() override
     {

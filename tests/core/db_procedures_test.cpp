@@ -187,6 +187,8 @@ TEST_F(DbServer, ADatabaseWhoseLastSessionIsEndingCanBeDropped)
     db::ConnectionInfo info = gCnn.info();
     info.schema.clear();
     info.database = QStringLiteral("tvborra_%1_%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->generate() & 0xffffff);
+    // Another workstation's session, which ends when its connection closes.
+    info.reuseSession = false;
     db::createDatabase(info);
     std::promise<void> abierta;
     std::thread otra([&] {

@@ -84,6 +84,27 @@ TEST(PlantillaEmpresaTest, TablesAndColumnsATestAddedOrDroppedAreBack)
         });
 }
 
+// A table a test made, alone, goes with its rows and what hangs on it; the template's own tables
+// keep their rows.
+TEST(PlantillaEmpresaTest, ATableATestMadeIsGoneAndTheRestIsTheTemplates)
+{
+    devueltaCambiada(
+        QStringLiteral("sql/Instalacion.SQL"),
+        [](db::Connection& cnn) {
+            cnn.execute(QStringLiteral("CREATE TABLE ZZ_Sola (A INTEGER NOT NULL PRIMARY KEY, ESA_Clave INTEGER REFERENCES GEN_Estado (ESA_Clave))"));
+            cnn.execute(QStringLiteral("CREATE INDEX ZZ_Sola_Estado ON ZZ_Sola (ESA_Clave)"));
+            cnn.execute(QStringLiteral("INSERT INTO ZZ_Sola (A, ESA_Clave) VALUES (1, 3)"));
+            addCompany(cnn);
+        },
+        [](db::Connection& cnn) {
+            EXPECT_FALSE(cnn.tableExists(QStringLiteral("ZZ_Sola")));
+            EXPECT_EQ(cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM GEN_Estado")), 32);
+            EXPECT_EQ(cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM GEN_Empresa")), 0);
+            // The name is free again, for a test that makes it once more.
+            EXPECT_NO_THROW(cnn.execute(QStringLiteral("CREATE TABLE ZZ_Sola (A INTEGER)")));
+        });
+}
+
 TEST(PlantillaEmpresaTest, TheAccountingStandInStartsEmptyEveryTime)
 {
     for (int vez = 0; vez < 2; ++vez) {

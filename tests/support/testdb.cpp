@@ -13,20 +13,34 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <optional>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <stdexcept>
 
 namespace talvero::test {
 namespace {
 
-// PostgreSQL: the connection that creates and drops the test schemas.
-db::Connection& admin()
+// PostgreSQL: the test server's maintenance database.
+db::ConnectionInfo serverInfo()
+{
+    return db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_TEST_PG"), QStringLiteral("postgres"),
+                                              QStringLiteral("postgres"));
+}
+
+// PostgreSQL: the connection that creates and drops the test schemas and databases, opened
+// the first time one is needed (a test handed a pooled company needs none).
+db::Connection& adminConnection()
 {
     static db::Connection* cnn = new db::Connection;   // outlives the test environment's teardown
+    return *cnn;
+}
+
+db::Connection& admin()
+{
+    db::Connection* cnn = &adminConnection();
     if (!cnn->isOpen()) {
-        const db::ConnectionInfo info =
-            db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_TEST_PG"), QStringLiteral("postgres"),
-                                               QStringLiteral("postgres"));
-        cnn->open(info);
+        cnn->open(serverInfo());
         // A schema still in use by a forgotten connection must not hang the run.
         cnn->execute(QStringLiteral("SET lock_timeout = '10s'"));
     }
@@ -59,7 +73,7 @@ public:
             } catch (const std::exception&) {
             }
         }
-        if (usingPostgres() && admin().isOpen()) admin().close();
+        if (adminConnection().isOpen()) adminConnection().close();
     }
 };
 [[maybe_unused]] ::testing::Environment* const cleanup = ::testing::AddGlobalTestEnvironment(new Cleanup);
@@ -164,24 +178,35 @@ const QString& scriptText(const QString& script)
 QString programName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 // "tvtpl_<program>_<script>_": what the names of a script's templates of this program start with,
-// whatever the build.
-QString templatePrefix(const QString& script)
+// whatever the build; scripts run after the first add a digest of their names.
+QString templatePrefix(const QStringList& scripts)
 {
-    return QStringLiteral("tvtpl_%1_%2_").arg(programName(), QFileInfo(script).completeBaseName().toLower());
+    QString variant = QFileInfo(scripts.value(0)).completeBaseName().toLower();
+    if (scripts.size() > 1)
+        variant += u'_' + QString::fromLatin1(QCryptographicHash::hash(scripts.mid(1).join(u'\n').toUtf8(), QCryptographicHash::Sha1)
+                                                  .toHex()
+                                                  .left(6));
+    return QStringLiteral("tvtpl_%1_%2_").arg(programName(), variant);
 }
 
-QString templateName(const QString& script)
+QString templateName(const QStringList& scripts)
 {
-    static QHash<QString, QString> names;
-    auto found = names.constFind(script);
+    static QHash<QStringList, QString> names;
+    auto found = names.constFind(scripts);
     if (found != names.constEnd()) return *found;
     const QFileInfo program(QCoreApplication::applicationFilePath());
     QCryptographicHash digest(QCryptographicHash::Sha1);
-    digest.addData(scriptText(script).toUtf8());
+    for (const QString& script : scripts) digest.addData(scriptText(script).toUtf8());
     digest.addData(program.filePath().toUtf8());
     digest.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
     digest.addData(QByteArray::number(program.size()));
-    return *names.insert(script, templatePrefix(script) + QString::fromLatin1(digest.result().toHex().left(12)));
+    return *names.insert(scripts, templatePrefix(scripts) + QString::fromLatin1(digest.result().toHex().left(12)));
+}
+
+// The scripts one after the other on a new database.
+void runScripts(db::Connection& cnn, const QStringList& scripts)
+{
+    for (const QString& script : scripts) cnn.executeScript(scriptText(script));
 }
 
 QDir templateFolder()
@@ -192,25 +217,25 @@ QDir templateFolder()
 }
 
 // Files that earlier builds of this program kept for the script's templates are of no more use.
-void removeEarlierTemplateFiles(const QString& script)
+void removeEarlierTemplateFiles(const QStringList& scripts)
 {
     const QDir folder = templateFolder();
-    const QString current = templateName(script);
-    for (const QString& old : folder.entryList({templatePrefix(script) + u'*'}, QDir::Files))
+    const QString current = templateName(scripts);
+    for (const QString& old : folder.entryList({templatePrefix(scripts) + u'*'}, QDir::Files))
         if (!old.startsWith(current)) QFile::remove(folder.filePath(old));
 }
 
 // SQLite: the template file in the test programs' folder, made under a lock file so that the
 // test processes ctest starts together wait for the first one instead of each making its own.
-QString sqliteTemplate(const QString& script)
+QString sqliteTemplate(const QStringList& scripts)
 {
-    const QString path = templateFolder().filePath(templateName(script) + QStringLiteral(".db"));
+    const QString path = templateFolder().filePath(templateName(scripts) + QStringLiteral(".db"));
     if (QFileInfo::exists(path)) return path;
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(0);
     if (!lock.lock()) throw std::runtime_error("the template's lock file cannot be taken");
     if (QFileInfo::exists(path)) return path;
-    removeEarlierTemplateFiles(script);
+    removeEarlierTemplateFiles(scripts);
     const QString making = path + QStringLiteral(".making");
     QFile::remove(making);
     {
@@ -219,7 +244,7 @@ QString sqliteTemplate(const QString& script)
         info.path = making;
         db::Connection cnn;
         cnn.open(info);
-        cnn.executeScript(scriptText(script));
+        runScripts(cnn, scripts);
         cnn.close();
     }
     if (!QFile::rename(making, path)) throw std::runtime_error("the template cannot be put in place");
@@ -254,12 +279,26 @@ private:
     QString name_;
 };
 
+// Whatever a test creates, alters or drops in a pooled company marks it: an event trigger that
+// every template gets (the test server's user is a superuser) takes a number of a sequence of
+// its own, which the restoring gives back with the other sequences. A number is never given back
+// by a rollback, so a change undone still marks the copy, which only makes the next test compare
+// the whole schema. The schema compared is the template's, these three objects included.
+const char* const kChangeMark[] = {
+    "CREATE SCHEMA tvtest",
+    "CREATE SEQUENCE tvtest.cambio",
+    "CREATE FUNCTION tvtest.marca() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog"
+    " AS $$ BEGIN PERFORM nextval('tvtest.cambio'); END $$",
+    "CREATE EVENT TRIGGER tvtest_cambio ON ddl_command_end EXECUTE FUNCTION tvtest.marca()",
+};
+const char* const kChanged = "SELECT is_called FROM tvtest.cambio";
+
 // PostgreSQL: the template database, made under an advisory lock of the admin connection (held
 // for the making only) for the same reason. It is filled under another name and renamed when
 // whole, so a test program stopped halfway leaves nothing that looks like a template.
-QString postgresTemplate(const QString& script)
+QString postgresTemplate(const QStringList& scripts)
 {
-    const QString name = templateName(script);
+    const QString name = templateName(scripts);
     if (postgresDatabaseExists(name)) return name;
     const TemplateLock lock(name);
     if (postgresDatabaseExists(name)) return name;
@@ -271,7 +310,8 @@ QString postgresTemplate(const QString& script)
         info.database = making;
         db::Connection cnn;
         cnn.open(info);
-        cnn.executeScript(scriptText(script));
+        runScripts(cnn, scripts);
+        for (const char* statement : kChangeMark) cnn.execute(QString::fromLatin1(statement));
         cnn.close();
     }
     admin().execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(making), quoted(name)));
@@ -282,13 +322,19 @@ QString postgresTemplate(const QString& script)
 // far more than most tests do (CREATE DATABASE copies every file of the schema, the first
 // session of a new database builds its catalogue cache from nothing, and each DROP DATABASE
 // waits for a checkpoint). So each template keeps a pool of copies. A test takes a free one
-// under a session-level advisory lock of the admin connection (let go at the drop, or when the
-// test program ends however it ends) and first brings it back to the template's state: the
-// schema must be the template's (the versions of the catalogue's rows are compared with those
-// kept at the last restoring, the whole schema when they differ), the tables the template
-// leaves empty are emptied, the tables it fills get its rows back when a test changed them, and
-// the sequences are set back. A copy whose schema a test changed is dropped and copied again,
-// so each test still starts from exactly the template's database.
+// under a lock on a file beside the templates (let go at the drop, or when the test program
+// ends however it ends) and first brings it back to the template's state: the schema must be
+// the template's (compared whole only when something marked the copy changed, see kChangeMark;
+// tables a test added are dropped), the
+// tables the template leaves empty are emptied, the tables it fills get its rows back when a
+// test changed them, and the sequences are set back. A copy whose schema a test changed in
+// any other way is dropped and copied again, so each test still starts from exactly the
+// template's database.
+//
+// Every server process costs: starting it, building its catalogue caches, and ending it take
+// more of the server than a short test's statements. So the session that brought the copy back
+// is the one the test's first connection gets (the test's openings reuse sessions, see
+// ConnectionInfo::reuseSession), and a test handed a copy opens no other session.
 constexpr int kPooledDatabases = 16;
 
 // The schema of a database as one digest: whatever a test could create, alter or drop.
@@ -359,31 +405,15 @@ SELECT quote_ident(schemaname) || '.' || quote_ident(sequencename) AS secuencia,
 FROM pg_sequences
 )SQL";
 
-// The versions of the catalogue's rows as one digest. Whatever a test creates, alters or drops
-// writes catalogue rows; while the digest is the one taken when the company was last brought
-// back, nothing of its schema changed and the whole schema need not be compared (a VACUUM that
-// freezes catalogue rows only makes the next test compare it).
-const char* const kCatalogueVersions = R"SQL(
-SELECT md5(concat_ws('|',
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_namespace WHERE oid >= 16384),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_class WHERE oid >= 16384),
-  (SELECT string_agg(attrelid || '.' || attnum || ':' || xmin, ',' ORDER BY attrelid, attnum) FROM pg_attribute WHERE attrelid >= 16384 AND attnum > 0),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_attrdef WHERE oid >= 16384),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_constraint WHERE oid >= 16384),
-  (SELECT string_agg(indexrelid || ':' || xmin, ',' ORDER BY indexrelid) FROM pg_index WHERE indexrelid >= 16384),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_rewrite WHERE oid >= 16384),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_proc WHERE oid >= 16384),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_trigger WHERE oid >= 16384),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_type WHERE oid >= 16384),
-  (SELECT string_agg(seqrelid || ':' || xmin, ',' ORDER BY seqrelid) FROM pg_sequence),
-  (SELECT string_agg(objoid || '.' || classoid || '.' || objsubid || ':' || xmin, ',' ORDER BY objoid, classoid, objsubid) FROM pg_description WHERE objoid >= 16384),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_event_trigger),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_extension WHERE oid >= 16384),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_policy),
-  (SELECT string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_largeobject_metadata),
-  (SELECT string_agg(setrole || ':' || xmin, ',' ORDER BY setrole) FROM pg_db_role_setting
-     WHERE setdatabase = (SELECT oid FROM pg_database WHERE datname = current_database())),
-  (SELECT oid || ':' || xmin FROM pg_database WHERE datname = current_database())))
+
+// What of a database the event trigger does not see (it is the server's, not the database's):
+// the database itself (a rename puts another in its place), its settings and its large objects.
+const char* const kDatabaseMark = R"SQL(
+SELECT concat_ws('|', d.oid, d.xmin,
+  (SELECT string_agg(setrole || ':' || array_to_string(setconfig, ','), ',' ORDER BY setrole) FROM pg_db_role_setting
+     WHERE setdatabase = d.oid),
+  (SELECT count(*) FROM pg_largeobject_metadata))
+FROM pg_database d WHERE d.datname = current_database()
 )SQL";
 
 const QString kEmptyDigest = QStringLiteral("d41d8cd98f00b204e9800998ecf8427e");   // md5 of no text
@@ -421,7 +451,7 @@ TemplateState readTemplateState(db::Connection& cnn)
 
 db::ConnectionInfo serverDatabase(const QString& database)
 {
-    db::ConnectionInfo info = admin().info();
+    db::ConnectionInfo info = serverInfo();
     info.database = database;
     return info;
 }
@@ -453,7 +483,7 @@ void writeTemplateState(const QString& plantilla, const QString& path, TemplateS
 // The template's state, read from the template itself once per build of the test program and
 // kept in a file beside the SQLite templates, so that a test program's processes do not each
 // open a session on the template (CREATE DATABASE waits while the template has sessions).
-const TemplateState& templateState(const QString& script, const QString& plantilla)
+const TemplateState& templateState(const QStringList& scripts, const QString& plantilla)
 {
     static QHash<QString, TemplateState> states;
     auto found = states.constFind(plantilla);
@@ -480,7 +510,7 @@ const TemplateState& templateState(const QString& script, const QString& plantil
         const TemplateLock lock(plantilla);
         state = readFile();
         if (state.schema.isEmpty()) {
-            removeEarlierTemplateFiles(script);
+            removeEarlierTemplateFiles(scripts);
             writeTemplateState(plantilla, path, state);
         }
     }
@@ -488,64 +518,85 @@ const TemplateState& templateState(const QString& script, const QString& plantil
 }
 
 
-QString catalogueVersionsFile(const QString& database)
+// Files beside the templates that belong to one pooled copy on this server.
+QString pooledFile(const QString& database, const QString& suffix)
 {
-    return templateFolder().filePath(database + QStringLiteral(".versiones"));
+    const db::ConnectionInfo server = serverInfo();
+    return templateFolder().filePath(QStringLiteral("%1@%2_%3%4").arg(database, server.host).arg(server.port).arg(suffix));
 }
 
-// Brings a pooled company back to the template's state; false when only a new copy can.
-bool restorePooledDatabase(const QString& database, const TemplateState& state)
+// What kDatabaseMark gave when the copy was last brought back.
+QString databaseMarkFile(const QString& database) { return pooledFile(database, QStringLiteral(".marca")); }
+
+QString schemaDigest(db::Connection& cnn) { return cnn.execute(QString::fromLatin1(kSchemaDigest)).value(0).toString(); }
+
+// A schema that differs from the template's only by tables a test made is the template's again
+// once they are dropped (with whatever of theirs hangs on them).
+bool dropAddedTables(db::Connection& cnn, const TemplateState& state)
 {
-    // Sessions a finished test left open (its process may still be ending) would hold locks.
-    admin().execute(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
-                    {database});
-    db::Connection cnn;
-    cnn.open(serverDatabase(database));
-    cnn.execute(QStringLiteral("SET lock_timeout = '10s'"));
-    QFile versionsFile(catalogueVersionsFile(database));
-    const QString known = versionsFile.open(QIODevice::ReadOnly) ? QString::fromLatin1(versionsFile.readAll()) : QString();
-    versionsFile.close();
-    if (cnn.execute(QString::fromLatin1(kCatalogueVersions)).value(0).toString() != known
-        && cnn.execute(QString::fromLatin1(kSchemaDigest)).value(0).toString() != state.schema)
-        return false;
-    // The schema is the template's. A table the template leaves empty has an empty file until
-    // a row goes in (and again once emptied by TRUNCATE), which the server tells without
-    // opening each table; the template's filled tables are compared row by row.
-    QStringList filled;
+    QStringList added;
+    for (db::Recordset rs = cnn.execute(QStringLiteral(
+             "SELECT CAST(CAST(c.oid AS regclass) AS text) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+             " WHERE c.relkind = 'r' AND n.nspname NOT LIKE 'pg\\_%' AND n.nspname <> 'information_schema'"));
+         !rs.eof(); rs.moveNext())
+        if (!state.tables.contains(rs.value(0).toString())) added << rs.value(0).toString();
+    if (added.isEmpty()) return false;
+    // The names are the catalogue's own, quoted by it where they need it.
+    cnn.execute(QStringLiteral("DROP TABLE %1 CASCADE").arg(added.join(QStringLiteral(", "))));
+    return schemaDigest(cnn) == state.schema;
+}
+
+// The tables whose rows are not the template's: those the template leaves empty that hold a
+// row, and those it fills whose rows differ.
+QStringList changedTables(db::Connection& cnn, const TemplateState& state)
+{
+    // A table that never held a row has an empty file, which the server tells without opening
+    // the table; the others are asked.
+    QStringList probes;
     for (db::Recordset rs = cnn.execute(QStringLiteral(
              "SELECT CAST(CAST(c.oid AS regclass) AS text) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
              " WHERE c.relkind = 'r' AND n.nspname NOT LIKE 'pg\\_%' AND n.nspname <> 'information_schema'"
              " AND (pg_stat_file(pg_relation_filepath(c.oid))).size > 0"));
          !rs.eof(); rs.moveNext()) {
         const QString table = rs.value(0).toString();
-        if (state.tables.value(table, kEmptyDigest) == kEmptyDigest) filled << table;
+        if (state.tables.value(table, kEmptyDigest) == kEmptyDigest)
+            probes << QStringLiteral("SELECT '%1' WHERE EXISTS (SELECT 1 FROM %1)").arg(table);
     }
-    // The names are the catalogue's own, quoted by it where they need it.
-    QStringList probes;
     for (auto it = state.tables.cbegin(); it != state.tables.cend(); ++it)
         if (it.value() != kEmptyDigest)
             probes << QStringLiteral("SELECT '%1' FROM %1 t HAVING md5(coalesce(string_agg(t::text, chr(10) ORDER BY t::text), '')) <> '%2'")
                           .arg(it.key(), it.value());
+    QStringList changed;
     if (!probes.isEmpty())
         for (db::Recordset rs = cnn.execute(probes.join(QStringLiteral(" UNION ALL "))); !rs.eof(); rs.moveNext())
-            filled << rs.value(0).toString();
-    if (!filled.isEmpty()) {
-        // TRUNCATE wants every table that refers to one it empties in the same statement.
-        QStringList closure;
-        for (db::Recordset rs = cnn.execute(
-                 QStringLiteral("WITH RECURSIVE t(rel) AS ("
-                                " SELECT CAST(CAST(x AS regclass) AS oid) FROM unnest(string_to_array(?, chr(10))) x"
-                                " UNION SELECT k.conrelid FROM pg_constraint k JOIN t ON k.confrelid = t.rel WHERE k.contype = 'f')"
-                                " SELECT CAST(CAST(rel AS regclass) AS text) FROM t"),
-                 {filled.join(u'\n')});
-             !rs.eof(); rs.moveNext())
-            closure << rs.value(0).toString();
-        // The template's rows go back into the filled tables emptied, in one transaction whose
-        // foreign keys are checked at its end.
+            changed << rs.value(0).toString();
+    return changed;
+}
+
+// Brings a pooled company back to the template's state on `cnn`, a session of its own on it;
+// false when only a new copy can.
+bool restorePooledDatabase(db::Connection& cnn, const QString& database, const TemplateState& state)
+{
+    // Sessions a finished test left open (its process may still be ending) would hold locks:
+    // each is ended, and waited for.
+    cnn.execute(QStringLiteral("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
+                {database});
+    cnn.execute(QStringLiteral("SET lock_timeout = '10s'"));
+    QFile markFile(databaseMarkFile(database));
+    const QString known = markFile.open(QIODevice::ReadOnly) ? QString::fromLatin1(markFile.readAll()) : QString();
+    markFile.close();
+    const QString mark = cnn.execute(QString::fromLatin1(kDatabaseMark)).value(0).toString();
+    const bool changed = mark != known || cnn.execute(QString::fromLatin1(kChanged)).value(0).toBool();
+    if (changed && schemaDigest(cnn) != state.schema && !dropAddedTables(cnn, state)) return false;
+    const QStringList tables = changedTables(cnn, state);
+    if (!tables.isEmpty()) {
+        // Emptied and refilled in one transaction without the foreign keys' triggers (every
+        // table ends as the template has it, so nothing is left to check), by DELETE rather
+        // than TRUNCATE, which would give each table new files and new catalogue rows.
         cnn.execute(QStringLiteral("BEGIN"));
-        cnn.execute(QStringLiteral("SET CONSTRAINTS ALL DEFERRED"));
-        cnn.execute(QStringLiteral("TRUNCATE ") + closure.join(QStringLiteral(", ")));
-        for (const QString& table : closure) {
+        cnn.execute(QStringLiteral("SET LOCAL session_replication_role = replica"));
+        for (const QString& table : tables) {
+            cnn.execute(QStringLiteral("DELETE FROM ") + table);
             const QStringList rows = state.rows.value(table);
             if (rows.isEmpty()) continue;
             QStringList values;
@@ -568,22 +619,33 @@ bool restorePooledDatabase(const QString& database, const TemplateState& state)
         }
         cnn.execute(QStringLiteral("SELECT ") + calls.join(QStringLiteral(", ")), params);
     }
-    const QString versions = cnn.execute(QString::fromLatin1(kCatalogueVersions)).value(0).toString();
-    cnn.close();
-    if (versionsFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) versionsFile.write(versions.toLatin1());
+    if (mark != known && markFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) markFile.write(mark.toLatin1());
     return true;
 }
 
 QString pooledName(const QString& plantilla, int slot) { return QStringLiteral("%1_p%2").arg(plantilla).arg(slot); }
 
-const QString kPoolLock = QStringLiteral("talvero pooled database");
-
-// The copies this process holds: the lock is the admin session's, and a session gets again an
-// advisory lock it already holds.
-QSet<QString>& heldPooledDatabases()
+// The locks this process holds on pooled copies, by copy: the descriptor of the locked file.
+QHash<QString, int>& heldPooledDatabases()
 {
-    static QSet<QString> held;
+    static QHash<QString, int> held;
     return held;
+}
+
+// Takes the copy's lock unless another process (or this one) holds it. The lock is the file's,
+// so it goes with the process however it ends.
+bool lockPooledDatabase(const QString& database)
+{
+    if (heldPooledDatabases().contains(database)) return false;
+    const QByteArray path = QFile::encodeName(pooledFile(database, QStringLiteral(".lock")));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) throw std::runtime_error("the pooled database's lock file cannot be opened");
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    heldPooledDatabases().insert(database, fd);
+    return true;
 }
 
 bool isPooledDatabase(const QString& database)
@@ -591,30 +653,40 @@ bool isPooledDatabase(const QString& database)
     return database.startsWith(QStringLiteral("tvtpl_")) && database.contains(QStringLiteral("_p"));
 }
 
-// A free pooled company of the template, taken and brought back to the template's state; none
-// when every one is in use (the test then gets a copy of its own).
-std::optional<QString> claimPooledDatabase(const QString& script, const QString& plantilla)
+// A new copy of the template under the pooled copy's name, in place of whatever had it.
+void recopyPooledDatabase(const QStringList& scripts, const QString& name)
+{
+    QFile::remove(databaseMarkFile(name));
+    const QString plantilla = postgresTemplate(scripts);
+    admin().execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(name)));
+    admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(name), quoted(plantilla)));
+}
+
+// A free pooled company of the template, taken and brought back to the template's state, and
+// its session kept for the test's first opening; none when every one is in use (the test then
+// gets a copy of its own).
+std::optional<db::ConnectionInfo> claimPooledDatabase(const QStringList& scripts, const QString& plantilla)
 {
     for (int slot = 0; slot < kPooledDatabases; ++slot) {
         const QString name = pooledName(plantilla, slot);
-        if (heldPooledDatabases().contains(name)) continue;
-        if (!admin().execute(QStringLiteral("SELECT pg_try_advisory_lock(hashtext(?), hashtext(?))"), {kPoolLock, name})
-                 .value(0).toBool())
-            continue;
-        heldPooledDatabases().insert(name);
+        if (!lockPooledDatabase(name)) continue;
+        db::ConnectionInfo info = serverDatabase(name);
+        info.reuseSession = true;
         try {
-            if (!postgresDatabaseExists(name)) {
-                admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(name), quoted(plantilla)));
-                return name;
+            db::Connection cnn;
+            try {
+                cnn.open(info);
+            } catch (const db::DbError&) {
+                // Not made yet on this server (or left half made).
+                recopyPooledDatabase(scripts, name);
+                return info;
             }
-            if (restorePooledDatabase(name, templateState(script, plantilla))) return name;
+            if (restorePooledDatabase(cnn, name, templateState(scripts, plantilla))) return info;
         } catch (const std::exception&) {
         }
         // Changed past restoring (or left half made): a new copy in its place.
-        QFile::remove(catalogueVersionsFile(name));
-        admin().execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(name)));
-        admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(name), quoted(plantilla)));
-        return name;
+        recopyPooledDatabase(scripts, name);
+        return info;
     }
     return std::nullopt;
 }
@@ -623,27 +695,29 @@ void releasePooledDatabase(const QString& database)
 {
     // Sessions this process keeps idle on it must not outlive the test.
     db::releaseIdleSessions();
-    if (!heldPooledDatabases().remove(database)) return;
-    admin().execute(QStringLiteral("SELECT pg_advisory_unlock(hashtext(?), hashtext(?))"), {kPoolLock, database});
+    const auto held = heldPooledDatabases().constFind(database);
+    if (held == heldPooledDatabases().constEnd()) return;
+    ::close(held.value());
+    heldPooledDatabases().erase(held);
 }
 
 }  // namespace
 
-db::ConnectionInfo freshDatabaseFromScript(const QString& script)
+db::ConnectionInfo freshDatabaseFromScript(const QString& script) { return freshDatabaseFromScripts({script}); }
+
+db::ConnectionInfo freshDatabaseFromScripts(const QStringList& scripts)
 {
     if (usingPostgres()) {
-        const QString plantilla = postgresTemplate(script);
-        db::ConnectionInfo info = admin().info();
-        if (const std::optional<QString> pooled = claimPooledDatabase(script, plantilla)) {
-            info.database = *pooled;
-        } else {
-            info.database = newDatabaseName();
-            admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(info.database), quoted(plantilla)));
+        const QString plantilla = templateName(scripts);
+        std::optional<db::ConnectionInfo> pooled = claimPooledDatabase(scripts, plantilla);
+        if (!pooled) {
+            pooled = serverDatabase(newDatabaseName());
+            admin().execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(quoted(pooled->database), quoted(postgresTemplate(scripts))));
         }
-        liveDatabases() << info;
-        return info;
+        liveDatabases() << *pooled;
+        return *pooled;
     }
-    const QString plantilla = sqliteTemplate(script);
+    const QString plantilla = sqliteTemplate(scripts);
     db::ConnectionInfo info = freshDatabase();
     if (!QFile::copy(plantilla, info.path)) throw std::runtime_error("the template cannot be copied");
     QFile(info.path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -663,10 +737,12 @@ void addCompany(db::Connection& cnn, int clave, const QString& nombre)
                 {clave, nombre, QStringLiteral("XAXX010101000")});
 }
 
+QStringList CompanyDbTest::scripts() const { return {QStringLiteral("sql/Instalacion.SQL")}; }
+
 void CompanyDbTest::SetUp()
 {
     resetSession();
-    openCompany(gCnn);
+    gCnn.open(freshDatabaseFromScripts(scripts()));
     database_ = gCnn.info();
     installed_ = std::make_unique<ScopedUi>(&ui);
 }

@@ -14,13 +14,16 @@
 //     a template the test program makes once (an SQLite file, or on the server a database of
 //     its own rather than a schema).
 //   - freshDatabaseFromScript(script): the same for another script of the source tree (the
-//     accounting database of sql/Contabilidad.SQL). On the server the copies are pooled: a test
-//     takes one that no other test holds, brought back to its template's state (see testdb.cpp).
+//     accounting database of sql/Contabilidad.SQL); freshDatabaseFromScripts(scripts) for
+//     several run one after the other (a test folder's own tables after the company's). On the
+//     server the copies are pooled: a test takes one that no other test holds, brought back to
+//     its template's state (see testdb.cpp).
 //   - openCompany(cnn): opens `cnn` on a fresh company database.
 //   - dropFreshDatabase(info): removes a fresh database (the fixture does it at TearDown; anything
 //     left is dropped when the test program ends).
 //   - addCompany(cnn, clave, nombre): the GEN_Empresa row most tests need.
-//   - CompanyDbTest: a gtest fixture: resetSession(), gCnn opened by openCompany(), a
+//   - CompanyDbTest: a gtest fixture: resetSession(), gCnn opened on a fresh company (made by
+//     scripts(): sql/Instalacion.SQL, and tables of its own a fixture adds to them), a
 //     ScriptedUi `ui` installed for the test (assert on ui.messages()), everything undone in
 //     TearDown. Other connections a test opens on gCnn.info() must be closed by the test.
 #pragma once
@@ -29,6 +32,7 @@
 #include "core/platform/ui.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -39,6 +43,7 @@ bool usingPostgres();
 db::ConnectionInfo freshDatabase();
 db::ConnectionInfo freshCompanyDatabase();
 db::ConnectionInfo freshDatabaseFromScript(const QString& script);
+db::ConnectionInfo freshDatabaseFromScripts(const QStringList& scripts);
 void dropFreshDatabase(const db::ConnectionInfo& info);
 void openCompany(db::Connection& cnn);
 void addCompany(db::Connection& cnn, int clave = 1, const QString& nombre = QStringLiteral("EMPRESA DE PRUEBA"));
@@ -52,6 +57,10 @@ class CompanyDbTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The scripts of the source tree that make the fixture's company, in order. A fixture whose
+    // every test needs tables of its own adds their script here, so that they are made once in
+    // the template instead of by each test.
+    virtual QStringList scripts() const;
 
     ScriptedUi ui;
 
