@@ -17,7 +17,10 @@
 //     accounting database of sql/Contabilidad.SQL); freshDatabaseFromScripts(scripts) for
 //     several run one after the other (a test folder's own tables after the company's). On the
 //     server the copies are pooled: a test takes one that no other test holds, brought back to
-//     its template's state (see testdb.cpp).
+//     its template's state (see testdb.cpp). The information handed out there has
+//     reuseSession on, so that the test's first opening takes the session that restored the
+//     copy; a test that needs a session which ends when its connection closes (another
+//     workstation's) turns it off on its copy of the information.
 //   - openCompany(cnn): opens `cnn` on a fresh company database.
 //   - dropFreshDatabase(info): removes a fresh database (the fixture does it at TearDown; anything
 //     left is dropped when the test program ends).
