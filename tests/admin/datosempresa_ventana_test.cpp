@@ -5,8 +5,10 @@
 // with that change asks to save, and a save that fails again keeps the window open; without the
 // accounting link the account fields are single boxes. A segment typed over the one shown is
 // completed and checked like a fresh one; a grouping level left unticked sends the clerk back to
-// the first tab; the organisational keys lead from one to the next and are offered again; the
-// withholding grid is walked by keyboard.
+// the first tab; the organisational keys lead from one to the next and are offered again, and a
+// department of another directorate leaves the name shown; the withholding grids are walked by
+// keyboard, take only their characters, step back with Esc and never refuse their first row as
+// a duplicate.
 #include "admin/procedures.h"
 #include "admin/ui/frmdatosempresa.h"
 #include "admin/ui/frmdatosempresa_cuentas.h"
@@ -528,6 +530,37 @@ TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridIsWalkedByKeyboard)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
                                  "Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir")});
     EXPECT_EQ(t->currentColumn(), 0);
+    ui.answer(vbNo);
+}
+
+// The department's name is its directorate's: the load names the stored department among the
+// stored directorate's (not another directorate's department of the same key), and a department
+// key that does not belong to the directorate finds nothing and leaves the name shown.
+TEST_F(VentanaDatosEmpresaTest, ADepartmentOfAnotherDirectorateLeavesTheNameShown)
+{
+    for (const auto& [dire, depa, nombre] : {std::tuple{1, 0, "DIRECCION GENERAL"}, std::tuple{1, 10, "CONTABILIDAD"},
+                                            std::tuple{1, 11, "NOMINA"}, std::tuple{2, 0, "OBRAS"},
+                                            std::tuple{2, 10, "ALMACEN DE OBRAS"}, std::tuple{2, 20, "TALLER"}})
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (?, ?, ?)"),
+                     {dire, depa, QString::fromLatin1(nombre)});
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CONClaveDire, PAR_CONClaveDepa) "
+                                "VALUES (1, 2, 10)"));
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblNomTitDire->text(), QStringLiteral("OBRAS"));
+    EXPECT_EQ(w->lblNomTitDepa->text(), QStringLiteral("ALMACEN DE OBRAS"));
+
+    pulsaTecla(Qt::Key_A, Qt::AltModifier);
+    w->txtClaveDire->setFocus();
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), "txtClaveDepa");
+    for (const auto& [depa, nombre] : {std::pair{"20", "TALLER"}, std::pair{"11", "TALLER"}, std::pair{"99", "TALLER"},
+                                       std::pair{"10", "ALMACEN DE OBRAS"}, std::pair{"11", "ALMACEN DE OBRAS"}}) {
+        w->txtClaveDepa->setFocus();
+        llenaConTab(QString::fromLatin1(depa));
+        EXPECT_EQ(w->lblNomTitDepa->text(), QString::fromLatin1(nombre)) << depa;
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     ui.answer(vbNo);
 }
 
