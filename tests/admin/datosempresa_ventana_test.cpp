@@ -533,6 +533,52 @@ TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridIsWalkedByKeyboard)
     ui.answer(vbNo);
 }
 
+// Both withholding grids: a cell's editor takes digits, Backspace and ".", "-", "$", "#" and
+// drops every other character, and Esc there gives up the typing; on the grid Esc steps back one
+// cell (from the credit half into the charge half too), and on a row's first cell it is the
+// window's Esc, which closes it.
+TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridsTakeTheirCharactersAndStepBackWithEsc)
+{
+    const struct {
+        Qt::Key pestana;
+        const char* grid;
+        int ultima;
+    } rejillas[] = {{Qt::Key_Z, "fgRetenciones", 2}, {Qt::Key_I, "fgRetencionesTraspasos", 5}};
+    for (const auto& r : rejillas) {
+        SCOPED_TRACE(r.grid);
+        frmDatosEMPRESA* w = abre();
+        ASSERT_TRUE(w);
+        pulsaTecla(r.pestana, Qt::AltModifier);
+        auto* g = w->findChild<QTableWidget*>(QLatin1String(r.grid));
+        ASSERT_TRUE(g);
+        ASSERT_EQ(g->columnCount(), r.ultima + 1);
+        g->setFocus();
+        g->setCurrentCell(0, 0);
+        teclea(QStringLiteral("2a.-$#x 1"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && g->isAncestorOf(editor));
+        EXPECT_EQ(editor->text(), QStringLiteral("2.-$#1"));
+        pulsaTecla(Qt::Key_Backspace);
+        EXPECT_EQ(editor->text(), QStringLiteral("2.-$#"));
+        pulsaTecla(Qt::Key_Escape);
+        EXPECT_EQ(foco(), r.grid);
+        EXPECT_TRUE(!g->item(0, 0) || g->item(0, 0)->text().isEmpty());
+        EXPECT_EQ(g->currentColumn(), 0);
+
+        g->setCurrentCell(1, r.ultima);
+        for (int columna = r.ultima - 1; columna >= 0; --columna) {
+            pulsaTecla(Qt::Key_Escape);
+            EXPECT_EQ(g->currentColumn(), columna);
+            EXPECT_EQ(g->currentRow(), 1);
+        }
+        ASSERT_TRUE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+        pulsaTecla(Qt::Key_Escape);
+        QTest::qWait(30);
+        EXPECT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    }
+}
+
 // The department's name is its directorate's: the load names the stored department among the
 // stored directorate's (not another directorate's department of the same key), and a department
 // key that does not belong to the directorate finds nothing and leaves the name shown.
