@@ -579,6 +579,42 @@ TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridsTakeTheirCharactersAndStepBac
     }
 }
 
+// An account typed again on a later row of either withholding grid is refused there and the
+// row emptied; the first row is never refused, even when it repeats a row below it, and the
+// save keeps the account once.
+TEST_F(VentanaDatosEmpresaTest, TheFirstWithholdingRowIsNeverRefusedAsADuplicate)
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_PttosValidarSoloCuenta = 1"));
+    const QString repetida = QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta");
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    for (QTableWidget* g : {w->fgRetenciones, w->fgRetencionesTraspasos}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        const auto fila = [&](int f) {
+            int c = 0;
+            for (const char* segmento : {"2117", "1", "1"}) celda(g, f, c++, QString::fromLatin1(segmento));
+        };
+        ui.clear();
+        fila(1);
+        fila(0);
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("001"));
+        fila(2);
+        EXPECT_EQ(ui.messages(), QStringList{repetida});
+        EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR DE CAPTURA"));
+        EXPECT_TRUE(g->item(2, 0)->text().isEmpty());
+        EXPECT_EQ(g->currentRow(), 2);
+        EXPECT_EQ(g->currentColumn(), 0);
+    }
+    ui.clear();
+    w->RtxtDatosEMPRESA[1]->setFocus();
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM GEN_Empresa_CuentasRetenciones")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_Cuenta FROM GEN_Empresa_CuentasRetenciones")).toString(),
+              QStringLiteral("2117 001 001"));
+}
+
 // The department's name is its directorate's: the load names the stored department among the
 // stored directorate's (not another directorate's department of the same key), and a department
 // key that does not belong to the directorate finds nothing and leaves the name shown.

@@ -308,8 +308,9 @@ void RejillaRetenciones::alEditar(int fila, int columna)
     const QString esta = cuenta(fila, mitad);
     nombre_->setText(esta.isEmpty() ? QString() : ModContabilidad::NombreCuenta(esta));
     bool rechazada = false;
-    // The last segment of an account finished: the same account twice in the grid is refused.
-    if (nivel == niveles_ - 1 && !esta.isEmpty()) {
+    // The last segment of an account finished: an account already in the grid is refused on a
+    // later row. The first row is never refused (the save keeps an account once).
+    if (fila > 0 && nivel == niveles_ - 1 && !esta.isEmpty()) {
         for (int f = 0; f < grid_->rowCount(); ++f) {
             if (f == fila) continue;
             const QString otra = cuenta(f, mitad);
