@@ -4,7 +4,7 @@
 // the list then shows the new company, whose database holds its company row. A short name
 // already listed is refused and nothing is made. The leave checks and what skips them: the way
 // out, the file chooser, the link's path. A link file that is not there is told and keeps the
-// path box.
+// path box; the short name follows each company name typed.
 #include "admin/ui/frmagregarempresa.h"
 #include "admin/ui/vinculocontable.h"
 #include "controls/ui/stext.h"
@@ -290,6 +290,32 @@ TEST_F(AgregarEmpresaVentanaTest, ALinkFileThatIsNotThereIsToldAndKeepsThePathBo
     EXPECT_EQ(ui.messages(), (QStringList{aviso, QStringLiteral("La base de datos fué creada"),
                                           QStringLiteral("El menú de empresas ha sido actualizado")}));
     EXPECT_TRUE(db::databaseExists(nueva));
+}
+
+// The short name follows the company's name as it is typed: its first word (the whole name
+// without a blank), also over a short name shown before; passing through the name box without
+// typing keeps a short name the clerk made his own.
+TEST_F(AgregarEmpresaVentanaTest, TheShortNameIsTheFirstWordOfEachNameTyped)
+{
+    agrega([](frmAgregarEmpresa* w) {
+        w->RtxtNombreEMPRESA->setFocus();
+        llenaConTab(QStringLiteral("Agua del Valle"));
+        EXPECT_EQ(w->RtxtNombreCORTO->text(), QStringLiteral("Agua"));
+        EXPECT_EQ(foco(), "RtxtNombreCORTO");
+        w->RtxtNombreEMPRESA->setFocus();
+        llenaConTab(QStringLiteral("  Saneamiento   Municipal "));
+        EXPECT_EQ(w->RtxtNombreCORTO->text(), QStringLiteral("Saneamiento"));
+        w->RtxtNombreEMPRESA->setFocus();
+        llenaConTab(QStringLiteral("JUMAPA"));
+        EXPECT_EQ(w->RtxtNombreCORTO->text(), QStringLiteral("JUMAPA"));
+
+        llenaConTab(QStringLiteral("JUMAPA2"));
+        w->RtxtNombreCORTO->setFocus();
+        pulsaTecla(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(foco(), "RtxtNombreEMPRESA");
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(w->RtxtNombreCORTO->text(), QStringLiteral("JUMAPA2"));
+    });
 }
 
 } // namespace

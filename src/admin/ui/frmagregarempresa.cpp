@@ -164,11 +164,13 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
         ui().beep();
         cancelar = true;
     });
-    // The short name proposed from the company's name: its first word.
+    // The short name follows the company's name: its first word, each time the name is typed
+    // (passing through the name box keeps a short name the clerk made his own).
     connect(RtxtNombreEMPRESA, &sText::LostFocus, this, [this] {
+        if (!RtxtNombreEMPRESA->isModified()) return;
+        RtxtNombreEMPRESA->setModified(false);
         const QString nombre = RtxtNombreEMPRESA->text().trimmed();
-        if (!nombre.isEmpty() && RtxtNombreCORTO->text().trimmed().isEmpty())
-            RtxtNombreCORTO->setText(nombre.section(u' ', 0, 0));
+        if (!nombre.isEmpty()) RtxtNombreCORTO->setText(nombre.section(u' ', 0, 0));
     });
     // A database file that is not there is told and the clerk stays to correct the path; leaving
     // again with the path told goes on with it (the file may be put there before the first login,
