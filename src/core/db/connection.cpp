@@ -117,6 +117,23 @@ Recordset Connection::Impl::runStatement(const QString& sql, const QVariantList&
     }
 }
 
+qsizetype Connection::Impl::runRows(const detail::RowsWrite& w)
+{
+    requireOpen();
+    try {
+        const qsizetype n = link->writeRows(w, guarded());
+        errors.clear();
+        return n;
+    } catch (const DbError& e) {
+        failFrom(e, w.table);
+    }
+}
+
+qsizetype detail::writeRows(Connection& cnn, const RowsWrite& w)
+{
+    return cnn.d_->runRows(w);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Connection
 

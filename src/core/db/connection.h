@@ -14,6 +14,13 @@
 
 namespace talvero::db {
 
+class Connection;
+// The multi-row writes of core/db/trozos.h reach the connection's engine through this.
+namespace detail {
+struct RowsWrite;
+qsizetype writeRows(Connection& cnn, const RowsWrite& w);
+} // namespace detail
+
 struct ConnectionInfo {
     Engine engine = Engine::SQLite;
     QString path;          // SQLite: the database file
@@ -142,6 +149,7 @@ public:
 
 private:
     friend class Cursor;
+    friend qsizetype detail::writeRows(Connection& cnn, const detail::RowsWrite& w);
     struct Impl;
     std::unique_ptr<Impl> d_;
 };

@@ -74,6 +74,25 @@ std::optional<ProcedureCall> parseProcedureCall(const QString& sql, const QVaria
 // Catalogue type text ("NUMERIC(18,4)", "character varying(50)") into a column description.
 void describeType(const QString& typeText, ColumnInfo& column);
 
+// Many rows of one table written in one call (core/db/trozos.h): inserted, with `after` (an ON
+// CONFLICT clause) following them, or, when `keys` > 0, found by their first `keys` columns and
+// updated in the others. Each row holds one value per column, in the columns' order.
+struct RowsWrite {
+    QString table;
+    QStringList columns;
+    qsizetype keys = 0;
+    QString after;
+    const QList<QVariantList>& rows;
+};
+
+// The statement of one row of a write, its values marked "?1", "?2"... in the columns' order
+// (SQLite runs it once per row).
+QString oneRowStatement(const RowsWrite& w);
+// The statement of `n` rows in a VALUES list, its values in the rows' order, and the values of
+// rows `from` to `from + n` for it.
+QString valuesStatement(const RowsWrite& w, int n);
+QVariantList valuesOf(const RowsWrite& w, qsizetype from, int n);
+
 // The rows of a statement read one at a time (the cursor's source).
 class RowSource {
 public:
@@ -109,6 +128,10 @@ public:
         Q_UNUSED(rows);
         return {};
     }
+    // Writes the rows in as few statements as the engine needs, all or none of them: a refused
+    // row undoes the rows the call wrote before it (the transaction goes on). Returns how many
+    // rows were written (an update: how many its keys found).
+    virtual qsizetype writeRows(const RowsWrite& w, bool guarded) = 0;
     // The outermost transaction: begin (foreign keys checked at commit), commit, rollback.
     virtual void begin() = 0;
     virtual void commit() = 0;
@@ -143,6 +166,7 @@ struct Connection::Impl {
     void requireOpen();
     bool guarded() const { return level > 0; }
     Recordset runStatement(const QString& sql, const QVariantList& params);
+    qsizetype runRows(const detail::RowsWrite& w);
     void noteLost(const QList<ErrorInfo>& list);
 };
 

@@ -183,6 +183,72 @@ Param paramOf(const QVariant& v)
     return p;
 }
 
+// One value of an array parameter as the array's text form takes it: quoted, its quotes and
+// backslashes escaped (so commas, braces, blanks and the word NULL stay text), Null bare.
+// `integral`: the column holds whole numbers, and a fraction goes in rounded as the server's
+// assignment of a numeric value would round it (half away from zero).
+void appendElement(QByteArray& out, const QVariant& v, bool integral)
+{
+    if (!v.isValid() || v.isNull()) {
+        out += "NULL";
+        return;
+    }
+    const int id = v.metaType().id();
+    if (id == QMetaType::LongLong || id == QMetaType::Int) {
+        out += QByteArray::number(v.toLongLong());
+        return;
+    }
+    QByteArray data;
+    if (id == QMetaType::QString) {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        if (text.contains(QChar(0)))
+            throw DbError(native::Other,
+                          QStringLiteral("El texto contiene un carácter nulo y no puede guardarse"));
+        data = text.toUtf8();
+    } else if (integral && v.metaType() == QMetaType::fromType<Decimal>()) {
+        data = v.value<Decimal>().rounded(0).toString().toLatin1();
+    } else if (integral && (id == QMetaType::Double || id == QMetaType::Float) &&
+               std::isfinite(v.toDouble())) {
+        data = QByteArray::number(std::round(v.toDouble()), 'f', 0);
+    } else {
+        Param p = paramOf(v);
+        if (p.null) {
+            out += "NULL";
+            return;
+        }
+        data = p.binary ? "\\x" + p.data.toHex() : std::move(p.data);
+    }
+    out += '"';
+    for (const char c : std::as_const(data)) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+// A column's name as the catalogue keeps it: folded to lower case unless quoted.
+QString foldedName(const QString& name)
+{
+    const QString n = name.trimmed();
+    if (n.size() >= 2 && n.startsWith(u'"') && n.endsWith(u'"'))
+        return n.mid(1, n.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return n.toLower();
+}
+
+// Whether a statement may change what the catalogue says of a table's columns (or which table a
+// name finds): the column types kept for multi-row writes are read again after it.
+bool changesCatalogue(const QString& sql)
+{
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* word : {"CREATE", "DROP", "ALTER", "SET", "RESET", "DISCARD"}) {
+        const qsizetype n = qsizetype(qstrlen(word));
+        if (text.size() >= n && text.left(n).compare(QLatin1StringView(word, n), Qt::CaseInsensitive) == 0 &&
+            (text.size() == n || !text.at(n).isLetterOrNumber()))
+            return true;
+    }
+    return false;
+}
+
 // How a result column's text becomes a value.
 enum class Kind { Text, Integer, Bool, Float, Numeric, Date, Time, Bytes };
 
@@ -495,6 +561,7 @@ public:
         conn_ = nullptr;
         poolKey_.clear();
         statements_.clear();
+        columnTypes_.clear();
         prepared_ = 0;
         pendingBegin_ = false;
         inTransaction_ = false;
@@ -543,8 +610,76 @@ public:
         return QStringLiteral("ALTER TABLE %1 %2").arg(name, adds.join(QStringLiteral(", ")));
     }
 
+    qsizetype writeRows(const RowsWrite& w, bool guarded) override
+    {
+        if (w.rows.isEmpty()) return 0;
+        requireUp(w.table);
+        // Every row in one statement, each column's values as one array bound to it: a VALUES
+        // list of many rows costs the server more to read and plan than to run, one parameter
+        // each. The arrays take the columns' own types, so each value is read as a literal
+        // written in its place would be.
+        const QHash<QString, ColumnType>& types = columnTypes(w.table, guarded);
+        std::vector<const ColumnType*> columns;
+        for (const QString& c : w.columns) {
+            const auto t = types.constFind(foldedName(c));
+            if (t == types.cend()) return writeAsValues(w, guarded); // the server tells what is wrong
+            columns.push_back(&*t);
+        }
+        const qsizetype n = w.columns.size();
+        std::vector<Param> arrays(static_cast<size_t>(n));
+        for (Param& a : arrays) {
+            a.data.reserve(w.rows.size() * 12 + 2);
+            a.data += '{';
+        }
+        for (qsizetype r = 0; r < w.rows.size(); ++r) {
+            const QVariantList& row = w.rows.at(r);
+            checkParameterCount(w.table, n, row.size());
+            for (qsizetype c = 0; c < n; ++c) {
+                QByteArray& a = arrays[size_t(c)].data;
+                if (r) a += ',';
+                appendElement(a, row.at(c), columns[size_t(c)]->integral);
+            }
+        }
+        QString source = QStringLiteral("unnest(");
+        for (qsizetype c = 0; c < n; ++c) {
+            arrays[size_t(c)].data += '}';
+            if (c) source += QStringLiteral(", ");
+            source += QStringLiteral("CAST(? AS ") + columns[size_t(c)]->name + QStringLiteral("[])");
+        }
+        source += u')';
+        QString sql;
+        if (w.keys > 0) {
+            QString sets, where, names;
+            for (qsizetype c = 0; c < n; ++c) {
+                const QString v = QStringLiteral("V.c") + QString::number(c + 1);
+                names += (c ? QStringLiteral(", c") : QStringLiteral("c")) + QString::number(c + 1);
+                if (c < w.keys)
+                    where += (c ? QStringLiteral(" AND ") : QString()) + w.table + u'.' + w.columns.at(c) +
+                             QStringLiteral(" = ") + v;
+                else
+                    sets += (c > w.keys ? QStringLiteral(", ") : QString()) + w.columns.at(c) +
+                            QStringLiteral(" = ") + v;
+            }
+            sql = QStringLiteral("UPDATE %1 SET %2 FROM %3 AS V(%4) WHERE %5")
+                      .arg(w.table, sets, source, names, where);
+        } else {
+            sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3")
+                      .arg(w.table, w.columns.join(QStringLiteral(", ")), source);
+            if (!w.after.isEmpty()) sql += u' ' + w.after;
+        }
+        try {
+            return affectedBy(runValues(sql, arrays, guarded).get());
+        } catch (const DbError& e) {
+            // A table made again with other types since they were read: read afresh next time.
+            if (!e.errors().isEmpty() && !e.errors().constFirst().sqlState.startsWith(u"23"))
+                columnTypes_.remove(w.table);
+            throw;
+        }
+    }
+
     void executeAll(const QStringList& statements) override
     {
+        columnTypes_.clear();
         // Sent in pipelines of many statements, each answered in order: a script costs a few
         // round trips. A text of several statements goes on its own (the extended protocol
         // takes one statement at a time).
@@ -618,6 +753,52 @@ private:
         std::vector<Prepared> forms;
     };
 
+    // The type of a column as an array of it is cast: the catalogue's own name, without a length
+    // (a length would cut longer texts where the column refuses them).
+    struct ColumnType {
+        QString name;
+        bool integral = false;
+    };
+
+    // The columns of a table and their types, read once per table (again after a statement that
+    // may change them); empty for a table the server does not find.
+    const QHash<QString, ColumnType>& columnTypes(const QString& table, bool guarded)
+    {
+        auto it = columnTypes_.constFind(table);
+        if (it != columnTypes_.cend()) return *it;
+        const Result r =
+            run(QStringLiteral(
+                    "SELECT a.attname, quote_ident(n.nspname) || '.' || quote_ident(t.typname), t.typname IN "
+                    "('int2', 'int4', 'int8') FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
+                    "JOIN pg_namespace n ON n.oid = t.typnamespace WHERE a.attrelid = to_regclass(?) AND "
+                    "a.attnum > 0 AND NOT a.attisdropped AND t.typcategory <> 'A'"),
+                QVariantList{table}, guarded);
+        QHash<QString, ColumnType> types;
+        for (int i = 0; i < PQntuples(r.get()); ++i)
+            types.insert(QString::fromUtf8(PQgetvalue(r.get(), i, 0)),
+                         ColumnType{QString::fromUtf8(PQgetvalue(r.get(), i, 1)),
+                                    PQgetvalue(r.get(), i, 2)[0] == 't'});
+        return *columnTypes_.insert(table, std::move(types));
+    }
+
+    // The rows in VALUES lists of at most 256 rows, each list a statement of its own.
+    qsizetype writeAsValues(const RowsWrite& w, bool guarded)
+    {
+        qsizetype changed = 0;
+        for (qsizetype from = 0; from < w.rows.size();) {
+            const int n = int(qMin<qsizetype>(256, w.rows.size() - from));
+            changed += affectedBy(run(valuesStatement(w, n), valuesOf(w, from, n), guarded).get());
+            from += n;
+        }
+        return changed;
+    }
+
+    static qsizetype affectedBy(const PGresult* r)
+    {
+        const char* tuples = PQcmdTuples(const_cast<PGresult*>(r));
+        return tuples && *tuples ? qsizetype(std::atoll(tuples)) : 0;
+    }
+
     void requireUp(const QString& sql)
     {
         if (!conn_) throw DbError(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"), sql);
@@ -679,21 +860,28 @@ private:
     Result run(const QString& sql, const QVariantList& params, bool guarded)
     {
         requireUp(sql);
+        if (!columnTypes_.isEmpty() && changesCatalogue(sql)) columnTypes_.clear();
         if (params.isEmpty()) {
             // Without values, as one simple query: it may hold several statements, as always.
             checkParameterCount(sql, sqlShape(sql).marks.size(), 0);
             return simple(sql, guarded);
         }
-        Statement& s = statement(sql);
-        checkParameterCount(sql, s.marks, params.size());
         std::vector<Param> values;
         values.reserve(size_t(params.size()));
-        std::vector<Oid> asked;
-        asked.reserve(size_t(params.size()));
-        for (const QVariant& v : params) {
+        for (const QVariant& v : params)
             values.push_back(paramOf(v));
-            asked.push_back(values.back().type);
-        }
+        return runValues(sql, values, guarded);
+    }
+
+    Result runValues(const QString& sql, const std::vector<Param>& values, bool guarded)
+    {
+        requireUp(sql);
+        Statement& s = statement(sql);
+        checkParameterCount(sql, s.marks, qsizetype(values.size()));
+        std::vector<Oid> asked;
+        asked.reserve(values.size());
+        for (const Param& v : values)
+            asked.push_back(v.type);
         for (int attempt = 0;; ++attempt) {
             Prepared& p = form(s, asked);
             QString state;
@@ -928,6 +1116,7 @@ private:
     PGconn* conn_ = nullptr;
     QByteArray poolKey_;   // a session to keep for reuse when it closes (see IdleSessions)
     QHash<QString, Statement> statements_;
+    QHash<QString, QHash<QString, ColumnType>> columnTypes_; // by table, as callers name it
     QList<QByteArray> release_;   // prepared statements to let go with the next pipeline
     int prepared_ = 0;            // statements prepared on the server
     quint64 names_ = 0;

@@ -327,6 +327,56 @@ public:
         return rows;
     }
 
+    qsizetype writeRows(const RowsWrite& w, bool) override
+    {
+        if (w.rows.isEmpty()) return 0;
+        // One row's statement, run for each row: without a round trip to save, a statement of
+        // many rows only costs its reading (in proportion to its text, at each size a connection
+        // meets) and a statement journal as large as its rows.
+        const QString sql = oneRowStatement(w);
+        const int n = int(w.columns.size());
+        if (hold_.size() < size_t(n)) hold_.resize(size_t(n));
+        // All rows or none: a transaction of their own outside one, a savepoint inside.
+        const bool own = sqlite3_get_autocommit(db_) != 0;
+        if (own)
+            begin();
+        else
+            run("SAVEPOINT talvero_filas");
+        qsizetype changed = 0;
+        try {
+            sqlite3_stmt* s = prepared(sql);
+            for (const QVariantList& row : w.rows) {
+                struct Reset {
+                    sqlite3_stmt* s;
+                    ~Reset() { sqlite3_reset(s); }
+                } reset{s};
+                checkParameterCount(sql, n, row.size());
+                for (int i = 0; i < n; ++i) {
+                    const int rc = bindValue(s, i + 1, row.at(i), hold_[size_t(i)]);
+                    if (rc != SQLITE_OK) throwEngine(db_, rc, sql);
+                }
+                int rc = sqlite3_step(s);
+                while (rc == SQLITE_ROW)
+                    rc = sqlite3_step(s);
+                if (rc != SQLITE_DONE) throwEngine(db_, rc, sql);
+                changed += sqlite3_changes(db_);
+            }
+            if (own)
+                commit();
+            else
+                run("RELEASE talvero_filas");
+        } catch (...) {
+            if (own) {
+                rollback();
+            } else {
+                tryRun("ROLLBACK TO talvero_filas");
+                tryRun("RELEASE talvero_filas");
+            }
+            throw;
+        }
+        return changed;
+    }
+
     void begin() override
     {
         // IMMEDIATE: a save takes the write lock at once rather than failing half-way through.

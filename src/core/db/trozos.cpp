@@ -1,6 +1,7 @@
 #include "core/db/trozos.h"
 
 #include "core/db/connection.h"
+#include "core/db/connection_p.h"
 
 namespace talvero::db {
 
@@ -21,26 +22,14 @@ void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& colu
                   const QString& despues)
 {
     if (filas.isEmpty()) return;
-    const QString inicio = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
-                           columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
-    QString marcas = QStringLiteral("(");
-    for (qsizetype c = 0; c < columnas.size(); ++c) marcas += c ? QStringLiteral(", ?") : QStringLiteral("?");
-    marcas += u')';
-    qsizetype desde = 0;
-    for (int n : Trozos(cnn, filas.size())) {
-        QString sql = inicio;
-        sql.reserve(inicio.size() + n * (marcas.size() + 2) + despues.size() + 1);
-        QVariantList valores;
-        valores.reserve(n * columnas.size());
-        for (qsizetype k = desde; k < desde + n; ++k) {
-            if (k > desde) sql += QStringLiteral(", ");
-            sql += marcas;
-            valores += filas.at(k);
-        }
-        if (!despues.isEmpty()) sql += u' ' + despues;
-        cnn.execute(sql, valores);
-        desde += n;
-    }
+    detail::writeRows(cnn, detail::RowsWrite{tabla, columnas, 0, despues, filas});
+}
+
+qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringList& llave,
+                         const QStringList& columnas, const QList<QVariantList>& filas)
+{
+    if (filas.isEmpty() || columnas.isEmpty()) return 0;
+    return detail::writeRows(cnn, detail::RowsWrite{tabla, llave + columnas, llave.size(), {}, filas});
 }
 
 } // namespace talvero::db

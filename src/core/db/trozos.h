@@ -1,4 +1,4 @@
-// How many rows each statement of a multi-row write takes, and the write itself.
+// How many rows each statement of a multi-row write takes, and the multi-row writes themselves.
 #pragma once
 
 #include <QList>
@@ -17,10 +17,18 @@ class Connection;
 // which a connection pays once for each size it meets: there they hold up to 16.
 QList<int> Trozos(const Connection& cnn, qsizetype n);
 
-// Inserts the rows (one value for each column, bound) into the table in the statements Trozos
-// gives. `despues` follows each statement's VALUES list (an ON CONFLICT clause), empty for a
-// plain insert; a statement whose rows conflict among themselves is the caller's to avoid.
+// Inserts the rows (one value for each column, bound) into the table. `despues` follows the rows
+// (an ON CONFLICT clause), empty for a plain insert; rows that conflict among themselves are the
+// caller's to avoid. All rows or none: a refused row undoes those written before it, and inside a
+// transaction the transaction goes on. Each engine takes them its own way: SQLite one prepared
+// row after another, PostgreSQL all of them in one statement, each column's values as one array.
 void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& columnas, const QList<QVariantList>& filas,
                   const QString& despues = {});
+
+// Rows known to exist get new values in `columnas`: each row holds the values of `llave` (the
+// columns that find it) and then those of `columnas`. All rows or none, as InsertaFilas; returns
+// how many rows the keys found (a row found by two keys of the list is the caller's to avoid).
+qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringList& llave,
+                         const QStringList& columnas, const QList<QVariantList>& filas);
 
 } // namespace talvero::db

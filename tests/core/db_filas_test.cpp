@@ -1,0 +1,281 @@
+// Multi-row writes (core/db/trozos.h) on both engines: every value arrives as one bound alone
+// would (PostgreSQL carries each column's values as one array, so quotes, commas, braces and the
+// word NULL must stay text), all rows or none, and updates of rows known to exist.
+#include "core/db/trozos.h"
+#include "core/servicios/decimal.h"
+#include "core/sesion/session.h"
+#include "support/testdb.h"
+
+#include <QDateTime>
+
+using namespace talvero;
+using talvero::test::CompanyDbTest;
+
+namespace {
+
+Decimal decimalDe(const char* text)
+{
+    return *Decimal::parse(QString::fromLatin1(text));
+}
+
+class DbFilas : public CompanyDbTest {
+protected:
+    void SetUp() override
+    {
+        CompanyDbTest::SetUp();
+        gCnn.execute(
+            QStringLiteral("CREATE TABLE Prueba_Filas (Id INTEGER NOT NULL PRIMARY KEY, Texto VARCHAR(40), "
+                           "Importe NUMERIC(18,4), Fecha TIMESTAMP, Activo SMALLINT, Cantidad INTEGER, "
+                           "Obligatorio VARCHAR(10) NOT NULL DEFAULT 'x')"));
+    }
+
+    qlonglong cuenta(const QString& donde = QStringLiteral("1 = 1"))
+    {
+        return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Filas WHERE ") + donde)
+            .value(0)
+            .toLongLong();
+    }
+
+    QVariant lee(int id, const QString& columna)
+    {
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT %1 FROM Prueba_Filas WHERE Id = ?").arg(columna), {id});
+        EXPECT_EQ(rs.recordCount(), 1) << id;
+        return rs.recordCount() == 1 ? rs.value(0) : QVariant();
+    }
+};
+
+// One row per value, all of them in one call: each comes back as it went in.
+TEST_F(DbFilas, EveryValueArrivesAsBoundAlone)
+{
+    struct Caso {
+        const char* columna;
+        QVariant valor;
+        QVariant esperado;
+    };
+    const QDateTime momento(QDate(2024, 2, 29), QTime(13, 45, 7));
+    const QList<Caso> casos{
+        {"Texto", QStringLiteral(""), QStringLiteral("")},
+        {"Texto", QStringLiteral("NULL"), QStringLiteral("NULL")},
+        {"Texto", QStringLiteral("a,b"), QStringLiteral("a,b")},
+        {"Texto", QStringLiteral("{x},{y}"), QStringLiteral("{x},{y}")},
+        {"Texto", QStringLiteral("\"entre comillas\""), QStringLiteral("\"entre comillas\"")},
+        {"Texto", QStringLiteral("C:\\Talvero\\"), QStringLiteral("C:\\Talvero\\")},
+        {"Texto", QStringLiteral("Camión de Peñasco 'Norte'"), QStringLiteral("Camión de Peñasco 'Norte'")},
+        {"Texto", QStringLiteral("  con blancos  "), QStringLiteral("  con blancos  ")},
+        {"Texto", QStringLiteral("dos\nrenglones"), QStringLiteral("dos\nrenglones")},
+        {"Texto", QVariant(), QVariant()},
+        {"Importe", QVariant::fromValue(decimalDe("99999999999.9999")),
+         QVariant::fromValue(decimalDe("99999999999.9999"))},
+        {"Importe", QVariant::fromValue(decimalDe("-12345678901.0001")),
+         QVariant::fromValue(decimalDe("-12345678901.0001"))},
+        {"Importe", QVariant::fromValue(decimalDe("-0.0001")), QVariant::fromValue(decimalDe("-0.0001"))},
+        {"Importe", QVariant::fromValue(decimalDe("115.99")), QVariant::fromValue(decimalDe("115.99"))},
+        {"Importe", 7, QVariant::fromValue(Decimal(7))},
+        {"Importe", QVariant(), QVariant()},
+        {"Fecha", momento, momento},
+        {"Fecha", QDate(1900, 1, 1), QDateTime(QDate(1900, 1, 1), QTime(0, 0))},
+        {"Fecha", QVariant(), QVariant()},
+        {"Activo", true, qlonglong(1)},
+        {"Activo", false, qlonglong(0)},
+        {"Cantidad", qlonglong(2147483647), qlonglong(2147483647)},
+        {"Cantidad", QVariant::fromValue(Decimal(12)), qlonglong(12)},
+        {"Cantidad", -3, qlonglong(-3)},
+    };
+    // Each row names every column, the case's value in its own and Null elsewhere.
+    const QStringList columnas{QStringLiteral("Id"),    QStringLiteral("Texto"),  QStringLiteral("Importe"),
+                               QStringLiteral("Fecha"), QStringLiteral("Activo"), QStringLiteral("Cantidad")};
+    QList<QVariantList> filas;
+    for (int i = 0; i < casos.size(); ++i) {
+        QVariantList fila(columnas.size());
+        fila[0] = i + 1;
+        fila[columnas.indexOf(QString::fromLatin1(casos[i].columna))] = casos[i].valor;
+        filas << fila;
+    }
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas, filas);
+    ASSERT_EQ(cuenta(), casos.size());
+    for (int i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(QStringLiteral("caso %1 (%2)")
+                         .arg(i + 1)
+                         .arg(QString::fromLatin1(casos[i].columna))
+                         .toStdString());
+        const QVariant v = lee(i + 1, QString::fromLatin1(casos[i].columna));
+        EXPECT_EQ(v.metaType(), casos[i].esperado.metaType());
+        EXPECT_EQ(v, casos[i].esperado);
+        // The other columns got Null, not a text that reads "NULL" or an empty one.
+        EXPECT_EQ(lee(i + 1, QStringLiteral(
+                                 "CASE WHEN Texto IS NULL AND Importe IS NULL AND Fecha IS NULL AND Activo "
+                                 "IS NULL AND Cantidad IS NULL THEN 1 ELSE 0 END"))
+                      .toLongLong(),
+                  casos[i].esperado.isValid() ? 0 : 1);
+    }
+    // A column left out takes its default.
+    EXPECT_EQ(cuenta(QStringLiteral("Obligatorio = 'x'")), casos.size());
+}
+
+// More rows than a statement of values ever took, each with its own values.
+TEST_F(DbFilas, ManyRowsEachKeepTheirOwnValues)
+{
+    QList<QVariantList> filas;
+    for (int i = 1; i <= 300; ++i)
+        filas.append(
+            {i, QStringLiteral("fila %1").arg(i), QVariant::fromValue(decimalDe("0.0001") * Decimal(i))});
+    gCnn.BeginTrans();
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"),
+                     {QStringLiteral("Id"), QStringLiteral("Texto"), QStringLiteral("Importe")}, filas);
+    gCnn.CommitTrans();
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT Id, Texto, Importe FROM Prueba_Filas ORDER BY Id"));
+    ASSERT_EQ(rs.recordCount(), 300);
+    for (int i = 1; !rs.eof(); rs.moveNext(), ++i) {
+        EXPECT_EQ(rs.value(0).toInt(), i);
+        EXPECT_EQ(rs.value(1).toString(), QStringLiteral("fila %1").arg(i));
+        EXPECT_EQ(rs.value(2).value<Decimal>(), decimalDe("0.0001") * Decimal(i)) << i;
+    }
+}
+
+// A refused row undoes every row of its call, inside a transaction (which goes on) and outside
+// one; the error is the engine's, in the server numbering.
+TEST_F(DbFilas, ARefusedRowUndoesItsWholeCall)
+{
+    const QStringList columnas{QStringLiteral("Id"), QStringLiteral("Texto"), QStringLiteral("Obligatorio")};
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas,
+                     {{500, QStringLiteral("ya estaba"), QStringLiteral("x")}});
+    const auto filas = [](int fallida, const QVariant& obligatorio) {
+        QList<QVariantList> l;
+        for (int i = 1; i <= 20; ++i)
+            l.append({i == fallida ? 500 : i, QStringLiteral("nueva"),
+                      i == fallida ? obligatorio : QStringLiteral("x")});
+        return l;
+    };
+    struct Caso {
+        const char* que;
+        bool enTransaccion;
+        int fallida;
+        QVariant obligatorio;
+        int numero;
+    };
+    for (const Caso& c :
+         {Caso{"duplicada en transacción", true, 15, QStringLiteral("x"), db::native::DuplicateKey},
+          Caso{"duplicada sola", false, 20, QStringLiteral("x"), db::native::DuplicateKey},
+          Caso{"la primera, duplicada", true, 1, QStringLiteral("x"), db::native::DuplicateKey}}) {
+        SCOPED_TRACE(c.que);
+        if (c.enTransaccion) gCnn.BeginTrans();
+        try {
+            db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas, filas(c.fallida, c.obligatorio));
+            ADD_FAILURE() << "the rows went in";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.nativeNumber(), c.numero);
+        }
+        EXPECT_EQ(cuenta(), 1);
+        if (c.enTransaccion) {
+            // The transaction goes on: a later write and its commit stand.
+            db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas,
+                             {{600, QStringLiteral("después"), QStringLiteral("x")}});
+            gCnn.CommitTrans();
+            EXPECT_EQ(cuenta(), 2);
+            gCnn.execute(QStringLiteral("DELETE FROM Prueba_Filas WHERE Id = 600"));
+        }
+    }
+    // A Null where the column refuses it.
+    gCnn.BeginTrans();
+    EXPECT_THROW(db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas, filas(7, QVariant())),
+                 db::DbError);
+    gCnn.RollbackTrans();
+    EXPECT_EQ(cuenta(), 1);
+    // A row of fewer values than columns is refused before anything is written.
+    EXPECT_THROW(db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas,
+                                  {{1, QStringLiteral("a"), QStringLiteral("x")}, {2}}),
+                 db::DbError);
+    EXPECT_EQ(cuenta(), 1);
+}
+
+// Rows known to exist change in the columns named, found by their keys; the count tells how many
+// the keys found.
+TEST_F(DbFilas, UpdatesTheRowsItsKeysFind)
+{
+    QList<QVariantList> filas;
+    for (int i = 1; i <= 10; ++i)
+        filas.append({i, QStringLiteral("original %1").arg(i), QVariant::fromValue(Decimal(i))});
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"),
+                     {QStringLiteral("Id"), QStringLiteral("Texto"), QStringLiteral("Importe")}, filas);
+    const QDateTime fecha(QDate(2025, 3, 10), QTime(10, 30));
+    QList<QVariantList> cambios;
+    for (int i : {2, 4, 6, 99}) // 99 is not there
+        cambios.append(
+            {i, QVariant::fromValue(decimalDe("0.5") + Decimal(i)), fecha, QStringLiteral("a,\"b\"")});
+    gCnn.BeginTrans();
+    EXPECT_EQ(db::ActualizaFilas(
+                  gCnn, QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")},
+                  {QStringLiteral("Importe"), QStringLiteral("Fecha"), QStringLiteral("Obligatorio")},
+                  cambios),
+              3);
+    gCnn.CommitTrans();
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        const bool cambia = i % 2 == 0 && i <= 6;
+        EXPECT_EQ(lee(i, QStringLiteral("Texto")).toString(), QStringLiteral("original %1").arg(i));
+        EXPECT_EQ(lee(i, QStringLiteral("Importe")).value<Decimal>(),
+                  cambia ? decimalDe("0.5") + Decimal(i) : Decimal(i));
+        EXPECT_EQ(lee(i, QStringLiteral("Fecha")), cambia ? QVariant(fecha) : QVariant());
+        EXPECT_EQ(lee(i, QStringLiteral("Obligatorio")).toString(),
+                  cambia ? QStringLiteral("a,\"b\"") : QStringLiteral("x"));
+    }
+    // A refused value (Null where the column refuses it) leaves every row as it was.
+    gCnn.BeginTrans();
+    EXPECT_THROW(db::ActualizaFilas(gCnn, QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")},
+                                    {QStringLiteral("Obligatorio")},
+                                    {{1, QStringLiteral("y")}, {2, QVariant()}}),
+                 db::DbError);
+    gCnn.CommitTrans();
+    EXPECT_EQ(lee(1, QStringLiteral("Obligatorio")).toString(), QStringLiteral("x"));
+    EXPECT_EQ(db::ActualizaFilas(gCnn, QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")},
+                                 {QStringLiteral("Texto")}, {}),
+              0);
+}
+
+// A table made again under the same name with other types takes the new ones on the same
+// connection; a column that does not exist is refused as the engine refuses it.
+TEST_F(DbFilas, ATableMadeAgainIsWrittenWithItsNewColumns)
+{
+    const QStringList columnas{QStringLiteral("Id"), QStringLiteral("Cantidad")};
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas, {{1, 5}});
+    gCnn.execute(QStringLiteral("DROP TABLE Prueba_Filas"));
+    gCnn.execute(
+        QStringLiteral("CREATE TABLE Prueba_Filas (Id INTEGER NOT NULL PRIMARY KEY, Cantidad VARCHAR(10))"));
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), columnas,
+                     {{1, QStringLiteral("cinco")}, {2, QStringLiteral("{6}")}});
+    EXPECT_EQ(lee(1, QStringLiteral("Cantidad")).toString(), QStringLiteral("cinco"));
+    EXPECT_EQ(lee(2, QStringLiteral("Cantidad")).toString(), QStringLiteral("{6}"));
+    EXPECT_THROW(db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"),
+                                  {QStringLiteral("Id"), QStringLiteral("NoExiste")}, {{3, 1}}),
+                 db::DbError);
+    EXPECT_THROW(db::InsertaFilas(gCnn, QStringLiteral("Prueba_NoExiste"), columnas, {{3, 1}}), db::DbError);
+    EXPECT_EQ(cuenta(), 2);
+}
+
+// Foreign keys: checked at the commit inside a transaction, at once outside one; refused rows
+// leave nothing of their call.
+TEST_F(DbFilas, ForeignKeysOfManyRowsAreCheckedAsForOne)
+{
+    gCnn.execute(
+        QStringLiteral("CREATE TABLE Prueba_Hija (Id INTEGER NOT NULL PRIMARY KEY, Padre INTEGER NOT NULL "
+                       "REFERENCES Prueba_Filas (Id) DEFERRABLE INITIALLY IMMEDIATE)"));
+    const QStringList columnas{QStringLiteral("Id"), QStringLiteral("Padre")};
+    try {
+        db::InsertaFilas(gCnn, QStringLiteral("Prueba_Hija"), columnas, {{1, 1}, {2, 1}});
+        ADD_FAILURE() << "rows naming no row went in";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.nativeNumber(), db::native::ReferenceViolated);
+    }
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Hija")).value(0).toLongLong(), 0);
+    // Inside a transaction the row they name may come after them.
+    gCnn.BeginTrans();
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Hija"), columnas, {{1, 1}, {2, 1}});
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")}, {{1}});
+    gCnn.CommitTrans();
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Hija")).value(0).toLongLong(), 2);
+    gCnn.execute(QStringLiteral("DROP TABLE Prueba_Hija"));
+}
+
+} // namespace
