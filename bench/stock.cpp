@@ -313,8 +313,8 @@ void genera(db::Connection& cnn, int lineas)
         Escritor g(cnn, QStringLiteral("INV_ExiGlobal"), espejo, 100);
         for (const auto& [llave, fila] : filas) {
             const QString producto = llave.section(u'|', 0, 0);
-            e.fila(columnas::ValoresFilas(1, producto, {&fila}, columnas::Todas()));
-            g.fila(columnas::ValoresFilas(1, producto, {&fila}, columnas::Espejo()));
+            e.fila(columnas::ValoresFila(1, producto, fila, columnas::Todas()));
+            g.fila(columnas::ValoresFila(1, producto, fila, columnas::Espejo()));
         }
     }
     cnn.CommitTrans();

@@ -48,21 +48,6 @@ QList<int> rango(int desde, int hasta)
     return l;
 }
 
-QString marcas(int n)
-{
-    QString s = QStringLiteral("(");
-    for (int i = 0; i < n; ++i) s += i ? QStringLiteral(",?") : QStringLiteral("?");
-    return s + u')';
-}
-
-QString valuesDe(int columnas, int filas)
-{
-    const QString fila = marcas(columnas);
-    QStringList l;
-    for (int i = 0; i < filas; ++i) l << fila;
-    return l.join(u',');
-}
-
 QStringList nombres(const QList<int>& columnas)
 {
     QStringList l = kLlave;
@@ -211,29 +196,22 @@ FilaExistencia LeeFila(const db::Recordset& rs, const QList<int>& columnas)
     return f;
 }
 
-QString Insertar(const QString& tabla, const QList<int>& columnas, int filas)
+QStringList ColumnasFila(const QList<int>& columnas)
 {
-    const QStringList n = nombres(columnas);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabla, n.join(u','), valuesDe(int(n.size()), filas));
+    return nombres(columnas);
 }
 
-QString Actualizar(const QString& tabla, const QList<int>& columnas, int filas)
+const QStringList& Llave()
 {
-    QStringList sets;
-    for (int c : columnas) sets << QStringLiteral("%1 = excluded.%1").arg(Nombre(c));
-    return Insertar(tabla, columnas, filas) +
-           QStringLiteral(" ON CONFLICT (%1) DO UPDATE SET %2").arg(kLlave.join(u','), sets.join(u','));
+    return kLlave;
 }
 
-QString ActualizarExistentes(const QString& tabla, const QList<int>& columnas, int filas)
+QString AlCoincidir(const QList<int>& columnas)
 {
     QStringList sets;
-    for (qsizetype i = 0; i < columnas.size(); ++i)
-        sets << QStringLiteral("%1 = V.column%2").arg(Nombre(columnas.at(i))).arg(i + 5);
-    QStringList llave;
-    for (qsizetype i = 0; i < kLlave.size(); ++i) llave << QStringLiteral("%1.%2 = V.column%3").arg(tabla, kLlave.at(i)).arg(i + 1);
-    return QStringLiteral("UPDATE %1 SET %2 FROM (VALUES %3) AS V WHERE %4")
-        .arg(tabla, sets.join(u','), valuesDe(int(kLlave.size() + columnas.size()), filas), llave.join(QStringLiteral(" AND ")));
+    for (int c : columnas)
+        sets << QStringLiteral("%1 = excluded.%1").arg(Nombre(c));
+    return QStringLiteral("ON CONFLICT (%1) DO UPDATE SET %2").arg(kLlave.join(u','), sets.join(u','));
 }
 
 bool Cambia(const FilaExistencia& antes, const FilaExistencia& despues, int columna)
@@ -241,15 +219,14 @@ bool Cambia(const FilaExistencia& antes, const FilaExistencia& despues, int colu
     return Valor(antes, columna) != Valor(despues, columna);
 }
 
-QVariantList ValoresFilas(int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,
-                          const QList<int>& columnas)
+QVariantList ValoresFila(int empresa, const QString& producto, const FilaExistencia& f,
+                         const QList<int>& columnas)
 {
     QVariantList v;
-    v.reserve(filas.size() * (4 + columnas.size()));
-    for (const FilaExistencia* f : filas) {
-        v << empresa << producto << f->periodo << f->almacen;
-        for (int c : columnas) v << Valor(*f, c);
-    }
+    v.reserve(4 + columnas.size());
+    v << empresa << producto << f.periodo << f.almacen;
+    for (int c : columnas)
+        v << Valor(f, c);
     return v;
 }
 
@@ -328,11 +305,5 @@ LineaKardex leeKardex(const Filas& rs)
 
 LineaKardex LeeKardex(const db::Recordset& rs) { return leeKardex(rs); }
 LineaKardex LeeKardex(const db::Cursor& rs) { return leeKardex(rs); }
-
-QString InsertarKardex(int filas)
-{
-    return QStringLiteral("INSERT INTO INV_Kardex (%1) VALUES %2")
-        .arg(ColumnasKardex().join(u','), valuesDe(int(ColumnasKardex().size()), filas));
-}
 
 } // namespace talvero::Inventario::columnas

@@ -49,18 +49,16 @@ const QList<int>& Recalculadas();
 QString ListaSelect(const QList<int>& columnas);
 FilaExistencia LeeFila(const db::Recordset& rs, const QList<int>& columnas);
 
-// Multi-row statements over the given columns, the key first; their values from ValoresFilas.
-// Insertar: plain INSERT (a row another workstation inserted meanwhile fails as a duplicate).
-// Actualizar: INSERT ... ON CONFLICT DO UPDATE of those columns (rows that may exist).
-// ActualizarExistentes: UPDATE of those columns alone, the rows sought by their keys (rows known
-// to exist; the statement's count of rows changed tells whether they all were there).
-QString Insertar(const QString& tabla, const QList<int>& columnas, int filas);
-QString Actualizar(const QString& tabla, const QList<int>& columnas, int filas);
-QString ActualizarExistentes(const QString& tabla, const QList<int>& columnas, int filas);
+// The columns of a row over the given columns, the key first, and a row's values in that order:
+// what db::InsertaFilas and db::ActualizaFilas (core/db/trozos.h) take. AlCoincidir: the clause
+// that makes an insert of those columns update a row that is there already.
+QStringList ColumnasFila(const QList<int>& columnas);
+const QStringList& Llave();
+QVariantList ValoresFila(int empresa, const QString& producto, const FilaExistencia& fila,
+                         const QList<int>& columnas);
+QString AlCoincidir(const QList<int>& columnas);
 // Whether a column holds another value in one row than in the other.
 bool Cambia(const FilaExistencia& antes, const FilaExistencia& despues, int columna);
-QVariantList ValoresFilas(int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,
-                          const QList<int>& columnas);
 
 // Rows and lines go to the database in statements of several rows (core/db/trozos.h).
 using db::Trozos;
@@ -73,7 +71,5 @@ const QStringList& ColumnasKardex();
 QVariantList ValoresKardex(const LineaKardex& linea);
 LineaKardex LeeKardex(const db::Recordset& rs);
 LineaKardex LeeKardex(const db::Cursor& rs);
-// A multi-row INSERT of kardex lines.
-QString InsertarKardex(int filas);
 
 } // namespace talvero::Inventario::columnas

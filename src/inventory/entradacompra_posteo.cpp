@@ -101,17 +101,14 @@ const QStringList& columnasAcumulado()
     return c;
 }
 
-QString sqlAcumulados(int filas)
+QString alCoincidirAcumulado()
 {
     const QStringList& c = columnasAcumulado();
-    QStringList grupos;
-    const QString grupo = QStringLiteral("(") + QStringList(c.size(), QStringLiteral("?")).join(u',') + u')';
-    for (int i = 0; i < filas; ++i) grupos << grupo;
     QStringList sets;
     for (qsizetype i = 4; i < c.size(); ++i) sets << QStringLiteral("%1 = excluded.%1").arg(c.at(i));
-    return QStringLiteral("INSERT INTO INV_AcumComprasProveedor (%1) VALUES %2 ON CONFLICT (EMP_Clave, PRD_Codigo, "
-                          "PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET %3")
-        .arg(c.join(u','), grupos.join(u','), sets.join(u','));
+    return QStringLiteral(
+               "ON CONFLICT (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET %1")
+        .arg(sets.join(u','));
 }
 
 void AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e, const QList<LineaPosteo>& lineas)
@@ -156,19 +153,15 @@ void AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e, c
     for (const auto& [llave, a] : filas)
         if (!a.ultimaCantidad.isZero() || !a.ultimoOriginal.isZero()) todas.append({&llave, &a});
     const QVariant fecha = ValorFecha(e.fecha);
-    qsizetype desde = 0;
-    for (int n : columnas::Trozos(cnn, todas.size())) {
-        QVariantList v;
-        for (qsizetype k = desde; k < desde + n; ++k) {
-            const auto& [llave, a] = todas.at(k);
-            v << empresa << llave->producto << e.proveedor << llave->periodo << Valor(a->cantidad) << Valor(a->original)
-              << Valor(a->descuentos) << Valor(a->gastos) << fecha << kFormaEntradaCompra << e.folio
-              << Valor(a->ultimaCantidad) << Valor(a->ultimoOriginal) << Valor(a->ultimosDescuentos)
-              << Valor(a->ultimosGastos);
-        }
-        cnn.execute(sqlAcumulados(n), v);
-        desde += n;
-    }
+    QList<QVariantList> v;
+    v.reserve(todas.size());
+    for (const auto& [llave, a] : std::as_const(todas))
+        v.append({empresa, llave->producto, e.proveedor, llave->periodo, Valor(a->cantidad),
+                  Valor(a->original), Valor(a->descuentos), Valor(a->gastos), fecha, kFormaEntradaCompra,
+                  e.folio, Valor(a->ultimaCantidad), Valor(a->ultimoOriginal), Valor(a->ultimosDescuentos),
+                  Valor(a->ultimosGastos)});
+    static const QString alCoincidir = alCoincidirAcumulado();
+    db::InsertaFilas(cnn, QStringLiteral("INV_AcumComprasProveedor"), columnasAcumulado(), v, alCoincidir);
 }
 
 // The sale price of a posted line: the product in the price list, the single criterion, and the

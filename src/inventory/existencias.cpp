@@ -50,26 +50,6 @@ const QString& sqlLeeFilas(int tipo, int productos, int almacenes)
     });
 }
 
-const QString& sqlFilas(bool actualizar, const QString& tabla, const QList<int>& columnas, int tipo, int filas)
-{
-    return texto(QStringLiteral("%1|%2|%3|%4").arg(int(actualizar)).arg(tabla).arg(tipo).arg(filas), [&] {
-        return actualizar ? col::Actualizar(tabla, columnas, filas) : col::Insertar(tabla, columnas, filas);
-    });
-}
-
-const QString& sqlActualiza(const QString& tabla, const QList<int>& columnas, int filas)
-{
-    quint64 mascara = 0;
-    for (int c : columnas) mascara |= quint64(1) << c;
-    return texto(QStringLiteral("upd|%1|%2|%3").arg(tabla).arg(mascara).arg(filas),
-                 [&] { return col::ActualizarExistentes(tabla, columnas, filas); });
-}
-
-const QString& sqlKardex(int filas)
-{
-    return texto(QStringLiteral("kardex|%1").arg(filas), [=] { return col::InsertarKardex(filas); });
-}
-
 const QString& sqlFechaMinPosterior(int productos)
 {
     return texto(QStringLiteral("fmp|%1").arg(productos), [=] {
@@ -128,31 +108,25 @@ struct Fila {
     bool espejo = false; // a kardex line moved it: its mirror is written
 };
 
-QVariantList valoresFilas(int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas,
-                          const QList<int>& columnas)
+using Filas = QList<std::pair<const LlaveFila*, const Fila*>>;
+
+QList<QVariantList> valoresFilas(int empresa, const Filas& filas, const QList<int>& columnas)
 {
-    QVariantList v;
-    v.reserve(filas.size() * (4 + columnas.size()));
+    QList<QVariantList> v;
+    v.reserve(filas.size());
     for (const auto& [llave, f] : filas) {
-        v << empresa << llave->producto << llave->periodo << llave->almacen;
-        for (int c : columnas) v << col::Valor(f->fila, c);
+        QVariantList fila;
+        fila.reserve(4 + columnas.size());
+        fila << empresa << llave->producto << llave->periodo << llave->almacen;
+        for (int c : columnas)
+            fila << col::Valor(f->fila, c);
+        v << std::move(fila);
     }
     return v;
 }
 
-void escribe(db::Connection& cnn, bool actualizar, const QString& tabla, const QList<int>& columnas, int tipo,
-             int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas)
-{
-    qsizetype i = 0;
-    for (int n : col::Trozos(cnn, filas.size())) {
-        cnn.execute(sqlFilas(actualizar, tabla, columnas, tipo, n), valoresFilas(empresa, filas.mid(i, n), columnas));
-        i += n;
-    }
-}
-
 // Rows that exist: only the columns a line of the document changed in some of them.
-void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa,
-               const QList<std::pair<const LlaveFila*, const Fila*>>& filas)
+void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa, const Filas& filas)
 {
     QList<int> cambian;
     for (int c : columnas)
@@ -162,26 +136,28 @@ void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa,
                 break;
             }
     if (cambian.isEmpty()) return;
-    const QString tabla = QStringLiteral("INV_Existencias");
-    qsizetype i = 0;
-    for (int n : col::Trozos(cnn, filas.size())) {
-        cnn.execute(sqlActualiza(tabla, cambian, n), valoresFilas(empresa, filas.mid(i, n), cambian));
-        i += n;
-    }
+    QStringList nombres;
+    for (int c : cambian)
+        nombres << col::Nombre(c);
+    db::ActualizaFilas(cnn, QStringLiteral("INV_Existencias"), col::Llave(), nombres,
+                       valoresFilas(empresa, filas, cambian));
 }
 
-// The mirror of rows that existed is updated; a part of them the mirror lacks goes in again as
-// an insert or update.
-void actualizaEspejo(db::Connection& cnn, int empresa, const QList<std::pair<const LlaveFila*, const Fila*>>& filas)
+// The mirror of rows that existed is updated; when the mirror lacks some of them, they all go in
+// again as an insert or update.
+void actualizaEspejo(db::Connection& cnn, int empresa, const Filas& filas)
 {
     const QString tabla = QStringLiteral("INV_ExiGlobal");
-    qsizetype i = 0;
-    for (int n : col::Trozos(cnn, filas.size())) {
-        const QVariantList valores = valoresFilas(empresa, filas.mid(i, n), col::Espejo());
-        if (cnn.execute(sqlActualiza(tabla, col::Espejo(), n), valores).recordsAffected() < n)
-            cnn.execute(sqlFilas(true, tabla, col::Espejo(), -1, n), valores);
-        i += n;
-    }
+    static const QStringList nombres = [] {
+        QStringList l;
+        for (int c : col::Espejo())
+            l << col::Nombre(c);
+        return l;
+    }();
+    const QList<QVariantList> valores = valoresFilas(empresa, filas, col::Espejo());
+    if (db::ActualizaFilas(cnn, tabla, col::Llave(), nombres, valores) < valores.size())
+        db::InsertaFilas(cnn, tabla, col::ColumnasFila(col::Espejo()), valores,
+                         col::AlCoincidir(col::Espejo()));
 }
 
 // Posts the lines: reads every row they touch at once, values them in memory in line order,
@@ -263,17 +239,19 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     }
 
     // The rows in key order: new ones inserted, the others updated; then their mirror.
-    QList<std::pair<const LlaveFila*, const Fila*>> nuevas, existentes, espejoNuevas, espejoExistentes;
+    Filas nuevas, existentes, espejoNuevas, espejoExistentes;
     for (const auto& [llave, f] : filas) {
         if (!f.fila.existe || !f.tocada) continue;
         (f.existia ? existentes : nuevas).append({&llave, &f});
         if (f.espejo) (f.existia ? espejoExistentes : espejoNuevas).append({&llave, &f});
     }
-    escribe(cnn, false, QStringLiteral("INV_Existencias"), columnas, d.tipo, d.empresa, nuevas);
+    db::InsertaFilas(cnn, QStringLiteral("INV_Existencias"), col::ColumnasFila(columnas),
+                     valoresFilas(d.empresa, nuevas, columnas));
     actualiza(cnn, columnas, d.empresa, existentes);
     if (kardex.isEmpty()) return resultados;
     actualizaEspejo(cnn, d.empresa, espejoExistentes);
-    escribe(cnn, true, QStringLiteral("INV_ExiGlobal"), col::Espejo(), -1, d.empresa, espejoNuevas);
+    db::InsertaFilas(cnn, QStringLiteral("INV_ExiGlobal"), col::ColumnasFila(col::Espejo()),
+                     valoresFilas(d.empresa, espejoNuevas, col::Espejo()), col::AlCoincidir(col::Espejo()));
 
     // The earlier lines whose later lines all lay after the document's date now have it as the
     // least later date; among the document's own lines, each has the next one's date, the
@@ -300,14 +278,11 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
             j += n;
         }
     }
-    qsizetype j = 0;
-    for (int n : col::Trozos(cnn, kardex.size())) {
-        QVariantList valores;
-        valores.reserve(n * col::ColumnasKardex().size());
-        for (qsizetype k = j; k < j + n; ++k) valores << col::ValoresKardex(*kardex.at(k));
-        cnn.execute(sqlKardex(n), valores);
-        j += n;
-    }
+    QList<QVariantList> lineasKardex;
+    lineasKardex.reserve(kardex.size());
+    for (const LineaKardex* l : std::as_const(kardex))
+        lineasKardex << col::ValoresKardex(*l);
+    db::InsertaFilas(cnn, QStringLiteral("INV_Kardex"), col::ColumnasKardex(), lineasKardex);
     return resultados;
 }
 
@@ -323,6 +298,9 @@ QString NormalizaCodigo(const QString& codigo)
 
 void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos)
 {
+    // Held as an update of each catalog row to its own value would hold it, until the transaction
+    // ends; where the transaction already holds the whole database, nothing runs.
+    if (cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("1 = 1")).isEmpty()) return;
     for (QString& p : productos) p = NormalizaCodigo(p);
     productos.removeAll(QString());
     std::sort(productos.begin(), productos.end());
@@ -332,15 +310,14 @@ void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos)
         QVariantList valores;
         for (qsizetype j = i; j < i + n; ++j) valores << productos.at(j);
         i += n;
-        // Writing a row (to its own value) holds it until the transaction ends. The catalog row,
-        // not a stock row: a lock on rows that may not be there yet would miss a product whose
-        // first posting another workstation has not committed, and this one would then read
-        // that posting's rows once committed and write over the next one's.
+        // The catalog row, not a stock row: a lock on rows that may not be there yet would miss a
+        // product whose first posting another workstation has not committed, and this one would
+        // then read that posting's rows once committed and write over the next one's.
         cnn.execute(texto(QStringLiteral("bloquea|%1").arg(n),
-                          [n] {
-                              return QStringLiteral("UPDATE GEN_Producto SET PRD_Activo = PRD_Activo WHERE "
-                                                    "PRD_Codigo IN (%1)")
-                                  .arg(marcas(n));
+                          [&cnn, n] {
+                              return cnn.dialect().lockRows(
+                                  QStringLiteral("GEN_Producto"),
+                                  QStringLiteral("PRD_Codigo IN (%1)").arg(marcas(n)));
                           }),
                     valores);
     }

@@ -268,12 +268,14 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
     const bool uno = !producto.isEmpty();
 
     // Postings of these products wait for the rebuild to end.
-    if (uno)
+    if (uno) {
         BloqueaProductos(gCnn, gEmpClave, {producto});
-    else
-        gCnn.execute(QStringLiteral("UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex WHERE "
-                                    "EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"),
-                     {gEmpClave});
+    } else if (const QString bloqueo = gCnn.dialect().lockRows(
+                   QStringLiteral("INV_Existencias"),
+                   QStringLiteral("EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"));
+               !bloqueo.isEmpty()) {
+        gCnn.execute(bloqueo, {gEmpClave});
+    }
 
     // The products to replay: those with kardex lines in the range and those with document lines.
     QStringList productos;

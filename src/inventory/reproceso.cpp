@@ -39,42 +39,57 @@ bool mismaLinea(const LineaKardex& a, const LineaKardex& b)
            a.fechaMinPosterior == b.fechaMinPosterior;
 }
 
-QString upsertKardex(int filas)
-{
-    QStringList sets;
-    const QStringList& c = col::ColumnasKardex();
-    for (qsizetype i = 4; i < c.size(); ++i) sets << QStringLiteral("%1 = excluded.%1").arg(c.at(i));
-    return col::InsertarKardex(filas) +
-           QStringLiteral(" ON CONFLICT (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo) DO UPDATE SET ") +
-           sets.join(u',');
-}
-
-// Writes the lines in statements of a few lines each; returns the statements run.
+// Writes the lines, new or changed, in one multi-row write; returns the statements' count as the
+// caller counts them (none when no line changed).
 int escribeLineas(db::Connection& cnn, const QList<const LineaKardex*>& lineas)
 {
-    int sentencias = 0;
-    qsizetype i = 0;
-    for (int n : col::Trozos(cnn, lineas.size())) {
-        QVariantList valores;
-        for (qsizetype j = 0; j < n; ++j) valores << col::ValoresKardex(*lineas.at(i + j));
-        cnn.execute(upsertKardex(n), valores);
-        i += n;
-        ++sentencias;
-    }
-    return sentencias;
+    if (lineas.isEmpty()) return 0;
+    static const QString alCoincidir = [] {
+        QStringList sets;
+        const QStringList& c = col::ColumnasKardex();
+        for (qsizetype i = 4; i < c.size(); ++i)
+            sets << QStringLiteral("%1 = excluded.%1").arg(c.at(i));
+        return QStringLiteral(
+                   "ON CONFLICT (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo) DO UPDATE SET ") +
+               sets.join(u',');
+    }();
+    QList<QVariantList> valores;
+    valores.reserve(lineas.size());
+    for (const LineaKardex* l : lineas)
+        valores << col::ValoresKardex(*l);
+    db::InsertaFilas(cnn, QStringLiteral("INV_Kardex"), col::ColumnasKardex(), valores, alCoincidir);
+    return 1;
 }
 
 int escribeFilas(db::Connection& cnn, const QString& tabla, int empresa, const QString& producto,
                  const QList<const FilaExistencia*>& filas, const QList<int>& columnas)
 {
-    int sentencias = 0;
-    qsizetype i = 0;
-    for (int n : col::Trozos(cnn, filas.size())) {
-        cnn.execute(col::Actualizar(tabla, columnas, n), col::ValoresFilas(empresa, producto, filas.mid(i, n), columnas));
-        i += n;
-        ++sentencias;
-    }
-    return sentencias;
+    if (filas.isEmpty()) return 0;
+    QList<QVariantList> valores;
+    valores.reserve(filas.size());
+    for (const FilaExistencia* f : filas)
+        valores << col::ValoresFila(empresa, producto, *f, columnas);
+    db::InsertaFilas(cnn, tabla, col::ColumnasFila(columnas), valores, col::AlCoincidir(columnas));
+    return 1;
+}
+
+// Rows that stood: only their recomputed columns.
+int actualizaFilas(db::Connection& cnn, int empresa, const QString& producto,
+                   const QList<const FilaExistencia*>& filas)
+{
+    if (filas.isEmpty()) return 0;
+    static const QStringList nombres = [] {
+        QStringList l;
+        for (int c : col::Recalculadas())
+            l << col::Nombre(c);
+        return l;
+    }();
+    QList<QVariantList> valores;
+    valores.reserve(filas.size());
+    for (const FilaExistencia* f : filas)
+        valores << col::ValoresFila(empresa, producto, *f, col::Recalculadas());
+    db::ActualizaFilas(cnn, QStringLiteral("INV_Existencias"), col::Llave(), nombres, valores);
+    return 1;
 }
 
 int borraFilas(db::Connection& cnn, const QString& tabla, int empresa, const QString& producto,
@@ -227,7 +242,7 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
     }
     sentencias += borraFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, sobran);
     sentencias += borraFilas(cnn, QStringLiteral("INV_ExiGlobal"), empresa, producto, sobranEspejo);
-    sentencias += escribeFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, distintas, col::Recalculadas());
+    sentencias += actualizaFilas(cnn, empresa, producto, distintas);
     sentencias += escribeFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, agregadas, col::Todas());
     sentencias += escribeFilas(cnn, QStringLiteral("INV_ExiGlobal"), empresa, producto, distintasEspejo, col::Espejo());
     return sentencias;

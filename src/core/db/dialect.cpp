@@ -82,6 +82,12 @@ QString Dialect::castToInteger(const QString& expr) const
 
 bool Dialect::lateralJoins() const { return !sqlite(engine_); }
 
+QString Dialect::lockRows(const QString& table, const QString& where) const
+{
+    if (sqlite(engine_)) return {};
+    return QStringLiteral("SELECT 1 FROM %1 WHERE %2 FOR NO KEY UPDATE").arg(table, where);
+}
+
 QString Dialect::upsert(const QString& table, const QStringList& columns, const QStringList& keyColumns) const
 {
     QStringList marks, updates;

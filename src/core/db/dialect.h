@@ -27,6 +27,11 @@ public:
     // Whether "CROSS JOIN LATERAL (subquery) alias" is understood: a subquery in FROM that
     // names the columns of the tables before it (SQLite has no such join).
     bool lateralJoins() const;
+    // A statement that holds the rows of `table` that `where` finds against other writers until
+    // the transaction ends, as an update of them to their own values would, without writing
+    // them; empty where nothing needs to run (SQLite: a transaction holds the write lock of the
+    // whole database from its start).
+    QString lockRows(const QString& table, const QString& where) const;
     // "INSERT ... ON CONFLICT (keys) DO UPDATE SET col = excluded.col" in each engine's form.
     QString upsert(const QString& table, const QStringList& columns, const QStringList& keyColumns) const;
     // A schema script line in the common subset, turned into this engine's DDL (identity
