@@ -74,6 +74,11 @@ TEST_F(DbFilas, EveryValueArrivesAsBoundAlone)
         {"Importe", 7, QVariant::fromValue(Decimal(7))},
         {"Importe", QVariant(), QVariant()},
         {"Fecha", momento, momento},
+        {"Fecha", QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 250)),
+         QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 250))},
+        {"Fecha", QDateTime(QDate(9999, 12, 31), QTime(0, 0)), QDateTime(QDate(9999, 12, 31), QTime(0, 0))},
+        {"Fecha", QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5, 7)),
+         QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5, 7))},
         {"Fecha", QDate(1900, 1, 1), QDateTime(QDate(1900, 1, 1), QTime(0, 0))},
         {"Fecha", QVariant(), QVariant()},
         {"Activo", true, qlonglong(1)},
@@ -81,6 +86,11 @@ TEST_F(DbFilas, EveryValueArrivesAsBoundAlone)
         {"Cantidad", qlonglong(2147483647), qlonglong(2147483647)},
         {"Cantidad", QVariant::fromValue(Decimal(12)), qlonglong(12)},
         {"Cantidad", -3, qlonglong(-3)},
+        // A variant of a type without a value is a Null, whatever its type.
+        {"Cantidad", QVariant(QMetaType::fromType<int>()), QVariant()},
+        {"Cantidad", QVariant(QMetaType::fromType<qlonglong>()), QVariant()},
+        {"Importe", QVariant(QMetaType::fromType<Decimal>()), QVariant()},
+        {"Fecha", QVariant(QMetaType::fromType<QDateTime>()), QVariant()},
     };
     // Each row names every column, the case's value in its own and Null elsewhere.
     const QStringList columnas{QStringLiteral("Id"),    QStringLiteral("Texto"),  QStringLiteral("Importe"),

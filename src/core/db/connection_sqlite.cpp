@@ -110,17 +110,35 @@ void utf8En(const QString& texto, QByteArray& hold)
 int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
 {
     if (!v.isValid()) return sqlite3_bind_null(s, i);
-    // The two kinds most values are, read straight from the variant.
-    const int tipo = v.metaType().id();
-    if (tipo == QMetaType::LongLong) return sqlite3_bind_int64(s, i, *static_cast<const qlonglong*>(v.constData()));
+    // The kinds most values are, read straight from the variant.
+    static const QMetaType kDecimal = QMetaType::fromType<Decimal>();
+    const QMetaType metaTipo = v.metaType();
+    const int tipo = metaTipo.id();
     if (tipo == QMetaType::QString) {
         const QString& texto = *static_cast<const QString*>(v.constData());
         // A null text in a variant is an empty text, as it always bound.
         utf8En(texto, hold);
         return sqlite3_bind_text(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
     }
+    // A variant of a type without a value (QVariant(QMetaType::fromType<int>())) is a Null.
     if (v.isNull()) return sqlite3_bind_null(s, i);
+    if (tipo == QMetaType::LongLong)
+        return sqlite3_bind_int64(s, i, *static_cast<const qlonglong*>(v.constData()));
+    if (tipo == QMetaType::Int) return sqlite3_bind_int64(s, i, *static_cast<const int*>(v.constData()));
     char buffer[32];
+    if (metaTipo == kDecimal) {
+        // NUMERIC columns keep REAL values when 15 significant digits carry them exactly; longer
+        // values go as text, which NUMERIC affinity then stores unchanged.
+        const Decimal& d = *static_cast<const Decimal*>(v.constData());
+        if (const auto exact = exactDouble(d)) return sqlite3_bind_double(s, i, *exact);
+        hold = d.toString().toUtf8();
+        return sqlite3_bind_text(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
+    }
+    if (tipo == QMetaType::QDateTime) {
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+        if (!dt.isValid()) return sqlite3_bind_null(s, i);
+        return sqlite3_bind_text(s, i, buffer, dateTimeText(dt.date(), dt.time(), buffer), SQLITE_TRANSIENT);
+    }
     switch (tipo) {
     case QMetaType::Bool:
         return sqlite3_bind_int64(s, i, v.toBool() ? 1 : 0);   // yes/no columns are SMALLINT 0/1
@@ -139,26 +157,13 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
         if (!d.isValid()) return sqlite3_bind_null(s, i);
         return sqlite3_bind_text(s, i, buffer, dateTimeText(d, QTime(0, 0), buffer), SQLITE_TRANSIENT);
     }
-    case QMetaType::QDateTime: {
-        const QDateTime dt = v.toDateTime();
-        if (!dt.isValid()) return sqlite3_bind_null(s, i);
-        return sqlite3_bind_text(s, i, buffer, dateTimeText(dt.date(), dt.time(), buffer), SQLITE_TRANSIENT);
-    }
     case QMetaType::QTime:
         hold = v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8();
         return sqlite3_bind_text(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
     default:
         break;
     }
-    if (v.metaType() == QMetaType::fromType<Decimal>()) {
-        // NUMERIC columns keep REAL values when 15 significant digits carry them exactly; longer
-        // values go as text, which NUMERIC affinity then stores unchanged.
-        const Decimal d = v.value<Decimal>();
-        if (const auto exact = exactDouble(d)) return sqlite3_bind_double(s, i, *exact);
-        hold = d.toString().toUtf8();
-    } else {
-        hold = v.toString().toUtf8();
-    }
+    hold = v.toString().toUtf8();
     return sqlite3_bind_text(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
 }
 

@@ -229,11 +229,41 @@ std::optional<QDateTime> dateFromText(QLatin1StringView text)
 
 int dateTimeText(const QDate& d, const QTime& t, char* buffer)
 {
-    // Built by hand: the locale-aware formatter costs more than the statement that carries it.
-    return t.msec() != 0 ? std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(),
-                                         t.hour(), t.minute(), t.second(), t.msec())
-                         : std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                                         t.hour(), t.minute(), t.second());
+    // Written by hand, the date's parts worked out once: the locale-aware formatter, and even
+    // printf, cost more than the statement that carries the value.
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);
+    const int ms = t.isValid() ? t.msecsSinceStartOfDay() : 0;
+    const int hh = ms / 3600000, mi = ms / 60000 % 60, ss = ms / 1000 % 60, milli = ms % 1000;
+    if (y < 0 || y > 9999)
+        return milli != 0 ? std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d.%03d", y, m, day, hh, mi,
+                                          ss, milli)
+                          : std::snprintf(buffer, 32, "%04d-%02d-%02d %02d:%02d:%02d", y, m, day, hh, mi, ss);
+    const auto two = [](char* p, int v) {
+        p[0] = char('0' + v / 10);
+        p[1] = char('0' + v % 10);
+    };
+    two(buffer, y / 100);
+    two(buffer + 2, y % 100);
+    buffer[4] = '-';
+    two(buffer + 5, m);
+    buffer[7] = '-';
+    two(buffer + 8, day);
+    buffer[10] = ' ';
+    two(buffer + 11, hh);
+    buffer[13] = ':';
+    two(buffer + 14, mi);
+    buffer[16] = ':';
+    two(buffer + 17, ss);
+    if (milli == 0) {
+        buffer[19] = 0;
+        return 19;
+    }
+    buffer[19] = '.';
+    buffer[20] = char('0' + milli / 100);
+    two(buffer + 21, milli % 100);
+    buffer[23] = 0;
+    return 23;
 }
 
 std::optional<double> exactDouble(const Decimal& value)
