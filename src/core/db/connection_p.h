@@ -40,6 +40,9 @@ ColumnKind sqliteColumnKind(const char* declaredType);
 // A value as the engine gave it (qlonglong, double, QString, QByteArray), turned into the type
 // Recordset documents.
 QVariant resultValue(const QVariant& value, const ColumnKind& kind);
+// A fractional number as the engine stored it, as a Decimal: to the column's scale (NUMERIC(p, s)),
+// or to 15 significant digits where the scale is unknown (-1). Infinities and NaN stay doubles.
+QVariant decimalOf(double value, int scale);
 // A date column's text ("YYYY-MM-DD[ HH:MM[:SS[.fff]]][+HH[:MM]]") as a local date and time;
 // nullopt when it is no such text.
 std::optional<QDateTime> dateFromText(QLatin1StringView text);

@@ -125,7 +125,6 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
     if (tipo == QMetaType::LongLong)
         return sqlite3_bind_int64(s, i, *static_cast<const qlonglong*>(v.constData()));
     if (tipo == QMetaType::Int) return sqlite3_bind_int64(s, i, *static_cast<const int*>(v.constData()));
-    char buffer[32];
     if (metaTipo == kDecimal) {
         // NUMERIC columns keep REAL values when 15 significant digits carry them exactly; longer
         // values go as text, which NUMERIC affinity then stores unchanged.
@@ -137,7 +136,9 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
     if (tipo == QMetaType::QDateTime) {
         const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
         if (!dt.isValid()) return sqlite3_bind_null(s, i);
-        return sqlite3_bind_text(s, i, buffer, dateTimeText(dt.date(), dt.time(), buffer), SQLITE_TRANSIENT);
+        hold.resize(32);
+        return sqlite3_bind_text(s, i, hold.constData(), dateTimeText(dt.date(), dt.time(), hold.data()),
+                                 SQLITE_STATIC);
     }
     switch (tipo) {
     case QMetaType::Bool:
@@ -155,7 +156,9 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
         // Dates are stored as text, "yyyy-MM-dd HH:mm:ss".
         const QDate d = v.toDate();
         if (!d.isValid()) return sqlite3_bind_null(s, i);
-        return sqlite3_bind_text(s, i, buffer, dateTimeText(d, QTime(0, 0), buffer), SQLITE_TRANSIENT);
+        hold.resize(32);
+        return sqlite3_bind_text(s, i, hold.constData(), dateTimeText(d, QTime(0, 0), hold.data()),
+                                 SQLITE_STATIC);
     }
     case QMetaType::QTime:
         hold = v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")).toUtf8();
@@ -190,7 +193,7 @@ QVariant readValue(sqlite3_stmt* s, int i, const ColumnKind& kind)
         return v;
     }
     case SQLITE_FLOAT:
-        return resultValue(sqlite3_column_double(s, i), kind);
+        return decimalOf(sqlite3_column_double(s, i), kind.kind == ColumnKind::Numeric ? kind.scale : -1);
     case SQLITE_BLOB:
         return resultValue(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)),
                            kind);
@@ -257,7 +260,12 @@ public:
     {
         close();
         const QByteArray path = info.path.toUtf8();
-        const int rc = sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        // Without the connection's own mutex: a connection serves one thread at a time (each
+        // thread that works opens its own), and the mutex cost a lock and an unlock around every
+        // value bound and every column read.
+        const int rc =
+            sqlite3_open_v2(path.constData(), &db_,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             const QString text = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
             close();

@@ -121,21 +121,7 @@ QVariant toDecimal(const QVariant& v, int scale)
 {
     const int id = v.typeId();
     if (isIntegerType(id)) return QVariant::fromValue(Decimal(qlonglong(v.toLongLong())));
-    if (id == QMetaType::Double || id == QMetaType::Float) {
-        // REAL storage holds 15 significant digits exactly; the column's scale then drops
-        // what the binary fraction adds below them.
-        const double value = v.toDouble();
-        if (!std::isfinite(value)) return v;
-        if (scale >= 0 && scale <= Decimal::kScale) {
-            // Within 15 digits the scaled value lies so near a whole number that rounding
-            // finds it; beyond them go through the text form.
-            const double scaled = value * double(static_cast<long long>(Decimal::pow10(scale)));
-            if (std::fabs(scaled) < 1e15)
-                return QVariant::fromValue(Decimal::fromRaw(Decimal::Raw(std::llround(scaled)) * Decimal::pow10(Decimal::kScale - scale)));
-        }
-        Decimal d = Decimal::parse(QString::number(value, 'g', 15)).value_or(Decimal());
-        return QVariant::fromValue(scale >= 0 ? d.rounded(scale) : d);
-    }
+    if (id == QMetaType::Double || id == QMetaType::Float) return decimalOf(v.toDouble(), scale);
     if (id == QMetaType::QString || id == QMetaType::QByteArray) {
         if (auto d = Decimal::parse(QStringView(v.toString()).trimmed())) return QVariant::fromValue(*d);
     }
@@ -143,6 +129,23 @@ QVariant toDecimal(const QVariant& v, int scale)
 }
 
 }  // namespace
+
+QVariant decimalOf(double value, int scale)
+{
+    // REAL storage holds 15 significant digits exactly; the column's scale then drops what the
+    // binary fraction adds below them.
+    if (!std::isfinite(value)) return value;
+    if (scale >= 0 && scale <= Decimal::kScale) {
+        // Within 15 digits the scaled value lies so near a whole number that rounding finds it;
+        // beyond them go through the text form.
+        const double scaled = value * double(static_cast<long long>(Decimal::pow10(scale)));
+        if (std::fabs(scaled) < 1e15)
+            return QVariant::fromValue(Decimal::fromRaw(Decimal::Raw(std::llround(scaled)) *
+                                                        Decimal::pow10(Decimal::kScale - scale)));
+    }
+    Decimal d = Decimal::parse(QString::number(value, 'g', 15)).value_or(Decimal());
+    return QVariant::fromValue(scale >= 0 ? d.rounded(scale) : d);
+}
 
 // ---------------------------------------------------------------------------------------------
 

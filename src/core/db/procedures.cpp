@@ -190,9 +190,32 @@ const Procedure* findProcedure(const QString& name)
 
 namespace detail {
 
+namespace {
+
+// Whether a statement opens with one of SQL's own verbs: then it is SQL, never a procedure's
+// name (no procedure is registered under such a name), and reading the rest of it as a call's
+// arguments would only cost what the statement itself costs to run.
+bool opensWithSqlVerb(QStringView text)
+{
+    static const char* const kVerbs[] = {"SELECT",   "INSERT",    "UPDATE",  "DELETE", "WITH",
+                                         "CREATE",   "DROP",      "ALTER",   "BEGIN",  "COMMIT",
+                                         "ROLLBACK", "SAVEPOINT", "RELEASE", "PRAGMA", "VALUES"};
+    qsizetype n = 0;
+    while (n < text.size() && n < 10 && text[n].isLetter())
+        ++n;
+    if (n == 0 || n >= text.size() || !(text[n].isSpace() || text[n] == u'(')) return false;
+    const QStringView word = text.left(n);
+    for (const char* verb : kVerbs)
+        if (word.compare(QLatin1StringView(verb), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+} // namespace
+
 std::optional<ProcedureCall> parseProcedureCall(const QString& sql, const QVariantList& params)
 {
     QStringView text = QStringView(sql).trimmed();
+    if (opensWithSqlVerb(text)) return std::nullopt;
     while (text.endsWith(u';')) text = text.chopped(1).trimmed();
     if (text.isEmpty()) return std::nullopt;
 

@@ -99,7 +99,10 @@ private:
         return fromRaw(r);
     }
 
-    Raw raw_ = 0;
+    // Eight-byte aligned (the integer's own alignment is sixteen): a QVariant then keeps the
+    // value inside itself instead of allocating a block for each amount that crosses the
+    // database layer, and every statement's values and every row read carry many amounts.
+    Raw raw_ __attribute__((packed, aligned(8))) = 0;
 };
 
 }  // namespace talvero
