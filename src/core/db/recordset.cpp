@@ -75,7 +75,26 @@ void Recordset::setPosition(int row) { pos_ = qBound(-1, row, int(d_->rows.size(
 int Recordset::fieldCount() const { return int(d_->names.size()); }
 QString Recordset::fieldName(int index) const { return d_->names.value(index); }
 
-int Recordset::fieldIndex(const QString& name) const { return d_->index.value(name.toLower(), -1); }
+int Recordset::fieldIndex(const QString& name) const
+{
+    // Readers ask for fields by name row after row: an ASCII name is folded into a buffer on
+    // the stack and sought without a new string.
+    constexpr qsizetype kLargo = 64;
+    const qsizetype n = name.size();
+    if (n <= kLargo) {
+        char16_t folded[kLargo];
+        const char16_t* u = reinterpret_cast<const char16_t*>(name.constData());
+        bool ascii = true;
+        for (qsizetype i = 0; i < n && ascii; ++i) {
+            const char16_t c = u[i];
+            ascii = c < 0x80;
+            folded[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        }
+        if (ascii)
+            return d_->index.value(QString::fromRawData(reinterpret_cast<const QChar*>(folded), n), -1);
+    }
+    return d_->index.value(name.toLower(), -1);
+}
 
 QVariant Recordset::value(int index) const
 {

@@ -126,7 +126,16 @@ QDateTime NzFecha(const QVariant& valor, const QDateTime& defecto)
 
 qint32 NzLargo(const QVariant& valor, qint32 defecto)
 {
-    return esNulo(valor) ? defecto : ValLargo(NzTexto(valor), defecto);
+    if (esNulo(valor)) return defecto;
+    // A whole number the engine gave reads as its text would, without the text: itself within
+    // the type's range.
+    const int tipo = valor.metaType().id();
+    if (tipo == QMetaType::LongLong || tipo == QMetaType::Int) {
+        const qlonglong n = valor.toLongLong();
+        return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max() ? qint32(n)
+                                                                                                  : defecto;
+    }
+    return ValLargo(NzTexto(valor), defecto);
 }
 
 qint16 NzEntero(const QVariant& valor, qint16 defecto)
@@ -146,6 +155,9 @@ double NzDoble(const QVariant& valor, double defecto)
 
 Decimal NzDecimal(const QVariant& valor, const Decimal& defecto)
 {
+    // The kind an amount read from the database is.
+    if (valor.metaType() == QMetaType::fromType<Decimal>() && !valor.isNull())
+        return *static_cast<const Decimal*>(valor.constData());
     if (esNulo(valor)) return defecto;
     if (esNumero(valor)) return rGenerales::ValDecimal(valor);
     return rGenerales::ValDecimal(NzTexto(valor));
