@@ -123,6 +123,31 @@ TEST_F(DbFilas, EveryValueArrivesAsBoundAlone)
     EXPECT_EQ(cuenta(QStringLiteral("Obligatorio = 'x'")), casos.size());
 }
 
+// Amounts beyond the 15 digits SQLite's REAL keeps come back exact where the engine stores them
+// exact (PostgreSQL's NUMERIC), each written with every decimal it has and no more.
+TEST_F(DbFilas, WideAmountsStayExactWhereTheEngineKeepsThem)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "SQLite keeps 15 significant digits";
+    gCnn.execute(QStringLiteral("CREATE TABLE Prueba_Amplia (Id INTEGER NOT NULL PRIMARY KEY, Monto NUMERIC(38,10))"));
+    const QList<Decimal> montos{decimalDe("123456789012345678.0123456789"), decimalDe("-99999999999999999999999999.9999999999"),
+                                decimalDe("0.0000000001"), decimalDe("-0.5"), decimalDe("9223372036854775807.1"),
+                                decimalDe("1000000000000000000000"), Decimal(0)};
+    QList<QVariantList> filas;
+    for (int i = 0; i < montos.size(); ++i) filas.append({i, QVariant::fromValue(montos[i])});
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Amplia"), {QStringLiteral("Id"), QStringLiteral("Monto")}, filas);
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Monto FROM Prueba_Amplia ORDER BY Id"));
+    for (int i = 0; !rs.eof(); rs.moveNext(), ++i) EXPECT_EQ(rs.value(0).value<Decimal>(), montos[i]) << i;
+    // As one value bound alone, too.
+    for (int i = 0; i < montos.size(); ++i)
+        EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CAST(? AS NUMERIC(38,10)) = Monto FROM Prueba_Amplia WHERE Id = ?"),
+                               {QVariant::fromValue(montos[i]), i})
+                      .value(0)
+                      .toBool(),
+                  true)
+            << i;
+    gCnn.execute(QStringLiteral("DROP TABLE Prueba_Amplia"));
+}
+
 // More rows than a statement of values ever took, each with its own values.
 TEST_F(DbFilas, ManyRowsEachKeepTheirOwnValues)
 {

@@ -49,6 +49,9 @@ std::optional<QDateTime> dateFromText(QLatin1StringView text);
 // "yyyy-MM-dd HH:mm:ss[.zzz]" into `buffer` (at least 32 bytes); returns its length.
 int dateTimeText(const QDate& date, const QTime& time, char* buffer);
 inline int dateTimeText(const QDateTime& value, char* buffer) { return dateTimeText(value.date(), value.time(), buffer); }
+// A decimal's shortest text, as Decimal::toString() writes it, into `buffer` (at least 48 bytes);
+// returns its length.
+int decimalText(const Decimal& value, char* buffer);
 // A decimal of at most 15 significant digits as the double SQLite's REAL keeps exactly.
 std::optional<double> exactDouble(const Decimal& value);
 

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <libpq-fe.h>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -173,7 +174,8 @@ Param paramOf(const QVariant& v)
     }
     if (v.metaType() == QMetaType::fromType<Decimal>()) {
         p.type = kNumeric;
-        p.data = v.value<Decimal>().toString().toLatin1();
+        char buffer[48];
+        p.data = QByteArray(buffer, decimalText(*static_cast<const Decimal*>(v.constData()), buffer));
         return p;
     }
     const QString text = v.toString();
@@ -193,22 +195,70 @@ void appendElement(QByteArray& out, const QVariant& v, bool integral)
         out += "NULL";
         return;
     }
-    const int id = v.metaType().id();
-    if (id == QMetaType::LongLong || id == QMetaType::Int) {
-        out += QByteArray::number(v.toLongLong());
+    // Numbers go bare (digits, sign and point need no quotes); the kinds most values are are
+    // written straight into the array's text, a whole column's values one after another.
+    static const QMetaType kDecimal = QMetaType::fromType<Decimal>();
+    char buffer[64];
+    const QMetaType type = v.metaType();
+    switch (type.id()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int: {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v.toLongLong()).ptr;
+        out.append(buffer, end - buffer);
+        return;
+    }
+    case QMetaType::Bool:
+        out += v.toBool() ? '1' : '0';   // yes/no columns are SMALLINT 0/1
+        return;
+    case QMetaType::QDateTime: {
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+        if (!dt.isValid()) {
+            out += "NULL";
+            return;
+        }
+        out += '"';
+        out.append(buffer, dateTimeText(dt.date(), dt.time(), buffer));
+        out += '"';
+        return;
+    }
+    case QMetaType::QString: {
+        const QString& text = *static_cast<const QString*>(v.constData());
+        const qsizetype n = text.size();
+        const char16_t* u = reinterpret_cast<const char16_t*>(text.constData());
+        const qsizetype at = out.size();
+        out.resize(at + 2 * n + 2);
+        char* p = out.data() + at;
+        *p++ = '"';
+        qsizetype k = 0;
+        for (; k < n && u[k] < 0x80 && u[k] != 0; ++k) {
+            if (u[k] == u'"' || u[k] == u'\\') *p++ = '\\';
+            *p++ = char(u[k]);
+        }
+        out.resize(p - out.data());
+        if (k < n) {
+            // A character beyond ASCII (or a null one, which paramOf refuses): the rest of the
+            // text as the general path writes it.
+            if (text.contains(QChar(0)))
+                throw DbError(native::Other, QStringLiteral("El texto contiene un carácter nulo y no puede guardarse"));
+            const QByteArray rest = QStringView(text).mid(k).toUtf8();
+            for (const char c : rest) {
+                if (c == '"' || c == '\\') out += '\\';
+                out += c;
+            }
+        }
+        out += '"';
+        return;
+    }
+    default:
+        break;
+    }
+    if (type == kDecimal) {
+        const Decimal& d = *static_cast<const Decimal*>(v.constData());
+        out.append(buffer, decimalText(integral ? d.rounded(0) : d, buffer));
         return;
     }
     QByteArray data;
-    if (id == QMetaType::QString) {
-        const QString& text = *static_cast<const QString*>(v.constData());
-        if (text.contains(QChar(0)))
-            throw DbError(native::Other,
-                          QStringLiteral("El texto contiene un carácter nulo y no puede guardarse"));
-        data = text.toUtf8();
-    } else if (integral && v.metaType() == QMetaType::fromType<Decimal>()) {
-        data = v.value<Decimal>().rounded(0).toString().toLatin1();
-    } else if (integral && (id == QMetaType::Double || id == QMetaType::Float) &&
-               std::isfinite(v.toDouble())) {
+    if (integral && (type.id() == QMetaType::Double || type.id() == QMetaType::Float) && std::isfinite(v.toDouble())) {
         data = QByteArray::number(std::round(v.toDouble()), 'f', 0);
     } else {
         Param p = paramOf(v);
@@ -284,9 +334,18 @@ QVariant valueOf(const PGresult* r, int row, int column, Kind kind)
     case Kind::Float:
         // As the driver handed it over: a double, then taken to 15 significant digits.
         return resultValue(std::strtod(t, nullptr), ColumnKind{ColumnKind::Numeric, -1});
-    case Kind::Numeric:
-        if (auto d = Decimal::parse(QString::fromLatin1(t, n))) return QVariant::fromValue(*d);
+    case Kind::Numeric: {
+        // Read from a copy on the stack: a new text for each amount of each row cost more
+        // than reading it.
+        char16_t wide[64];
+        if (n <= 64) {
+            for (int i = 0; i < n; ++i) wide[i] = char16_t(uchar(t[i]));
+            if (auto d = Decimal::parse(QStringView(wide, n))) return QVariant::fromValue(*d);
+        } else if (auto d = Decimal::parse(QString::fromLatin1(t, n))) {
+            return QVariant::fromValue(*d);
+        }
         return QString::fromLatin1(t, n);   // NaN
+    }
     case Kind::Date:
         if (auto dt = dateFromText(QLatin1StringView(t, n))) return *dt;
         return QString::fromLatin1(t, n);   // infinity, a date before Christ
