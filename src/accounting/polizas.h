@@ -233,7 +233,9 @@ struct LineaDiario {
     int cnc2 = 0;
     qint32 usuario = 0;
 };
-void InsertaLineaDiario(const LineaDiario& linea);
+// An entry's lines go in together, in few multi-row statements inside the entry's transaction
+// (a statement per line would cost a round trip each on a server).
+void InsertaLineasDiario(const QList<LineaDiario>& lineas);
 // The concept lines of a text: at most 30 characters give one piece, the text as typed cut to 30;
 // a longer one, trimmed and cut to 300, pieces of 30 (ten at most).
 QStringList PiezasConcepto(const QString& texto);

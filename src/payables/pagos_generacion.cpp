@@ -414,12 +414,14 @@ ResultadoPago GeneradorPago::Ejecuta()
         base.numero = numero_;
         base.usuario = usuario_;
         base.concilia = concilia;
+        // The entry's lines go in together: a statement per line costs a round trip each on a server.
+        QList<Polizas::LineaDiario> lineas;
         const QStringList conceptos = Polizas::PiezasConcepto(e_.concepto);
         for (int k = 0; k < conceptos.size(); ++k) {
             Polizas::LineaDiario l = base;
             l.concepto = conceptos.at(k);
             l.cnc2 = k + 1;
-            Polizas::InsertaLineaDiario(l);
+            lineas.append(l);
         }
         if (d_.lineasBeneficiario) {
             const QStringList beneficiario = Polizas::PiezasConcepto(e_.beneficiario);
@@ -428,7 +430,7 @@ ResultadoPago GeneradorPago::Ejecuta()
                 l.concepto = beneficiario.at(k);
                 l.lado = e_.paraAbono ? QStringLiteral("1") : QString();
                 l.cnc2 = 11 + k;
-                Polizas::InsertaLineaDiario(l);
+                lineas.append(l);
             }
         }
         int n = 0;
@@ -449,8 +451,9 @@ ResultadoPago GeneradorPago::Ejecuta()
             l.senal = f.senal;
             l.centroCosto = f.centroCosto.trimmed();
             l.cnc1 = n;
-            Polizas::InsertaLineaDiario(l);
+            lineas.append(l);
         }
+        Polizas::InsertaLineasDiario(lineas);
         Polizas::EscribePendiente(d_.ventana, tipo, numero_, usuario_, fecha_);
         DespuesDe(QStringLiteral("lineas"));
         GLOBALES::RecordTrace(gCnn, d_.bitacora, GLOBALES::bitacora::Impresion,

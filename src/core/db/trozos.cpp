@@ -4,9 +4,18 @@
 
 namespace talvero::db {
 
+namespace {
+
+int mayorTrozo(const Connection& cnn)
+{
+    return cnn.engine() == Engine::SQLite ? 16 : 256;
+}
+
+} // namespace
+
 QList<int> Trozos(const Connection& cnn, qsizetype n)
 {
-    const int mayor = cnn.engine() == Engine::SQLite ? 16 : 256;
+    const int mayor = mayorTrozo(cnn);
     QList<int> l;
     for (; n >= mayor; n -= mayor) l << mayor;
     for (int t = mayor / 2; t >= 1; t /= 2)
@@ -17,26 +26,34 @@ QList<int> Trozos(const Connection& cnn, qsizetype n)
     return l;
 }
 
+QString MarcasFilas(qsizetype filas, qsizetype columnas)
+{
+    QString fila = QStringLiteral("(");
+    for (qsizetype c = 0; c < columnas; ++c)
+        fila += c ? QStringLiteral(", ?") : QStringLiteral("?");
+    fila += u')';
+    QString marcas;
+    marcas.reserve(filas * (fila.size() + 2));
+    for (qsizetype k = 0; k < filas; ++k) {
+        if (k) marcas += QStringLiteral(", ");
+        marcas += fila;
+    }
+    return marcas;
+}
+
 void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& columnas, const QList<QVariantList>& filas,
                   const QString& despues)
 {
     if (filas.isEmpty()) return;
     const QString inicio = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
                            columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ");
-    QString marcas = QStringLiteral("(");
-    for (qsizetype c = 0; c < columnas.size(); ++c) marcas += c ? QStringLiteral(", ?") : QStringLiteral("?");
-    marcas += u')';
     qsizetype desde = 0;
     for (int n : Trozos(cnn, filas.size())) {
-        QString sql = inicio;
-        sql.reserve(inicio.size() + n * (marcas.size() + 2) + despues.size() + 1);
+        QString sql = inicio + MarcasFilas(n, columnas.size());
         QVariantList valores;
         valores.reserve(n * columnas.size());
-        for (qsizetype k = desde; k < desde + n; ++k) {
-            if (k > desde) sql += QStringLiteral(", ");
-            sql += marcas;
+        for (qsizetype k = desde; k < desde + n; ++k)
             valores += filas.at(k);
-        }
         if (!despues.isEmpty()) sql += u' ' + despues;
         cnn.execute(sql, valores);
         desde += n;

@@ -17,6 +17,10 @@ class Connection;
 // which a connection pays once for each size it meets: there they hold up to 16.
 QList<int> Trozos(const Connection& cnn, qsizetype n);
 
+// "(?, ?), (?, ?)": the marks of `filas` rows of `columnas` values each, as a VALUES list or a
+// multi-row insert writes them.
+QString MarcasFilas(qsizetype filas, qsizetype columnas);
+
 // Inserts the rows (one value for each column, bound) into the table in the statements Trozos
 // gives. `despues` follows each statement's VALUES list (an ON CONFLICT clause), empty for a
 // plain insert; a statement whose rows conflict among themselves is the caller's to avoid.
