@@ -185,11 +185,11 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
                     d.folioUsado + QStringLiteral(". El folio actual se cambiará a: ") + QString::number(folio);
         }
         // Every document again: another list or payment may have taken it since it was typed.
-        for (const Documento& doc : documentos) {
-            const QString ocupado =
-                PagosRevision::DocumentoOcupado(d.miembro, doc.tipo, anioCaja(doc.tipo, doc.anio), doc.referencia.trimmed());
-            if (!ocupado.isEmpty()) throw DetieneCaja{ocupado, QStringLiteral("fg")};
-        }
+        QList<PagosRevision::DocumentoEnCanal> enCanal;
+        for (const Documento& doc : documentos)
+            enCanal.append({doc.tipo, anioCaja(doc.tipo, doc.anio), doc.referencia.trimmed()});
+        const QString ocupado = PagosRevision::DocumentoOcupado(d.miembro, enCanal);
+        if (!ocupado.isEmpty()) throw DetieneCaja{ocupado, QStringLiteral("fg")};
         if (e.clase == ClaseLista::Caja)
             gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (?, ?, 'G')"),
                          {folio, InicioDelDia(fecha)});

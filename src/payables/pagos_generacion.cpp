@@ -183,11 +183,10 @@ QString GeneradorPago::revisaRenglones()
     const PagosRevision::MiembroRevision miembro = e_.clase == ClasePago::Cheque
                                                        ? PagosRevision::MiembroRevision::GeneraCheques
                                                        : PagosRevision::MiembroRevision::CadenasPagar;
-    for (const RenglonPago& p : pagados_) {
-        const QString ocupado = PagosRevision::DocumentoOcupado(miembro, p.tipo, anioDe(p), p.referencia.trimmed());
-        if (!ocupado.isEmpty()) return ocupado;
-    }
-    return {};
+    QList<PagosRevision::DocumentoEnCanal> documentos;
+    for (const RenglonPago& p : pagados_)
+        documentos.append({p.tipo, anioDe(p), p.referencia.trimmed()});
+    return PagosRevision::DocumentoOcupado(miembro, documentos);
 }
 
 void GeneradorPago::guardaEmpresa(qint32 folio)

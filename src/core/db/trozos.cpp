@@ -60,4 +60,21 @@ void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& colu
     }
 }
 
+QList<QList<QVariantList>> GruposDeClaves(const Connection& cnn, const QList<QVariantList>& claves)
+{
+    const int mayor = mayorTrozo(cnn);
+    QList<QList<QVariantList>> grupos;
+    for (qsizetype desde = 0; desde < claves.size(); desde += mayor) {
+        QList<QVariantList> grupo = claves.mid(desde, mayor);
+        qsizetype tamano = 1;
+        while (tamano < grupo.size())
+            tamano *= 2;
+        const QVariantList ultima = grupo.constLast();
+        while (grupo.size() < tamano)
+            grupo.append(ultima);
+        grupos.append(grupo);
+    }
+    return grupos;
+}
+
 } // namespace talvero::db

@@ -1,4 +1,5 @@
-// How many rows each statement of a multi-row write takes, and the write itself.
+// How many rows each statement of a multi-row write takes, and the write itself; how many keys
+// each statement of a lookup or a keyed change over a list takes.
 #pragma once
 
 #include <QList>
@@ -26,5 +27,14 @@ QString MarcasFilas(qsizetype filas, qsizetype columnas);
 // plain insert; a statement whose rows conflict among themselves is the caller's to avoid.
 void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& columnas, const QList<QVariantList>& filas,
                   const QString& despues = {});
+
+// The keys of a lookup or of a change made by key (each key the values of one row, all bound),
+// in the groups that go in one statement each, in order: a group holds up to the largest size of
+// Trozos and is filled up to a power of two by repeating its last key. So a list of any length
+// is answered by few statements of a few texts (a payment's documents, an entry's invoice sets)
+// where a statement per key would cost a round trip each. The fill changes no row twice; a
+// lookup answers a repeated key again, which a caller that keeps the first answer, or a set of
+// answers, never sees.
+QList<QList<QVariantList>> GruposDeClaves(const Connection& cnn, const QList<QVariantList>& claves);
 
 } // namespace talvero::db
