@@ -246,10 +246,10 @@ void GeneradorPago::guardaEmpresa(qint32 folio)
     DespuesDe(QStringLiteral("renglones"));
 
     if (d_.marcaFacturas) {
-        const FacturasPago::MarcaPago marca{e_.tipo.trimmed(), numero_, fecha_, folio};
+        QList<FacturasPago::DocumentoPagable> documentos;
         for (const RenglonPago& p : pagados_)
-            FacturasPago::MarcaFacturasPagadas(
-                gCnn, {p.tipo, anioDe(p), p.referencia.trimmed(), folioDocDe(p.folioDoc)}, marca);
+            documentos.append({p.tipo, anioDe(p), p.referencia.trimmed(), folioDocDe(p.folioDoc)});
+        FacturasPago::MarcaFacturasPagadas(gCnn, documentos, {e_.tipo.trimmed(), numero_, fecha_, folio});
     } else {
         for (const RenglonPago& p : pagados_)
             gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = ?, CJP_NoPoliza = ?, "
@@ -719,9 +719,7 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
             for (db::Recordset det = gCnn.execute(detalle, {folio}); !det.eof(); det.moveNext())
                 documentos.append({MenuModulo::NzEntero(det.value(0)), MenuModulo::NzLargo(det.value(1)),
                                    MenuModulo::NzTexto(det.value(2)), MenuModulo::NzLargo(det.value(3))});
-            const FacturasPago::MarcaPago marca{tipo, numero, fecha, folio};
-            for (const FacturasPago::DocumentoPagable& doc : documentos)
-                FacturasPago::LiberaFacturas(gCnn, doc, marca);
+            FacturasPago::LiberaFacturas(gCnn, documentos, {tipo, numero, fecha, folio});
         }
         GLOBALES::RecordTrace(gCnn, d.bitacora, GLOBALES::bitacora::Baja,
                               d.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") +
