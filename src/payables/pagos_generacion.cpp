@@ -6,6 +6,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -189,28 +190,33 @@ QString GeneradorPago::revisaRenglones()
     return PagosRevision::DocumentoOcupado(miembro, documentos);
 }
 
-void GeneradorPago::guardaEmpresa(qint32 folio)
+void GeneradorPago::guardaEmpresa(qint32 folio, qint32 banco)
 {
     const QDateTime fecha = InicioDelDia(fecha_);
     const QVariant total = QVariant::fromValue(total_);
     switch (e_.clase) {
     case ClasePago::Cheque:
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, "
-                                    "CHE_CtaBanco, CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
-                                    "CHE_Total, CHE_Estatus, CHE_Transferencia, CHE_ParaAbono) VALUES (?, ?, ?, ?, ?, ?, "
-                                    "?, ?, ?, ?, 'G', ?, ?)"),
-                     {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()), 0,
-                      TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario),
-                      total, (Parametros.PAR_MomentoPagadoCheque || e_.transferencia) ? 1 : 0, e_.paraAbono ? 1 : 0});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, "
+                "CHE_CtaBanco, CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
+                "CHE_Total, CHE_Estatus, CHE_Transferencia, CHE_ParaAbono) VALUES (?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, 'G', ?, ?)"),
+            {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()),
+             banco, TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto),
+             TextoNoNulo(e_.beneficiario), total,
+             (Parametros.PAR_MomentoPagadoCheque || e_.transferencia) ? 1 : 0, e_.paraAbono ? 1 : 0});
         break;
     case ClasePago::Reposicion:
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraReposicion (CPR_Folio, CPR_Fecha, CPR_TipoPoliza, "
-                                    "CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, CPR_CtaCajaPagadora, CPR_Concepto, "
-                                    "CPR_Beneficiario, CPR_Total, CPR_Estatus, CPR_Transferencia, CPR_ParaAbono) VALUES "
-                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'G', ?, ?)"),
-                     {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()), 0,
-                      TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario),
-                      total, e_.transferencia ? 1 : 0, e_.paraAbono ? 1 : 0});
+        gCnn.execute(QStringLiteral(
+                         "INSERT INTO CXP_CajaPagadoraReposicion (CPR_Folio, CPR_Fecha, CPR_TipoPoliza, "
+                         "CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, CPR_CtaCajaPagadora, CPR_Concepto, "
+                         "CPR_Beneficiario, CPR_Total, CPR_Estatus, CPR_Transferencia, CPR_ParaAbono) VALUES "
+                         "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'G', ?, ?)"),
+                     {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_,
+                      TextoNoNulo(e_.cuentaBanco.trimmed()), banco, TextoNoNulo(e_.cuentaSegunda.trimmed()),
+                      TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario), total, e_.transferencia ? 1 : 0,
+                      e_.paraAbono ? 1 : 0});
         break;
     case ClasePago::Cadena: {
         const QDate vence = leeFechaPago(e_.fechaVence);
@@ -225,23 +231,28 @@ void GeneradorPago::guardaEmpresa(qint32 folio)
     }
     DespuesDe(QStringLiteral("cabecera"));
 
+    // The rows go in together: a statement for each would cost a round trip each on a server.
+    QList<QVariantList> filas;
     if (e_.clase == ClasePago::Reposicion) {
         for (const RenglonPago& p : pagados_)
-            gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraReposicionDet (CPRD_Folio, CPRD_Fecha, "
-                                        "CPRD_Importe) VALUES (?, ?, ?)"),
-                         {folio, InicioDelDia(leeFechaPago(p.dia)), QVariant::fromValue(GLOBALES::ValorMoneda(p.importe))});
+            filas.append({folio, InicioDelDia(leeFechaPago(p.dia)),
+                          QVariant::fromValue(GLOBALES::ValorMoneda(p.importe))});
+        db::InsertaFilas(gCnn, QStringLiteral("CXP_CajaPagadoraReposicionDet"),
+                         QStringLiteral("CPRD_Folio CPRD_Fecha CPRD_Importe").split(u' '), filas);
     } else {
-        const QString detalle = e_.clase == ClasePago::Cheque
-                                    ? QStringLiteral("INSERT INTO CXP_ChequesDet (CHD_Folio, CHD_Tipo, CHD_FolioDoc, "
-                                                     "CHD_Nombre, CHD_Importe, CHD_Referencia, CHD_Anio) VALUES (?, ?, ?, "
-                                                     "?, ?, ?, ?)")
-                                    : QStringLiteral("INSERT INTO CXP_CadenaProductivaPagoDet (CPPD_Folio, CPPD_Tipo, "
-                                                     "CPPD_FolioDoc, CPPD_Nombre, CPPD_Importe, CPPD_Referencia, "
-                                                     "CPPD_Anio) VALUES (?, ?, ?, ?, ?, ?, ?)");
         for (const RenglonPago& p : pagados_)
-            gCnn.execute(detalle, {folio, p.tipo, folioDocDe(p.folioDoc), TextoNoNulo(p.nombre),
-                                   QVariant::fromValue(GLOBALES::ValorMoneda(p.importe)),
-                                   TextoNoNulo(p.referencia.trimmed()), anioDe(p)});
+            filas.append({folio, p.tipo, folioDocDe(p.folioDoc), TextoNoNulo(p.nombre),
+                          QVariant::fromValue(GLOBALES::ValorMoneda(p.importe)),
+                          TextoNoNulo(p.referencia.trimmed()), anioDe(p)});
+        const bool cheque = e_.clase == ClasePago::Cheque;
+        db::InsertaFilas(
+            gCnn, cheque ? QStringLiteral("CXP_ChequesDet") : QStringLiteral("CXP_CadenaProductivaPagoDet"),
+            (cheque ? QStringLiteral(
+                          "CHD_Folio CHD_Tipo CHD_FolioDoc CHD_Nombre CHD_Importe CHD_Referencia CHD_Anio")
+                    : QStringLiteral("CPPD_Folio CPPD_Tipo CPPD_FolioDoc CPPD_Nombre CPPD_Importe "
+                                     "CPPD_Referencia CPPD_Anio"))
+                .split(u' '),
+            filas);
     }
     DespuesDe(QStringLiteral("renglones"));
 
@@ -284,12 +295,13 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, QString& aviso, QString& r
     };
     qint32 n = numero;
     // The number the window proposed, taken by another workstation meanwhile: the next free one.
+    // A number typed instead is refused when in use.
     const bool propuesto = numero == e_.chequePropuesto;
     if (propuesto && conContador && contador > n) n = contador;
-    if (propuesto)
+    if (propuesto) {
         while (usado(n))
             ++n;
-    if (usado(n)) {
+    } else if (usado(n)) {
         rechazo = QStringLiteral("El número ") + QString::number(n) +
                   QStringLiteral(" ya fue utilizado en la cuenta ") + cuenta + QStringLiteral(", Verifique...");
         return 0;
@@ -375,10 +387,7 @@ ResultadoPago GeneradorPago::Ejecuta()
                 if (!rechazo.isEmpty()) throw Detiene{rechazo, QStringLiteral("txtCheque")};
                 DespuesDe(QStringLiteral("banco"));
             }
-            guardaEmpresa(folio);
-            if (d_.numeroBanco)
-                gCnn.execute(QStringLiteral("UPDATE %1 SET %2NoCheque = ? WHERE %2Folio = ?").arg(d_.tabla, d_.prefijo),
-                             {banco, folio});
+            guardaEmpresa(folio, banco);
         }
         // A stored payment posted again keeps its document row of the former posting.
         const bool yaRegistrado =
