@@ -280,9 +280,9 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, QString& aviso, QString& r
 {
     const QString cuenta = e_.cuentaBanco.trimmed();
     const QString columna = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
-    // The account's counter row is held until the entry commits.
-    gCnnContable.execute(QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ?").arg(columna), {cuenta});
-    db::Recordset rs = gCnnContable.execute(QStringLiteral("SELECT %1 FROM BANCOS WHERE CUENTA = ?").arg(columna), {cuenta});
+    // The account's counter row is held until the entry commits, and read as it stands once held.
+    db::Recordset rs = gCnnContable.execute(
+        QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ? RETURNING %1").arg(columna), {cuenta});
     const bool conContador = !rs.eof();
     const qint32 contador = conContador ? MenuModulo::NzLargo(rs.value(0)) : 0;
     const int forma = e_.clase == ClasePago::Cheque && Parametros.PAR_MomentoPagadoCheque ? 1 : (e_.transferencia ? 1 : 0);
