@@ -19,6 +19,13 @@ QString nextConnectionName()
     return QStringLiteral("talvero_db_%1").arg(++counter);
 }
 
+// Unique among the links of every connection of the process.
+quint64 nextLinkId()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -103,6 +110,7 @@ void Connection::Impl::requireOpen()
         fail(native::ConnectionLost, QStringLiteral("Se perdió la conexión con la base de datos: ") + e.description());
     }
     lost = false;
+    linkId = nextLinkId();
 }
 
 Recordset Connection::Impl::runStatement(const QString& sql, const QVariantList& params)
@@ -139,6 +147,7 @@ void Connection::open(const ConnectionInfo& info)
         d_->fail(native::ServerUnreachable, e.description(), where);
     }
     d_->open = true;
+    d_->linkId = nextLinkId();
 }
 
 void Connection::close()
@@ -155,6 +164,10 @@ void Connection::close()
 }
 
 bool Connection::isOpen() const { return d_->open; }
+quint64 Connection::linkId() const
+{
+    return d_->open && !d_->lost && !d_->broken ? d_->linkId : 0;
+}
 const ConnectionInfo& Connection::info() const { return d_->info; }
 Engine Connection::engine() const { return d_->dialect.engine(); }
 const Dialect& Connection::dialect() const { return d_->dialect; }

@@ -75,6 +75,10 @@ public:
     void open(const ConnectionInfo& info);
     void close();
     bool isOpen() const;
+    // The link now up: a number that changes whenever the connection opens its link again (an
+    // opening, the reconnection after a lost link), 0 while none is up or the one up is known to
+    // be lost. The same number means the same server session, and what that session holds.
+    quint64 linkId() const;
     const ConnectionInfo& info() const;
     Engine engine() const;
     const Dialect& dialect() const;

@@ -124,6 +124,7 @@ struct Connection::Impl {
     bool broken = false;
     int level = 0;
     bool doomed = false;      // an inner RollbackTrans: the outermost commit must roll back
+    quint64 linkId = 0;       // of the link last opened (see Connection::linkId)
     QList<ErrorInfo> errors;
 
     [[noreturn]] void fail(QList<ErrorInfo> list, const QString& sql);
