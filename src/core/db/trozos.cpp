@@ -16,13 +16,15 @@ int mayorTrozo(const Connection& cnn)
 QList<int> Trozos(const Connection& cnn, qsizetype n)
 {
     const int mayor = mayorTrozo(cnn);
+    const int menor = cnn.engine() == Engine::SQLite ? 1 : 16;
     QList<int> l;
     for (; n >= mayor; n -= mayor) l << mayor;
-    for (int t = mayor / 2; t >= 1; t /= 2)
+    for (int t = mayor / 2; t >= menor; t /= 2)
         if (n >= t) {
             l << t;
             n -= t;
         }
+    if (n > 0) l << int(n);
     return l;
 }
 

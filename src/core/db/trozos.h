@@ -13,9 +13,11 @@ class Connection;
 
 // Rows go to the database in statements of a power of two of them, so a document needs few
 // statements and a few statement texts serve every document and stay prepared: the sizes, in
-// order, for n rows. On a server each statement is a round trip, so they hold up to 256 rows;
-// SQLite has no round trip to save, and reading a statement costs in proportion to its text,
-// which a connection pays once for each size it meets: there they hold up to 16.
+// order, for n rows. On a server each statement is a round trip, so they hold up to 256 rows,
+// and the rows left under 16 go in one statement of their own size rather than in up to four
+// (a document of a few rows in one round trip; such short texts cost the server little to
+// prepare again). SQLite has no round trip to save, and reading a statement costs in proportion
+// to its text, which a connection pays once for each size it meets: there they hold up to 16.
 QList<int> Trozos(const Connection& cnn, qsizetype n);
 
 // "(?, ?), (?, ?)": the marks of `filas` rows of `columnas` values each, as a VALUES list or a
