@@ -246,9 +246,11 @@ void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 // The company rows of an entry on gCnn, inside the company transaction: the entry's row and one
 // per document it posted (CON_PolizasGeneradas); a document already posted by that window is
-// refused (a duplicate key).
+// refused (a duplicate key), or, with `conservaRegistrados` (a stored payment posted again),
+// keeps the row of its former posting.
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                            const QDate& dia, const QList<Documento>& documentos);
+                            const QDate& dia, const QList<Documento>& documentos,
+                            bool conservaRegistrados = false);
 
 // The message of a failed posting: the error's description, " - " and its number.
 void MuestraFalla(const std::exception& e, const QString& titulo);

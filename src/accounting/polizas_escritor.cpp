@@ -305,7 +305,7 @@ void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const 
 }
 
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                            const QDate& dia, const QList<Documento>& documentos)
+                            const QDate& dia, const QList<Documento>& documentos, bool conservaRegistrados)
 {
     static const QStringList columnas =
         QStringLiteral("EMP_Clave CPG_Ventana CPG_TipoPoliza CPG_NoPoliza CPG_UsuarioConta CPG_MesPoliza "
@@ -321,8 +321,13 @@ void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 
     for (const Documento& d : documentos)
         fila(d.tipo, d.folio);
     // A document another workstation posted meanwhile is refused here (a duplicate key): the
-    // day fails and its entry goes.
-    db::InsertaFilas(gCnn, QStringLiteral("CON_PolizasGeneradas"), columnas, filas);
+    // day fails and its entry goes. A row kept is the one the unique index of posted documents
+    // already holds (the entry's own row, of kind 0, is never in it).
+    db::InsertaFilas(gCnn, QStringLiteral("CON_PolizasGeneradas"), columnas, filas,
+                     conservaRegistrados
+                         ? QStringLiteral("ON CONFLICT (EMP_Clave, CPG_Ventana, CPG_TipoDocumento, "
+                                          "CPG_Documento) WHERE CPG_TipoDocumento > 0 DO NOTHING")
+                         : QString());
 }
 
 QString IdentidadBaseEmpresa() { return IdentidadBaseEmpresa(gCnn); }

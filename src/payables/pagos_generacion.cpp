@@ -390,14 +390,8 @@ ResultadoPago GeneradorPago::Ejecuta()
             guardaEmpresa(folio, banco);
         }
         // A stored payment posted again keeps its document row of the former posting.
-        const bool yaRegistrado =
-            !gCnn.execute(QStringLiteral("SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_Ventana = ? "
-                                         "AND CPG_TipoDocumento = ? AND CPG_Documento = ?"),
-                          {gEmpClave, d_.ventana, d_.documentoPoliza, folio})
-                 .eof();
         Polizas::RegistraPolizaGenerada(d_.ventana, tipo, numero_, usuario_, fecha_,
-                                        yaRegistrado ? QList<Polizas::Documento>{}
-                                                     : QList<Polizas::Documento>{{d_.documentoPoliza, folio}});
+                                        {{d_.documentoPoliza, folio}}, true);
         DespuesDe(QStringLiteral("polizas"));
 
         QList<LineaFuente> fuente;
