@@ -43,7 +43,10 @@ QDateTime medianoche(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
 // The invoices whose marks name this payment (its folio, entry and day), on a set's table (its
 // column prefix written %P), and the condition's values.
-const QString kMarcadasPor = QStringLiteral("%PPagado = 1 AND %PFolioCheque = ? AND %PNoPoliza = ? AND "
+// The paid mark is read with a unary plus here and in the marking: beside the sets of a whole
+// payment it would otherwise lead an engine to read every paid (or unpaid) invoice through the
+// index of the mark instead of each set through its own.
+const QString kMarcadasPor = QStringLiteral("+%PPagado = 1 AND %PFolioCheque = ? AND %PNoPoliza = ? AND "
                                             "%PTipoPoliza = ? AND %PFechaPoliza >= ? AND %PFechaPoliza < ?");
 QVariantList valoresMarca(const MarcaPago& marca)
 {
@@ -80,22 +83,22 @@ bool gruposSinConsulta(const DocumentoPagable& d, QList<GrupoFacturas>& grupos)
 // document's order: an order's payment request first (its invoices keyed by the order folio), then
 // the processed receipts of the order or of the delivery named, by folio; an earlier order's
 // delivery gives the folio of that delivery's receipt, found in the same year (the same order
-// folio of another year is another order).
+// folio of another year is another order). Each branch reads the few documents first (a CROSS
+// JOIN keeps that order on an engine that would start from a table), never a whole table.
 const QString kGruposDeOrdenes = QStringLiteral(
-    "SELECT D.n, 0, S.SPA_FolioOC FROM D INNER JOIN COM_OrdenCompraSolPago S ON S.SPA_FolioOC = D.orden "
-    "WHERE "
-    "D.tipo = 1 UNION ALL SELECT D.n, 1, E.CEC_Folio FROM D INNER JOIN INV_CuerpoEntradaCompra E ON "
+    "SELECT D.n, 0, S.SPA_FolioOC FROM D CROSS JOIN COM_OrdenCompraSolPago S WHERE S.SPA_FolioOC = D.orden "
+    "AND "
+    "D.tipo = 1 UNION ALL SELECT D.n, 1, E.CEC_Folio FROM D CROSS JOIN INV_CuerpoEntradaCompra E WHERE "
     "E.COC_Folio = "
-    "D.orden WHERE D.tipo = 1 AND D.parcial = 0 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT "
+    "D.orden AND D.tipo = 1 AND D.parcial = 0 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT "
     "D.n, 1, "
-    "E.CEC_Folio FROM D INNER JOIN COM_OrdenCompraParcialidades P ON P.OCP_Folio = D.orden AND "
-    "P.OCP_Parcialidad = "
-    "D.parcialidad INNER JOIN INV_CuerpoEntradaCompra E ON E.CEC_Folio = P.OCP_Entrada WHERE D.tipo = 1 AND "
-    "D.parcial = 1 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT D.n, 2, P.OCP_Entrada FROM D "
-    "INNER "
-    "JOIN CXP_ADEFASOrdenesParcialidades P ON P.OCP_Anio = D.anio AND P.OCP_Folio = D.orden AND "
-    "P.OCP_Parcialidad = "
-    "D.parcialidad WHERE D.tipo = 3 ORDER BY 1, 2, 3");
+    "E.CEC_Folio FROM D CROSS JOIN COM_OrdenCompraParcialidades P CROSS JOIN INV_CuerpoEntradaCompra E WHERE "
+    "P.OCP_Folio = D.orden AND P.OCP_Parcialidad = D.parcialidad AND E.CEC_Folio = P.OCP_Entrada AND D.tipo "
+    "= 1 "
+    "AND D.parcial = 1 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT D.n, 2, P.OCP_Entrada "
+    "FROM D "
+    "CROSS JOIN CXP_ADEFASOrdenesParcialidades P WHERE P.OCP_Anio = D.anio AND P.OCP_Folio = D.orden AND "
+    "P.OCP_Parcialidad = D.parcialidad AND D.tipo = 3 ORDER BY 1, 2, 3");
 
 // The sets of the documents, each once, by the table that holds their invoices.
 QList<QList<GrupoFacturas>> gruposPorTabla(db::Connection& cnn, const QList<DocumentoPagable>& documentos)
@@ -207,7 +210,7 @@ int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& doc
             cnn, tabla,
             QStringLiteral("UPDATE %T SET %PPagado = 1, %PNoPoliza = ?, %PTipoPoliza = ?, "
                            "%PFechaPoliza = ?, %PFolioCheque = ?, %PEstatus = 'P' WHERE (%1) AND "
-                           "%PPagado = 0 AND %PEstatus <> 'B'"),
+                           "+%PPagado = 0 AND %PEstatus <> 'B'"),
             antes, {});
     return marcadas;
 }
