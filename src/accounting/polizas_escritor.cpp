@@ -298,7 +298,9 @@ void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero
 
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
 {
-    gCnnContable.execute(
+    // Both sides are committed: a removal a crash loses leaves a pending row that the next
+    // posting settles by the company rows, so its commit need not wait for the disk.
+    gCnnContable.executeUnsynced(
         QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
                        "PMUSUARIO = ? AND PMES = ?"),
         {TextoNoNulo(tipo), numero, usuario, dia.month()});

@@ -190,6 +190,20 @@ Recordset Connection::execute(const QString& sql, const QVariantList& params)
     return rs;
 }
 
+Recordset Connection::executeUnsynced(const QString& sql, const QVariantList& params)
+{
+    if (d_->level > 0) return execute(sql, params);
+    d_->requireOpen();
+    Recordset rs;
+    try {
+        rs = d_->link->executeUnsynced(sql, params);
+    } catch (const DbError& e) {
+        d_->failFrom(e, sql);
+    }
+    d_->errors.clear();
+    return rs;
+}
+
 Recordset Connection::callProcedure(const QString& name, const QVariantList& args)
 {
     const Procedure* procedure = findProcedure(name);

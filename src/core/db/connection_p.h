@@ -96,6 +96,12 @@ public:
     // Runs one statement with its values. `guarded`: a transaction is open and a failure of
     // the statement must undo only the statement, leaving the transaction usable.
     virtual Recordset execute(const QString& sql, const QVariantList& params, bool guarded) = 0;
+    // Runs one statement outside a transaction, its commit not waiting for the disk
+    // (Connection::executeUnsynced); an engine without such a commit runs it as any other.
+    virtual Recordset executeUnsynced(const QString& sql, const QVariantList& params)
+    {
+        return execute(sql, params, false);
+    }
     // Runs the statements of a script (no values) inside the open transaction: the first
     // failure throws, and the caller rolls the transaction back.
     virtual void executeAll(const QStringList& statements) = 0;
