@@ -19,6 +19,7 @@
 #include "payables/pagos_revision.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace talvero::PagosGeneracion {
 
@@ -54,6 +55,24 @@ struct Detiene {
     QString mensaje;
     QString foco;
 };
+
+// The days of a replenishment as keys, and the marks of a group of them in an IN list: its days
+// are read and marked together, a statement for each would cost a round trip each on a server.
+QList<QList<QVariantList>> gruposDeDias(const QList<RenglonPago>& dias)
+{
+    QList<QVariantList> claves;
+    for (const RenglonPago& p : dias) {
+        const QDate dia = leeFechaPago(p.dia);
+        if (dia.isValid()) claves.append(QVariantList{InicioDelDia(dia)});
+    }
+    return db::GruposDeClaves(gCnn, claves);
+}
+QString listaDe(const QList<QVariantList>& grupo, QVariantList& valores)
+{
+    for (const QVariantList& clave : grupo)
+        valores += clave;
+    return QStringList(grupo.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+}
 
 struct LineaFuente {
     QString cuenta, centroCosto, concepto, tipo, senal;
@@ -172,11 +191,23 @@ bool GeneradorPago::verifica(ResultadoPago& r)
 QString GeneradorPago::revisaRenglones()
 {
     if (e_.clase == ClasePago::Reposicion) {
+        // The first day, in row order, not paid or replenished already.
+        QHash<QDate, QString> estados;
+        for (const QList<QVariantList>& grupo : gruposDeDias(pagados_)) {
+            QVariantList valores;
+            const QString lista = listaDe(grupo, valores);
+            for (db::Recordset rs =
+                     gCnn.execute(QStringLiteral("SELECT CJP_Fecha, CJP_Estatus FROM CXP_CajaPagadoraPago "
+                                                 "WHERE CJP_Fecha IN (") +
+                                      lista + u')',
+                                  valores);
+                 !rs.eof(); rs.moveNext())
+                estados.insert(MenuModulo::NzFecha(rs.value(0)).date(),
+                               MenuModulo::NzTexto(rs.value(1)).trimmed());
+        }
         for (const RenglonPago& p : pagados_) {
             const QDate dia = leeFechaPago(p.dia);
-            db::Recordset rs = gCnn.execute(
-                QStringLiteral("SELECT CJP_Estatus FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"), {InicioDelDia(dia)});
-            if (!dia.isValid() || rs.eof() || !MenuModulo::NzTexto(rs.value(0)).trimmed().isEmpty())
+            if (!dia.isValid() || !estados.contains(dia) || !estados.value(dia).isEmpty())
                 return QStringLiteral("El día ") + p.dia + QStringLiteral(" ya fue repuesto o no está pagado, Verifique...");
         }
         return {};
@@ -262,12 +293,17 @@ void GeneradorPago::guardaEmpresa(qint32 folio, qint32 banco)
             documentos.append({p.tipo, anioDe(p), p.referencia.trimmed(), folioDocDe(p.folioDoc)});
         FacturasPago::MarcaFacturasPagadas(gCnn, documentos, {e_.tipo.trimmed(), numero_, fecha_, folio});
     } else {
-        for (const RenglonPago& p : pagados_)
-            gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = ?, CJP_NoPoliza = ?, "
-                                        "CJP_FechaPoliza = ?, CJP_Estatus = 'P', CJP_CtaCaja = ? WHERE CJP_Fecha = ? "
-                                        "AND CJP_Estatus = ''"),
-                         {TextoNoNulo(e_.tipo.trimmed()), numero_, fecha, TextoNoNulo(e_.cuentaSegunda.trimmed()),
-                          InicioDelDia(leeFechaPago(p.dia))});
+        for (const QList<QVariantList>& grupo : gruposDeDias(pagados_)) {
+            QVariantList valores{TextoNoNulo(e_.tipo.trimmed()), numero_, fecha,
+                                 TextoNoNulo(e_.cuentaSegunda.trimmed())};
+            const QString lista = listaDe(grupo, valores);
+            gCnn.execute(QStringLiteral(
+                             "UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = ?, CJP_NoPoliza = ?, "
+                             "CJP_FechaPoliza = ?, CJP_Estatus = 'P', CJP_CtaCaja = ? WHERE CJP_Estatus = '' "
+                             "AND CJP_Fecha IN (") +
+                             lista + u')',
+                         valores);
+        }
     }
     DespuesDe(QStringLiteral("marcas"));
 

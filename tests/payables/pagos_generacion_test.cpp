@@ -551,6 +551,22 @@ TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
     EXPECT_FALSE(GeneraPago(otra).generado);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El día 12/09/2024 ya fue repuesto o no está pagado, Verifique...")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraReposicion")), 1);
+    // Of several days the first refused in row order is named (11/09, replenished by another,
+    // before 13/09, never paid), and the waiting one stays as it was.
+    gCnn.execute(
+        QStringLiteral(
+            "INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, 40, '')"),
+        {dt(QDate(2024, 9, 15))});
+    ui.clear();
+    otra.renglones = {diaPago("15/09/2024", "40.00"), diaPago("11/09/2024", "50.00"),
+                      diaPago("13/09/2024", "10.00")};
+    otra.total = QStringLiteral("100.00");
+    EXPECT_FALSE(GeneraPago(otra).generado);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "El día 11/09/2024 ya fue repuesto o no está pagado, Verifique...")});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPago WHERE CJP_Estatus = ''")), 1);
+    gCnn.execute(QStringLiteral("DELETE FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"),
+                 {dt(QDate(2024, 9, 15))});
 
     // The cancel gives back only the stored days still marked with its entry: the day another
     // replenishment marked (11/09) keeps its marks. A day in 'C' is never listed.
