@@ -54,102 +54,90 @@ QVariantList valoresMarca(const MarcaPago& marca)
             medianoche(marca.fecha), medianoche(marca.fecha.addDays(1))};
 }
 
-// The invoice sets of the documents of D (document, kind, year, order folio of kinds 1 and 3,
-// delivery, whether a delivery is named, own folio), one row per set as G (document, step,
-// whether of an earlier year, kind, year, folio, company of the invoice rows), in each document's
-// order: an order's payment request first (its invoices keyed by the order folio), then the
-// processed receipts of the order or of the delivery named, by folio; a receipt's own; an earlier
-// order's, or for a delivery those of that delivery's receipt found in the same year (the same
-// order folio of another year is another order); an earlier receipt's. The one rule the marking,
-// the release and the reports read, as a relation a lookup lists and a change joins: a payment's
-// documents cost one statement, never one for each. Each branch reads the few documents first (a
-// CROSS JOIN keeps that order on an engine that would start from a table).
-const QString kConjuntos = QStringLiteral(
-    "SELECT D.n, 0, 0, 3, 0, S.SPA_FolioOC, ? FROM D CROSS JOIN COM_OrdenCompraSolPago S WHERE S.SPA_FolioOC "
-    "= "
-    "D.orden AND D.tipo = 1 UNION ALL SELECT D.n, 1, 0, 1, 0, E.CEC_Folio, ? FROM D CROSS JOIN "
-    "INV_CuerpoEntradaCompra E WHERE E.COC_Folio = D.orden AND D.tipo = 1 AND D.parcial = 0 AND E.EMP_Clave "
-    "= ? "
-    "AND E.CEC_Estatus = 'A' UNION ALL SELECT D.n, 1, 0, 1, 0, E.CEC_Folio, ? FROM D CROSS JOIN "
-    "COM_OrdenCompraParcialidades P CROSS JOIN INV_CuerpoEntradaCompra E WHERE P.OCP_Folio = D.orden AND "
-    "P.OCP_Parcialidad = D.parcialidad AND E.CEC_Folio = P.OCP_Entrada AND D.tipo = 1 AND D.parcial = 1 AND "
-    "E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT D.n, 0, 0, 2, 0, D.folio, ? FROM D WHERE "
-    "D.tipo = 2 "
-    "UNION ALL SELECT D.n, 0, 1, 1, D.anio, D.orden, 0 FROM D WHERE D.tipo = 3 AND D.parcial = 0 UNION ALL "
-    "SELECT "
-    "D.n, 0, 1, 3, D.anio, P.OCP_Entrada, 0 FROM D CROSS JOIN CXP_ADEFASOrdenesParcialidades P WHERE "
-    "P.OCP_Anio = "
-    "D.anio AND P.OCP_Folio = D.orden AND P.OCP_Parcialidad = D.parcialidad AND D.tipo = 3 AND D.parcial = 1 "
-    "UNION ALL SELECT D.n, 0, 1, 2, D.anio, D.folio, 0 FROM D WHERE D.tipo = 4");
-
-// The documents' keys for D, in the groups that go in one statement each.
-QList<QList<QVariantList>> gruposDeDocumentos(db::Connection& cnn, const QList<DocumentoPagable>& documentos)
+// The invoice sets a document names without a lookup (receipts, earlier orders delivered whole),
+// or false when they take one.
+bool gruposSinConsulta(const DocumentoPagable& d, QList<GrupoFacturas>& grupos)
 {
-    QList<QVariantList> claves;
-    for (qsizetype i = 0; i < documentos.size(); ++i) {
-        const DocumentoPagable& d = documentos.at(i);
+    switch (d.tipo) {
+    case 1:
+        return false;
+    case 2:
+        grupos.append({false, 2, 0, d.folioDoc});
+        return true;
+    case 3: {
         const ReferenciaOrden r = LeeReferenciaOrden(d.referencia);
-        const qint32 orden = d.tipo == 1 && d.folioDoc != 0 ? d.folioDoc : r.orden;
-        claves.append({int(i), d.tipo, d.anio, orden, r.parcialidad, r.conParcialidad ? 1 : 0, d.folioDoc});
+        if (r.conParcialidad) return false;
+        grupos.append({true, 1, d.anio, r.orden});
+        return true;
     }
-    return db::GruposDeClaves(cnn, claves);
+    case 4:
+        grupos.append({true, 2, d.anio, d.folioDoc});
+        return true;
+    default:
+        return true;
+    }
 }
 
-// The beginning of a statement over the sets of a group of documents (D and G), its values added.
-QString conConjuntos(const QList<QVariantList>& grupo, QVariantList& valores)
-{
-    for (const QVariantList& clave : grupo)
-        valores += clave;
-    const int empresa = gEmpClave;
-    valores << Polizas::EmpresaDeFacturas(3, empresa) << Polizas::EmpresaDeFacturas(1, empresa) << empresa
-            << Polizas::EmpresaDeFacturas(1, empresa) << empresa << Polizas::EmpresaDeFacturas(2, empresa);
-    return QStringLiteral("WITH D (n, tipo, anio, orden, parcialidad, parcial, folio) AS (VALUES ") +
-           db::MarcasFilas(grupo.size(), 7) +
-           QStringLiteral("), G (n, paso, anterior, tipo, anio, folio, empresa) AS (") + kConjuntos +
-           QStringLiteral(") ");
-}
+// The lookup of the sets of the orders among the documents (D: document, kind, year, order,
+// delivery, whether a delivery is named), one row per set as (document, step, folio), in each
+// document's order: an order's payment request first (its invoices keyed by the order folio), then
+// the processed receipts of the order or of the delivery named, by folio; an earlier order's
+// delivery gives the folio of that delivery's receipt, found in the same year (the same order
+// folio of another year is another order). Each branch reads the few documents first (a CROSS
+// JOIN keeps that order on an engine that would start from a table), never a whole table.
+const QString kGruposDeOrdenes = QStringLiteral(
+    "SELECT D.n, 0, S.SPA_FolioOC FROM D CROSS JOIN COM_OrdenCompraSolPago S WHERE S.SPA_FolioOC = D.orden "
+    "AND "
+    "D.tipo = 1 UNION ALL SELECT D.n, 1, E.CEC_Folio FROM D CROSS JOIN INV_CuerpoEntradaCompra E WHERE "
+    "E.COC_Folio = "
+    "D.orden AND D.tipo = 1 AND D.parcial = 0 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT "
+    "D.n, 1, "
+    "E.CEC_Folio FROM D CROSS JOIN COM_OrdenCompraParcialidades P CROSS JOIN INV_CuerpoEntradaCompra E WHERE "
+    "P.OCP_Folio = D.orden AND P.OCP_Parcialidad = D.parcialidad AND E.CEC_Folio = P.OCP_Entrada AND D.tipo "
+    "= 1 "
+    "AND D.parcial = 1 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT D.n, 2, P.OCP_Entrada "
+    "FROM D "
+    "CROSS JOIN CXP_ADEFASOrdenesParcialidades P WHERE P.OCP_Anio = D.anio AND P.OCP_Folio = D.orden AND "
+    "P.OCP_Parcialidad = D.parcialidad AND D.tipo = 3 ORDER BY 1, 2, 3");
 
-// The two tables of invoice rows: their column prefix, the key of a set in them and in G.
-struct TablaFacturas {
-    bool anterior;
-    QString tabla, prefijo, clave, deConjunto;
-};
-const TablaFacturas kTablas[] = {
-    {false, QStringLiteral("CXP_DetalleFacturas"), QStringLiteral("CXP_"),
-     QStringLiteral("EMP_Clave, CXP_Tipo, CXP_Folio"), QStringLiteral("empresa, tipo, folio")},
-    {true, QStringLiteral("CXP_ADEFASDetalleFacturas"), QStringLiteral("FAC_"),
-     QStringLiteral("FAC_TipoDoc, FAC_Anio, FAC_FolioDoc"), QStringLiteral("tipo, anio, folio")},
-};
-
-// Runs `cambio` ("UPDATE %T SET ... WHERE %C AND ...", with `antes` and `despues` the values
-// before and after the condition %C that names the documents' sets) on each table that holds
-// invoices of the documents, in one statement for each: answers the rows changed.
-int cambiaConjuntos(db::Connection& cnn, const QList<DocumentoPagable>& documentos, const QString& cambio,
-                    const QVariantList& antes, const QVariantList& despues)
+// The sets of the documents, each once, by the table that holds their invoices.
+QList<QList<GrupoFacturas>> gruposPorTabla(db::Connection& cnn, const QList<DocumentoPagable>& documentos)
 {
-    bool anteriores = false, actuales = false;
-    for (const DocumentoPagable& d : documentos) {
-        anteriores = anteriores || d.tipo == 3 || d.tipo == 4;
-        actuales = actuales || d.tipo == 1 || d.tipo == 2;
-    }
-    const QList<QList<QVariantList>> grupos = gruposDeDocumentos(cnn, documentos);
-    int cambiadas = 0;
-    for (const TablaFacturas& t : kTablas) {
-        if (!(t.anterior ? anteriores : actuales)) continue;
-        const QString sentencia =
-            QString(cambio)
-                .replace(QStringLiteral("%C"), QStringLiteral("(%1) IN (SELECT %2 FROM G WHERE anterior = ?)")
-                                                   .arg(t.clave, t.deConjunto))
-                .replace(QStringLiteral("%T"), t.tabla)
-                .replace(QStringLiteral("%P"), t.prefijo);
-        for (const QList<QVariantList>& grupo : grupos) {
-            QVariantList valores;
-            const QString inicio = conConjuntos(grupo, valores);
-            valores += antes;
-            valores << (t.anterior ? 1 : 0);
-            valores += despues;
-            cambiadas += cnn.execute(inicio + sentencia, valores).recordsAffected();
+    QList<QList<GrupoFacturas>> tablas(2);
+    for (const QList<GrupoFacturas>& grupos : FacturasDeDocumentos(cnn, documentos))
+        for (const GrupoFacturas& g : grupos) {
+            QList<GrupoFacturas>& t = tablas[g.anterior ? 1 : 0];
+            if (!t.contains(g)) t.append(g);
         }
+    return tablas;
+}
+
+// Runs `cambio` ("UPDATE ... WHERE (%1) AND ...", with `antes` and `despues` the values before
+// and after the condition's) on the invoices of the sets of one table, many sets a statement:
+// one for each set would cost a round trip each. Answers the rows changed.
+int cambiaGrupos(db::Connection& cnn, const QList<GrupoFacturas>& grupos, const QString& cambio,
+                 const QVariantList& antes, const QVariantList& despues)
+{
+    if (grupos.isEmpty()) return 0;
+    QList<QVariantList> claves;
+    for (const GrupoFacturas& g : grupos)
+        claves.append(claveDe(g).valores);
+    const ClaveFacturas c = claveDe(grupos.constFirst());
+    int cambiadas = 0;
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+        QStringList condiciones;
+        QVariantList valores = antes;
+        for (const QVariantList& clave : grupo) {
+            condiciones << u'(' + c.donde + u')';
+            valores += clave;
+        }
+        valores += despues;
+        cambiadas += cnn.execute(QString(cambio)
+                                     .replace(QStringLiteral("%1"), condiciones.join(QStringLiteral(" OR ")))
+                                     .replace(QStringLiteral("%T"), c.tabla)
+                                     .replace(QStringLiteral("%P"), c.prefijo),
+                                 valores)
+                         .recordsAffected();
     }
     return cambiadas;
 }
@@ -174,18 +162,33 @@ QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
                                                  const QList<DocumentoPagable>& documentos)
 {
     QList<QList<GrupoFacturas>> grupos(documentos.size());
-    for (const QList<QVariantList>& grupo : gruposDeDocumentos(cnn, documentos)) {
+    QList<QVariantList> claves;
+    for (qsizetype i = 0; i < documentos.size(); ++i) {
+        const DocumentoPagable& d = documentos.at(i);
+        if (gruposSinConsulta(d, grupos[i])) continue;
+        const ReferenciaOrden r = LeeReferenciaOrden(d.referencia);
+        const qint32 orden = d.tipo == 1 && d.folioDoc != 0 ? d.folioDoc : r.orden;
+        claves.append({int(i), d.tipo, d.anio, orden, r.parcialidad, r.conParcialidad ? 1 : 0});
+    }
+    // The orders of a payment in one statement: one for each document would cost a round trip each.
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
         QVariantList valores;
-        const QString inicio = conConjuntos(grupo, valores);
+        for (const QVariantList& clave : grupo)
+            valores += clave;
+        valores << gEmpClave << gEmpClave;
         for (db::Recordset rs =
-                 cnn.execute(inicio + QStringLiteral("SELECT n, anterior, tipo, anio, folio FROM G "
-                                                     "ORDER BY n, paso, folio"),
+                 cnn.execute(QStringLiteral("WITH D (n, tipo, anio, orden, parcialidad, parcial) AS "
+                                            "(VALUES ") +
+                                 db::MarcasFilas(grupo.size(), 6) + QStringLiteral(") ") + kGruposDeOrdenes,
                              valores);
              !rs.eof(); rs.moveNext()) {
-            const GrupoFacturas g{MenuModulo::NzEntero(rs.value(1)) != 0, MenuModulo::NzEntero(rs.value(2)),
-                                  MenuModulo::NzEntero(rs.value(3)), MenuModulo::NzLargo(rs.value(4))};
-            QList<GrupoFacturas>& delDocumento = grupos[MenuModulo::NzLargo(rs.value(0))];
-            if (!delDocumento.contains(g)) delDocumento.append(g);
+            const qsizetype i = MenuModulo::NzLargo(rs.value(0));
+            const int paso = MenuModulo::NzEntero(rs.value(1));
+            const qint32 folio = MenuModulo::NzLargo(rs.value(2));
+            const GrupoFacturas g = paso == 0   ? GrupoFacturas{false, 3, 0, folio}
+                                    : paso == 1 ? GrupoFacturas{false, 1, 0, folio}
+                                                : GrupoFacturas{true, 3, documentos.at(i).anio, folio};
+            if (!grupos[i].contains(g)) grupos[i].append(g);
         }
     }
     return grupos;
@@ -199,24 +202,30 @@ QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPag
 int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& documentos,
                          const MarcaPago& marca)
 {
-    return cambiaConjuntos(
-        cnn, documentos,
-        QStringLiteral("UPDATE %T SET %PPagado = 1, %PNoPoliza = ?, %PTipoPoliza = ?, "
-                       "%PFechaPoliza = ?, %PFolioCheque = ?, %PEstatus = 'P' WHERE %C AND "
-                       "+%PPagado = 0 AND %PEstatus <> 'B'"),
-        {marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza), medianoche(marca.fecha),
-         marca.folioPago},
-        {});
+    const QVariantList antes{marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza),
+                             medianoche(marca.fecha), marca.folioPago};
+    int marcadas = 0;
+    for (const QList<GrupoFacturas>& tabla : gruposPorTabla(cnn, documentos))
+        marcadas += cambiaGrupos(
+            cnn, tabla,
+            QStringLiteral("UPDATE %T SET %PPagado = 1, %PNoPoliza = ?, %PTipoPoliza = ?, "
+                           "%PFechaPoliza = ?, %PFolioCheque = ?, %PEstatus = 'P' WHERE (%1) AND "
+                           "+%PPagado = 0 AND %PEstatus <> 'B'"),
+            antes, {});
+    return marcadas;
 }
 
 int LiberaFacturas(db::Connection& cnn, const QList<DocumentoPagable>& documentos, const MarcaPago& marca)
 {
-    return cambiaConjuntos(
-        cnn, documentos,
-        QStringLiteral("UPDATE %T SET %PPagado = 0, %PNoPoliza = 0, %PTipoPoliza = '', "
-                       "%PFechaPoliza = ?, %PFolioCheque = 0, %PEstatus = '' WHERE %C AND ") +
-            kMarcadasPor,
-        {medianoche(QDate(1900, 1, 1))}, valoresMarca(marca));
+    int liberadas = 0;
+    for (const QList<GrupoFacturas>& tabla : gruposPorTabla(cnn, documentos))
+        liberadas += cambiaGrupos(
+            cnn, tabla,
+            QStringLiteral("UPDATE %T SET %PPagado = 0, %PNoPoliza = 0, %PTipoPoliza = '', "
+                           "%PFechaPoliza = ?, %PFolioCheque = 0, %PEstatus = '' WHERE (%1) AND ") +
+                kMarcadasPor,
+            {medianoche(QDate(1900, 1, 1))}, valoresMarca(marca));
+    return liberadas;
 }
 
 QList<FacturaMarcada> FacturasMarcadas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca)
