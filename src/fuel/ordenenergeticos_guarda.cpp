@@ -208,7 +208,9 @@ void OrdenEnergeticos::llenaDocumento()
         const QString clave = QStringLiteral("Row") + QString::number(l.renglon);
         Documento.AgregaDetalle(clave);
         // The column names as literals: no text is built per line and field.
-        auto linea = [&](const QString& nombre, const QVariant& valor) { Documento.SetCampoDetalle(clave, nombre, valor); };
+        auto linea = [&](const QString& nombre, QVariant valor) {
+            Documento.SetCampoDetalle(clave, nombre, std::move(valor));
+        };
         linea(QStringLiteral("OED_Renglon"), l.renglon);
         linea(QStringLiteral("OED_Producto"), l.codigo);
         linea(QStringLiteral("OED_Descripcion"), l.descripcion.left(500));

@@ -267,6 +267,73 @@ TEST_F(DocTest, LinesWrittenAfreshStartFromTheTemplateNotFromTheLinesTheyReplace
     EXPECT_EQ(filas, (QStringList{QStringLiteral("A3 8 7"), QStringLiteral("A2 9 7")}));
 }
 
+// Windows set each line's fields by name, one after another, mostly in the same order line
+// after line: however the order changes from line to line, whatever the letter case, with
+// a name the lines lack among them and with two lines written in turn, each value lands in
+// its own column, is read back from it and is stored there.
+TEST_F(DocTest, LineFieldsLandInTheirColumnsWhateverOrderTheyAreWrittenIn)
+{
+    capturaDocumento(*doc, 1, 30, dia(2023, 5, 3), {});
+    struct Campo {
+        const char* nombre;
+        int fila; // which of the line's values it takes (-1: a column the lines lack)
+    };
+    const QList<QList<Campo>> ordenes = {
+        {{"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"PRD_Codigo", 2}, {"DMV_Cantidad", 3}, {"DMV_Costo", 4}},
+        {{"DMV_Costo", 4}, {"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"PRD_Codigo", 2}, {"DMV_Cantidad", 3}},
+        {{"emp_clave", 0}, {"NO_EXISTE", -1}, {"dmv_consecutivo", 1}, {"PRD_CODIGO", 2}, {"Dmv_Cantidad", 3},
+         {"DMV_Costo", 4}},
+        {{"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"DMV_Cantidad", 3}, {"PRD_Codigo", 2}, {"DMV_Costo", 4}},
+        {{"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"PRD_Codigo", 2}, {"DMV_Cantidad", 3}, {"DMV_Costo", 4}},
+    };
+    auto valor = [](int linea, int fila) -> QVariant {
+        switch (fila) {
+        case 0: return 1;
+        case 1: return linea;
+        case 2: return QStringLiteral("A%1").arg(linea % 3 + 1);
+        case 3: return QVariant::fromValue(Decimal(linea) + *Decimal::parse(u"0.25"));
+        default: return QVariant::fromValue(Decimal(100 + linea));
+        }
+    };
+    for (int linea = 0; linea < ordenes.size(); ++linea) {
+        const QString clave = QStringLiteral("Row%1").arg(linea);
+        doc->AgregaDetalle(clave);
+        for (const Campo& c : ordenes.at(linea))
+            doc->SetCampoDetalle(clave, QString::fromLatin1(c.nombre), c.fila < 0 ? QVariant(7) : valor(linea, c.fila));
+    }
+    // Two more lines written in turn, field by field.
+    for (int linea : {5, 6}) doc->AgregaDetalle(QStringLiteral("Row%1").arg(linea));
+    for (const Campo& c : ordenes.at(0))
+        for (int linea : {5, 6}) doc->SetCampoDetalle(QStringLiteral("Row%1").arg(linea), QString::fromLatin1(c.nombre),
+                                                      valor(linea, c.fila));
+
+    const QStringList columnas{QStringLiteral("EMP_Clave"), QStringLiteral("DMV_Consecutivo"),
+                               QStringLiteral("PRD_Codigo"), QStringLiteral("DMV_Cantidad"), QStringLiteral("DMV_Costo")};
+    QStringList esperadas;
+    for (int linea = 0; linea <= 6; ++linea) {
+        const QString clave = QStringLiteral("ROW%1").arg(linea);
+        // Read in the order the columns stand, then backwards: each field is its own.
+        for (int k = 0; k < columnas.size(); ++k)
+            EXPECT_EQ(doc->GetCampoDetalle(clave, columnas.at(k)).ValorActual, valor(linea, k)) << linea << " " << k;
+        for (int k = int(columnas.size()) - 1; k >= 0; --k)
+            EXPECT_EQ(doc->GetCampoDetalle(clave, columnas.at(k)).ValorActual, valor(linea, k)) << linea << " " << k;
+        EXPECT_TRUE(doc->GetCampoDetalle(clave, QStringLiteral("NO_EXISTE")).CampoNoExiste);
+        esperadas << QStringLiteral("%1 %2 %3 %4")
+                         .arg(linea)
+                         .arg(valor(linea, 2).toString(), valor(linea, 3).value<Decimal>().toString(),
+                              valor(linea, 4).value<Decimal>().toString());
+    }
+    ASSERT_TRUE(doc->ActualizaDocumento()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
+    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DMV_Consecutivo, PRD_Codigo, DMV_Cantidad, DMV_Costo "
+                                                         "FROM PRU_DetalleMovimiento ORDER BY DMV_Consecutivo"));
+    QStringList guardadas;
+    for (const QVariantList& f : rs.rows())
+        guardadas << QStringLiteral("%1 %2 %3 %4")
+                         .arg(f.at(0).toLongLong())
+                         .arg(f.at(1).toString(), f.at(2).value<Decimal>().toString(), f.at(3).value<Decimal>().toString());
+    EXPECT_EQ(guardadas, esperadas);
+}
+
 TEST_F(DocTest, FailedSaveWritesNothingAndSaysWhy)
 {
     // A new document whose second line names an article that does not exist: the reference is

@@ -27,11 +27,36 @@ bool esNumeroDeClave(QStringView texto)
     return true;
 }
 
+// A key of plain ASCII letters and digits (what windows write: "Row12", "ROW3") in lower case,
+// made at once; nullopt for any other text, which goes through trimming and Unicode folding.
+std::optional<QString> minusculasAscii(const QString& clave)
+{
+    const qsizetype n = clave.size();
+    if (n == 0) return std::nullopt;
+    const char16_t* u = reinterpret_cast<const char16_t*>(clave.constData());
+    bool mayuscula = false;
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = u[k];
+        if (c >= u'A' && c <= u'Z')
+            mayuscula = true;
+        else if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return std::nullopt;
+    }
+    if (!mayuscula) return clave;
+    QString k(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(k.data());
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = u[i] >= u'A' && u[i] <= u'Z' ? char16_t(u[i] + (u'a' - u'A')) : u[i];
+    return k;
+}
+
 // Row keys compare without regard to case; "3Row" (the number first, as some windows write
 // it) names the same row as "ROW3".
 QString normalizaClave(const QString& clave)
 {
-    const QString k = minusculas(clave);
+    // Keys are folded for every row added or looked up: the common form skips the general path.
+    const std::optional<QString> ascii = minusculasAscii(clave);
+    const QString k = ascii ? *ascii : minusculas(clave);
     if (k.endsWith(QLatin1String("row")) && esNumeroDeClave(QStringView(k).chopped(3)))
         return QStringLiteral("row") + k.chopped(3);
     return k;
@@ -75,6 +100,13 @@ cCampo* cCuerpoDetalle::Campos::buscaEn(qsizetype posicion, const QString& nombr
         if (aqui.isSharedWith(nombre) || aqui == nombre) return lista[size_t(posicion)];
     }
     return busca(nombre);
+}
+
+qsizetype cCuerpoDetalle::Campos::posicion(const QString& nombre) const
+{
+    if (const auto exacto = exactos.constFind(nombre); exacto != exactos.constEnd()) return *exacto;
+    const auto it = indice.constFind(minusculas(nombre));
+    return it == indice.constEnd() ? -1 : *it;
 }
 
 void cCuerpoDetalle::Campos::agrega(std::unique_ptr<cCampo> campo)
@@ -181,6 +213,10 @@ void cCuerpoDetalle::leeEsquema()
         marcas << QStringLiteral("?");
         plantilla_.agrega(std::move(campo));
     }
+    pasos_.clear();
+    paso_ = 0;
+    renglonDePasos_ = nullptr;
+    posicionRelacion_ = -2;
     marcasDetalle_ = QStringLiteral("(") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
     sqlInsertaDetalle_ = QStringLiteral("INSERT INTO ") + TablaDetalle + QStringLiteral(" (") +
                          columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") + marcasDetalle_;
@@ -229,6 +265,7 @@ void cCuerpoDetalle::RelacionaFKDetalle(const QString& CampoClave, const QString
                                         const QString& TablaReferencia, const QString& CampoDescripcion2)
 {
     relacionDetalle_ = {CampoClave, CampoDescripcion, TablaReferencia, CampoDescripcion2};
+    posicionRelacion_ = -2;
 }
 
 // ---- Fields ----------------------------------------------------------------------------------
@@ -275,22 +312,51 @@ cCampo& cCuerpoDetalle::Registro(int posicion)
     return *plantilla_.lista[size_t(posicion - 1)];
 }
 
+cCampo* cCuerpoDetalle::campoDeRenglon(Renglon& r, const QString& nombre)
+{
+    if (&r != renglonDePasos_) {
+        renglonDePasos_ = &r;
+        paso_ = 0;
+    }
+    if (paso_ < pasos_.size() && pasos_[paso_].nombre == nombre) {
+        const qsizetype p = pasos_[paso_].posicion;
+        // The row's field at that place is the template's column when it shares its name.
+        if (p < 0) {
+            ++paso_;
+            return nullptr;
+        }
+        if (size_t(p) < r.campos.lista.size() && size_t(p) < plantilla_.lista.size() &&
+            r.campos.lista[size_t(p)]->Nombre.isSharedWith(plantilla_.lista[size_t(p)]->Nombre)) {
+            ++paso_;
+            return r.campos.lista[size_t(p)];
+        }
+    }
+    const qsizetype p = r.campos.posicion(nombre);
+    // Steps are kept for a row's worth of fields and a few more, however a window writes.
+    if (paso_ < pasos_.size())
+        pasos_[paso_] = {nombre, p};
+    else if (pasos_.size() < 2 * plantilla_.lista.size() + 8)
+        pasos_.push_back({nombre, p});
+    ++paso_;
+    return p < 0 ? nullptr : r.campos.lista[size_t(p)];
+}
+
 cCampo& cCuerpoDetalle::GetCampoDetalle(const QString& RegKey, const QString& FieldName)
 {
     if (Renglon* r = renglon(RegKey))
-        if (cCampo* campo = r->campos.busca(FieldName)) return *campo;
+        if (cCampo* campo = campoDeRenglon(*r, FieldName)) return *campo;
     *campoInexistente_ = cCampo();
     campoInexistente_->INICIALIZA();
     campoInexistente_->CampoNoExiste = true;
     return *campoInexistente_;
 }
 
-void cCuerpoDetalle::SetCampoDetalle(const QString& RegKey, const QString& FieldName, const QVariant& valor)
+void cCuerpoDetalle::SetCampoDetalle(const QString& RegKey, const QString& FieldName, QVariant valor)
 {
     Renglon* r = renglon(RegKey);
-    cCampo* campo = r ? r->campos.busca(FieldName) : nullptr;
+    cCampo* campo = r ? campoDeRenglon(*r, FieldName) : nullptr;
     if (!campo) return;
-    campo->ValorActual = valor;
+    campo->ValorActual = std::move(valor);
     if (!campo->FK) return;
     try {
         buscaDescripcion(*campo, r->campos);
@@ -332,21 +398,41 @@ void cCuerpoDetalle::olvidaUltimoRenglon()
 {
     ultimoRenglon_ = nullptr;
     ultimaClave_.clear();
+    // A row made again may stand where the one written last stood: its writing starts afresh.
+    renglonDePasos_ = nullptr;
 }
 
 namespace {
 
-// A text set to another, skipped when both already share one text (a row made again from the
-// template keeps nearly all of its texts).
+// A text set to another, skipped when both already stand on the same characters (a row made
+// again from the template keeps nearly all of its texts). Null texts and literals share no
+// block, so the characters themselves are compared by where they lie.
 void igualaTexto(QString& a, const QString& b)
 {
-    if (!a.isSharedWith(b)) a = b;
+    if (a.isSharedWith(b)) return;
+    if (a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size()) return;
+    a = b;
 }
 
 } // namespace
 
-// A line's field as the template's, with the lines' relation when it is the related column.
-void cCuerpoDetalle::comoPlantilla(cCampo& campo, const cCampo& molde) const
+qsizetype cCuerpoDetalle::posicionRelacion() const
+{
+    if (posicionRelacion_ == -2) {
+        posicionRelacion_ = -1;
+        if (!relacionDetalle_.campoClave.isEmpty())
+            for (size_t i = 0; i < plantilla_.lista.size(); ++i)
+                if (plantilla_.lista[i]->Nombre.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0) {
+                    posicionRelacion_ = qsizetype(i);
+                    break;
+                }
+    }
+    return posicionRelacion_;
+}
+
+// A line's field as the template's, with the lines' relation when it is the related column
+// (`relacionado`: the template field's name is the relation's key column).
+void cCuerpoDetalle::comoPlantilla(cCampo& campo, const cCampo& molde, bool relacionado) const
 {
     igualaTexto(campo.Nombre, molde.Nombre);
     campo.tipo = molde.tipo;
@@ -356,8 +442,6 @@ void cCuerpoDetalle::comoPlantilla(cCampo& campo, const cCampo& molde) const
     igualaTexto(campo.Descripcion, molde.Descripcion);
     igualaTexto(campo.Descripcion2, molde.Descripcion2);
     // The description columns come from the lines' relation alone.
-    const bool relacionado = !relacionDetalle_.campoClave.isEmpty() &&
-                             campo.Nombre.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0;
     igualaTexto(campo.TablaRef, relacionado ? relacionDetalle_.tabla : molde.TablaRef);
     igualaTexto(campo.CampoRef, relacionado ? relacionDetalle_.campoDescripcion : QString());
     igualaTexto(campo.CampoRef2, relacionado ? relacionDetalle_.campoDescripcion2 : QString());
@@ -372,8 +456,9 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QStr
         std::unique_ptr<Renglon> r = std::move(libres_.back());
         libres_.pop_back();
         r->clave = clave;
+        const qsizetype relacion = posicionRelacion();
         for (size_t i = 0; i < plantilla_.lista.size(); ++i)
-            comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i]);
+            comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i], qsizetype(i) == relacion);
         return r;
     }
     auto r = std::make_unique<Renglon>();
@@ -382,8 +467,9 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QStr
     // hundreds of lines at every save.
     r->campos.bloque.resize(plantilla_.lista.size());
     r->campos.lista.reserve(plantilla_.lista.size());
+    const qsizetype relacion = posicionRelacion();
     for (size_t i = 0; i < plantilla_.lista.size(); ++i) {
-        comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i]);
+        comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i], qsizetype(i) == relacion);
         r->campos.lista.push_back(&r->campos.bloque[i]);
     }
     // The fields stand as in the template, so its index of names serves the row as it is.
@@ -431,6 +517,9 @@ void cCuerpoDetalle::AgregaDetalle(const QString& R)
     olvidaUltimoRenglon();
     std::unique_ptr<Renglon> r = nuevoRenglon(R);
     indiceRenglones_.insert(k, r.get());
+    // The row just added is the one its fields are set on next, under the same key.
+    ultimaClave_ = R;
+    ultimoRenglon_ = r.get();
     renglones_.push_back(std::move(r));
 }
 
