@@ -334,6 +334,71 @@ TEST_F(DocTest, LineFieldsLandInTheirColumnsWhateverOrderTheyAreWrittenIn)
     EXPECT_EQ(guardadas, esperadas);
 }
 
+// Lines written afresh again and again: a line whose fields only took values, one whose
+// field was handed out and changed by hand, and a template value changed in between; each
+// line made again is the template's, whichever way its former self was touched.
+TEST_F(DocTest, LinesMadeAgainAreTheTemplatesHoweverTheirFormerSelvesWereTouched)
+{
+    auto escribe = [this](int lineas) {
+        doc->VaciaDetalle();
+        for (int i = 0; i < lineas; ++i) {
+            const QString k = QStringLiteral("Row%1").arg(i);
+            doc->AgregaDetalle(k);
+            doc->SetCampoDetalle(k, QStringLiteral("DMV_Consecutivo"), i);
+            doc->SetCampoDetalle(k, QStringLiteral("DMV_Cantidad"), 10 + i);
+        }
+    };
+    // The template's fields as they stand now (read once: handing one out counts as a change).
+    std::vector<cCampo> moldes;
+    const QStringList nombres{QStringLiteral("PRD_Codigo"), QStringLiteral("DMV_Costo"), QStringLiteral("DMV_Caducidad")};
+    for (const QString& nombre : nombres) moldes.push_back(doc->Registro(nombre));
+    // Every line, whichever of the former lines it was made from.
+    auto esPlantilla = [&](const char* cuando) {
+        for (int i = 0; i < 3; ++i)
+        for (qsizetype n = 0; n < nombres.size(); ++n) {
+            const QString k = QStringLiteral("Row%1").arg(i);
+            const QString& nombre = nombres.at(n);
+            const cCampo& campo = doc->GetCampoDetalle(k, nombre);
+            const cCampo& molde = moldes.at(size_t(n));
+            EXPECT_EQ(campo.ValorActual, molde.ValorActual) << cuando << " " << i << " " << nombre.toStdString();
+            EXPECT_EQ(campo.Descripcion, molde.Descripcion) << cuando << " " << i << " " << nombre.toStdString();
+            EXPECT_EQ(campo.Nombre, molde.Nombre) << cuando << " " << i << " " << nombre.toStdString();
+            EXPECT_EQ(campo.FK, molde.FK) << cuando << " " << i << " " << nombre.toStdString();
+            EXPECT_EQ(campo.TablaRef, molde.TablaRef) << cuando << " " << i << " " << nombre.toStdString();
+        }
+    };
+    capturaDocumento(*doc, 1, 40, dia(2023, 5, 4), {});
+    escribe(3);
+    escribe(3); // every line made again from lines that only took values
+    esPlantilla("values only");
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Cantidad")).ValorActual.toInt(), 11);
+
+    // A field handed out and changed by hand, beyond its value.
+    cCampo& tocado = doc->GetCampoDetalle(QStringLiteral("Row2"), QStringLiteral("DMV_Costo"));
+    tocado.ValorActual = 99;
+    tocado.Descripcion = QStringLiteral("ESCRITA A MANO");
+    tocado.TablaRef = QStringLiteral("OTRA");
+    escribe(3);
+    esPlantilla("changed by hand");
+
+    // Descriptions looked up (one line's looked at, the other's not), then a template value
+    // changed between two writings.
+    escribe(3);
+    for (const char* k : {"Row0", "Row1"}) {
+        doc->SetCampoDetalle(QString::fromLatin1(k), QStringLiteral("EMP_Clave"), 1); // the catalogue's key
+        doc->SetCampoDetalle(QString::fromLatin1(k), QStringLiteral("PRD_Codigo"), QStringLiteral("A1"));
+    }
+    ASSERT_EQ(doc->GetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("PRD_Codigo")).Descripcion,
+              QStringLiteral("PAPEL BOND"));
+    escribe(3);
+    esPlantilla("after a description");
+    doc->Registro(QStringLiteral("DMV_Costo")).ValorActual = 5;
+    moldes[1].ValorActual = 5;
+    escribe(3);
+    esPlantilla("after the template changed");
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row2"), QStringLiteral("DMV_Costo")).ValorActual.toInt(), 5);
+}
+
 TEST_F(DocTest, FailedSaveWritesNothingAndSaysWhy)
 {
     // A new document whose second line names an article that does not exist: the reference is

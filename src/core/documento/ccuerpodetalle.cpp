@@ -217,6 +217,7 @@ void cCuerpoDetalle::leeEsquema()
     paso_ = 0;
     renglonDePasos_ = nullptr;
     posicionRelacion_ = -2;
+    ++generacionPlantilla_;
     marcasDetalle_ = QStringLiteral("(") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
     sqlInsertaDetalle_ = QStringLiteral("INSERT INTO ") + TablaDetalle + QStringLiteral(" (") +
                          columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") + marcasDetalle_;
@@ -266,6 +267,7 @@ void cCuerpoDetalle::RelacionaFKDetalle(const QString& CampoClave, const QString
 {
     relacionDetalle_ = {CampoClave, CampoDescripcion, TablaReferencia, CampoDescripcion2};
     posicionRelacion_ = -2;
+    ++generacionPlantilla_;
 }
 
 // ---- Fields ----------------------------------------------------------------------------------
@@ -303,12 +305,14 @@ cCampo& cCuerpoDetalle::Registro(const QString& nombre)
 {
     cCampo* campo = plantilla_.busca(nombre);
     if (!campo) campoDesconocido(nombre, TablaDetalle);
+    ++generacionPlantilla_; // the caller may change any of the field
     return *campo;
 }
 
 cCampo& cCuerpoDetalle::Registro(int posicion)
 {
     if (posicion < 1 || posicion > int(plantilla_.lista.size())) posicionDesconocida();
+    ++generacionPlantilla_;
     return *plantilla_.lista[size_t(posicion - 1)];
 }
 
@@ -344,7 +348,10 @@ cCampo* cCuerpoDetalle::campoDeRenglon(Renglon& r, const QString& nombre)
 cCampo& cCuerpoDetalle::GetCampoDetalle(const QString& RegKey, const QString& FieldName)
 {
     if (Renglon* r = renglon(RegKey))
-        if (cCampo* campo = campoDeRenglon(*r, FieldName)) return *campo;
+        if (cCampo* campo = campoDeRenglon(*r, FieldName)) {
+            r->intacto = false; // the caller may change any of the field
+            return *campo;
+        }
     *campoInexistente_ = cCampo();
     campoInexistente_->INICIALIZA();
     campoInexistente_->CampoNoExiste = true;
@@ -358,6 +365,7 @@ void cCuerpoDetalle::SetCampoDetalle(const QString& RegKey, const QString& Field
     if (!campo) return;
     campo->ValorActual = std::move(valor);
     if (!campo->FK) return;
+    r->intacto = false; // its descriptions are looked up
     try {
         buscaDescripcion(*campo, r->campos);
     } catch (const std::exception&) {
@@ -456,9 +464,18 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QStr
         std::unique_ptr<Renglon> r = std::move(libres_.back());
         libres_.pop_back();
         r->clave = clave;
+        if (r->intacto && r->generacion == generacionPlantilla_) {
+            // Only its values can stand apart from the template's: the rest of each field is
+            // not even read (a long document's rows no longer fit the processor's caches).
+            for (size_t i = 0; i < plantilla_.lista.size(); ++i)
+                r->campos.bloque[i].ValorActual = plantilla_.lista[i]->ValorActual;
+            return r;
+        }
         const qsizetype relacion = posicionRelacion();
         for (size_t i = 0; i < plantilla_.lista.size(); ++i)
             comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i], qsizetype(i) == relacion);
+        r->intacto = true;
+        r->generacion = generacionPlantilla_;
         return r;
     }
     auto r = std::make_unique<Renglon>();
@@ -475,6 +492,8 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QStr
     // The fields stand as in the template, so its index of names serves the row as it is.
     r->campos.indice = plantilla_.indice;
     r->campos.exactos = plantilla_.exactos;
+    r->intacto = true;
+    r->generacion = generacionPlantilla_;
     return r;
 }
 

@@ -166,6 +166,11 @@ private:
     struct Renglon {
         QString clave; // as the window or the load gave it
         Campos campos;
+        // Made from the template of that generation and, since, changed in nothing but its
+        // values: no catalogue description looked up, no field handed out to be written. Such a
+        // row made again needs only its values set back (see nuevoRenglon).
+        bool intacto = false;
+        quint64 generacion = 0;
     };
 
     // Schema.
@@ -256,6 +261,9 @@ private:
     size_t paso_ = 0;
     const Renglon* renglonDePasos_ = nullptr;
     mutable qsizetype posicionRelacion_ = -2; // -2: not worked out since the last change
+    // Counts the changes the template may have had (its schema, the lines' relation, a field
+    // handed out by Registro), for Renglon::generacion.
+    quint64 generacionPlantilla_ = 1;
 };
 
 } // namespace talvero
