@@ -211,7 +211,7 @@ void OrdenEnergeticos::llenaDocumento()
         auto linea = [&](const QString& nombre, QVariant valor) {
             Documento.SetCampoDetalle(clave, nombre, std::move(valor));
         };
-        linea(QStringLiteral("OED_Renglon"), l.renglon);
+        linea(QStringLiteral("OED_Renglon"), qlonglong(l.renglon)); // as the column stores it: no conversion at save
         linea(QStringLiteral("OED_Producto"), l.codigo);
         linea(QStringLiteral("OED_Descripcion"), l.descripcion.left(500));
         linea(QStringLiteral("OED_Unidad"), l.unidad.left(30));
