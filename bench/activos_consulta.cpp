@@ -7,6 +7,7 @@
 //     comma-separated lines (goal at most 2);
 //   - the book's text form against its statement read and formatted by PrintUSING with the
 //     book's asset mask (goal at most 2).
+#include "core/platform/proceso.h"
 #include "assets/consulta_activos.h"
 #include "assets/libro_activos.h"
 #include "assets/listado_activos.h"
@@ -246,6 +247,7 @@ BENCHMARK(BM_Libro)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // the schema script, the copy of every row with its count check, and the swap. Rows per second
 // are reported; the update of a real company (tens of thousands of log and kardex lines) must
 // stay within the patience of a person waiting at the login.
+#include "core/platform/proceso.h"
 #include "core/sesion/actualizacion.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -80,6 +81,7 @@ BENCHMARK(BM_ActualizacionSQLite)->Arg(1000)->Arg(20000)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

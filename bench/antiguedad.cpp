@@ -4,6 +4,7 @@
 // the payables and spread over the five ageing columns, beside a raw sqlite3 read of the same
 // joined rows, in the same run. Goal: at most five times the raw read. TALVERO_BENCH_DIR keeps
 // the generated SQLite file between runs. CI builds this program but does not run it.
+#include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/sesion/session.h"
 #include "payables/saldos.h"
@@ -143,6 +144,7 @@ BENCHMARK(BM_Antiguedad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@
 //   - the classification tree printout of about 10,000 rows (10 lines, 100 sub-lines, 1,000
 //     sub-sub-lines, 9,000 sub-sub-sub-lines), every level ticked.
 // The program ends with one line per printout giving its time over the plain query's.
+#include "core/platform/proceso.h"
 #include "catalogs/impresionlineas.h"
 #include "catalogs/impresionproductos.h"
 #include "core/db/connection.h"
@@ -223,6 +224,7 @@ BENCHMARK(BM_ArbolImpresion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

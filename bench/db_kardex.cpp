@@ -2,6 +2,7 @@
 // inserted in one transaction, then read back whole (the layer materialises the recordset and
 // converts each value). The program ends with the layer's time over the raw time (1.0 would
 // mean the layer costs nothing; goal: at most 1.2).
+#include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
@@ -148,6 +149,7 @@ BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

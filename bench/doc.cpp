@@ -4,6 +4,7 @@
 // (tests/core/doc_documento.h). The save is measured against the same rows written straight
 // through the sqlite3 C interface in the same run; the program ends with the engine's time over
 // that (goal: at most 1.5).
+#include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/doc_documento.h"
 #include "core/documento/ccuerpodetalle.h"
@@ -324,6 +325,7 @@ BENCHMARK(BM_ReservaFolios1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     // As the program starts (src/app/main.cpp): without TZ, glibc reads /etc/localtime again at
     // every local-time conversion, and each date written would pay for it.
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");

@@ -3,6 +3,7 @@
 // sqlite3 writing the same rows in one transaction (the header updated, the lines deleted and
 // inserted through one prepared statement), in the same run on the same kind of file. Goal: the
 // save within three times the raw writes.
+#include "core/platform/proceso.h"
 #include "core/documento/documentocaptura.h"
 #include "core/platform/ui.h"
 #include "core/procedures.h"
@@ -184,6 +185,7 @@ BENCHMARK(BM_Sqlite3Crudo500)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

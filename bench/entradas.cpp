@@ -4,6 +4,7 @@
 // mirror, the kardex line and its counter, and the supplier's two purchase-total rows (goal: at
 // most 2x raw). TALVERO_BENCH_PG=host:port posts the same receipt on a PostgreSQL server too
 // (goal: within 2x of SQLite). Each run posts on a fresh copy of a company made once.
+#include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/platform/ui.h"
@@ -274,6 +275,7 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     registerCoreProcedures();
     registerInventoryProcedures();

@@ -3,6 +3,7 @@
 // the detail block), beside the same 2,000 lines printed through ImprimeUsing directly with
 // one mask per line. The layout's cost over the direct lines is the first time over the second
 // (goal: at most three times).
+#include "core/platform/proceso.h"
 #include "core/formato/formato_impresion.h"
 #include "core/platform/cp1252.h"
 #include "core/platform/printer.h"
@@ -179,6 +180,7 @@ BENCHMARK(BM_Orden2000LineasConImprimeUsing)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 // position, the account name and the group title, the workbook written and saved) beside the
 // same queries on two connections held open by hand writing the same cells and saving, in the
 // same run on the same files. Goal: the report within twice the hand-written run.
+#include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "contracts/obras_gastos.h"
 #include "contracts/obras_libro.h"
@@ -204,6 +205,7 @@ BENCHMARK(BM_ConsultasAMano1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

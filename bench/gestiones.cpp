@@ -4,6 +4,7 @@
 // one join reading the same rows through the database layer, and the same lines printed through
 // the printing control. The program ends with one line giving the report's time over the
 // baseline's (goal: at most 3).
+#include "core/platform/proceso.h"
 #include "requests/gestiones.h"
 #include "comun_requests.h"
 #include "core/db/connection.h"
@@ -158,6 +159,7 @@ BENCHMARK(BM_ReporteGestiones2000)->Unit(benchmark::kMillisecond)->Iterations(5)
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     ScriptedUi silencioso;

@@ -2,6 +2,7 @@
 // sqlite3 inserting the same rows in one transaction with one prepared statement, in the same run;
 // with TALVERO_BENCH_PG=host:port the same import on PostgreSQL too. Closing lines: the import over
 // the raw inserts (goal at most 3) and PostgreSQL over SQLite (goal at most 3).
+#include "core/platform/proceso.h"
 #include "exchange/intercambio.h"
 
 #include "core/db/connection.h"
@@ -163,6 +164,7 @@ BENCHMARK(BM_ImportaPostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3)->U
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

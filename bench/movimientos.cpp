@@ -12,6 +12,7 @@
 // processing on a PostgreSQL server as well (database talvero_movimientos, made once and
 // analyzed before it serves as the copies' template). CI
 // builds this program but does not run it.
+#include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/platform/printer.h"
@@ -270,6 +271,7 @@ void BM_ListadoCrudo(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     registerCoreProcedures();
     registerInventoryProcedures();

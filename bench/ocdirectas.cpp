@@ -4,6 +4,7 @@
 // pago"). Each report beside one bare read of the same rows through Connection plus the same
 // lines printed through the same mask, in the same run. The program ends with one line per report
 // giving the report's time over the bare time (the goal is at most 2).
+#include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
 #include "core/servicios/menumodulo.h"
@@ -171,6 +172,7 @@ BENCHMARK(BM_SinSolicitud)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

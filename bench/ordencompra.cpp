@@ -4,6 +4,7 @@
 // purchasing procedures), against the same rows written straight through the sqlite3 C interface
 // in one transaction, in the same run. The program ends with one line giving the time
 // over the raw one (goal: at most 3).
+#include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
@@ -267,6 +268,7 @@ BENCHMARK(BM_EmiteOrden500)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     ScriptedUi silencioso;

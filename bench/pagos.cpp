@@ -7,6 +7,7 @@
 // as the generation has them. The generation's cost over the raw writes is the first time over
 // the second (goal: at most three times). With TALVERO_BENCH_PG=host:port the same day runs with
 // both databases on that PostgreSQL server (goal: at most three times the SQLite day).
+#include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
@@ -258,6 +259,7 @@ BENCHMARK(BM_EscriturasCrudasCheques)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     bench::registraConexiones();
     registerCoreProcedures();

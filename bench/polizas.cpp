@@ -6,6 +6,7 @@
 // statement prepared once, a transaction a day in each database as the posting has them. The
 // posting's cost over the raw writes is the first time over the second (goal: at most three
 // times).
+#include "core/platform/proceso.h"
 #include "accounting/polizas.h"
 #include "accounting/numerospoliza.h"
 #include "accounting/procedures.h"
@@ -207,6 +208,7 @@ BENCHMARK(BM_EscriturasCrudas30Dias)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     bench::registraConexiones();
     registerCoreProcedures();

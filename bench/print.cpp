@@ -1,5 +1,6 @@
 // Speed of the printing path: the mask formatter over a long listing, the printing control
 // laying out a 50-page report, and that report drawn as the print preview shows it.
+#include "core/platform/proceso.h"
 #include "core/servicios/globales_impresion.h"
 #include "core/platform/printer.h"
 #include "core/ui/frmvistaprevia.h"
@@ -104,6 +105,7 @@ BENCHMARK(BM_VistaPrevia50Paginas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 // The program ends with one line giving the listing's time over the bare time (the goal is at
 // most 2: the listing's own work, its layout on pages, costs no more than reading and
 // formatting the rows once more).
+#include "core/platform/proceso.h"
 #include "catalogs/catproveedor.h"
 #include "core/db/connection.h"
 #include "core/platform/printer.h"
@@ -127,6 +128,7 @@ BENCHMARK(BM_ListadoCompleto)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

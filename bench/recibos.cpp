@@ -3,6 +3,7 @@
 // line in one transaction) beside raw sqlite3 inserting the same rows in one transaction through
 // prepared statements, in the same run on the same kind of file. Goal: the save within three
 // times the raw inserts.
+#include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/servicios/menumodulo.h"
@@ -355,6 +356,7 @@ BENCHMARK(BM_FigurasConsultasDirectas100)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // over twelve months) against the bare SQLite C interface doing the same updates and inserts in
 // one transaction: the rows read in group order, each row's amounts written back, a month row at
 // each change of month and a total row per group. Goal: the rebuild within 3 times the raw time.
+#include "core/platform/proceso.h"
 #include "admin/procedures.h"
 #include "admin/regenera.h"
 #include "core/procedures.h"
@@ -163,6 +164,7 @@ BENCHMARK(BM_Regenera)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTim
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

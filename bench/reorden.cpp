@@ -4,6 +4,7 @@
 // qualifying products read through one prepared statement, and the pre-requests and their
 // products inserted through prepared statements in one transaction. The program ends with one
 // line giving the procedure's time over the raw one (goal: at most 3).
+#include "core/platform/proceso.h"
 #include "comun_requests.h"
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
@@ -179,6 +180,7 @@ BENCHMARK(BM_ProcesoGSR20000)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     ScriptedUi silencioso;

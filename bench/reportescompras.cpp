@@ -9,6 +9,7 @@
 // PostgreSQL server (database talvero_reportescompras, made once and analyzed), whose reports
 // stay within three times SQLite's. TALVERO_BENCH_DIR keeps the generated SQLite file between
 // runs. CI builds this program but does not run it.
+#include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/platform/printer.h"
@@ -337,6 +338,7 @@ void BM_SurtidoCrudo(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     registerCoreProcedures();
     registerPurchasingProcedures();

@@ -8,6 +8,7 @@
 //   - with TALVERO_BENCH_PG=host:port, the processing on PostgreSQL (database
 //     talvero_requisiciones, made anew and analyzed) (goal: at most 2x SQLite).
 // CI builds this program but does not run it.
+#include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/procedures.h"
@@ -323,6 +324,7 @@ void BM_ProcesaCrudo(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     registerCoreProcedures();
     registerInventoryProcedures();

@@ -4,6 +4,7 @@
 // transaction) beside raw sqlite3 writing the same rows in one transaction through prepared
 // statements, in the same run on the same kind of file. Each run passes the record on to the
 // other holder under the next number. Goal: the transfer within three times the raw writes.
+#include "core/platform/proceso.h"
 #include "assets/resguardo.h"
 #include "core/platform/ui.h"
 #include "core/procedures.h"
@@ -147,6 +148,7 @@ BENCHMARK(BM_Sqlite3CrudoResguardo2000)->Unit(benchmark::kMillisecond)->Iteratio
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,7 @@
 //
 // Both databases are SQLite files; the statements of the walk are taken from the engine's own
 // trace (with their values written in) during one walk, then replayed.
+#include "core/platform/proceso.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/documento/documentocaptura.h"
@@ -184,6 +185,7 @@ BENCHMARK(BM_MismasConsultasSolas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     bench::registraConexiones();
     benchmark::Initialize(&argc, argv);

@@ -24,6 +24,7 @@
 // memory) stays outside, which the per-iteration times once counted and the ratios did not.
 // The generator takes about two minutes for 1,000,000 lines; CI builds this program but does
 // not run it.
+#include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
 #include "core/platform/ui.h"
@@ -752,6 +753,7 @@ void registra(bool conPostgres)
 
 int main(int argc, char** argv)
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     registerCoreProcedures();
     registerInventoryProcedures();

@@ -3,6 +3,7 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
+#include "core/db/maintenance.h"
 #include "core/servicios/globales_archivos.h"
 #include "core/servicios/menumodulo.h"
 
@@ -35,6 +36,19 @@ QString Compone(const Campos& c)
     if (!c.servidor) return QStringLiteral("1 ") + c.ruta.trimmed();
     return ModContabilidad::EnlaceServidor(c.nombreServidor.trimmed(), c.usuario.trimmed(), c.clave.trimmed(),
                                            c.baseDatos.trimmed());
+}
+
+bool FaltaArchivo(const QString& ruta)
+{
+    Campos archivo;
+    archivo.ruta = ruta;
+    const QString texto = Compone(archivo);
+    if (ModContabilidad::PalabrasEnlace(texto).value(1).isEmpty()) return false;
+    try {
+        return db::probe(ModContabilidad::ConexionDeEnlace(texto)) != db::Reach::Ok;
+    } catch (const db::DbError&) {
+        return false;
+    }
 }
 
 QStringList BasesDelServidor(const QString& servidor, const QString& usuario, const QString& clave)

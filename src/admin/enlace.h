@@ -29,6 +29,11 @@ Campos Lee(const QString& texto, bool* valido = nullptr);
 // blank (it could not be read back).
 QString Compone(const Campos& campos);
 
+// A file link whose database file is not there (nor its folder), as the link will read it
+// back (cut at its first blank): opening it would make an empty one. An empty path is not
+// missing here: it is told as required.
+bool FaltaArchivo(const QString& ruta);
+
 // The databases of a server as the link's database box lists them, in name order: the
 // PostgreSQL server's own databases (host[:port], with that login) less "postgres" and the
 // templates, or the *.db files of a folder; the names of the original server's own databases

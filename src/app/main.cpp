@@ -2,6 +2,7 @@
 // windows, and runs the start-up sequence (the program's number formatting and the regional check, splash,
 // start-up window with the company list) until the company list ends it.
 #include "admin/programador.h"
+#include "core/platform/proceso.h"
 #include "core/platform/ui/qtui.h"
 #include "core/platform/workstation.h"
 #include "core/sesion/inicio.h"
@@ -18,8 +19,7 @@ void RegistraAreas();
 
 int main(int argc, char* argv[])
 {
-    // Without TZ, glibc reads /etc/localtime again at every local-time conversion of a date.
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
+    talvero::FijaZonaHoraria();
     // The scheduled backup's own mode, started by the workstation's timer: no window, the
     // outcome in the exit code and on the error output.
     if (argc == 3 && qstrcmp(argv[1], "--respaldo-programado") == 0) {

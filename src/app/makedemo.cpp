@@ -18,6 +18,7 @@
 //                           record, named after the data source and the database), so that the
 //                           first login finds nothing to update
 // The demo user is ADMIN with the password talvero2022.
+#include "core/platform/proceso.h"
 #include "app/empresademo.h"
 
 #include "core/db/connection.h"
@@ -32,6 +33,7 @@ using namespace talvero;
 
 int main(int argc, char* argv[])
 {
+    FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     registerCoreProcedures();
     registerInventoryProcedures();

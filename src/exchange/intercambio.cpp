@@ -511,6 +511,12 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
     QVariantList libre;   // one list's room serves every line
     cnn.BeginTrans();
     try {
+        // A table that takes many of the file's rows has its foreign keys checked once, at the
+        // commit, over all of them.
+        QHash<QString, qsizetype> filasPorTabla;
+        for (const Linea& linea : lineas)
+            if (const TipoRegistro* tipo = TipoDeLinea(archivo, linea.bytes)) ++filasPorTabla[tipo->tabla];
+        for (auto it = filasPorTabla.cbegin(); it != filasPorTabla.cend(); ++it) cnn.checkForeignKeysInBulk(it.key(), it.value());
         const Destinos& destinos = lector.DestinosDeColumnas();
         for (const Linea& linea : lineas) {
             lineaActual = linea.numero;

@@ -449,6 +449,21 @@ std::optional<QVariant> AlDestino(QStringView texto, Destino destino, const char
 
 } // namespace
 
+const TipoRegistro* TipoDeLinea(Archivo archivo, QByteArrayView linea)
+{
+    const qsizetype coma = linea.indexOf(',');
+    const QByteArrayView cabeza = coma < 0 ? linea : linea.first(coma);
+    // The type is compared as text: "01" or " 1" is no type of either file.
+    bool esNumero = !cabeza.isEmpty() && cabeza.size() <= 3 && (cabeza.size() == 1 || cabeza.at(0) != '0');
+    int numero = 0;
+    for (qsizetype k = 0; esNumero && k < cabeza.size(); ++k) {
+        const char c = cabeza.at(k);
+        if (c < '0' || c > '9') esNumero = false;
+        else numero = numero * 10 + (c - '0');
+    }
+    return esNumero ? BuscaTipo(archivo, numero) : nullptr;
+}
+
 LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Destinos* destinosPorTipo, QVariantList reuso)
 {
     LecturaRegistro r;
@@ -463,16 +478,7 @@ LecturaRegistro LeeRegistro(Archivo archivo, const QByteArray& linea, const Dest
             }
         campos.append(QByteArrayView(linea.constData() + inicio, linea.size() - inicio));
     }
-    // The type is compared as text: "01" or " 1" is no type of either file.
-    const QByteArrayView cabeza = campos.at(0);
-    bool esNumero = !cabeza.isEmpty() && cabeza.size() <= 3 && (cabeza.size() == 1 || cabeza.at(0) != '0');
-    int numero = 0;
-    for (qsizetype k = 0; esNumero && k < cabeza.size(); ++k) {
-        const char c = cabeza.at(k);
-        if (c < '0' || c > '9') esNumero = false;
-        else numero = numero * 10 + (c - '0');
-    }
-    const TipoRegistro* tipo = esNumero ? BuscaTipo(archivo, numero) : nullptr;
+    const TipoRegistro* tipo = TipoDeLinea(archivo, campos.at(0));
     if (!tipo) {
         r.registro = Registro{};
         return r;

@@ -48,6 +48,8 @@ struct TipoRegistro {
 // The record types of a file, in the order the file holds them.
 const std::vector<TipoRegistro>& TiposRegistro(Archivo archivo);
 const TipoRegistro* BuscaTipo(Archivo archivo, int tipo);
+// The type a line's field 0 names (the line's bytes, or that field alone); null for none.
+const TipoRegistro* TipoDeLinea(Archivo archivo, QByteArrayView linea);
 // The window's default file name and the reader's progress offset (type - offset = 1..n).
 QString NombreArchivo(Archivo archivo);
 

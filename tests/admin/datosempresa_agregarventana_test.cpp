@@ -3,7 +3,8 @@
 // supervisor's passcode and the accounting link typed box by box, "Generar" by its access key;
 // the list then shows the new company, whose database holds its company row. A short name
 // already listed is refused and nothing is made. The leave checks and what skips them: the way
-// out, the file chooser, the link's path.
+// out, the file chooser, the link's path. A link file that is not there is told and keeps the
+// path box; the short name follows each company name typed.
 #include "admin/ui/frmagregarempresa.h"
 #include "admin/ui/vinculocontable.h"
 #include "controls/ui/stext.h"
@@ -15,7 +16,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -69,6 +74,14 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(visto);
     }
+    // An accounting database file that is there.
+    QString archivoConta()
+    {
+        const QString ruta = QDir(empresa->carpeta()).filePath(QStringLiteral("conta.db"));
+        QFile archivo(ruta);
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly));
+        return ruta;
+    }
     static std::string foco()
     {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("(nada)");
@@ -102,7 +115,7 @@ TEST_F(AgregarEmpresaVentanaTest, ANewCompanyIsInstalledByKeyboardAndListed)
         EXPECT_EQ(foco(), "chkSQL");
         pulsaTecla(Qt::Key_Tab);
         EXPECT_EQ(foco(), "Rtxt(1)");
-        teclea(QStringLiteral("/srv/brelith/conta.db"));
+        teclea(archivoConta());
         pulsaTecla(Qt::Key_G, Qt::AltModifier);
         QApplication::processEvents();
         EXPECT_FALSE(w->isVisible());
@@ -122,7 +135,7 @@ TEST_F(AgregarEmpresaVentanaTest, ANewCompanyIsInstalledByKeyboardAndListed)
     db::Recordset rs = cnn.execute(QStringLiteral("SELECT EMP_Nombre, EMP_DBaseContable FROM GEN_Empresa WHERE EMP_Clave = 1"));
     ASSERT_FALSE(rs.eof());
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("Agua del Valle"));
-    EXPECT_EQ(rs.value(1).toString(), QStringLiteral("1 /srv/brelith/conta.db"));
+    EXPECT_EQ(rs.value(1).toString(), QStringLiteral("1 ") + archivoConta());
 }
 
 TEST_F(AgregarEmpresaVentanaTest, AShortNameAlreadyListedIsRefusedAndNothingIsMade)
@@ -137,7 +150,7 @@ TEST_F(AgregarEmpresaVentanaTest, AShortNameAlreadyListedIsRefusedAndNothingIsMa
         llenaConTab(QStringLiteral("Bodega22"));
         llenaConTab(QStringLiteral("Bodega22"));
         w->enlace->txtRuta->setFocus();
-        teclea(QStringLiteral("/srv/conta.db"));
+        teclea(archivoConta());
         pulsaTecla(Qt::Key_G, Qt::AltModifier);
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(foco(), "RtxtNombreCORTO");
@@ -214,6 +227,95 @@ TEST_F(AgregarEmpresaVentanaTest, TheLeaveChecksGiveWayToTheChooserAndToCancelar
     });
     EXPECT_FALSE(db::databaseExists(nueva));
     EXPECT_EQ(arranque.empresas()->cuenta(), 1);
+}
+
+// The link's database file must be there: a file (or a folder) that is not is told under
+// "ERROR" with the stop icon, and the clerk stays in the path box; leaving again with the path
+// told goes on, a new path is checked again, and a file that is there passes without a word.
+// The check makes no file, and a press on the chooser checks nothing. Generar by its access key
+// from the path box checks it first.
+TEST_F(AgregarEmpresaVentanaTest, ALinkFileThatIsNotThereIsToldAndKeepsThePathBox)
+{
+    const QString aviso = QString(33, u' ') + QStringLiteral("\n \nNO EXISTE La BASE de DATOS, Verifique...");
+    agrega([this, &aviso](frmAgregarEmpresa* w) {
+        const QDir carpeta(empresa->carpeta());
+        for (const QString& ruta : {carpeta.filePath(QStringLiteral("no_esta.db")), carpeta.filePath(QStringLiteral("no_hay/conta.db"))}) {
+            ui.clear();
+            w->enlace->txtRuta->setFocus();
+            llenaConTab(ruta);
+            ASSERT_EQ(ui.messages(), QStringList{aviso}) << ruta.toStdString();
+            EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR"));
+            EXPECT_EQ(ui.lastMessage().style & 0x70, vbCritical);
+            EXPECT_EQ(foco(), "Rtxt(1)");
+            pulsaTecla(Qt::Key_Tab);
+            EXPECT_EQ(ui.messages().size(), 1);
+            EXPECT_EQ(foco(), "Buscar(0)");
+            EXPECT_FALSE(QFileInfo::exists(ruta));
+        }
+        ui.clear();
+        w->enlace->txtRuta->setFocus();
+        llenaConTab(archivoConta());
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+        EXPECT_EQ(foco(), "Buscar(0)");
+
+        // A press on the chooser gets out of the box without a word.
+        w->enlace->txtRuta->setFocus();
+        teclea(carpeta.filePath(QStringLiteral("tampoco.db")));
+        ui.clear();
+        ui.answerFile(QString());
+        QTest::mouseClick(w->enlace->Buscar0, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+        EXPECT_EQ(ui.shown().value(0).kind, QStringLiteral("save"));
+
+        // Everything else filled in: Generar by its access key from the path box tells the
+        // missing file and makes nothing; pressed again with the path told, the company is made.
+        w->txtUsuario->setText(empresa->info().user);
+        w->CmBBD->setEditText(nueva.database);
+        w->RtxtNombreEMPRESA->setText(QStringLiteral("Agua del Valle"));
+        w->RtxtNombreCORTO->setText(QStringLiteral("VALLE"));
+        w->txtClaveSupervisor->setText(QStringLiteral("Bodega22"));
+        w->txtConfirmaClave->setText(QStringLiteral("Bodega22"));
+        w->enlace->txtRuta->setFocus();
+        teclea(carpeta.filePath(QStringLiteral("otra.db")));
+        ui.clear();
+        pulsaTecla(Qt::Key_G, Qt::AltModifier);
+        EXPECT_EQ(ui.messages(), QStringList{aviso});
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(foco(), "Rtxt(1)");
+        EXPECT_FALSE(db::databaseExists(nueva));
+        pulsaTecla(Qt::Key_G, Qt::AltModifier);
+        EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(ui.messages(), (QStringList{aviso, QStringLiteral("La base de datos fué creada"),
+                                          QStringLiteral("El menú de empresas ha sido actualizado")}));
+    EXPECT_TRUE(db::databaseExists(nueva));
+}
+
+// The short name follows the company's name as it is typed: its first word (the whole name
+// without a blank), also over a short name shown before; passing through the name box without
+// typing keeps a short name the clerk made his own.
+TEST_F(AgregarEmpresaVentanaTest, TheShortNameIsTheFirstWordOfEachNameTyped)
+{
+    agrega([](frmAgregarEmpresa* w) {
+        w->RtxtNombreEMPRESA->setFocus();
+        llenaConTab(QStringLiteral("Agua del Valle"));
+        EXPECT_EQ(w->RtxtNombreCORTO->text(), QStringLiteral("Agua"));
+        EXPECT_EQ(foco(), "RtxtNombreCORTO");
+        w->RtxtNombreEMPRESA->setFocus();
+        llenaConTab(QStringLiteral("  Saneamiento   Municipal "));
+        EXPECT_EQ(w->RtxtNombreCORTO->text(), QStringLiteral("Saneamiento"));
+        w->RtxtNombreEMPRESA->setFocus();
+        llenaConTab(QStringLiteral("JUMAPA"));
+        EXPECT_EQ(w->RtxtNombreCORTO->text(), QStringLiteral("JUMAPA"));
+
+        llenaConTab(QStringLiteral("JUMAPA2"));
+        w->RtxtNombreCORTO->setFocus();
+        pulsaTecla(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(foco(), "RtxtNombreEMPRESA");
+        pulsaTecla(Qt::Key_Tab);
+        EXPECT_EQ(w->RtxtNombreCORTO->text(), QStringLiteral("JUMAPA2"));
+    });
 }
 
 } // namespace

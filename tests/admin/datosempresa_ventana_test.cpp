@@ -5,8 +5,10 @@
 // with that change asks to save, and a save that fails again keeps the window open; without the
 // accounting link the account fields are single boxes. A segment typed over the one shown is
 // completed and checked like a fresh one; a grouping level left unticked sends the clerk back to
-// the first tab; the organisational keys lead from one to the next and are offered again; the
-// withholding grid is walked by keyboard.
+// the first tab; the organisational keys lead from one to the next and are offered again, and a
+// department of another directorate leaves the name shown; the withholding grids are walked by
+// keyboard, take only their characters, step back with Esc and never refuse their first row as
+// a duplicate.
 #include "admin/procedures.h"
 #include "admin/ui/frmdatosempresa.h"
 #include "admin/ui/frmdatosempresa_cuentas.h"
@@ -528,6 +530,119 @@ TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridIsWalkedByKeyboard)
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
                                  "Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir")});
     EXPECT_EQ(t->currentColumn(), 0);
+    ui.answer(vbNo);
+}
+
+// Both withholding grids: a cell's editor takes digits, Backspace and ".", "-", "$", "#" and
+// drops every other character, and Esc there gives up the typing; on the grid Esc steps back one
+// cell (from the credit half into the charge half too), and on a row's first cell it is the
+// window's Esc, which closes it.
+TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridsTakeTheirCharactersAndStepBackWithEsc)
+{
+    const struct {
+        Qt::Key pestana;
+        const char* grid;
+        int ultima;
+    } rejillas[] = {{Qt::Key_Z, "fgRetenciones", 2}, {Qt::Key_I, "fgRetencionesTraspasos", 5}};
+    for (const auto& r : rejillas) {
+        SCOPED_TRACE(r.grid);
+        frmDatosEMPRESA* w = abre();
+        ASSERT_TRUE(w);
+        pulsaTecla(r.pestana, Qt::AltModifier);
+        auto* g = w->findChild<QTableWidget*>(QLatin1String(r.grid));
+        ASSERT_TRUE(g);
+        ASSERT_EQ(g->columnCount(), r.ultima + 1);
+        g->setFocus();
+        g->setCurrentCell(0, 0);
+        teclea(QStringLiteral("2a.-$#x 1"));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && g->isAncestorOf(editor));
+        EXPECT_EQ(editor->text(), QStringLiteral("2.-$#1"));
+        pulsaTecla(Qt::Key_Backspace);
+        EXPECT_EQ(editor->text(), QStringLiteral("2.-$#"));
+        pulsaTecla(Qt::Key_Escape);
+        EXPECT_EQ(foco(), r.grid);
+        EXPECT_TRUE(!g->item(0, 0) || g->item(0, 0)->text().isEmpty());
+        EXPECT_EQ(g->currentColumn(), 0);
+
+        g->setCurrentCell(1, r.ultima);
+        for (int columna = r.ultima - 1; columna >= 0; --columna) {
+            pulsaTecla(Qt::Key_Escape);
+            EXPECT_EQ(g->currentColumn(), columna);
+            EXPECT_EQ(g->currentRow(), 1);
+        }
+        ASSERT_TRUE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+        pulsaTecla(Qt::Key_Escape);
+        QTest::qWait(30);
+        EXPECT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    }
+}
+
+// An account typed again on a later row of either withholding grid is refused there and the
+// row emptied; the first row is never refused, even when it repeats a row below it, and the
+// save keeps the account once.
+TEST_F(VentanaDatosEmpresaTest, TheFirstWithholdingRowIsNeverRefusedAsADuplicate)
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_PttosValidarSoloCuenta = 1"));
+    const QString repetida = QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta");
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    for (QTableWidget* g : {w->fgRetenciones, w->fgRetencionesTraspasos}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        const auto fila = [&](int f) {
+            int c = 0;
+            for (const char* segmento : {"2117", "1", "1"}) celda(g, f, c++, QString::fromLatin1(segmento));
+        };
+        ui.clear();
+        fila(1);
+        fila(0);
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("001"));
+        fila(2);
+        EXPECT_EQ(ui.messages(), QStringList{repetida});
+        EXPECT_EQ(ui.lastMessage().title, QStringLiteral("ERROR DE CAPTURA"));
+        EXPECT_TRUE(g->item(2, 0)->text().isEmpty());
+        EXPECT_EQ(g->currentRow(), 2);
+        EXPECT_EQ(g->currentColumn(), 0);
+    }
+    ui.clear();
+    w->RtxtDatosEMPRESA[1]->setFocus();
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM GEN_Empresa_CuentasRetenciones")).toInt(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMP_Cuenta FROM GEN_Empresa_CuentasRetenciones")).toString(),
+              QStringLiteral("2117 001 001"));
+}
+
+// The department's name is its directorate's: the load names the stored department among the
+// stored directorate's (not another directorate's department of the same key), and a department
+// key that does not belong to the directorate finds nothing and leaves the name shown.
+TEST_F(VentanaDatosEmpresaTest, ADepartmentOfAnotherDirectorateLeavesTheNameShown)
+{
+    for (const auto& [dire, depa, nombre] : {std::tuple{1, 0, "DIRECCION GENERAL"}, std::tuple{1, 10, "CONTABILIDAD"},
+                                            std::tuple{1, 11, "NOMINA"}, std::tuple{2, 0, "OBRAS"},
+                                            std::tuple{2, 10, "ALMACEN DE OBRAS"}, std::tuple{2, 20, "TALLER"}})
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_DirecDepa (DYD_ClaveDire, DYD_ClaveDepa, DYD_NombreDD) VALUES (?, ?, ?)"),
+                     {dire, depa, QString::fromLatin1(nombre)});
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CONClaveDire, PAR_CONClaveDepa) "
+                                "VALUES (1, 2, 10)"));
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->lblNomTitDire->text(), QStringLiteral("OBRAS"));
+    EXPECT_EQ(w->lblNomTitDepa->text(), QStringLiteral("ALMACEN DE OBRAS"));
+
+    pulsaTecla(Qt::Key_A, Qt::AltModifier);
+    w->txtClaveDire->setFocus();
+    pulsaTecla(Qt::Key_Tab);
+    EXPECT_EQ(foco(), "txtClaveDepa");
+    for (const auto& [depa, nombre] : {std::pair{"20", "TALLER"}, std::pair{"11", "TALLER"}, std::pair{"99", "TALLER"},
+                                       std::pair{"10", "ALMACEN DE OBRAS"}, std::pair{"11", "ALMACEN DE OBRAS"}}) {
+        w->txtClaveDepa->setFocus();
+        llenaConTab(QString::fromLatin1(depa));
+        EXPECT_EQ(w->lblNomTitDepa->text(), QString::fromLatin1(nombre)) << depa;
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     ui.answer(vbNo);
 }
 

@@ -196,6 +196,49 @@ TEST_F(DbTransactions, ForeignKeysAreCheckedAtCommit)
     EXPECT_EQ(failure([&] { addWarehouse(77, 2); }), (QList<int>{547, 3621}));
 }
 
+// A bulk load's keys, checked once at the commit, guard the rows as the row-by-row checks do:
+// a load whose every row names what exists commits; one row naming a company nobody has refuses
+// the whole commit; a rollback changes nothing; and after each, the keys stand as before.
+TEST_F(DbTransactions, ABulkLoadsKeysAreCheckedAtTheCommitAndStandAfterwards)
+{
+    const QString almacenes = QStringLiteral("INV_Almacen");
+    // Each load takes warehouse keys of its own, from `primera`.
+    auto carga = [&](int primera, int filas, int empresaDeLaUltima) {
+        gCnn.BeginTrans();
+        gCnn.checkForeignKeysInBulk(almacenes, filas);
+        for (int a = 0; a < filas - 1; ++a) addWarehouse(1, primera + a);
+        addWarehouse(empresaDeLaUltima, primera + filas - 1);
+    };
+    struct Caso {
+        const char* que;
+        int filas, empresaDeLaUltima;
+        bool rollback;
+        long long quedan;
+        QList<int> alConfirmar;
+    };
+    const QList<Caso> casos{
+        {"every row names a company", 1500, 1, false, 1500, {}},
+        {"the last row names none", 1500, 77, false, 1500, {547, 3621}},
+        {"rolled back", 1200, 1, true, 1500, {}},
+        {"too few rows to take the keys away", 20, 77, false, 1500, {547, 3621}},
+    };
+    int primera = 1000;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        carga(primera, c.filas, c.empresaDeLaUltima);
+        primera += 10000;
+        if (c.rollback) gCnn.RollbackTrans();
+        else if (c.alConfirmar.isEmpty()) gCnn.CommitTrans();
+        else EXPECT_EQ(failure([&] { gCnn.CommitTrans(); }), c.alConfirmar);
+        EXPECT_EQ(gCnn.transactionLevel(), 0);
+        EXPECT_EQ(count(almacenes), c.quedan);
+        // The key is there again: a warehouse of a company nobody has is refused at once.
+        EXPECT_EQ(failure([&] { addWarehouse(78, 1); }), (QList<int>{547, 3621}));
+    }
+    // Nothing to give back outside a transaction.
+    EXPECT_THROW(gCnn.checkForeignKeysInBulk(almacenes, 5000), db::DbError);
+}
+
 TEST_F(DbTransactions, OtherFailuresGive50000WithTheEngineText)
 {
     try {

@@ -1,6 +1,7 @@
 // Entry point of every test executable: a QApplication (offscreen in CTest) so that both the
 // logic and the few window tests run, and the scripted Ui installed by default so no test can
 // block on a dialog.
+#include "core/platform/proceso.h"
 #include "core/platform/ui.h"
 
 #include <QApplication>
@@ -9,8 +10,7 @@
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Without TZ, glibc reads /etc/localtime again at every local-time conversion.
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
+    talvero::FijaZonaHoraria();
     QApplication app(argc, argv);
     talvero::ScriptedUi scripted;
     talvero::ScopedUi installed(&scripted);

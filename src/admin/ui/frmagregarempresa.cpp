@@ -28,19 +28,20 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace talvero {
 
 namespace {
 
-// Where the other companies of this program folder live: the server the clerk most likely
-// means (the first company's, else the program folder's datos).
-// The server-name message: its blanks widen the box as the users know it.
-QString avisoServidor()
+// The window's stop messages on a box: their blanks widen the message box as the users know it.
+QString avisoDeCampo(const QString& texto)
 {
-    return QString(33, u' ') + QStringLiteral("\n \nDebe de especificar el NOMBRE del EQUIPO donde estará la BASE DE DATOS...");
+    return QString(33, u' ') + QStringLiteral("\n \n") + texto;
 }
 
+// Where the other companies of this program folder live: the server the clerk most likely
+// means (the first company's, else the program folder's datos).
 QString servidorPropuesto()
 {
     for (const EmpresaPtr& e : gEmpresas.lista())
@@ -143,7 +144,8 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
     connect(RTxtServerNAME, &sText::Validar, this, [this](int, bool& cancelar) {
         if (RTxtServerNAME->UltimaTecla() == vbKeyEscape || haciaCancelar() || haciaBuscar()) return;
         if (!RTxtServerNAME->text().trimmed().isEmpty()) return;
-        MsgBox(avisoServidor(), vbCritical, QStringLiteral("ERROR"));
+        MsgBox(avisoDeCampo(QStringLiteral("Debe de especificar el NOMBRE del EQUIPO donde estará la BASE DE DATOS...")),
+               vbCritical, QStringLiteral("ERROR"));
         RTxtServerNAME->setText(servidorPropuesto());
         cancelar = true;
     });
@@ -162,11 +164,23 @@ frmAgregarEmpresa::frmAgregarEmpresa(QWidget* parent) : QDialog(parent)
         ui().beep();
         cancelar = true;
     });
-    // The short name proposed from the company's name: its first word.
+    // The short name follows the company's name: its first word, each time the name is typed
+    // (passing through the name box keeps a short name the clerk made his own).
     connect(RtxtNombreEMPRESA, &sText::LostFocus, this, [this] {
+        if (!RtxtNombreEMPRESA->isModified()) return;
+        RtxtNombreEMPRESA->setModified(false);
         const QString nombre = RtxtNombreEMPRESA->text().trimmed();
-        if (!nombre.isEmpty() && RtxtNombreCORTO->text().trimmed().isEmpty())
-            RtxtNombreCORTO->setText(nombre.section(u' ', 0, 0));
+        if (!nombre.isEmpty()) RtxtNombreCORTO->setText(nombre.section(u' ', 0, 0));
+    });
+    // A database file that is not there is told and the clerk stays to correct the path; leaving
+    // again with the path told goes on with it (the file may be put there before the first login,
+    // and the link is stored as typed).
+    // (A press on the file chooser checks nothing: the clerk goes there to correct the path;
+    // Tab onto it is a leaving like any other.)
+    enlace->txtRuta->installEventFilter(this);
+    connect(enlace->txtRuta, &sText::Validar, this, [this](int, bool& cancelar) {
+        if (haciaCancelar() || (haciaBuscar() && razonSalidaRuta_ == Qt::MouseFocusReason)) return;
+        if (!RevisaArchivo()) cancelar = true;
     });
     connect(Generar, &QPushButton::clicked, this, [this] { Genera(); });
     connect(Cancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -213,6 +227,16 @@ void frmAgregarEmpresa::RevisaServidor()
                vbCritical, QStringLiteral("ERROR"));
 }
 
+bool frmAgregarEmpresa::RevisaArchivo()
+{
+    const QString ruta = enlace->txtRuta->text().trimmed();
+    const QString avisada = std::exchange(archivoAvisado_, QString());
+    if (enlace->chkSQL->isChecked() || ruta.isEmpty() || ruta == avisada || !EnlaceContable::FaltaArchivo(ruta)) return true;
+    MsgBox(avisoDeCampo(QStringLiteral("NO EXISTE La BASE de DATOS, Verifique...")), vbCritical, QStringLiteral("ERROR"));
+    archivoAvisado_ = ruta;
+    return false;
+}
+
 void frmAgregarEmpresa::RevisaBaseDatos()
 {
     const QString nombre = CmBBD->currentText().trimmed();
@@ -238,6 +262,12 @@ void frmAgregarEmpresa::RevisaBaseDatos()
 
 bool frmAgregarEmpresa::Genera()
 {
+    // Generar by its access key leaves the path box without the box's own check: it runs first,
+    // as leaving the box for the button would have run it.
+    if (QApplication::focusWidget() == enlace->txtRuta && !RevisaArchivo()) {
+        enlace->txtRuta->setFocus();
+        return false;
+    }
     AgregarEmpresa::Datos d;
     d.nombre = RtxtNombreEMPRESA->text();
     d.nombreCorto = RtxtNombreCORTO->text();
@@ -309,9 +339,12 @@ bool frmAgregarEmpresa::Genera()
 
 // Leaving the database box: the way out, a message or the box's own list taking the focus check
 // nothing; an empty name (once the server's databases are listed) beeps and keeps the focus,
-// unless the clerk goes back to the server with Shift+Tab.
+// unless the clerk goes back to the server with Shift+Tab. The path box's leaving is noted for
+// its own check.
 bool frmAgregarEmpresa::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == enlace->txtRuta && evento->type() == QEvent::FocusOut)
+        razonSalidaRuta_ = static_cast<QFocusEvent*>(evento)->reason();
     // A database is named with letters, digits and "_".
     if (objeto == CmBBD && evento->type() == QEvent::KeyPress) {
         const QString t = static_cast<QKeyEvent*>(evento)->text();

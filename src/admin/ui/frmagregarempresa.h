@@ -43,6 +43,9 @@ public:
     void RevisaServidor();
     // An existing database chosen: its company's name, short name and link shown.
     void RevisaBaseDatos();
+    // The path of a database-file link left: a file that is not there is told once (false); the
+    // same path left again goes on.
+    bool RevisaArchivo();
     // "Generar": the checks, then the creation; true when the company was installed.
     bool Genera();
 
@@ -58,6 +61,9 @@ private:
     bool haciaBuscar() const;
     // The server's databases were listed: the database-name check runs only then.
     bool servidorConectado_ = false;
+    // The missing database file just told: leaving the path box with it again goes on.
+    QString archivoAvisado_;
+    Qt::FocusReason razonSalidaRuta_ = Qt::OtherFocusReason; // how the path box was last left
 };
 
 } // namespace talvero

@@ -711,6 +711,8 @@ QWidget* frmDatosEMPRESA::construyePersonalizables()
         lblNomTitSubDire, QStringLiteral("SubDirecciones"));
     txtClaveDepa->setCatalogo({QStringLiteral("GEN_DirecDepa"), QStringLiteral("DYD_ClaveDepa"), QStringLiteral("DYD_NombreDD"), true, 10},
                               lblNomTitDepa, QStringLiteral("Departamentos"));
+    // A department of another directorate names nothing: the name shown stays.
+    txtClaveDepa->setConservaNombre(true);
     txtEntregarEn->setCatalogo({QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"), true, 4},
                                lblEntregarEn, QStringLiteral("Almacenes"));
     txtParaUsarEn->setCatalogo(
@@ -1225,8 +1227,12 @@ void frmDatosEMPRESA::muestra(const DatosEmpresa::Registro& r)
     acopladas_->Muestra(r.acopladas);
     noValidar_->Muestra(r.noValidar);
 
-    // The consolidation keys with their names; sub-directorate and department open from the
-    // directorate.
+    // The consolidation keys with their names (the department's among its directorate's);
+    // sub-directorate and department open from the directorate.
+    const qlonglong dire = txtClaveDire->text().trimmed().toLongLong();
+    txtClaveSubDire->setFiltro(QStringLiteral("SDD_ClaveDire = ?"), {dire});
+    txtClaveDepa->setFiltro(QStringLiteral("DYD_ClaveDire = ? AND DYD_ClaveDepa <> 0"), {dire});
+    for (QLabel* nombre : {lblNomTitDire, lblNomTitSubDire, lblNomTitDepa}) nombre->clear();
     for (sText* t : {txtClaveDire, txtClaveSubDire, txtClaveDepa, txtEntregarEn, txtParaUsarEn})
         if (t->text().trimmed().toLongLong() > 0) t->BuscaClave();
     txtClaveSubDire->setEnabled(false);

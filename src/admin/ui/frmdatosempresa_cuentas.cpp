@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QAbstractItemDelegate>
+#include <QStyledItemDelegate>
 
 namespace talvero {
 
@@ -38,6 +38,25 @@ QString completaCelda(const QString& texto, int largo)
     if (!numero || v <= 0) return {};
     return t.size() < largo ? GLOBALES::RellenaCeros(t, largo) : t;
 }
+
+// The withholding cells' editor: digits, Enter, Backspace and ".", "-", "$", "#" are typed into
+// it; any other character is dropped (what is not a number is emptied when the cell is done).
+class DelegadoCeldaCuenta : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    // The view installs the delegate on each editor it makes: the keys pass here first.
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(objeto)) {
+            const QString t = static_cast<QKeyEvent*>(evento)->text();
+            if (!t.isEmpty() && t.at(0).isPrint() && !t.at(0).isDigit() && !QStringLiteral(".-$#").contains(t.at(0)))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(objeto, evento);
+    }
+};
 
 } // namespace
 
@@ -196,6 +215,7 @@ RejillaRetenciones::RejillaRetenciones(QTableWidget* grid, QLabel* nombre, int m
     grid_->verticalHeader()->setVisible(false);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->installEventFilter(this);
+    grid_->setItemDelegate(new DelegadoCeldaCuenta(grid_));
     connect(grid_, &QTableWidget::cellChanged, this, &RejillaRetenciones::alEditar);
     connect(grid_->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &RejillaRetenciones::avanza);
     // Entering the grid from another control by the keyboard puts the cursor on the first cell of
@@ -288,8 +308,9 @@ void RejillaRetenciones::alEditar(int fila, int columna)
     const QString esta = cuenta(fila, mitad);
     nombre_->setText(esta.isEmpty() ? QString() : ModContabilidad::NombreCuenta(esta));
     bool rechazada = false;
-    // The last segment of an account finished: the same account twice in the grid is refused.
-    if (nivel == niveles_ - 1 && !esta.isEmpty()) {
+    // The last segment of an account finished: an account already in the grid is refused on a
+    // later row. The first row is never refused (the save keeps an account once).
+    if (fila > 0 && nivel == niveles_ - 1 && !esta.isEmpty()) {
         for (int f = 0; f < grid_->rowCount(); ++f) {
             if (f == fila) continue;
             const QString otra = cuenta(f, mitad);
@@ -368,6 +389,12 @@ bool RejillaRetenciones::eventFilter(QObject* objeto, QEvent* evento)
                 ocupado_ = false;
                 emit cambio();
             }
+            return true;
+        }
+        // Esc steps back one cell; on a row's first cell it is the window's Esc, which closes it.
+        if (tecla->key() == Qt::Key_Escape && tecla->modifiers() == Qt::NoModifier && fila >= 0 &&
+            grid_->currentColumn() > 0) {
+            grid_->setCurrentCell(fila, grid_->currentColumn() - 1);
             return true;
         }
         if (tecla->key() == Qt::Key_Down && fila == grid_->rowCount() - 1) {

@@ -112,7 +112,7 @@ bool sText::BuscaClave()
             descripcion_ = *descripcion;
         }
     }
-    if (etiqueta_) etiqueta_->setText(descripcion_);
+    if (etiqueta_ && (encontrado_ || !conservaNombre_)) etiqueta_->setText(descripcion_);
     return encontrado_;
 }
 

@@ -8,7 +8,8 @@
 //     it itself when it wants its handler to run);
 //   - KeyDown / KeyPress / KeyUp with the key codes of the windows, and GotFocus / LostFocus;
 //   - its own lookup catalogue: given a catalogue and a label, leaving the box looks the typed
-//     key up and shows the description in the label (empty when not found: Encontrado() false);
+//     key up and shows the description in the label (empty when not found: Encontrado() false;
+//     a box set to keep its name leaves the label as it was);
 //     F2 or F3 opens the lookup dialog over that catalogue; a filter set at run time (program
 //     text with "?" values) restricts the keys it accepts and lists;
 //   - numbered items: a box used as a list shows its chosen item; Up and Down (or F4) choose,
@@ -69,6 +70,9 @@ public:
     void setCatalogo(const stext::CatalogoCaja& catalogo, QLabel* etiqueta = nullptr,
                      const QString& encabezadoBusqueda = {});
     bool tieneCatalogo() const { return catalogo_.has_value(); }
+    // A key not found leaves the label's name as it was instead of emptying it (a key outside
+    // the filter names nothing new, and the name of the last key found stays).
+    void setConservaNombre(bool conserva) { conservaNombre_ = conserva; }
     QString Filtro() const { return filtro_; }
     void setFiltro(const QString& filtro, const QVariantList& valores = {});
     // Looks the box's key up now (the leave step does it too); true when found.
@@ -121,6 +125,7 @@ private:
     QString filtro_;
     QVariantList valoresFiltro_;
     bool encontrado_ = false;
+    bool conservaNombre_ = false;
     QString descripcion_;
     db::Connection* conexion_ = nullptr;
     stext::ListaNumerada lista_;

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <atomic>
+#include <utility>
 
 namespace talvero::db {
 namespace {
@@ -90,6 +91,7 @@ void Connection::Impl::noteLost(const QList<ErrorInfo>& list)
     lost = true;
     if (level > 0) broken = true;
     doomed = false;
+    keysBack.clear();
 }
 
 void Connection::Impl::failBroken()
@@ -161,6 +163,7 @@ void Connection::close()
     d_->broken = false;
     d_->level = 0;
     d_->doomed = false;
+    d_->keysBack.clear();
 }
 
 bool Connection::isOpen() const { return d_->open; }
@@ -250,9 +253,20 @@ void Connection::CommitTrans()
     if (--d_->level > 0) return;
     if (d_->doomed) {
         d_->doomed = false;
+        d_->keysBack.clear();
         d_->link->rollback();
         d_->fail(native::Other,
                  QStringLiteral("La transacción fue cancelada por una operación interna; no se guardó ningún cambio"));
+    }
+    // The keys of a bulk load come back first, checked over all its rows: a row naming what
+    // does not exist refuses the commit.
+    for (const QString& sql : std::exchange(d_->keysBack, {})) {
+        try {
+            d_->link->execute(sql, {}, false);
+        } catch (const DbError& e) {
+            d_->link->rollback();
+            d_->failFrom(e, QStringLiteral("COMMIT"));
+        }
     }
     // A refused commit has already rolled everything back: nothing of it stays.
     try {
@@ -272,12 +286,25 @@ void Connection::RollbackTrans()
         return;
     }
     d_->doomed = false;
+    d_->keysBack.clear();
     // After a loss the server has already undone it; the next statement reconnects.
     d_->broken = false;
     if (d_->open && !d_->lost) d_->link->rollback();
 }
 
 int Connection::transactionLevel() const { return d_->level; }
+
+void Connection::checkForeignKeysInBulk(const QString& table, qsizetype rows)
+{
+    if (d_->level == 0) d_->fail(native::Other, QStringLiteral("No hay una transacción abierta para la carga"));
+    d_->requireOpen();
+    try {
+        const QString back = d_->link->dropForeignKeysForBulk(table, rows);
+        if (!back.isEmpty()) d_->keysBack << back;
+    } catch (const DbError& e) {
+        d_->failFrom(e, table);
+    }
+}
 
 const QList<ErrorInfo>& Connection::errors() const { return d_->errors; }
 void Connection::clearErrors() { d_->errors.clear(); }

@@ -121,6 +121,17 @@ public:
     void RollbackTrans();
     int transactionLevel() const;
 
+    // A bulk load of `rows` rows into `table` inside the open transaction: its foreign keys are
+    // checked once, over the whole table, by the outermost commit, instead of one check per row
+    // and key (which on PostgreSQL costs several times the rows themselves). Taken only where that
+    // pays: at least 1,000 rows, and at least a tenth of what the table holds. The keys go now and
+    // come back, checked, just before the commit: a row naming what does not exist refuses the
+    // commit with 547 as the row-by-row checks would have, and a rollback brings them back as they
+    // were. Until the transaction ends, other sessions wait for the table and for the tables its
+    // keys name. SQLite, whose checks cost little, and a user who may not alter the table keep
+    // the checks row by row.
+    void checkForeignKeysInBulk(const QString& table, qsizetype rows);
+
     // The table catalogue.
     bool tableExists(const QString& table);
     QList<ColumnInfo> columns(const QString& table);

@@ -106,6 +106,15 @@ public:
     // failure throws, and the caller rolls the transaction back.
     virtual void executeAll(const QStringList& statements) = 0;
     virtual std::unique_ptr<RowSource> query(const QString& sql, const QVariantList& params, bool guarded) = 0;
+    // For Connection::checkForeignKeysInBulk, inside the open transaction: drops the table's
+    // foreign keys when the bulk check pays and the user may, and answers the statement that
+    // adds them back (and so checks them); empty when they stay.
+    virtual QString dropForeignKeysForBulk(const QString& table, qsizetype rows)
+    {
+        Q_UNUSED(table);
+        Q_UNUSED(rows);
+        return {};
+    }
     // The outermost transaction: begin (foreign keys checked at commit), commit, rollback.
     virtual void begin() = 0;
     virtual void commit() = 0;
@@ -131,6 +140,7 @@ struct Connection::Impl {
     int level = 0;
     bool doomed = false;      // an inner RollbackTrans: the outermost commit must roll back
     quint64 linkId = 0;       // of the link last opened (see Connection::linkId)
+    QStringList keysBack;     // statements that give back the foreign keys of a bulk load
     QList<ErrorInfo> errors;
 
     [[noreturn]] void fail(QList<ErrorInfo> list, const QString& sql);

@@ -531,6 +531,36 @@ public:
         return std::make_unique<PostgresRows>(run(sql, params, guarded));
     }
 
+    QString dropForeignKeysForBulk(const QString& table, qsizetype rows) override
+    {
+        constexpr qsizetype kBulkRows = 1000;
+        if (rows < kBulkRows) return {};
+        // The catalogue's own spelling of the names (quoted where they need it) and each key's
+        // definition as the server would write it again, deferrable as it was.
+        const Result keys = run(QStringLiteral(
+                                    "SELECT CAST(CAST(c.oid AS regclass) AS text), c.reltuples, quote_ident(k.conname), "
+                                    "pg_get_constraintdef(k.oid) FROM pg_class c JOIN pg_constraint k ON k.conrelid = c.oid "
+                                    "AND k.contype = 'f' WHERE c.oid = to_regclass(?) ORDER BY k.conname"),
+                                {table}, true);
+        const int n = PQntuples(keys.get());
+        if (n == 0 || double(rows) * 10 < std::atof(PQgetvalue(keys.get(), 0, 1))) return {};
+        const QString name = QString::fromUtf8(PQgetvalue(keys.get(), 0, 0));
+        QStringList drops, adds;
+        for (int i = 0; i < n; ++i) {
+            const QString key = QString::fromUtf8(PQgetvalue(keys.get(), i, 2));
+            drops << QStringLiteral("DROP CONSTRAINT ") + key;
+            adds << QStringLiteral("ADD CONSTRAINT %1 %2").arg(key, QString::fromUtf8(PQgetvalue(keys.get(), i, 3)));
+        }
+        try {
+            run(QStringLiteral("ALTER TABLE %1 %2").arg(name, drops.join(QStringLiteral(", "))), {}, true);
+        } catch (const DbError& e) {
+            // Only the table's owner may: the keys stay, checked row by row.
+            if (e.errors().value(0).sqlState == u"42501") return {};
+            throw;
+        }
+        return QStringLiteral("ALTER TABLE %1 %2").arg(name, adds.join(QStringLiteral(", ")));
+    }
+
     void executeAll(const QStringList& statements) override
     {
         // Sent in pipelines of many statements, each answered in order: a script costs a few

@@ -95,16 +95,20 @@ void runTool(const QString& program, const QStringList& arguments, const Connect
     process.start(program, args);
     if (!process.waitForStarted(30000))
         fail(native::Other, QStringLiteral("No se pudo ejecutar %1: %2").arg(program, process.errorString()));
-    // The tool tells nothing of its progress: the caller is asked now and then whether to go on.
+    // The tool tells nothing of its progress: the caller is asked whether to go on as soon as it
+    // runs (a small database is done before a later question, and a job cancelled from the start
+    // must not be done), then now and then.
     QDeadlineTimer deadline(kToolTimeoutMs);
+    const auto detiene = [&](bool cancelado) {
+        process.kill();
+        process.waitForFinished(5000);
+        if (cancelado) fail(kCancelled, QStringLiteral("El usuario canceló el proceso."));
+        fail(native::Other, QStringLiteral("%1 no terminó a tiempo").arg(program));
+    };
+    if (progress && !progress(0, 0)) detiene(true);
     while (!process.waitForFinished(progress ? 200 : kToolTimeoutMs)) {
         const bool stop = progress && !progress(0, 0);
-        if (stop || deadline.hasExpired() || !progress) {
-            process.kill();
-            process.waitForFinished(5000);
-            if (stop) fail(kCancelled, QStringLiteral("El usuario canceló el proceso."));
-            fail(native::Other, QStringLiteral("%1 no terminó a tiempo").arg(program));
-        }
+        if (stop || deadline.hasExpired() || !progress) detiene(stop);
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         fail(native::Other, QStringLiteral("%1: %2").arg(
