@@ -38,9 +38,7 @@ void MarcarFacturasPagadas(const PolizaDelDia& poliza)
         if (poliza.Publico(documento::PagoCaja + p.tipo, p.folioDoc)) pagos.append(p);
     }
     // The cash office pays under folio 99999.
-    const FacturasPago::MarcaPago marca{poliza.tipo, poliza.numero, poliza.dia, 99999};
-    for (const FacturasPago::DocumentoPagable& p : pagos)
-        FacturasPago::MarcaFacturasPagadas(gCnn, p, marca);
+    FacturasPago::MarcaFacturasPagadas(gCnn, pagos, {poliza.tipo, poliza.numero, poliza.dia, 99999});
 }
 
 } // namespace Cont_PolizaPagosCaja

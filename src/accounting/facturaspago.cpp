@@ -3,6 +3,7 @@
 
 #include "accounting/polizas.h"
 #include "core/db/connection.h"
+#include "core/db/trozos.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
 
@@ -40,6 +41,107 @@ ClaveFacturas claveDe(const GrupoFacturas& g)
 
 QDateTime medianoche(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 
+// The invoices whose marks name this payment (its folio, entry and day), on a set's table (its
+// column prefix written %P), and the condition's values.
+// The paid mark is read with a unary plus here and in the marking: beside the sets of a whole
+// payment it would otherwise lead an engine to read every paid (or unpaid) invoice through the
+// index of the mark instead of each set through its own.
+const QString kMarcadasPor = QStringLiteral("+%PPagado = 1 AND %PFolioCheque = ? AND %PNoPoliza = ? AND "
+                                            "%PTipoPoliza = ? AND %PFechaPoliza >= ? AND %PFechaPoliza < ?");
+QVariantList valoresMarca(const MarcaPago& marca)
+{
+    return {marca.folioPago, marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza),
+            medianoche(marca.fecha), medianoche(marca.fecha.addDays(1))};
+}
+
+// The invoice sets a document names without a lookup (receipts, earlier orders delivered whole),
+// or false when they take one.
+bool gruposSinConsulta(const DocumentoPagable& d, QList<GrupoFacturas>& grupos)
+{
+    switch (d.tipo) {
+    case 1:
+        return false;
+    case 2:
+        grupos.append({false, 2, 0, d.folioDoc});
+        return true;
+    case 3: {
+        const ReferenciaOrden r = LeeReferenciaOrden(d.referencia);
+        if (r.conParcialidad) return false;
+        grupos.append({true, 1, d.anio, r.orden});
+        return true;
+    }
+    case 4:
+        grupos.append({true, 2, d.anio, d.folioDoc});
+        return true;
+    default:
+        return true;
+    }
+}
+
+// The lookup of the sets of the orders among the documents (D: document, kind, year, order,
+// delivery, whether a delivery is named), one row per set as (document, step, folio), in each
+// document's order: an order's payment request first (its invoices keyed by the order folio), then
+// the processed receipts of the order or of the delivery named, by folio; an earlier order's
+// delivery gives the folio of that delivery's receipt, found in the same year (the same order
+// folio of another year is another order). Each branch reads the few documents first (a CROSS
+// JOIN keeps that order on an engine that would start from a table), never a whole table.
+const QString kGruposDeOrdenes = QStringLiteral(
+    "SELECT D.n, 0, S.SPA_FolioOC FROM D CROSS JOIN COM_OrdenCompraSolPago S WHERE S.SPA_FolioOC = D.orden "
+    "AND "
+    "D.tipo = 1 UNION ALL SELECT D.n, 1, E.CEC_Folio FROM D CROSS JOIN INV_CuerpoEntradaCompra E WHERE "
+    "E.COC_Folio = "
+    "D.orden AND D.tipo = 1 AND D.parcial = 0 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT "
+    "D.n, 1, "
+    "E.CEC_Folio FROM D CROSS JOIN COM_OrdenCompraParcialidades P CROSS JOIN INV_CuerpoEntradaCompra E WHERE "
+    "P.OCP_Folio = D.orden AND P.OCP_Parcialidad = D.parcialidad AND E.CEC_Folio = P.OCP_Entrada AND D.tipo "
+    "= 1 "
+    "AND D.parcial = 1 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT D.n, 2, P.OCP_Entrada "
+    "FROM D "
+    "CROSS JOIN CXP_ADEFASOrdenesParcialidades P WHERE P.OCP_Anio = D.anio AND P.OCP_Folio = D.orden AND "
+    "P.OCP_Parcialidad = D.parcialidad AND D.tipo = 3 ORDER BY 1, 2, 3");
+
+// The sets of the documents, each once, by the table that holds their invoices.
+QList<QList<GrupoFacturas>> gruposPorTabla(db::Connection& cnn, const QList<DocumentoPagable>& documentos)
+{
+    QList<QList<GrupoFacturas>> tablas(2);
+    for (const QList<GrupoFacturas>& grupos : FacturasDeDocumentos(cnn, documentos))
+        for (const GrupoFacturas& g : grupos) {
+            QList<GrupoFacturas>& t = tablas[g.anterior ? 1 : 0];
+            if (!t.contains(g)) t.append(g);
+        }
+    return tablas;
+}
+
+// Runs `cambio` ("UPDATE ... WHERE (%1) AND ...", with `antes` and `despues` the values before
+// and after the condition's) on the invoices of the sets of one table, many sets a statement:
+// one for each set would cost a round trip each. Answers the rows changed.
+int cambiaGrupos(db::Connection& cnn, const QList<GrupoFacturas>& grupos, const QString& cambio,
+                 const QVariantList& antes, const QVariantList& despues)
+{
+    if (grupos.isEmpty()) return 0;
+    QList<QVariantList> claves;
+    for (const GrupoFacturas& g : grupos)
+        claves.append(claveDe(g).valores);
+    const ClaveFacturas c = claveDe(grupos.constFirst());
+    int cambiadas = 0;
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+        QStringList condiciones;
+        QVariantList valores = antes;
+        for (const QVariantList& clave : grupo) {
+            condiciones << u'(' + c.donde + u')';
+            valores += clave;
+        }
+        valores += despues;
+        cambiadas += cnn.execute(QString(cambio)
+                                     .replace(QStringLiteral("%1"), condiciones.join(QStringLiteral(" OR ")))
+                                     .replace(QStringLiteral("%T"), c.tabla)
+                                     .replace(QStringLiteral("%P"), c.prefijo),
+                                 valores)
+                         .recordsAffected();
+    }
+    return cambiadas;
+}
+
 } // namespace
 
 ReferenciaOrden LeeReferenciaOrden(const QString& referencia)
@@ -56,108 +158,73 @@ ReferenciaOrden LeeReferenciaOrden(const QString& referencia)
     return r;
 }
 
-QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPagable& d)
+QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
+                                                 const QList<DocumentoPagable>& documentos)
 {
-    QList<GrupoFacturas> grupos;
-    switch (d.tipo) {
-    case 1: {
+    QList<QList<GrupoFacturas>> grupos(documentos.size());
+    QList<QVariantList> claves;
+    for (qsizetype i = 0; i < documentos.size(); ++i) {
+        const DocumentoPagable& d = documentos.at(i);
+        if (gruposSinConsulta(d, grupos[i])) continue;
         const ReferenciaOrden r = LeeReferenciaOrden(d.referencia);
-        const qint32 orden = d.folioDoc != 0 ? d.folioDoc : r.orden;
-        if (!cnn.execute(QStringLiteral("SELECT 1 FROM COM_OrdenCompraSolPago WHERE SPA_FolioOC = ?"), {orden}).eof())
-            grupos.append({false, 3, 0, orden});
-        db::Recordset rs;
-        if (r.conParcialidad)
-            rs = cnn.execute(QStringLiteral("SELECT E.CEC_Folio FROM COM_OrdenCompraParcialidades P INNER JOIN "
-                                            "INV_CuerpoEntradaCompra E ON E.CEC_Folio = P.OCP_Entrada WHERE "
-                                            "P.OCP_Folio = ? AND P.OCP_Parcialidad = ? AND E.EMP_Clave = ? AND "
-                                            "E.CEC_Estatus = 'A' ORDER BY E.CEC_Folio"),
-                             {orden, r.parcialidad, gEmpClave});
-        else
-            rs = cnn.execute(QStringLiteral("SELECT CEC_Folio FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND "
-                                            "COC_Folio = ? AND CEC_Estatus = 'A' ORDER BY CEC_Folio"),
-                             {gEmpClave, orden});
-        for (; !rs.eof(); rs.moveNext()) {
-            const GrupoFacturas g{false, 1, 0, MenuModulo::NzLargo(rs.value(0))};
-            if (!grupos.contains(g)) grupos.append(g);
-        }
-        break;
+        const qint32 orden = d.tipo == 1 && d.folioDoc != 0 ? d.folioDoc : r.orden;
+        claves.append({int(i), d.tipo, d.anio, orden, r.parcialidad, r.conParcialidad ? 1 : 0});
     }
-    case 2:
-        grupos.append({false, 2, 0, d.folioDoc});
-        break;
-    case 3: {
-        const ReferenciaOrden r = LeeReferenciaOrden(d.referencia);
-        if (!r.conParcialidad) {
-            grupos.append({true, 1, d.anio, r.orden});
-            break;
+    // The orders of a payment in one statement: one for each document would cost a round trip each.
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+        QVariantList valores;
+        for (const QVariantList& clave : grupo)
+            valores += clave;
+        valores << gEmpClave << gEmpClave;
+        for (db::Recordset rs =
+                 cnn.execute(QStringLiteral("WITH D (n, tipo, anio, orden, parcialidad, parcial) AS "
+                                            "(VALUES ") +
+                                 db::MarcasFilas(grupo.size(), 6) + QStringLiteral(") ") + kGruposDeOrdenes,
+                             valores);
+             !rs.eof(); rs.moveNext()) {
+            const qsizetype i = MenuModulo::NzLargo(rs.value(0));
+            const int paso = MenuModulo::NzEntero(rs.value(1));
+            const qint32 folio = MenuModulo::NzLargo(rs.value(2));
+            const GrupoFacturas g = paso == 0   ? GrupoFacturas{false, 3, 0, folio}
+                                    : paso == 1 ? GrupoFacturas{false, 1, 0, folio}
+                                                : GrupoFacturas{true, 3, documentos.at(i).anio, folio};
+            if (!grupos[i].contains(g)) grupos[i].append(g);
         }
-        // The delivery of that order of that year: the same order folio of another year is
-        // another order.
-        db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT OCP_Entrada FROM CXP_ADEFASOrdenesParcialidades WHERE OCP_Anio = ? AND "
-                           "OCP_Folio = ? AND OCP_Parcialidad = ?"),
-            {d.anio, r.orden, r.parcialidad});
-        if (!rs.eof()) grupos.append({true, 3, d.anio, MenuModulo::NzLargo(rs.value(0))});
-        break;
-    }
-    case 4:
-        grupos.append({true, 2, d.anio, d.folioDoc});
-        break;
-    default:
-        break;
     }
     return grupos;
 }
 
-int MarcaFacturasPagadas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca)
+QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPagable& documento)
 {
+    return FacturasDeDocumentos(cnn, {documento}).constFirst();
+}
+
+int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& documentos,
+                         const MarcaPago& marca)
+{
+    const QVariantList antes{marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza),
+                             medianoche(marca.fecha), marca.folioPago};
     int marcadas = 0;
-    for (const GrupoFacturas& g : FacturasDeDocumento(cnn, documento)) {
-        const ClaveFacturas c = claveDe(g);
-        QVariantList valores{marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza), medianoche(marca.fecha),
-                             marca.folioPago};
-        valores += c.valores;
-        marcadas += cnn.execute(QStringLiteral("UPDATE %1 SET %2Pagado = 1, %2NoPoliza = ?, %2TipoPoliza = ?, "
-                                               "%2FechaPoliza = ?, %2FolioCheque = ?, %2Estatus = 'P' WHERE %3 AND "
-                                               "%2Pagado = 0 AND %2Estatus <> 'B'")
-                                    .arg(c.tabla, c.prefijo, c.donde),
-                                valores)
-                        .recordsAffected();
-    }
+    for (const QList<GrupoFacturas>& tabla : gruposPorTabla(cnn, documentos))
+        marcadas += cambiaGrupos(
+            cnn, tabla,
+            QStringLiteral("UPDATE %T SET %PPagado = 1, %PNoPoliza = ?, %PTipoPoliza = ?, "
+                           "%PFechaPoliza = ?, %PFolioCheque = ?, %PEstatus = 'P' WHERE (%1) AND "
+                           "+%PPagado = 0 AND %PEstatus <> 'B'"),
+            antes, {});
     return marcadas;
 }
 
-namespace {
-
-// The invoices of one set whose marks name this payment: the condition and its values after
-// the set's own.
-QString marcadasPor(const ClaveFacturas& c, const MarcaPago& marca, QVariantList& valores)
-{
-    valores += c.valores;
-    valores << marca.folioPago << marca.numeroPoliza << Polizas::TextoNoNulo(marca.tipoPoliza)
-            << medianoche(marca.fecha) << medianoche(marca.fecha.addDays(1));
-    return QStringLiteral("%3 AND %2Pagado = 1 AND %2FolioCheque = ? AND %2NoPoliza = ? AND %2TipoPoliza = ? AND "
-                          "%2FechaPoliza >= ? AND %2FechaPoliza < ?")
-        .replace(QStringLiteral("%3"), c.donde)
-        .replace(QStringLiteral("%2"), c.prefijo);
-}
-
-} // namespace
-
-int LiberaFacturas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca)
+int LiberaFacturas(db::Connection& cnn, const QList<DocumentoPagable>& documentos, const MarcaPago& marca)
 {
     int liberadas = 0;
-    for (const GrupoFacturas& g : FacturasDeDocumento(cnn, documento)) {
-        const ClaveFacturas c = claveDe(g);
-        QVariantList valores{medianoche(QDate(1900, 1, 1))};
-        const QString donde = marcadasPor(c, marca, valores);
-        liberadas += cnn.execute(QStringLiteral("UPDATE %1 SET %2Pagado = 0, %2NoPoliza = 0, %2TipoPoliza = '', "
-                                                "%2FechaPoliza = ?, %2FolioCheque = 0, %2Estatus = '' WHERE ")
-                                         .arg(c.tabla, c.prefijo) +
-                                     donde,
-                                 valores)
-                         .recordsAffected();
-    }
+    for (const QList<GrupoFacturas>& tabla : gruposPorTabla(cnn, documentos))
+        liberadas += cambiaGrupos(
+            cnn, tabla,
+            QStringLiteral("UPDATE %T SET %PPagado = 0, %PNoPoliza = 0, %PTipoPoliza = '', "
+                           "%PFechaPoliza = ?, %PFolioCheque = 0, %PEstatus = '' WHERE (%1) AND ") +
+                kMarcadasPor,
+            {medianoche(QDate(1900, 1, 1))}, valoresMarca(marca));
     return liberadas;
 }
 
@@ -166,8 +233,9 @@ QList<FacturaMarcada> FacturasMarcadas(db::Connection& cnn, const DocumentoPagab
     QList<FacturaMarcada> facturas;
     for (const GrupoFacturas& g : FacturasDeDocumento(cnn, documento)) {
         const ClaveFacturas c = claveDe(g);
-        QVariantList valores;
-        const QString donde = marcadasPor(c, marca, valores);
+        const QVariantList valores = c.valores + valoresMarca(marca);
+        const QString donde = c.donde + QStringLiteral(" AND ") +
+                              QString(kMarcadasPor).replace(QStringLiteral("%P"), c.prefijo);
         const QString columnas = g.anterior
                                      ? QStringLiteral("FAC_Factura, CAST(NULL AS TIMESTAMP), FAC_Importe, 0 FROM %1 WHERE %2 ORDER BY FAC_Id")
                                      : QStringLiteral("CXP_Factura, CXP_FechaFac, CXP_Importe, CXP_ClaveDirectorio FROM %1 "

@@ -59,13 +59,18 @@ struct ReferenciaOrden {
 };
 ReferenciaOrden LeeReferenciaOrden(const QString& referencia);
 
-// The invoice sets of a document, on `cnn` (the company of the session for receipts).
+// The invoice sets of each document, in the documents' order, on `cnn` (the company of the session
+// for receipts); the orders among them are looked up in one statement.
+QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
+                                                 const QList<DocumentoPagable>& documentos);
 QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPagable& documento);
-// Marks paid the open invoices (unpaid, not cancelled) of a document; answers how many.
-int MarcaFacturasPagadas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca);
-// Releases the invoices of a document whose marks name this payment (its folio, entry and day);
-// answers how many. Invoices another payment marked stay paid.
-int LiberaFacturas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca);
+// Marks paid the open invoices (unpaid, not cancelled) of a payment's documents; answers how
+// many. The sets of all the documents are marked together, in one statement for each table.
+int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& documentos,
+                         const MarcaPago& marca);
+// Releases the invoices of a payment's documents whose marks name this payment (its folio, entry
+// and day); answers how many. Invoices another payment marked stay paid.
+int LiberaFacturas(db::Connection& cnn, const QList<DocumentoPagable>& documentos, const MarcaPago& marca);
 
 // An invoice a payment marked, as the cheque reports list it (earlier-year invoices carry no
 // date nor supplier).

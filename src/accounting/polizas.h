@@ -233,7 +233,9 @@ struct LineaDiario {
     int cnc2 = 0;
     qint32 usuario = 0;
 };
-void InsertaLineaDiario(const LineaDiario& linea);
+// An entry's lines go in together, in few multi-row statements inside the entry's transaction
+// (a statement per line would cost a round trip each on a server).
+void InsertaLineasDiario(const QList<LineaDiario>& lineas);
 // The concept lines of a text: at most 30 characters give one piece, the text as typed cut to 30;
 // a longer one, trimmed and cut to 300, pieces of 30 (ten at most).
 QStringList PiezasConcepto(const QString& texto);
@@ -244,9 +246,11 @@ void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 // The company rows of an entry on gCnn, inside the company transaction: the entry's row and one
 // per document it posted (CON_PolizasGeneradas); a document already posted by that window is
-// refused (a duplicate key).
+// refused (a duplicate key), or, with `conservaRegistrados` (a stored payment posted again),
+// keeps the row of its former posting.
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                            const QDate& dia, const QList<Documento>& documentos);
+                            const QDate& dia, const QList<Documento>& documentos,
+                            bool conservaRegistrados = false);
 
 // The message of a failed posting: the error's description, " - " and its number.
 void MuestraFalla(const std::exception& e, const QString& titulo);

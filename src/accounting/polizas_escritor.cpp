@@ -5,6 +5,7 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/sessionlock.h"
+#include "core/db/trozos.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/menumodulo.h"
@@ -148,17 +149,21 @@ GeneradorPolizas::LineasDelDia GeneradorPolizas::LeeLineas(const QDate& dia)
 
 void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const LineasDelDia& lineas)
 {
-    static const QString insertaDatosSAT = QStringLiteral(
-        "INSERT INTO \"Polizas Diario DatosSAT\" (DTP_MES, DTP_TPOL, DTP_PNPOL, DTP_PFEC, DTP_PCNC1, "
-        "DTP_PCNC2, "
-        "DTP_TipoTransaccion, DTP_Consecutivo, DTP_Datos) VALUES (?, ?, ?, ?, ?, ?, 'X', 1, ?)");
+    static const QStringList columnasDatosSAT =
+        QStringLiteral("DTP_MES DTP_TPOL DTP_PNPOL DTP_PFEC DTP_PCNC1 DTP_PCNC2 DTP_TipoTransaccion "
+                       "DTP_Consecutivo DTP_Datos")
+            .split(u' ');
     const QString tipo = TextoNoNulo(entrada_.tipo);
     const QDateTime fecha = InicioDelDia(dia);
+    // The entry's lines and fiscal rows are gathered and written together: a statement per line
+    // would cost a round trip each on a server.
+    QList<LineaDiario> escritas;
+    QList<QVariantList> datosSAT;
     auto linea = [&](const QString& cuenta, const QString& concepto, const QString& lado,
                      const Decimal& importe, const QString& senal, const QString& ccosto, int cnc1,
                      int cnc2) {
-        InsertaLineaDiario({cuenta, dia, tipo, numero, concepto, lado, importe, senal, ccosto, QString(), cnc1, cnc2,
-                            usuario_});
+        escritas.append({cuenta, dia, tipo, numero, concepto, lado, importe, senal, ccosto, QString(), cnc1,
+                         cnc2, usuario_});
     };
 
     // The concept lines.
@@ -195,9 +200,11 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
                   dosFuentes ? 1 : contador, dosFuentes ? contador : 0);
         }
         if (definicion_.conDatosSAT && !l.datosSAT.isEmpty() && !l.datosSAT.startsWith(QLatin1String("||")))
-            gCnnContable.execute(insertaDatosSAT,
-                                 {dia.month(), tipo, numero, fecha, contador, 0, l.datosSAT});
+            datosSAT.append(
+                {dia.month(), tipo, numero, fecha, contador, 0, QStringLiteral("X"), 1, l.datosSAT});
     }
+    InsertaLineasDiario(escritas);
+    db::InsertaFilas(gCnnContable, QStringLiteral("\"Polizas Diario DatosSAT\""), columnasDatosSAT, datosSAT);
 
     // Until the company side commits, the entry is pending, under this session's token.
     EscribePendiente(definicion_.ventana, tipo, numero, usuario_, dia);
@@ -243,35 +250,40 @@ QStringList PiezasConcepto(const QString& texto)
     return piezas;
 }
 
-void InsertaLineaDiario(const LineaDiario& l)
+void InsertaLineasDiario(const QList<LineaDiario>& lineas)
 {
-    static const QString insertaLinea = QStringLiteral(
-        "INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PDH, PIMP, PBCU, PCONTAD, "
-        "PCONCILIA, PCNC1, PCNC2, PMUSUARIO, PMFECHA, PDOLAR, PFLUJOE, PAGADO, FECPAGO, NOIETU, REFERENCIA1, "
-        "REFERENCIA2) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    static const QStringList columnas =
+        QStringLiteral("PCUENTA PMES PTPOL PNPOL PFEC PCONC PDH PIMP PBCU PCONTAD PCONCILIA PCNC1 PCNC2 "
+                       "PMUSUARIO PMFECHA PDOLAR PFLUJOE PAGADO FECPAGO NOIETU REFERENCIA1 REFERENCIA2")
+            .split(u' ');
     const QVariant cero = QVariant::fromValue(Decimal());
-    gCnnContable.execute(insertaLinea, {TextoNoNulo(l.cuenta),
-                                        l.fecha.month(),
-                                        TextoNoNulo(l.tipo),
-                                        l.numero,
-                                        InicioDelDia(l.fecha),
-                                        TextoNoNulo(l.concepto),
-                                        TextoNoNulo(l.lado),
-                                        QVariant::fromValue(l.importe),
-                                        TextoNoNulo(l.senal),
-                                        TextoNoNulo(l.centroCosto),
-                                        TextoNoNulo(l.concilia),
-                                        l.cnc1,
-                                        l.cnc2,
-                                        l.usuario,
-                                        InicioDelDia(QDate::currentDate()),
-                                        cero,
-                                        QStringLiteral(""),
-                                        cero,
-                                        noDate(),
-                                        0,
-                                        0,
-                                        QStringLiteral("")});
+    const QDateTime hoy = InicioDelDia(QDate::currentDate());
+    QList<QVariantList> filas;
+    filas.reserve(lineas.size());
+    for (const LineaDiario& l : lineas)
+        filas.append({TextoNoNulo(l.cuenta),
+                      l.fecha.month(),
+                      TextoNoNulo(l.tipo),
+                      l.numero,
+                      InicioDelDia(l.fecha),
+                      TextoNoNulo(l.concepto),
+                      TextoNoNulo(l.lado),
+                      QVariant::fromValue(l.importe),
+                      TextoNoNulo(l.senal),
+                      TextoNoNulo(l.centroCosto),
+                      TextoNoNulo(l.concilia),
+                      l.cnc1,
+                      l.cnc2,
+                      l.usuario,
+                      hoy,
+                      cero,
+                      QStringLiteral(""),
+                      cero,
+                      noDate(),
+                      0,
+                      0,
+                      QStringLiteral("")});
+    db::InsertaFilas(gCnnContable, QStringLiteral("\"Polizas Diario\""), columnas, filas);
 }
 
 void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
@@ -286,30 +298,38 @@ void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero
 
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
 {
-    gCnnContable.execute(
+    // Both sides are committed: a removal a crash loses leaves a pending row that the next
+    // posting settles by the company rows, so its commit need not wait for the disk.
+    gCnnContable.executeUnsynced(
         QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
                        "PMUSUARIO = ? AND PMES = ?"),
         {TextoNoNulo(tipo), numero, usuario, dia.month()});
 }
 
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                            const QDate& dia, const QList<Documento>& documentos)
+                            const QDate& dia, const QList<Documento>& documentos, bool conservaRegistrados)
 {
-    static const QString inserta =
-        QStringLiteral("INSERT INTO CON_PolizasGeneradas (EMP_Clave, CPG_Ventana, CPG_TipoPoliza, "
-                       "CPG_NoPoliza, CPG_UsuarioConta, "
-                       "CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento, CPG_FechaGenerada) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    static const QStringList columnas =
+        QStringLiteral("EMP_Clave CPG_Ventana CPG_TipoPoliza CPG_NoPoliza CPG_UsuarioConta CPG_MesPoliza "
+                       "CPG_FechaPoliza CPG_TipoDocumento CPG_Documento CPG_FechaGenerada")
+            .split(u' ');
     const QDateTime ahora = QDateTime::currentDateTime();
+    QList<QVariantList> filas;
     auto fila = [&](int tipoDocumento, qint32 folio) {
-        gCnn.execute(inserta, {gEmpClave, ventana, TextoNoNulo(tipo), numero, usuario, dia.month(), InicioDelDia(dia),
-                               tipoDocumento, folio, ahora});
+        filas.append({gEmpClave, ventana, TextoNoNulo(tipo), numero, usuario, dia.month(), InicioDelDia(dia),
+                      tipoDocumento, folio, ahora});
     };
     fila(0, 0);
-    // A document another workstation posted meanwhile is refused here (a duplicate key): the
-    // day fails and its entry goes.
     for (const Documento& d : documentos)
         fila(d.tipo, d.folio);
+    // A document another workstation posted meanwhile is refused here (a duplicate key): the
+    // day fails and its entry goes. A row kept is the one the unique index of posted documents
+    // already holds (the entry's own row, of kind 0, is never in it).
+    db::InsertaFilas(gCnn, QStringLiteral("CON_PolizasGeneradas"), columnas, filas,
+                     conservaRegistrados
+                         ? QStringLiteral("ON CONFLICT (EMP_Clave, CPG_Ventana, CPG_TipoDocumento, "
+                                          "CPG_Documento) WHERE CPG_TipoDocumento > 0 DO NOTHING")
+                         : QString());
 }
 
 QString IdentidadBaseEmpresa() { return IdentidadBaseEmpresa(gCnn); }

@@ -436,7 +436,10 @@ void OrdenEnergeticos::cargaRenglones(qint32 folio)
 
 std::optional<Decimal> OrdenEnergeticos::impuestoGuardado(int renglon) const
 {
-    const QStringList guardado = FG.TextMatrix(renglon, col.estatus).split(u'|');
+    const QString marca = FG.TextMatrix(renglon, col.estatus);
+    // A line typed here carries no stored tax: nothing to split (every line, at every total).
+    if (!marca.contains(u'|')) return std::nullopt;
+    const QStringList guardado = marca.split(u'|');
     if (guardado.size() != 4) return std::nullopt;
     if (guardado.at(0) != FG.TextMatrix(renglon, 0).trimmed() ||
         GLOBALES::ValorMoneda(guardado.at(1)) != ValorCelda(renglon, col.cantidad) ||

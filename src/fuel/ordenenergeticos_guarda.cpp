@@ -208,8 +208,10 @@ void OrdenEnergeticos::llenaDocumento()
         const QString clave = QStringLiteral("Row") + QString::number(l.renglon);
         Documento.AgregaDetalle(clave);
         // The column names as literals: no text is built per line and field.
-        auto linea = [&](const QString& nombre, const QVariant& valor) { Documento.SetCampoDetalle(clave, nombre, valor); };
-        linea(QStringLiteral("OED_Renglon"), l.renglon);
+        auto linea = [&](const QString& nombre, QVariant valor) {
+            Documento.SetCampoDetalle(clave, nombre, std::move(valor));
+        };
+        linea(QStringLiteral("OED_Renglon"), qlonglong(l.renglon)); // as the column stores it: no conversion at save
         linea(QStringLiteral("OED_Producto"), l.codigo);
         linea(QStringLiteral("OED_Descripcion"), l.descripcion.left(500));
         linea(QStringLiteral("OED_Unidad"), l.unidad.left(30));

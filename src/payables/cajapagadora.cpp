@@ -3,6 +3,7 @@
 
 #include "accounting/polizas.h"
 #include "core/db/connection.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/printmask.h"
@@ -185,11 +186,11 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
                     d.folioUsado + QStringLiteral(". El folio actual se cambiará a: ") + QString::number(folio);
         }
         // Every document again: another list or payment may have taken it since it was typed.
-        for (const Documento& doc : documentos) {
-            const QString ocupado =
-                PagosRevision::DocumentoOcupado(d.miembro, doc.tipo, anioCaja(doc.tipo, doc.anio), doc.referencia.trimmed());
-            if (!ocupado.isEmpty()) throw DetieneCaja{ocupado, QStringLiteral("fg")};
-        }
+        QList<PagosRevision::DocumentoEnCanal> enCanal;
+        for (const Documento& doc : documentos)
+            enCanal.append({doc.tipo, anioCaja(doc.tipo, doc.anio), doc.referencia.trimmed()});
+        const QString ocupado = PagosRevision::DocumentoOcupado(d.miembro, enCanal);
+        if (!ocupado.isEmpty()) throw DetieneCaja{ocupado, QStringLiteral("fg")};
         if (e.clase == ClaseLista::Caja)
             gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadora (CAJ_Folio, CAJ_Fecha, CAJ_Estatus) VALUES (?, ?, 'G')"),
                          {folio, InicioDelDia(fecha)});
@@ -198,16 +199,18 @@ ResultadoLista GuardaLista(const EntradaLista& e, const std::function<void(const
                                         "CAP_Estatus) VALUES (?, ?, ?, 'G')"),
                          {folio, InicioDelDia(fecha), InicioDelDia(vence)});
         if (despuesDe) despuesDe(QStringLiteral("cabecera"));
-        const QString p = d.prefijoDetalle;
-        const QString inserta =
-            QStringLiteral("INSERT INTO %1 (%2Folio, %2TipoDoc, %2FolioDoc, %2Beneficiario, %2CtaProveedor, %2Total, "
-                           "%2Estatus, %2Referencia, %2Anio) VALUES (?, ?, ?, ?, ?, ?, 'G', ?, ?)")
-                .arg(d.detalle, p);
+        // The documents go in together: a statement for each would cost a round trip each on a server.
+        QList<QVariantList> filas;
         for (const Documento& doc : documentos)
-            gCnn.execute(inserta, {folio, doc.tipo, qint32(rGenerales::Val(doc.folioDoc.trimmed())),
-                                   TextoNoNulo(doc.nombre), TextoNoNulo(doc.cta.trimmed()),
-                                   QVariant::fromValue(GLOBALES::ValorMoneda(doc.importe)),
-                                   TextoNoNulo(doc.referencia.trimmed()), anioCaja(doc.tipo, doc.anio)});
+            filas.append({folio, doc.tipo, qint32(rGenerales::Val(doc.folioDoc.trimmed())),
+                          TextoNoNulo(doc.nombre), TextoNoNulo(doc.cta.trimmed()),
+                          QVariant::fromValue(GLOBALES::ValorMoneda(doc.importe)), QStringLiteral("G"),
+                          TextoNoNulo(doc.referencia.trimmed()), anioCaja(doc.tipo, doc.anio)});
+        QStringList columnas;
+        for (const char* c : {"Folio", "TipoDoc", "FolioDoc", "Beneficiario", "CtaProveedor", "Total",
+                              "Estatus", "Referencia", "Anio"})
+            columnas << d.prefijoDetalle + QLatin1String(c);
+        db::InsertaFilas(gCnn, d.detalle, columnas, filas);
         if (despuesDe) despuesDe(QStringLiteral("renglones"));
         GLOBALES::RecordTrace(gCnn, d.bitacora, GLOBALES::bitacora::Alta,
                               d.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e.total);

@@ -41,75 +41,73 @@ QString conceptoDocumento(int tipo, const QVariant& referencia, const QVariant& 
            MenuModulo::NzTexto(referencia).trimmed() + u' ' + MenuModulo::NzTexto(nombre).trimmed();
 }
 
+// Each source reads the payment's header and its rows in one statement (the rows joined to the
+// header, Null where a payment has none), as one round trip on a server: its first columns are the
+// bank account and the total, its third Null where the payment has no rows; `cargo` adds a row's
+// charge.
+template <class Cargo>
+db::Recordset lineasDelPago(db::Connection& cnn, const char* sql, const QVariantList& a, Cargo cargo)
+{
+    LineasPago lineas;
+    db::Recordset rs = cnn.execute(QString::fromLatin1(sql), {MenuModulo::NzLargo(a.value(0))});
+    if (rs.eof()) return lineas.recordset();
+    const QString banco = MenuModulo::NzTexto(rs.value(0));
+    const Decimal total = MenuModulo::NzDecimal(rs.value(1));
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs.value(2).isNull()) cargo(lineas, rs);
+    lineas.agrega(banco, {}, "A", total);
+    return lineas.recordset();
+}
+
+// A document's charge: kind, reference, name and amount from the third column on, the account in
+// the seventh.
+void cargoDocumento(LineasPago& lineas, const db::Recordset& rs)
+{
+    lineas.agrega(MenuModulo::NzTexto(rs.value(6)),
+                  conceptoDocumento(MenuModulo::NzEntero(rs.value(2)), rs.value(3), rs.value(4)), "C",
+                  MenuModulo::NzDecimal(rs.value(5)));
+}
+
 // CON_SP_PolizaCheques (folio).
 db::Recordset polizaCheques(db::Connection& cnn, const QVariantList& a)
 {
-    const qint32 folio = MenuModulo::NzLargo(a.value(0));
-    LineasPago lineas;
-    db::Recordset c = cnn.execute(
-        QStringLiteral("SELECT CHE_CtaBanco, CHE_CtaProveedor, CHE_Total FROM CXP_Cheques WHERE CHE_Folio = ?"), {folio});
-    if (c.eof()) return lineas.recordset();
-    const QString banco = MenuModulo::NzTexto(c.value(0));
-    const QString proveedor = MenuModulo::NzTexto(c.value(1));
-    const Decimal total = MenuModulo::NzDecimal(c.value(2));
-    for (db::Recordset d = cnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Referencia, CHD_Nombre, CHD_Importe FROM "
-                                                      "CXP_ChequesDet WHERE CHD_Folio = ? ORDER BY CHD_Tipo, CHD_Anio, "
-                                                      "CHD_Referencia"),
-                                       {folio});
-         !d.eof(); d.moveNext())
-        lineas.agrega(proveedor, conceptoDocumento(MenuModulo::NzEntero(d.value(0)), d.value(1), d.value(2)), "C",
-                      MenuModulo::NzDecimal(d.value(3)));
-    lineas.agrega(banco, {}, "A", total);
-    return lineas.recordset();
+    return lineasDelPago(
+        cnn,
+        "SELECT C.CHE_CtaBanco, C.CHE_Total, D.CHD_Tipo, D.CHD_Referencia, D.CHD_Nombre, D.CHD_Importe, "
+        "C.CHE_CtaProveedor FROM CXP_Cheques C LEFT JOIN CXP_ChequesDet D ON D.CHD_Folio = C.CHE_Folio "
+        "WHERE C.CHE_Folio = ? ORDER BY D.CHD_Tipo, D.CHD_Anio, D.CHD_Referencia",
+        a, cargoDocumento);
 }
 
 // CON_SP_PolizaReposicion (folio).
 db::Recordset polizaReposicion(db::Connection& cnn, const QVariantList& a)
 {
-    const qint32 folio = MenuModulo::NzLargo(a.value(0));
-    LineasPago lineas;
-    db::Recordset c = cnn.execute(QStringLiteral("SELECT CPR_CtaBanco, CPR_CtaCajaPagadora, CPR_Total FROM "
-                                                 "CXP_CajaPagadoraReposicion WHERE CPR_Folio = ?"),
-                                  {folio});
-    if (c.eof()) return lineas.recordset();
-    const QString banco = MenuModulo::NzTexto(c.value(0));
-    const QString caja = MenuModulo::NzTexto(c.value(1));
-    const Decimal total = MenuModulo::NzDecimal(c.value(2));
-    for (db::Recordset d = cnn.execute(QStringLiteral("SELECT CPRD_Fecha, CPRD_Importe FROM CXP_CajaPagadoraReposicionDet "
-                                                      "WHERE CPRD_Folio = ? ORDER BY CPRD_Fecha"),
-                                       {folio});
-         !d.eof(); d.moveNext())
-        lineas.agrega(caja,
-                      QStringLiteral("CAJA ") + MenuModulo::NzFecha(d.value(0)).date().toString(QStringLiteral("dd/MM/yyyy")),
-                      "C", MenuModulo::NzDecimal(d.value(1)));
-    lineas.agrega(banco, {}, "A", total);
-    return lineas.recordset();
+    return lineasDelPago(
+        cnn,
+        "SELECT C.CPR_CtaBanco, C.CPR_Total, D.CPRD_Fecha, D.CPRD_Importe, C.CPR_CtaCajaPagadora FROM "
+        "CXP_CajaPagadoraReposicion C LEFT JOIN CXP_CajaPagadoraReposicionDet D ON D.CPRD_Folio = "
+        "C.CPR_Folio WHERE C.CPR_Folio = ? ORDER BY D.CPRD_Fecha",
+        a, [](LineasPago& lineas, const db::Recordset& rs) {
+            lineas.agrega(MenuModulo::NzTexto(rs.value(4)),
+                          QStringLiteral("CAJA ") +
+                              MenuModulo::NzFecha(rs.value(2)).date().toString(QStringLiteral("dd/MM/yyyy")),
+                          "C", MenuModulo::NzDecimal(rs.value(3)));
+        });
 }
 
 // CON_SP_PolizaCadena (folio): each document on the supplier account its chain row keeps.
 db::Recordset polizaCadena(db::Connection& cnn, const QVariantList& a)
 {
-    const qint32 folio = MenuModulo::NzLargo(a.value(0));
-    LineasPago lineas;
-    db::Recordset c = cnn.execute(
-        QStringLiteral("SELECT CPP_CtaBanco, CPP_Total FROM CXP_CadenaProductivaPago WHERE CPP_Folio = ?"), {folio});
-    if (c.eof()) return lineas.recordset();
-    const QString banco = MenuModulo::NzTexto(c.value(0));
-    const Decimal total = MenuModulo::NzDecimal(c.value(1));
-    for (db::Recordset d = cnn.execute(
-             QStringLiteral("SELECT P.CPPD_Tipo, P.CPPD_Referencia, P.CPPD_Nombre, P.CPPD_Importe, (SELECT "
-                            "MAX(D.CPD_CtaProveedor) FROM CXP_CadenaProductiva C INNER JOIN CXP_CadenaProductivaDet D "
-                            "ON C.CAP_Folio = D.CPD_Folio WHERE C.CAP_Estatus <> 'B' AND D.CPD_TipoDoc = P.CPPD_Tipo "
-                            "AND D.CPD_Anio = P.CPPD_Anio AND D.CPD_Referencia = P.CPPD_Referencia) AS Cuenta FROM "
-                            "CXP_CadenaProductivaPagoDet P WHERE P.CPPD_Folio = ? ORDER BY P.CPPD_Tipo, P.CPPD_Anio, "
-                            "P.CPPD_Referencia"),
-             {folio});
-         !d.eof(); d.moveNext())
-        lineas.agrega(MenuModulo::NzTexto(d.value(4)),
-                      conceptoDocumento(MenuModulo::NzEntero(d.value(0)), d.value(1), d.value(2)), "C",
-                      MenuModulo::NzDecimal(d.value(3)));
-    lineas.agrega(banco, {}, "A", total);
-    return lineas.recordset();
+    return lineasDelPago(
+        cnn,
+        "SELECT C.CPP_CtaBanco, C.CPP_Total, P.CPPD_Tipo, P.CPPD_Referencia, P.CPPD_Nombre, "
+        "P.CPPD_Importe, (SELECT MAX(D.CPD_CtaProveedor) FROM CXP_CadenaProductiva K INNER JOIN "
+        "CXP_CadenaProductivaDet D ON K.CAP_Folio = D.CPD_Folio WHERE K.CAP_Estatus <> 'B' AND "
+        "D.CPD_TipoDoc = P.CPPD_Tipo AND D.CPD_Anio = P.CPPD_Anio AND D.CPD_Referencia = "
+        "P.CPPD_Referencia) AS Cuenta FROM CXP_CadenaProductivaPago C LEFT JOIN "
+        "CXP_CadenaProductivaPagoDet P ON P.CPPD_Folio = C.CPP_Folio WHERE C.CPP_Folio = ? ORDER BY "
+        "P.CPPD_Tipo, P.CPPD_Anio, P.CPPD_Referencia",
+        a, cargoDocumento);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -18,6 +19,7 @@
 #include "payables/pagos_revision.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace talvero::PagosGeneracion {
 
@@ -53,6 +55,24 @@ struct Detiene {
     QString mensaje;
     QString foco;
 };
+
+// The days of a replenishment as keys, and the marks of a group of them in an IN list: its days
+// are read and marked together, a statement for each would cost a round trip each on a server.
+QList<QList<QVariantList>> gruposDeDias(const QList<RenglonPago>& dias)
+{
+    QList<QVariantList> claves;
+    for (const RenglonPago& p : dias) {
+        const QDate dia = leeFechaPago(p.dia);
+        if (dia.isValid()) claves.append(QVariantList{InicioDelDia(dia)});
+    }
+    return db::GruposDeClaves(gCnn, claves);
+}
+QString listaDe(const QList<QVariantList>& grupo, QVariantList& valores)
+{
+    for (const QVariantList& clave : grupo)
+        valores += clave;
+    return QStringList(grupo.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+}
 
 struct LineaFuente {
     QString cuenta, centroCosto, concepto, tipo, senal;
@@ -171,11 +191,23 @@ bool GeneradorPago::verifica(ResultadoPago& r)
 QString GeneradorPago::revisaRenglones()
 {
     if (e_.clase == ClasePago::Reposicion) {
+        // The first day, in row order, not paid or replenished already.
+        QHash<QDate, QString> estados;
+        for (const QList<QVariantList>& grupo : gruposDeDias(pagados_)) {
+            QVariantList valores;
+            const QString lista = listaDe(grupo, valores);
+            for (db::Recordset rs =
+                     gCnn.execute(QStringLiteral("SELECT CJP_Fecha, CJP_Estatus FROM CXP_CajaPagadoraPago "
+                                                 "WHERE CJP_Fecha IN (") +
+                                      lista + u')',
+                                  valores);
+                 !rs.eof(); rs.moveNext())
+                estados.insert(MenuModulo::NzFecha(rs.value(0)).date(),
+                               MenuModulo::NzTexto(rs.value(1)).trimmed());
+        }
         for (const RenglonPago& p : pagados_) {
             const QDate dia = leeFechaPago(p.dia);
-            db::Recordset rs = gCnn.execute(
-                QStringLiteral("SELECT CJP_Estatus FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"), {InicioDelDia(dia)});
-            if (!dia.isValid() || rs.eof() || !MenuModulo::NzTexto(rs.value(0)).trimmed().isEmpty())
+            if (!dia.isValid() || !estados.contains(dia) || !estados.value(dia).isEmpty())
                 return QStringLiteral("El día ") + p.dia + QStringLiteral(" ya fue repuesto o no está pagado, Verifique...");
         }
         return {};
@@ -183,35 +215,39 @@ QString GeneradorPago::revisaRenglones()
     const PagosRevision::MiembroRevision miembro = e_.clase == ClasePago::Cheque
                                                        ? PagosRevision::MiembroRevision::GeneraCheques
                                                        : PagosRevision::MiembroRevision::CadenasPagar;
-    for (const RenglonPago& p : pagados_) {
-        const QString ocupado = PagosRevision::DocumentoOcupado(miembro, p.tipo, anioDe(p), p.referencia.trimmed());
-        if (!ocupado.isEmpty()) return ocupado;
-    }
-    return {};
+    QList<PagosRevision::DocumentoEnCanal> documentos;
+    for (const RenglonPago& p : pagados_)
+        documentos.append({p.tipo, anioDe(p), p.referencia.trimmed()});
+    return PagosRevision::DocumentoOcupado(miembro, documentos);
 }
 
-void GeneradorPago::guardaEmpresa(qint32 folio)
+void GeneradorPago::guardaEmpresa(qint32 folio, qint32 banco)
 {
     const QDateTime fecha = InicioDelDia(fecha_);
     const QVariant total = QVariant::fromValue(total_);
     switch (e_.clase) {
     case ClasePago::Cheque:
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, "
-                                    "CHE_CtaBanco, CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
-                                    "CHE_Total, CHE_Estatus, CHE_Transferencia, CHE_ParaAbono) VALUES (?, ?, ?, ?, ?, ?, "
-                                    "?, ?, ?, ?, 'G', ?, ?)"),
-                     {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()), 0,
-                      TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario),
-                      total, (Parametros.PAR_MomentoPagadoCheque || e_.transferencia) ? 1 : 0, e_.paraAbono ? 1 : 0});
+        gCnn.execute(
+            QStringLiteral(
+                "INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, "
+                "CHE_CtaBanco, CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
+                "CHE_Total, CHE_Estatus, CHE_Transferencia, CHE_ParaAbono) VALUES (?, ?, ?, ?, ?, ?, "
+                "?, ?, ?, ?, 'G', ?, ?)"),
+            {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()),
+             banco, TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto),
+             TextoNoNulo(e_.beneficiario), total,
+             (Parametros.PAR_MomentoPagadoCheque || e_.transferencia) ? 1 : 0, e_.paraAbono ? 1 : 0});
         break;
     case ClasePago::Reposicion:
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraReposicion (CPR_Folio, CPR_Fecha, CPR_TipoPoliza, "
-                                    "CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, CPR_CtaCajaPagadora, CPR_Concepto, "
-                                    "CPR_Beneficiario, CPR_Total, CPR_Estatus, CPR_Transferencia, CPR_ParaAbono) VALUES "
-                                    "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'G', ?, ?)"),
-                     {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()), 0,
-                      TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario),
-                      total, e_.transferencia ? 1 : 0, e_.paraAbono ? 1 : 0});
+        gCnn.execute(QStringLiteral(
+                         "INSERT INTO CXP_CajaPagadoraReposicion (CPR_Folio, CPR_Fecha, CPR_TipoPoliza, "
+                         "CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, CPR_CtaCajaPagadora, CPR_Concepto, "
+                         "CPR_Beneficiario, CPR_Total, CPR_Estatus, CPR_Transferencia, CPR_ParaAbono) VALUES "
+                         "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'G', ?, ?)"),
+                     {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_,
+                      TextoNoNulo(e_.cuentaBanco.trimmed()), banco, TextoNoNulo(e_.cuentaSegunda.trimmed()),
+                      TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario), total, e_.transferencia ? 1 : 0,
+                      e_.paraAbono ? 1 : 0});
         break;
     case ClasePago::Cadena: {
         const QDate vence = leeFechaPago(e_.fechaVence);
@@ -226,38 +262,48 @@ void GeneradorPago::guardaEmpresa(qint32 folio)
     }
     DespuesDe(QStringLiteral("cabecera"));
 
+    // The rows go in together: a statement for each would cost a round trip each on a server.
+    QList<QVariantList> filas;
     if (e_.clase == ClasePago::Reposicion) {
         for (const RenglonPago& p : pagados_)
-            gCnn.execute(QStringLiteral("INSERT INTO CXP_CajaPagadoraReposicionDet (CPRD_Folio, CPRD_Fecha, "
-                                        "CPRD_Importe) VALUES (?, ?, ?)"),
-                         {folio, InicioDelDia(leeFechaPago(p.dia)), QVariant::fromValue(GLOBALES::ValorMoneda(p.importe))});
+            filas.append({folio, InicioDelDia(leeFechaPago(p.dia)),
+                          QVariant::fromValue(GLOBALES::ValorMoneda(p.importe))});
+        db::InsertaFilas(gCnn, QStringLiteral("CXP_CajaPagadoraReposicionDet"),
+                         QStringLiteral("CPRD_Folio CPRD_Fecha CPRD_Importe").split(u' '), filas);
     } else {
-        const QString detalle = e_.clase == ClasePago::Cheque
-                                    ? QStringLiteral("INSERT INTO CXP_ChequesDet (CHD_Folio, CHD_Tipo, CHD_FolioDoc, "
-                                                     "CHD_Nombre, CHD_Importe, CHD_Referencia, CHD_Anio) VALUES (?, ?, ?, "
-                                                     "?, ?, ?, ?)")
-                                    : QStringLiteral("INSERT INTO CXP_CadenaProductivaPagoDet (CPPD_Folio, CPPD_Tipo, "
-                                                     "CPPD_FolioDoc, CPPD_Nombre, CPPD_Importe, CPPD_Referencia, "
-                                                     "CPPD_Anio) VALUES (?, ?, ?, ?, ?, ?, ?)");
         for (const RenglonPago& p : pagados_)
-            gCnn.execute(detalle, {folio, p.tipo, folioDocDe(p.folioDoc), TextoNoNulo(p.nombre),
-                                   QVariant::fromValue(GLOBALES::ValorMoneda(p.importe)),
-                                   TextoNoNulo(p.referencia.trimmed()), anioDe(p)});
+            filas.append({folio, p.tipo, folioDocDe(p.folioDoc), TextoNoNulo(p.nombre),
+                          QVariant::fromValue(GLOBALES::ValorMoneda(p.importe)),
+                          TextoNoNulo(p.referencia.trimmed()), anioDe(p)});
+        const bool cheque = e_.clase == ClasePago::Cheque;
+        db::InsertaFilas(
+            gCnn, cheque ? QStringLiteral("CXP_ChequesDet") : QStringLiteral("CXP_CadenaProductivaPagoDet"),
+            (cheque ? QStringLiteral(
+                          "CHD_Folio CHD_Tipo CHD_FolioDoc CHD_Nombre CHD_Importe CHD_Referencia CHD_Anio")
+                    : QStringLiteral("CPPD_Folio CPPD_Tipo CPPD_FolioDoc CPPD_Nombre CPPD_Importe "
+                                     "CPPD_Referencia CPPD_Anio"))
+                .split(u' '),
+            filas);
     }
     DespuesDe(QStringLiteral("renglones"));
 
     if (d_.marcaFacturas) {
-        const FacturasPago::MarcaPago marca{e_.tipo.trimmed(), numero_, fecha_, folio};
+        QList<FacturasPago::DocumentoPagable> documentos;
         for (const RenglonPago& p : pagados_)
-            FacturasPago::MarcaFacturasPagadas(
-                gCnn, {p.tipo, anioDe(p), p.referencia.trimmed(), folioDocDe(p.folioDoc)}, marca);
+            documentos.append({p.tipo, anioDe(p), p.referencia.trimmed(), folioDocDe(p.folioDoc)});
+        FacturasPago::MarcaFacturasPagadas(gCnn, documentos, {e_.tipo.trimmed(), numero_, fecha_, folio});
     } else {
-        for (const RenglonPago& p : pagados_)
-            gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = ?, CJP_NoPoliza = ?, "
-                                        "CJP_FechaPoliza = ?, CJP_Estatus = 'P', CJP_CtaCaja = ? WHERE CJP_Fecha = ? "
-                                        "AND CJP_Estatus = ''"),
-                         {TextoNoNulo(e_.tipo.trimmed()), numero_, fecha, TextoNoNulo(e_.cuentaSegunda.trimmed()),
-                          InicioDelDia(leeFechaPago(p.dia))});
+        for (const QList<QVariantList>& grupo : gruposDeDias(pagados_)) {
+            QVariantList valores{TextoNoNulo(e_.tipo.trimmed()), numero_, fecha,
+                                 TextoNoNulo(e_.cuentaSegunda.trimmed())};
+            const QString lista = listaDe(grupo, valores);
+            gCnn.execute(QStringLiteral(
+                             "UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = ?, CJP_NoPoliza = ?, "
+                             "CJP_FechaPoliza = ?, CJP_Estatus = 'P', CJP_CtaCaja = ? WHERE CJP_Estatus = '' "
+                             "AND CJP_Fecha IN (") +
+                             lista + u')',
+                         valores);
+        }
     }
     DespuesDe(QStringLiteral("marcas"));
 
@@ -270,9 +316,9 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, QString& aviso, QString& r
 {
     const QString cuenta = e_.cuentaBanco.trimmed();
     const QString columna = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
-    // The account's counter row is held until the entry commits.
-    gCnnContable.execute(QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ?").arg(columna), {cuenta});
-    db::Recordset rs = gCnnContable.execute(QStringLiteral("SELECT %1 FROM BANCOS WHERE CUENTA = ?").arg(columna), {cuenta});
+    // The account's counter row is held until the entry commits, and read as it stands once held.
+    db::Recordset rs = gCnnContable.execute(
+        QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ? RETURNING %1").arg(columna), {cuenta});
     const bool conContador = !rs.eof();
     const qint32 contador = conContador ? MenuModulo::NzLargo(rs.value(0)) : 0;
     const int forma = e_.clase == ClasePago::Cheque && Parametros.PAR_MomentoPagadoCheque ? 1 : (e_.transferencia ? 1 : 0);
@@ -285,12 +331,13 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, QString& aviso, QString& r
     };
     qint32 n = numero;
     // The number the window proposed, taken by another workstation meanwhile: the next free one.
+    // A number typed instead is refused when in use.
     const bool propuesto = numero == e_.chequePropuesto;
     if (propuesto && conContador && contador > n) n = contador;
-    if (propuesto)
+    if (propuesto) {
         while (usado(n))
             ++n;
-    if (usado(n)) {
+    } else if (usado(n)) {
         rechazo = QStringLiteral("El número ") + QString::number(n) +
                   QStringLiteral(" ya fue utilizado en la cuenta ") + cuenta + QStringLiteral(", Verifique...");
         return 0;
@@ -376,20 +423,11 @@ ResultadoPago GeneradorPago::Ejecuta()
                 if (!rechazo.isEmpty()) throw Detiene{rechazo, QStringLiteral("txtCheque")};
                 DespuesDe(QStringLiteral("banco"));
             }
-            guardaEmpresa(folio);
-            if (d_.numeroBanco)
-                gCnn.execute(QStringLiteral("UPDATE %1 SET %2NoCheque = ? WHERE %2Folio = ?").arg(d_.tabla, d_.prefijo),
-                             {banco, folio});
+            guardaEmpresa(folio, banco);
         }
         // A stored payment posted again keeps its document row of the former posting.
-        const bool yaRegistrado =
-            !gCnn.execute(QStringLiteral("SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_Ventana = ? "
-                                         "AND CPG_TipoDocumento = ? AND CPG_Documento = ?"),
-                          {gEmpClave, d_.ventana, d_.documentoPoliza, folio})
-                 .eof();
         Polizas::RegistraPolizaGenerada(d_.ventana, tipo, numero_, usuario_, fecha_,
-                                        yaRegistrado ? QList<Polizas::Documento>{}
-                                                     : QList<Polizas::Documento>{{d_.documentoPoliza, folio}});
+                                        {{d_.documentoPoliza, folio}}, true);
         DespuesDe(QStringLiteral("polizas"));
 
         QList<LineaFuente> fuente;
@@ -414,12 +452,14 @@ ResultadoPago GeneradorPago::Ejecuta()
         base.numero = numero_;
         base.usuario = usuario_;
         base.concilia = concilia;
+        // The entry's lines go in together: a statement per line costs a round trip each on a server.
+        QList<Polizas::LineaDiario> lineas;
         const QStringList conceptos = Polizas::PiezasConcepto(e_.concepto);
         for (int k = 0; k < conceptos.size(); ++k) {
             Polizas::LineaDiario l = base;
             l.concepto = conceptos.at(k);
             l.cnc2 = k + 1;
-            Polizas::InsertaLineaDiario(l);
+            lineas.append(l);
         }
         if (d_.lineasBeneficiario) {
             const QStringList beneficiario = Polizas::PiezasConcepto(e_.beneficiario);
@@ -428,7 +468,7 @@ ResultadoPago GeneradorPago::Ejecuta()
                 l.concepto = beneficiario.at(k);
                 l.lado = e_.paraAbono ? QStringLiteral("1") : QString();
                 l.cnc2 = 11 + k;
-                Polizas::InsertaLineaDiario(l);
+                lineas.append(l);
             }
         }
         int n = 0;
@@ -449,8 +489,9 @@ ResultadoPago GeneradorPago::Ejecuta()
             l.senal = f.senal;
             l.centroCosto = f.centroCosto.trimmed();
             l.cnc1 = n;
-            Polizas::InsertaLineaDiario(l);
+            lineas.append(l);
         }
+        Polizas::InsertaLineasDiario(lineas);
         Polizas::EscribePendiente(d_.ventana, tipo, numero_, usuario_, fecha_);
         DespuesDe(QStringLiteral("lineas"));
         GLOBALES::RecordTrace(gCnn, d_.bitacora, GLOBALES::bitacora::Impresion,
@@ -717,9 +758,7 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
             for (db::Recordset det = gCnn.execute(detalle, {folio}); !det.eof(); det.moveNext())
                 documentos.append({MenuModulo::NzEntero(det.value(0)), MenuModulo::NzLargo(det.value(1)),
                                    MenuModulo::NzTexto(det.value(2)), MenuModulo::NzLargo(det.value(3))});
-            const FacturasPago::MarcaPago marca{tipo, numero, fecha, folio};
-            for (const FacturasPago::DocumentoPagable& doc : documentos)
-                FacturasPago::LiberaFacturas(gCnn, doc, marca);
+            FacturasPago::LiberaFacturas(gCnn, documentos, {tipo, numero, fecha, folio});
         }
         GLOBALES::RecordTrace(gCnn, d.bitacora, GLOBALES::bitacora::Baja,
                               d.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") +

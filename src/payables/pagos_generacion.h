@@ -120,7 +120,7 @@ protected:
 private:
     bool verifica(ResultadoPago& r);
     QString revisaRenglones();
-    void guardaEmpresa(qint32 folio);
+    void guardaEmpresa(qint32 folio, qint32 banco);
     qint32 numeroBancoLibre(qint32 numero, QString& aviso, QString& rechazo);
 
     const EntradaPago& e_;

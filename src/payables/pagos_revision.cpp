@@ -2,6 +2,7 @@
 #include "payables/pagos_revision.h"
 
 #include "core/db/connection.h"
+#include "core/db/trozos.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_numeros.h"
@@ -213,53 +214,112 @@ Hallado buscaReciboAnterior(const Diferencias& d, const ContextoRevision& c, con
     return halladoRecibo(d, c, rs, 0, 1, 2, 3, 4, 5);
 }
 
-// The channel words of message A when a live row of the channel holds the document; empty when
-// none does.
-QString enCanal(Canal canal, const Diferencias& d, int tipo, int anio, const QString& folio)
+// One channel's branch of the check's statement: the rows of the channel's live payments that
+// hold a document of D, as (document, the channel's place, text, number and date of the words,
+// folio). The place is bound; D holds the documents' keys.
+QString ramaCanal(Canal canal)
 {
     switch (canal) {
-    case Canal::Cheques: {
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha FROM CXP_Cheques INNER JOIN "
-                           "CXP_ChequesDet ON CHE_Folio = CHD_Folio WHERE CHE_Estatus <> 'B' AND CHD_Tipo = ? AND "
-                           "CHD_Anio = ? AND CHD_Referencia = ? ORDER BY CHE_Folio"),
-            {tipo, anio, folio});
-        if (rs.eof()) return {};
-        return QStringLiteral(" Ya fue pagado. ") + MenuModulo::NzTexto(rs.value(0)) + u' ' +
-               QString::number(MenuModulo::NzLargo(rs.value(1))) + u' ' + fechaCorta(rs.value(2));
-    }
-    case Canal::Cadenas: {
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT CAP_Folio, CAP_Fecha FROM CXP_CadenaProductiva INNER JOIN CXP_CadenaProductivaDet "
-                           "ON CAP_Folio = CPD_Folio WHERE CAP_Estatus <> 'B' AND CPD_TipoDoc = ? AND CPD_Anio = ? "
-                           "AND CPD_Referencia = ? ORDER BY CAP_Folio"),
-            {tipo, anio, folio});
-        if (rs.eof()) return {};
-        return QStringLiteral(" Ya fue subido a cadena productiva: ") +
-               QString::number(MenuModulo::NzLargo(rs.value(0))) + QStringLiteral(" - ") + fechaCorta(rs.value(1));
-    }
-    case Canal::CajaPagadora: {
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT CAJ_Folio, CAJ_Fecha FROM CXP_CajaPagadora INNER JOIN CXP_CajaPagadoraDet ON "
-                           "CAJ_Folio = CJD_Folio WHERE CAJ_Estatus <> 'B' AND CJD_TipoDoc = ? AND CJD_Anio = ? AND "
-                           "CJD_Referencia = ? ORDER BY CAJ_Folio"),
-            {tipo, anio, folio});
-        if (rs.eof()) return {};
-        return d.palabrasCaja + QString::number(MenuModulo::NzLargo(rs.value(0))) + QStringLiteral(" - ") +
-               fechaCorta(rs.value(1));
-    }
-    case Canal::PagosCadena: {
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT CPP_TipoPoliza, CPP_NoPoliza, CPP_Fecha FROM CXP_CadenaProductivaPago INNER JOIN "
-                           "CXP_CadenaProductivaPagoDet ON CPP_Folio = CPPD_Folio WHERE CPP_Estatus <> 'B' AND "
-                           "CPPD_Tipo = ? AND CPPD_Anio = ? AND CPPD_Referencia = ? ORDER BY CPP_Folio"),
-            {tipo, anio, folio});
-        if (rs.eof()) return {};
-        return QStringLiteral(" Ya fue pagado. ") + MenuModulo::NzTexto(rs.value(0)) + u' ' +
-               QString::number(MenuModulo::NzLargo(rs.value(1))) + u' ' + fechaCorta(rs.value(2));
-    }
+    case Canal::Cheques:
+        return QStringLiteral(
+            "SELECT D.n, ?, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Folio FROM D INNER JOIN "
+            "CXP_ChequesDet ON CHD_Tipo = D.tipo AND CHD_Anio = D.anio AND CHD_Referencia = D.folio "
+            "INNER JOIN CXP_Cheques ON CHE_Folio = CHD_Folio WHERE CHE_Estatus <> 'B'");
+    case Canal::Cadenas:
+        return QStringLiteral(
+            "SELECT D.n, ?, '', CAP_Folio, CAP_Fecha, CAP_Folio FROM D INNER JOIN "
+            "CXP_CadenaProductivaDet ON CPD_TipoDoc = D.tipo AND CPD_Anio = D.anio AND "
+            "CPD_Referencia = D.folio INNER JOIN CXP_CadenaProductiva ON CAP_Folio = CPD_Folio "
+            "WHERE CAP_Estatus <> 'B'");
+    case Canal::CajaPagadora:
+        return QStringLiteral(
+            "SELECT D.n, ?, '', CAJ_Folio, CAJ_Fecha, CAJ_Folio FROM D INNER JOIN "
+            "CXP_CajaPagadoraDet ON CJD_TipoDoc = D.tipo AND CJD_Anio = D.anio AND CJD_Referencia = "
+            "D.folio INNER JOIN CXP_CajaPagadora ON CAJ_Folio = CJD_Folio WHERE CAJ_Estatus <> 'B'");
+    case Canal::PagosCadena:
+        return QStringLiteral(
+            "SELECT D.n, ?, CPP_TipoPoliza, CPP_NoPoliza, CPP_Fecha, CPP_Folio FROM D INNER JOIN "
+            "CXP_CadenaProductivaPagoDet ON CPPD_Tipo = D.tipo AND CPPD_Anio = D.anio AND "
+            "CPPD_Referencia = D.folio INNER JOIN CXP_CadenaProductivaPago ON CPP_Folio = CPPD_Folio "
+            "WHERE CPP_Estatus <> 'B'");
     default:
-        break; // the daily lists: their own message, in the check
+        return {}; // the daily lists: their own message, in the check
+    }
+}
+
+// The branch of the chain payment after the channels: each document of D that no live chain
+// lists unpaid.
+const QString kFueraDeCadena =
+    QStringLiteral("SELECT D.n, ?, '', 0, CAST(NULL AS TIMESTAMP), 0 FROM D WHERE NOT EXISTS (SELECT 1 FROM "
+                   "CXP_CadenaProductiva "
+                   "INNER JOIN CXP_CadenaProductivaDet ON CAP_Folio = CPD_Folio WHERE CAP_Estatus <> 'B' AND "
+                   "CPD_Estatus <> 'P' AND "
+                   "CPD_TipoDoc = D.tipo AND CPD_Anio = D.anio AND CPD_Referencia = D.folio)");
+
+// The channel words of message A from a row of the check's statement.
+QString palabrasCanal(Canal canal, const Diferencias& d, const db::Recordset& rs)
+{
+    const QString numero = QString::number(MenuModulo::NzLargo(rs.value(3)));
+    const QString fecha = fechaCorta(rs.value(4));
+    switch (canal) {
+    case Canal::Cheques:
+    case Canal::PagosCadena:
+        return QStringLiteral(" Ya fue pagado. ") + MenuModulo::NzTexto(rs.value(2)) + u' ' + numero + u' ' +
+               fecha;
+    case Canal::Cadenas:
+        return QStringLiteral(" Ya fue subido a cadena productiva: ") + numero + QStringLiteral(" - ") +
+               fecha;
+    case Canal::CajaPagadora:
+        return d.palabrasCaja + numero + QStringLiteral(" - ") + fecha;
+    default:
+        return {};
+    }
+}
+
+// The first document of a list that a channel refuses, and the words of its message A.
+struct Ocupacion {
+    qsizetype indice = -1; // none
+    QString palabras;
+};
+
+// The first of `documentos` that a live payment of one of `canales` (none a daily list) holds,
+// in the documents' order, then the channels', then the folios': for a payment's documents one
+// statement instead of one for each document and channel. With `fueraDeCadena` a document no
+// live chain lists unpaid is refused too, after the channels.
+Ocupacion ocupacion(const Diferencias& d, const QList<Canal>& canales, bool fueraDeCadena,
+                    const QList<DocumentoEnCanal>& documentos)
+{
+    QStringList ramas;
+    QVariantList lugares;
+    for (qsizetype k = 0; k < canales.size(); ++k) {
+        ramas << ramaCanal(canales.at(k));
+        lugares << int(k);
+    }
+    if (fueraDeCadena) {
+        ramas << kFueraDeCadena;
+        lugares << int(canales.size());
+    }
+    if (ramas.isEmpty()) return {};
+    QList<QVariantList> claves;
+    for (qsizetype i = 0; i < documentos.size(); ++i) {
+        const DocumentoEnCanal& doc = documentos.at(i);
+        claves.append({int(i), doc.tipo, doc.anio, doc.folio});
+    }
+    const QString consulta = QStringLiteral(") ") + ramas.join(QStringLiteral(" UNION ALL ")) +
+                             QStringLiteral(" ORDER BY 1, 2, 6 LIMIT 1");
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(gCnn, claves)) {
+        QVariantList valores;
+        for (const QVariantList& clave : grupo)
+            valores += clave;
+        valores += lugares;
+        db::Recordset rs = gCnn.execute(QStringLiteral("WITH D (n, tipo, anio, folio) AS (VALUES ") +
+                                            db::MarcasFilas(grupo.size(), 4) + consulta,
+                                        valores);
+        if (rs.eof()) continue;
+        const qsizetype k = MenuModulo::NzEntero(rs.value(1));
+        return {MenuModulo::NzLargo(rs.value(0)), k < canales.size()
+                                                      ? palabrasCanal(canales.at(k), d, rs)
+                                                      : QStringLiteral(" No está en Cadena productiva")};
     }
     return {};
 }
@@ -425,23 +485,18 @@ QString TotalDe(const QList<FilaPago>& filas)
     return FormatoImporte(total);
 }
 
-QString DocumentoOcupado(MiembroRevision miembro, int tipo, int anio, const QString& folio)
+QString DocumentoOcupado(MiembroRevision miembro, const QList<DocumentoEnCanal>& documentos)
 {
     const Diferencias& d = DiferenciasDe(miembro);
-    const QString inicio = QStringLiteral("Este Documento ") + TextoTipo(tipo) +
-                           (anio > 0 ? QStringLiteral(" - ") + QString::number(anio) : QString()) +
-                           QStringLiteral(" - ") + folio;
-    for (Canal canal : d.exclusion) {
-        const QString palabras = enCanal(canal, d, tipo, anio, folio);
-        if (!palabras.isEmpty()) return inicio + palabras + QStringLiteral(", Verifique...");
-    }
-    if (!d.enCadenaViva) return {};
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT 1 FROM CXP_CadenaProductiva INNER JOIN CXP_CadenaProductivaDet ON CAP_Folio = "
-                       "CPD_Folio WHERE CAP_Estatus <> 'B' AND CPD_Estatus <> 'P' AND CPD_TipoDoc = ? AND CPD_Anio = "
-                       "? AND CPD_Referencia = ?"),
-        {tipo, anio, folio});
-    return rs.eof() ? inicio + QStringLiteral(" No está en Cadena productiva, Verifique...") : QString();
+    QList<Canal> canales;
+    for (Canal canal : d.exclusion)
+        if (!esListaDiaria(canal)) canales << canal;
+    const Ocupacion o = ocupacion(d, canales, d.enCadenaViva, documentos);
+    if (o.indice < 0 || o.indice >= documentos.size()) return {};
+    const DocumentoEnCanal& doc = documentos.at(o.indice);
+    return QStringLiteral("Este Documento ") + TextoTipo(doc.tipo) +
+           (doc.anio > 0 ? QStringLiteral(" - ") + QString::number(doc.anio) : QString()) +
+           QStringLiteral(" - ") + doc.folio + o.palabras + QStringLiteral(", Verifique...");
 }
 
 ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas, int fila, ColumnaRevision columna, const QString& texto)
@@ -537,7 +592,7 @@ ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas,
                               vbCritical, QStringLiteral("DUPLICADO"), true);
             continue;
         }
-        const QString palabras = enCanal(canal, d, tipo, anio, folio);
+        const QString palabras = ocupacion(d, {canal}, false, {{tipo, anio, folio}}).palabras;
         if (!palabras.isEmpty())
             return rehusa(inicio + parteAnio + QStringLiteral(" - ") + folio + palabras + QStringLiteral(", Verifique..."),
                           vbInformation, c.titulo, true);

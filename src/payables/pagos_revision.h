@@ -126,10 +126,18 @@ struct ResultadoRevision {
 ResultadoRevision RevisaCelda(const ContextoRevision& contexto, QList<FilaPago>& filas, int fila, ColumnaRevision columna,
                       const QString& texto);
 
-// Whether a live payment channel of the member's exclusion list holds the document (and, for the
-// chain payment, whether it still stands unpaid in a live chain): the refusal's message A, or
-// empty. The generations ask it again inside their transaction.
-QString DocumentoOcupado(MiembroRevision miembro, int tipo, int anio, const QString& folio);
+// A document of a payment's rows as the channels key it: its kind, its year (kinds 3 and 4, else
+// 0) and the folio typed.
+struct DocumentoEnCanal {
+    int tipo = 0;
+    int anio = 0;
+    QString folio;
+};
+// Whether a live payment channel of the member's exclusion list holds one of the documents (and,
+// for the chain payment, whether each still stands unpaid in a live chain): the message A of the
+// first refused in row order, or empty. The generations and the lists ask it again inside their
+// transaction, for all of a payment's documents in one statement.
+QString DocumentoOcupado(MiembroRevision miembro, const QList<DocumentoEnCanal>& documentos);
 
 // The amount of a grid cell, and the total of the rows formatted as the windows show it.
 Decimal ImporteDe(const QString& texto);

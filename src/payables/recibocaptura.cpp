@@ -747,7 +747,7 @@ bool CapturaRecibo::Guardar()
     if (EstatusRecibo == u"B") return false;
     if (FG.Editando()) FG.TerminaEdicion();
     Recibos::DatosRecibo r = DelaPantalla();
-    const bool nuevo = EsAlta || EstatusRecibo.isEmpty() && !c.Visible(lblComprometido);
+    const bool nuevo = EsAlta || (EstatusRecibo.isEmpty() && !c.Visible(lblComprometido));
 
     if (CambioEjercido) {
         const qint32 numero = r.numeroPoliza();

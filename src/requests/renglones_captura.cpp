@@ -16,6 +16,8 @@
 #include "core/sesion/session.h"
 #include "requests/solicitudmaterial_p.h"
 
+#include <QVarLengthArray>
+
 namespace talvero::RenglonesCaptura {
 
 namespace {
@@ -465,11 +467,14 @@ Decimal TasaImpuesto(const QString& codigo)
 
 // The tax rates of many products at once (0 for a code without one), in a few statements of
 // bound codes: a long document's totals read their rates together, not one statement a line.
-// The products give their tax keys; the few tax kinds their rates, read once.
+// The products give their tax keys; the few tax kinds their rates, read once. The codes go as
+// a list of rows joined to the products, each looked up in their index in turn: an IN list
+// would first be sorted into a table of its own, a third of the statement's work.
 QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos)
 {
     constexpr qsizetype kPorConsulta = 512;
     QHash<QString, Decimal> tasas;
+    tasas.reserve(codigos.size());
     for (const QString& codigo : codigos)
         tasas.insert(codigo, Decimal(0));
     if (tasas.isEmpty()) return tasas;
@@ -480,20 +485,23 @@ QHash<QString, Decimal> TasasImpuesto(const QStringList& codigos)
     const QStringList unicos = tasas.keys();
     for (qsizetype desde = 0; desde < unicos.size(); desde += kPorConsulta) {
         const qsizetype n = std::min(kPorConsulta, unicos.size() - desde);
-        // The list filled up to a power of two with its last code again (a code named twice is
-        // found once): a few statement texts serve every document and stay prepared.
+        // The list filled up to a power of two with Nulls, which match no product: a few
+        // statement texts serve every document and stay prepared.
         qsizetype marcasDeLista = 8;
         while (marcasDeLista < n) marcasDeLista *= 2;
         QString marcas;
-        marcas.reserve(marcasDeLista * 2);
+        marcas.reserve(marcasDeLista * 5);
         QVariantList valores;
         valores.reserve(marcasDeLista);
         for (qsizetype i = 0; i < marcasDeLista; ++i) {
-            marcas += i > 0 ? QStringLiteral(",?") : QStringLiteral("?");
-            valores << unicos.at(desde + std::min(i, n - 1));
+            marcas += i > 0 ? QStringLiteral(", (?)") : QStringLiteral("(?)");
+            valores << (i < n ? QVariant(unicos.at(desde + i)) : QVariant());
         }
-        const db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT PRD_Codigo, TII_Clave FROM GEN_Producto WHERE PRD_Codigo IN (%1)").arg(marcas), valores);
+        const db::Recordset rs =
+            gCnn.execute(QStringLiteral("SELECT P.PRD_Codigo, P.TII_Clave FROM (VALUES %1) AS L CROSS JOIN GEN_Producto P "
+                                        "WHERE P.PRD_Codigo = L.column1")
+                             .arg(marcas),
+                         valores);
         for (const QVariantList& fila : rs.rows()) {
             if (fila.at(1).isNull()) continue; // no tax kind: no rate, as the join found none
             const auto tasa = porClave.constFind(fila.at(1).toLongLong());
@@ -507,7 +515,7 @@ void AjustaCentavo(Decimal& base, Decimal& impuesto)
 {
     if (impuesto.isZero()) return;
     const int c = sms::centavos(base + impuesto);
-    const Decimal centavo = *Decimal::parse(u"0.01");
+    static const Decimal centavo = *Decimal::parse(u"0.01");
     if (c == 1) impuesto -= centavo;
     if (c == 99) impuesto += centavo;
 }
@@ -516,14 +524,19 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
                        const char* mascaraPrecio, const ImpuestoFijo& impuestoFijo)
 {
     Decimal subtotal, impuestos;
-    // Each product's rate read once per recalculation, all of them together.
+    // Each product's rate read once per recalculation, all of them together; the rows with a
+    // product noted on the way.
     QStringList codigos;
+    QList<int> renglones;
     for (int r = 1; r < FG.Rows(); ++r)
-        if (const QString codigo = FG.TextMatrix(r, 0).trimmed(); !codigo.isEmpty()) codigos << codigo;
+        if (const QString codigo = FG.TextMatrix(r, 0).trimmed(); !codigo.isEmpty()) {
+            codigos << codigo;
+            renglones << r;
+        }
     const QHash<QString, Decimal> tasas = TasasImpuesto(codigos);
-    for (int r = 1; r < FG.Rows(); ++r) {
-        const QString codigo = FG.TextMatrix(r, 0).trimmed();
-        if (codigo.isEmpty()) continue;
+    for (qsizetype i = 0; i < renglones.size(); ++i) {
+        const int r = renglones.at(i);
+        const QString& codigo = codigos.at(i);
         const Decimal cantidad = sms::Importe(FG.TextMatrix(r, col.cantidad));
         const Decimal precio = sms::Importe(FG.TextMatrix(r, col.precio));
         const Decimal importe = cantidad * precio;
@@ -560,33 +573,53 @@ void AgrupaRenglones(RejillaDocumento& FG, const ColumnasSolicitud& col, int& ca
     // Rows charged alike share one key: product, goal, activity, the account's and cost centre's
     // segments and the price. The first row of a key takes the quantities of the later ones,
     // which go; one pass, so a long document folds as fast as a short one.
+    struct Suma {
+        Decimal leida; // the first row's quantity as the grid holds it
+        Decimal total;
+    };
     QHash<QString, int> primera;
+    primera.reserve(FG.Rows());
     QList<int> quitar;
-    QHash<int, Decimal> cantidades;
+    QHash<int, Suma> cantidades;
+    cantidades.reserve(FG.Rows());
+    const QChar separador(0x1f);
+    // Each key laid out on the stack and made a string once.
+    QVarLengthArray<QChar, 128> partes;
+    auto agrega = [&partes](QStringView texto) { partes.append(texto.constData(), texto.size()); };
     for (int r = 1; r < FG.Rows(); ++r) {
         const QString codigo = FG.TextMatrix(r, 0).trimmed();
         if (codigo.isEmpty() || FG.TextMatrix(r, col.esprse) != QLatin1String("True")) continue;
-        QStringList partes{codigo};
+        partes.clear();
+        agrega(codigo);
         for (int k : {col.meta, col.actividad})
-            if (k >= 0) partes << FG.TextMatrix(r, k).trimmed();
-        for (int k = col.cuenta; k <= col.ultimoCCosto(); ++k)
-            partes << FG.TextMatrix(r, k).trimmed();
-        partes << sms::Importe(FG.TextMatrix(r, col.precio)).toString();
-        const QString llave = partes.join(QChar(0x1f));
+            if (k >= 0) {
+                partes.append(separador);
+                agrega(QStringView(FG.TextMatrix(r, k)).trimmed());
+            }
+        for (int k = col.cuenta; k <= col.ultimoCCosto(); ++k) {
+            partes.append(separador);
+            agrega(QStringView(FG.TextMatrix(r, k)).trimmed());
+        }
+        // The price by its exact value: the eight 16-bit pieces of its count of units, after the
+        // last separator (a fixed width, so no text before it can pass for it).
+        const Decimal::Raw precio = sms::Importe(FG.TextMatrix(r, col.precio)).raw();
+        partes.append(separador);
+        for (int i = 0; i < 8; ++i)
+            partes.append(QChar(char16_t(static_cast<unsigned __int128>(precio) >> (16 * i))));
+        const QString llave(partes.constData(), partes.size());
         const Decimal cantidad = sms::Importe(FG.TextMatrix(r, col.cantidad));
         const auto p = primera.constFind(llave);
         if (p == primera.cend()) {
             primera.insert(llave, r);
-            cantidades.insert(r, cantidad);
+            cantidades.insert(r, {cantidad, cantidad});
         } else {
-            cantidades[*p] += cantidad;
+            cantidades[*p].total += cantidad;
             quitar << r;
         }
     }
     if (quitar.isEmpty()) return;
     for (auto it = cantidades.cbegin(); it != cantidades.cend(); ++it)
-        if (it.value() != sms::Importe(FG.TextMatrix(it.key(), col.cantidad)))
-            FG.setTextMatrix(it.key(), col.cantidad, it.value().toString());
+        if (it.value().total != it.value().leida) FG.setTextMatrix(it.key(), col.cantidad, it.value().total.toString());
     const int antes = capturados;
     for (auto r = quitar.crbegin(); r != quitar.crend(); ++r) {
         FG.RemoveItem(*r);
@@ -621,7 +654,7 @@ QList<LineaCapturada> LineasAGuardar(const RejillaDocumento& FG, const ColumnasS
         l.total = sms::Importe(FG.TextMatrix(r, col.importe)) + l.impuesto;
         if (col.meta >= 0) l.meta = GLOBALES::ValorMoneda(FG.TextMatrix(r, col.meta)).toLongLong();
         if (col.actividad >= 0) l.actividad = GLOBALES::ValorMoneda(FG.TextMatrix(r, col.actividad)).toLongLong();
-        lineas << l;
+        lineas << std::move(l);
     }
     return lineas;
 }

@@ -309,8 +309,8 @@ void SolicitudMaterial::llenaDocumento()
         const int r = l.renglon;
         const QString clave = QStringLiteral("Row%1").arg(r);
         Documento.AgregaDetalle(clave);
-        auto linea = [&](const char* nombre, const QVariant& valor) {
-            Documento.SetCampoDetalle(clave, QString::fromLatin1(nombre), valor);
+        auto linea = [&](const char* nombre, QVariant valor) {
+            Documento.SetCampoDetalle(clave, QString::fromLatin1(nombre), std::move(valor));
         };
         const QString& cuenta = l.cuenta;
         linea("SMSC_FechaSolMA", fechaCaptura);

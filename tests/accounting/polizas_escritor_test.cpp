@@ -195,6 +195,40 @@ TEST_F(EscritorPolizasTest, AmountLinesRoundSideAndCountAsTheSourceSays)
         0);
 }
 
+// An entry's lines and fiscal rows go in few statements of many rows: 300 lines cross the
+// statements' boundaries on either engine, and each line arrives once, numbered and with its own
+// amount, and so does each fiscal row.
+TEST_F(EscritorPolizasTest, AnEntryOfManyLinesArrivesWholeAcrossItsStatements)
+{
+    prueba.conDatosSAT = true;
+    const QDate dia(2024, 3, 12);
+    constexpr int kLineas = 300;
+    QList<L> muchas;
+    for (int i = 1; i <= kLineas; ++i)
+        muchas.append({"5121 001 001", "", QStringLiteral("LINEA %1").arg(i), i % 2 ? "C" : "A",
+                       v(QByteArray::number(i).constData()), "",
+                       i % 3 ? QVariant() : QVariant(QStringLiteral("UUID-%1").arg(i))});
+    lineas(dia, muchas);
+    ASSERT_EQ(GeneraPolizasDiarias(prueba, entradaPoliza(QStringLiteral("9"), dia, dia)).numeros,
+              QList<qint32>{9});
+    QStringList esperadas{QStringLiteral("9 0,1 |||0.00|POLIZA DEL DIA")}, fiscales;
+    for (int i = 1; i <= kLineas; ++i) {
+        esperadas << QStringLiteral("9 %1,0 %2|5121 001 001||%1.00|LINEA %1")
+                         .arg(i)
+                         .arg(i % 2 ? QStringLiteral("D") : QStringLiteral("H"));
+        if (i % 3 == 0) fiscales << QStringLiteral("%1 UUID-%1").arg(i);
+    }
+    EXPECT_EQ(diario(), esperadas);
+    QStringList escritas;
+    for (db::Recordset f =
+             conta->ejecuta(QStringLiteral("SELECT DTP_PCNC1, DTP_Datos FROM \"Polizas Diario DatosSAT\" "
+                                           "WHERE DTP_PNPOL = 9 ORDER BY DTP_PCNC1"));
+         !f.eof(); f.moveNext())
+        escritas << QStringLiteral("%1 %2").arg(f.value(0).toInt()).arg(f.value(1).toString());
+    EXPECT_EQ(escritas, fiscales);
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")), 0);
+}
+
 TEST_F(EscritorPolizasTest, ADayWhoseFirstTotalIsNullIsPassedOver)
 {
     const QDate dia(2024, 3, 8);

@@ -60,4 +60,40 @@ TEST_F(SesionTest, ASessionIsAliveWhileItHoldsItsLockAndGoneAfter)
     otra.close();
 }
 
+// The lock stands as long as the link that took it; a link the server ended loses it, and the
+// check after the loss is known takes it again on the new link, so another session sees the
+// session alive again.
+TEST_F(SesionTest, ALinkLostAndReopenedTakesTheLockAgain)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "a server ends a session's link";
+    db::Connection otra;
+    otra.open(gCnn.info());
+    gFichaSesion.clear();
+    AseguraCandadoSesion();
+    const QString ficha = gFichaSesion;
+    const quint64 enlace = gCnn.linkId();
+    EXPECT_NE(enlace, 0u);
+    AseguraCandadoSesion(); // the same link: held
+    EXPECT_EQ(gCnn.linkId(), enlace);
+    EXPECT_TRUE(db::sessionAlive(otra, ficha));
+
+    const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+    otra.execute(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid});
+    QElapsedTimer reloj;
+    reloj.start();
+    while (db::sessionAlive(otra, ficha) && reloj.elapsed() < 5000)
+        QThread::msleep(20);
+    EXPECT_FALSE(db::sessionAlive(otra, ficha));
+    EXPECT_THROW(gCnn.execute(QStringLiteral("SELECT 1")), db::DbError);
+    EXPECT_EQ(gCnn.linkId(), 0u);
+
+    AseguraCandadoSesion();
+    EXPECT_NE(gCnn.linkId(), 0u);
+    EXPECT_NE(gCnn.linkId(), enlace);
+    EXPECT_TRUE(db::sessionAlive(otra, ficha));
+    SueltaCandadoSesion();
+    EXPECT_FALSE(db::sessionAlive(otra, ficha));
+    otra.close();
+}
+
 } // namespace

@@ -59,6 +59,46 @@ TEST_F(DbTransactions, RollbackLeavesNothing)
     EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 0);
 }
 
+// A statement whose commit need not wait for the disk: outside a transaction it commits on its
+// own (with and without values), fails as any other with nothing kept, and commits without the
+// wait where the server offers it (the next statement waits again); inside a transaction it
+// belongs to it.
+TEST_F(DbTransactions, AnUnsyncedStatementCommitsOnItsOwnOrWithItsTransaction)
+{
+    addWarehouse(1, 1);
+    gCnn.executeUnsynced(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = 1"),
+                         {QStringLiteral("PRIMERO")});
+    gCnn.executeUnsynced(
+        QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 2, 'B')"));
+    db::Connection otra;
+    otra.open(gCnn.info());
+    EXPECT_EQ(otra.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = 1")).value(0),
+              QStringLiteral("PRIMERO"));
+    EXPECT_EQ(otra.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toInt(), 2);
+    EXPECT_EQ(
+        failure([&] {
+            gCnn.executeUnsynced(
+                QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)"),
+                {1, 2, QStringLiteral("OTRO")});
+        }).value(0),
+        2627);
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 2);
+    if (test::usingPostgres()) {
+        const QString ajuste = QStringLiteral("SELECT current_setting('synchronous_commit')");
+        EXPECT_EQ(gCnn.executeUnsynced(ajuste).value(0), QStringLiteral("off"));
+        EXPECT_EQ(gCnn.executeUnsynced(ajuste + QStringLiteral(" WHERE 1 = ?"), {1}).value(0),
+                  QStringLiteral("off"));
+        EXPECT_EQ(gCnn.execute(ajuste + QStringLiteral(" WHERE 1 = ?"), {1}).value(0), QStringLiteral("on"));
+    }
+
+    gCnn.BeginTrans();
+    gCnn.executeUnsynced(QStringLiteral("DELETE FROM INV_Almacen WHERE ALM_Clave = ?"), {2});
+    EXPECT_EQ(otra.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toInt(), 2);
+    gCnn.RollbackTrans();
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 2);
+    otra.close();
+}
+
 TEST_F(DbTransactions, NestedTransactionsCountAndOnlyTheOutermostCommits)
 {
     gCnn.BeginTrans();

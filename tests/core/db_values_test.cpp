@@ -7,6 +7,7 @@
 #include "support/testdb.h"
 
 #include <QDateTime>
+#include <QSet>
 
 using namespace talvero;
 using talvero::test::CompanyDbTest;
@@ -274,6 +275,50 @@ TEST_F(DbValues, ManyRowsGoInThroughFewStatementsEachWithItsValues)
     for (; !rs.eof(); rs.moveNext()) importes << rs.value(1).value<Decimal>();
     EXPECT_EQ(importes, QList<Decimal>({dec("0.35"), dec("0.46"), dec("0.57"), dec("0.3")}));
     db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), columnas, {}); // nothing to write: no statement
+}
+
+// A change made by key over a long list goes in groups of a power of two of keys, the last one
+// filled up with its last key: every key named is changed exactly once, the others not at all,
+// and a lookup over the same groups finds each key named.
+TEST_F(DbValues, KeysGoInGroupsFilledUpToAPowerOfTwoAndEachCountsOnce)
+{
+    QList<QVariantList> filas, claves;
+    for (int i = 1; i <= 400; ++i) {
+        filas.append({i, 0});
+        if (i % 7 != 0) claves.append(QVariantList{i});
+    }
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"),
+                     {QStringLiteral("Id"), QStringLiteral("Cantidad")}, filas);
+    const QList<QList<QVariantList>> grupos = db::GruposDeClaves(gCnn, claves);
+    ASSERT_GT(grupos.size(), 1);
+    QSet<int> hallados;
+    for (const QList<QVariantList>& grupo : grupos) {
+        EXPECT_EQ(grupo.size() & (grupo.size() - 1), 0) << grupo.size();
+        QString marcas;
+        QVariantList valores;
+        for (const QVariantList& clave : grupo) {
+            marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            valores += clave;
+        }
+        gCnn.execute(
+            QStringLiteral("UPDATE Prueba_Valores SET Cantidad = Cantidad + 1 WHERE Id IN (%1)").arg(marcas),
+            valores);
+        for (db::Recordset rs =
+                 gCnn.execute(QStringLiteral("WITH K (Id) AS (VALUES ") + db::MarcasFilas(grupo.size(), 1) +
+                                  QStringLiteral(") SELECT P.Id FROM K INNER JOIN Prueba_Valores P ON "
+                                                 "P.Id = K.Id"),
+                              valores);
+             !rs.eof(); rs.moveNext())
+            hallados.insert(rs.value(0).toInt());
+    }
+    for (db::Recordset rs =
+             gCnn.execute(QStringLiteral("SELECT Id, Cantidad FROM Prueba_Valores ORDER BY Id"));
+         !rs.eof(); rs.moveNext()) {
+        const int id = rs.value(0).toInt();
+        EXPECT_EQ(rs.value(1).value<Decimal>(), Decimal(id % 7 != 0 ? 1 : 0)) << id;
+        EXPECT_EQ(hallados.contains(id), id % 7 != 0) << id;
+    }
+    EXPECT_TRUE(db::GruposDeClaves(gCnn, {}).isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <string>
 
 using talvero::Decimal;
 
@@ -46,6 +47,14 @@ TEST(DecimalTest, ParsesAndWritesBack)
         {"00012.500", "12.5"},
         // A whole part beyond 64 bits.
         {"-123456789012345678901234.5", "-123456789012345678901234.5"},
+        // At the edge of the short reading: 17 and 18 digits, 28 and 29 decimals.
+        {"99999999999999999", "99999999999999999"},
+        {"999999999999999999", "999999999999999999"},
+        {"12345678.123456789", "12345678.123456789"},
+        {"1234567.12345678905", "1234567.1234567891"},
+        {"+.00000000015", "0.0000000002"},
+        {"-0.0000000000000000000000000005", "0"},
+        {"0.00000000000000000000000000005", "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);
@@ -218,6 +227,66 @@ TEST(DecimalTest, ProductsAndQuotientsAtTheEdgeOfTheRangeStayExact)
     EXPECT_EQ(max.toString(0), QStringLiteral("17014118346046923173168730372"));
     EXPECT_EQ((-max).toString(2), QStringLiteral("-17014118346046923173168730371.59"));
     EXPECT_EQ(max.rounded(4).toString(), QStringLiteral("17014118346046923173168730371.5884"));
+}
+
+// Amounts whose count of units fits 64 bits (under 922337203.6854775807) are read, multiplied
+// and divided by the machine's own arithmetic; larger ones by the wide one. Both give the same
+// exact result, on either side of that edge and with the eleventh decimal rounding away.
+TEST(DecimalTest, SixtyFourBitAmountsGiveTheWideArithmeticsResults)
+{
+    // Each pair's product and quotient.
+    struct Par { const char* a; const char* b; const char* producto; const char* cociente; };
+    const Par pares[] = {
+        {"922337203.6854775806", "922337203.6854775806", "850705917302346158.2895016371", "1"},
+        {"922337203.6854775807", "922337203.6854775807", "850705917302346158.4739690778", "1"},
+        {"922337203.6854775808", "922337203.6854775807", "850705917302346158.5662027982", "1"},
+        {"-922337203.6854775806", "922337203.6854775806", "-850705917302346158.2895016371", "-1"},
+        {"-922337203.6854775806", "-1.0000000001", "922337203.777711301", "922337203.5932438602"},
+        {"-922337203.6854775807", "0.0000000005", "-0.4611686018", "-1844674407370955161.4"},
+        {"922337203.6854775807", "-0.0000000001", "-0.0922337204", "-9223372036854775807"},
+        {"922337203.6854775807", "0.0000000003", "0.2767011611", "3074457345618258602.3333333333"},
+        {"922337203.6854775808", "0.0000000001", "0.0922337204", "9223372036854775808"},
+        {"922337203.5", "0.0000000001", "0.0922337204", "9223372035000000000"},
+        {"123456789.9876543219", "0.0000000005", "0.061728395", "246913579975308643.8"},
+        {"1.5", "0.0000000001", "0.0000000002", "15000000000"},
+        {"-1.5", "0.0000000001", "-0.0000000002", "-15000000000"},
+        {"-0.9999999999", "0.9999999999", "-0.9999999998", "-1"},
+        {"0.00015", "0.0000003333", "0", "450.0450045005"},
+        {"-45.0000000005", "2.9999999999", "-134.999999997", "-15.0000000007"},
+        {"922337203.6854775806", "0.0000000007", "0.6456360426", "1317624576693539400.8571428571"},
+        {"922337203.6854775808", "3", "2767011611.0564327424", "307445734.5618258603"},
+        {"-922337203.6854775807", "7", "-6456360425.7983430649", "-131762457.6693539401"},
+        {"0.0000000001", "922337203.6854775807", "0.0922337204", "0"},
+        {"5", "0.0000000002", "0.000000001", "25000000000"},
+        {"-1", "6", "-6", "-0.1666666667"},
+        {"0.0000000005", "10", "0.000000005", "0.0000000001"},
+    };
+    for (const Par& p : pares) {
+        SCOPED_TRACE(std::string(p.a) + ", " + p.b);
+        EXPECT_EQ((d(p.a) * d(p.b)).toString(), QString::fromLatin1(p.producto));
+        EXPECT_EQ((d(p.a) / d(p.b)).toString(), QString::fromLatin1(p.cociente));
+    }
+    EXPECT_EQ(d("-922337203.6854775806").toLongLong(), -922337203);
+    EXPECT_EQ(d("922337203.6854775808").toLongLong(), 922337203);
+    EXPECT_EQ(d("-922337203.6854775806").truncated(2).toString(), QStringLiteral("-922337203.68"));
+}
+
+// A variant holds an amount as the amount itself: copies, comparisons and the conversions to
+// text and number read the same value, and a copy changed later leaves the first alone.
+TEST(DecimalTest, AVariantKeepsItsAmount)
+{
+    QVariant a = QVariant::fromValue(d("-1234.5678"));
+    const QVariant b = a;
+    EXPECT_EQ(b.value<Decimal>(), d("-1234.5678"));
+    EXPECT_EQ(b, a);
+    EXPECT_EQ(b.toString(), QStringLiteral("-1234.5678"));
+    EXPECT_EQ(b.toLongLong(), -1234);
+    a = QVariant::fromValue(d("0.5"));
+    EXPECT_EQ(b.value<Decimal>(), d("-1234.5678"));
+    EXPECT_NE(b, a);
+    QVariantList lista;
+    for (int i = 0; i < 100; ++i) lista << QVariant::fromValue(Decimal(i) / Decimal(8));
+    EXPECT_EQ(lista.at(99).value<Decimal>().toString(), QStringLiteral("12.375"));
 }
 
 TEST(DecimalTest, ResultsOutOfRangeAreRefusedNotWrapped)

@@ -267,6 +267,138 @@ TEST_F(DocTest, LinesWrittenAfreshStartFromTheTemplateNotFromTheLinesTheyReplace
     EXPECT_EQ(filas, (QStringList{QStringLiteral("A3 8 7"), QStringLiteral("A2 9 7")}));
 }
 
+// Windows set each line's fields by name, one after another, mostly in the same order line
+// after line: however the order changes from line to line, whatever the letter case, with
+// a name the lines lack among them and with two lines written in turn, each value lands in
+// its own column, is read back from it and is stored there.
+TEST_F(DocTest, LineFieldsLandInTheirColumnsWhateverOrderTheyAreWrittenIn)
+{
+    capturaDocumento(*doc, 1, 30, dia(2023, 5, 3), {});
+    struct Campo {
+        const char* nombre;
+        int fila; // which of the line's values it takes (-1: a column the lines lack)
+    };
+    const QList<QList<Campo>> ordenes = {
+        {{"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"PRD_Codigo", 2}, {"DMV_Cantidad", 3}, {"DMV_Costo", 4}},
+        {{"DMV_Costo", 4}, {"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"PRD_Codigo", 2}, {"DMV_Cantidad", 3}},
+        {{"emp_clave", 0}, {"NO_EXISTE", -1}, {"dmv_consecutivo", 1}, {"PRD_CODIGO", 2}, {"Dmv_Cantidad", 3},
+         {"DMV_Costo", 4}},
+        {{"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"DMV_Cantidad", 3}, {"PRD_Codigo", 2}, {"DMV_Costo", 4}},
+        {{"EMP_Clave", 0}, {"DMV_Consecutivo", 1}, {"PRD_Codigo", 2}, {"DMV_Cantidad", 3}, {"DMV_Costo", 4}},
+    };
+    auto valor = [](int linea, int fila) -> QVariant {
+        switch (fila) {
+        case 0: return 1;
+        case 1: return linea;
+        case 2: return QStringLiteral("A%1").arg(linea % 3 + 1);
+        case 3: return QVariant::fromValue(Decimal(linea) + *Decimal::parse(u"0.25"));
+        default: return QVariant::fromValue(Decimal(100 + linea));
+        }
+    };
+    for (int linea = 0; linea < ordenes.size(); ++linea) {
+        const QString clave = QStringLiteral("Row%1").arg(linea);
+        doc->AgregaDetalle(clave);
+        for (const Campo& c : ordenes.at(linea))
+            doc->SetCampoDetalle(clave, QString::fromLatin1(c.nombre), c.fila < 0 ? QVariant(7) : valor(linea, c.fila));
+    }
+    // Two more lines written in turn, field by field.
+    for (int linea : {5, 6}) doc->AgregaDetalle(QStringLiteral("Row%1").arg(linea));
+    for (const Campo& c : ordenes.at(0))
+        for (int linea : {5, 6}) doc->SetCampoDetalle(QStringLiteral("Row%1").arg(linea), QString::fromLatin1(c.nombre),
+                                                      valor(linea, c.fila));
+
+    const QStringList columnas{QStringLiteral("EMP_Clave"), QStringLiteral("DMV_Consecutivo"),
+                               QStringLiteral("PRD_Codigo"), QStringLiteral("DMV_Cantidad"), QStringLiteral("DMV_Costo")};
+    QStringList esperadas;
+    for (int linea = 0; linea <= 6; ++linea) {
+        const QString clave = QStringLiteral("ROW%1").arg(linea);
+        // Read in the order the columns stand, then backwards: each field is its own.
+        for (int k = 0; k < columnas.size(); ++k)
+            EXPECT_EQ(doc->GetCampoDetalle(clave, columnas.at(k)).ValorActual, valor(linea, k)) << linea << " " << k;
+        for (int k = int(columnas.size()) - 1; k >= 0; --k)
+            EXPECT_EQ(doc->GetCampoDetalle(clave, columnas.at(k)).ValorActual, valor(linea, k)) << linea << " " << k;
+        EXPECT_TRUE(doc->GetCampoDetalle(clave, QStringLiteral("NO_EXISTE")).CampoNoExiste);
+        esperadas << QStringLiteral("%1 %2 %3 %4")
+                         .arg(linea)
+                         .arg(valor(linea, 2).toString(), valor(linea, 3).value<Decimal>().toString(),
+                              valor(linea, 4).value<Decimal>().toString());
+    }
+    ASSERT_TRUE(doc->ActualizaDocumento()) << ui.messages().join(QStringLiteral(" | ")).toStdString();
+    const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT DMV_Consecutivo, PRD_Codigo, DMV_Cantidad, DMV_Costo "
+                                                         "FROM PRU_DetalleMovimiento ORDER BY DMV_Consecutivo"));
+    QStringList guardadas;
+    for (const QVariantList& f : rs.rows())
+        guardadas << QStringLiteral("%1 %2 %3 %4")
+                         .arg(f.at(0).toLongLong())
+                         .arg(f.at(1).toString(), f.at(2).value<Decimal>().toString(), f.at(3).value<Decimal>().toString());
+    EXPECT_EQ(guardadas, esperadas);
+}
+
+// Lines written afresh again and again: a line whose fields only took values, one whose
+// field was handed out and changed by hand, and a template value changed in between; each
+// line made again is the template's, whichever way its former self was touched.
+TEST_F(DocTest, LinesMadeAgainAreTheTemplatesHoweverTheirFormerSelvesWereTouched)
+{
+    auto escribe = [this](int lineas) {
+        doc->VaciaDetalle();
+        for (int i = 0; i < lineas; ++i) {
+            const QString k = QStringLiteral("Row%1").arg(i);
+            doc->AgregaDetalle(k);
+            doc->SetCampoDetalle(k, QStringLiteral("DMV_Consecutivo"), i);
+            doc->SetCampoDetalle(k, QStringLiteral("DMV_Cantidad"), 10 + i);
+        }
+    };
+    // The template's fields as they stand now (read once: handing one out counts as a change).
+    std::vector<cCampo> moldes;
+    const QStringList nombres{QStringLiteral("PRD_Codigo"), QStringLiteral("DMV_Costo"), QStringLiteral("DMV_Caducidad")};
+    for (const QString& nombre : nombres) moldes.push_back(doc->Registro(nombre));
+    // Every line, whichever of the former lines it was made from.
+    auto esPlantilla = [&](const char* cuando) {
+        for (int i = 0; i < 3; ++i)
+        for (qsizetype n = 0; n < nombres.size(); ++n) {
+            const QString k = QStringLiteral("Row%1").arg(i);
+            const QString& nombre = nombres.at(n);
+            const cCampo& campo = doc->GetCampoDetalle(k, nombre);
+            const cCampo& molde = moldes.at(size_t(n));
+            EXPECT_EQ(campo.ValorActual, molde.ValorActual) << cuando << " " << i << " " << nombre.toStdString();
+            EXPECT_EQ(campo.Descripcion, molde.Descripcion) << cuando << " " << i << " " << nombre.toStdString();
+            EXPECT_EQ(campo.Nombre, molde.Nombre) << cuando << " " << i << " " << nombre.toStdString();
+            EXPECT_EQ(campo.FK, molde.FK) << cuando << " " << i << " " << nombre.toStdString();
+            EXPECT_EQ(campo.TablaRef, molde.TablaRef) << cuando << " " << i << " " << nombre.toStdString();
+        }
+    };
+    capturaDocumento(*doc, 1, 40, dia(2023, 5, 4), {});
+    escribe(3);
+    escribe(3); // every line made again from lines that only took values
+    esPlantilla("values only");
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row1"), QStringLiteral("DMV_Cantidad")).ValorActual.toInt(), 11);
+
+    // A field handed out and changed by hand, beyond its value.
+    cCampo& tocado = doc->GetCampoDetalle(QStringLiteral("Row2"), QStringLiteral("DMV_Costo"));
+    tocado.ValorActual = 99;
+    tocado.Descripcion = QStringLiteral("ESCRITA A MANO");
+    tocado.TablaRef = QStringLiteral("OTRA");
+    escribe(3);
+    esPlantilla("changed by hand");
+
+    // Descriptions looked up (one line's looked at, the other's not), then a template value
+    // changed between two writings.
+    escribe(3);
+    for (const char* k : {"Row0", "Row1"}) {
+        doc->SetCampoDetalle(QString::fromLatin1(k), QStringLiteral("EMP_Clave"), 1); // the catalogue's key
+        doc->SetCampoDetalle(QString::fromLatin1(k), QStringLiteral("PRD_Codigo"), QStringLiteral("A1"));
+    }
+    ASSERT_EQ(doc->GetCampoDetalle(QStringLiteral("Row0"), QStringLiteral("PRD_Codigo")).Descripcion,
+              QStringLiteral("PAPEL BOND"));
+    escribe(3);
+    esPlantilla("after a description");
+    doc->Registro(QStringLiteral("DMV_Costo")).ValorActual = 5;
+    moldes[1].ValorActual = 5;
+    escribe(3);
+    esPlantilla("after the template changed");
+    EXPECT_EQ(doc->GetCampoDetalle(QStringLiteral("Row2"), QStringLiteral("DMV_Costo")).ValorActual.toInt(), 5);
+}
+
 TEST_F(DocTest, FailedSaveWritesNothingAndSaysWhy)
 {
     // A new document whose second line names an article that does not exist: the reference is

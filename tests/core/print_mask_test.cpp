@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 using namespace talvero;
 
 namespace {
@@ -142,14 +145,15 @@ TEST(PrintUsingTest, ModesOneAndTwoPrintOnTheControl)
     EXPECT_EQ(impresora.trabajo().pageText(1), QStringLiteral("ABCD   5.00 \nWXYZ FIN"));
 }
 
-TEST(NumberFormatTest, PlatformFormatsOfTheMaskNumbers)
+struct CasoFormato {
+    const char* valor;
+    const char* formato;
+    const char* esperado;
+};
+
+const QList<CasoFormato>& casosDeFormato()
 {
-    struct Formato {
-        const char* valor;
-        const char* formato;
-        const char* esperado;
-    };
-    const QList<Formato> casos = {
+    static const QList<CasoFormato> casos = {
         {"5", "###.##", "5."},
         {"0", "###.##", "."},
         {"5.1", "#.##", "5.1"},
@@ -161,11 +165,46 @@ TEST(NumberFormatTest, PlatformFormatsOfTheMaskNumbers)
         {"-0.001", "0.00", "0.00"},
         {"0.16", "#0.00%", "16.00%"},
         {"7", "#000", "007"},
+        {"1234.5", "###,###.#0", "1,234.50"},
+        {"23.5", "#,##0.0000", "23.5000"},
+        {"1.5", "$#,##0.00 MXN", "$1.50 MXN"},
+        {"2.5", "0.000000000000", "2.500000000000"},
     };
-    for (const Formato& c : casos)
-        EXPECT_EQ(printmask::formatoNumero(dec(c.valor), QString::fromLatin1(c.formato)),
-                  QString::fromLatin1(c.esperado))
-            << c.valor << " " << c.formato;
+    return casos;
+}
+
+void compruebaFormatos(const QList<int>& orden, const char* vuelta = "")
+{
+    for (int i : orden) {
+        const CasoFormato& c = casosDeFormato().at(i);
+        EXPECT_EQ(printmask::formatoNumero(dec(c.valor), QString::fromLatin1(c.formato)), QString::fromLatin1(c.esperado))
+            << c.valor << " " << c.formato << vuelta;
+    }
+}
+
+QList<int> enOrden()
+{
+    QList<int> orden;
+    for (int i = 0; i < casosDeFormato().size(); ++i) orden << i;
+    return orden;
+}
+
+TEST(NumberFormatTest, PlatformFormatsOfTheMaskNumbers)
+{
+    compruebaFormatos(enOrden());
+}
+
+// Grids and reports format thousands of amounts with a few masks, which are read once and
+// kept: more masks than are kept, taken in one order and then in others, each still formats
+// as it did the first time.
+TEST(NumberFormatTest, ManyMasksInTurnEachKeepItsFormat)
+{
+    QList<int> orden = enOrden();
+    for (const char* vuelta : {" (first)", " (backwards)", " (turned)"}) {
+        compruebaFormatos(orden, vuelta);
+        std::reverse(orden.begin(), orden.end());
+        if (std::string_view(vuelta) == " (backwards)") std::rotate(orden.begin(), orden.begin() + 4, orden.end());
+    }
 }
 
 TEST(Code39Test, SymbolIsStartTextAndStopUpperCased)

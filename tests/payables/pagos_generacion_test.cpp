@@ -5,8 +5,10 @@
 // and the payment of productive chains.
 #include "pagos_fixture.h"
 
+#include "accounting/facturaspago.h"
 #include "core/db/dberror.h"
 #include "core/db/procedures.h"
+#include "core/db/trozos.h"
 #include "payables/pagos_generacion.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +226,57 @@ TEST_F(PagosGeneracionTest, AChequePayingOneDocumentOfEachKindMarksWhatItsCancel
     ui.answer(vbYes);
     ui.answer(vbYes);
     EXPECT_FALSE(CancelaPago(ClasePago::Cheque, 1, e.titulo));
+}
+
+// A payment of many documents marks their invoices set by set in few statements, across the
+// statements' boundaries on either engine: each open invoice once, none that was paid or cancelled
+// already; its cancel releases exactly those, and another payment's release none of them.
+TEST_F(PagosGeneracionTest, TheMarksOfManyDocumentsAreWrittenAndReleasedTogether)
+{
+    using FacturasPago::DocumentoPagable;
+    constexpr int kOrdenes = 150, kRecibos = 150;
+    QList<QVariantList> entradas, facturas;
+    QList<DocumentoPagable> documentos;
+    for (int k = 1; k <= kOrdenes; ++k) {
+        entradas.append({1, 1, 1000 + k, dt(QDate(2024, 9, 5)), k, 1, QStringLiteral("A")});
+        facturas.append({1, 1, 1000 + k, QStringLiteral("F-%1").arg(k), k == 7 ? 1 : 0, QStringLiteral("")});
+        documentos.append({1, 0, QString::number(k), k});
+    }
+    for (int k = 1; k <= kRecibos; ++k) {
+        facturas.append(
+            {0, 2, 5000 + k, QStringLiteral("R-%1").arg(k), 0, k == 9 ? QStringLiteral("B") : QString("")});
+        documentos.append({2, 0, QStringLiteral("R-%1").arg(k), 5000 + k});
+    }
+    db::InsertaFilas(
+        gCnn, QStringLiteral("INV_CuerpoEntradaCompra"),
+        QStringLiteral("EMP_Clave CEC_ForClave CEC_Folio CEC_Fecha COC_Folio PRO_Clave CEC_Estatus")
+            .split(u' '),
+        entradas);
+    db::InsertaFilas(
+        gCnn, QStringLiteral("CXP_DetalleFacturas"),
+        QStringLiteral("EMP_Clave CXP_Tipo CXP_Folio CXP_Factura CXP_Pagado CXP_Estatus").split(u' '),
+        facturas);
+    auto marcadas = [&](const char* estado) {
+        return cuenta(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Pagado = 1 AND CXP_Estatus = ? AND "
+                "CXP_FolioCheque = ?"),
+            {QString::fromLatin1(estado), 12});
+    };
+
+    const FacturasPago::MarcaPago marca{QStringLiteral("E"), 15, dia, 12};
+    EXPECT_EQ(FacturasPago::MarcaFacturasPagadas(gCnn, documentos, marca), kOrdenes + kRecibos - 2);
+    EXPECT_EQ(marcadas("P"), kOrdenes + kRecibos - 2);
+    EXPECT_EQ(marcaActual(1, 1150), QStringLiteral("1 E15 20240916 12 P"));
+    EXPECT_EQ(marcaActual(2, 5150), QStringLiteral("1 E15 20240916 12 P"));
+    EXPECT_EQ(marcaActual(1, 1007), QStringLiteral("1 0 19000101 0 "));
+    EXPECT_EQ(marcaActual(2, 5009), QStringLiteral("0 0 19000101 0 B"));
+    EXPECT_EQ(FacturasPago::MarcaFacturasPagadas(gCnn, documentos, marca), 0);
+
+    EXPECT_EQ(FacturasPago::LiberaFacturas(gCnn, documentos, {QStringLiteral("E"), 15, dia, 13}), 0);
+    EXPECT_EQ(FacturasPago::LiberaFacturas(gCnn, documentos, marca), kOrdenes + kRecibos - 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Pagado = 1")), 1);
+    EXPECT_EQ(marcaActual(1, 1150), QStringLiteral("0 0 19000101 0 "));
 }
 
 TEST_F(PagosGeneracionTest, ATransferTakesItsOwnCounterAndAnotherTipoLeavesAGap)
@@ -498,6 +551,22 @@ TEST_F(PagosGeneracionTest, ReplenishmentMarksOnlyDaysStillWaiting)
     EXPECT_FALSE(GeneraPago(otra).generado);
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El día 12/09/2024 ya fue repuesto o no está pagado, Verifique...")});
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraReposicion")), 1);
+    // Of several days the first refused in row order is named (11/09, replenished by another,
+    // before 13/09, never paid), and the waiting one stays as it was.
+    gCnn.execute(
+        QStringLiteral(
+            "INSERT INTO CXP_CajaPagadoraPago (CJP_Fecha, CJP_Total, CJP_Estatus) VALUES (?, 40, '')"),
+        {dt(QDate(2024, 9, 15))});
+    ui.clear();
+    otra.renglones = {diaPago("15/09/2024", "40.00"), diaPago("11/09/2024", "50.00"),
+                      diaPago("13/09/2024", "10.00")};
+    otra.total = QStringLiteral("100.00");
+    EXPECT_FALSE(GeneraPago(otra).generado);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
+                                 "El día 11/09/2024 ya fue repuesto o no está pagado, Verifique...")});
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CajaPagadoraPago WHERE CJP_Estatus = ''")), 1);
+    gCnn.execute(QStringLiteral("DELETE FROM CXP_CajaPagadoraPago WHERE CJP_Fecha = ?"),
+                 {dt(QDate(2024, 9, 15))});
 
     // The cancel gives back only the stored days still marked with its entry: the day another
     // replenishment marked (11/09) keeps its marks. A day in 'C' is never listed.

@@ -281,5 +281,72 @@ TEST_F(PagosRevisionTest, ChainPaymentsTakeOnlyLiveUnpaidChainRowsAndTheDailyLis
     EXPECT_EQ(dia[1].cancelado, QStringLiteral("0"));
 }
 
+// A payment's documents are checked again together inside its save: the first refused in row
+// order is named, whatever channel refuses it and however far down the list it stands.
+TEST_F(PagosRevisionTest, APaymentsDocumentsAreCheckedTogetherAndTheFirstRefusedInRowOrderIsNamed)
+{
+    using PagosRevision::DocumentoEnCanal;
+    using PagosRevision::DocumentoOcupado;
+    // The second in a dispatch, the fifth in a cheque: the cheque comes first in the cheques'
+    // exclusion order, the row order wins.
+    enCanal("caja", 3, QStringLiteral("G"), 1, 0, QStringLiteral("121"));
+    enCanal("cheque", 4, QStringLiteral("G"), 3, 2021, QStringLiteral("5"));
+    const QList<DocumentoEnCanal> documentos{{1, 0, QStringLiteral("120")},  {1, 0, QStringLiteral("121")},
+                                             {2, 0, QStringLiteral("4040")}, {4, 2022, QStringLiteral("909")},
+                                             {3, 2021, QStringLiteral("5")}, {1, 0, QStringLiteral("125")}};
+    const QString segundo = QStringLiteral("Este Documento Orden de Compra - 121");
+    const struct {
+        M miembro;
+        QString mensaje;
+    } casos[] = {
+        {M::GeneraCheques,
+         segundo + QStringLiteral(" Ya fue enviado a caja pagadora : 3 - 10/09/2024, Verifique...")},
+        {M::CajaEnviar,
+         segundo + QStringLiteral(" Ya fue enviado a caja pagadora: 3 - 10/09/2024, Verifique...")},
+        {M::Cadenas,
+         segundo + QStringLiteral(" Ya fue enviado a caja pagadora : 3 - 10/09/2024, Verifique...")},
+        {M::MarcarPago, QString()}, // the daily lists are the check's own
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(nombreMiembro(c.miembro));
+        EXPECT_EQ(DocumentoOcupado(c.miembro, documentos), c.mensaje);
+    }
+    const QString quinto =
+        QStringLiteral("Este Documento OC Ant. - 2021 - 5 Ya fue pagado. E 15 10/09/2024, Verifique...");
+    gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadora SET CAJ_Estatus = 'B'"));
+    EXPECT_EQ(DocumentoOcupado(M::GeneraCheques, documentos), quinto);
+
+    // The chain payment: every document in a live unpaid chain but the fourth, whose chain row is
+    // paid; the fifth's cheque comes later in the rows.
+    for (int i = 0; i < documentos.size(); ++i)
+        if (i != 4)
+            enCanal("cadena", 10 + i, QStringLiteral("G"), documentos[i].tipo, documentos[i].anio,
+                    documentos[i].folio, "100", i == 3 ? QStringLiteral("P") : QStringLiteral("G"));
+    EXPECT_EQ(
+        DocumentoOcupado(M::CadenasPagar, documentos),
+        QStringLiteral("Este Documento RO Ant. - 2022 - 909 No está en Cadena productiva, Verifique..."));
+    gCnn.execute(QStringLiteral("UPDATE CXP_CadenaProductivaDet SET CPD_Estatus = 'G'"));
+    EXPECT_EQ(DocumentoOcupado(M::CadenasPagar, documentos), quinto);
+    gCnn.execute(QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'B'"));
+    EXPECT_EQ(DocumentoOcupado(M::CadenasPagar, documentos),
+              QStringLiteral("Este Documento OC Ant. - 2021 - 5 No está en Cadena productiva, Verifique..."));
+
+    // A long list goes in several statements on either engine: a refused document past the first
+    // one, and one at the very end, are still found; a list nobody holds passes.
+    QList<DocumentoEnCanal> muchos;
+    for (int i = 1; i <= 300; ++i)
+        muchos.append({2, 0, QStringLiteral("R-%1").arg(i)});
+    EXPECT_EQ(DocumentoOcupado(M::GeneraCheques, muchos), QString());
+    enCanal("cheque", 30, QStringLiteral("G"), 2, 0, QStringLiteral("R-300"));
+    EXPECT_EQ(
+        DocumentoOcupado(M::GeneraCheques, muchos),
+        QStringLiteral("Este Documento Recibo Oficial - R-300 Ya fue pagado. E 15 10/09/2024, Verifique..."));
+    enCanal("cheque", 31, QStringLiteral("G"), 2, 0, QStringLiteral("R-280"));
+    EXPECT_EQ(
+        DocumentoOcupado(M::GeneraCheques, muchos),
+        QStringLiteral("Este Documento Recibo Oficial - R-280 Ya fue pagado. E 15 10/09/2024, Verifique..."));
+    EXPECT_EQ(DocumentoOcupado(M::GeneraCheques, {}), QString());
+}
+
 } // namespace
 } // namespace talvero::test

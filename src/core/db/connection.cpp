@@ -20,6 +20,13 @@ QString nextConnectionName()
     return QStringLiteral("talvero_db_%1").arg(++counter);
 }
 
+// Unique among the links of every connection of the process.
+quint64 nextLinkId()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -105,6 +112,7 @@ void Connection::Impl::requireOpen()
         fail(native::ConnectionLost, QStringLiteral("Se perdió la conexión con la base de datos: ") + e.description());
     }
     lost = false;
+    linkId = nextLinkId();
 }
 
 Recordset Connection::Impl::runStatement(const QString& sql, const QVariantList& params)
@@ -158,6 +166,7 @@ void Connection::open(const ConnectionInfo& info)
         d_->fail(native::ServerUnreachable, e.description(), where);
     }
     d_->open = true;
+    d_->linkId = nextLinkId();
 }
 
 void Connection::close()
@@ -175,6 +184,10 @@ void Connection::close()
 }
 
 bool Connection::isOpen() const { return d_->open; }
+quint64 Connection::linkId() const
+{
+    return d_->open && !d_->lost && !d_->broken ? d_->linkId : 0;
+}
 const ConnectionInfo& Connection::info() const { return d_->info; }
 Engine Connection::engine() const { return d_->dialect.engine(); }
 const Dialect& Connection::dialect() const { return d_->dialect; }
@@ -193,6 +206,20 @@ Recordset Connection::execute(const QString& sql, const QVariantList& params)
     Recordset rs = d_->runStatement(sql, params);
     // The collection tells about the last statement only: a success leaves nothing from an
     // earlier failure for the error handler to show.
+    d_->errors.clear();
+    return rs;
+}
+
+Recordset Connection::executeUnsynced(const QString& sql, const QVariantList& params)
+{
+    if (d_->level > 0) return execute(sql, params);
+    d_->requireOpen();
+    Recordset rs;
+    try {
+        rs = d_->link->executeUnsynced(sql, params);
+    } catch (const DbError& e) {
+        d_->failFrom(e, sql);
+    }
     d_->errors.clear();
     return rs;
 }

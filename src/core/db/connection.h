@@ -82,6 +82,10 @@ public:
     void open(const ConnectionInfo& info);
     void close();
     bool isOpen() const;
+    // The link now up: a number that changes whenever the connection opens its link again (an
+    // opening, the reconnection after a lost link), 0 while none is up or the one up is known to
+    // be lost. The same number means the same server session, and what that session holds.
+    quint64 linkId() const;
     const ConnectionInfo& info() const;
     Engine engine() const;
     const Dialect& dialect() const;
@@ -91,6 +95,12 @@ public:
     // names a registered procedure ("EXEC X 1, 'a'", "{CALL X(?)}", "X 5") runs that procedure.
     // Failures throw DbError and are kept in errors(); a success empties errors().
     Recordset execute(const QString& sql, const QVariantList& params = {});
+    // Runs one plain statement as execute does; outside a transaction, in one of its own whose
+    // commit does not wait for the disk (where the server offers such a commit). Only for a
+    // change the program settles again should a crash lose it: the pending-entry row a posting
+    // removes once both databases committed, which the next posting settles by what the
+    // company database holds. Inside a transaction, an ordinary statement of it.
+    Recordset executeUnsynced(const QString& sql, const QVariantList& params = {});
     // Runs a registered procedure by name with its arguments.
     Recordset callProcedure(const QString& name, const QVariantList& args = {});
     // Runs a schema script: batches split at lines that are "GO" alone, statements of a batch

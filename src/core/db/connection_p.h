@@ -121,6 +121,12 @@ public:
     // Runs one statement with its values. `guarded`: a transaction is open and a failure of
     // the statement must undo only the statement, leaving the transaction usable.
     virtual Recordset execute(const QString& sql, const QVariantList& params, bool guarded) = 0;
+    // Runs one statement outside a transaction, its commit not waiting for the disk
+    // (Connection::executeUnsynced); an engine without such a commit runs it as any other.
+    virtual Recordset executeUnsynced(const QString& sql, const QVariantList& params)
+    {
+        return execute(sql, params, false);
+    }
     // Runs the statements of a script (no values) inside the open transaction: the first
     // failure throws, and the caller rolls the transaction back.
     virtual void executeAll(const QStringList& statements) = 0;
@@ -162,6 +168,7 @@ struct Connection::Impl {
     bool broken = false;
     int level = 0;
     bool doomed = false;      // an inner RollbackTrans: the outermost commit must roll back
+    quint64 linkId = 0;       // of the link last opened (see Connection::linkId)
     QStringList keysBack;     // statements that give back the foreign keys of a bulk load
     QList<ErrorInfo> errors;
 

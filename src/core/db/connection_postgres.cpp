@@ -33,6 +33,9 @@ enum : Oid {
 const char* const kSavepoint = "SAVEPOINT talvero_stmt";
 const char* const kRelease = "RELEASE SAVEPOINT talvero_stmt";
 const char* const kUndoStatement = "ROLLBACK TO SAVEPOINT talvero_stmt; RELEASE SAVEPOINT talvero_stmt";
+// For the transaction it runs in only: the statements sent together up to the pipeline's end
+// form one.
+const char* const kUnsynced = "SELECT set_config('synchronous_commit', 'off', true)";
 constexpr int kPreparedStatements = 200;
 constexpr int kScriptPipeline = 100;   // statements of a script sent before their answers are read
 
@@ -634,6 +637,21 @@ public:
         return toRecordset(r.get());
     }
 
+    Recordset executeUnsynced(const QString& sql, const QVariantList& params) override
+    {
+        // The statement's own implicit transaction, in the same round trip, commits without
+        // waiting for its log to reach the disk.
+        unsynced_ = true;
+        try {
+            const Result r = run(sql, params, false);
+            unsynced_ = false;
+            return toRecordset(r.get());
+        } catch (...) {
+            unsynced_ = false;
+            throw;
+        }
+    }
+
     std::unique_ptr<RowSource> query(const QString& sql, const QVariantList& params, bool guarded) override
     {
         return std::make_unique<PostgresRows>(run(sql, params, guarded));
@@ -986,7 +1004,7 @@ private:
             lengths[size_t(i)] = int(v.data.size());
             formats[size_t(i)] = v.binary ? 1 : 0;
         }
-        enum Step { Begin, Constraints, Savepoint, Release, Prepare, Execute, ReleaseSavepoint };
+        enum Step { Begin, Constraints, Unsynced, Savepoint, Release, Prepare, Execute, ReleaseSavepoint };
         std::vector<Step> steps;
         QList<QByteArray> releasing;
         bool sent = PQenterPipelineMode(conn_) == 1;
@@ -998,6 +1016,7 @@ private:
             control(Begin, "BEGIN");
             control(Constraints, "SET CONSTRAINTS ALL DEFERRED");
         }
+        if (unsynced_ && !inTransaction_) control(Unsynced, kUnsynced);
         if (guarded) control(Savepoint, kSavepoint);
         for (const QByteArray& name : std::as_const(release_)) {
             control(Release, ("DEALLOCATE " + name).constData());
@@ -1097,6 +1116,11 @@ private:
             text += "BEGIN;SET CONSTRAINTS ALL DEFERRED;";
             before += 2;
         }
+        if (unsynced_ && !inTransaction_) {
+            text += kUnsynced;
+            text += ';';
+            ++before;
+        }
         if (guarded) {
             text += kSavepoint;
             text += ';';
@@ -1177,6 +1201,7 @@ private:
     QHash<QString, Statement> statements_;
     QHash<QString, QHash<QString, ColumnType>> columnTypes_; // by table, as callers name it
     QList<QByteArray> release_;   // prepared statements to let go with the next pipeline
+    bool unsynced_ = false;       // the statement running commits without waiting for the disk
     int prepared_ = 0;            // statements prepared on the server
     quint64 names_ = 0;
     quint64 clock_ = 0;

@@ -260,12 +260,12 @@ public:
     {
         close();
         const QByteArray path = info.path.toUtf8();
-        // Without the connection's own mutex: a connection serves one thread at a time (each
-        // thread that works opens its own), and the mutex cost a lock and an unlock around every
-        // value bound and every column read.
-        const int rc =
-            sqlite3_open_v2(path.constData(), &db_,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // Without the connection's own lock: a connection and its statements are only ever used
+        // by the thread that holds the Connection (a second workstation, in a test, opens one of
+        // its own), and that lock, taken and let go at every bound value, read column and step,
+        // cost about 4 % of a 500-line document's save.
+        const int rc = sqlite3_open_v2(path.constData(), &db_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             const QString text = QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
             close();

@@ -75,8 +75,12 @@ bool SessionLock::heldOn(Connection& c) const
 void SessionLock::hold(Connection& c, const QString& token, int seconds)
 {
     const QString where = place(c.info());
-    if (token == token_ && where == where_ && heldOn(c)) {
+    const bool mismo = token == token_ && where == where_;
+    // The same link, never lost since: the same server session, which still holds the lock.
+    if (mismo && connection_ == &c && link_ != 0 && c.linkId() == link_) return;
+    if (mismo && heldOn(c)) {
         connection_ = &c;
+        link_ = c.linkId();
         return;
     }
     if (token != token_ || where != where_) release();
@@ -90,10 +94,16 @@ void SessionLock::hold(Connection& c, const QString& token, int seconds)
             path_ = lockFile(c.info(), token);
             QDir().mkpath(QFileInfo(path_).absolutePath());
             if (file_ < 0) file_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-            if (file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) == 0) return;
+            if (file_ >= 0 && ::flock(file_, LOCK_EX | LOCK_NB) == 0) {
+                link_ = c.linkId();
+                return;
+            }
         } else {
             Recordset rs = c.execute(QStringLiteral("SELECT pg_try_advisory_lock(?)"), {key(token)});
-            if (!rs.eof() && rs.value(0).toBool()) return;
+            if (!rs.eof() && rs.value(0).toBool()) {
+                link_ = c.linkId();
+                return;
+            }
         }
         if (reloj.elapsed() > qint64(seconds) * 1000) {
             if (file_ >= 0) {
@@ -122,6 +132,7 @@ void SessionLock::release()
         }
     }
     connection_ = nullptr;
+    link_ = 0;
     token_.clear();
     where_.clear();
 }

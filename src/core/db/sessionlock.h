@@ -26,9 +26,11 @@ public:
     SessionLock& operator=(const SessionLock&) = delete;
 
     // Takes the lock of `token` on the database of `connection`, or checks that it is still
-    // held. A link of this session that was lost and reopened lost the lock with it: it is taken
-    // again, waiting up to `seconds` for the former link to end on the server (a commit that link
-    // had sent is settled by then). Throws DbError when it cannot be taken.
+    // held: while the link that took it is up (Connection::linkId) its server session holds it,
+    // and nothing is asked of the server, as each save and posting checks it first. A link of
+    // this session that was lost and reopened lost the lock with it: it is taken again, waiting
+    // up to `seconds` for the former link to end on the server (a commit that link had sent is
+    // settled by then). Throws DbError when it cannot be taken.
     void hold(Connection& connection, const QString& token, int seconds = 30);
     // Lets the lock go (closing the connection does too).
     void release();
@@ -38,6 +40,7 @@ private:
     bool heldOn(Connection& connection) const;
 
     Connection* connection_ = nullptr;
+    quint64 link_ = 0; // the link of connection_ it was held on when last taken or checked
     QString token_;
     QString where_; // the database it was taken on
     int file_ = -1; // SQLite: the locked file

@@ -5,17 +5,43 @@
 
 namespace talvero::db {
 
+namespace {
+
+int mayorTrozo(const Connection& cnn)
+{
+    return cnn.engine() == Engine::SQLite ? 16 : 256;
+}
+
+} // namespace
+
 QList<int> Trozos(const Connection& cnn, qsizetype n)
 {
-    const int mayor = cnn.engine() == Engine::SQLite ? 16 : 256;
+    const int mayor = mayorTrozo(cnn);
+    const int menor = cnn.engine() == Engine::SQLite ? 1 : 16;
     QList<int> l;
     for (; n >= mayor; n -= mayor) l << mayor;
-    for (int t = mayor / 2; t >= 1; t /= 2)
+    for (int t = mayor / 2; t >= menor; t /= 2)
         if (n >= t) {
             l << t;
             n -= t;
         }
+    if (n > 0) l << int(n);
     return l;
+}
+
+QString MarcasFilas(qsizetype filas, qsizetype columnas)
+{
+    QString fila = QStringLiteral("(");
+    for (qsizetype c = 0; c < columnas; ++c)
+        fila += c ? QStringLiteral(", ?") : QStringLiteral("?");
+    fila += u')';
+    QString marcas;
+    marcas.reserve(filas * (fila.size() + 2));
+    for (qsizetype k = 0; k < filas; ++k) {
+        if (k) marcas += QStringLiteral(", ");
+        marcas += fila;
+    }
+    return marcas;
 }
 
 void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& columnas, const QList<QVariantList>& filas,
@@ -30,6 +56,23 @@ qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringLis
 {
     if (filas.isEmpty() || columnas.isEmpty()) return 0;
     return detail::writeRows(cnn, detail::RowsWrite{tabla, llave + columnas, llave.size(), {}, filas});
+}
+
+QList<QList<QVariantList>> GruposDeClaves(const Connection& cnn, const QList<QVariantList>& claves)
+{
+    const int mayor = mayorTrozo(cnn);
+    QList<QList<QVariantList>> grupos;
+    for (qsizetype desde = 0; desde < claves.size(); desde += mayor) {
+        QList<QVariantList> grupo = claves.mid(desde, mayor);
+        qsizetype tamano = 1;
+        while (tamano < grupo.size())
+            tamano *= 2;
+        const QVariantList ultima = grupo.constLast();
+        while (grupo.size() < tamano)
+            grupo.append(ultima);
+        grupos.append(grupo);
+    }
+    return grupos;
 }
 
 } // namespace talvero::db

@@ -1,4 +1,5 @@
-// How many rows each statement of a multi-row write takes, and the multi-row writes themselves.
+// How many rows each statement of a multi-row write takes, and the multi-row writes themselves;
+// how many keys each statement of a lookup or a keyed change over a list takes.
 #pragma once
 
 #include <QList>
@@ -12,10 +13,16 @@ class Connection;
 
 // Rows go to the database in statements of a power of two of them, so a document needs few
 // statements and a few statement texts serve every document and stay prepared: the sizes, in
-// order, for n rows. On a server each statement is a round trip, so they hold up to 256 rows;
-// SQLite has no round trip to save, and reading a statement costs in proportion to its text,
-// which a connection pays once for each size it meets: there they hold up to 16.
+// order, for n rows. On a server each statement is a round trip, so they hold up to 256 rows,
+// and the rows left under 16 go in one statement of their own size rather than in up to four
+// (a document of a few rows in one round trip; such short texts cost the server little to
+// prepare again). SQLite has no round trip to save, and reading a statement costs in proportion
+// to its text, which a connection pays once for each size it meets: there they hold up to 16.
 QList<int> Trozos(const Connection& cnn, qsizetype n);
+
+// "(?, ?), (?, ?)": the marks of `filas` rows of `columnas` values each, as a VALUES list or a
+// multi-row insert writes them.
+QString MarcasFilas(qsizetype filas, qsizetype columnas);
 
 // Inserts the rows (one value for each column, bound) into the table. `despues` follows the rows
 // (an ON CONFLICT clause), empty for a plain insert; rows that conflict among themselves are the
@@ -30,5 +37,14 @@ void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& colu
 // how many rows the keys found (a row found by two keys of the list is the caller's to avoid).
 qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringList& llave,
                          const QStringList& columnas, const QList<QVariantList>& filas);
+
+// The keys of a lookup or of a change made by key (each key the values of one row, all bound),
+// in the groups that go in one statement each, in order: a group holds up to the largest size of
+// Trozos and is filled up to a power of two by repeating its last key. So a list of any length
+// is answered by few statements of a few texts (a payment's documents, an entry's invoice sets)
+// where a statement per key would cost a round trip each. The fill changes no row twice; a
+// lookup answers a repeated key again, which a caller that keeps the first answer, or a set of
+// answers, never sees.
+QList<QList<QVariantList>> GruposDeClaves(const Connection& cnn, const QList<QVariantList>& claves);
 
 } // namespace talvero::db

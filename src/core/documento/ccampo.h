@@ -8,7 +8,10 @@
 
 namespace talvero {
 
-class cCampo {
+// What every pass over a document's fields reads (value, name, kind, flags) comes first and
+// the catalogue's texts after it, and a field starts a cache line: a long document's fields
+// outgrow the processor's caches, and each pass then loads one line per field, not two.
+class alignas(64) cCampo {
 public:
     // What a column holds, from its data type: decides how a value is read for a key
     // condition and converted for a save.
@@ -17,8 +20,8 @@ public:
     // The current value: an empty text, Null (an invalid QVariant), a number (qlonglong or
     // Decimal), a text or a date (QDateTime).
     QVariant ValorActual = QString();
-    unsigned char tipo = NoClasificado;
     QString Nombre;             // the column name
+    unsigned char tipo = NoClasificado;
     bool CampoNoExiste = false; // only on the blank field handed out for a missing row or column
     bool FK = false;            // the value is the key of a catalogue row
     QString Descripcion;        // looked up in the catalogue

@@ -27,11 +27,36 @@ bool esNumeroDeClave(QStringView texto)
     return true;
 }
 
+// A key of plain ASCII letters and digits (what windows write: "Row12", "ROW3") in lower case,
+// made at once; nullopt for any other text, which goes through trimming and Unicode folding.
+std::optional<QString> minusculasAscii(const QString& clave)
+{
+    const qsizetype n = clave.size();
+    if (n == 0) return std::nullopt;
+    const char16_t* u = reinterpret_cast<const char16_t*>(clave.constData());
+    bool mayuscula = false;
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = u[k];
+        if (c >= u'A' && c <= u'Z')
+            mayuscula = true;
+        else if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')))
+            return std::nullopt;
+    }
+    if (!mayuscula) return clave;
+    QString k(n, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(k.data());
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = u[i] >= u'A' && u[i] <= u'Z' ? char16_t(u[i] + (u'a' - u'A')) : u[i];
+    return k;
+}
+
 // Row keys compare without regard to case; "3Row" (the number first, as some windows write
 // it) names the same row as "ROW3".
 QString normalizaClave(const QString& clave)
 {
-    const QString k = minusculas(clave);
+    // Keys are folded for every row added or looked up: the common form skips the general path.
+    const std::optional<QString> ascii = minusculasAscii(clave);
+    const QString k = ascii ? *ascii : minusculas(clave);
     if (k.endsWith(QLatin1String("row")) && esNumeroDeClave(QStringView(k).chopped(3)))
         return QStringLiteral("row") + k.chopped(3);
     return k;
@@ -75,6 +100,13 @@ cCampo* cCuerpoDetalle::Campos::buscaEn(qsizetype posicion, const QString& nombr
         if (aqui.isSharedWith(nombre) || aqui == nombre) return lista[size_t(posicion)];
     }
     return busca(nombre);
+}
+
+qsizetype cCuerpoDetalle::Campos::posicion(const QString& nombre) const
+{
+    if (const auto exacto = exactos.constFind(nombre); exacto != exactos.constEnd()) return *exacto;
+    const auto it = indice.constFind(minusculas(nombre));
+    return it == indice.constEnd() ? -1 : *it;
 }
 
 void cCuerpoDetalle::Campos::agrega(std::unique_ptr<cCampo> campo)
@@ -181,6 +213,11 @@ void cCuerpoDetalle::leeEsquema()
         marcas << QStringLiteral("?");
         plantilla_.agrega(std::move(campo));
     }
+    pasos_.clear();
+    paso_ = 0;
+    renglonDePasos_ = nullptr;
+    posicionRelacion_ = -2;
+    ++generacionPlantilla_;
     marcasDetalle_ = QStringLiteral("(") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
     sqlInsertaDetalle_ = QStringLiteral("INSERT INTO ") + TablaDetalle + QStringLiteral(" (") +
                          columnas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") + marcasDetalle_;
@@ -229,6 +266,8 @@ void cCuerpoDetalle::RelacionaFKDetalle(const QString& CampoClave, const QString
                                         const QString& TablaReferencia, const QString& CampoDescripcion2)
 {
     relacionDetalle_ = {CampoClave, CampoDescripcion, TablaReferencia, CampoDescripcion2};
+    posicionRelacion_ = -2;
+    ++generacionPlantilla_;
 }
 
 // ---- Fields ----------------------------------------------------------------------------------
@@ -266,32 +305,67 @@ cCampo& cCuerpoDetalle::Registro(const QString& nombre)
 {
     cCampo* campo = plantilla_.busca(nombre);
     if (!campo) campoDesconocido(nombre, TablaDetalle);
+    ++generacionPlantilla_; // the caller may change any of the field
     return *campo;
 }
 
 cCampo& cCuerpoDetalle::Registro(int posicion)
 {
     if (posicion < 1 || posicion > int(plantilla_.lista.size())) posicionDesconocida();
+    ++generacionPlantilla_;
     return *plantilla_.lista[size_t(posicion - 1)];
+}
+
+cCampo* cCuerpoDetalle::campoDeRenglon(Renglon& r, const QString& nombre)
+{
+    if (&r != renglonDePasos_) {
+        renglonDePasos_ = &r;
+        paso_ = 0;
+    }
+    if (paso_ < pasos_.size() && pasos_[paso_].nombre == nombre) {
+        const qsizetype p = pasos_[paso_].posicion;
+        // The row's field at that place is the template's column when it shares its name.
+        if (p < 0) {
+            ++paso_;
+            return nullptr;
+        }
+        if (size_t(p) < r.campos.lista.size() && size_t(p) < plantilla_.lista.size() &&
+            r.campos.lista[size_t(p)]->Nombre.isSharedWith(plantilla_.lista[size_t(p)]->Nombre)) {
+            ++paso_;
+            return r.campos.lista[size_t(p)];
+        }
+    }
+    const qsizetype p = r.campos.posicion(nombre);
+    // Steps are kept for a row's worth of fields and a few more, however a window writes.
+    if (paso_ < pasos_.size())
+        pasos_[paso_] = {nombre, p};
+    else if (pasos_.size() < 2 * plantilla_.lista.size() + 8)
+        pasos_.push_back({nombre, p});
+    ++paso_;
+    return p < 0 ? nullptr : r.campos.lista[size_t(p)];
 }
 
 cCampo& cCuerpoDetalle::GetCampoDetalle(const QString& RegKey, const QString& FieldName)
 {
     if (Renglon* r = renglon(RegKey))
-        if (cCampo* campo = r->campos.busca(FieldName)) return *campo;
+        if (cCampo* campo = campoDeRenglon(*r, FieldName)) {
+            r->intacto = false; // the caller may change any of the field
+            return *campo;
+        }
     *campoInexistente_ = cCampo();
     campoInexistente_->INICIALIZA();
     campoInexistente_->CampoNoExiste = true;
     return *campoInexistente_;
 }
 
-void cCuerpoDetalle::SetCampoDetalle(const QString& RegKey, const QString& FieldName, const QVariant& valor)
+void cCuerpoDetalle::SetCampoDetalle(const QString& RegKey, const QString& FieldName, QVariant valor)
 {
     Renglon* r = renglon(RegKey);
-    cCampo* campo = r ? r->campos.busca(FieldName) : nullptr;
+    cCampo* campo = r ? campoDeRenglon(*r, FieldName) : nullptr;
     if (!campo) return;
-    campo->ValorActual = valor;
+    campo->ValorActual = std::move(valor);
     if (!campo->FK) return;
+    r->intacto = false; // its descriptions are looked up
     try {
         buscaDescripcion(*campo, r->campos);
     } catch (const std::exception&) {
@@ -332,21 +406,41 @@ void cCuerpoDetalle::olvidaUltimoRenglon()
 {
     ultimoRenglon_ = nullptr;
     ultimaClave_.clear();
+    // A row made again may stand where the one written last stood: its writing starts afresh.
+    renglonDePasos_ = nullptr;
 }
 
 namespace {
 
-// A text set to another, skipped when both already share one text (a row made again from the
-// template keeps nearly all of its texts).
+// A text set to another, skipped when both already stand on the same characters (a row made
+// again from the template keeps nearly all of its texts). Null texts and literals share no
+// block, so the characters themselves are compared by where they lie.
 void igualaTexto(QString& a, const QString& b)
 {
-    if (!a.isSharedWith(b)) a = b;
+    if (a.isSharedWith(b)) return;
+    if (a.data_ptr().data() == b.data_ptr().data() && a.size() == b.size()) return;
+    a = b;
 }
 
 } // namespace
 
-// A line's field as the template's, with the lines' relation when it is the related column.
-void cCuerpoDetalle::comoPlantilla(cCampo& campo, const cCampo& molde) const
+qsizetype cCuerpoDetalle::posicionRelacion() const
+{
+    if (posicionRelacion_ == -2) {
+        posicionRelacion_ = -1;
+        if (!relacionDetalle_.campoClave.isEmpty())
+            for (size_t i = 0; i < plantilla_.lista.size(); ++i)
+                if (plantilla_.lista[i]->Nombre.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0) {
+                    posicionRelacion_ = qsizetype(i);
+                    break;
+                }
+    }
+    return posicionRelacion_;
+}
+
+// A line's field as the template's, with the lines' relation when it is the related column
+// (`relacionado`: the template field's name is the relation's key column).
+void cCuerpoDetalle::comoPlantilla(cCampo& campo, const cCampo& molde, bool relacionado) const
 {
     igualaTexto(campo.Nombre, molde.Nombre);
     campo.tipo = molde.tipo;
@@ -356,8 +450,6 @@ void cCuerpoDetalle::comoPlantilla(cCampo& campo, const cCampo& molde) const
     igualaTexto(campo.Descripcion, molde.Descripcion);
     igualaTexto(campo.Descripcion2, molde.Descripcion2);
     // The description columns come from the lines' relation alone.
-    const bool relacionado = !relacionDetalle_.campoClave.isEmpty() &&
-                             campo.Nombre.compare(relacionDetalle_.campoClave, Qt::CaseInsensitive) == 0;
     igualaTexto(campo.TablaRef, relacionado ? relacionDetalle_.tabla : molde.TablaRef);
     igualaTexto(campo.CampoRef, relacionado ? relacionDetalle_.campoDescripcion : QString());
     igualaTexto(campo.CampoRef2, relacionado ? relacionDetalle_.campoDescripcion2 : QString());
@@ -372,8 +464,18 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QStr
         std::unique_ptr<Renglon> r = std::move(libres_.back());
         libres_.pop_back();
         r->clave = clave;
+        if (r->intacto && r->generacion == generacionPlantilla_) {
+            // Only its values can stand apart from the template's: the rest of each field is
+            // not even read (a long document's rows no longer fit the processor's caches).
+            for (size_t i = 0; i < plantilla_.lista.size(); ++i)
+                r->campos.bloque[i].ValorActual = plantilla_.lista[i]->ValorActual;
+            return r;
+        }
+        const qsizetype relacion = posicionRelacion();
         for (size_t i = 0; i < plantilla_.lista.size(); ++i)
-            comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i]);
+            comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i], qsizetype(i) == relacion);
+        r->intacto = true;
+        r->generacion = generacionPlantilla_;
         return r;
     }
     auto r = std::make_unique<Renglon>();
@@ -382,13 +484,16 @@ std::unique_ptr<cCuerpoDetalle::Renglon> cCuerpoDetalle::nuevoRenglon(const QStr
     // hundreds of lines at every save.
     r->campos.bloque.resize(plantilla_.lista.size());
     r->campos.lista.reserve(plantilla_.lista.size());
+    const qsizetype relacion = posicionRelacion();
     for (size_t i = 0; i < plantilla_.lista.size(); ++i) {
-        comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i]);
+        comoPlantilla(r->campos.bloque[i], *plantilla_.lista[i], qsizetype(i) == relacion);
         r->campos.lista.push_back(&r->campos.bloque[i]);
     }
     // The fields stand as in the template, so its index of names serves the row as it is.
     r->campos.indice = plantilla_.indice;
     r->campos.exactos = plantilla_.exactos;
+    r->intacto = true;
+    r->generacion = generacionPlantilla_;
     return r;
 }
 
@@ -431,6 +536,9 @@ void cCuerpoDetalle::AgregaDetalle(const QString& R)
     olvidaUltimoRenglon();
     std::unique_ptr<Renglon> r = nuevoRenglon(R);
     indiceRenglones_.insert(k, r.get());
+    // The row just added is the one its fields are set on next, under the same key.
+    ultimaClave_ = R;
+    ultimoRenglon_ = r.get();
     renglones_.push_back(std::move(r));
 }
 

@@ -70,8 +70,8 @@ public:
     // true) that belongs to no row.
     cCampo& GetCampoDetalle(const QString& RegKey, const QString& FieldName);
     // Sets a row field and, when it names a catalogue row, looks its descriptions up. A missing
-    // row or column changes nothing.
-    void SetCampoDetalle(const QString& RegKey, const QString& FieldName, const QVariant& valor);
+    // row or column changes nothing. The value is taken over (a temporary is moved in).
+    void SetCampoDetalle(const QString& RegKey, const QString& FieldName, QVariant valor);
     // The number of rows held.
     int CountDetalle();
     // Row keys in collection order (the order the rows are saved in).
@@ -159,11 +159,18 @@ private:
         // document's fields in column order, so the field standing there, when it has that
         // name, is the one; otherwise the search by name. The save's per-line loop uses it.
         cCampo* buscaEn(qsizetype posicion, const QString& nombre) const;
+        // The position (from 0) of the field of that name; -1 when there is none.
+        qsizetype posicion(const QString& nombre) const;
         void agrega(std::unique_ptr<cCampo> campo);
     };
     struct Renglon {
         QString clave; // as the window or the load gave it
         Campos campos;
+        // Made from the template of that generation and, since, changed in nothing but its
+        // values: no catalogue description looked up, no field handed out to be written. Such a
+        // row made again needs only its values set back (see nuevoRenglon).
+        bool intacto = false;
+        quint64 generacion = 0;
     };
 
     // Schema.
@@ -184,7 +191,12 @@ private:
     // Forgets the key renglon() found last: every change to the rows calls it.
     void olvidaUltimoRenglon();
     std::unique_ptr<Renglon> nuevoRenglon(const QString& clave);
-    void comoPlantilla(cCampo& campo, const cCampo& molde) const;
+    void comoPlantilla(cCampo& campo, const cCampo& molde, bool relacionado) const;
+    // The template's position of the lines' related column (RelacionaFKDetalle); -1 for none.
+    qsizetype posicionRelacion() const;
+    // A row's field by name through the order the window wrote the previous row's fields in
+    // (see pasos_); null for a name the lines lack.
+    cCampo* campoDeRenglon(Renglon& r, const QString& nombre);
     std::unique_ptr<Renglon> quitaRenglon(const QString& clave);
     void agregaRenglon(std::unique_ptr<Renglon> r);
     void recorreClave(int desde, int hacia);
@@ -193,8 +205,8 @@ private:
     // Saving.
     enum class Resultado { Guardado, FolioOcupado };
     Resultado guardaUnaVez();
-    // Converts every field to what its column takes and gathers each line's values for the
-    // save (one pass over the lines' fields).
+    // Converts every field to what its column takes and gathers the lines' values for the
+    // save, each line INSERT's together (one pass over the lines' fields).
     void preparaValores();
     QVariantList valoresDe(const Campos& campos, const QList<db::ColumnInfo>& columnas) const;
     // The line INSERT for that many lines at once (one statement, the rows one after another).
@@ -228,8 +240,30 @@ private:
     bool cargando_ = false;
     bool guardado_ = false;
     QVariantList llaveGuardada_;
-    std::vector<QVariantList> valoresRenglones_; // each line's values as the save writes them
     int countDetalle_ = 0;
+    // The lines' values as the save writes them (preparaValores): one line INSERT of `filas`
+    // lines for each.
+    struct Trozo {
+        int filas = 0;
+        QVariantList valores;
+    };
+    std::vector<Trozo> valoresTrozos_;
+    // A window writes (or reads) each row's fields one by one, by name, in the same order row
+    // after row: pasos_ keeps the names of the row written last with their positions, and
+    // paso_ the step the current row has reached. A name that matches the step's is found
+    // without a search; any other is searched and takes that step. Rows all stand in the
+    // template's order, so a position holds for every row; cleared with the schema.
+    struct Paso {
+        QString nombre;
+        qsizetype posicion = -1;
+    };
+    std::vector<Paso> pasos_;
+    size_t paso_ = 0;
+    const Renglon* renglonDePasos_ = nullptr;
+    mutable qsizetype posicionRelacion_ = -2; // -2: not worked out since the last change
+    // Counts the changes the template may have had (its schema, the lines' relation, a field
+    // handed out by Registro), for Renglon::generacion.
+    quint64 generacionPlantilla_ = 1;
 };
 
 } // namespace talvero

@@ -142,6 +142,7 @@ void cCuerpoDetalle::cargaRenglones()
         AgregaDetalle(clave); // records with the same order value share one row
         Renglon* r = renglon(clave);
         cargaCampos(r->campos, rs);
+        r->intacto = false; // its descriptions are looked up
         buscaDescripciones(r->campos);
     }
 }

@@ -24,21 +24,20 @@ const QString kTituloAcceso = QStringLiteral("Error de Acceso a la Base de Datos
 } // namespace
 
 // Numbers, dates and texts of every field become what the columns take; the fields keep the
-// converted values (a number typed "1,234.50" is the number 1234.50 from here on).
+// converted values (a number typed "1,234.50" is the number 1234.50 from here on). The lines'
+// values are gathered in the same pass, each statement's together: a long document's fields
+// are gone over once.
 void cCuerpoDetalle::preparaValores()
 {
-    auto prepara = [](Campos& campos, const QList<db::ColumnInfo>& columnas) {
-        QVariantList valores;
-        valores.reserve(columnas.size());
+    auto prepara = [](Campos& campos, const QList<db::ColumnInfo>& columnas, QVariantList* valores) {
         for (qsizetype j = 0; j < columnas.size(); ++j) {
             cCampo* campo = campos.buscaEn(j, columnas.at(j).name);
             if (campo && !documento::listoParaGuardar(*campo, columnas.at(j).type))
                 campo->ValorActual = documento::valorParaGuardar(*campo, columnas.at(j).type);
-            valores << (campo ? campo->ValorActual : QVariant());
+            if (valores) *valores << (campo ? campo->ValorActual : QVariant());
         }
-        return valores;
     };
-    prepara(cuerpo_, columnasCuerpo_);
+    prepara(cuerpo_, columnasCuerpo_, nullptr);
     // The lines belong to the header: its key columns are theirs.
     const QVariantList llave = valoresLlaveEnDetalle();
     QList<qsizetype> posiciones; // of the key columns among the line's columns
@@ -48,13 +47,20 @@ void cCuerpoDetalle::preparaValores()
             --j;
         posiciones << j;
     }
-    valoresRenglones_.clear();
-    valoresRenglones_.reserve(renglones_.size());
-    for (const auto& r : renglones_) {
-        for (int i = 0; i < llaveEnDetalle_.size(); ++i)
-            if (cCampo* campo = r->campos.buscaEn(posiciones.at(i), llaveEnDetalle_.at(i)))
-                campo->ValorActual = llave.at(i);
-        valoresRenglones_.push_back(prepara(r->campos, columnasDetalle_));
+    valoresTrozos_.clear();
+    size_t desde = 0;
+    for (int n : db::Trozos(*cnn_, qsizetype(renglones_.size()))) {
+        QVariantList valores;
+        valores.reserve(n * columnasDetalle_.size());
+        for (size_t k = desde; k < desde + size_t(n); ++k) {
+            Campos& campos = renglones_[k]->campos;
+            for (int i = 0; i < llaveEnDetalle_.size(); ++i)
+                if (cCampo* campo = campos.buscaEn(posiciones.at(i), llaveEnDetalle_.at(i)))
+                    campo->ValorActual = llave.at(i);
+            prepara(campos, columnasDetalle_, &valores);
+        }
+        valoresTrozos_.push_back({n, std::move(valores)});
+        desde += size_t(n);
     }
 }
 
@@ -90,16 +96,9 @@ cCuerpoDetalle::Resultado cCuerpoDetalle::guardaUnaVez()
     cnn_->execute(QStringLiteral("DELETE FROM ") + TablaDetalle + QStringLiteral(" WHERE ") +
                       condicionLlave(llaveEnDetalle_),
                   valoresLlaveEnDetalle());
-    // The lines in as few statements as the engine takes well.
-    size_t desde = 0;
-    for (int n : db::Trozos(*cnn_, qsizetype(valoresRenglones_.size()))) {
-        QVariantList valores;
-        valores.reserve(n * columnasDetalle_.size());
-        for (size_t k = desde; k < desde + size_t(n); ++k)
-            valores += valoresRenglones_[k];
-        cnn_->execute(sentenciaInsertaDetalle(n), valores);
-        desde += size_t(n);
-    }
+    // The lines in as few statements as the engine takes well, as preparaValores gathered them.
+    for (const Trozo& trozo : valoresTrozos_)
+        cnn_->execute(sentenciaInsertaDetalle(trozo.filas), trozo.valores);
     return Resultado::Guardado;
 }
 

@@ -122,6 +122,21 @@ unsigned char tipoDeColumna(db::ColumnInfo::Type tipo)
 QVariant comoNumero(const QVariant& valor, bool entero)
 {
     if (!valor.isValid() || valor.isNull()) return QVariant();
+    // A whole number for a whole-number column is that number (what the rounding below gives).
+    if (entero) {
+        switch (valor.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            return qlonglong(valor.toLongLong());
+        default:
+            break;
+        }
+    }
     const Decimal numero = aDecimal(valor);
     if (entero) return qlonglong(numero.rounded(0).toLongLong());
     return QVariant::fromValue(numero);

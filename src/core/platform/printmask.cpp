@@ -83,70 +83,125 @@ bool esEntero(Decimal value)
 
 } // namespace
 
-QString formatoNumero(Decimal value, QStringView formato)
-{
-    const bool porCiento = formato.contains(u'%');
-    if (porCiento) value = value * Decimal(100);
+namespace {
 
-    const qsizetype punto = formato.indexOf(u'.');
-    const QStringView parteEntera = punto < 0 ? formato : formato.left(punto);
-    const QStringView parteDecimal = punto < 0 ? QStringView() : formato.mid(punto + 1);
-
-    // The mask read into small buffers on the stack: grids format thousands of amounts.
-    int enteros = 0;     // digit placeholders before the point
-    int primerCero = -1; // among them, the first "0"
+// A number mask as formatoNumero reads it.
+struct Mascara {
+    QString texto;         // the mask itself
+    qsizetype punto = -1;  // where its decimal point stands
+    bool porCiento = false;
+    bool miles = false;    // a thousands comma before the point
+    int enteros = 0;       // digit placeholders before the point
+    int primerCero = -1;   // among them, the first "0"
     QVarLengthArray<QChar, 8> prefijo, sufijo;
     QVarLengthArray<QChar, 16> digitosDecimales;
+};
+
+Mascara leeMascara(QStringView formato)
+{
+    Mascara m;
+    m.texto = formato.toString();
+    for (qsizetype i = 0; i < formato.size(); ++i) {
+        const QChar c = formato[i];
+        if (c == u'%')
+            m.porCiento = true;
+        else if (c == u'.' && m.punto < 0)
+            m.punto = i;
+        else if (c == u',' && m.punto < 0)
+            m.miles = true;
+    }
+    const QStringView parteEntera = m.punto < 0 ? formato : formato.left(m.punto);
+    const QStringView parteDecimal = m.punto < 0 ? QStringView() : formato.mid(m.punto + 1);
     for (QChar c : parteEntera) {
         if (esDigito(c)) {
-            if (c == u'0' && primerCero < 0) primerCero = enteros;
-            ++enteros;
-        } else if (c != u',' && enteros == 0) {
-            prefijo.append(c);
+            if (c == u'0' && m.primerCero < 0) m.primerCero = m.enteros;
+            ++m.enteros;
+        } else if (c != u',' && m.enteros == 0) {
+            m.prefijo.append(c);
         } else if (c != u',' && c != u'%') {
-            sufijo.append(c);
+            m.sufijo.append(c);
         }
     }
     for (QChar c : parteDecimal) {
         if (esDigito(c))
-            digitosDecimales.append(c);
+            m.digitosDecimales.append(c);
         else if (c != u'%')
-            sufijo.append(c);
+            m.sufijo.append(c);
     }
-    if (porCiento) sufijo.append(u'%');
+    if (m.porCiento) m.sufijo.append(u'%');
+    return m;
+}
 
-    const int decimales = int(digitosDecimales.size());
+// The masks read last on this thread: a grid or a report formats thousands of amounts with the
+// same few masks, which are then read once.
+const Mascara& mascara(QStringView formato)
+{
+    constexpr int kGuardadas = 8;
+    thread_local Mascara guardadas[kGuardadas];
+    thread_local int usadas = 0;
+    thread_local int siguiente = 0;
+    for (int i = 0; i < usadas; ++i)
+        if (guardadas[i].texto == formato) return guardadas[i];
+    Mascara& nueva = guardadas[siguiente];
+    nueva = leeMascara(formato);
+    siguiente = (siguiente + 1) % kGuardadas;
+    if (usadas < kGuardadas) ++usadas;
+    return nueva;
+}
+
+} // namespace
+
+QString formatoNumero(Decimal value, QStringView formato)
+{
+    const Mascara& m = mascara(formato);
+    if (m.porCiento) value = value * Decimal(100);
+
+    const int decimales = int(m.digitosDecimales.size());
     const Decimal redondeado = value.rounded(decimales);
-    const QString texto = redondeado.abs().toString(decimales);
-    const qsizetype p = texto.indexOf(u'.');
-    QStringView entero = p < 0 ? QStringView(texto) : QStringView(texto).left(p);
-    const QStringView fraccion = p < 0 ? QStringView() : QStringView(texto).mid(p + 1);
+    // The digits of the rounded magnitude, on the stack (a string only past ten decimals).
+    char16_t cifras[Decimal::kMaxChars];
+    QString largas;
+    QStringView texto;
+    if (decimales <= Decimal::kScale) {
+        texto = QStringView(cifras, redondeado.abs().toChars(cifras, decimales));
+    } else {
+        largas = redondeado.abs().toString(decimales);
+        texto = largas;
+    }
+    // The point stands before the decimals asked for (none without them).
+    const qsizetype p = decimales > 0 ? texto.size() - decimales - 1 : -1;
+    QStringView entero = p < 0 ? texto : texto.left(p);
+    const QStringView fraccion = p < 0 ? QStringView() : texto.mid(p + 1);
 
     // Digits from the first "0" placeholder on are always printed; the rest only when significant.
-    const int minimoEnteros = primerCero < 0 ? 0 : enteros - primerCero;
+    const int minimoEnteros = m.primerCero < 0 ? 0 : m.enteros - m.primerCero;
     if (entero == u"0") entero = QStringView();
     const int ceros = std::max(0, minimoEnteros - int(entero.size()));
-    const int cifras = ceros + int(entero.size());
-    const bool miles = parteEntera.contains(u',');
+    const int cifrasEnteras = ceros + int(entero.size());
 
     // A decimal digit prints when its placeholder is "0" or a later digit has to print.
     int ultimo = -1;
     for (int i = 0; i < decimales; ++i)
-        if (digitosDecimales[i] == u'0' || fraccion[i] != u'0') ultimo = i;
+        if (m.digitosDecimales[i] == u'0' || fraccion[i] != u'0') ultimo = i;
 
-    QString out;
-    out.reserve(1 + prefijo.size() + cifras + cifras / 3 + 1 + ultimo + 1 + sufijo.size());
-    if (redondeado.sign() < 0) out += u'-';
-    out.append(prefijo.constData(), prefijo.size());
-    for (int i = 0; i < cifras; ++i) {
-        if (miles && i > 0 && (cifras - i) % 3 == 0) out += u',';
-        out += i < ceros ? QChar(u'0') : entero[i - ceros];
+    // Laid out in the string's own room, made once at its full length.
+    const qsizetype largo = (redondeado.sign() < 0 ? 1 : 0) + m.prefijo.size() + cifrasEnteras +
+                            (m.miles && cifrasEnteras > 0 ? (cifrasEnteras - 1) / 3 : 0) +
+                            (m.punto >= 0 ? 1 + ultimo + 1 : 0) + m.sufijo.size();
+    QString out(largo, Qt::Uninitialized);
+    QChar* o = out.data();
+    if (redondeado.sign() < 0) *o++ = u'-';
+    for (QChar c : m.prefijo) *o++ = c;
+    for (int i = 0; i < cifrasEnteras; ++i) {
+        if (m.miles && i > 0 && (cifrasEnteras - i) % 3 == 0) *o++ = u',';
+        *o++ = i < ceros ? QChar(u'0') : entero[i - ceros];
     }
-    if (punto >= 0) {
-        out += u'.';
-        out += fraccion.left(ultimo + 1);
+    if (m.punto >= 0) {
+        *o++ = u'.';
+        for (int i = 0; i <= ultimo; ++i) *o++ = fraccion[i];
     }
-    out.append(sufijo.constData(), sufijo.size());
+    for (QChar c : m.sufijo) *o++ = c;
+    Q_ASSERT(o == out.data() + largo);
     return out;
 }
 

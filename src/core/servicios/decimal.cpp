@@ -34,9 +34,21 @@ Raw divRoundHalfAway(Raw num, Raw den)
     return q;
 }
 
+// Whether a raw value lies strictly within a signed 64-bit integer: there the machine's own
+// division serves (amounts and their steps nearly always do).
+constexpr bool cabe64(Raw v)
+{
+    return v > Raw(std::numeric_limits<qint64>::min()) && v < Raw(std::numeric_limits<qint64>::max());
+}
+
 // q * step back at the scale, or ImporteFueraDeRango when rounding up left the range.
 Decimal escalado(Raw q, Raw step)
 {
+    // Within 64 bits the machine's checked product (the wide check is a library call).
+    if (cabe64(q) && cabe64(step)) {
+        qint64 corto = 0;
+        if (!__builtin_mul_overflow(qint64(q), qint64(step), &corto)) return Decimal::fromRaw(corto);
+    }
     Raw r = 0;
     if (__builtin_mul_overflow(q, step, &r) || r < -Decimal::kMaxRaw) throw ImporteFueraDeRango();
     return Decimal::fromRaw(r);
@@ -53,7 +65,61 @@ const bool registered = [] {
 
 }  // namespace
 
+namespace {
+
+// The plain forms nearly every amount is written in ("-1234.5678", "+7", ".5", "5."), with at
+// most 17 digits and 28 decimals: read in 64 bits. Anything else (an exponent, longer digits,
+// no digit, a stray character) is nullopt here and goes to the full reading, which gives such
+// texts the same value.
+std::optional<Raw> leeCorto(QStringView text)
+{
+    constexpr quint64 kTope = 100000000000000000ULL; // 10^17
+    const char16_t* p = text.utf16();
+    const char16_t* const fin = p + text.size();
+    bool negativo = false;
+    if (p < fin && (*p == u'+' || *p == u'-')) negativo = *p++ == u'-';
+    quint64 mantisa = 0;
+    const char16_t* const inicio = p;
+    const char16_t* punto = nullptr;
+    for (; p < fin; ++p) {
+        const unsigned cifra = unsigned(*p) - unsigned(u'0');
+        if (cifra <= 9) {
+            if (mantisa >= kTope) return std::nullopt;
+            mantisa = mantisa * 10 + cifra;
+        } else if (*p == u'.' && !punto) {
+            punto = p;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const int decimales = punto ? int(fin - punto - 1) : 0;
+    const bool digito = (fin - inicio) > (punto ? 1 : 0);
+    if (!digito || decimales > 28) return std::nullopt;
+    Raw raw;
+    if (decimales <= Decimal::kScale) {
+        raw = Raw(mantisa) * Decimal::pow10(Decimal::kScale - decimales);
+    } else {
+        // Decimals past the tenth round half away from zero, as the full reading does.
+        raw = divRoundHalfAway(Raw(mantisa), Decimal::pow10(decimales - Decimal::kScale));
+    }
+    return negativo ? -raw : raw;
+}
+
+// Any other reading, kept out of parse so the common one stays small.
+[[gnu::noinline]] std::optional<Raw> leeLargo(QStringView text);
+
+}  // namespace
+
 std::optional<Decimal> Decimal::parse(QStringView text)
+{
+    if (const std::optional<Raw> corto = leeCorto(text)) return fromRaw(*corto);
+    if (const std::optional<Raw> largo = leeLargo(text)) return fromRaw(*largo);
+    return std::nullopt;
+}
+
+namespace {
+
+std::optional<Raw> leeLargo(QStringView text)
 {
     // All the digits are gathered into one integer mantissa and the decimal point and exponent
     // applied together at the end, so "1.23456789012E2" keeps its last decimals.
@@ -107,18 +173,20 @@ std::optional<Decimal> Decimal::parse(QStringView text)
     if (dropped) ++mantissa;
 
     Raw raw = mantissa;
-    const int shift = scaleShift + exponent + kScale;
+    const int shift = scaleShift + exponent + Decimal::kScale;
     if (shift > 0 && raw != 0) {
         for (int k = 0; k < shift; ++k) {
             if (raw > limit / 10) return std::nullopt;
             raw *= 10;
         }
     } else if (shift < 0) {
-        raw = -shift > 38 ? 0 : divRoundHalfAway(raw, pow10(-shift));
+        raw = -shift > 38 ? 0 : divRoundHalfAway(raw, Decimal::pow10(-shift));
     }
     if (raw > limit) return std::nullopt;
-    return fromRaw(negative ? -raw : raw);
+    return negative ? -raw : raw;
 }
+
+}  // namespace
 
 Decimal Decimal::fromDouble(double d)
 {
@@ -130,18 +198,29 @@ Decimal Decimal::fromDouble(double d)
 
 double Decimal::toDouble() const
 {
-    Raw whole = raw_ / unit();
-    Raw frac = raw_ % unit();
+    const Raw v = raw();
+    if (cabe64(v)) {
+        const qint64 c = qint64(v), u = qint64(unit());
+        return double(c / u) + double(c % u) / 1e10;
+    }
+    Raw whole = v / unit();
+    Raw frac = v % unit();
     return double(whole) + double(frac) / 1e10;
 }
 
-long long Decimal::toLongLong() const { return static_cast<long long>(raw_ / unit()); }
+long long Decimal::toLongLong() const
+{
+    const Raw v = raw();
+    if (cabe64(v)) return qint64(v) / qint64(unit());
+    return static_cast<long long>(v / unit());
+}
 
-QString Decimal::toString(int decimals) const
+int Decimal::toChars(char16_t* out, int decimals) const
 {
     // On the magnitude, unsigned: rounding up at the edge of the range still has room.
-    URaw mag = magnitud(raw_);
-    const int shown = decimals;
+    const Raw v = raw();
+    URaw mag = magnitud(v);
+    if (decimals > kScale) decimals = kScale;
     // Amounts fit 64 bits nearly always: there the rounding and the split at the point take the
     // machine's division, not the wide one (grids and printouts write thousands of amounts).
     const bool corto = mag < (URaw(1) << 62);
@@ -156,7 +235,7 @@ QString Decimal::toString(int decimals) const
             mag = (mag / step + (r >= step - r ? 1 : 0)) * step;
         }
     }
-    const bool negative = raw_ < 0 && mag != 0;
+    const bool negative = v < 0 && mag != 0;
     URaw whole;
     quint64 frac;
     if (mag < (URaw(1) << 63)) {
@@ -168,7 +247,6 @@ QString Decimal::toString(int decimals) const
         frac = quint64(mag % URaw(unit()));
     }
 
-    // Written into one buffer: grids and printouts turn thousands of amounts into text.
     char16_t entero[40];
     int n = 0;
     // The wide division only while the whole part needs more than 64 bits.
@@ -182,28 +260,46 @@ QString Decimal::toString(int decimals) const
         w /= 10;
     } while (w != 0);
 
+    // Only the decimals written are worked out: those asked for (the rest are zeros after the
+    // rounding above), or those up to the last that is not zero.
+    int decimalesEscritos = decimals;
+    if (decimals < 0) {
+        decimalesEscritos = kScale;
+        while (decimalesEscritos > 0 && frac % 10 == 0) {
+            frac /= 10;
+            --decimalesEscritos;
+        }
+    } else {
+        frac /= quint64(pow10(kScale - decimals));
+    }
     char16_t fraccion[kScale];
-    for (int k = kScale - 1; k >= 0; --k) {
+    for (int k = decimalesEscritos - 1; k >= 0; --k) {
         fraccion[k] = char16_t(u'0' + int(frac % 10));
         frac /= 10;
     }
-    int decimalesEscritos = kScale;
-    if (shown < 0) {
-        while (decimalesEscritos > 0 && fraccion[decimalesEscritos - 1] == u'0') --decimalesEscritos;
-    } else if (shown <= kScale) {
-        decimalesEscritos = shown;
-    }
-    const int ceros = shown > kScale ? shown - kScale : 0;
 
-    QString out;
-    out.reserve(1 + n + 1 + decimalesEscritos + ceros);
-    if (negative) out += u'-';
-    while (n > 0) out += QChar(entero[--n]);
-    if (decimalesEscritos + ceros > 0) {
-        out += u'.';
-        out.append(reinterpret_cast<const QChar*>(fraccion), decimalesEscritos);
-        if (ceros > 0) out += QString(ceros, u'0');
+    int largo = 0;
+    if (negative) out[largo++] = u'-';
+    while (n > 0) out[largo++] = entero[--n];
+    if (decimalesEscritos > 0) {
+        out[largo++] = u'.';
+        for (int k = 0; k < decimalesEscritos; ++k) out[largo++] = fraccion[k];
     }
+    return largo;
+}
+
+QString Decimal::toString(int decimals) const
+{
+    // Written on the stack and made a string once: grids and printouts turn thousands of
+    // amounts into text. Decimals past the tenth are zeros.
+    char16_t texto[kMaxChars];
+    const int largo = toChars(texto, decimals);
+    const int ceros = decimals > kScale ? decimals - kScale : 0;
+    if (ceros == 0) return QString(reinterpret_cast<const QChar*>(texto), largo);
+    QString out;
+    out.reserve(largo + ceros);
+    out.append(reinterpret_cast<const QChar*>(texto), largo);
+    out += QString(ceros, u'0');
     return out;
 }
 
@@ -211,14 +307,16 @@ Decimal Decimal::truncated(int decimals) const
 {
     if (decimals >= kScale) return *this;
     Raw step = pow10(kScale - decimals);
-    return fromRaw((raw_ / step) * step);
+    const Raw v = raw();
+    if (cabe64(v)) return fromRaw(Raw((qint64(v) / qint64(step)) * qint64(step)));
+    return fromRaw((v / step) * step);
 }
 
 Decimal Decimal::rounded(int decimals) const
 {
     if (decimals >= kScale) return *this;
     Raw step = pow10(kScale - decimals);
-    return escalado(divRoundHalfAway(raw_, step), step);
+    return escalado(divRoundHalfAway(raw(), step), step);
 }
 
 Decimal Decimal::roundedHalfEven(int decimals) const
@@ -227,18 +325,20 @@ Decimal Decimal::roundedHalfEven(int decimals) const
     Raw step = pow10(kScale - decimals);
     // As divRoundHalfAway: the machine's division where the amount fits 64 bits.
     constexpr Raw kCorto = Raw(std::numeric_limits<qint64>::max() / 2);
-    if (raw_ > -kCorto && raw_ < kCorto && step < kCorto) {
-        const qint64 v = qint64(raw_), d = qint64(step);
+    const Raw valor = raw();
+    if (valor > -kCorto && valor < kCorto && step < kCorto) {
+        const qint64 v = qint64(valor), d = qint64(step);
         qint64 q = v / d;
         const qint64 r = v % d;
+        if (r == 0) return *this; // already at that many decimals (most amounts read)
         const qint64 absR = r < 0 ? -r : r;
         if (absR > d - absR || (absR == d - absR && (q % 2 != 0))) q += v < 0 ? -1 : 1;
         return escalado(q, step);
     }
-    Raw q = raw_ / step;
-    Raw r = raw_ % step;
+    Raw q = valor / step;
+    Raw r = valor % step;
     Raw absR = r < 0 ? -r : r;
-    if (absR > step - absR || (absR == step - absR && (q % 2 != 0))) q += raw_ < 0 ? -1 : 1;
+    if (absR > step - absR || (absR == step - absR && (q % 2 != 0))) q += valor < 0 ? -1 : 1;
     return escalado(q, step);
 }
 
@@ -247,9 +347,31 @@ Decimal Decimal::operator*(Decimal o) const
     // Split each factor at the unit so that the product of the fractions fits. The four
     // partial products all carry the product's sign, so each partial sum lies between 0 and
     // the product: a step overflows exactly when the product does not fit.
+    const Raw a = raw(), b = o.raw();
+    if (cabe64(a) && cabe64(b)) {
+        // Factors of 64 bits (every price, quantity and rate): the same partial products
+        // without the wide divisions. The product of the fractions (under 10^20) is divided
+        // by the unit in two halves of 10^5 that each fit 64 bits.
+        constexpr quint64 kMitad = 100000; // 10^5: the unit is kMitad squared
+        const bool negativo = (a < 0) != (b < 0);
+        const quint64 ma = a < 0 ? quint64(0) - quint64(qint64(a)) : quint64(qint64(a));
+        const quint64 mb = b < 0 ? quint64(0) - quint64(qint64(b)) : quint64(qint64(b));
+        const quint64 u = quint64(unit());
+        const quint64 a1 = ma / u, a0 = ma % u, b1 = mb / u, b0 = mb % u;
+        const quint64 t = a0 * (b0 % kMitad);                 // under 10^15
+        const quint64 s = a0 * (b0 / kMitad) + t / kMitad;    // under 10^15 + 10^10
+        quint64 fraccion = s / kMitad;                        // (a0 b0) / unit, truncated
+        const quint64 resto = (s % kMitad) * kMitad + t % kMitad;
+        if (resto >= u - resto) ++fraccion;                   // half away from zero
+        // a1 b1 unit + a1 b0 + a0 b1 + fraccion, on the magnitudes, wide only where needed.
+        const URaw magnitudProducto =
+            URaw(a1) * URaw(b1) * URaw(u) + URaw(a1) * URaw(b0) + URaw(a0) * URaw(b1) + URaw(fraccion);
+        if (magnitudProducto > URaw(kMaxRaw)) throw ImporteFueraDeRango();
+        return fromRaw(negativo ? -Raw(magnitudProducto) : Raw(magnitudProducto));
+    }
     const Raw u = unit();
-    const Raw a1 = raw_ / u, a0 = raw_ % u;
-    const Raw b1 = o.raw_ / u, b0 = o.raw_ % u;
+    const Raw a1 = a / u, a0 = a % u;
+    const Raw b1 = b / u, b0 = b % u;
     Raw enteros = 0, cruzado1 = 0, cruzado2 = 0, suma = 0;
     bool desbordo = __builtin_mul_overflow(a1, b1, &enteros);
     desbordo = desbordo || __builtin_mul_overflow(enteros, u, &enteros);
@@ -263,11 +385,22 @@ Decimal Decimal::operator*(Decimal o) const
 
 Decimal Decimal::operator/(Decimal o) const
 {
-    if (o.raw_ == 0) throw std::domain_error("division by zero");
-    const bool negative = (raw_ < 0) != (o.raw_ < 0);
-    const URaw num = magnitud(raw_);
-    const URaw den = magnitud(o.raw_);
+    const Raw a = raw(), b = o.raw();
+    if (b == 0) throw std::domain_error("division by zero");
+    const bool negative = (a < 0) != (b < 0);
+    const URaw num = magnitud(a);
+    const URaw den = magnitud(b);
     const URaw limite = URaw(kMaxRaw);
+    constexpr URaw k64 = URaw(1) << 64;
+    if (num < k64 && den < k64) {
+        // Both of 64 bits: num times the unit fits 128 bits, so the quotient and its remainder
+        // come from one division instead of ten digits of long division.
+        const URaw escalado = num * URaw(unit());
+        URaw q = escalado / den;
+        const URaw r = escalado % den;
+        if (r >= den - r) ++q; // q stays far under the limit: it is at most num times the unit
+        return fromRaw(negative ? -Raw(q) : Raw(q));
+    }
     URaw q = num / den;
     URaw r = num % den;
     for (int k = 0; k < kScale; ++k) {

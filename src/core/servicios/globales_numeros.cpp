@@ -11,10 +11,16 @@ namespace talvero::GLOBALES {
 
 Decimal ValorMoneda(QStringView text)
 {
-    // Kept on the stack: a long document reads thousands of these in one save.
+    // Most texts carry no sign, comma or blank to drop: read as they are. The others are
+    // kept on the stack: a long document reads thousands of these in one save.
+    qsizetype i = 0;
+    while (i < text.size() && text[i] != u'$' && text[i] != u',' && text[i] != u' ')
+        ++i;
+    if (i == text.size()) return rGenerales::AMoneda(rGenerales::ValDecimal(text));
     QVarLengthArray<QChar, 64> kept;
-    for (QChar c : text)
-        if (c != u'$' && c != u',' && c != u' ') kept.append(c);
+    kept.append(text.constData(), i);
+    for (; i < text.size(); ++i)
+        if (text[i] != u'$' && text[i] != u',' && text[i] != u' ') kept.append(text[i]);
     return rGenerales::AMoneda(rGenerales::ValDecimal(QStringView(kept.constData(), kept.size())));
 }
 

@@ -7,10 +7,12 @@ namespace {
 
 Decimal constante(const char* text) { return *Decimal::parse(QString::fromLatin1(text)); }
 
-// Fix((x + addend × Sgn(x)) × 10^decimals) / 10^decimals.
+// Fix((x + addend × Sgn(x)) × 10^decimals) / 10^decimals; the addend's product with the sign
+// is the addend itself, its opposite or nothing.
 Decimal redondea(Decimal x, const Decimal& addend, int decimals)
 {
-    return (x + addend * Decimal(x.sign())).truncated(decimals);
+    const int signo = x.sign();
+    return (signo > 0 ? x + addend : signo < 0 ? x - addend : x).truncated(decimals);
 }
 
 }  // namespace
