@@ -204,17 +204,16 @@ private:
         Indice* porClave = nullptr;          // products: GEN_Producto by PRD_Clave
         QString actualizacion;               // UPDATE of the fields outside the key
         std::vector<int> camposActualizados;
-        QHash<int, QString> inserciones;     // INSERT of n rows, by n
+        QStringList columnas;                // its table's columns, one for each field
     };
     Preparado& PreparadoDe(const TipoRegistro& tipo);
-    const QString& Insercion(Preparado& p, int filas);
     Indice* IndiceDe(const QString& tabla, const QStringList& columnas);
     // The row in every index of its table; `propia` and `deClave` are its signatures in its type's
     // own index and, for products, in the index by internal key.
     void Anota(const Preparado& p, const QVariantList& valores, const QString& propia, const QString& deClave);
     static QString Firma(int tipo, const QVariantList& valores);
     static QString Firma(int tipo, const QVariantList& valores, const std::vector<int>& campos);
-    // The rows waiting, written in statements of several rows; a refused statement names its line.
+    // The rows waiting, written in one multi-row write; a refused row names its line.
     std::optional<Fallo> Vacia();
 
     db::Connection& cnn_;
@@ -225,14 +224,13 @@ private:
     QSet<QString> presentes_;   // office headers already in the database: their lines stay out
     QSet<QString> insertados_;  // office headers this run inserted: their lines go in
 
-    // Rows inserted by the run but not written yet, all of one type: their values one after
-    // the other (the parameters of one statement), and their lines. They go when a statement's
-    // worth has gathered (db::Trozos), when another type comes, or before anything else is read
-    // or written.
+    // Rows inserted by the run but not written yet, all of one type, and their lines. They go
+    // when kFilasPorEscritura have gathered (a server takes them in one statement), when another
+    // type comes, or before anything else is read or written.
+    static constexpr int kFilasPorEscritura = 1024;
     Preparado* pendienteDe_ = nullptr;
-    QVariantList pendientes_;
+    QList<QVariantList> pendientes_;
     std::vector<int> lineasPendientes_;
-    int filasPorSentencia_ = 0;
 };
 
 Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
@@ -250,6 +248,7 @@ Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
             if (tipo.campos[i].columna.compare(columna, Qt::CaseInsensitive) == 0) return int(i);
         return -1;
     };
+    for (const Campo& c : tipo.campos) p.columnas << c.columna;
     p.propio = IndiceDe(tipo.tabla, p.columnasLlave);
     if (tipo.tipoPadre) {
         p.padre = BuscaTipo(archivo_, tipo.tipoPadre);
@@ -271,19 +270,6 @@ Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
     }
     p.actualizacion = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tipo.tabla, sets.join(QStringLiteral(", ")), Condicion(p.columnasLlave));
     return preparados_.emplace(tipo.tipo, std::move(p)).first->second;
-}
-
-const QString& Lector::Insercion(Preparado& p, int filas)
-{
-    auto it = p.inserciones.constFind(filas);
-    if (it != p.inserciones.constEnd()) return *it;
-    QString marcas = QStringLiteral("(?");
-    for (size_t i = 1; i < p.tipo->campos.size(); ++i) marcas += QStringLiteral(",?");
-    marcas += u')';
-    QStringList filasMarcas;
-    for (int i = 0; i < filas; ++i) filasMarcas << marcas;
-    return *p.inserciones.insert(filas, QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-                                            .arg(p.tipo->tabla, Columnas(*p.tipo), filasMarcas.join(u',')));
 }
 
 Indice* Lector::IndiceDe(const QString& tabla, const QStringList& columnas)
@@ -349,28 +335,22 @@ std::optional<Fallo> Lector::Vacia()
 {
     if (lineasPendientes_.empty()) return std::nullopt;
     Preparado& p = *pendienteDe_;
-    const qsizetype columnas = qsizetype(p.tipo->campos.size());
-    const qsizetype filas = qsizetype(lineasPendientes_.size());
     auto rechazo = [&](qsizetype fila, const db::DbError& e) {
         return Fallo{lineasPendientes_[size_t(fila)],
                      QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(p.tipo->tipo).arg(e.description())};
     };
-    qsizetype desde = 0;
-    for (int n : db::Trozos(cnn_, filas)) {
-        try {
-            cnn_.execute(Insercion(p, n), n == filas ? pendientes_ : pendientes_.mid(desde * columnas, n * columnas));
-        } catch (const db::DbError& e) {
-            // The refused statement undid itself: its rows one by one find the line at fault.
-            for (qsizetype i = desde; i < desde + n; ++i) {
-                try {
-                    cnn_.execute(Insercion(p, 1), pendientes_.mid(i * columnas, columnas));
-                } catch (const db::DbError& uno) {
-                    return rechazo(i, uno);
-                }
+    try {
+        db::InsertaFilas(cnn_, p.tipo->tabla, p.columnas, pendientes_);
+    } catch (const db::DbError& e) {
+        // The refused write undid itself: its rows one by one find the line at fault.
+        for (qsizetype i = 0; i < pendientes_.size(); ++i) {
+            try {
+                db::InsertaFilas(cnn_, p.tipo->tabla, p.columnas, {pendientes_.at(i)});
+            } catch (const db::DbError& uno) {
+                return rechazo(i, uno);
             }
-            return rechazo(desde, e);
         }
-        desde += n;
+        return rechazo(0, e);
     }
     pendientes_.clear();   // keeps its room for the next rows
     lineasPendientes_.clear();
@@ -460,14 +440,12 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
         if (archivo_ == Archivo::Oficina && !tipo.tipoPadre) insertados_.insert(Firma(tipo.tipo, valores, p.llave));
         if (pendienteDe_ != &p) {
             if (auto fallo = Vacia()) return fallo;
-            if (!filasPorSentencia_) filasPorSentencia_ = db::Trozos(cnn_, 1 << 20).front();
-            pendientes_.reserve(qsizetype(filasPorSentencia_) * valores.size());
+            pendientes_.reserve(kFilasPorEscritura);
         }
         pendienteDe_ = &p;
-        for (QVariant& v : valores) pendientes_.append(std::move(v));
-        valores.clear();   // its room serves the next line
+        pendientes_.append(std::move(valores));
         lineasPendientes_.push_back(linea);
-        if (int(lineasPendientes_.size()) == filasPorSentencia_)
+        if (int(lineasPendientes_.size()) == kFilasPorEscritura)
             if (auto fallo = Vacia()) return fallo;
         return std::nullopt;
     } catch (const Fallo& f) {
