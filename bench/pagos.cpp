@@ -11,7 +11,6 @@
 #include "accounting/procedures.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
-#include "core/db/maintenance.h"
 #include "core/platform/ui.h"
 #include "core/procedures.h"
 #include "core/sesion/parametros.h"
@@ -20,11 +19,10 @@
 #include "payables/procedures.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "dos_bases.h"
 #include "grabacion.h"
 #include "medicion.h"
 
@@ -74,96 +72,15 @@ void generaEmpresaPagos(db::Connection& e)
     e.CommitTrans();
 }
 
-// The two databases before the day's cheques, made once and copied before each run.
-struct BasesPagos {
-    QTemporaryDir carpeta;
-    QString empresaLimpia, contaLimpia, empresa, conta;
-
-    BasesPagos()
-    {
-        empresaLimpia = carpeta.filePath(QStringLiteral("empresa0.db"));
-        contaLimpia = carpeta.filePath(QStringLiteral("conta0.db"));
-        empresa = carpeta.filePath(QStringLiteral("empresa.db"));
-        conta = carpeta.filePath(QStringLiteral("conta.db"));
-        db::ConnectionInfo info;
-        info.path = contaLimpia;
-        {
-            db::Connection c;
-            c.open(info);
-            generaContaPagos(c);
-        }
-        info.path = empresaLimpia;
-        db::Connection e;
-        e.open(info);
-        generaEmpresaPagos(e);
-    }
-
-    void restaura()
-    {
-        gCnn.close();
-        gCnnContable.close();
-        QFile::remove(empresa);
-        QFile::remove(conta);
-        QFile::copy(empresaLimpia, empresa);
-        QFile::copy(contaLimpia, conta);
-        db::ConnectionInfo info;
-        info.path = empresa;
-        gCnn.open(info);
-        gEmpClave = 1;
-        gUsuarioConta = 1;
-        Parametros.EMP_DBaseContableCta = QStringLiteral("1 ") + conta;
-    }
-};
-
-// The same two on the PostgreSQL server: made once as templates, a fresh copy of each per run
-// (named by the run: a session the link keeps to the last copy never stops the next one).
-struct BasesPagosPG {
-    db::ConnectionInfo empresa0, conta0;
-    QList<db::ConnectionInfo> copias;
-
-    BasesPagosPG()
-    {
-        empresa0 = bench::empresaGenerada(QStringLiteral("talvero_pagos"), true, "de los pagos", generaEmpresaPagos);
-        conta0 = bench::empresaGenerada(QStringLiteral("talvero_pagos_conta"), true, "contable de los pagos", generaContaPagos);
-    }
-    void restaura()
-    {
-        gCnn.close();
-        gCnnContable.close();
-        const QString corrida = QStringLiteral("corrida%1").arg(copias.size() / 2 + 1);
-        const db::ConnectionInfo empresa = bench::copia(empresa0, corrida), conta = bench::copia(conta0, corrida);
-        copias << empresa << conta;
-        gCnn.open(empresa);
-        gEmpClave = 1;
-        gUsuarioConta = 1;
-        Parametros.EMP_DBaseContableCta = ModContabilidad::EnlaceServidor(
-            QStringLiteral("%1:%2").arg(conta.host).arg(conta.port), conta.user, conta.password, conta.database);
-    }
-    // The copies and the templates go when the program ends: the server keeps nothing of the run.
-    void borra()
-    {
-        gCnn.close();
-        gCnnContable.close();
-        copias << empresa0 << conta0;
-        for (const db::ConnectionInfo& c : copias) {
-            try {
-                db::dropDatabase(c);
-            } catch (const std::exception&) {
-            }
-        }
-    }
-};
-
-BasesPagosPG& basesPagosPG()
+// The two databases before the day's cheques, on SQLite or on the server.
+bench::DosBases& basesPagos(bool postgres = false)
 {
-    static BasesPagosPG b;
-    return b;
-}
-
-BasesPagos& basesPagos()
-{
-    static BasesPagos b;
-    return b;
+    if (postgres) {
+        static bench::DosBases servidor(QStringLiteral("talvero_pagos"), true, generaEmpresaPagos, generaContaPagos);
+        return servidor;
+    }
+    static bench::DosBases archivos(QStringLiteral("talvero_pagos"), false, generaEmpresaPagos, generaContaPagos);
+    return archivos;
 }
 
 ScriptedUi& respuestasPagos()
@@ -213,10 +130,7 @@ void BM_DiaDeCheques(benchmark::State& state)
     std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
-        if (pg)
-            basesPagosPG().restaura();
-        else
-            basesPagos().restaura();
+        basesPagos(pg).restaura();
         state.ResumeTiming();
         bench::mide([&] { diaDeCheques(state); }, pared, proceso);
         state.PauseTiming();
@@ -245,13 +159,14 @@ const std::vector<bench::SentenciaGrabada>& escriturasPagos(benchmark::State& st
 
 void BM_EscriturasCrudasCheques(benchmark::State& state)
 {
+    const std::vector<bench::SentenciaGrabada>& escrituras = escriturasPagos(state);
     bench::ReproduceCrudo(
-        state, escriturasPagos(state),
+        state, escrituras,
         [] {
             basesPagos().restaura();
             gCnn.close();
         },
-        {basesPagos().empresa, basesPagos().conta}, "crudo");
+        {basesPagos().empresa().path, basesPagos().conta().path}, "crudo");
 }
 BENCHMARK(BM_EscriturasCrudasCheques)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -278,6 +193,6 @@ int main(int argc, char** argv)
     bench::razon("cheques_pg", "cheques", "the same day of cheques, PostgreSQL / SQLite", 3);
     gCnn.close();
     gCnnContable.close();
-    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG")) basesPagosPG().borra();
+    bench::DosBases::borraTodas();
     return 0;
 }

@@ -5,7 +5,8 @@
 // posting's own writes, taken from the engine's trace of one run and replayed with each
 // statement prepared once, a transaction a day in each database as the posting has them. The
 // posting's cost over the raw writes is the first time over the second (goal: at most three
-// times).
+// times). With TALVERO_BENCH_PG=host:port the same 30 days run with both databases on that
+// PostgreSQL server (goal: at most twice the SQLite run).
 #include "core/platform/proceso.h"
 #include "accounting/polizas.h"
 #include "accounting/numerospoliza.h"
@@ -18,13 +19,10 @@
 #include "core/sesion/session.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include "dos_bases.h"
 #include "grabacion.h"
 #include "medicion.h"
 
@@ -43,99 +41,75 @@ QDateTime dt(const QDate& d)
     return QDateTime(d, QTime(0, 0));
 }
 
-// The two databases as they stand before the postings, made once and copied before each run.
-struct Bases {
-    QTemporaryDir carpeta;
-    QString empresaLimpia, contaLimpia, empresa, conta;
-
-    Bases()
-    {
-        empresaLimpia = carpeta.filePath(QStringLiteral("empresa0.db"));
-        contaLimpia = carpeta.filePath(QStringLiteral("conta0.db"));
-        empresa = carpeta.filePath(QStringLiteral("empresa.db"));
-        conta = carpeta.filePath(QStringLiteral("conta.db"));
-        db::ConnectionInfo info;
-        info.path = contaLimpia;
-        {
-            db::Connection c;
-            c.open(info);
-            c.executeScript(fuente(QStringLiteral("sql/Contabilidad.SQL")));
-        }
-        info.path = empresaLimpia;
-        db::Connection e;
-        e.open(info);
-        e.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
-        e.BeginTrans();
-        e.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, "
-                                 "'ORGANISMO', 'XAXX010101000')"));
-        e.execute(QStringLiteral(
-            "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES "
-            "(1, 1, 'GENERAL', '1115 001 001'), (1, 2, 'REFACCIONES', '1115 001 002')"));
-        e.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
-                                 "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001')"));
-        e.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
-                                 "(1, 'P1', 'HOJAS'), (2, 'P2', 'TÓNER')"));
-        e.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CuentaIVA) "
-                                 "VALUES (1, '1119 001 001')"));
-        int folio = 0;
-        for (int d = 0; d < kDias; ++d) {
-            const QDate dia = kPrimerDia.addDays(d);
-            for (int i = 0; i < kEntradasPorDia; ++i) {
-                ++folio;
-                // Every other order is received whole; the rest in part.
-                const QString totalOrden = i % 2 ? QStringLiteral("290") : QStringLiteral("580");
-                e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, "
-                                         "PRO_Clave) VALUES (?, ?, 1)"),
-                          {folio, dt(kPrimerDia)});
-                e.execute(
-                    QStringLiteral(
-                        "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
-                        "SMSD_CCostos, ORDC_Importe, ORDC_Total) VALUES (?, 1, 'P1', '5121 001 001', "
-                        "'01 001', ?, ?)"),
-                    {folio, totalOrden, totalOrden});
-                e.execute(
-                    QStringLiteral(
-                        "INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
-                        "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, 1, 'A')"),
-                    {folio, dt(dia), folio});
-                e.execute(
-                    QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, "
-                                   "CEC_Folio, CEC_Fecha, "
-                                   "DEC_Consecutivo, PRD_Codigo, ALM_Clave, DEC_Subtotal, DEC_Total) VALUES "
-                                   "(1, 1, ?, ?, 0, 'P1', 1, 150, 174), (1, 1, ?, ?, 1, 'P1', 2, 100, 116)"),
-                    {folio, dt(dia), folio, dt(dia)});
-            }
-        }
-        e.execute(QStringLiteral(
-            "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe) "
-            "VALUES ('5121 001 001', '01 001', 202403, 1000000)"));
-        e.execute(QStringLiteral(
-            "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
-            "VALUES ('5121 001 001', '01 001', 1000000)"));
-        e.CommitTrans();
-    }
-
-    // Fresh copies opened as the session's two databases.
-    void restaura()
-    {
-        gCnn.close();
-        gCnnContable.close();
-        QFile::remove(empresa);
-        QFile::remove(conta);
-        QFile::copy(empresaLimpia, empresa);
-        QFile::copy(contaLimpia, conta);
-        db::ConnectionInfo info;
-        info.path = empresa;
-        gCnn.open(info);
-        gEmpClave = 1;
-        Parametros.EMP_DBaseContableCta = QStringLiteral("1 ") + conta;
-    }
-};
-
-Bases& bases()
+// The accounting database before the postings: its schema.
+void generaConta(db::Connection& c)
 {
-    static Bases b;
-    return b;
+    c.executeScript(fuente(QStringLiteral("sql/Contabilidad.SQL")));
+}
+
+// The company before the postings: 50 processed receipts a day for 30 days, each of an order.
+void generaEmpresa(db::Connection& e)
+{
+    e.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+    e.BeginTrans();
+    e.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, "
+                             "'ORGANISMO', 'XAXX010101000')"));
+    e.execute(QStringLiteral(
+        "INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre, ALM_CuentaContab) VALUES "
+        "(1, 1, 'GENERAL', '1115 001 001'), (1, 2, 'REFACCIONES', '1115 001 002')"));
+    e.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
+                             "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001')"));
+    e.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
+                             "(1, 'P1', 'HOJAS'), (2, 'P2', 'TÓNER')"));
+    e.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CuentaIVA) "
+                             "VALUES (1, '1119 001 001')"));
+    int folio = 0;
+    for (int d = 0; d < kDias; ++d) {
+        const QDate dia = kPrimerDia.addDays(d);
+        for (int i = 0; i < kEntradasPorDia; ++i) {
+            ++folio;
+            // Every other order is received whole; the rest in part.
+            const QString totalOrden = i % 2 ? QStringLiteral("290") : QStringLiteral("580");
+            e.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, "
+                                     "PRO_Clave) VALUES (?, ?, 1)"),
+                      {folio, dt(kPrimerDia)});
+            e.execute(
+                QStringLiteral(
+                    "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Cuenta, "
+                    "SMSD_CCostos, ORDC_Importe, ORDC_Total) VALUES (?, 1, 'P1', '5121 001 001', "
+                    "'01 001', ?, ?)"),
+                {folio, totalOrden, totalOrden});
+            e.execute(
+                QStringLiteral(
+                    "INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
+                    "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, 1, 'A')"),
+                {folio, dt(dia), folio});
+            e.execute(
+                QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, "
+                               "CEC_Folio, CEC_Fecha, "
+                               "DEC_Consecutivo, PRD_Codigo, ALM_Clave, DEC_Subtotal, DEC_Total) VALUES "
+                               "(1, 1, ?, ?, 0, 'P1', 1, 150, 174), (1, 1, ?, ?, 1, 'P1', 2, 100, 116)"),
+                {folio, dt(dia), folio, dt(dia)});
+        }
+    }
+    e.execute(QStringLiteral(
+        "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe) "
+        "VALUES ('5121 001 001', '01 001', 202403, 1000000)"));
+    e.execute(QStringLiteral(
+        "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
+        "VALUES ('5121 001 001', '01 001', 1000000)"));
+    e.CommitTrans();
+}
+
+// The two databases as they stand before the postings, on SQLite or on the server.
+bench::DosBases& bases(bool postgres = false)
+{
+    if (postgres) {
+        static bench::DosBases servidor(QStringLiteral("talvero_polizas"), true, generaEmpresa, generaConta);
+        return servidor;
+    }
+    static bench::DosBases archivos(QStringLiteral("talvero_polizas"), false, generaEmpresa, generaConta);
+    return archivos;
 }
 
 ScriptedUi& respuestas()
@@ -162,17 +136,18 @@ void posteo30Dias(benchmark::State& state)
 
 void BM_PolizaEntradas30Dias(benchmark::State& state)
 {
+    const bool pg = state.range(0) == 1;
     std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
-        bases().restaura();
+        bases(pg).restaura();
         state.ResumeTiming();
         bench::mide([&] { posteo30Dias(state); }, pared, proceso);
     }
-    bench::tiempos()["poliza"] = bench::mediana(pared);
+    bench::tiempos()[pg ? "poliza_pg" : "poliza"] = bench::mediana(pared);
     state.SetItemsProcessed(state.iterations() * kDias * kEntradasPorDia * 4);
 }
-BENCHMARK(BM_PolizaEntradas30Dias)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PolizaEntradas30Dias)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the posting writes in both databases (its inserts, updates and deletes and its
 // transactions, with their values), taken from the engine's trace of one posting run.
@@ -194,13 +169,14 @@ const std::vector<bench::SentenciaGrabada>& escrituras(benchmark::State& state)
 // once, its values bound, a transaction a day in each database as the posting has them.
 void BM_EscriturasCrudas30Dias(benchmark::State& state)
 {
+    const std::vector<bench::SentenciaGrabada>& lista = escrituras(state);
     bench::ReproduceCrudo(
-        state, escrituras(state),
+        state, lista,
         [] {
             bases().restaura();
             gCnn.close();
         },
-        {bases().empresa, bases().conta}, "crudo");
+        {bases().empresa().path, bases().conta().path}, "crudo");
 }
 BENCHMARK(BM_EscriturasCrudas30Dias)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -215,10 +191,15 @@ int main(int argc, char** argv)
     registerAccountingProcedures();
     ScopedUi ui(&respuestas());
     benchmark::Initialize(&argc, argv);
+    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"))
+        benchmark::RegisterBenchmark("BM_PolizaEntradas30Dias/PostgreSQL", BM_PolizaEntradas30Dias)
+            ->Arg(1)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::razon("poliza", "crudo", "30 days of journal postings / raw sqlite3 writing the same rows in both databases", 3);
-    gCnn.close();
-    gCnnContable.close();
+    bench::razon("poliza_pg", "poliza", "the same 30 days, both databases on PostgreSQL / both on SQLite", 2);
+    bench::DosBases::borraTodas();
     return 0;
 }
