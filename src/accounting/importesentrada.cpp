@@ -49,22 +49,29 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
     QStringList columnas;
     for (const char* c : kImportes) columnas << QString::fromLatin1(c);
     for (const char* c : kImpuestos) columnas << QString::fromLatin1(c);
-    db::Recordset cab = cnn.execute(
-        QStringLiteral("SELECT COALESCE(COC_Folio, 0), %1 FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND "
-                       "CEC_ForClave = ? AND CEC_Folio = ?")
-            .arg(columnas.join(QStringLiteral(", "))),
-        {gEmpClave, kFormaEntradaCompra, folio});
-    if (cab.eof()) return std::nullopt;
+    // The header, the company's VAT setting and the lines in one statement (one round trip on a
+    // server): the header's columns repeat on each line, and a receipt without lines comes as one
+    // row whose line columns are Null.
+    const int importes = int(std::size(kImportes));
+    const int linea = int(columnas.size()) + 2;
+    db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT COALESCE(C.COC_Folio, 0), C.%1, (SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros "
+                       "WHERE PAR_ClaveEmpresa = ?), D.CEC_Folio, D.ALM_Clave, D.PRD_Codigo, D.DEC_Total FROM "
+                       "INV_CuerpoEntradaCompra C LEFT JOIN INV_DetalleEntradaCompra D ON D.EMP_Clave = C.EMP_Clave "
+                       "AND D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio WHERE C.EMP_Clave = ? AND "
+                       "C.CEC_ForClave = ? AND C.CEC_Folio = ? ORDER BY D.DEC_Consecutivo")
+            .arg(columnas.join(QStringLiteral(", C."))),
+        {gEmpClave, gEmpClave, kFormaEntradaCompra, folio});
+    if (rs.eof()) return std::nullopt;
     ImportesEntrada e;
     e.folio = folio;
-    e.orden = MenuModulo::NzLargo(cab.value(0));
-    const int importes = int(std::size(kImportes));
+    e.orden = MenuModulo::NzLargo(rs.value(0));
     for (int i = 0; i < columnas.size(); ++i) {
-        const Decimal valor = MenuModulo::NzDecimal(cab.value(i + 1)).rounded(2);
+        const Decimal valor = MenuModulo::NzDecimal(rs.value(i + 1)).rounded(2);
         e.total += valor;
         if (i >= importes) e.iva += valor;
     }
-    e.ivaSeparado = SeparaIVA(cnn);
+    e.ivaSeparado = MenuModulo::NzLargo(rs.value(linea - 1)) == 1;
 
     // The lines, weighed by their amounts.
     struct Linea {
@@ -73,13 +80,10 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
         Decimal peso;
     };
     QList<Linea> lineas;
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT ALM_Clave, PRD_Codigo, DEC_Total FROM INV_DetalleEntradaCompra WHERE EMP_Clave = ? "
-                            "AND CEC_ForClave = ? AND CEC_Folio = ? ORDER BY DEC_Consecutivo"),
-             {gEmpClave, kFormaEntradaCompra, folio});
-         !rs.eof(); rs.moveNext())
-        lineas.append({int(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)).trimmed(),
-                       MenuModulo::NzDecimal(rs.value(2)).abs()});
+    for (; !rs.eof(); rs.moveNext())
+        if (!rs.value(linea).isNull())
+            lineas.append({int(MenuModulo::NzLargo(rs.value(linea + 1))), MenuModulo::NzTexto(rs.value(linea + 2)).trimmed(),
+                           MenuModulo::NzDecimal(rs.value(linea + 3)).abs()});
 
     // By warehouse, in the order the lines name them.
     QList<int> almacenes;
@@ -98,9 +102,12 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
 
     // By the account of the order line of each product (its first line when it has several).
     if (e.orden == 0) return e;
+    // The order's date and ledger account with its lines, in one statement as above.
     db::Recordset orden = cnn.execute(
-        QStringLiteral("SELECT O.ORDC_FechaELAB, S.SMSC_CuentaMayor FROM COM_OrdenCOMPRA O LEFT JOIN "
-                       "COM_SolicMaterialC S ON S.SMSC_Consecutivo = O.SMSC_Consecutivo WHERE O.SMSC_FolioORC = ?"),
+        QStringLiteral("SELECT O.ORDC_FechaELAB, S.SMSC_CuentaMayor, D.SMSC_FolioORC, D.PRD_Codigo, D.SMSD_Cuenta, "
+                       "D.SMSD_CCostos, D.SMSD_Partida FROM COM_OrdenCOMPRA O LEFT JOIN COM_SolicMaterialC S ON "
+                       "S.SMSC_Consecutivo = O.SMSC_Consecutivo LEFT JOIN COM_OrdenCOMPRAD D ON D.SMSC_FolioORC = "
+                       "O.SMSC_FolioORC WHERE O.SMSC_FolioORC = ? ORDER BY D.ORDC_Renglon"),
         {e.orden});
     if (orden.eof()) return e;
     const QDate fecha = MenuModulo::NzFecha(orden.value(0)).date();
@@ -109,15 +116,12 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
         QString cuenta, ccosto, partida;
     };
     QHash<QString, Cuenta> cuentaDe;
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT PRD_Codigo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida FROM COM_OrdenCOMPRAD WHERE "
-                            "SMSC_FolioORC = ? ORDER BY ORDC_Renglon"),
-             {e.orden});
-         !rs.eof(); rs.moveNext()) {
-        const QString producto = MenuModulo::NzTexto(rs.value(0)).trimmed();
+    for (; !orden.eof(); orden.moveNext()) {
+        if (orden.value(2).isNull()) continue;
+        const QString producto = MenuModulo::NzTexto(orden.value(3)).trimmed();
         if (!cuentaDe.contains(producto))
-            cuentaDe.insert(producto, {MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2)),
-                                       MenuModulo::NzTexto(rs.value(3))});
+            cuentaDe.insert(producto, {MenuModulo::NzTexto(orden.value(4)), MenuModulo::NzTexto(orden.value(5)),
+                                       MenuModulo::NzTexto(orden.value(6))});
     }
     QList<ImportesEntrada::Compromiso> grupos;
     QList<Decimal> pesos;

@@ -4,6 +4,7 @@
 #include "polizas_fixture.h"
 
 #include "accounting/cont_genpoliza.h"
+#include "accounting/importesentrada.h"
 #include "core/platform/printer.h"
 #include "core/servicios/rgenerales.h"
 
@@ -121,6 +122,52 @@ TEST_F(PolizasInventarioTest, AReceiptKeepingVATInTheCostChargesTheWholeTotalToI
                   QStringLiteral("1 2,0 D|1115 001 002||113.10|ENTRADA 12 PAPELERÍA DEL CENTR"),
                   QStringLiteral("1 3,0 H|2112 001 001||339.30|ENTRADA 12 PAPELERÍA DEL CENTR"),
               }));
+}
+
+// A receipt's figures as the postings read them: its header, lines and order come in one read
+// each, so a receipt without lines, an order without lines and a product on two order lines
+// must read as they did line by line.
+TEST_F(PolizasInventarioTest, AReceiptsFiguresAreReadWithOrWithoutLines)
+{
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_SepararIVA = 1"));
+    orden(300, QDate(2024, 2, 20), {{"P1", "5121 001 001", "01 001", "100", "116"},
+                                    {"P2", "5121 001 002", "01 002", "50", "58", "2110"},
+                                    {"P1", "5121 009 009", "09 009", "1", "1"}});
+    orden(301, QDate(2024, 2, 21), {});
+    entrada(30, lunes, 300, {{"P1", 1, "100", "116"}, {"P2", 7, "50", "58"}});
+    entrada(31, lunes, 301, {});
+    gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_ImporteProductos = 40, "
+                                "CEC_Impuesto1Productos = 6.40 WHERE CEC_Folio = 31"));
+
+    const std::optional<ImportesEntrada> e = LeeImportesEntrada(gCnn, 30);
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(e->orden, 300);
+    EXPECT_EQ(e->total, dec("174"));
+    EXPECT_EQ(e->iva, dec("24"));
+    EXPECT_TRUE(e->ivaSeparado);
+    ASSERT_EQ(e->almacenes.size(), 2);
+    EXPECT_EQ(e->almacenes.at(0).almacen, 1);
+    EXPECT_EQ(e->almacenes.at(0).importe, dec("100"));
+    EXPECT_EQ(e->almacenes.at(1).almacen, 7);
+    EXPECT_EQ(e->almacenes.at(1).importe, dec("50"));
+    // P1's first order line names its account; the release is the total less VAT.
+    ASSERT_EQ(e->compromisos.size(), 2);
+    EXPECT_EQ(e->compromisos.at(0).cuenta, QStringLiteral("5121 001 001"));
+    EXPECT_EQ(e->compromisos.at(0).fecha, QDate(2024, 2, 20));
+    EXPECT_EQ(e->compromisos.at(0).importe, dec("100"));
+    EXPECT_EQ(e->compromisos.at(1).partida, QStringLiteral("2110"));
+    EXPECT_EQ(e->compromisos.at(1).importe, dec("50"));
+
+    const std::optional<ImportesEntrada> sinLineas = LeeImportesEntrada(gCnn, 31);
+    ASSERT_TRUE(sinLineas.has_value());
+    EXPECT_EQ(sinLineas->orden, 301);
+    EXPECT_EQ(sinLineas->total, dec("46.40"));
+    EXPECT_TRUE(sinLineas->almacenes.isEmpty());
+    EXPECT_TRUE(sinLineas->compromisos.isEmpty());
+
+    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_SepararIVA = 0"));
+    EXPECT_FALSE(LeeImportesEntrada(gCnn, 30)->ivaSeparado);
+    EXPECT_FALSE(LeeImportesEntrada(gCnn, 32).has_value());
 }
 
 TEST_F(PolizasInventarioTest, AReceiptWithinOnePesoOfItsOrderReleasesItWholeOtherwiseItsOwnPart)
