@@ -83,9 +83,12 @@ struct LineaFuente {
 
 // The company's row written to itself holds the lock until the transaction ends (and on SQLite
 // takes the writer's lock).
-void BloqueaPagos()
+db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues)
 {
-    gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave});
+    const db::Connection::Sentencia candado{QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"),
+                                            {gEmpClave}};
+    if (despues.sql.isEmpty()) return gCnn.execute(candado.sql, candado.params);
+    return gCnn.executeBatch({candado, despues});
 }
 
 void DeshaceFalla(const std::exception& e, const QString& titulo)
@@ -384,11 +387,9 @@ ResultadoPago GeneradorPago::Ejecuta()
         Polizas::SaldaPolizasEnProceso();
         gCnn.BeginTrans();
         enEmpresa = true;
-        BloqueaPagos();
-
-        // The folio under its key, read after the lock.
-        db::Recordset guardado = gCnn.execute(
-            QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d_.prefijo, d_.tabla), {folio});
+        // The folio under its key, read after the lock (with it, in one round trip on a server).
+        db::Recordset guardado = BloqueaPagos(
+            {QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d_.prefijo, d_.tabla), {folio}});
         bool guarda = guardado.eof();
         if (!guarda && e_.clase == ClasePago::Cheque && e_.nuevo) {
             // Another workstation stored this folio after the window proposed it.
@@ -717,11 +718,10 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
     Decimal total;
     gCnn.BeginTrans();
     try {
-        BloqueaPagos();
-        db::Recordset rs = gCnn.execute(
-            QStringLiteral("SELECT %1Estatus, %1TipoPoliza, %1NoPoliza, %1Fecha, %1Total FROM %2 WHERE %1Folio = ?")
-                .arg(d.prefijo, d.tabla),
-            {folio});
+        db::Recordset rs = BloqueaPagos(
+            {QStringLiteral("SELECT %1Estatus, %1TipoPoliza, %1NoPoliza, %1Fecha, %1Total FROM %2 WHERE %1Folio = ?")
+                 .arg(d.prefijo, d.tabla),
+             {folio}});
         const QString estatus = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
         if (rs.eof() || estatus == u"B") {
             gCnn.RollbackTrans();

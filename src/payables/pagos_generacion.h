@@ -24,6 +24,7 @@
 // A stored payment (loaded by its folio, not cancelled) only posts its entry again.
 #pragma once
 
+#include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
 #include <QDate>
@@ -164,8 +165,9 @@ QList<RenglonPago> DiasPorReponer();
 // whose entry number is in use is passed over. Answers how many entries were written.
 int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuario, const QString& titulo);
 
-// The lock every payment save, generation and cancel takes first, inside its transaction.
-void BloqueaPagos();
+// The lock every payment save, generation and cancel takes first, inside its transaction; with
+// it, the statement whose answer the caller reads first, and that answer.
+db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues = {});
 // A company transaction that failed: rolled back (a connection already lost rolls back alone),
 // and the failure shown under the window's caption.
 void DeshaceFalla(const std::exception& e, const QString& titulo);

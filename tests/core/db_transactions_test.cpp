@@ -142,6 +142,58 @@ TEST_F(DbTransactions, FailedStatementKeepsTheTransactionUsable)
     EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 2);
 }
 
+// Statements sent together run as they would one by one: in order, the first failure named
+// with its native numbers and undone alone, those before it kept, those after it never run, the
+// transaction still usable, the last one's result handed back; the same inside a transaction
+// (one round trip on a server) and outside one.
+TEST_F(DbTransactions, ABatchRunsAsItsStatementsOneByOne)
+{
+    const QString alta = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)");
+    const QString nombre = QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE EMP_Clave = ? AND ALM_Clave = ?");
+    for (const bool enTransaccion : {true, false}) {
+        SCOPED_TRACE(enTransaccion ? "inside a transaction" : "outside one");
+        gCnn.execute(QStringLiteral("DELETE FROM INV_Almacen"));
+        if (enTransaccion) gCnn.BeginTrans();
+        // The same text twice, a second text, and values of several kinds.
+        gCnn.executeBatch({{alta, {1, 1, QStringLiteral("GENERAL")}},
+                           {alta, {1, 2, QStringLiteral("REFACCIONES")}},
+                           {nombre, {QStringLiteral("CENTRAL"), 1, 1}}});
+        EXPECT_EQ(failure([&] {
+                      gCnn.executeBatch({{alta, {1, 3, QStringLiteral("TERCERO")}},
+                                         {alta, {1, 1, QStringLiteral("REPETIDO")}},
+                                         {alta, {1, 4, QStringLiteral("NUNCA")}}});
+                  }),
+                  (QList<int>{2627, 3621}));
+        gCnn.executeBatch({{nombre, {QStringLiteral("PATIO"), 1, 2}}, {alta, {1, 5, QStringLiteral("QUINTO")}}});
+        // The last statement's result comes back, after the writes before it.
+        const db::Recordset leido = gCnn.executeBatch(
+            {{nombre, {QStringLiteral("QUINTO B"), 1, 5}},
+             {QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Clave = ?"), {1, 5}}});
+        EXPECT_EQ(leido.value(0).toString(), QStringLiteral("QUINTO B"));
+        if (enTransaccion) gCnn.CommitTrans();
+        QStringList almacenes;
+        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ALM_Clave, ALM_Nombre FROM INV_Almacen ORDER BY ALM_Clave"));
+             !rs.eof(); rs.moveNext())
+            almacenes << rs.value(0).toString() + u' ' + rs.value(1).toString();
+        EXPECT_EQ(almacenes, (QStringList{QStringLiteral("1 CENTRAL"), QStringLiteral("2 PATIO"),
+                                          QStringLiteral("3 TERCERO"), QStringLiteral("5 QUINTO B")}));
+    }
+}
+
+// A value whose type the server cannot tell from its place (a Null compared with nothing typed)
+// is sent again as text, inside a batch as alone.
+TEST_F(DbTransactions, ABatchStatementWhoseValueTypeTheServerCannotTellStillRuns)
+{
+    addWarehouse(1, 1);
+    gCnn.BeginTrans();
+    gCnn.executeBatch({{QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = 'UNO' WHERE ? IS NULL"), {QVariant()}},
+                       {QStringLiteral("UPDATE INV_Almacen SET ALM_Clave = ? WHERE ALM_Clave = ?"), {2, 1}}});
+    gCnn.CommitTrans();
+    db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ALM_Clave, ALM_Nombre FROM INV_Almacen"));
+    EXPECT_EQ(rs.value(0).toInt(), 2);
+    EXPECT_EQ(rs.value(1).toString(), QStringLiteral("UNO"));
+}
+
 TEST_F(DbTransactions, ForeignKeyViolationGives547)
 {
     EXPECT_EQ(failure([&] { addWarehouse(99, 1); }), (QList<int>{547, 3621}));

@@ -210,6 +210,34 @@ Recordset Connection::execute(const QString& sql, const QVariantList& params)
     return rs;
 }
 
+Recordset Connection::executeBatch(const QList<Sentencia>& sentencias)
+{
+    bool juntas = d_->guarded() && sentencias.size() > 1;
+    for (qsizetype i = 0; juntas && i < sentencias.size(); ++i) {
+        std::optional<detail::ProcedureCall> call;
+        try {
+            call = detail::parseProcedureCall(sentencias.at(i).sql, sentencias.at(i).params);
+        } catch (const DbError&) {
+            juntas = false;   // execute() says what is wrong with it
+        }
+        if (call && (call->explicitForm || findProcedure(call->name))) juntas = false;
+    }
+    if (!juntas) {
+        Recordset rs;
+        for (const Sentencia& s : sentencias) rs = execute(s.sql, s.params);
+        return rs;
+    }
+    d_->requireOpen();
+    Recordset rs;
+    try {
+        rs = d_->link->executeBatch(sentencias);
+    } catch (const DbError& e) {
+        d_->failFrom(e, e.sql());
+    }
+    d_->errors.clear();
+    return rs;
+}
+
 Recordset Connection::executeUnsynced(const QString& sql, const QVariantList& params)
 {
     if (d_->level > 0) return execute(sql, params);

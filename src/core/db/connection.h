@@ -101,6 +101,17 @@ public:
     // removes once both databases committed, which the next posting settles by what the
     // company database holds. Inside a transaction, an ordinary statement of it.
     Recordset executeUnsynced(const QString& sql, const QVariantList& params = {});
+    // Statements, each with its values, run in order as execute() runs them one after another,
+    // and the last one's result: the first that fails stops the rest and throws as execute()
+    // would, those before it keep their work. Inside a transaction a server gets them together,
+    // in one round trip; outside one, on SQLite, or where one of them names a procedure, they go
+    // one by one. For writes and locks whose results the caller does not read, ahead of the
+    // statement whose result it does.
+    struct Sentencia {
+        QString sql;
+        QVariantList params;
+    };
+    Recordset executeBatch(const QList<Sentencia>& sentencias);
     // Runs a registered procedure by name with its arguments.
     Recordset callProcedure(const QString& name, const QVariantList& args = {});
     // Runs a schema script: batches split at lines that are "GO" alone, statements of a batch

@@ -127,6 +127,14 @@ public:
     {
         return execute(sql, params, false);
     }
+    // Runs statements with values inside the open transaction, each guarded as execute's, in
+    // order (Connection::executeBatch): the first failure undoes its statement and throws.
+    virtual Recordset executeBatch(const QList<Connection::Sentencia>& sentencias)
+    {
+        Recordset rs;
+        for (const Connection::Sentencia& s : sentencias) rs = execute(s.sql, s.params, true);
+        return rs;
+    }
     // Runs the statements of a script (no values) inside the open transaction: the first
     // failure throws, and the caller rolls the transaction back.
     virtual void executeAll(const QStringList& statements) = 0;

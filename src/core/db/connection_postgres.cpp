@@ -779,6 +779,65 @@ public:
         runBatch(batch);
     }
 
+    Recordset executeBatch(const QList<Connection::Sentencia>& sentencias) override
+    {
+        requireUp(sentencias.constFirst().sql);
+        // A statement without values goes as a simple query, and one that may change the
+        // catalogue forgets the column types read: each of those goes on its own.
+        const bool juntas = std::none_of(sentencias.cbegin(), sentencias.cend(), [](const Connection::Sentencia& s) {
+            return s.params.isEmpty() || changesCatalogue(s.sql);
+        });
+        if (!juntas) {
+            Recordset rs;
+            for (const Connection::Sentencia& s : sentencias) rs = execute(s.sql, s.params, true);
+            return rs;
+        }
+        const size_t n = size_t(sentencias.size());
+        std::vector<std::vector<Param>> valores(n);
+        std::vector<std::vector<Oid>> tipos(n);
+        for (size_t i = 0; i < n; ++i) {
+            const Connection::Sentencia& st = sentencias.at(qsizetype(i));
+            for (const QVariant& v : st.params) {
+                valores[i].push_back(paramOf(v));
+                tipos[i].push_back(valores[i].back().type);
+            }
+            checkParameterCount(st.sql, statement(st.sql).marks, qsizetype(valores[i].size()));
+        }
+        // Looked up again once every text is in the cache (adding one may move the others), and
+        // every form made before any is pointed at (making one may move its siblings).
+        std::vector<Statement*> textos(n, nullptr);
+        for (size_t i = 0; i < n; ++i) {
+            const auto it = statements_.find(sentencias.at(qsizetype(i)).sql);
+            if (it == statements_.end()) {
+                // Dropped from a full cache while the others went in: one by one, as always.
+                return unoPorUno(sentencias, valores, 0);
+            }
+            textos[i] = &*it;
+            form(*textos[i], tipos[i]);
+        }
+        std::vector<Envio> envios;
+        envios.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            envios.push_back(Envio{&sentencias.at(qsizetype(i)).sql, textos[i], &form(*textos[i], tipos[i]), &valores[i]});
+        QString state;
+        int failedAt = -1;
+        if (const Result r = pipeline(envios, true, state, failedAt)) return toRecordset(r.get());
+        // The statement at fault was undone; where its failure is one a second try mends (a
+        // value's type the server could not tell, a prepared form gone stale), it and those
+        // after it go one by one, as execute would have sent them.
+        if (state != u"42P18" && state != u"0A000") throw DbError(lastErrors_, sentencias.at(failedAt).sql);
+        return unoPorUno(sentencias, valores, size_t(failedAt));
+    }
+
+    // The statements from `desde` on, each in its own round trip; the last one's result.
+    Recordset unoPorUno(const QList<Connection::Sentencia>& sentencias, const std::vector<std::vector<Param>>& valores,
+                        size_t desde)
+    {
+        Result r;
+        for (size_t k = desde; k < valores.size(); ++k) r = runValues(sentencias.at(qsizetype(k)).sql, valores[k], true);
+        return toRecordset(r.get());
+    }
+
     void begin() override
     {
         // Sent with the transaction's first statement: a transaction costs no round trip of
@@ -962,7 +1021,8 @@ private:
         for (int attempt = 0;; ++attempt) {
             Prepared& p = form(s, asked);
             QString state;
-            Result r = pipeline(s, p, values, guarded, sql, state);
+            int failedAt = -1;
+            Result r = pipeline({Envio{&sql, &s, &p, &values}}, guarded, state, failedAt);
             if (r) return r;
             // Retried once where the failure left nothing to undo: the server could not tell
             // a value's type from its place (it is then sent as text), or a prepared statement
@@ -983,61 +1043,91 @@ private:
         }
     }
 
+    // One statement of a pipeline: its text, its cached forms, the form its values take, and
+    // the values.
+    struct Envio {
+        const QString* sql;
+        Statement* s;
+        Prepared* p;
+        const std::vector<Param>* values;
+    };
+
     // BEGIN (when pending), SAVEPOINT (when guarded), the releases of old statements, the
-    // statement's preparation (the first time), the statement, RELEASE: one round trip. A
-    // failure of the statement then rolls back to the savepoint. Returns null on a failure
-    // the caller may retry (its SQLSTATE in `state`, its errors in lastErrors_); throws on
-    // any other.
-    Result pipeline(Statement& s, Prepared& p, const std::vector<Param>& values, bool guarded, const QString& sql,
-                    QString& state)
+    // statement's preparation (the first time), the statement, RELEASE: one round trip, for
+    // each statement given in turn. A failure stops the statements after it and rolls back to
+    // its savepoint, those before it kept. Returns the last statement's result, or null on a
+    // failure the caller may retry (its statement's index in `failedAt`, its SQLSTATE in
+    // `state`, its errors in lastErrors_); throws on any other.
+    Result pipeline(const std::vector<Envio>& envios, bool guarded, QString& state, int& failedAt)
     {
-        if (!p.onServer) {
-            evictPrepared();
-            p.name = "tv" + QByteArray::number(++names_);
-        }
-        const int n = int(values.size());
-        std::vector<const char*> data(values.size());
-        std::vector<int> lengths(values.size()), formats(values.size());
-        for (int i = 0; i < n; ++i) {
-            const Param& v = values[size_t(i)];
-            data[size_t(i)] = v.null ? nullptr : v.data.constData();
-            lengths[size_t(i)] = int(v.data.size());
-            formats[size_t(i)] = v.binary ? 1 : 0;
-        }
+        // Every form used here counts as the newest, so making room never lets one of them go.
+        for (const Envio& e : envios)
+            e.p->used = ++clock_;
         enum Step { Begin, Constraints, Unsynced, Savepoint, Release, Prepare, Execute, ReleaseSavepoint };
-        std::vector<Step> steps;
+        struct Paso {
+            Step step;
+            int envio;
+        };
+        std::vector<Paso> steps;
         QList<QByteArray> releasing;
         bool sent = PQenterPipelineMode(conn_) == 1;
+        int actual = 0;
         auto control = [&](Step step, const char* text) {
             sent = sent && PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
-            steps.push_back(step);
+            steps.push_back({step, actual});
         };
         if (pendingBegin_) {
             control(Begin, "BEGIN");
             control(Constraints, "SET CONSTRAINTS ALL DEFERRED");
         }
         if (unsynced_ && !inTransaction_) control(Unsynced, kUnsynced);
-        if (guarded) control(Savepoint, kSavepoint);
-        for (const QByteArray& name : std::as_const(release_)) {
-            control(Release, ("DEALLOCATE " + name).constData());
-            releasing << name;
+        std::vector<const char*> data;
+        std::vector<int> lengths, formats;
+        for (; actual < int(envios.size()); ++actual) {
+            const Envio& e = envios[size_t(actual)];
+            Prepared& p = *e.p;
+            const bool prepara = !p.onServer;
+            if (prepara) {
+                evictPrepared();
+                p.name = "tv" + QByteArray::number(++names_);
+                p.onServer = true;   // a later statement of the same form is not prepared again
+            }
+            const int n = int(e.values->size());
+            data.assign(size_t(n), nullptr);
+            lengths.assign(size_t(n), 0);
+            formats.assign(size_t(n), 0);
+            for (int i = 0; i < n; ++i) {
+                const Param& v = (*e.values)[size_t(i)];
+                data[size_t(i)] = v.null ? nullptr : v.data.constData();
+                lengths[size_t(i)] = int(v.data.size());
+                formats[size_t(i)] = v.binary ? 1 : 0;
+            }
+            if (guarded) control(Savepoint, kSavepoint);
+            for (const QByteArray& name : std::as_const(release_)) {
+                if (releasing.contains(name)) continue;
+                control(Release, ("DEALLOCATE " + name).constData());
+                releasing << name;
+            }
+            if (prepara) {
+                sent = sent && PQsendPrepare(conn_, p.name.constData(), e.s->text.constData(), n, p.types.data()) == 1;
+                steps.push_back({Prepare, actual});
+            }
+            sent = sent && PQsendQueryPrepared(conn_, p.name.constData(), n, data.data(), lengths.data(), formats.data(), 0) == 1;
+            steps.push_back({Execute, actual});
+            if (guarded) control(ReleaseSavepoint, kRelease);
         }
-        if (!p.onServer) {
-            sent = sent && PQsendPrepare(conn_, p.name.constData(), s.text.constData(), n, p.types.data()) == 1;
-            steps.push_back(Prepare);
-        }
-        sent = sent && PQsendQueryPrepared(conn_, p.name.constData(), n, data.data(), lengths.data(), formats.data(), 0) == 1;
-        steps.push_back(Execute);
-        if (guarded) control(ReleaseSavepoint, kRelease);
         sent = sent && PQpipelineSync(conn_) == 1;
-        if (!sent) lost(sql);
+        if (!sent) lost(*envios.front().sql);
 
         // The answers, in the order sent.
         Result statementResult, failure;
         Step failedStep = Execute;
-        bool savepointSet = false;
+        failedAt = -1;
+        int savepointOf = -1;   // the statement whose savepoint stands
         int released = 0;
-        for (Step step : steps) {
+        for (const Paso& paso : steps) {
+            const QString& sql = *envios[size_t(paso.envio)].sql;
+            Prepared& p = *envios[size_t(paso.envio)].p;
             Result r(PQgetResult(conn_));
             if (!r) lost(sql);
             // Each command's answer is followed by a null that closes it.
@@ -1046,40 +1136,43 @@ private:
                 if (!more) break;
                 PQclear(more);
             }
-            if (PQresultStatus(r.get()) == PGRES_PIPELINE_ABORTED) continue;
+            if (PQresultStatus(r.get()) == PGRES_PIPELINE_ABORTED) {
+                if (paso.step == Prepare) p.onServer = false;
+                continue;
+            }
             // A statement let go is never run again under its name, whatever the answer.
-            if (step == Release) release_.removeAll(releasing.value(released++));
+            if (paso.step == Release) release_.removeAll(releasing.value(released++));
             if (failed(r.get())) {
+                if (paso.step == Prepare) p.onServer = false;
                 if (!failure) {
                     failure = std::move(r);
-                    failedStep = step;
+                    failedStep = paso.step;
+                    failedAt = paso.envio;
                 }
                 continue;
             }
-            switch (step) {
+            switch (paso.step) {
             case Begin: pendingBegin_ = false; break;
-            case Savepoint: savepointSet = true; break;
-            case Prepare:
-                p.onServer = true;
-                ++prepared_;
-                break;
+            case Savepoint: savepointOf = paso.envio; break;
+            case ReleaseSavepoint: savepointOf = -1; break;
+            case Prepare: ++prepared_; break;
             case Execute: statementResult = std::move(r); break;
             default: break;
             }
         }
         for (;;) {
             Result r(PQgetResult(conn_));
-            if (!r) lost(sql);
+            if (!r) lost(*envios.front().sql);
             if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) break;
         }
         PQexitPipelineMode(conn_);
-        p.used = ++clock_;
 
         if (!failure) return statementResult;
+        const QString& sql = *envios[size_t(failedAt)].sql;
         if (PQstatus(conn_) == CONNECTION_BAD) lost(sql, failure.get());
         state = sqlState(failure.get());
         lastErrors_ = resultErrors(conn_, failure.get());
-        if (savepointSet) undoStatement(sql);
+        if (savepointOf == failedAt && savepointOf >= 0) undoStatement(sql);
         else if (failedStep != Execute && failedStep != Prepare)
             throw DbError(lastErrors_, sql);
         return nullptr;
