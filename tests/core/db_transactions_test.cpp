@@ -88,7 +88,10 @@ TEST_F(DbTransactions, AnUnsyncedStatementCommitsOnItsOwnOrWithItsTransaction)
         EXPECT_EQ(gCnn.executeUnsynced(ajuste).value(0), QStringLiteral("off"));
         EXPECT_EQ(gCnn.executeUnsynced(ajuste + QStringLiteral(" WHERE 1 = ?"), {1}).value(0),
                   QStringLiteral("off"));
-        EXPECT_EQ(gCnn.execute(ajuste + QStringLiteral(" WHERE 1 = ?"), {1}).value(0), QStringLiteral("on"));
+        // The next statement is back on the server's own setting (a test server may run with
+        // it off already).
+        EXPECT_EQ(gCnn.execute(ajuste + QStringLiteral(" WHERE 1 = ?"), {1}).value(0).toString(),
+                  otra.execute(ajuste).value(0).toString());
     }
 
     gCnn.BeginTrans();
