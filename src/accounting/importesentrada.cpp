@@ -44,7 +44,31 @@ QList<Decimal> Reparte(const Decimal& importe, const QList<Decimal>& pesos)
     return partes;
 }
 
+namespace {
+
+thread_local RecuerdaImportesEntrada* tRecuerda = nullptr;
+
+std::optional<ImportesEntrada> Lee(db::Connection& cnn, qint32 folio);
+
+} // namespace
+
+RecuerdaImportesEntrada::RecuerdaImportesEntrada() : anterior_(tRecuerda) { tRecuerda = this; }
+RecuerdaImportesEntrada::~RecuerdaImportesEntrada() { tRecuerda = anterior_; }
+
 std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio)
+{
+    if (!tRecuerda) return Lee(cnn, folio);
+    const QPair<const db::Connection*, qint32> clave{&cnn, folio};
+    const auto it = tRecuerda->leidos_.constFind(clave);
+    if (it != tRecuerda->leidos_.cend()) return *it;
+    std::optional<ImportesEntrada> e = Lee(cnn, folio);
+    tRecuerda->leidos_.insert(clave, e);
+    return e;
+}
+
+namespace {
+
+std::optional<ImportesEntrada> Lee(db::Connection& cnn, qint32 folio)
 {
     QStringList columnas;
     for (const char* c : kImportes) columnas << QString::fromLatin1(c);
@@ -145,6 +169,8 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
     }
     return e;
 }
+
+} // namespace
 
 QList<PendienteOrden> PendienteDeOrden(db::Connection& cnn, qint32 orden)
 {

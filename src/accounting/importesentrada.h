@@ -8,7 +8,9 @@
 #include "core/servicios/decimal.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -47,6 +49,22 @@ struct ImportesEntrada {
 
 // The receipt of the open company with that folio (kind 1); nullopt when there is none.
 std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio);
+
+// While one stands on this thread (a posting's day, inside its transaction), each receipt's
+// figures are read once and kept: the day reads them for its journal lines, for the release of
+// the order and for the order's pending commitment, and nothing the day writes changes them.
+class RecuerdaImportesEntrada {
+public:
+    RecuerdaImportesEntrada();
+    ~RecuerdaImportesEntrada();
+    RecuerdaImportesEntrada(const RecuerdaImportesEntrada&) = delete;
+    RecuerdaImportesEntrada& operator=(const RecuerdaImportesEntrada&) = delete;
+
+private:
+    friend std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio);
+    RecuerdaImportesEntrada* anterior_;
+    QHash<QPair<const db::Connection*, qint32>, std::optional<ImportesEntrada>> leidos_;
+};
 
 // What an order still holds of the committed budget, per account and cost centre, with the month
 // of the order's date: its amounts (without VAT when the company holds commitments without it)

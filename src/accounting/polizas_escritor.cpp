@@ -1,5 +1,6 @@
 // The journal-entry writer: the run of "Generar", one entry a day, each day all or nothing
 // across the company and the accounting databases (see polizas.h).
+#include "accounting/importesentrada.h"
 #include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
 
@@ -460,6 +461,8 @@ ResultadoPoliza GeneraPolizasDiarias(const DefinicionPoliza& definicion, const E
 
 std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde)
 {
+    // The day's receipts are read once for its lines, its marks and its releases.
+    const RecuerdaImportesEntrada recuerda;
     LineasDelDia lineas;
     qint32 numero = 0;
     gCnn.BeginTrans();

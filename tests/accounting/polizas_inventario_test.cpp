@@ -170,6 +170,20 @@ TEST_F(PolizasInventarioTest, AReceiptsFiguresAreReadWithOrWithoutLines)
     EXPECT_FALSE(LeeImportesEntrada(gCnn, 32).has_value());
 }
 
+// A posting's day keeps each receipt's figures once read; outside a day they are read afresh.
+TEST_F(PolizasInventarioTest, ADaysReceiptFiguresAreReadOnceWhileItIsPosted)
+{
+    entrada(40, lunes, std::nullopt, {{"P1", 1, "100", "116"}});
+    {
+        const RecuerdaImportesEntrada recuerda;
+        EXPECT_EQ(LeeImportesEntrada(gCnn, 40)->total, dec("116"));
+        gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_ImporteProductos = 200 WHERE CEC_Folio = 40"));
+        EXPECT_EQ(LeeImportesEntrada(gCnn, 40)->total, dec("116"));
+        EXPECT_FALSE(LeeImportesEntrada(gCnn, 41).has_value());
+    }
+    EXPECT_EQ(LeeImportesEntrada(gCnn, 40)->total, dec("216"));
+}
+
 TEST_F(PolizasInventarioTest, AReceiptWithinOnePesoOfItsOrderReleasesItWholeOtherwiseItsOwnPart)
 {
     struct Caso {
