@@ -472,14 +472,12 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
     const QVariantList poliza{MenuModulo::NzLargo(args.value(6)),
                               TextoNoNulo(MenuModulo::NzTexto(args.value(7))),
                               dia.toDateTime().isValid() ? dia : QVariant()};
-    // The order's row is held before it is read: a payment of another workstation adds to it
-    // after this one, never over it.
-    cnn.execute(QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC = ?"),
-                {orden});
-    db::Recordset actual = cnn.execute(
-        QStringLiteral(
-            "SELECT PAG_Estatus, PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
-        {orden});
+    // The order's row is held before it is read (both in one round trip on a server): a payment
+    // of another workstation adds to it after this one, never over it.
+    db::Recordset actual = cnn.executeBatch(
+        {{QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC = ?"), {orden}},
+         {QStringLiteral("SELECT PAG_Estatus, PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
+          {orden}}});
     if (actual.eof()) {
         cnn.execute(QStringLiteral(
                         "INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
