@@ -86,19 +86,17 @@ bool gruposSinConsulta(const DocumentoPagable& d, QList<GrupoFacturas>& grupos)
 // folio of another year is another order). Each branch reads the few documents first (a CROSS
 // JOIN keeps that order on an engine that would start from a table), never a whole table.
 const QString kGruposDeOrdenes = QStringLiteral(
-    "SELECT D.n, 0, S.SPA_FolioOC FROM D CROSS JOIN COM_OrdenCompraSolPago S WHERE S.SPA_FolioOC = D.orden "
-    "AND "
-    "D.tipo = 1 UNION ALL SELECT D.n, 1, E.CEC_Folio FROM D CROSS JOIN INV_CuerpoEntradaCompra E WHERE "
-    "E.COC_Folio = "
-    "D.orden AND D.tipo = 1 AND D.parcial = 0 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT "
-    "D.n, 1, "
-    "E.CEC_Folio FROM D CROSS JOIN COM_OrdenCompraParcialidades P CROSS JOIN INV_CuerpoEntradaCompra E WHERE "
-    "P.OCP_Folio = D.orden AND P.OCP_Parcialidad = D.parcialidad AND E.CEC_Folio = P.OCP_Entrada AND D.tipo "
-    "= 1 "
-    "AND D.parcial = 1 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' UNION ALL SELECT D.n, 2, P.OCP_Entrada "
-    "FROM D "
-    "CROSS JOIN CXP_ADEFASOrdenesParcialidades P WHERE P.OCP_Anio = D.anio AND P.OCP_Folio = D.orden AND "
-    "P.OCP_Parcialidad = D.parcialidad AND D.tipo = 3 ORDER BY 1, 2, 3");
+    "SELECT D.n, 0, S.SPA_FolioOC FROM D CROSS JOIN COM_OrdenCompraSolPago S "
+    "WHERE S.SPA_FolioOC = D.orden AND D.tipo = 1 "
+    "UNION ALL SELECT D.n, 1, E.CEC_Folio FROM D CROSS JOIN INV_CuerpoEntradaCompra E "
+    "WHERE E.COC_Folio = D.orden AND D.tipo = 1 AND D.parcial = 0 AND E.EMP_Clave = ? AND E.CEC_Estatus = 'A' "
+    "UNION ALL SELECT D.n, 1, E.CEC_Folio FROM D CROSS JOIN COM_OrdenCompraParcialidades P "
+    "CROSS JOIN INV_CuerpoEntradaCompra E WHERE P.OCP_Folio = D.orden AND P.OCP_Parcialidad = D.parcialidad "
+    "AND E.CEC_Folio = P.OCP_Entrada AND D.tipo = 1 AND D.parcial = 1 AND E.EMP_Clave = ? "
+    "AND E.CEC_Estatus = 'A' "
+    "UNION ALL SELECT D.n, 2, P.OCP_Entrada FROM D CROSS JOIN CXP_ADEFASOrdenesParcialidades P "
+    "WHERE P.OCP_Anio = D.anio AND P.OCP_Folio = D.orden AND P.OCP_Parcialidad = D.parcialidad AND D.tipo = 3 "
+    "ORDER BY 1, 2, 3");
 
 // The sets of the documents, each once, by the table that holds their invoices.
 QList<QList<GrupoFacturas>> gruposPorTabla(db::Connection& cnn, const QList<DocumentoPagable>& documentos)
@@ -173,14 +171,12 @@ QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
     // The orders of a payment in one statement: one for each document would cost a round trip each.
     for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
         QVariantList valores;
-        for (const QVariantList& clave : grupo)
-            valores += clave;
+        const QString marcas = db::MarcasDeGrupo(grupo, valores);
         valores << gEmpClave << gEmpClave;
-        for (db::Recordset rs =
-                 cnn.execute(QStringLiteral("WITH D (n, tipo, anio, orden, parcialidad, parcial) AS "
-                                            "(VALUES ") +
-                                 db::MarcasFilas(grupo.size(), 6) + QStringLiteral(") ") + kGruposDeOrdenes,
-                             valores);
+        for (db::Recordset rs = cnn.execute(QStringLiteral("WITH D (n, tipo, anio, orden, parcialidad, parcial) AS "
+                                                           "(VALUES ") +
+                                                marcas + QStringLiteral(") ") + kGruposDeOrdenes,
+                                            valores);
              !rs.eof(); rs.moveNext()) {
             const qsizetype i = MenuModulo::NzLargo(rs.value(0));
             const int paso = MenuModulo::NzEntero(rs.value(1));

@@ -48,26 +48,6 @@ namespace {
 
 thread_local RecuerdaImportesEntrada* tRecuerda = nullptr;
 
-std::optional<ImportesEntrada> Lee(db::Connection& cnn, qint32 folio);
-
-} // namespace
-
-RecuerdaImportesEntrada::RecuerdaImportesEntrada() : anterior_(tRecuerda) { tRecuerda = this; }
-RecuerdaImportesEntrada::~RecuerdaImportesEntrada() { tRecuerda = anterior_; }
-
-std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio)
-{
-    if (!tRecuerda) return Lee(cnn, folio);
-    const QPair<const db::Connection*, qint32> clave{&cnn, folio};
-    const auto it = tRecuerda->leidos_.constFind(clave);
-    if (it != tRecuerda->leidos_.cend()) return *it;
-    std::optional<ImportesEntrada> e = Lee(cnn, folio);
-    tRecuerda->leidos_.insert(clave, e);
-    return e;
-}
-
-namespace {
-
 std::optional<ImportesEntrada> Lee(db::Connection& cnn, qint32 folio)
 {
     QStringList columnas;
@@ -171,6 +151,20 @@ std::optional<ImportesEntrada> Lee(db::Connection& cnn, qint32 folio)
 }
 
 } // namespace
+
+RecuerdaImportesEntrada::RecuerdaImportesEntrada() : anterior_(tRecuerda) { tRecuerda = this; }
+RecuerdaImportesEntrada::~RecuerdaImportesEntrada() { tRecuerda = anterior_; }
+
+std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio)
+{
+    if (!tRecuerda) return Lee(cnn, folio);
+    const QPair<const db::Connection*, qint32> clave{&cnn, folio};
+    const auto it = tRecuerda->leidos_.constFind(clave);
+    if (it != tRecuerda->leidos_.cend()) return *it;
+    std::optional<ImportesEntrada> e = Lee(cnn, folio);
+    tRecuerda->leidos_.insert(clave, e);
+    return e;
+}
 
 QList<PendienteOrden> PendienteDeOrden(db::Connection& cnn, qint32 orden)
 {

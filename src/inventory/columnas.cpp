@@ -48,13 +48,6 @@ QList<int> rango(int desde, int hasta)
     return l;
 }
 
-QStringList nombres(const QList<int>& columnas)
-{
-    QStringList l = kLlave;
-    for (int c : columnas) l << Nombre(c);
-    return l;
-}
-
 } // namespace
 
 QString Nombre(int columna) { return QString::fromLatin1(kNombres[columna]); }
@@ -184,7 +177,7 @@ const QList<int>& Espejo()
     return l;
 }
 
-QString ListaSelect(const QList<int>& columnas) { return nombres(columnas).join(QStringLiteral(", ")); }
+QString ListaSelect(const QList<int>& columnas) { return ColumnasFila(columnas).join(QStringLiteral(", ")); }
 
 FilaExistencia LeeFila(const db::Recordset& rs, const QList<int>& columnas)
 {
@@ -196,9 +189,17 @@ FilaExistencia LeeFila(const db::Recordset& rs, const QList<int>& columnas)
     return f;
 }
 
+QStringList Nombres(const QList<int>& columnas)
+{
+    QStringList l;
+    for (int c : columnas)
+        l << Nombre(c);
+    return l;
+}
+
 QStringList ColumnasFila(const QList<int>& columnas)
 {
-    return nombres(columnas);
+    return kLlave + Nombres(columnas);
 }
 
 const QStringList& Llave()

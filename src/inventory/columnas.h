@@ -52,6 +52,7 @@ FilaExistencia LeeFila(const db::Recordset& rs, const QList<int>& columnas);
 // The columns of a row over the given columns, the key first, and a row's values in that order:
 // what db::InsertaFilas and db::ActualizaFilas (core/db/trozos.h) take. AlCoincidir: the clause
 // that makes an insert of those columns update a row that is there already.
+QStringList Nombres(const QList<int>& columnas);
 QStringList ColumnasFila(const QList<int>& columnas);
 const QStringList& Llave();
 QVariantList ValoresFila(int empresa, const QString& producto, const FilaExistencia& fila,

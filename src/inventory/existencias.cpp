@@ -136,10 +136,7 @@ void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa, con
                 break;
             }
     if (cambian.isEmpty()) return;
-    QStringList nombres;
-    for (int c : cambian)
-        nombres << col::Nombre(c);
-    db::ActualizaFilas(cnn, QStringLiteral("INV_Existencias"), col::Llave(), nombres,
+    db::ActualizaFilas(cnn, QStringLiteral("INV_Existencias"), col::Llave(), col::Nombres(cambian),
                        valoresFilas(empresa, filas, cambian));
 }
 
@@ -148,12 +145,7 @@ void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa, con
 void actualizaEspejo(db::Connection& cnn, int empresa, const Filas& filas)
 {
     const QString tabla = QStringLiteral("INV_ExiGlobal");
-    static const QStringList nombres = [] {
-        QStringList l;
-        for (int c : col::Espejo())
-            l << col::Nombre(c);
-        return l;
-    }();
+    static const QStringList nombres = col::Nombres(col::Espejo());
     const QList<QVariantList> valores = valoresFilas(empresa, filas, col::Espejo());
     if (db::ActualizaFilas(cnn, tabla, col::Llave(), nombres, valores) < valores.size())
         db::InsertaFilas(cnn, tabla, col::ColumnasFila(col::Espejo()), valores,

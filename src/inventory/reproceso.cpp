@@ -78,12 +78,7 @@ int actualizaFilas(db::Connection& cnn, int empresa, const QString& producto,
                    const QList<const FilaExistencia*>& filas)
 {
     if (filas.isEmpty()) return 0;
-    static const QStringList nombres = [] {
-        QStringList l;
-        for (int c : col::Recalculadas())
-            l << col::Nombre(c);
-        return l;
-    }();
+    static const QStringList nombres = col::Nombres(col::Recalculadas());
     QList<QVariantList> valores;
     valores.reserve(filas.size());
     for (const FilaExistencia* f : filas)

@@ -56,8 +56,9 @@ struct Detiene {
     QString foco;
 };
 
-// The days of a replenishment as keys, and the marks of a group of them in an IN list: its days
-// are read and marked together, a statement for each would cost a round trip each on a server.
+// The days of a replenishment as keys (each group's marks and values in an IN list from
+// db::MarcasDeGrupo): its days are read and marked together, a statement for each would cost a
+// round trip each on a server.
 QList<QList<QVariantList>> gruposDeDias(const QList<RenglonPago>& dias)
 {
     QList<QVariantList> claves;
@@ -66,12 +67,6 @@ QList<QList<QVariantList>> gruposDeDias(const QList<RenglonPago>& dias)
         if (dia.isValid()) claves.append(QVariantList{InicioDelDia(dia)});
     }
     return db::GruposDeClaves(gCnn, claves);
-}
-QString listaDe(const QList<QVariantList>& grupo, QVariantList& valores)
-{
-    for (const QVariantList& clave : grupo)
-        valores += clave;
-    return QStringList(grupo.size(), QStringLiteral("?")).join(QStringLiteral(", "));
 }
 
 struct LineaFuente {
@@ -198,7 +193,7 @@ QString GeneradorPago::revisaRenglones()
         QHash<QDate, QString> estados;
         for (const QList<QVariantList>& grupo : gruposDeDias(pagados_)) {
             QVariantList valores;
-            const QString lista = listaDe(grupo, valores);
+            const QString lista = db::MarcasDeGrupo(grupo, valores);
             for (db::Recordset rs =
                      gCnn.execute(QStringLiteral("SELECT CJP_Fecha, CJP_Estatus FROM CXP_CajaPagadoraPago "
                                                  "WHERE CJP_Fecha IN (") +
@@ -299,7 +294,7 @@ void GeneradorPago::guardaEmpresa(qint32 folio, qint32 banco)
         for (const QList<QVariantList>& grupo : gruposDeDias(pagados_)) {
             QVariantList valores{TextoNoNulo(e_.tipo.trimmed()), numero_, fecha,
                                  TextoNoNulo(e_.cuentaSegunda.trimmed())};
-            const QString lista = listaDe(grupo, valores);
+            const QString lista = db::MarcasDeGrupo(grupo, valores);
             gCnn.execute(QStringLiteral(
                              "UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = ?, CJP_NoPoliza = ?, "
                              "CJP_FechaPoliza = ?, CJP_Estatus = 'P', CJP_CtaCaja = ? WHERE CJP_Estatus = '' "

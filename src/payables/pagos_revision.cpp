@@ -251,10 +251,9 @@ QString ramaCanal(Canal canal)
 // lists unpaid.
 const QString kFueraDeCadena =
     QStringLiteral("SELECT D.n, ?, '', 0, CAST(NULL AS TIMESTAMP), 0 FROM D WHERE NOT EXISTS (SELECT 1 FROM "
-                   "CXP_CadenaProductiva "
-                   "INNER JOIN CXP_CadenaProductivaDet ON CAP_Folio = CPD_Folio WHERE CAP_Estatus <> 'B' AND "
-                   "CPD_Estatus <> 'P' AND "
-                   "CPD_TipoDoc = D.tipo AND CPD_Anio = D.anio AND CPD_Referencia = D.folio)");
+                   "CXP_CadenaProductiva INNER JOIN CXP_CadenaProductivaDet ON CAP_Folio = CPD_Folio "
+                   "WHERE CAP_Estatus <> 'B' AND CPD_Estatus <> 'P' AND CPD_TipoDoc = D.tipo "
+                   "AND CPD_Anio = D.anio AND CPD_Referencia = D.folio)");
 
 // The channel words of message A from a row of the check's statement.
 QString palabrasCanal(Canal canal, const Diferencias& d, const db::Recordset& rs)
@@ -309,12 +308,10 @@ Ocupacion ocupacion(const Diferencias& d, const QList<Canal>& canales, bool fuer
                              QStringLiteral(" ORDER BY 1, 2, 6 LIMIT 1");
     for (const QList<QVariantList>& grupo : db::GruposDeClaves(gCnn, claves)) {
         QVariantList valores;
-        for (const QVariantList& clave : grupo)
-            valores += clave;
+        const QString marcas = db::MarcasDeGrupo(grupo, valores);
         valores += lugares;
-        db::Recordset rs = gCnn.execute(QStringLiteral("WITH D (n, tipo, anio, folio) AS (VALUES ") +
-                                            db::MarcasFilas(grupo.size(), 4) + consulta,
-                                        valores);
+        db::Recordset rs =
+            gCnn.execute(QStringLiteral("WITH D (n, tipo, anio, folio) AS (VALUES ") + marcas + consulta, valores);
         if (rs.eof()) continue;
         const qsizetype k = MenuModulo::NzEntero(rs.value(1));
         return {MenuModulo::NzLargo(rs.value(0)), k < canales.size()

@@ -117,24 +117,14 @@ void Connection::Impl::requireOpen()
 
 Recordset Connection::Impl::runStatement(const QString& sql, const QVariantList& params)
 {
-    requireOpen();
-    try {
-        return link->execute(sql, params, guarded());
-    } catch (const DbError& e) {
-        failFrom(e, sql);
-    }
+    return onLink(sql, [&] { return link->execute(sql, params, guarded()); });
 }
 
 qsizetype Connection::Impl::runRows(const detail::RowsWrite& w)
 {
-    requireOpen();
-    try {
-        const qsizetype n = link->writeRows(w, guarded());
-        errors.clear();
-        return n;
-    } catch (const DbError& e) {
-        failFrom(e, w.table);
-    }
+    const qsizetype n = onLink(w.table, [&] { return link->writeRows(w, guarded()); });
+    errors.clear();
+    return n;
 }
 
 qsizetype detail::writeRows(Connection& cnn, const RowsWrite& w)
@@ -227,13 +217,7 @@ Recordset Connection::executeBatch(const QList<Sentencia>& sentencias)
         for (const Sentencia& s : sentencias) rs = execute(s.sql, s.params);
         return rs;
     }
-    d_->requireOpen();
-    Recordset rs;
-    try {
-        rs = d_->link->executeBatch(sentencias);
-    } catch (const DbError& e) {
-        d_->failFrom(e, e.sql());
-    }
+    Recordset rs = d_->onLink(sentencias.constFirst().sql, [&] { return d_->link->executeBatch(sentencias); });
     d_->errors.clear();
     return rs;
 }
@@ -241,13 +225,7 @@ Recordset Connection::executeBatch(const QList<Sentencia>& sentencias)
 Recordset Connection::executeUnsynced(const QString& sql, const QVariantList& params)
 {
     if (d_->level > 0) return execute(sql, params);
-    d_->requireOpen();
-    Recordset rs;
-    try {
-        rs = d_->link->executeUnsynced(sql, params);
-    } catch (const DbError& e) {
-        d_->failFrom(e, sql);
-    }
+    Recordset rs = d_->onLink(sql, [&] { return d_->link->executeUnsynced(sql, params); });
     d_->errors.clear();
     return rs;
 }
@@ -342,13 +320,8 @@ int Connection::transactionLevel() const { return d_->level; }
 void Connection::checkForeignKeysInBulk(const QString& table, qsizetype rows)
 {
     if (d_->level == 0) d_->fail(native::Other, QStringLiteral("No hay una transacción abierta para la carga"));
-    d_->requireOpen();
-    try {
-        const QString back = d_->link->dropForeignKeysForBulk(table, rows);
-        if (!back.isEmpty()) d_->keysBack << back;
-    } catch (const DbError& e) {
-        d_->failFrom(e, table);
-    }
+    const QString back = d_->onLink(table, [&] { return d_->link->dropForeignKeysForBulk(table, rows); });
+    if (!back.isEmpty()) d_->keysBack << back;
 }
 
 const QList<ErrorInfo>& Connection::errors() const { return d_->errors; }

@@ -49,8 +49,8 @@ std::optional<QDateTime> dateFromText(QLatin1StringView text);
 // "yyyy-MM-dd HH:mm:ss[.zzz]" into `buffer` (at least 32 bytes); returns its length.
 int dateTimeText(const QDate& date, const QTime& time, char* buffer);
 inline int dateTimeText(const QDateTime& value, char* buffer) { return dateTimeText(value.date(), value.time(), buffer); }
-// A decimal's shortest text, as Decimal::toString() writes it, into `buffer` (at least 48 bytes);
-// returns its length.
+// A decimal's shortest text, as Decimal::toString() writes it, into `buffer` (at least
+// Decimal::kMaxChars + 1 bytes); returns its length.
 int decimalText(const Decimal& value, char* buffer);
 // A decimal of at most 15 significant digits as the double SQLite's REAL keeps exactly.
 std::optional<double> exactDouble(const Decimal& value);
@@ -185,6 +185,17 @@ struct Connection::Impl {
     [[noreturn]] void failBroken();
     [[noreturn]] void failFrom(const DbError& e, const QString& sql);
     void requireOpen();
+    // Runs `work` on the link, reopened first after a loss: a failure is kept in errors and
+    // thrown as the connection's, `where` naming it when the engine names no statement.
+    template <typename F> auto onLink(const QString& where, F&& work) -> decltype(work())
+    {
+        requireOpen();
+        try {
+            return work();
+        } catch (const DbError& e) {
+            failFrom(e, where);
+        }
+    }
     bool guarded() const { return level > 0; }
     Recordset runStatement(const QString& sql, const QVariantList& params);
     qsizetype runRows(const detail::RowsWrite& w);

@@ -177,7 +177,7 @@ Param paramOf(const QVariant& v)
     }
     if (v.metaType() == QMetaType::fromType<Decimal>()) {
         p.type = kNumeric;
-        char buffer[48];
+        char buffer[Decimal::kMaxChars + 1];
         p.data = QByteArray(buffer, decimalText(*static_cast<const Decimal*>(v.constData()), buffer));
         return p;
     }
@@ -186,6 +186,15 @@ Param paramOf(const QVariant& v)
         throw DbError(native::Other, QStringLiteral("El texto contiene un carácter nulo y no puede guardarse"));
     p.data = text.toUtf8();
     return p;
+}
+
+// Bytes inside a quoted array element: its quotes and backslashes escaped.
+void appendEscaped(QByteArray& out, const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
 }
 
 // One value of an array parameter as the array's text form takes it: quoted, its quotes and
@@ -243,11 +252,7 @@ void appendElement(QByteArray& out, const QVariant& v, bool integral)
             // text as the general path writes it.
             if (text.contains(QChar(0)))
                 throw DbError(native::Other, QStringLiteral("El texto contiene un carácter nulo y no puede guardarse"));
-            const QByteArray rest = QStringView(text).mid(k).toUtf8();
-            for (const char c : rest) {
-                if (c == '"' || c == '\\') out += '\\';
-                out += c;
-            }
+            appendEscaped(out, QStringView(text).mid(k).toUtf8());
         }
         out += '"';
         return;
@@ -272,11 +277,26 @@ void appendElement(QByteArray& out, const QVariant& v, bool integral)
         data = p.binary ? "\\x" + p.data.toHex() : std::move(p.data);
     }
     out += '"';
-    for (const char c : std::as_const(data)) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
+    appendEscaped(out, data);
     out += '"';
+}
+
+// A statement's values as the server takes them, and the types they come with.
+std::vector<Param> paramsOf(const QVariantList& params)
+{
+    std::vector<Param> values;
+    values.reserve(size_t(params.size()));
+    for (const QVariant& v : params)
+        values.push_back(paramOf(v));
+    return values;
+}
+std::vector<Oid> typesOf(const std::vector<Param>& values)
+{
+    std::vector<Oid> types;
+    types.reserve(values.size());
+    for (const Param& v : values)
+        types.push_back(v.type);
+    return types;
 }
 
 // A column's name as the catalogue keeps it: folded to lower case unless quoted.
@@ -797,10 +817,8 @@ public:
         std::vector<std::vector<Oid>> tipos(n);
         for (size_t i = 0; i < n; ++i) {
             const Connection::Sentencia& st = sentencias.at(qsizetype(i));
-            for (const QVariant& v : st.params) {
-                valores[i].push_back(paramOf(v));
-                tipos[i].push_back(valores[i].back().type);
-            }
+            valores[i] = paramsOf(st.params);
+            tipos[i] = typesOf(valores[i]);
             checkParameterCount(st.sql, statement(st.sql).marks, qsizetype(valores[i].size()));
         }
         // Looked up again once every text is in the cache (adding one may move the others), and
@@ -1002,11 +1020,7 @@ private:
             checkParameterCount(sql, sqlShape(sql).marks.size(), 0);
             return simple(sql, guarded);
         }
-        std::vector<Param> values;
-        values.reserve(size_t(params.size()));
-        for (const QVariant& v : params)
-            values.push_back(paramOf(v));
-        return runValues(sql, values, guarded);
+        return runValues(sql, paramsOf(params), guarded);
     }
 
     Result runValues(const QString& sql, const std::vector<Param>& values, bool guarded)
@@ -1014,10 +1028,7 @@ private:
         requireUp(sql);
         Statement& s = statement(sql);
         checkParameterCount(sql, s.marks, qsizetype(values.size()));
-        std::vector<Oid> asked;
-        asked.reserve(values.size());
-        for (const Param& v : values)
-            asked.push_back(v.type);
+        const std::vector<Oid> asked = typesOf(values);
         for (int attempt = 0;; ++attempt) {
             Prepared& p = form(s, asked);
             QString state;

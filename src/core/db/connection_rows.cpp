@@ -2,17 +2,10 @@
 // one row with numbered marks, which SQLite runs once per row, and several rows in a VALUES list,
 // which PostgreSQL falls back to where it cannot send the rows as arrays.
 #include "core/db/connection_p.h"
+#include "core/db/trozos.h"
 
 namespace talvero::db::detail {
 namespace {
-
-QString marks(qsizetype n)
-{
-    QString s = QStringLiteral("(");
-    for (qsizetype c = 0; c < n; ++c)
-        s += c ? QStringLiteral(", ?") : QStringLiteral("?");
-    return s + u')';
-}
 
 QString keyMatch(const RowsWrite& w, const QString& value)
 {
@@ -49,13 +42,7 @@ QString oneRowStatement(const RowsWrite& w)
 
 QString valuesStatement(const RowsWrite& w, int n)
 {
-    const QString row = marks(w.columns.size());
-    QString list;
-    list.reserve(n * (row.size() + 2));
-    for (int k = 0; k < n; ++k) {
-        if (k) list += QStringLiteral(", ");
-        list += row;
-    }
+    const QString list = MarcasFilas(n, w.columns.size());
     if (w.keys > 0) {
         QString sets;
         for (qsizetype c = w.keys; c < w.columns.size(); ++c) {

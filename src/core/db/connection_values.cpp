@@ -271,51 +271,12 @@ int dateTimeText(const QDate& d, const QTime& t, char* buffer)
 
 int decimalText(const Decimal& value, char* buffer)
 {
-    // As Decimal::toString() writes it: the sign, the whole part, and the fraction without its
-    // trailing zeros; the wide division only where the value needs more than 64 bits.
-    using URaw = unsigned __int128;
-    const Decimal::Raw raw = value.raw();
-    URaw mag = raw < 0 ? URaw(0) - URaw(raw) : URaw(raw);
-    constexpr quint64 kUnit = 10000000000ULL;
-    static_assert(Decimal::kScale == 10);
-    URaw whole;
-    quint64 frac;
-    if (mag < (URaw(1) << 63)) {
-        whole = quint64(mag) / kUnit;
-        frac = quint64(mag) % kUnit;
-    } else {
-        whole = mag / kUnit;
-        frac = quint64(mag % kUnit);
-    }
-    char digits[48];
-    int n = 0;
-    while (whole > URaw(std::numeric_limits<quint64>::max())) {
-        digits[n++] = char('0' + int(whole % 10));
-        whole /= 10;
-    }
-    quint64 w = quint64(whole);
-    do {
-        digits[n++] = char('0' + int(w % 10));
-        w /= 10;
-    } while (w != 0);
-    int length = 0;
-    if (raw < 0) buffer[length++] = '-';
-    while (n > 0) buffer[length++] = digits[--n];
-    if (frac != 0) {
-        int decimals = Decimal::kScale;
-        while (frac % 10 == 0) {
-            frac /= 10;
-            --decimals;
-        }
-        buffer[length++] = '.';
-        for (int k = decimals - 1; k >= 0; --k) {
-            buffer[length + k] = char('0' + int(frac % 10));
-            frac /= 10;
-        }
-        length += decimals;
-    }
-    buffer[length] = 0;
-    return length;
+    char16_t texto[Decimal::kMaxChars];
+    const int largo = value.toChars(texto);
+    for (int i = 0; i < largo; ++i)
+        buffer[i] = char(texto[i]);   // digits, sign and point: ASCII
+    buffer[largo] = 0;
+    return largo;
 }
 
 std::optional<double> exactDouble(const Decimal& value)

@@ -75,4 +75,11 @@ QList<QList<QVariantList>> GruposDeClaves(const Connection& cnn, const QList<QVa
     return grupos;
 }
 
+QString MarcasDeGrupo(const QList<QVariantList>& grupo, QVariantList& valores)
+{
+    for (const QVariantList& clave : grupo)
+        valores += clave;
+    return MarcasFilas(grupo.size(), grupo.isEmpty() ? 0 : grupo.constFirst().size());
+}
+
 } // namespace talvero::db

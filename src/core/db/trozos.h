@@ -46,5 +46,8 @@ qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringLis
 // lookup answers a repeated key again, which a caller that keeps the first answer, or a set of
 // answers, never sees.
 QList<QList<QVariantList>> GruposDeClaves(const Connection& cnn, const QList<QVariantList>& claves);
+// A group's keys as a statement takes them: their marks ("(?, ?), (?, ?)", for a VALUES list or
+// an IN list), and each key's values appended to `valores` in the same order.
+QString MarcasDeGrupo(const QList<QVariantList>& grupo, QVariantList& valores);
 
 } // namespace talvero::db
