@@ -89,4 +89,16 @@ private:
     QList<db::ConnectionInfo> bases_;
 };
 
+// A benchmark's two databases on the engine asked, made at the first call of each engine.
+template <DosBases::Genera Empresa, DosBases::Genera Conta>
+DosBases& basesDe(const QString& nombre, bool postgres)
+{
+    if (postgres) {
+        static DosBases servidor(nombre, true, Empresa, Conta);
+        return servidor;
+    }
+    static DosBases archivos(nombre, false, Empresa, Conta);
+    return archivos;
+}
+
 } // namespace talvero::bench

@@ -75,12 +75,7 @@ void generaEmpresaPagos(db::Connection& e)
 // The two databases before the day's cheques, on SQLite or on the server.
 bench::DosBases& basesPagos(bool postgres = false)
 {
-    if (postgres) {
-        static bench::DosBases servidor(QStringLiteral("talvero_pagos"), true, generaEmpresaPagos, generaContaPagos);
-        return servidor;
-    }
-    static bench::DosBases archivos(QStringLiteral("talvero_pagos"), false, generaEmpresaPagos, generaContaPagos);
-    return archivos;
+    return bench::basesDe<generaEmpresaPagos, generaContaPagos>(QStringLiteral("talvero_pagos"), postgres);
 }
 
 ScriptedUi& respuestasPagos()

@@ -104,12 +104,7 @@ void generaEmpresa(db::Connection& e)
 // The two databases as they stand before the postings, on SQLite or on the server.
 bench::DosBases& bases(bool postgres = false)
 {
-    if (postgres) {
-        static bench::DosBases servidor(QStringLiteral("talvero_polizas"), true, generaEmpresa, generaConta);
-        return servidor;
-    }
-    static bench::DosBases archivos(QStringLiteral("talvero_polizas"), false, generaEmpresa, generaConta);
-    return archivos;
+    return bench::basesDe<generaEmpresa, generaConta>(QStringLiteral("talvero_polizas"), postgres);
 }
 
 ScriptedUi& respuestas()

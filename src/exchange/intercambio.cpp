@@ -486,7 +486,7 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
         r.documentosExistentes = 0;
         return r;
     };
-    QVariantList libre;   // one list's room serves every line
+    QVariantList libre;   // a line's list serves the next line unless its row waits to be written
     cnn.BeginTrans();
     try {
         // A table that takes many of the file's rows has its foreign keys checked once, at the
