@@ -99,10 +99,10 @@ const QString kGruposDeOrdenes = QStringLiteral(
     "ORDER BY 1, 2, 3");
 
 // The sets of the documents, each once, by the table that holds their invoices.
-QList<QList<GrupoFacturas>> gruposPorTabla(db::Connection& cnn, const QList<DocumentoPagable>& documentos)
+QList<QList<GrupoFacturas>> porTabla(const QList<QList<GrupoFacturas>>& deDocumentos)
 {
     QList<QList<GrupoFacturas>> tablas(2);
-    for (const QList<GrupoFacturas>& grupos : FacturasDeDocumentos(cnn, documentos))
+    for (const QList<GrupoFacturas>& grupos : deDocumentos)
         for (const GrupoFacturas& g : grupos) {
             QList<GrupoFacturas>& t = tablas[g.anterior ? 1 : 0];
             if (!t.contains(g)) t.append(g);
@@ -110,33 +110,44 @@ QList<QList<GrupoFacturas>> gruposPorTabla(db::Connection& cnn, const QList<Docu
     return tablas;
 }
 
-// Runs `cambio` ("UPDATE ... WHERE (%1) AND ...", with `antes` and `despues` the values before
-// and after the condition's) on the invoices of the sets of one table, many sets a statement:
-// one for each set would cost a round trip each. Answers the rows changed.
-int cambiaGrupos(db::Connection& cnn, const QList<GrupoFacturas>& grupos, const QString& cambio,
-                 const QVariantList& antes, const QVariantList& despues)
+// `cambio` ("UPDATE ... WHERE (%1) AND ...", with `antes` and `despues` the values before and
+// after the condition's) on the invoices of the sets, many sets a statement: one for each set
+// would cost a round trip each. The statements, one or more for each table.
+QList<db::Connection::Sentencia> cambiosDeGrupos(db::Connection& cnn, const QList<QList<GrupoFacturas>>& deDocumentos,
+                                                 const QString& cambio, const QVariantList& antes,
+                                                 const QVariantList& despues)
 {
-    if (grupos.isEmpty()) return 0;
-    QList<QVariantList> claves;
-    for (const GrupoFacturas& g : grupos)
-        claves.append(claveDe(g).valores);
-    const ClaveFacturas c = claveDe(grupos.constFirst());
-    int cambiadas = 0;
-    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
-        QStringList condiciones;
-        QVariantList valores = antes;
-        for (const QVariantList& clave : grupo) {
-            condiciones << u'(' + c.donde + u')';
-            valores += clave;
+    QList<db::Connection::Sentencia> sentencias;
+    for (const QList<GrupoFacturas>& grupos : porTabla(deDocumentos)) {
+        if (grupos.isEmpty()) continue;
+        QList<QVariantList> claves;
+        for (const GrupoFacturas& g : grupos)
+            claves.append(claveDe(g).valores);
+        const ClaveFacturas c = claveDe(grupos.constFirst());
+        for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+            QStringList condiciones;
+            QVariantList valores = antes;
+            for (const QVariantList& clave : grupo) {
+                condiciones << u'(' + c.donde + u')';
+                valores += clave;
+            }
+            valores += despues;
+            sentencias.append({QString(cambio)
+                                   .replace(QStringLiteral("%1"), condiciones.join(QStringLiteral(" OR ")))
+                                   .replace(QStringLiteral("%T"), c.tabla)
+                                   .replace(QStringLiteral("%P"), c.prefijo),
+                               valores});
         }
-        valores += despues;
-        cambiadas += cnn.execute(QString(cambio)
-                                     .replace(QStringLiteral("%1"), condiciones.join(QStringLiteral(" OR ")))
-                                     .replace(QStringLiteral("%T"), c.tabla)
-                                     .replace(QStringLiteral("%P"), c.prefijo),
-                                 valores)
-                         .recordsAffected();
     }
+    return sentencias;
+}
+
+// Runs the changes together; answers the rows changed.
+int cambia(db::Connection& cnn, const QList<db::Connection::Sentencia>& cambios)
+{
+    int cambiadas = 0;
+    for (const db::Recordset& rs : cnn.executeBatchAll(cambios))
+        cambiadas += rs.recordsAffected();
     return cambiadas;
 }
 
@@ -156,14 +167,13 @@ ReferenciaOrden LeeReferenciaOrden(const QString& referencia)
     return r;
 }
 
-QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
-                                                 const QList<DocumentoPagable>& documentos)
+ConsultaFacturas::ConsultaFacturas(db::Connection& cnn, QList<DocumentoPagable> documentos)
+    : documentos_(std::move(documentos)), sinConsulta_(documentos_.size())
 {
-    QList<QList<GrupoFacturas>> grupos(documentos.size());
     QList<QVariantList> claves;
-    for (qsizetype i = 0; i < documentos.size(); ++i) {
-        const DocumentoPagable& d = documentos.at(i);
-        if (gruposSinConsulta(d, grupos[i])) continue;
+    for (qsizetype i = 0; i < documentos_.size(); ++i) {
+        const DocumentoPagable& d = documentos_.at(i);
+        if (gruposSinConsulta(d, sinConsulta_[i])) continue;
         const ReferenciaOrden r = LeeReferenciaOrden(d.referencia);
         const qint32 orden = d.tipo == 1 && d.folioDoc != 0 ? d.folioDoc : r.orden;
         claves.append({int(i), d.tipo, d.anio, orden, r.parcialidad, r.conParcialidad ? 1 : 0});
@@ -173,21 +183,33 @@ QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
         QVariantList valores;
         const QString marcas = db::MarcasDeGrupo(grupo, valores);
         valores << gEmpClave << gEmpClave;
-        for (db::Recordset rs = cnn.execute(QStringLiteral("WITH D (n, tipo, anio, orden, parcialidad, parcial) AS "
-                                                           "(VALUES ") +
-                                                marcas + QStringLiteral(") ") + kGruposDeOrdenes,
-                                            valores);
-             !rs.eof(); rs.moveNext()) {
+        sentencias_.append({QStringLiteral("WITH D (n, tipo, anio, orden, parcialidad, parcial) AS (VALUES ") + marcas +
+                                QStringLiteral(") ") + kGruposDeOrdenes,
+                            valores});
+    }
+}
+
+QList<QList<GrupoFacturas>> ConsultaFacturas::Grupos(const QList<db::Recordset>& respuestas) const
+{
+    QList<QList<GrupoFacturas>> grupos = sinConsulta_;
+    for (db::Recordset rs : respuestas)
+        for (; !rs.eof(); rs.moveNext()) {
             const qsizetype i = MenuModulo::NzLargo(rs.value(0));
             const int paso = MenuModulo::NzEntero(rs.value(1));
             const qint32 folio = MenuModulo::NzLargo(rs.value(2));
             const GrupoFacturas g = paso == 0   ? GrupoFacturas{false, 3, 0, folio}
                                     : paso == 1 ? GrupoFacturas{false, 1, 0, folio}
-                                                : GrupoFacturas{true, 3, documentos.at(i).anio, folio};
+                                                : GrupoFacturas{true, 3, documentos_.at(i).anio, folio};
             if (!grupos[i].contains(g)) grupos[i].append(g);
         }
-    }
     return grupos;
+}
+
+QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
+                                                 const QList<DocumentoPagable>& documentos)
+{
+    const ConsultaFacturas consulta(cnn, documentos);
+    return consulta.Grupos(cnn.executeBatchAll(consulta.Sentencias()));
 }
 
 QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPagable& documento)
@@ -195,33 +217,31 @@ QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPag
     return FacturasDeDocumentos(cnn, {documento}).constFirst();
 }
 
+QList<db::Connection::Sentencia> MarcasDePago(db::Connection& cnn, const QList<QList<GrupoFacturas>>& grupos,
+                                              const MarcaPago& marca)
+{
+    return cambiosDeGrupos(cnn, grupos,
+                           QStringLiteral("UPDATE %T SET %PPagado = 1, %PNoPoliza = ?, %PTipoPoliza = ?, "
+                                          "%PFechaPoliza = ?, %PFolioCheque = ?, %PEstatus = 'P' WHERE (%1) AND "
+                                          "+%PPagado = 0 AND %PEstatus <> 'B'"),
+                           {marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza), medianoche(marca.fecha),
+                            marca.folioPago},
+                           {});
+}
+
 int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& documentos,
                          const MarcaPago& marca)
 {
-    const QVariantList antes{marca.numeroPoliza, Polizas::TextoNoNulo(marca.tipoPoliza),
-                             medianoche(marca.fecha), marca.folioPago};
-    int marcadas = 0;
-    for (const QList<GrupoFacturas>& tabla : gruposPorTabla(cnn, documentos))
-        marcadas += cambiaGrupos(
-            cnn, tabla,
-            QStringLiteral("UPDATE %T SET %PPagado = 1, %PNoPoliza = ?, %PTipoPoliza = ?, "
-                           "%PFechaPoliza = ?, %PFolioCheque = ?, %PEstatus = 'P' WHERE (%1) AND "
-                           "+%PPagado = 0 AND %PEstatus <> 'B'"),
-            antes, {});
-    return marcadas;
+    return cambia(cnn, MarcasDePago(cnn, FacturasDeDocumentos(cnn, documentos), marca));
 }
 
 int LiberaFacturas(db::Connection& cnn, const QList<DocumentoPagable>& documentos, const MarcaPago& marca)
 {
-    int liberadas = 0;
-    for (const QList<GrupoFacturas>& tabla : gruposPorTabla(cnn, documentos))
-        liberadas += cambiaGrupos(
-            cnn, tabla,
-            QStringLiteral("UPDATE %T SET %PPagado = 0, %PNoPoliza = 0, %PTipoPoliza = '', "
-                           "%PFechaPoliza = ?, %PFolioCheque = 0, %PEstatus = '' WHERE (%1) AND ") +
-                kMarcadasPor,
-            {medianoche(QDate(1900, 1, 1))}, valoresMarca(marca));
-    return liberadas;
+    return cambia(cnn, cambiosDeGrupos(cnn, FacturasDeDocumentos(cnn, documentos),
+                                       QStringLiteral("UPDATE %T SET %PPagado = 0, %PNoPoliza = 0, %PTipoPoliza = '', "
+                                                      "%PFechaPoliza = ?, %PFolioCheque = 0, %PEstatus = '' WHERE (%1) AND ") +
+                                           kMarcadasPor,
+                                       {medianoche(QDate(1900, 1, 1))}, valoresMarca(marca)));
 }
 
 QList<FacturaMarcada> FacturasMarcadas(db::Connection& cnn, const DocumentoPagable& documento, const MarcaPago& marca)

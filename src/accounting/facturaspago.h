@@ -14,15 +14,13 @@
 //   kind 4: the earlier receipt's invoices (FAC_TipoDoc 2).
 #pragma once
 
+#include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 
-namespace talvero::db {
-class Connection;
-}
 
 namespace talvero::FacturasPago {
 
@@ -64,10 +62,27 @@ ReferenciaOrden LeeReferenciaOrden(const QString& referencia);
 QList<QList<GrupoFacturas>> FacturasDeDocumentos(db::Connection& cnn,
                                                  const QList<DocumentoPagable>& documentos);
 QList<GrupoFacturas> FacturasDeDocumento(db::Connection& cnn, const DocumentoPagable& documento);
+// The same lookup as statements to go with others in one batch, and the sets from their results
+// (in the statements' order).
+class ConsultaFacturas {
+public:
+    ConsultaFacturas(db::Connection& cnn, QList<DocumentoPagable> documentos);
+    const QList<db::Connection::Sentencia>& Sentencias() const { return sentencias_; }
+    QList<QList<GrupoFacturas>> Grupos(const QList<db::Recordset>& respuestas) const;
+
+private:
+    QList<DocumentoPagable> documentos_;
+    QList<QList<GrupoFacturas>> sinConsulta_;
+    QList<db::Connection::Sentencia> sentencias_;
+};
 // Marks paid the open invoices (unpaid, not cancelled) of a payment's documents; answers how
 // many. The sets of all the documents are marked together, in one statement for each table.
 int MarcaFacturasPagadas(db::Connection& cnn, const QList<DocumentoPagable>& documentos,
                          const MarcaPago& marca);
+// The marks of MarcaFacturasPagadas on the sets of each document already read, as statements to go
+// with others in one batch (each answers how many it marked).
+QList<db::Connection::Sentencia> MarcasDePago(db::Connection& cnn, const QList<QList<GrupoFacturas>>& grupos,
+                                              const MarcaPago& marca);
 // Releases the invoices of a payment's documents whose marks name this payment (its folio, entry
 // and day); answers how many. Invoices another payment marked stay paid.
 int LiberaFacturas(db::Connection& cnn, const QList<DocumentoPagable>& documentos, const MarcaPago& marca);

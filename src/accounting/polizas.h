@@ -19,6 +19,7 @@
 // (accounting/ui/ventanapoliza.h) hand their boxes over as an EntradaPoliza.
 #pragma once
 
+#include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
 #include <QDate>
@@ -30,9 +31,6 @@
 #include <functional>
 #include <optional>
 
-namespace talvero::db {
-class Connection;
-}
 
 namespace talvero::Polizas {
 
@@ -236,6 +234,8 @@ struct LineaDiario {
 // An entry's lines go in together, in few multi-row statements inside the entry's transaction
 // (a statement per line would cost a round trip each on a server).
 void InsertaLineasDiario(const QList<LineaDiario>& lineas);
+// The same write as a statement to go with others in one batch on gCnnContable.
+db::Connection::Sentencia LineasDiario(const QList<LineaDiario>& lineas);
 // The concept lines of a text: at most 30 characters give one piece, the text as typed cut to 30;
 // a longer one, trimmed and cut to 300, pieces of 30 (ten at most).
 QStringList PiezasConcepto(const QString& texto);
@@ -243,6 +243,8 @@ QStringList PiezasConcepto(const QString& texto);
 // under this session's token (written inside the entry's accounting transaction), and its
 // removal once the company side has committed.
 void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
+db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
+                                    const QDate& dia);
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 // The company rows of an entry on gCnn, inside the company transaction: the entry's row and one
 // per document it posted (CON_PolizasGeneradas); a document already posted by that window is
@@ -251,6 +253,9 @@ void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const 
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
                             const QDate& dia, const QList<Documento>& documentos,
                             bool conservaRegistrados = false);
+db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
+                                         const QDate& dia, const QList<Documento>& documentos,
+                                         bool conservaRegistrados = false);
 
 // The message of a failed posting: the error's description, " - " and its number.
 void MuestraFalla(const std::exception& e, const QString& titulo);

@@ -253,6 +253,11 @@ QStringList PiezasConcepto(const QString& texto)
 
 void InsertaLineasDiario(const QList<LineaDiario>& lineas)
 {
+    gCnnContable.executeBatch({LineasDiario(lineas)});
+}
+
+db::Connection::Sentencia LineasDiario(const QList<LineaDiario>& lineas)
+{
     static const QStringList columnas =
         QStringLiteral("PCUENTA PMES PTPOL PNPOL PFEC PCONC PDH PIMP PBCU PCONTAD PCONCILIA PCNC1 PCNC2 "
                        "PMUSUARIO PMFECHA PDOLAR PFLUJOE PAGADO FECPAGO NOIETU REFERENCIA1 REFERENCIA2")
@@ -284,17 +289,23 @@ void InsertaLineasDiario(const QList<LineaDiario>& lineas)
                       0,
                       0,
                       QStringLiteral("")});
-    db::InsertaFilas(gCnnContable, QStringLiteral("\"Polizas Diario\""), columnas, filas);
+    return db::FilasInsertadas(QStringLiteral("\"Polizas Diario\""), columnas, filas);
 }
 
 void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
 {
-    gCnnContable.execute(
-        QStringLiteral(
+    const db::Connection::Sentencia pendiente = Pendiente(ventana, tipo, numero, usuario, dia);
+    gCnnContable.execute(pendiente.sql, pendiente.params);
+}
+
+db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
+                                    const QDate& dia)
+{
+    return {QStringLiteral(
             "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
             "VENTANA, ESTACION, PMFECHA, SESION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {TextoNoNulo(tipo), numero, usuario, dia.month(), InicioDelDia(dia), IdentidadBaseEmpresa(), gEmpClave, ventana,
-         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime(), TextoNoNulo(gFichaSesion)});
+         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime(), TextoNoNulo(gFichaSesion)}};
 }
 
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
@@ -309,6 +320,13 @@ void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const 
 
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
                             const QDate& dia, const QList<Documento>& documentos, bool conservaRegistrados)
+{
+    gCnn.executeBatch({PolizaGenerada(ventana, tipo, numero, usuario, dia, documentos, conservaRegistrados)});
+}
+
+db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
+                                         const QDate& dia, const QList<Documento>& documentos,
+                                         bool conservaRegistrados)
 {
     static const QStringList columnas =
         QStringLiteral("EMP_Clave CPG_Ventana CPG_TipoPoliza CPG_NoPoliza CPG_UsuarioConta CPG_MesPoliza "
@@ -326,8 +344,8 @@ void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 
     // A document another workstation posted meanwhile is refused here (a duplicate key): the
     // day fails and its entry goes. A row kept is the one the unique index of posted documents
     // already holds (the entry's own row, of kind 0, is never in it).
-    db::InsertaFilas(gCnn, QStringLiteral("CON_PolizasGeneradas"), columnas, filas,
-                     conservaRegistrados
+    return db::FilasInsertadas(QStringLiteral("CON_PolizasGeneradas"), columnas, filas,
+                               conservaRegistrados
                          ? QStringLiteral("ON CONFLICT (EMP_Clave, CPG_Ventana, CPG_TipoDocumento, "
                                           "CPG_Documento) WHERE CPG_TipoDocumento > 0 DO NOTHING")
                          : QString());

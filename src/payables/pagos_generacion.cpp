@@ -9,6 +9,7 @@
 #include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printmask.h"
+#include "core/platform/workstation.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
@@ -17,6 +18,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "payables/pagos_revision.h"
+#include "payables/procedures.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -69,6 +71,18 @@ QList<QList<QVariantList>> gruposDeDias(const QList<RenglonPago>& dias)
     return db::GruposDeClaves(gCnn, claves);
 }
 
+// The log line GLOBALES::RecordTrace writes, as a statement to go with the payment's other writes in
+// one batch (the procedure it calls runs its statement alone).
+db::Connection::Sentencia lineaBitacora(int documento, int accion, const QString& texto)
+{
+    constexpr int kLargoTextoBitacora = 2000; // GEN_Bitacora.BIT_Descripcion, as RecordTrace cuts it
+    const QDateTime ahora = QDateTime::currentDateTime();
+    return {QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
+                           "BIT_Descripcion, BIT_NombreComputadora) VALUES (?, ?, ?, ?, ?, ?)"),
+            {documento, QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second())),
+             gUsuarioID, accion, texto.left(kLargoTextoBitacora), workstationName().trimmed().left(kWorkstationNameLength)}};
+}
+
 struct LineaFuente {
     QString cuenta, centroCosto, concepto, tipo, senal;
     std::optional<Decimal> total;
@@ -76,14 +90,60 @@ struct LineaFuente {
 
 } // namespace
 
+// What a new payment's save reads under the lock before it writes, sent with the folio's read (in
+// one round trip on a server): whether another live payment holds one of its documents, their
+// invoice sets, and whether a stored payment carries the bank number typed. Each answer is read
+// only where the save asks it, in the order it always did.
+struct GeneradorPago::Previas {
+    std::optional<PagosRevision::RevisionDocumentos> revision;
+    std::optional<FacturasPago::ConsultaFacturas> facturas;
+    std::optional<db::Connection::Sentencia> numero;
+    QList<db::Recordset> respuestas; // in the order of sentencias()
+
+    QList<db::Connection::Sentencia> sentencias() const
+    {
+        QList<db::Connection::Sentencia> l;
+        if (revision) l += revision->Sentencias();
+        if (facturas) l += facturas->Sentencias();
+        if (numero) l << *numero;
+        return l;
+    }
+    qsizetype tras(qsizetype partes) const
+    {
+        qsizetype n = 0;
+        if (partes > 0 && revision) n += revision->Sentencias().size();
+        if (partes > 1 && facturas) n += facturas->Sentencias().size();
+        return n;
+    }
+    QString ocupado() const { return revision->Mensaje(respuestas.mid(0, tras(1))); }
+    QList<QList<FacturasPago::GrupoFacturas>> grupos() const
+    {
+        return facturas->Grupos(respuestas.mid(tras(1), facturas->Sentencias().size()));
+    }
+    std::optional<bool> numeroUsado() const
+    {
+        if (!numero) return std::nullopt;
+        return !respuestas.value(tras(2)).eof();
+    }
+};
+
 // The company's row written to itself holds the lock until the transaction ends (and on SQLite
 // takes the writer's lock).
 db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues)
 {
-    const db::Connection::Sentencia candado{QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"),
-                                            {gEmpClave}};
-    if (despues.sql.isEmpty()) return gCnn.execute(candado.sql, candado.params);
-    return gCnn.executeBatch({candado, despues});
+    if (despues.sql.isEmpty()) return BloqueaPagos(QList<db::Connection::Sentencia>{}).value(0);
+    return BloqueaPagos(QList<db::Connection::Sentencia>{despues}).constFirst();
+}
+
+QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despues)
+{
+    QList<db::Connection::Sentencia> sentencias{
+        {QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave}}};
+    sentencias += despues;
+    QList<db::Recordset> respuestas = gCnn.executeBatchAll(sentencias);
+    if (despues.isEmpty()) return respuestas;
+    respuestas.removeFirst();
+    return respuestas;
 }
 
 void DeshaceFalla(const std::exception& e, const QString& titulo)
@@ -219,46 +279,55 @@ QString GeneradorPago::revisaRenglones()
     return PagosRevision::DocumentoOcupado(miembro, documentos);
 }
 
-void GeneradorPago::guardaEmpresa(qint32 folio, qint32 banco)
+QList<FacturasPago::DocumentoPagable> GeneradorPago::documentosPagables() const
+{
+    QList<FacturasPago::DocumentoPagable> documentos;
+    for (const RenglonPago& p : pagados_)
+        documentos.append({p.tipo, anioDe(p), p.referencia.trimmed(), folioDocDe(p.folioDoc)});
+    return documentos;
+}
+
+// A new payment's writes on the company side, to go together: its header, its rows, the marks
+// (the invoices of its documents' sets, or its cash days) and the log line.
+QList<db::Connection::Sentencia> GeneradorPago::escriturasEmpresa(
+    qint32 folio, qint32 banco, const QList<QList<FacturasPago::GrupoFacturas>>& grupos)
 {
     const QDateTime fecha = InicioDelDia(fecha_);
     const QVariant total = QVariant::fromValue(total_);
+    QList<db::Connection::Sentencia> escrituras;
     switch (e_.clase) {
     case ClasePago::Cheque:
-        gCnn.execute(
-            QStringLiteral(
-                "INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, "
-                "CHE_CtaBanco, CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
-                "CHE_Total, CHE_Estatus, CHE_Transferencia, CHE_ParaAbono) VALUES (?, ?, ?, ?, ?, ?, "
-                "?, ?, ?, ?, 'G', ?, ?)"),
-            {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()),
-             banco, TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto),
-             TextoNoNulo(e_.beneficiario), total,
-             (Parametros.PAR_MomentoPagadoCheque || e_.transferencia) ? 1 : 0, e_.paraAbono ? 1 : 0});
+        escrituras.append(
+            {QStringLiteral("INSERT INTO CXP_Cheques (CHE_Folio, CHE_Fecha, CHE_TipoPoliza, CHE_NoPoliza, "
+                            "CHE_CtaBanco, CHE_NoCheque, CHE_CtaProveedor, CHE_Concepto, CHE_Beneficiario, "
+                            "CHE_Total, CHE_Estatus, CHE_Transferencia, CHE_ParaAbono) VALUES (?, ?, ?, ?, ?, ?, "
+                            "?, ?, ?, ?, 'G', ?, ?)"),
+             {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()), banco,
+              TextoNoNulo(e_.cuentaSegunda.trimmed()), TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario), total,
+              (Parametros.PAR_MomentoPagadoCheque || e_.transferencia) ? 1 : 0, e_.paraAbono ? 1 : 0}});
         break;
     case ClasePago::Reposicion:
-        gCnn.execute(QStringLiteral(
-                         "INSERT INTO CXP_CajaPagadoraReposicion (CPR_Folio, CPR_Fecha, CPR_TipoPoliza, "
-                         "CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, CPR_CtaCajaPagadora, CPR_Concepto, "
-                         "CPR_Beneficiario, CPR_Total, CPR_Estatus, CPR_Transferencia, CPR_ParaAbono) VALUES "
-                         "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'G', ?, ?)"),
-                     {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_,
-                      TextoNoNulo(e_.cuentaBanco.trimmed()), banco, TextoNoNulo(e_.cuentaSegunda.trimmed()),
-                      TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario), total, e_.transferencia ? 1 : 0,
-                      e_.paraAbono ? 1 : 0});
+        escrituras.append({QStringLiteral("INSERT INTO CXP_CajaPagadoraReposicion (CPR_Folio, CPR_Fecha, CPR_TipoPoliza, "
+                                          "CPR_NoPoliza, CPR_CtaBanco, CPR_NoCheque, CPR_CtaCajaPagadora, CPR_Concepto, "
+                                          "CPR_Beneficiario, CPR_Total, CPR_Estatus, CPR_Transferencia, CPR_ParaAbono) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'G', ?, ?)"),
+                           {folio, fecha, TextoNoNulo(e_.tipo.trimmed()), numero_,
+                            TextoNoNulo(e_.cuentaBanco.trimmed()), banco, TextoNoNulo(e_.cuentaSegunda.trimmed()),
+                            TextoNoNulo(e_.concepto), TextoNoNulo(e_.beneficiario), total, e_.transferencia ? 1 : 0,
+                            e_.paraAbono ? 1 : 0}});
         break;
     case ClasePago::Cadena: {
         const QDate vence = leeFechaPago(e_.fechaVence);
-        gCnn.execute(QStringLiteral("INSERT INTO CXP_CadenaProductivaPago (CPP_Folio, CPP_Fecha, CPP_FechaVen, "
-                                    "CPP_TipoPoliza, CPP_NoPoliza, CPP_CtaBanco, CPP_Concepto, CPP_Total, CPP_Estatus) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'G')"),
-                     {folio, fecha, vence.isValid() ? QVariant(InicioDelDia(vence)) : QVariant(QMetaType(QMetaType::QDateTime)),
-                      TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()),
-                      TextoNoNulo(e_.concepto), total});
+        escrituras.append(
+            {QStringLiteral("INSERT INTO CXP_CadenaProductivaPago (CPP_Folio, CPP_Fecha, CPP_FechaVen, "
+                            "CPP_TipoPoliza, CPP_NoPoliza, CPP_CtaBanco, CPP_Concepto, CPP_Total, CPP_Estatus) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'G')"),
+             {folio, fecha, vence.isValid() ? QVariant(InicioDelDia(vence)) : QVariant(QMetaType(QMetaType::QDateTime)),
+              TextoNoNulo(e_.tipo.trimmed()), numero_, TextoNoNulo(e_.cuentaBanco.trimmed()), TextoNoNulo(e_.concepto),
+              total}});
         break;
     }
     }
-    DespuesDe(QStringLiteral("cabecera"));
 
     // The rows go in together: a statement for each would cost a round trip each on a server.
     QList<QVariantList> filas;
@@ -266,72 +335,75 @@ void GeneradorPago::guardaEmpresa(qint32 folio, qint32 banco)
         for (const RenglonPago& p : pagados_)
             filas.append({folio, InicioDelDia(leeFechaPago(p.dia)),
                           QVariant::fromValue(GLOBALES::ValorMoneda(p.importe))});
-        db::InsertaFilas(gCnn, QStringLiteral("CXP_CajaPagadoraReposicionDet"),
-                         QStringLiteral("CPRD_Folio CPRD_Fecha CPRD_Importe").split(u' '), filas);
+        escrituras.append(db::FilasInsertadas(QStringLiteral("CXP_CajaPagadoraReposicionDet"),
+                                              QStringLiteral("CPRD_Folio CPRD_Fecha CPRD_Importe").split(u' '), filas));
     } else {
         for (const RenglonPago& p : pagados_)
             filas.append({folio, p.tipo, folioDocDe(p.folioDoc), TextoNoNulo(p.nombre),
                           QVariant::fromValue(GLOBALES::ValorMoneda(p.importe)),
                           TextoNoNulo(p.referencia.trimmed()), anioDe(p)});
         const bool cheque = e_.clase == ClasePago::Cheque;
-        db::InsertaFilas(
-            gCnn, cheque ? QStringLiteral("CXP_ChequesDet") : QStringLiteral("CXP_CadenaProductivaPagoDet"),
+        escrituras.append(db::FilasInsertadas(
+            cheque ? QStringLiteral("CXP_ChequesDet") : QStringLiteral("CXP_CadenaProductivaPagoDet"),
             (cheque ? QStringLiteral(
                           "CHD_Folio CHD_Tipo CHD_FolioDoc CHD_Nombre CHD_Importe CHD_Referencia CHD_Anio")
                     : QStringLiteral("CPPD_Folio CPPD_Tipo CPPD_FolioDoc CPPD_Nombre CPPD_Importe "
                                      "CPPD_Referencia CPPD_Anio"))
                 .split(u' '),
-            filas);
+            filas));
     }
-    DespuesDe(QStringLiteral("renglones"));
 
     if (d_.marcaFacturas) {
-        QList<FacturasPago::DocumentoPagable> documentos;
-        for (const RenglonPago& p : pagados_)
-            documentos.append({p.tipo, anioDe(p), p.referencia.trimmed(), folioDocDe(p.folioDoc)});
-        FacturasPago::MarcaFacturasPagadas(gCnn, documentos, {e_.tipo.trimmed(), numero_, fecha_, folio});
+        escrituras += FacturasPago::MarcasDePago(gCnn, grupos, {e_.tipo.trimmed(), numero_, fecha_, folio});
     } else {
         for (const QList<QVariantList>& grupo : gruposDeDias(pagados_)) {
             QVariantList valores{TextoNoNulo(e_.tipo.trimmed()), numero_, fecha,
                                  TextoNoNulo(e_.cuentaSegunda.trimmed())};
             const QString lista = db::MarcasDeGrupo(grupo, valores);
-            gCnn.execute(QStringLiteral(
-                             "UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = ?, CJP_NoPoliza = ?, "
-                             "CJP_FechaPoliza = ?, CJP_Estatus = 'P', CJP_CtaCaja = ? WHERE CJP_Estatus = '' "
-                             "AND CJP_Fecha IN (") +
-                             lista + u')',
-                         valores);
+            escrituras.append({QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_TipoPoliza = ?, CJP_NoPoliza = ?, "
+                                              "CJP_FechaPoliza = ?, CJP_Estatus = 'P', CJP_CtaCaja = ? WHERE "
+                                              "CJP_Estatus = '' AND CJP_Fecha IN (") +
+                                   lista + u')',
+                               valores});
         }
     }
-    DespuesDe(QStringLiteral("marcas"));
 
-    GLOBALES::RecordTrace(gCnn, d_.bitacora, GLOBALES::bitacora::Alta,
-                          d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total);
-    DespuesDe(QStringLiteral("bitacora"));
+    escrituras.append(lineaBitacora(d_.bitacora, GLOBALES::bitacora::Alta,
+                                    d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total));
+    return escrituras;
 }
 
-qint32 GeneradorPago::numeroBancoLibre(qint32 numero, QString& aviso, QString& rechazo)
+// Whether a stored cheque or replenishment of the account and form carries the number.
+db::Connection::Sentencia GeneradorPago::usoDeNumero(qint32 numero) const
+{
+    const QString cuenta = e_.cuentaBanco.trimmed();
+    const int forma = e_.clase == ClasePago::Cheque && Parametros.PAR_MomentoPagadoCheque ? 1 : (e_.transferencia ? 1 : 0);
+    return {QStringLiteral("SELECT 1 FROM CXP_Cheques WHERE CHE_CtaBanco = ? AND CHE_NoCheque = ? AND "
+                           "CHE_Transferencia = ? UNION ALL SELECT 1 FROM CXP_CajaPagadoraReposicion "
+                           "WHERE CPR_CtaBanco = ? AND CPR_NoCheque = ? AND CPR_Transferencia = ?"),
+            {cuenta, numero, forma, cuenta, numero, forma}};
+}
+
+// `contador`: the account's counter row, held until the entry commits and read as it stands once
+// held; `usadoTecleado`: whether the number typed is in use, when already read. The counter's new
+// value goes in `nuevoContador`, to be written with the entry's lines.
+qint32 GeneradorPago::numeroBancoLibre(qint32 numero, const db::Recordset& contador, std::optional<bool> usadoTecleado,
+                                       QString& aviso, QString& rechazo, db::Connection::Sentencia& nuevoContador)
 {
     const QString cuenta = e_.cuentaBanco.trimmed();
     const QString columna = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
-    // The account's counter row is held until the entry commits, and read as it stands once held.
-    db::Recordset rs = gCnnContable.execute(
-        QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ? RETURNING %1").arg(columna), {cuenta});
-    const bool conContador = !rs.eof();
-    const qint32 contador = conContador ? MenuModulo::NzLargo(rs.value(0)) : 0;
-    const int forma = e_.clase == ClasePago::Cheque && Parametros.PAR_MomentoPagadoCheque ? 1 : (e_.transferencia ? 1 : 0);
+    const bool conContador = !contador.eof();
+    const qint32 actual = conContador ? MenuModulo::NzLargo(contador.value(0)) : 0;
     auto usado = [&](qint32 n) {
-        return !gCnn.execute(QStringLiteral("SELECT 1 FROM CXP_Cheques WHERE CHE_CtaBanco = ? AND CHE_NoCheque = ? AND "
-                                            "CHE_Transferencia = ? UNION ALL SELECT 1 FROM CXP_CajaPagadoraReposicion "
-                                            "WHERE CPR_CtaBanco = ? AND CPR_NoCheque = ? AND CPR_Transferencia = ?"),
-                             {cuenta, n, forma, cuenta, n, forma})
-                    .eof();
+        if (n == numero && usadoTecleado) return *usadoTecleado;
+        const db::Connection::Sentencia s = usoDeNumero(n);
+        return !gCnn.execute(s.sql, s.params).eof();
     };
     qint32 n = numero;
     // The number the window proposed, taken by another workstation meanwhile: the next free one.
     // A number typed instead is refused when in use.
     const bool propuesto = numero == e_.chequePropuesto;
-    if (propuesto && conContador && contador > n) n = contador;
+    if (propuesto && conContador && actual > n) n = actual;
     if (propuesto) {
         while (usado(n))
             ++n;
@@ -344,8 +416,8 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, QString& aviso, QString& r
         aviso = QStringLiteral("El número ") + QString::number(numero) +
                 QStringLiteral(" ya ha sido utilizado. El número actual se cambiará a: ") + QString::number(n);
     // Counters never go back.
-    if (conContador && n + 1 > contador)
-        gCnnContable.execute(QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columna), {n + 1, cuenta});
+    if (conContador && n + 1 > actual)
+        nuevoContador = {QStringLiteral("UPDATE BANCOS SET %1 = ? WHERE CUENTA = ?").arg(columna), {n + 1, cuenta}};
     return n;
 }
 
@@ -382,9 +454,25 @@ ResultadoPago GeneradorPago::Ejecuta()
         Polizas::SaldaPolizasEnProceso();
         gCnn.BeginTrans();
         enEmpresa = true;
-        // The folio under its key, read after the lock (with it, in one round trip on a server).
-        db::Recordset guardado = BloqueaPagos(
-            {QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d_.prefijo, d_.tabla), {folio}});
+        // The folio under its key, read after the lock (with it, in one round trip on a server);
+        // a new payment's reads go with them.
+        Previas previas;
+        if (e_.nuevo && e_.clase != ClasePago::Reposicion) {
+            QList<PagosRevision::DocumentoEnCanal> enCanal;
+            for (const RenglonPago& p : pagados_)
+                enCanal.append({p.tipo, anioDe(p), p.referencia.trimmed()});
+            previas.revision.emplace(e_.clase == ClasePago::Cheque ? PagosRevision::MiembroRevision::GeneraCheques
+                                                                   : PagosRevision::MiembroRevision::CadenasPagar,
+                                     enCanal);
+            if (d_.marcaFacturas) previas.facturas.emplace(gCnn, documentosPagables());
+            if (d_.numeroBanco) previas.numero = usoDeNumero(numeroDe(e_.cheque));
+        }
+        QList<db::Recordset> leido = BloqueaPagos(
+            QList<db::Connection::Sentencia>{
+                {QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d_.prefijo, d_.tabla), {folio}}} +
+            previas.sentencias());
+        const db::Recordset guardado = leido.takeFirst();
+        previas.respuestas = leido;
         bool guarda = guardado.eof();
         if (!guarda && e_.clase == ClasePago::Cheque && e_.nuevo) {
             // Another workstation stored this folio after the window proposed it.
@@ -398,36 +486,62 @@ ResultadoPago GeneradorPago::Ejecuta()
         if (!guarda && MenuModulo::NzTexto(guardado.value(0)).trimmed() == u"B")
             throw Detiene{d_.cancelado, QStringLiteral("txtFolio")};
         if (guarda) {
-            const QString ocupado = revisaRenglones();
+            const QString ocupado = previas.revision ? previas.ocupado() : revisaRenglones();
             if (!ocupado.isEmpty()) throw Detiene{ocupado, QStringLiteral("fg")};
         }
 
         gCnnContable.BeginTrans();
         enContable = true;
-        // The entry number stays the one typed: in use, nothing is written.
-        if (!gCnnContable
-                 .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND PMUSUARIO = ?"),
-                          {tipo, numero_, usuario_})
-                 .eof())
+        // The entry number stays the one typed: in use, nothing is written. With it, in one round
+        // trip on a server, a new payment holds its account's counter row until the entry commits.
+        const bool conBanco = guarda && d_.numeroBanco;
+        const QString columnaBanco = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
+        QList<db::Connection::Sentencia> previasContables{
+            {QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND PMUSUARIO = ?"),
+             {tipo, numero_, usuario_}}};
+        if (conBanco)
+            previasContables.append(
+                {QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ? RETURNING %1").arg(columnaBanco),
+                 {e_.cuentaBanco.trimmed()}});
+        const QList<db::Recordset> contable = gCnnContable.executeBatchAll(previasContables);
+        if (!contable.constFirst().eof())
             throw Detiene{QStringLiteral("Ya existe la póliza. No se genero. Verifique..."), QString()};
 
         qint32 banco = 0;
+        db::Connection::Sentencia contador; // the counter's new value, written with the lines
+        QList<db::Connection::Sentencia> escrituras;
         if (guarda) {
-            if (d_.numeroBanco) {
+            if (conBanco) {
                 QString rechazo;
-                banco = numeroBancoLibre(numeroDe(e_.cheque), avisoBanco, rechazo);
+                banco = numeroBancoLibre(numeroDe(e_.cheque), contable.at(1), previas.numeroUsado(), avisoBanco,
+                                         rechazo, contador);
                 if (!rechazo.isEmpty()) throw Detiene{rechazo, QStringLiteral("txtCheque")};
                 DespuesDe(QStringLiteral("banco"));
             }
-            guardaEmpresa(folio, banco);
+            escrituras = escriturasEmpresa(
+                folio, banco,
+                !d_.marcaFacturas  ? QList<QList<FacturasPago::GrupoFacturas>>()
+                : previas.facturas ? previas.grupos()
+                                   : FacturasPago::FacturasDeDocumentos(gCnn, documentosPagables()));
         }
-        // A stored payment posted again keeps its document row of the former posting.
-        Polizas::RegistraPolizaGenerada(d_.ventana, tipo, numero_, usuario_, fecha_,
-                                        {{d_.documentoPoliza, folio}}, true);
+        // A stored payment posted again keeps its document row of the former posting. The log
+        // line of the entry, and its lines' source, go with the writes: one round trip on a server.
+        escrituras.append(
+            Polizas::PolizaGenerada(d_.ventana, tipo, numero_, usuario_, fecha_, {{d_.documentoPoliza, folio}}, true));
+        escrituras.append(lineaBitacora(d_.bitacora, GLOBALES::bitacora::Impresion,
+                                        d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total));
+        const FuenteDePago fuenteDePago(d_.procedimiento, folio);
+        const bool fuenteJunta = !fuenteDePago.Sentencia().sql.isEmpty();
+        if (fuenteJunta) escrituras.append(fuenteDePago.Sentencia());
+        const db::Recordset leidas = gCnn.executeBatch(escrituras);
+        if (guarda)
+            for (const char* paso : {"cabecera", "renglones", "marcas", "bitacora"})
+                DespuesDe(QString::fromLatin1(paso));
         DespuesDe(QStringLiteral("polizas"));
 
         QList<LineaFuente> fuente;
-        for (db::Recordset rs = gCnn.callProcedure(d_.procedimiento, {folio}); !rs.eof(); rs.moveNext()) {
+        for (db::Recordset rs = fuenteJunta ? fuenteDePago.Lineas(leidas) : gCnn.callProcedure(d_.procedimiento, {folio});
+             !rs.eof(); rs.moveNext()) {
             LineaFuente l;
             l.cuenta = MenuModulo::NzTexto(rs.value(QStringLiteral("Cuenta")));
             l.centroCosto = MenuModulo::NzTexto(rs.value(QStringLiteral("CentroCosto")));
@@ -487,11 +601,12 @@ ResultadoPago GeneradorPago::Ejecuta()
             l.cnc1 = n;
             lineas.append(l);
         }
-        Polizas::InsertaLineasDiario(lineas);
-        Polizas::EscribePendiente(d_.ventana, tipo, numero_, usuario_, fecha_);
+        // The counter, the lines and the pending row together: one round trip on a server.
+        QList<db::Connection::Sentencia> asiento;
+        if (!contador.sql.isEmpty()) asiento.append(contador);
+        asiento << Polizas::LineasDiario(lineas) << Polizas::Pendiente(d_.ventana, tipo, numero_, usuario_, fecha_);
+        gCnnContable.executeBatch(asiento);
         DespuesDe(QStringLiteral("lineas"));
-        GLOBALES::RecordTrace(gCnn, d_.bitacora, GLOBALES::bitacora::Impresion,
-                              d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total);
         gCnnContable.CommitTrans();
         enContable = false;
         contableConfirmada = true;

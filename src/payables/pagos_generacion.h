@@ -24,6 +24,7 @@
 // A stored payment (loaded by its folio, not cancelled) only posts its entry again.
 #pragma once
 
+#include "accounting/facturaspago.h"
 #include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
@@ -119,10 +120,15 @@ protected:
     virtual void ConfirmaEmpresa();
 
 private:
+    struct Previas;
     bool verifica(ResultadoPago& r);
+    QList<FacturasPago::DocumentoPagable> documentosPagables() const;
+    db::Connection::Sentencia usoDeNumero(qint32 numero) const;
     QString revisaRenglones();
-    void guardaEmpresa(qint32 folio, qint32 banco);
-    qint32 numeroBancoLibre(qint32 numero, QString& aviso, QString& rechazo);
+    QList<db::Connection::Sentencia> escriturasEmpresa(qint32 folio, qint32 banco,
+                                                       const QList<QList<FacturasPago::GrupoFacturas>>& grupos);
+    qint32 numeroBancoLibre(qint32 numero, const db::Recordset& contador, std::optional<bool> usadoTecleado,
+                            QString& aviso, QString& rechazo, db::Connection::Sentencia& nuevoContador);
 
     const EntradaPago& e_;
     const DiferenciasPago& d_;
@@ -168,6 +174,8 @@ int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuari
 // The lock every payment save, generation and cancel takes first, inside its transaction; with
 // it, the statement whose answer the caller reads first, and that answer.
 db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues = {});
+// The same with several statements after the lock, and the answer of each.
+QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despues);
 // A company transaction that failed: rolled back (a connection already lost rolls back alone),
 // and the failure shown under the window's caption.
 void DeshaceFalla(const std::exception& e, const QString& titulo);

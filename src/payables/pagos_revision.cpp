@@ -284,9 +284,10 @@ struct Ocupacion {
 // The first of `documentos` that a live payment of one of `canales` (none a daily list) holds,
 // in the documents' order, then the channels', then the folios': for a payment's documents one
 // statement instead of one for each document and channel. With `fueraDeCadena` a document no
-// live chain lists unpaid is refused too, after the channels.
-Ocupacion ocupacion(const Diferencias& d, const QList<Canal>& canales, bool fueraDeCadena,
-                    const QList<DocumentoEnCanal>& documentos)
+// live chain lists unpaid is refused too, after the channels. The statements (one for each group
+// of documents) and, from their results in the same order, the first refused.
+QList<db::Connection::Sentencia> consultaOcupacion(const QList<Canal>& canales, bool fueraDeCadena,
+                                                   const QList<DocumentoEnCanal>& documentos)
 {
     QStringList ramas;
     QVariantList lugares;
@@ -306,12 +307,19 @@ Ocupacion ocupacion(const Diferencias& d, const QList<Canal>& canales, bool fuer
     }
     const QString consulta = QStringLiteral(") ") + ramas.join(QStringLiteral(" UNION ALL ")) +
                              QStringLiteral(" ORDER BY 1, 2, 6 LIMIT 1");
+    QList<db::Connection::Sentencia> sentencias;
     for (const QList<QVariantList>& grupo : db::GruposDeClaves(gCnn, claves)) {
         QVariantList valores;
         const QString marcas = db::MarcasDeGrupo(grupo, valores);
         valores += lugares;
-        db::Recordset rs =
-            gCnn.execute(QStringLiteral("WITH D (n, tipo, anio, folio) AS (VALUES ") + marcas + consulta, valores);
+        sentencias.append({QStringLiteral("WITH D (n, tipo, anio, folio) AS (VALUES ") + marcas + consulta, valores});
+    }
+    return sentencias;
+}
+
+Ocupacion leeOcupacion(const Diferencias& d, const QList<Canal>& canales, const QList<db::Recordset>& respuestas)
+{
+    for (const db::Recordset& rs : respuestas) {
         if (rs.eof()) continue;
         const qsizetype k = MenuModulo::NzEntero(rs.value(1));
         return {MenuModulo::NzLargo(rs.value(0)), k < canales.size()
@@ -319,6 +327,12 @@ Ocupacion ocupacion(const Diferencias& d, const QList<Canal>& canales, bool fuer
                                                       : QStringLiteral(" No está en Cadena productiva")};
     }
     return {};
+}
+
+Ocupacion ocupacion(const Diferencias& d, const QList<Canal>& canales, bool fueraDeCadena,
+                    const QList<DocumentoEnCanal>& documentos)
+{
+    return leeOcupacion(d, canales, gCnn.executeBatchAll(consultaOcupacion(canales, fueraDeCadena, documentos)));
 }
 
 bool esListaDiaria(Canal canal)
@@ -482,18 +496,37 @@ QString TotalDe(const QList<FilaPago>& filas)
     return FormatoImporte(total);
 }
 
-QString DocumentoOcupado(MiembroRevision miembro, const QList<DocumentoEnCanal>& documentos)
+// The channels a member's own check asks, none a daily list.
+QList<Canal> canalesDeRevision(const Diferencias& d)
 {
-    const Diferencias& d = DiferenciasDe(miembro);
     QList<Canal> canales;
     for (Canal canal : d.exclusion)
         if (!esListaDiaria(canal)) canales << canal;
-    const Ocupacion o = ocupacion(d, canales, d.enCadenaViva, documentos);
-    if (o.indice < 0 || o.indice >= documentos.size()) return {};
-    const DocumentoEnCanal& doc = documentos.at(o.indice);
+    return canales;
+}
+
+RevisionDocumentos::RevisionDocumentos(MiembroRevision miembro, QList<DocumentoEnCanal> documentos)
+    : miembro_(miembro), documentos_(std::move(documentos))
+{
+    const Diferencias& d = DiferenciasDe(miembro_);
+    sentencias_ = consultaOcupacion(canalesDeRevision(d), d.enCadenaViva, documentos_);
+}
+
+QString RevisionDocumentos::Mensaje(const QList<db::Recordset>& respuestas) const
+{
+    const Diferencias& d = DiferenciasDe(miembro_);
+    const Ocupacion o = leeOcupacion(d, canalesDeRevision(d), respuestas);
+    if (o.indice < 0 || o.indice >= documentos_.size()) return {};
+    const DocumentoEnCanal& doc = documentos_.at(o.indice);
     return QStringLiteral("Este Documento ") + TextoTipo(doc.tipo) +
            (doc.anio > 0 ? QStringLiteral(" - ") + QString::number(doc.anio) : QString()) +
            QStringLiteral(" - ") + doc.folio + o.palabras + QStringLiteral(", Verifique...");
+}
+
+QString DocumentoOcupado(MiembroRevision miembro, const QList<DocumentoEnCanal>& documentos)
+{
+    const RevisionDocumentos revision(miembro, documentos);
+    return revision.Mensaje(gCnn.executeBatchAll(revision.Sentencias()));
 }
 
 ResultadoRevision RevisaCelda(const ContextoRevision& c, QList<FilaPago>& filas, int fila, ColumnaRevision columna, const QString& texto)

@@ -26,6 +26,7 @@
 // the user sees.
 #pragma once
 
+#include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
 #include <QList>
@@ -138,6 +139,19 @@ struct DocumentoEnCanal {
 // first refused in row order, or empty. The generations and the lists ask it again inside their
 // transaction, for all of a payment's documents in one statement.
 QString DocumentoOcupado(MiembroRevision miembro, const QList<DocumentoEnCanal>& documentos);
+// The same check as statements to go with others in one batch, and its message from their
+// results (in the statements' order).
+class RevisionDocumentos {
+public:
+    RevisionDocumentos(MiembroRevision miembro, QList<DocumentoEnCanal> documentos);
+    const QList<db::Connection::Sentencia>& Sentencias() const { return sentencias_; }
+    QString Mensaje(const QList<db::Recordset>& respuestas) const;
+
+private:
+    MiembroRevision miembro_;
+    QList<DocumentoEnCanal> documentos_;
+    QList<db::Connection::Sentencia> sentencias_;
+};
 
 // The amount of a grid cell, and the total of the rows formatted as the windows show it.
 Decimal ImporteDe(const QString& texto);

@@ -314,3 +314,48 @@ TEST_F(DbFilas, ForeignKeysOfManyRowsAreCheckedAsForOne)
 }
 
 } // namespace
+
+// Multi-row writes go in a batch beside plain statements, inside a transaction and outside one:
+// each statement answers its own result (a write, how many rows), and a refused row undoes its
+// whole write alone, those before it kept, the transaction going on.
+TEST_F(DbFilas, AWriteOfManyRowsGoesInABatchAndIsUndoneWhole)
+{
+    const QStringList columnas{QStringLiteral("Id"), QStringLiteral("Texto")};
+    const auto filas = [](int desde, int hasta) {
+        QList<QVariantList> l;
+        for (int i = desde; i <= hasta; ++i)
+            l.append({i, QStringLiteral("fila %1").arg(i)});
+        return l;
+    };
+    for (const bool enTransaccion : {true, false}) {
+        SCOPED_TRACE(enTransaccion ? "inside a transaction" : "outside one");
+        gCnn.execute(QStringLiteral("DELETE FROM Prueba_Filas"));
+        if (enTransaccion) gCnn.BeginTrans();
+        const QList<db::Recordset> respuestas = gCnn.executeBatchAll(
+            {db::FilasInsertadas(QStringLiteral("Prueba_Filas"), columnas, filas(1, 20)),
+             db::FilasActualizadas(QStringLiteral("Prueba_Filas"), {QStringLiteral("Id")}, {QStringLiteral("Cantidad")},
+                                   {{3, 30}, {5, 50}, {99, 990}}),
+             db::FilasInsertadas(QStringLiteral("Prueba_Filas"), columnas, {}),
+             {QStringLiteral("SELECT SUM(Cantidad), COUNT(*) FROM Prueba_Filas WHERE Id <= ?"), {20}}});
+        ASSERT_EQ(respuestas.size(), 4);
+        EXPECT_EQ(respuestas.at(0).recordsAffected(), 20);
+        EXPECT_EQ(respuestas.at(1).recordsAffected(), 2);
+        EXPECT_EQ(respuestas.at(2).recordsAffected(), 0);
+        EXPECT_EQ(respuestas.at(3).value(0).toLongLong(), 80);
+        EXPECT_EQ(respuestas.at(3).value(1).toLongLong(), 20);
+        // Row 25 clashes with the row before it in the batch: its whole write goes, the rows of
+        // the write before it stay.
+        try {
+            gCnn.executeBatch({db::FilasInsertadas(QStringLiteral("Prueba_Filas"), columnas, filas(21, 25)),
+                               db::FilasInsertadas(QStringLiteral("Prueba_Filas"), columnas, filas(25, 40)),
+                               {QStringLiteral("DELETE FROM Prueba_Filas WHERE Id = ?"), {1}}});
+            ADD_FAILURE() << "the rows went in";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.nativeNumber(), db::native::DuplicateKey);
+        }
+        if (enTransaccion) gCnn.CommitTrans();
+        EXPECT_EQ(cuenta(), 25);
+        EXPECT_EQ(cuenta(QStringLiteral("Id > 25")), 0);
+        EXPECT_EQ(lee(1, QStringLiteral("Texto")).toString(), QStringLiteral("fila 1"));
+    }
+}

@@ -202,8 +202,15 @@ Recordset Connection::execute(const QString& sql, const QVariantList& params)
 
 Recordset Connection::executeBatch(const QList<Sentencia>& sentencias)
 {
+    const QList<Recordset> results = executeBatchAll(sentencias);
+    return results.isEmpty() ? Recordset() : results.constLast();
+}
+
+QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias)
+{
     bool juntas = d_->guarded() && sentencias.size() > 1;
     for (qsizetype i = 0; juntas && i < sentencias.size(); ++i) {
+        if (sentencias.at(i).filas) continue;
         std::optional<detail::ProcedureCall> call;
         try {
             call = detail::parseProcedureCall(sentencias.at(i).sql, sentencias.at(i).params);
@@ -212,14 +219,21 @@ Recordset Connection::executeBatch(const QList<Sentencia>& sentencias)
         }
         if (call && (call->explicitForm || findProcedure(call->name))) juntas = false;
     }
+    QList<Recordset> results;
     if (!juntas) {
-        Recordset rs;
-        for (const Sentencia& s : sentencias) rs = execute(s.sql, s.params);
-        return rs;
+        for (const Sentencia& s : sentencias) {
+            if (!s.filas)
+                results << execute(s.sql, s.params);
+            else
+                results << Recordset::affected(s.filas->rows.isEmpty() ? 0 : int(d_->runRows(*s.filas)));
+        }
+        return results;
     }
-    Recordset rs = d_->onLink(sentencias.constFirst().sql, [&] { return d_->link->executeBatch(sentencias); });
+    const Sentencia& primera = sentencias.constFirst();
+    results = d_->onLink(primera.filas ? primera.filas->table : primera.sql,
+                         [&] { return d_->link->executeBatch(sentencias); });
     d_->errors.clear();
-    return rs;
+    return results;
 }
 
 Recordset Connection::executeUnsynced(const QString& sql, const QVariantList& params)

@@ -110,8 +110,14 @@ public:
     struct Sentencia {
         QString sql;
         QVariantList params;
+        // A multi-row write of core/db/trozos.h (FilasInsertadas, FilasActualizadas) in place of
+        // the text: written as InsertaFilas or ActualizaFilas write it, in its turn.
+        std::shared_ptr<const detail::RowsWrite> filas = {};
     };
     Recordset executeBatch(const QList<Sentencia>& sentencias);
+    // The same, answering every statement's result in order (a multi-row write's: how many rows
+    // it wrote), for reads that go together.
+    QList<Recordset> executeBatchAll(const QList<Sentencia>& sentencias);
     // Runs a registered procedure by name with its arguments.
     Recordset callProcedure(const QString& name, const QVariantList& args = {});
     // Runs a schema script: batches split at lines that are "GO" alone, statements of a batch

@@ -82,13 +82,14 @@ void describeType(const QString& typeText, ColumnInfo& column);
 
 // Many rows of one table written in one call (core/db/trozos.h): inserted, with `after` (an ON
 // CONFLICT clause) following them, or, when `keys` > 0, found by their first `keys` columns and
-// updated in the others. Each row holds one value per column, in the columns' order.
+// updated in the others. Each row holds one value per column, in the columns' order. It keeps
+// its rows (shared, not copied), so a write can wait in a batch for its turn.
 struct RowsWrite {
     QString table;
     QStringList columns;
     qsizetype keys = 0;
     QString after;
-    const QList<QVariantList>& rows;
+    QList<QVariantList> rows;
 };
 
 // The statement of one row of a write, its values marked "?1", "?2"... in the columns' order
@@ -128,12 +129,14 @@ public:
         return execute(sql, params, false);
     }
     // Runs statements with values inside the open transaction, each guarded as execute's, in
-    // order (Connection::executeBatch): the first failure undoes its statement and throws.
-    virtual Recordset executeBatch(const QList<Connection::Sentencia>& sentencias)
+    // order (Connection::executeBatch), and answers each one's result (a multi-row write: how
+    // many rows it wrote): the first failure undoes its statement and throws.
+    virtual QList<Recordset> executeBatch(const QList<Connection::Sentencia>& sentencias)
     {
-        Recordset rs;
-        for (const Connection::Sentencia& s : sentencias) rs = execute(s.sql, s.params, true);
-        return rs;
+        QList<Recordset> results;
+        for (const Connection::Sentencia& s : sentencias)
+            results << (s.filas ? Recordset::affected(int(writeRows(*s.filas, true))) : execute(s.sql, s.params, true));
+        return results;
     }
     // Runs the statements of a script (no values) inside the open transaction: the first
     // failure throws, and the caller rolls the transaction back.

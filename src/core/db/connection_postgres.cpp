@@ -711,65 +711,13 @@ public:
     {
         if (w.rows.isEmpty()) return 0;
         requireUp(w.table);
-        // Every row in one statement, each column's values as one array bound to it: a VALUES
-        // list of many rows costs the server more to read and plan than to run, one parameter
-        // each. The arrays take the columns' own types, so each value is read as a literal
-        // written in its place would be.
-        const QHash<QString, ColumnType>& types = columnTypes(w.table, guarded);
-        std::vector<const ColumnType*> columns;
-        for (const QString& c : w.columns) {
-            const auto t = types.constFind(foldedName(c));
-            if (t == types.cend()) return writeAsValues(w, guarded); // the server tells what is wrong
-            columns.push_back(&*t);
-        }
-        const qsizetype n = w.columns.size();
-        std::vector<Param> arrays(static_cast<size_t>(n));
-        for (Param& a : arrays) {
-            a.data.reserve(w.rows.size() * 12 + 2);
-            a.data += '{';
-        }
-        for (qsizetype r = 0; r < w.rows.size(); ++r) {
-            const QVariantList& row = w.rows.at(r);
-            checkParameterCount(w.table, n, row.size());
-            for (qsizetype c = 0; c < n; ++c) {
-                QByteArray& a = arrays[size_t(c)].data;
-                if (r) a += ',';
-                appendElement(a, row.at(c), columns[size_t(c)]->integral);
-            }
-        }
-        QString source = QStringLiteral("unnest(");
-        for (qsizetype c = 0; c < n; ++c) {
-            arrays[size_t(c)].data += '}';
-            if (c) source += QStringLiteral(", ");
-            source += QStringLiteral("CAST(? AS ") + columns[size_t(c)]->name + QStringLiteral("[])");
-        }
-        source += u')';
-        QString sql;
-        if (w.keys > 0) {
-            QString sets, where, names;
-            for (qsizetype c = 0; c < n; ++c) {
-                const QString v = QStringLiteral("V.c") + QString::number(c + 1);
-                names += (c ? QStringLiteral(", c") : QStringLiteral("c")) + QString::number(c + 1);
-                if (c < w.keys)
-                    where += (c ? QStringLiteral(" AND ") : QString()) + w.table + u'.' + w.columns.at(c) +
-                             QStringLiteral(" = ") + v;
-                else
-                    sets += (c > w.keys ? QStringLiteral(", ") : QString()) + w.columns.at(c) +
-                            QStringLiteral(" = ") + v;
-            }
-            sql = QStringLiteral("UPDATE %1 SET %2 FROM %3 AS V(%4) WHERE %5")
-                      .arg(w.table, sets, source, names, where);
-        } else {
-            sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3")
-                      .arg(w.table, w.columns.join(QStringLiteral(", ")), source);
-            if (!w.after.isEmpty()) sql += u' ' + w.after;
-        }
+        std::vector<Param> arrays;
+        const std::optional<QString> sql = unnestStatement(w, guarded, arrays);
+        if (!sql) return writeAsValues(w, guarded); // the server tells what is wrong
         try {
-            return affectedBy(runValues(sql, arrays, guarded).get());
+            return affectedBy(runValues(*sql, arrays, guarded).get());
         } catch (const DbError& e) {
-            // A table made again with other types since they were read: read afresh next time.
-            if (!e.errors().isEmpty() && !e.errors().constFirst().sqlState.startsWith(u"23"))
-                columnTypes_.remove(w.table);
+            forgetTypesAfter(e, w.table);
             throw;
         }
     }
@@ -799,61 +747,95 @@ public:
         runBatch(batch);
     }
 
-    Recordset executeBatch(const QList<Connection::Sentencia>& sentencias) override
+    QList<Recordset> executeBatch(const QList<Connection::Sentencia>& sentencias) override
     {
-        requireUp(sentencias.constFirst().sql);
-        // A statement without values goes as a simple query, and one that may change the
-        // catalogue forgets the column types read: each of those goes on its own.
-        const bool juntas = std::none_of(sentencias.cbegin(), sentencias.cend(), [](const Connection::Sentencia& s) {
-            return s.params.isEmpty() || changesCatalogue(s.sql);
-        });
-        if (!juntas) {
-            Recordset rs;
-            for (const Connection::Sentencia& s : sentencias) rs = execute(s.sql, s.params, true);
-            return rs;
-        }
+        requireUp(sentencias.constFirst().filas ? sentencias.constFirst().filas->table : sentencias.constFirst().sql);
         const size_t n = size_t(sentencias.size());
+        // Each statement's text and values as the server gets them: a multi-row write's are made
+        // here, after its table's column types are known.
+        std::vector<QString> textos(n);
         std::vector<std::vector<Param>> valores(n);
+        bool juntas = true;
+        for (size_t i = 0; i < n && juntas; ++i) {
+            const Connection::Sentencia& st = sentencias.at(qsizetype(i));
+            if (!st.filas) {
+                textos[i] = st.sql;
+                valores[i] = paramsOf(st.params);
+                // A statement without values goes as a simple query, and one that may change the
+                // catalogue forgets the column types read: each of those goes on its own.
+                juntas = !st.params.isEmpty() && !changesCatalogue(st.sql);
+                continue;
+            }
+            const std::optional<QString> sql =
+                st.filas->rows.isEmpty() ? std::nullopt : unnestStatement(*st.filas, true, valores[i]);
+            juntas = sql.has_value();
+            if (sql) textos[i] = *sql;
+        }
+        if (!juntas) {
+            QList<Recordset> results;
+            for (const Connection::Sentencia& st : sentencias)
+                results << (st.filas ? Recordset::affected(int(writeRows(*st.filas, true)))
+                                     : execute(st.sql, st.params, true));
+            return results;
+        }
         std::vector<std::vector<Oid>> tipos(n);
         for (size_t i = 0; i < n; ++i) {
-            const Connection::Sentencia& st = sentencias.at(qsizetype(i));
-            valores[i] = paramsOf(st.params);
             tipos[i] = typesOf(valores[i]);
-            checkParameterCount(st.sql, statement(st.sql).marks, qsizetype(valores[i].size()));
+            checkParameterCount(textos[i], statement(textos[i]).marks, qsizetype(valores[i].size()));
         }
+        std::vector<Result> results(n);
         // Looked up again once every text is in the cache (adding one may move the others), and
         // every form made before any is pointed at (making one may move its siblings).
-        std::vector<Statement*> textos(n, nullptr);
+        std::vector<Statement*> cache(n, nullptr);
         for (size_t i = 0; i < n; ++i) {
-            const auto it = statements_.find(sentencias.at(qsizetype(i)).sql);
+            const auto it = statements_.find(textos[i]);
             if (it == statements_.end()) {
                 // Dropped from a full cache while the others went in: one by one, as always.
-                return unoPorUno(sentencias, valores, 0);
+                return unoPorUno(sentencias, textos, valores, results, 0);
             }
-            textos[i] = &*it;
-            form(*textos[i], tipos[i]);
+            cache[i] = &*it;
+            form(*cache[i], tipos[i]);
         }
         std::vector<Envio> envios;
         envios.reserve(n);
-        for (size_t i = 0; i < n; ++i)
-            envios.push_back(Envio{&sentencias.at(qsizetype(i)).sql, textos[i], &form(*textos[i], tipos[i]), &valores[i]});
+        for (size_t i = 0; i < n; ++i) envios.push_back(Envio{&textos[i], cache[i], &form(*cache[i], tipos[i]), &valores[i]});
         QString state;
         int failedAt = -1;
-        if (const Result r = pipeline(envios, true, state, failedAt)) return toRecordset(r.get());
+        if (pipeline(envios, true, state, failedAt, results)) return recordsets(results);
         // The statement at fault was undone; where its failure is one a second try mends (a
         // value's type the server could not tell, a prepared form gone stale), it and those
         // after it go one by one, as execute would have sent them.
-        if (state != u"42P18" && state != u"0A000") throw DbError(lastErrors_, sentencias.at(failedAt).sql);
-        return unoPorUno(sentencias, valores, size_t(failedAt));
+        if (state != u"42P18" && state != u"0A000") {
+            const DbError e(lastErrors_, textos[size_t(failedAt)]);
+            if (const auto& filas = sentencias.at(failedAt).filas) forgetTypesAfter(e, filas->table);
+            throw e;
+        }
+        return unoPorUno(sentencias, textos, valores, results, size_t(failedAt));
     }
 
-    // The statements from `desde` on, each in its own round trip; the last one's result.
-    Recordset unoPorUno(const QList<Connection::Sentencia>& sentencias, const std::vector<std::vector<Param>>& valores,
-                        size_t desde)
+    // The statements from `desde` on, each in its own round trip, after the results of those
+    // before; every result.
+    QList<Recordset> unoPorUno(const QList<Connection::Sentencia>& sentencias, const std::vector<QString>& textos,
+                               const std::vector<std::vector<Param>>& valores, std::vector<Result>& results,
+                               size_t desde)
     {
-        Result r;
-        for (size_t k = desde; k < valores.size(); ++k) r = runValues(sentencias.at(qsizetype(k)).sql, valores[k], true);
-        return toRecordset(r.get());
+        for (size_t k = desde; k < valores.size(); ++k) {
+            try {
+                results[k] = runValues(textos[k], valores[k], true);
+            } catch (const DbError& e) {
+                if (const auto& filas = sentencias.at(qsizetype(k)).filas) forgetTypesAfter(e, filas->table);
+                throw;
+            }
+        }
+        return recordsets(results);
+    }
+
+    static QList<Recordset> recordsets(const std::vector<Result>& results)
+    {
+        QList<Recordset> l;
+        l.reserve(qsizetype(results.size()));
+        for (const Result& r : results) l << toRecordset(r.get());
+        return l;
     }
 
     void begin() override
@@ -933,6 +915,67 @@ private:
                          ColumnType{QString::fromUtf8(PQgetvalue(r.get(), i, 1)),
                                     PQgetvalue(r.get(), i, 2)[0] == 't'});
         return *columnTypes_.insert(table, std::move(types));
+    }
+
+    // Every row in one statement, each column's values as one array bound to it: a VALUES list
+    // of many rows costs the server more to read and plan than to run, one parameter each. The
+    // arrays take the columns' own types, so each value is read as a literal written in its place
+    // would be. None where the table lacks one of the columns.
+    std::optional<QString> unnestStatement(const RowsWrite& w, bool guarded, std::vector<Param>& arrays)
+    {
+        const QHash<QString, ColumnType>& types = columnTypes(w.table, guarded);
+        std::vector<const ColumnType*> columns;
+        for (const QString& c : w.columns) {
+            const auto t = types.constFind(foldedName(c));
+            if (t == types.cend()) return std::nullopt;
+            columns.push_back(&*t);
+        }
+        const qsizetype n = w.columns.size();
+        arrays.assign(static_cast<size_t>(n), Param{});
+        for (Param& a : arrays) {
+            a.data.reserve(w.rows.size() * 12 + 2);
+            a.data += '{';
+        }
+        for (qsizetype r = 0; r < w.rows.size(); ++r) {
+            const QVariantList& row = w.rows.at(r);
+            checkParameterCount(w.table, n, row.size());
+            for (qsizetype c = 0; c < n; ++c) {
+                QByteArray& a = arrays[size_t(c)].data;
+                if (r) a += ',';
+                appendElement(a, row.at(c), columns[size_t(c)]->integral);
+            }
+        }
+        QString source = QStringLiteral("unnest(");
+        for (qsizetype c = 0; c < n; ++c) {
+            arrays[size_t(c)].data += '}';
+            if (c) source += QStringLiteral(", ");
+            source += QStringLiteral("CAST(? AS ") + columns[size_t(c)]->name + QStringLiteral("[])");
+        }
+        source += u')';
+        if (w.keys == 0) {
+            QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3")
+                              .arg(w.table, w.columns.join(QStringLiteral(", ")), source);
+            if (!w.after.isEmpty()) sql += u' ' + w.after;
+            return sql;
+        }
+        QString sets, where, names;
+        for (qsizetype c = 0; c < n; ++c) {
+            const QString v = QStringLiteral("V.c") + QString::number(c + 1);
+            names += (c ? QStringLiteral(", c") : QStringLiteral("c")) + QString::number(c + 1);
+            if (c < w.keys)
+                where += (c ? QStringLiteral(" AND ") : QString()) + w.table + u'.' + w.columns.at(c) +
+                         QStringLiteral(" = ") + v;
+            else
+                sets += (c > w.keys ? QStringLiteral(", ") : QString()) + w.columns.at(c) + QStringLiteral(" = ") + v;
+        }
+        return QStringLiteral("UPDATE %1 SET %2 FROM %3 AS V(%4) WHERE %5").arg(w.table, sets, source, names, where);
+    }
+
+    // A rows write refused for anything but its rows' values (a table made again with other
+    // types since they were read): the types are read afresh next time.
+    void forgetTypesAfter(const DbError& e, const QString& table)
+    {
+        if (!e.errors().isEmpty() && !e.errors().constFirst().sqlState.startsWith(u"23")) columnTypes_.remove(table);
     }
 
     // The rows in VALUES lists of at most 256 rows, each list a statement of its own.
@@ -1033,8 +1076,8 @@ private:
             Prepared& p = form(s, asked);
             QString state;
             int failedAt = -1;
-            Result r = pipeline({Envio{&sql, &s, &p, &values}}, guarded, state, failedAt);
-            if (r) return r;
+            std::vector<Result> results(1);
+            if (pipeline({Envio{&sql, &s, &p, &values}}, guarded, state, failedAt, results)) return std::move(results[0]);
             // Retried once where the failure left nothing to undo: the server could not tell
             // a value's type from its place (it is then sent as text), or a prepared statement
             // whose table changed shape (it is prepared again).
@@ -1066,10 +1109,11 @@ private:
     // BEGIN (when pending), SAVEPOINT (when guarded), the releases of old statements, the
     // statement's preparation (the first time), the statement, RELEASE: one round trip, for
     // each statement given in turn. A failure stops the statements after it and rolls back to
-    // its savepoint, those before it kept. Returns the last statement's result, or null on a
-    // failure the caller may retry (its statement's index in `failedAt`, its SQLSTATE in
-    // `state`, its errors in lastErrors_); throws on any other.
-    Result pipeline(const std::vector<Envio>& envios, bool guarded, QString& state, int& failedAt)
+    // its savepoint, those before it kept. Each statement's result goes to `results` (one place
+    // for each): true then, false on a failure the caller may retry (its statement's index in
+    // `failedAt`, its SQLSTATE in `state`, its errors in lastErrors_); throws on any other.
+    bool pipeline(const std::vector<Envio>& envios, bool guarded, QString& state, int& failedAt,
+                  std::vector<Result>& results)
     {
         // Every form used here counts as the newest, so making room never lets one of them go.
         for (const Envio& e : envios)
@@ -1131,7 +1175,7 @@ private:
         if (!sent) lost(*envios.front().sql);
 
         // The answers, in the order sent.
-        Result statementResult, failure;
+        Result failure;
         Step failedStep = Execute;
         failedAt = -1;
         int savepointOf = -1;   // the statement whose savepoint stands
@@ -1167,7 +1211,7 @@ private:
             case Savepoint: savepointOf = paso.envio; break;
             case ReleaseSavepoint: savepointOf = -1; break;
             case Prepare: ++prepared_; break;
-            case Execute: statementResult = std::move(r); break;
+            case Execute: results[size_t(paso.envio)] = std::move(r); break;
             default: break;
             }
         }
@@ -1178,7 +1222,7 @@ private:
         }
         PQexitPipelineMode(conn_);
 
-        if (!failure) return statementResult;
+        if (!failure) return true;
         const QString& sql = *envios[size_t(failedAt)].sql;
         if (PQstatus(conn_) == CONNECTION_BAD) lost(sql, failure.get());
         state = sqlState(failure.get());
@@ -1186,7 +1230,7 @@ private:
         if (savepointOf == failedAt && savepointOf >= 0) undoStatement(sql);
         else if (failedStep != Execute && failedStep != Prepare)
             throw DbError(lastErrors_, sql);
-        return nullptr;
+        return false;
     }
 
     // After a failure inside a savepoint: back to it, so the transaction goes on.

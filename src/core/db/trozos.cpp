@@ -58,6 +58,21 @@ qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringLis
     return detail::writeRows(cnn, detail::RowsWrite{tabla, llave + columnas, llave.size(), {}, filas});
 }
 
+Connection::Sentencia FilasInsertadas(const QString& tabla, const QStringList& columnas,
+                                      const QList<QVariantList>& filas, const QString& despues)
+{
+    return {{}, {}, std::make_shared<const detail::RowsWrite>(detail::RowsWrite{tabla, columnas, 0, despues, filas})};
+}
+
+Connection::Sentencia FilasActualizadas(const QString& tabla, const QStringList& llave, const QStringList& columnas,
+                                        const QList<QVariantList>& filas)
+{
+    return {{},
+            {},
+            std::make_shared<const detail::RowsWrite>(
+                detail::RowsWrite{tabla, llave + columnas, llave.size(), {}, columnas.isEmpty() ? QList<QVariantList>() : filas})};
+}
+
 QList<QList<QVariantList>> GruposDeClaves(const Connection& cnn, const QList<QVariantList>& claves)
 {
     const int mayor = mayorTrozo(cnn);

@@ -2,14 +2,14 @@
 // how many keys each statement of a lookup or a keyed change over a list takes.
 #pragma once
 
+#include "core/db/connection.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
 namespace talvero::db {
-
-class Connection;
 
 // Rows go to the database in statements of a power of two of them, so a document needs few
 // statements and a few statement texts serve every document and stay prepared: the sizes, in
@@ -37,6 +37,13 @@ void InsertaFilas(Connection& cnn, const QString& tabla, const QStringList& colu
 // how many rows the keys found (a row found by two keys of the list is the caller's to avoid).
 qsizetype ActualizaFilas(Connection& cnn, const QString& tabla, const QStringList& llave,
                          const QStringList& columnas, const QList<QVariantList>& filas);
+
+// The same writes as statements of a batch (Connection::executeBatch), to go with the
+// statements around them in one round trip on a server. No rows: a statement that writes none.
+Connection::Sentencia FilasInsertadas(const QString& tabla, const QStringList& columnas,
+                                      const QList<QVariantList>& filas, const QString& despues = {});
+Connection::Sentencia FilasActualizadas(const QString& tabla, const QStringList& llave, const QStringList& columnas,
+                                        const QList<QVariantList>& filas);
 
 // The keys of a lookup or of a change made by key (each key the values of one row, all bound),
 // in the groups that go in one statement each, in order: a group holds up to the largest size of
