@@ -183,6 +183,26 @@ TEST_F(DbTransactions, ABatchRunsAsItsStatementsOneByOne)
     }
 }
 
+// What a transaction costs in waits for the server's answer: its BEGIN none of its own, each
+// statement one, a batch of any length one, the commit one; a failed statement in a batch one more
+// (undone alone). SQLite waits for no server.
+TEST_F(DbTransactions, ABatchCostsOneRoundTripOnAServer)
+{
+    const QString alta = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)");
+    addWarehouse(1, 1);
+    const quint64 antes = gCnn.roundTrips();
+    gCnn.BeginTrans();
+    gCnn.executeBatchAll({{alta, {1, 2, QStringLiteral("DOS")}},
+                          {alta, {1, 3, QStringLiteral("TRES")}},
+                          {QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE EMP_Clave = ?"), {1}}});
+    gCnn.execute(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = ?"), {QStringLiteral("UNO"), 1});
+    EXPECT_THROW(gCnn.executeBatch({{alta, {1, 4, QStringLiteral("CUATRO")}}, {alta, {1, 1, QStringLiteral("REPETIDO")}}}),
+                 db::DbError);
+    gCnn.CommitTrans();
+    EXPECT_EQ(gCnn.roundTrips() - antes, test::usingPostgres() ? 5u : 0u);
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 4);
+}
+
 // A value whose type the server cannot tell from its place (a Null compared with nothing typed)
 // is sent again as text, inside a batch as alone.
 TEST_F(DbTransactions, ABatchStatementWhoseValueTypeTheServerCannotTellStillRuns)

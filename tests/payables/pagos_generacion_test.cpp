@@ -279,6 +279,48 @@ TEST_F(PagosGeneracionTest, TheMarksOfManyDocumentsAreWrittenAndReleasedTogether
     EXPECT_EQ(marcaActual(1, 1150), QStringLiteral("0 0 19000101 0 "));
 }
 
+// On a server a new cheque costs the same few round trips whatever its documents: on the company
+// side the lock with what the save reads, its writes with the entry's source, the commit; on the
+// accounting side the pending entries, the entry's check with the counter's lock, the lines with
+// the counter and the pending row, the commit and the pending row's removal.
+TEST_F(PagosGeneracionTest, ANewChequeCostsAFewRoundTripsOnAServer)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
+    prepara121();
+    for (int k = 122; k <= 126; ++k) {
+        ordenDe(k, "116");
+        entrada(k - 98, QDate(2024, 9, 5), k, {{"P1", 1, "100", "116"}});
+        factura(1, k - 98, ("F-" + QByteArray::number(k - 98)).constData());
+    }
+    ModContabilidad::AbreConexionContable();
+    gConexionContablePermanente = true;
+    // The first cheque of the connections also reads the tables' column types once.
+    ASSERT_TRUE(GeneraPago(chequeSencillo()).generado) << ui.messages().join(u'|').toStdString();
+    QList<RenglonPago> renglones;
+    for (int k = 122; k <= 126; ++k)
+        renglones.append(renglon(1, "", QByteArray::number(k).constData(), QByteArray::number(k).constData(),
+                                 "PAPELERÍA DEL CENTRO", "116.00"));
+    EntradaPago e = cheque(renglones, "580.00");
+    e.folio = QStringLiteral("2");
+    e.numero = QStringLiteral("16");
+    e.cheque = QStringLiteral("52");
+    e.chequePropuesto = 52;
+    const quint64 empresa = gCnn.roundTrips(), contable = gCnnContable.roundTrips();
+    ui.clear();
+    const ResultadoPago r = GeneraPago(e);
+    const quint64 enEmpresa = gCnn.roundTrips() - empresa, enContable = gCnnContable.roundTrips() - contable;
+    gConexionContablePermanente = false;
+    ModContabilidad::CierraConexionContable();
+    ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(enEmpresa, 3u);
+    EXPECT_EQ(enContable, 5u);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Pagado = 1 AND "
+                                    "CXP_FolioCheque = 2")),
+              5);
+    // Two pieces of the concept, the payee's, a charge for each order and the bank's credit.
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PNPOL = 16")), 9);
+}
+
 TEST_F(PagosGeneracionTest, ATransferTakesItsOwnCounterAndAnotherTipoLeavesAGap)
 {
     prepara121();

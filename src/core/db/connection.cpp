@@ -178,6 +178,7 @@ quint64 Connection::linkId() const
 {
     return d_->open && !d_->lost && !d_->broken ? d_->linkId : 0;
 }
+quint64 Connection::roundTrips() const { return d_->link ? d_->link->roundTrips() : 0; }
 const ConnectionInfo& Connection::info() const { return d_->info; }
 Engine Connection::engine() const { return d_->dialect.engine(); }
 const Dialect& Connection::dialect() const { return d_->dialect; }

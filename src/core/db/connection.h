@@ -156,6 +156,11 @@ public:
     // the checks row by row.
     void checkForeignKeysInBulk(const QString& table, qsizetype rows);
 
+    // How many times the connection has waited for the server's answer since it opened: each
+    // statement, batch, commit or rollback one on a server (for the tests that count what a
+    // document costs); always 0 on SQLite, which waits for no server.
+    quint64 roundTrips() const;
+
     // The table catalogue.
     bool tableExists(const QString& table);
     QList<ColumnInfo> columns(const QString& table);

@@ -155,6 +155,8 @@ public:
     // row undoes the rows the call wrote before it (the transaction goes on). Returns how many
     // rows were written (an update: how many its keys found).
     virtual qsizetype writeRows(const RowsWrite& w, bool guarded) = 0;
+    // How many times the link has waited for the server's answer since it opened (0 without a server).
+    virtual quint64 roundTrips() const { return 0; }
     // The outermost transaction: begin (foreign keys checked at commit), commit, rollback.
     virtual void begin() = 0;
     virtual void commit() = 0;

@@ -838,6 +838,8 @@ public:
         return l;
     }
 
+    quint64 roundTrips() const override { return roundTrips_; }
+
     void begin() override
     {
         // Sent with the transaction's first statement: a transaction costs no round trip of
@@ -854,6 +856,7 @@ public:
             return;
         }
         requireUp(QStringLiteral("COMMIT"));
+        ++roundTrips_;
         const Result r(PQexec(conn_, "COMMIT"));
         if (failed(r.get())) throw DbError(resultErrors(conn_, r.get()), QStringLiteral("COMMIT"));
         // A transaction the server had already aborted ends in a rollback, without an error.
@@ -870,7 +873,9 @@ public:
             pendingBegin_ = false;
             return;
         }
-        if (isUp()) PQclear(PQexec(conn_, "ROLLBACK"));
+        if (!isUp()) return;
+        ++roundTrips_;
+        PQclear(PQexec(conn_, "ROLLBACK"));
     }
 
 private:
@@ -1172,6 +1177,7 @@ private:
             if (guarded) control(ReleaseSavepoint, kRelease);
         }
         sent = sent && PQpipelineSync(conn_) == 1;
+        ++roundTrips_;
         if (!sent) lost(*envios.front().sql);
 
         // The answers, in the order sent.
@@ -1236,6 +1242,7 @@ private:
     // After a failure inside a savepoint: back to it, so the transaction goes on.
     void undoStatement(const QString& sql)
     {
+        ++roundTrips_;
         const Result r(PQexec(conn_, kUndoStatement));
         if (failed(r.get())) {
             if (PQstatus(conn_) == CONNECTION_BAD) lost(sql, r.get());
@@ -1277,6 +1284,7 @@ private:
         text += sql.toUtf8();
         // A line break first: a comment that ends the statement must not swallow the release.
         if (guarded) text += QByteArray("\n;") + kRelease;
+        ++roundTrips_;
         if (PQsendQuery(conn_, text.constData()) != 1) lost(sql);
         std::vector<Result> results;
         while (PGresult* r = PQgetResult(conn_)) results.emplace_back(r);
@@ -1315,6 +1323,7 @@ private:
             sent = sent && PQsendQueryParams(conn_, texts.last().constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
         }
         sent = sent && PQpipelineSync(conn_) == 1;
+        ++roundTrips_;
         if (!sent) lost(batch.first());
         Result failure;
         int failedAt = -1;
@@ -1349,6 +1358,7 @@ private:
     QHash<QString, Statement> statements_;
     QHash<QString, QHash<QString, ColumnType>> columnTypes_; // by table, as callers name it
     QList<QByteArray> release_;   // prepared statements to let go with the next pipeline
+    quint64 roundTrips_ = 0;
     bool unsynced_ = false;       // the statement running commits without waiting for the disk
     int prepared_ = 0;            // statements prepared on the server
     quint64 names_ = 0;
