@@ -311,8 +311,9 @@ db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo,
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
 {
     // Both sides are committed: a removal a crash loses leaves a pending row that the next
-    // posting settles by the company rows, so its commit need not wait for the disk.
-    gCnnContable.executeUnsynced(
+    // posting settles by the company rows, so its commit need not wait for the disk, nor the
+    // posting for its answer: it goes with the next statement to the accounting database.
+    gCnnContable.executeUnsyncedLater(
         QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
                        "PMUSUARIO = ? AND PMES = ?"),
         {TextoNoNulo(tipo), numero, usuario, dia.month()});

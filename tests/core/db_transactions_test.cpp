@@ -102,6 +102,51 @@ TEST_F(DbTransactions, AnUnsyncedStatementCommitsOnItsOwnOrWithItsTransaction)
     otra.close();
 }
 
+// A statement held back for the next one: on a server it runs ahead of the next statement, in that
+// statement's round trip, a batch's or a transaction's alike, or as the connection closes; one that
+// fails is not told and leaves the next one to run. SQLite, and a transaction, run it at once.
+TEST_F(DbTransactions, AHeldBackStatementGoesWithTheNextOne)
+{
+    const QString nombre = QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = ?");
+    const QString alta = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)");
+    addWarehouse(1, 1);
+    db::Connection otra;
+    otra.open(gCnn.info());
+    const auto nombreDe = [&](int almacen) {
+        return otra.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {almacen})
+            .value(0)
+            .toString();
+    };
+    const bool servidor = test::usingPostgres();
+    const QString original = nombreDe(1);
+    const quint64 antes = gCnn.roundTrips();
+    gCnn.executeUnsyncedLater(nombre, {QStringLiteral("APLAZADO"), 1});
+    EXPECT_EQ(nombreDe(1), servidor ? original : QStringLiteral("APLAZADO"));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen WHERE ALM_Clave = ?"), {1}).value(0),
+              QStringLiteral("APLAZADO"));
+    EXPECT_EQ(gCnn.roundTrips() - antes, servidor ? 1u : 0u);
+    // Ahead of a transaction's batch; a held statement that fails (a duplicate key) is not told.
+    gCnn.executeUnsyncedLater(alta, {1, 1, QStringLiteral("REPETIDO")});
+    gCnn.executeUnsyncedLater(nombre, {QStringLiteral("SEGUNDO"), 1});
+    gCnn.BeginTrans();
+    gCnn.executeBatch({{alta, {1, 2, QStringLiteral("DOS")}}, {nombre, {QStringLiteral("DOS B"), 2}}});
+    EXPECT_EQ(nombreDe(1), QStringLiteral("SEGUNDO"));
+    gCnn.CommitTrans();
+    EXPECT_EQ(nombreDe(2), QStringLiteral("DOS B"));
+    // Inside a transaction it belongs to it.
+    gCnn.BeginTrans();
+    gCnn.executeUnsyncedLater(nombre, {QStringLiteral("DESHECHO"), 1});
+    gCnn.RollbackTrans();
+    EXPECT_EQ(nombreDe(1), QStringLiteral("SEGUNDO"));
+    // The connection's closing sends what it still holds.
+    gCnn.executeUnsyncedLater(nombre, {QStringLiteral("AL CERRAR"), 2});
+    const db::ConnectionInfo info = gCnn.info();
+    gCnn.close();
+    EXPECT_EQ(nombreDe(2), QStringLiteral("AL CERRAR"));
+    gCnn.open(info);
+    otra.close();
+}
+
 TEST_F(DbTransactions, NestedTransactionsCountAndOnlyTheOutermostCommits)
 {
     gCnn.BeginTrans();

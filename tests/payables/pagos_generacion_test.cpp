@@ -281,8 +281,9 @@ TEST_F(PagosGeneracionTest, TheMarksOfManyDocumentsAreWrittenAndReleasedTogether
 
 // On a server a new cheque costs the same few round trips whatever its documents: on the company
 // side the lock with what the save reads, its writes with the entry's source, the commit; on the
-// accounting side the pending entries, the entry's check with the counter's lock, the lines with
-// the counter and the pending row, the commit and the pending row's removal.
+// accounting side the pending entries (with the former cheque's pending row's removal), the
+// entry's check with the counter's lock, the lines with the counter and the pending row, and the
+// commit; its own pending row goes with the next statement there.
 TEST_F(PagosGeneracionTest, ANewChequeCostsAFewRoundTripsOnAServer)
 {
     if (!test::usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
@@ -313,7 +314,7 @@ TEST_F(PagosGeneracionTest, ANewChequeCostsAFewRoundTripsOnAServer)
     ModContabilidad::CierraConexionContable();
     ASSERT_TRUE(r.generado) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(enEmpresa, 3u);
-    EXPECT_EQ(enContable, 5u);
+    EXPECT_EQ(enContable, 4u);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE CXP_Pagado = 1 AND "
                                     "CXP_FolioCheque = 2")),
               5);

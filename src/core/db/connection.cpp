@@ -245,6 +245,20 @@ Recordset Connection::executeUnsynced(const QString& sql, const QVariantList& pa
     return rs;
 }
 
+void Connection::executeUnsyncedLater(const QString& sql, const QVariantList& params)
+{
+    try {
+        if (d_->level > 0) {
+            execute(sql, params);
+            return;
+        }
+        d_->onLink(sql, [&] { d_->link->executeUnsyncedLater(sql, params); });
+        d_->errors.clear();
+    } catch (const DbError&) {
+        // Settled again by whoever needs it: nothing to tell.
+    }
+}
+
 Recordset Connection::callProcedure(const QString& name, const QVariantList& args)
 {
     const Procedure* procedure = findProcedure(name);

@@ -101,6 +101,11 @@ public:
     // removes once both databases committed, which the next posting settles by what the
     // company database holds. Inside a transaction, an ordinary statement of it.
     Recordset executeUnsynced(const QString& sql, const QVariantList& params = {});
+    // The same outside a transaction, but on a server held back to go ahead of the next statement
+    // sent on this connection (or as it closes), in that statement's round trip; whether it ran is
+    // never told. For the same removal once it needs no answer. Inside a transaction, or on
+    // SQLite, it runs now as executeUnsynced, a failure ignored.
+    void executeUnsyncedLater(const QString& sql, const QVariantList& params = {});
     // Statements, each with its values, run in order as execute() runs them one after another,
     // and the last one's result: the first that fails stops the rest and throws as execute()
     // would, those before it keep their work. Inside a transaction a server gets them together,

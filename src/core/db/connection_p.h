@@ -128,6 +128,9 @@ public:
     {
         return execute(sql, params, false);
     }
+    // Holds back a statement to run as executeUnsynced does ahead of the next one sent, in its
+    // round trip (Connection::executeUnsyncedLater); an engine without round trips runs it now.
+    virtual void executeUnsyncedLater(const QString& sql, const QVariantList& params) { executeUnsynced(sql, params); }
     // Runs statements with values inside the open transaction, each guarded as execute's, in
     // order (Connection::executeBatch), and answers each one's result (a multi-row write: how
     // many rows it wrote): the first failure undoes its statement and throws.

@@ -636,6 +636,7 @@ public:
 
     void close() noexcept override
     {
+        sendLater();
         if (conn_) {
             if (!poolKey_.isEmpty()) IdleSessions::instance().give(poolKey_, conn_);
             else PQfinish(conn_);
@@ -647,6 +648,7 @@ public:
         prepared_ = 0;
         pendingBegin_ = false;
         inTransaction_ = false;
+        later_.clear();
     }
 
     bool isUp() const override { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
@@ -670,6 +672,15 @@ public:
             unsynced_ = false;
             throw;
         }
+    }
+
+    void executeUnsyncedLater(const QString& sql, const QVariantList& params) override
+    {
+        requireUp(sql);
+        const Statement& s = statement(sql);
+        std::vector<Param> values = paramsOf(params);
+        checkParameterCount(sql, s.marks, qsizetype(values.size()));
+        later_.push_back(Later{s.text, std::move(values)});
     }
 
     std::unique_ptr<RowSource> query(const QString& sql, const QVariantList& params, bool guarded) override
@@ -856,6 +867,7 @@ public:
             return;
         }
         requireUp(QStringLiteral("COMMIT"));
+        sendLater();
         ++roundTrips_;
         const Result r(PQexec(conn_, "COMMIT"));
         if (failed(r.get())) throw DbError(resultErrors(conn_, r.get()), QStringLiteral("COMMIT"));
@@ -874,11 +886,18 @@ public:
             return;
         }
         if (!isUp()) return;
+        sendLater();
         ++roundTrips_;
         PQclear(PQexec(conn_, "ROLLBACK"));
     }
 
 private:
+    // A statement of its own transaction held back to go ahead of the next one sent.
+    struct Later {
+        QByteArray text;
+        std::vector<Param> values;
+    };
+
     // A statement text as the server gets it ("$1" for each "?"), and its prepared forms by the
     // types of the values given (a Null or a text lets the server choose).
     struct Prepared {
@@ -1131,6 +1150,9 @@ private:
         std::vector<Paso> steps;
         QList<QByteArray> releasing;
         bool sent = PQenterPipelineMode(conn_) == 1;
+        // What was held back goes first, each in a transaction of its own ended by its sync.
+        const size_t held = later_.size();
+        for (const Later& l : std::exchange(later_, {})) sent = sent && sendHeld(l);
         int actual = 0;
         auto control = [&](Step step, const char* text) {
             sent = sent && PQsendQueryParams(conn_, text, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
@@ -1180,7 +1202,10 @@ private:
         ++roundTrips_;
         if (!sent) lost(*envios.front().sql);
 
-        // The answers, in the order sent.
+        // The answers, in the order sent: those of the statements held back are not waited for
+        // but in this round trip, and tell nothing.
+        for (size_t k = 0; k < held; ++k)
+            if (!readHeld()) lost(*envios.front().sql);
         Result failure;
         Step failedStep = Execute;
         failedAt = -1;
@@ -1239,6 +1264,57 @@ private:
         return false;
     }
 
+    // A statement held back (Connection::executeUnsyncedLater): its own implicit transaction,
+    // committed by the sync that follows it without waiting for the disk.
+    bool sendHeld(const Later& l)
+    {
+        const int n = int(l.values.size());
+        const size_t k = static_cast<size_t>(n);
+        std::vector<Oid> types(k);
+        std::vector<const char*> data(k);
+        std::vector<int> lengths(k), formats(k);
+        for (int i = 0; i < n; ++i) {
+            const Param& v = l.values[size_t(i)];
+            types[size_t(i)] = v.type;
+            data[size_t(i)] = v.null ? nullptr : v.data.constData();
+            lengths[size_t(i)] = int(v.data.size());
+            formats[size_t(i)] = v.binary ? 1 : 0;
+        }
+        return PQsendQueryParams(conn_, kUnsynced, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+               PQsendQueryParams(conn_, l.text.constData(), n, types.data(), data.data(), lengths.data(),
+                                 formats.data(), 0) == 1 &&
+               PQpipelineSync(conn_) == 1;
+    }
+    // Its answers up to its sync, whatever they are; false when the link is gone.
+    bool readHeld()
+    {
+        for (int closing = 0; closing <= 4;) {
+            const Result r(PQgetResult(conn_));
+            if (!r) {
+                ++closing; // the null after each answer
+                continue;
+            }
+            if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) return true;
+            if (PQstatus(conn_) == CONNECTION_BAD) return false;
+        }
+        return false;
+    }
+    // The statements held back, on their own round trip: before anything that does not go in a
+    // pipeline of statements, and before the link closes.
+    void sendLater() noexcept
+    {
+        if (later_.empty() || !isUp() || PQpipelineStatus(conn_) != PQ_PIPELINE_OFF) {
+            if (!isUp()) later_.clear();
+            return;
+        }
+        bool sent = PQenterPipelineMode(conn_) == 1;
+        const size_t held = later_.size();
+        for (const Later& l : std::exchange(later_, {})) sent = sent && sendHeld(l);
+        ++roundTrips_;
+        for (size_t k = 0; sent && k < held; ++k) sent = readHeld();
+        if (sent) PQexitPipelineMode(conn_);
+    }
+
     // After a failure inside a savepoint: back to it, so the transaction goes on.
     void undoStatement(const QString& sql)
     {
@@ -1265,6 +1341,7 @@ private:
     // One simple query: the statement (maybe several), with what must go with it.
     Result simple(const QString& sql, bool guarded)
     {
+        sendLater();
         QByteArray text;
         int before = 0;
         if (pendingBegin_) {
@@ -1310,6 +1387,7 @@ private:
     {
         if (batch.isEmpty()) return;
         requireUp(batch.first());
+        sendLater();
         bool sent = PQenterPipelineMode(conn_) == 1;
         int begins = 0;
         if (pendingBegin_) {
@@ -1359,6 +1437,7 @@ private:
     QHash<QString, QHash<QString, ColumnType>> columnTypes_; // by table, as callers name it
     QList<QByteArray> release_;   // prepared statements to let go with the next pipeline
     quint64 roundTrips_ = 0;
+    std::vector<Later> later_;   // statements held back to go ahead of the next one sent
     bool unsynced_ = false;       // the statement running commits without waiting for the disk
     int prepared_ = 0;            // statements prepared on the server
     quint64 names_ = 0;
