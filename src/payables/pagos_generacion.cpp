@@ -131,17 +131,17 @@ struct GeneradorPago::Previas {
 // takes the writer's lock).
 db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues)
 {
-    if (despues.sql.isEmpty()) return BloqueaPagos(QList<db::Connection::Sentencia>{}).value(0);
-    return BloqueaPagos(QList<db::Connection::Sentencia>{despues}).constFirst();
+    return BloqueaPagos(despues.sql.isEmpty() ? QList<db::Connection::Sentencia>()
+                                              : QList<db::Connection::Sentencia>{despues})
+        .value(0);
 }
 
 QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despues)
 {
-    QList<db::Connection::Sentencia> sentencias{
-        {QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave}}};
-    sentencias += despues;
-    QList<db::Recordset> respuestas = gCnn.executeBatchAll(sentencias);
-    if (despues.isEmpty()) return respuestas;
+    QList<db::Recordset> respuestas = gCnn.executeBatchAll(
+        QList<db::Connection::Sentencia>{
+            {QStringLiteral("UPDATE GEN_Empresa SET EMP_Clave = EMP_Clave WHERE EMP_Clave = ?"), {gEmpClave}}} +
+        despues);
     respuestas.removeFirst();
     return respuestas;
 }

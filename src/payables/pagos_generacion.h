@@ -172,7 +172,7 @@ QList<RenglonPago> DiasPorReponer();
 int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuario, const QString& titulo);
 
 // The lock every payment save, generation and cancel takes first, inside its transaction; with
-// it, the statement whose answer the caller reads first, and that answer.
+// it, the statement whose answer the caller reads first, and that answer (none without one).
 db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues = {});
 // The same with several statements after the lock, and the answer of each.
 QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despues);
