@@ -114,7 +114,8 @@ public:
 
 protected:
     // Called after each write of the company side ("cabecera", "renglones", "marcas", "bitacora",
-    // "polizas") and of the accounting side ("banco", "lineas"); a test throws here.
+    // "polizas": they go in one batch, and are called in turn after it) and of the accounting side
+    // ("banco", "lineas"); a test throws here.
     virtual void DespuesDe(const QString& /*paso*/) {}
     // The company side's commit (a test stops here).
     virtual void ConfirmaEmpresa();
