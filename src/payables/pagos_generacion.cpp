@@ -71,18 +71,6 @@ QList<QList<QVariantList>> gruposDeDias(const QList<RenglonPago>& dias)
     return db::GruposDeClaves(gCnn, claves);
 }
 
-// The log line GLOBALES::RecordTrace writes, as a statement to go with the payment's other writes in
-// one batch (the procedure it calls runs its statement alone).
-db::Connection::Sentencia lineaBitacora(int documento, int accion, const QString& texto)
-{
-    constexpr int kLargoTextoBitacora = 2000; // GEN_Bitacora.BIT_Descripcion, as RecordTrace cuts it
-    const QDateTime ahora = QDateTime::currentDateTime();
-    return {QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
-                           "BIT_Descripcion, BIT_NombreComputadora) VALUES (?, ?, ?, ?, ?, ?)"),
-            {documento, QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second())),
-             gUsuarioID, accion, texto.left(kLargoTextoBitacora), workstationName().trimmed().left(kWorkstationNameLength)}};
-}
-
 struct LineaFuente {
     QString cuenta, centroCosto, concepto, tipo, senal;
     std::optional<Decimal> total;
@@ -368,7 +356,7 @@ QList<db::Connection::Sentencia> GeneradorPago::escriturasEmpresa(
         }
     }
 
-    escrituras.append(lineaBitacora(d_.bitacora, GLOBALES::bitacora::Alta,
+    escrituras.append(GLOBALES::LineaBitacora(d_.bitacora, GLOBALES::bitacora::Alta,
                                     d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total));
     return escrituras;
 }
@@ -528,7 +516,7 @@ ResultadoPago GeneradorPago::Ejecuta()
         // line of the entry, and its lines' source, go with the writes: one round trip on a server.
         escrituras.append(
             Polizas::PolizaGenerada(d_.ventana, tipo, numero_, usuario_, fecha_, {{d_.documentoPoliza, folio}}, true));
-        escrituras.append(lineaBitacora(d_.bitacora, GLOBALES::bitacora::Impresion,
+        escrituras.append(GLOBALES::LineaBitacora(d_.bitacora, GLOBALES::bitacora::Impresion,
                                         d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total));
         const FuenteDePago fuenteDePago(d_.procedimiento, folio);
         const bool fuenteJunta = !fuenteDePago.Sentencia().sql.isEmpty();

@@ -16,6 +16,26 @@ namespace {
 // The width of GEN_Bitacora.BIT_Descripcion: a longer summary is cut, never refused.
 constexpr int kLargoTextoBitacora = 2000;
 
+const QString kInsertaBitacora = QStringLiteral(
+    "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, BIT_Descripcion, "
+    "BIT_NombreComputadora) VALUES (?, ?, ?, ?, ?, ?)");
+
+// The row's values from the procedure's arguments (code, date and time, user, action, text,
+// workstation), the texts cut to their columns.
+QVariantList valoresBitacora(const QVariantList& args)
+{
+    return {args.at(0).toInt(), args.at(1).toDateTime(), args.at(2).toInt(), args.at(3).toInt(),
+            args.at(4).toString().left(kLargoTextoBitacora), args.at(5).toString().left(kWorkstationNameLength)};
+}
+
+// The arguments of a line written now, by this user on this workstation (to the second).
+QVariantList argumentosBitacora(int documento, int accion, const QString& texto)
+{
+    const QDateTime ahora = QDateTime::currentDateTime();
+    return {documento, QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second())),
+            gUsuarioID, accion, texto, workstationName().trimmed()};
+}
+
 } // namespace
 
 db::Recordset procBitInsertarRegistroBitacora(db::Connection& cnn, const QVariantList& args)
@@ -25,22 +45,18 @@ db::Recordset procBitInsertarRegistroBitacora(db::Connection& cnn, const QVarian
             201, QStringLiteral("El procedimiento BIT_InsertarRegistroBitacora espera 6 parámetros y "
                                 "recibió %1.")
                      .arg(args.size()));
-    cnn.execute(
-        QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "
-                       "BIT_Descripcion, BIT_NombreComputadora) VALUES (?, ?, ?, ?, ?, ?)"),
-        {args.at(0).toInt(), args.at(1).toDateTime(), args.at(2).toInt(), args.at(3).toInt(),
-         args.at(4).toString().left(kLargoTextoBitacora),
-         args.at(5).toString().left(kWorkstationNameLength)});
+    cnn.execute(kInsertaBitacora, valoresBitacora(args));
     return db::Recordset();
 }
 
 void RecordTrace(db::Connection& cnn, int documento, int accion, const QString& texto)
 {
-    const QDateTime ahora = QDateTime::currentDateTime();
-    cnn.callProcedure(QStringLiteral("BIT_InsertarRegistroBitacora"),
-                      {documento,
-                       QDateTime(ahora.date(), QTime(ahora.time().hour(), ahora.time().minute(), ahora.time().second())),
-                       gUsuarioID, accion, texto, workstationName().trimmed()});
+    cnn.callProcedure(QStringLiteral("BIT_InsertarRegistroBitacora"), argumentosBitacora(documento, accion, texto));
+}
+
+db::Connection::Sentencia LineaBitacora(int documento, int accion, const QString& texto)
+{
+    return {kInsertaBitacora, valoresBitacora(argumentosBitacora(documento, accion, texto))};
 }
 
 void RecordTrace(int documento, int accion, const QString& texto)

@@ -6,14 +6,11 @@
 //   (GEN_RememberLastCaptured).
 #pragma once
 
+#include "core/db/connection.h"
 #include "core/db/recordset.h"
 
 #include <QString>
 #include <QVariantList>
-
-namespace talvero::db {
-class Connection;
-}
 
 namespace talvero::GLOBALES {
 
@@ -61,6 +58,9 @@ void RecordTrace(int documento, int accion, const QString& texto);
 // The same line written on `cnn`, inside the transaction of a save that keeps its log line with
 // its rows: a failure reaches the caller (db::DbError), which rolls the whole save back.
 void RecordTrace(db::Connection& cnn, int documento, int accion, const QString& texto);
+// The statement that writes the same line, to go with a save's other writes in one batch
+// (db::Connection::executeBatch) instead of a round trip of its own.
+db::Connection::Sentencia LineaBitacora(int documento, int accion, const QString& texto);
 
 // Remembered values. Modo 1 writes the value (the date of the write goes with it), modo 4
 // reads it back (empty when never written); any other modo does nothing. Always returns the
