@@ -1,6 +1,7 @@
 // The orders of a day's receipts step, read and written together (accounting/ordenesdeldia.h).
 #include "accounting/ordenesdeldia.h"
 
+#include "accounting/polizas.h"
 #include "accounting/procedures.h"
 
 #include "core/servicios/menumodulo.h"
@@ -12,6 +13,9 @@ namespace talvero::Polizas {
 namespace {
 
 thread_local OrdenesDelDia* tDia = nullptr;
+
+// The month of an overall committed row's key.
+constexpr int kTotal = -1;
 
 const QStringList& columnasPagada()
 {
@@ -36,14 +40,6 @@ QVariantList valoresPagada(qint32 orden, const OrdenPagada& p)
 }
 
 } // namespace
-
-void CambiaComprometido(db::Connection& cnn, const QString& sql, const QVariantList& valores)
-{
-    if (OrdenesDelDia* dia = OrdenesDelDia::De(cnn))
-        dia->Aplaza(sql, valores);
-    else
-        cnn.execute(sql, valores);
-}
 
 QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes)
 {
@@ -132,7 +128,72 @@ OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas)
                 rs.value(7),                       MenuModulo::NzLargo(rs.value(8))};
     }
     pagadas_ = pagadasLeidas_;
+    leeComprometido();
     tDia = this;
+}
+
+void OrdenesDelDia::leeComprometido()
+{
+    // The rows the orders' releases lower: by the accounts, cost centres and month of their lines.
+    QList<LlaveComprometido> mensuales, totales;
+    for (const QList<PendienteOrden>& l : std::as_const(compromete_))
+        for (const PendienteOrden& p : l) {
+            const LlaveComprometido mes{TextoNoNulo(p.cuenta), TextoNoNulo(p.ccosto), p.aaaamm};
+            const LlaveComprometido total{TextoNoNulo(p.cuenta), TextoNoNulo(p.ccosto), kTotal};
+            if (!comprometido_.contains(mes)) {
+                comprometido_.insert(mes, std::nullopt);
+                mensuales << mes;
+            }
+            if (!comprometido_.contains(total)) {
+                comprometido_.insert(total, std::nullopt);
+                totales << total;
+            }
+        }
+    // Held before they are read, as the paid rows: another workstation's commitment waits for this
+    // day, so the values written back at its end are what the releases leave of them.
+    const auto lee = [this](const QString& tabla, const QList<LlaveComprometido>& llaves, bool conMes) {
+        for (qsizetype desde = 0; desde < llaves.size(); desde += 64) {
+            QStringList condiciones;
+            QVariantList valores;
+            for (const LlaveComprometido& l : llaves.mid(desde, 64)) {
+                condiciones << (conMes ? QStringLiteral("(PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?)")
+                                       : QStringLiteral("(PRE_Cuenta = ? AND PRE_CCosto = ?)"));
+                valores << std::get<0>(l) << std::get<1>(l);
+                if (conMes) valores << std::get<2>(l);
+            }
+            const QString donde = condiciones.join(QStringLiteral(" OR "));
+            for (db::Recordset rs = cnn_.executeBatch(
+                     {{QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe WHERE %2").arg(tabla, donde), valores},
+                      {QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, %1, PRE_Importe FROM %2 WHERE %3")
+                           .arg(conMes ? QStringLiteral("PRE_AAAAMM") : QString::number(kTotal), tabla, donde),
+                       valores}});
+                 !rs.eof(); rs.moveNext())
+                comprometido_[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1)),
+                               int(MenuModulo::NzLargo(rs.value(2)))}] = MenuModulo::NzDecimal(rs.value(3));
+        }
+    };
+    lee(QStringLiteral("COM_PresupuestoComprometido"), mensuales, true);
+    lee(QStringLiteral("COM_CorviPresupuestoComprometido"), totales, false);
+}
+
+bool OrdenesDelDia::BajaComprometido(const QString& cuenta, const QString& ccosto, int aaaamm, const Decimal& monto,
+                                     bool hastaCero)
+{
+    const LlaveComprometido mes{TextoNoNulo(cuenta), TextoNoNulo(ccosto), aaaamm};
+    const LlaveComprometido total{TextoNoNulo(cuenta), TextoNoNulo(ccosto), kTotal};
+    if (!comprometido_.contains(mes) || !comprometido_.contains(total)) return false;
+    for (const LlaveComprometido& llave : {mes, total}) {
+        std::optional<Decimal>& fila = comprometido_[llave];
+        if (!fila) continue;
+        if (!hastaCero)
+            fila = (*fila - monto).rounded(4);
+        else if (*fila > Decimal())
+            fila = *fila > monto ? (*fila - monto).rounded(4) : Decimal();
+        else
+            continue;
+        comprometidoCambiado_.insert(llave);
+    }
+    return true;
 }
 
 OrdenesDelDia::~OrdenesDelDia() { tDia = anterior_; }
@@ -205,8 +266,21 @@ void OrdenesDelDia::Escribe()
         EscribeReporteCompromiso(cnn_, filas, origen);
     }
 
-    // The releases change rows by what they hold when they run: one after another as they came.
-    if (!aplazadas_.isEmpty()) cnn_.executeBatch(aplazadas_);
+    // The committed rows the releases lowered.
+    QList<QVariantList> mensuales, totales;
+    for (const LlaveComprometido& l : comprometidoCambiado_) {
+        const QVariant importe = QVariant::fromValue(*comprometido_.value(l));
+        if (std::get<2>(l) == kTotal)
+            totales.append({std::get<0>(l), std::get<1>(l), importe});
+        else
+            mensuales.append({std::get<0>(l), std::get<1>(l), std::get<2>(l), importe});
+    }
+    db::ActualizaFilas(cnn_, QStringLiteral("COM_PresupuestoComprometido"),
+                       {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_AAAAMM")},
+                       {QStringLiteral("PRE_Importe")}, mensuales);
+    db::ActualizaFilas(cnn_, QStringLiteral("COM_CorviPresupuestoComprometido"),
+                       {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")}, {QStringLiteral("PRE_Importe")},
+                       totales);
 
     PorGruposDeFolios(
         cnn_, QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? AND CEC_Folio IN (%1)"),

@@ -20,10 +20,13 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <set>
+#include <tuple>
 
 namespace talvero::Polizas {
 
@@ -44,10 +47,6 @@ void PorGruposDeFolios(db::Connection& cnn, const QString& sql, const QVariantLi
         for (db::Recordset rs = cnn.execute(sql.arg(marcas), valores); !rs.eof(); rs.moveNext()) fila(rs);
     }
 }
-
-// A change of committed budget (a statement that lowers rows by what they hold when it runs):
-// now, or while a day's receipts step stands on that connection, at its end, in the same order.
-void CambiaComprometido(db::Connection& cnn, const QString& sql, const QVariantList& valores);
 
 // The open order a posting releases: not cancelled and not paid in total, with its supplier, the
 // sum of its lines and whether it is fully received.
@@ -110,14 +109,18 @@ public:
     NombresCuentas& Nombres() { return nombres_; }
     QHash<QString, std::optional<std::pair<QString, QString>>>& Programas() { return programas_; }
 
-    // Writes that wait for Escribe(): a statement (a release of committed budget, run in the
-    // order given) and a commitment-report row with the values of EscribeReporteCompromiso.
-    void Aplaza(const QString& sql, const QVariantList& valores) { aplazadas_.append({sql, valores}); }
+    // Lowers the committed rows of an account, cost centre and month of the day's orders (the
+    // month's and the overall one) as LiberaComprometido does; false for rows the day did not read.
+    bool BajaComprometido(const QString& cuenta, const QString& ccosto, int aaaamm, const Decimal& monto,
+                          bool hastaCero);
+    // A commitment-report row with the values of EscribeReporteCompromiso, written by Escribe().
     void AgregaReporte(const QVariantList& valores, const QString& origen);
-    // Everything the day changed, written: paid rows, report rows, releases, marks.
+    // Everything the day changed, written: paid rows, report rows, committed rows, marks.
     void Escribe();
 
 private:
+    void leeComprometido();
+
     db::Connection& cnn_;
     OrdenesDelDia* anterior_;
     QSet<qint32> conocidas_;
@@ -131,7 +134,11 @@ private:
     QList<qint32> marcadas_;
     NombresCuentas nombres_;
     QHash<QString, std::optional<std::pair<QString, QString>>> programas_;
-    QList<db::Connection::Sentencia> aplazadas_;
+    // The committed rows of the day's accounts (the overall one's month -1), held since they were
+    // read; those not found are absent.
+    using LlaveComprometido = std::tuple<QString, QString, int>;
+    QMap<LlaveComprometido, std::optional<Decimal>> comprometido_;
+    std::set<LlaveComprometido> comprometidoCambiado_;
     QList<std::pair<QString, QVariantList>> reportes_;
 };
 

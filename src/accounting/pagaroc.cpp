@@ -6,6 +6,7 @@
 #include "accounting/importesentrada.h"
 #include "accounting/ordenesdeldia.h"
 #include "accounting/presupuesto.h"
+#include "accounting/procedures.h"
 
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/servicios/menumodulo.h"
@@ -144,15 +145,7 @@ void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, q
                 p.importe -= libera;
             }
         if (libera <= Decimal()) continue;
-        const QVariant monto = QVariant::fromValue(libera);
-        CambiaComprometido(gCnn,
-            QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = ROUND(PRE_Importe - ?, 4) WHERE "
-                           "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
-            {monto, TextoNoNulo(g.key().cuenta), TextoNoNulo(g.key().ccosto), g.key().aaaamm});
-        CambiaComprometido(gCnn,
-            QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = ROUND(PRE_Importe - ?, 4) "
-                           "WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
-            {monto, TextoNoNulo(g.key().cuenta), TextoNoNulo(g.key().ccosto)});
+        LiberaComprometido(gCnn, g.key().cuenta, g.key().ccosto, g.key().aaaamm, libera, false);
     }
 }
 

@@ -689,18 +689,25 @@ void SumaComprometido(db::Connection& cnn, const QList<ImporteComprometido>& imp
 }
 
 void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
-                        const Decimal& monto)
+                        const Decimal& monto, bool hastaCero)
 {
-    // Lowers one committed row by the amount, as far as it goes. The statement subtracts from
-    // what the row holds when it runs: a commitment another workstation adds meanwhile is kept
-    // (a read value written back would overwrite it).
+    // A day's receipts step holds the rows of its orders and writes them at its end.
+    if (Polizas::OrdenesDelDia* dia = Polizas::OrdenesDelDia::De(cnn);
+        dia && dia->BajaComprometido(cuenta, ccosto, aaaamm, monto, hastaCero))
+        return;
+    // Lowers one committed row by the amount. The statement subtracts from what the row holds
+    // when it runs: a commitment another workstation adds meanwhile is kept (a read value written
+    // back would overwrite it).
+    const QVariant m = QVariant::fromValue(monto);
     const auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave) {
-        const QVariant m = QVariant::fromValue(monto);
-        Polizas::CambiaComprometido(cnn,
-                                    QStringLiteral("UPDATE %1 SET PRE_Importe = CASE WHEN PRE_Importe > ? THEN "
-                                                   "PRE_Importe - ? ELSE 0 END WHERE %2 AND PRE_Importe > 0")
-                                        .arg(tabla, condicion),
-                                    QVariantList{m, m} + llave);
+        if (hastaCero)
+            cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = CASE WHEN PRE_Importe > ? THEN PRE_Importe - ? "
+                                       "ELSE 0 END WHERE %2 AND PRE_Importe > 0")
+                            .arg(tabla, condicion),
+                        QVariantList{m, m} + llave);
+        else
+            cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = ROUND(PRE_Importe - ?, 4) WHERE %2").arg(tabla, condicion),
+                        QVariantList{m} + llave);
     };
     const QString c = TextoNoNulo(cuenta), cc = TextoNoNulo(ccosto);
     libera(QStringLiteral("COM_PresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
