@@ -5,6 +5,7 @@
 
 #include "accounting/cont_genpoliza.h"
 #include "accounting/importesentrada.h"
+#include "core/db/procedures.h"
 #include "core/platform/printer.h"
 #include "core/servicios/rgenerales.h"
 
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QThread>
 #include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -467,6 +469,51 @@ TEST_F(PolizasInventarioTest, ThreeDaysOfReceiptsLeaveTheRowsOfTheirFile)
                   (QList<qint32>{10, 11, 12}));
         comparaConArchivo(filasDeLasPolizas(), QString::fromLatin1(c.archivo));
     }
+}
+
+// A day's receipts step holds its orders' committed rows from its start and writes them at its
+// end: another workstation that commits 50 more on the account meanwhile waits for the day and
+// adds to what the day left (1,500 - 1,000 + 50 = 550; a day that wrote back what it had read,
+// less 1,000, would leave 500).
+TEST_F(PolizasInventarioTest, ADaysReleaseKeepsACommitmentAnotherWorkstationAddsMeanwhile)
+{
+    orden(600, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "1000", "1000"}});
+    comprometida("1500");
+    entrada(60, lunes, 600, {{"P1", 1, "1000", "1000"}});
+    const db::ConnectionInfo info = gCnn.info();
+    std::thread otra;
+    std::atomic<bool> sumado{false};
+    QString falla;
+    const db::Procedure original = *db::findProcedure(QStringLiteral("COM_DefineOCPagada"));
+    db::registerProcedure(QStringLiteral("COM_DefineOCPagada"), [&](db::Connection& cnn, const QVariantList& a) {
+        if (!otra.joinable()) {
+            otra = std::thread([&] {
+                try {
+                    db::Connection estacion;
+                    estacion.open(info);
+                    for (const char* tabla : {"COM_PresupuestoComprometido", "COM_CorviPresupuestoComprometido"})
+                        estacion.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + 50 WHERE "
+                                                        "PRE_Cuenta = '5121 001 001'")
+                                             .arg(QLatin1String(tabla)));
+                    estacion.close();
+                } catch (const std::exception& e) {
+                    falla = QString::fromUtf8(e.what());
+                }
+                sumado = true;
+            });
+            QThread::msleep(300); // the other workstation's commitment waits while the day goes on
+            EXPECT_FALSE(sumado.load());
+        }
+        return original(cnn, a);
+    });
+    const ResultadoPoliza r = postea(entradas, lunes, lunes);
+    registerAccountingProcedures();
+    if (otra.joinable()) otra.join();
+    EXPECT_TRUE(falla.isEmpty()) << falla.toStdString();
+    ASSERT_EQ(r.numeros, QList<qint32>{1});
+    EXPECT_EQ(pagada(600), QStringLiteral("T"));
+    EXPECT_EQ(comprometidoMesActual(), dec("550"));
+    EXPECT_EQ(comprometidoCorvi(), dec("550"));
 }
 
 TEST_F(PolizasInventarioTest, OneWarehouseChosenPostsOnlyItsReceipts)
