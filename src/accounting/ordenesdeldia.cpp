@@ -93,7 +93,10 @@ OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas)
                 ordenes << e->orden;
                 conocidas_.insert(e->orden);
             }
-    separaIVA_ = talvero::SeparaIVA(cnn);
+    // The receipts' figures came with the company's VAT setting.
+    separaIVA_ = entradas.isEmpty() || !LeeImportesEntrada(cnn, entradas.constFirst())
+                     ? talvero::SeparaIVA(cnn)
+                     : LeeImportesEntrada(cnn, entradas.constFirst())->ivaSeparado;
     abiertas_ = LeeOrdenesAbiertas(cnn, ordenes);
     partidas_ = LeePartidasAlternas(cnn, ordenes);
     compromete_ = CompromisoDeOrdenes(cnn, ordenes, separaIVA_);
@@ -150,30 +153,51 @@ void OrdenesDelDia::leeComprometido()
             }
         }
     // Held before they are read, as the paid rows: another workstation's commitment waits for this
-    // day, so the values written back at its end are what the releases leave of them.
-    const auto lee = [this](const QString& tabla, const QList<LlaveComprometido>& llaves, bool conMes) {
-        for (qsizetype desde = 0; desde < llaves.size(); desde += 64) {
-            QStringList condiciones;
-            QVariantList valores;
-            for (const LlaveComprometido& l : llaves.mid(desde, 64)) {
-                condiciones << (conMes ? QStringLiteral("(PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?)")
-                                       : QStringLiteral("(PRE_Cuenta = ? AND PRE_CCosto = ?)"));
-                valores << std::get<0>(l) << std::get<1>(l);
-                if (conMes) valores << std::get<2>(l);
-            }
-            const QString donde = condiciones.join(QStringLiteral(" OR "));
-            for (db::Recordset rs = cnn_.executeBatch(
-                     {{QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe WHERE %2").arg(tabla, donde), valores},
-                      {QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, %1, PRE_Importe FROM %2 WHERE %3")
-                           .arg(conMes ? QStringLiteral("PRE_AAAAMM") : QString::number(kTotal), tabla, donde),
-                       valores}});
-                 !rs.eof(); rs.moveNext())
-                comprometido_[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1)),
-                               int(MenuModulo::NzLargo(rs.value(2)))}] = MenuModulo::NzDecimal(rs.value(3));
+    // day, so the values written back at its end are what the releases leave of them. Both tables
+    // in one round trip on a server.
+    const auto donde = [](const QList<LlaveComprometido>& llaves, bool conMes, QVariantList& valores) {
+        QStringList condiciones;
+        for (const LlaveComprometido& l : llaves) {
+            condiciones << (conMes ? QStringLiteral("(PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?)")
+                                   : QStringLiteral("(PRE_Cuenta = ? AND PRE_CCosto = ?)"));
+            valores << std::get<0>(l) << std::get<1>(l);
+            if (conMes) valores << std::get<2>(l);
         }
+        return condiciones.join(QStringLiteral(" OR "));
     };
-    lee(QStringLiteral("COM_PresupuestoComprometido"), mensuales, true);
-    lee(QStringLiteral("COM_CorviPresupuestoComprometido"), totales, false);
+    constexpr qsizetype kLlaves = 64;
+    for (qsizetype desde = 0; desde < mensuales.size() || desde < totales.size(); desde += kLlaves) {
+        QVariantList valoresMes, valoresTotal;
+        const QString dondeMes = donde(mensuales.mid(desde, kLlaves), true, valoresMes);
+        const QString dondeTotal = donde(totales.mid(desde, kLlaves), false, valoresTotal);
+        QList<db::Connection::Sentencia> sentencias;
+        QStringList lecturas;
+        QVariantList valores;
+        if (!dondeMes.isEmpty()) {
+            sentencias.append({QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE ") +
+                                   dondeMes,
+                               valoresMes});
+            lecturas << QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe FROM "
+                                       "COM_PresupuestoComprometido WHERE ") +
+                            dondeMes;
+            valores += valoresMes;
+        }
+        if (!dondeTotal.isEmpty()) {
+            sentencias.append(
+                {QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE ") +
+                     dondeTotal,
+                 valoresTotal});
+            lecturas << QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, %1, PRE_Importe FROM "
+                                       "COM_CorviPresupuestoComprometido WHERE ")
+                                .arg(kTotal) +
+                            dondeTotal;
+            valores += valoresTotal;
+        }
+        sentencias.append({lecturas.join(QStringLiteral(" UNION ALL ")), valores});
+        for (db::Recordset rs = cnn_.executeBatch(sentencias); !rs.eof(); rs.moveNext())
+            comprometido_[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1)),
+                           int(MenuModulo::NzLargo(rs.value(2)))}] = MenuModulo::NzDecimal(rs.value(3));
+    }
 }
 
 bool OrdenesDelDia::BajaComprometido(const QString& cuenta, const QString& ccosto, int aaaamm, const Decimal& monto,
@@ -266,25 +290,30 @@ void OrdenesDelDia::Escribe()
         EscribeReporteCompromiso(cnn_, filas, origen);
     }
 
-    // The committed rows the releases lowered.
-    QList<QVariantList> mensuales, totales;
+    // The committed rows the releases lowered and the receipts' marks, in one round trip on a server.
+    QList<db::Connection::Sentencia> cambios;
     for (const LlaveComprometido& l : comprometidoCambiado_) {
         const QVariant importe = QVariant::fromValue(*comprometido_.value(l));
         if (std::get<2>(l) == kTotal)
-            totales.append({std::get<0>(l), std::get<1>(l), importe});
+            cambios.append({QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = ? WHERE "
+                                           "PRE_Cuenta = ? AND PRE_CCosto = ?"),
+                            {importe, std::get<0>(l), std::get<1>(l)}});
         else
-            mensuales.append({std::get<0>(l), std::get<1>(l), std::get<2>(l), importe});
+            cambios.append({QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = ? WHERE "
+                                           "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
+                            {importe, std::get<0>(l), std::get<1>(l), std::get<2>(l)}});
     }
-    db::ActualizaFilas(cnn_, QStringLiteral("COM_PresupuestoComprometido"),
-                       {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto"), QStringLiteral("PRE_AAAAMM")},
-                       {QStringLiteral("PRE_Importe")}, mensuales);
-    db::ActualizaFilas(cnn_, QStringLiteral("COM_CorviPresupuestoComprometido"),
-                       {QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")}, {QStringLiteral("PRE_Importe")},
-                       totales);
-
-    PorGruposDeFolios(
-        cnn_, QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? AND CEC_Folio IN (%1)"),
-        {gEmpClave}, marcadas_, [](const db::Recordset&) {});
+    QList<QVariantList> claves;
+    for (qint32 folio : marcadas_) claves.append(QVariantList{folio});
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn_, claves)) {
+        QVariantList valores{gEmpClave};
+        const QString marcas = db::MarcasDeGrupo(grupo, valores);
+        cambios.append({QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? "
+                                       "AND CEC_Folio IN (%1)")
+                            .arg(marcas),
+                        valores});
+    }
+    if (!cambios.isEmpty()) cnn_.executeBatch(cambios);
 }
 
 } // namespace talvero::Polizas

@@ -171,15 +171,18 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
         entradas.append({MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1))});
     const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
     QHash<qint32, Proveedor> proveedores;
-    QHash<int, QString> cuentasAlmacen;
+    // The accounts of the company's warehouses, all at once (a company has a few); '' for one
+    // that is not there.
+    std::optional<QHash<int, QString>> cuentasAlmacen;
     auto cuentaAlmacen = [&](int almacen) {
-        if (!cuentasAlmacen.contains(almacen)) {
-            db::Recordset rs = cnn.execute(
-                QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Clave = ?"),
-                {gEmpClave, almacen});
-            cuentasAlmacen.insert(almacen, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)));
+        if (!cuentasAlmacen) {
+            cuentasAlmacen.emplace();
+            for (db::Recordset rs = cnn.execute(
+                     QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave});
+                 !rs.eof(); rs.moveNext())
+                cuentasAlmacen->insert(int(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)));
         }
-        return cuentasAlmacen.value(almacen);
+        return cuentasAlmacen->value(almacen);
     };
     // The day's receipts and their invoices are read at once.
     QList<qint32> folios;
