@@ -245,10 +245,12 @@ QHash<qint32, QList<PendienteOrden>> CompromisoDeOrdenes(db::Connection& cnn, co
 
 QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes)
 {
+    // Found by the orders' index: the plus signs keep a planner from walking the key's first
+    // columns instead, which hold nearly every receipt of the company.
     QHash<qint32, QList<EntradaDeOrden>> entradas;
     PorGruposDeFolios(cnn,
                       QStringLiteral("SELECT COC_Folio, CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra "
-                                     "WHERE EMP_Clave = ? AND CEC_ForClave = ? AND CEC_Estatus = 'A' AND COC_Folio IN (%1)"),
+                                     "WHERE +EMP_Clave = ? AND +CEC_ForClave = ? AND CEC_Estatus = 'A' AND COC_Folio IN (%1)"),
                       {gEmpClave, kFormaEntradaCompra}, ordenes, [&](const db::Recordset& rs) {
                           entradas[MenuModulo::NzLargo(rs.value(0))].append(
                               {MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)) == 1});
