@@ -49,12 +49,13 @@ QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<
     QHash<qint32, OrdenAbierta> abiertas;
     PorGruposDeFolios(
         cnn,
-        QStringLiteral("SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, SUM(D.ORDC_Total) AS Total FROM "
-                       "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
-                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
-                       "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP "
-                       "WHERE OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND C.SMSC_FolioORC IN (%1) "
-                       "GROUP BY C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC"),
+        // Each order's lines summed by the lines' key, not by a walk over every order line; an
+        // order without lines has no sum and is not open.
+        QStringLiteral("SELECT * FROM (SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, (SELECT SUM(D.ORDC_Total) "
+                       "FROM COM_OrdenCOMPRAD D WHERE D.SMSC_FolioORC = C.SMSC_FolioORC) AS Total FROM COM_OrdenCOMPRA C "
+                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND NOT "
+                       "EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE OP.PAG_FolioOC = C.SMSC_FolioORC AND "
+                       "OP.PAG_Estatus = 'T') AND C.SMSC_FolioORC IN (%1)) A WHERE A.Total IS NOT NULL"),
         {}, conFolio, [&](const db::Recordset& rs) {
             abiertas.insert(MenuModulo::NzLargo(rs.value(0)),
                             {rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(3))), MenuModulo::NzTexto(rs.value(1)),
