@@ -73,8 +73,9 @@ QHash<qint32, QString> LeePartidasAlternas(db::Connection& cnn, const QList<qint
 
 class OrdenesDelDia {
 public:
-    // Reads what the step needs of the orders of these receipts, holding the orders' paid rows
-    // until the transaction ends (a payment of another workstation waits for this day's).
+    // Reads what the step needs of the orders of these receipts, holding the orders' paid rows and
+    // their accounts' committed rows until the transaction ends (a payment or a commitment of
+    // another workstation waits for this day's).
     OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas);
     ~OrdenesDelDia();
     OrdenesDelDia(const OrdenesDelDia&) = delete;
