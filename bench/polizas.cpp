@@ -61,8 +61,10 @@ void generaEmpresa(db::Connection& e)
                              "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001')"));
     e.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
                              "(1, 'P1', 'HOJAS'), (2, 'P2', 'TÓNER')"));
-    e.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CuentaIVA) "
-                             "VALUES (1, '1119 001 001')"));
+    // VAT apart: each receipt charges its two warehouses and the VAT account against its supplier,
+    // and its order's commitment is released without VAT.
+    e.execute(QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_CuentaIVA, PAR_SepararIVA) "
+                             "VALUES (1, '1119 001 001', 1)"));
     int folio = 0;
     for (int d = 0; d < kDias; ++d) {
         const QDate dia = kPrimerDia.addDays(d);
@@ -79,10 +81,12 @@ void generaEmpresa(db::Connection& e)
                     "SMSD_CCostos, ORDC_Importe, ORDC_Total) VALUES (?, 1, 'P1', '5121 001 001', "
                     "'01 001', ?, ?)"),
                 {folio, totalOrden, totalOrden});
+            // The header's figures as the receipt window stores them (its TOTAL ENTRADA: 290).
             e.execute(
                 QStringLiteral(
                     "INSERT INTO INV_CuerpoEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
-                    "COC_Folio, PRO_Clave, CEC_Estatus) VALUES (1, 1, ?, ?, ?, 1, 'A')"),
+                    "COC_Folio, PRO_Clave, CEC_Estatus, CEC_ImporteProductos, CEC_Impuesto1Productos) VALUES (1, 1, "
+                    "?, ?, ?, 1, 'A', 250, 40)"),
                 {folio, dt(dia), folio});
             e.execute(
                 QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, "

@@ -1,6 +1,7 @@
 // The commitment report's rows of a purchase order (accounting/compromisooc.h).
 #include "accounting/compromisooc.h"
 
+#include "accounting/ordenesdeldia.h"
 #include "accounting/polizas.h"
 #include "accounting/presupuesto.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -35,16 +36,26 @@ QList<std::pair<QString, QString>> NombresCuentas::De(const QList<CuentaOC>& cue
     return pares;
 }
 
-NombresCuentas NombresCuentas::LeeEnConexion(const QList<std::pair<QString, QString>>& cuentas)
+void NombresCuentas::CompletaEnConexion(const QList<std::pair<QString, QString>>& cuentas)
 {
-    NombresCuentas n;
     for (const auto& [cuenta, ccosto] : cuentas) {
         const QString c = cuenta.trimmed();
-        if (!n.nombres_.contains(c)) n.nombres_.insert(c, ModContabilidad::NombreCuentaEnConexion(c));
+        if (!nombres_.contains(c)) nombres_.insert(c, ModContabilidad::NombreCuentaEnConexion(c));
         const QString k = llave(c, ccosto);
-        if (!n.presupuestos_.contains(k))
-            n.presupuestos_.insert(k, ModContabilidad::PresupuestoModificadoEnConexion(c, ccosto, 0));
+        if (!presupuestos_.contains(k))
+            presupuestos_.insert(k, ModContabilidad::PresupuestoModificadoEnConexion(c, ccosto, 0));
     }
+}
+
+NombresCuentas NombresCuentas::LeeEnConexion(const QList<std::pair<QString, QString>>& cuentas)
+{
+    // A day's receipts step reads each account once for all its receipts.
+    if (OrdenesDelDia* dia = OrdenesDelDia::De(gCnn)) {
+        dia->Nombres().CompletaEnConexion(cuentas);
+        return dia->Nombres();
+    }
+    NombresCuentas n;
+    n.CompletaEnConexion(cuentas);
     return n;
 }
 
@@ -70,10 +81,15 @@ void EscribeRenglonCompromisoOC(db::Connection& cnn, const RenglonCompromisoOC& 
 
 std::optional<std::pair<QString, QString>> ProgramaDeCodigo(db::Connection& cnn, const QString& codigo)
 {
+    OrdenesDelDia* dia = OrdenesDelDia::De(cnn);
+    if (dia && dia->Programas().contains(codigo)) return dia->Programas().value(codigo);
     db::Recordset rs = cnn.callProcedure(QStringLiteral("COM_Corvi_NombreProgSProg"), {TextoNoNulo(codigo)});
-    if (rs.eof()) return std::nullopt;
-    return std::pair{MenuModulo::NzTexto(rs.value(QStringLiteral("Programa"))),
-                     MenuModulo::NzTexto(rs.value(QStringLiteral("SubPrograma")))};
+    std::optional<std::pair<QString, QString>> programa;
+    if (!rs.eof())
+        programa = std::pair{MenuModulo::NzTexto(rs.value(QStringLiteral("Programa"))),
+                             MenuModulo::NzTexto(rs.value(QStringLiteral("SubPrograma")))};
+    if (dia) dia->Programas().insert(codigo, programa);
+    return programa;
 }
 
 std::optional<QString> PartidaAlternaDeSolicitud(db::Connection& cnn, qint32 solicitud)

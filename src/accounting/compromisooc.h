@@ -39,8 +39,11 @@ public:
     // Read from the accounting database (opened and closed here; nothing is read when `leer`
     // is false, and a failed reading is reported once and leaves names empty, budgets 0).
     static NombresCuentas Lee(const QList<std::pair<QString, QString>>& cuentas, bool leer = true);
-    // The same on an accounting connection the caller holds open (a posting).
+    // The same on an accounting connection the caller holds open (a posting); while a day's
+    // receipts step stands, each account is read once that day.
     static NombresCuentas LeeEnConexion(const QList<std::pair<QString, QString>>& cuentas);
+    // Reads on that connection the accounts not read yet.
+    void CompletaEnConexion(const QList<std::pair<QString, QString>>& cuentas);
     // The accounts and cost centres of a list of account rows.
     static QList<std::pair<QString, QString>> De(const QList<CuentaOC>& cuentas);
 
@@ -71,7 +74,8 @@ struct RenglonCompromisoOC {
 };
 void EscribeRenglonCompromisoOC(db::Connection& cnn, const RenglonCompromisoOC& r);
 
-// The program and sub-program that a cost-centre code names (COM_Corvi_NombreProgSProg).
+// The program and sub-program that a cost-centre code names (COM_Corvi_NombreProgSProg); read
+// once a day while a day's receipts step stands.
 std::optional<std::pair<QString, QString>> ProgramaDeCodigo(db::Connection& cnn, const QString& codigo);
 // The alternate budget item of a request's destination, when the destination has one.
 std::optional<QString> PartidaAlternaDeSolicitud(db::Connection& cnn, qint32 solicitud);

@@ -2,6 +2,7 @@
 // day's entry of receipts or exits.
 #include "accounting/cont_genpoliza.h"
 #include "accounting/importesentrada.h"
+#include "accounting/ordenesdeldia.h"
 
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -13,30 +14,15 @@ namespace talvero::Polizas::Cont_GenPoliza {
 
 namespace {
 
-// The open order a posting releases: not cancelled and not paid in total, with its supplier, the
-// sum of its lines and whether it is fully received. nullopt when there is none (no order,
-// cancelled, paid in total).
-struct OrdenAbierta {
-    Decimal total;
-    QString proveedor;
-    bool recibida = false;
-};
+// The open order a posting releases: not cancelled and not paid in total (also by this day's
+// receipts so far). nullopt when there is none (no order, cancelled, paid in total).
 std::optional<OrdenAbierta> ordenAbierta(qint32 orden)
 {
-    if (orden == 0) return std::nullopt;
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral(
-            "SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, SUM(D.ORDC_Total) AS Total FROM "
-            "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
-            "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
-            "WHERE C.ORDC_EstatusC <> 'C' AND NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP "
-            "WHERE OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND C.SMSC_FolioORC = ? "
-            "GROUP BY C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC"),
-        {orden});
-    if (rs.eof()) return std::nullopt;
-    return OrdenAbierta{rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(QStringLiteral("Total")))),
-                        MenuModulo::NzTexto(rs.value(QStringLiteral("PRO_Nombre"))),
-                        MenuModulo::NzTexto(rs.value(QStringLiteral("ORDC_EstatusC"))) == QLatin1String("T")};
+    if (const OrdenesDelDia* dia = OrdenesDelDia::De(gCnn); dia && dia->Conoce(orden)) return dia->Abierta(orden);
+    const QHash<qint32, OrdenAbierta> abiertas = LeeOrdenesAbiertas(gCnn, {orden});
+    const auto a = abiertas.constFind(orden);
+    if (a == abiertas.cend()) return std::nullopt;
+    return *a;
 }
 
 // The values of a day's documents (company, the day's range) for a statement that ends with
@@ -110,6 +96,8 @@ void PasoEntradas(const PolizaDelDia& poliza)
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("FolioEnt")));
         if (poliza.Publico(documento::Entrada, folio)) folios << folio;
     }
+    // The receipts' orders are read at once, and what their releases write goes at the end.
+    OrdenesDelDia dia(gCnn, folios);
     for (qint32 folio : folios) {
         const std::optional<ImportesEntrada> e = LeeImportesEntrada(gCnn, folio);
         if (!e) continue;
@@ -117,13 +105,11 @@ void PasoEntradas(const PolizaDelDia& poliza)
         const std::optional<OrdenAbierta> orden = ordenAbierta(e->orden);
         if (orden)
             PagarOCParcial(e->orden, e->total, poliza.tipo, poliza.numero, poliza.dia, orden->proveedor, folio);
-        gCnn.execute(
-            QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? "
-                           "AND CEC_Folio = ?"),
-            {gEmpClave, folio});
+        dia.Marca(folio);
         if (orden && (orden->recibida || (e->total - orden->total).abs() <= Decimal(1)))
             ConcluyeOC(e->orden, orden->total, poliza.tipo, poliza.numero, poliza.dia, folio);
     }
+    dia.Escribe();
     poliza.Aviso({});
 }
 

@@ -2,6 +2,7 @@
 // over the accounts of its order.
 #include "accounting/importesentrada.h"
 
+#include "accounting/ordenesdeldia.h"
 #include "accounting/procedures.h"
 
 #include "core/db/connection.h"
@@ -10,6 +11,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
 namespace talvero::Polizas {
 
@@ -48,47 +50,28 @@ namespace {
 
 thread_local RecuerdaImportesEntrada* tRecuerda = nullptr;
 
-std::optional<ImportesEntrada> Lee(db::Connection& cnn, qint32 folio)
+// A receipt's line, weighed by its amount.
+struct Linea {
+    int almacen;
+    QString producto;
+    Decimal peso;
+};
+
+// The account, cost centre and budget item of an order line.
+struct Cuenta {
+    QString cuenta, ccosto, partida;
+};
+// What an order gives its receipts' figures: its date, its request's ledger account and the
+// account of each product (its first line when it has several).
+struct CuentasOrden {
+    QDate fecha;
+    QString cuentaMayor;
+    QHash<QString, Cuenta> cuentaDe;
+};
+
+// The figures of a receipt from its header's row and lines and its order's accounts.
+ImportesEntrada Arma(ImportesEntrada e, const QList<Linea>& lineas, const CuentasOrden* orden)
 {
-    QStringList columnas;
-    for (const char* c : kImportes) columnas << QString::fromLatin1(c);
-    for (const char* c : kImpuestos) columnas << QString::fromLatin1(c);
-    // The header, the company's VAT setting and the lines in one statement (one round trip on a
-    // server): the header's columns repeat on each line, and a receipt without lines comes as one
-    // row whose line columns are Null.
-    const int importes = int(std::size(kImportes));
-    const int linea = int(columnas.size()) + 2;
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT COALESCE(C.COC_Folio, 0), C.%1, (SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros "
-                       "WHERE PAR_ClaveEmpresa = ?), D.CEC_Folio, D.ALM_Clave, D.PRD_Codigo, D.DEC_Total FROM "
-                       "INV_CuerpoEntradaCompra C LEFT JOIN INV_DetalleEntradaCompra D ON D.EMP_Clave = C.EMP_Clave "
-                       "AND D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio WHERE C.EMP_Clave = ? AND "
-                       "C.CEC_ForClave = ? AND C.CEC_Folio = ? ORDER BY D.DEC_Consecutivo")
-            .arg(columnas.join(QStringLiteral(", C."))),
-        {gEmpClave, gEmpClave, kFormaEntradaCompra, folio});
-    if (rs.eof()) return std::nullopt;
-    ImportesEntrada e;
-    e.folio = folio;
-    e.orden = MenuModulo::NzLargo(rs.value(0));
-    for (int i = 0; i < columnas.size(); ++i) {
-        const Decimal valor = MenuModulo::NzDecimal(rs.value(i + 1)).rounded(2);
-        e.total += valor;
-        if (i >= importes) e.iva += valor;
-    }
-    e.ivaSeparado = MenuModulo::NzLargo(rs.value(linea - 1)) == 1;
-
-    // The lines, weighed by their amounts.
-    struct Linea {
-        int almacen;
-        QString producto;
-        Decimal peso;
-    };
-    QList<Linea> lineas;
-    for (; !rs.eof(); rs.moveNext())
-        if (!rs.value(linea).isNull())
-            lineas.append({int(MenuModulo::NzLargo(rs.value(linea + 1))), MenuModulo::NzTexto(rs.value(linea + 2)).trimmed(),
-                           MenuModulo::NzDecimal(rs.value(linea + 3)).abs()});
-
     // By warehouse, in the order the lines name them.
     QList<int> almacenes;
     QList<Decimal> pesosAlmacen;
@@ -104,40 +87,19 @@ std::optional<ImportesEntrada> Lee(db::Connection& cnn, qint32 folio)
     const QList<Decimal> valores = Reparte(e.ivaSeparado ? e.total - e.iva : e.total, pesosAlmacen);
     for (qsizetype i = 0; i < almacenes.size(); ++i) e.almacenes.append({almacenes.at(i), valores.at(i)});
 
-    // By the account of the order line of each product (its first line when it has several).
-    if (e.orden == 0) return e;
-    // The order's date and ledger account with its lines, in one statement as above.
-    db::Recordset orden = cnn.execute(
-        QStringLiteral("SELECT O.ORDC_FechaELAB, S.SMSC_CuentaMayor, D.SMSC_FolioORC, D.PRD_Codigo, D.SMSD_Cuenta, "
-                       "D.SMSD_CCostos, D.SMSD_Partida FROM COM_OrdenCOMPRA O LEFT JOIN COM_SolicMaterialC S ON "
-                       "S.SMSC_Consecutivo = O.SMSC_Consecutivo LEFT JOIN COM_OrdenCOMPRAD D ON D.SMSC_FolioORC = "
-                       "O.SMSC_FolioORC WHERE O.SMSC_FolioORC = ? ORDER BY D.ORDC_Renglon"),
-        {e.orden});
-    if (orden.eof()) return e;
-    const QDate fecha = MenuModulo::NzFecha(orden.value(0)).date();
-    const QString cuentaMayor = MenuModulo::NzTexto(orden.value(1));
-    struct Cuenta {
-        QString cuenta, ccosto, partida;
-    };
-    QHash<QString, Cuenta> cuentaDe;
-    for (; !orden.eof(); orden.moveNext()) {
-        if (orden.value(2).isNull()) continue;
-        const QString producto = MenuModulo::NzTexto(orden.value(3)).trimmed();
-        if (!cuentaDe.contains(producto))
-            cuentaDe.insert(producto, {MenuModulo::NzTexto(orden.value(4)), MenuModulo::NzTexto(orden.value(5)),
-                                       MenuModulo::NzTexto(orden.value(6))});
-    }
+    // By the account of the order line of each product.
+    if (!orden) return e;
     QList<ImportesEntrada::Compromiso> grupos;
     QList<Decimal> pesos;
     for (const Linea& l : lineas) {
-        const auto c = cuentaDe.constFind(l.producto);
-        if (c == cuentaDe.cend()) continue;
+        const auto c = orden->cuentaDe.constFind(l.producto);
+        if (c == orden->cuentaDe.cend()) continue;
         qsizetype i = 0;
         while (i < grupos.size() && !(grupos.at(i).cuenta == c->cuenta && grupos.at(i).ccosto == c->ccosto &&
                                       grupos.at(i).partida == c->partida))
             ++i;
         if (i == grupos.size()) {
-            grupos.append({c->cuenta, c->ccosto, c->partida, cuentaMayor, fecha, {}});
+            grupos.append({c->cuenta, c->ccosto, c->partida, orden->cuentaMayor, orden->fecha, {}});
             pesos << Decimal();
         }
         pesos[i] += l.peso;
@@ -150,6 +112,81 @@ std::optional<ImportesEntrada> Lee(db::Connection& cnn, qint32 folio)
     return e;
 }
 
+// The receipts of the open company with these folios (kind 1), each with its figures or nullopt
+// when there is none: their headers with the company's VAT setting and their lines in one
+// statement, their orders with the orders' lines in another (for a group of folios each, one
+// round trip on a server, however many receipts a day has).
+QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QList<qint32>& folios)
+{
+    QStringList columnas;
+    for (const char* c : kImportes) columnas << QString::fromLatin1(c);
+    for (const char* c : kImpuestos) columnas << QString::fromLatin1(c);
+    // The header's columns repeat on each line, and a receipt without lines comes as one row
+    // whose line columns are Null.
+    const int importes = int(std::size(kImportes));
+    const int linea = int(columnas.size()) + 3;
+    const QString sql =
+        QStringLiteral("SELECT C.CEC_Folio, COALESCE(C.COC_Folio, 0), C.%1, (SELECT PAR_SepararIVA FROM "
+                       "GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?), D.CEC_Folio, D.ALM_Clave, D.PRD_Codigo, "
+                       "D.DEC_Total FROM INV_CuerpoEntradaCompra C LEFT JOIN INV_DetalleEntradaCompra D ON "
+                       "D.EMP_Clave = C.EMP_Clave AND D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio "
+                       "WHERE C.EMP_Clave = ? AND C.CEC_ForClave = ? AND C.CEC_Folio IN (%2) ORDER BY C.CEC_Folio, "
+                       "D.DEC_Consecutivo")
+            .arg(columnas.join(QStringLiteral(", C.")));
+    QHash<qint32, std::optional<ImportesEntrada>> leidos;
+    QMap<qint32, ImportesEntrada> cabeceras;
+    QHash<qint32, QList<Linea>> lineas;
+    PorGruposDeFolios(cnn, sql, {gEmpClave, gEmpClave, kFormaEntradaCompra}, folios, [&](const db::Recordset& rs) {
+        const qint32 folio = MenuModulo::NzLargo(rs.value(0));
+        if (!cabeceras.contains(folio)) {
+            ImportesEntrada e;
+            e.folio = folio;
+            e.orden = MenuModulo::NzLargo(rs.value(1));
+            for (int i = 0; i < columnas.size(); ++i) {
+                const Decimal valor = MenuModulo::NzDecimal(rs.value(i + 2)).rounded(2);
+                e.total += valor;
+                if (i >= importes) e.iva += valor;
+            }
+            e.ivaSeparado = MenuModulo::NzLargo(rs.value(linea - 1)) == 1;
+            cabeceras.insert(folio, e);
+        }
+        if (!rs.value(linea).isNull())
+            lineas[folio].append({int(MenuModulo::NzLargo(rs.value(linea + 1))),
+                                  MenuModulo::NzTexto(rs.value(linea + 2)).trimmed(),
+                                  MenuModulo::NzDecimal(rs.value(linea + 3)).abs()});
+    });
+
+    QList<qint32> ordenes;
+    for (const ImportesEntrada& e : std::as_const(cabeceras))
+        if (e.orden != 0 && !ordenes.contains(e.orden)) ordenes << e.orden;
+    QHash<qint32, CuentasOrden> cuentas;
+    PorGruposDeFolios(
+        cnn,
+        QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, S.SMSC_CuentaMayor, D.SMSC_FolioORC, D.PRD_Codigo, "
+                       "D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida FROM COM_OrdenCOMPRA O LEFT JOIN "
+                       "COM_SolicMaterialC S ON S.SMSC_Consecutivo = O.SMSC_Consecutivo LEFT JOIN COM_OrdenCOMPRAD D "
+                       "ON D.SMSC_FolioORC = O.SMSC_FolioORC WHERE O.SMSC_FolioORC IN (%1) ORDER BY "
+                       "O.SMSC_FolioORC, D.ORDC_Renglon"),
+        {}, ordenes, [&](const db::Recordset& rs) {
+            const qint32 orden = MenuModulo::NzLargo(rs.value(0));
+            auto o = cuentas.find(orden);
+            if (o == cuentas.end())
+                o = cuentas.insert(orden, {MenuModulo::NzFecha(rs.value(1)).date(), MenuModulo::NzTexto(rs.value(2)), {}});
+            if (rs.value(3).isNull()) return;
+            const QString producto = MenuModulo::NzTexto(rs.value(4)).trimmed();
+            if (!o->cuentaDe.contains(producto))
+                o->cuentaDe.insert(producto, {MenuModulo::NzTexto(rs.value(5)), MenuModulo::NzTexto(rs.value(6)),
+                                              MenuModulo::NzTexto(rs.value(7))});
+        });
+
+    for (qint32 folio : folios) leidos.insert(folio, std::nullopt);
+    for (const ImportesEntrada& e : std::as_const(cabeceras)) {
+        const auto o = cuentas.constFind(e.orden);
+        leidos[e.folio] = Arma(e, lineas.value(e.folio), o == cuentas.cend() ? nullptr : &*o);
+    }
+    return leidos;
+}
+
 } // namespace
 
 RecuerdaImportesEntrada::RecuerdaImportesEntrada() : anterior_(tRecuerda) { tRecuerda = this; }
@@ -157,53 +194,92 @@ RecuerdaImportesEntrada::~RecuerdaImportesEntrada() { tRecuerda = anterior_; }
 
 std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio)
 {
-    if (!tRecuerda) return Lee(cnn, folio);
+    if (!tRecuerda) return Lee(cnn, {folio}).value(folio);
     const QPair<const db::Connection*, qint32> clave{&cnn, folio};
     const auto it = tRecuerda->leidos_.constFind(clave);
     if (it != tRecuerda->leidos_.cend()) return *it;
-    std::optional<ImportesEntrada> e = Lee(cnn, folio);
-    tRecuerda->leidos_.insert(clave, e);
-    return e;
+    LeeImportesEntradas(cnn, {folio});
+    return tRecuerda->leidos_.value(clave);
+}
+
+void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios)
+{
+    if (!tRecuerda) return;
+    QList<qint32> faltan;
+    QSet<qint32> vistos;
+    for (qint32 folio : folios)
+        if (!tRecuerda->leidos_.contains({&cnn, folio}) && !vistos.contains(folio)) {
+            faltan << folio;
+            vistos.insert(folio);
+        }
+    if (faltan.isEmpty()) return;
+    const QHash<qint32, std::optional<ImportesEntrada>> leidos = Lee(cnn, faltan);
+    for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) tRecuerda->leidos_.insert({&cnn, it.key()}, it.value());
+}
+
+QHash<qint32, QList<PendienteOrden>> CompromisoDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes, bool sinIVA)
+{
+    QHash<qint32, QList<PendienteOrden>> compromisos;
+    PorGruposDeFolios(
+        cnn,
+        QStringLiteral("SELECT C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM "
+                       "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
+                       "C.SMSC_FolioORC IN (%3) GROUP BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, "
+                       "C.ORDC_FechaELAB ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos")
+            .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
+        {}, ordenes, [&](const db::Recordset& rs) {
+            QList<PendienteOrden>& pendiente = compromisos[MenuModulo::NzLargo(rs.value(0))];
+            const QString cuenta = MenuModulo::NzTexto(rs.value(1));
+            const QString ccosto = MenuModulo::NzTexto(rs.value(2));
+            const QDate fecha = MenuModulo::NzFecha(rs.value(3)).date();
+            const Decimal importe = MenuModulo::NzDecimal(rs.value(4)).rounded(4);
+            for (PendienteOrden& p : pendiente)
+                if (p.cuenta == cuenta && p.ccosto == ccosto) {
+                    p.importe += importe;
+                    return;
+                }
+            pendiente.append({cuenta, ccosto, fecha.year() * 100 + fecha.month(), importe});
+        });
+    return compromisos;
+}
+
+QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes)
+{
+    // Found by the orders' index: the plus signs keep a planner from walking the key's first
+    // columns instead, which hold nearly every receipt of the company.
+    QHash<qint32, QList<EntradaDeOrden>> entradas;
+    PorGruposDeFolios(cnn,
+                      QStringLiteral("SELECT COC_Folio, CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra "
+                                     "WHERE +EMP_Clave = ? AND +CEC_ForClave = ? AND CEC_Estatus = 'A' AND COC_Folio IN (%1)"),
+                      {gEmpClave, kFormaEntradaCompra}, ordenes, [&](const db::Recordset& rs) {
+                          entradas[MenuModulo::NzLargo(rs.value(0))].append(
+                              {MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)) == 1});
+                      });
+    return entradas;
 }
 
 QList<PendienteOrden> PendienteDeOrden(db::Connection& cnn, qint32 orden)
 {
-    const bool sinIVA = SeparaIVA(cnn);
-    QList<PendienteOrden> pendiente;
-    auto de = [&pendiente](const QString& cuenta, const QString& ccosto) -> PendienteOrden* {
-        for (PendienteOrden& p : pendiente)
-            if (p.cuenta == cuenta && p.ccosto == ccosto) return &p;
-        return nullptr;
-    };
+    const OrdenesDelDia* dia = OrdenesDelDia::De(cnn);
+    if (dia && !dia->Conoce(orden)) dia = nullptr;
     // What the order's lines commit, less what the cancellation of their pending part released.
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM COM_OrdenCOMPRA C "
-                            "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
-                            "C.SMSC_FolioORC = ? GROUP BY D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB ORDER BY "
-                            "D.SMSD_Cuenta, D.SMSD_CCostos")
-                 .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
-             {orden});
-         !rs.eof(); rs.moveNext()) {
-        const QString cuenta = MenuModulo::NzTexto(rs.value(0));
-        const QString ccosto = MenuModulo::NzTexto(rs.value(1));
-        const QDate fecha = MenuModulo::NzFecha(rs.value(2)).date();
-        const Decimal importe = MenuModulo::NzDecimal(rs.value(3)).rounded(4);
-        if (PendienteOrden* p = de(cuenta, ccosto))
-            p->importe += importe;
-        else
-            pendiente.append({cuenta, ccosto, fecha.year() * 100 + fecha.month(), importe});
-    }
+    QList<PendienteOrden> pendiente =
+        dia ? dia->Compromete(orden) : CompromisoDeOrdenes(cnn, {orden}, SeparaIVA(cnn)).value(orden);
     QList<qint32> posteadas;
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral("SELECT CEC_Folio FROM INV_CuerpoEntradaCompra WHERE EMP_Clave = ? AND CEC_ForClave = ? "
-                            "AND COC_Folio = ? AND CEC_Estatus = 'A' AND CEC_PolizaGenerada = 1"),
-             {gEmpClave, kFormaEntradaCompra, orden});
-         !rs.eof(); rs.moveNext())
-        posteadas << MenuModulo::NzLargo(rs.value(0));
+    if (dia)
+        posteadas = dia->Posteadas(orden);
+    else
+        for (const EntradaDeOrden& e : EntradasDeOrdenes(cnn, {orden}).value(orden))
+            if (e.posteada) posteadas << e.folio;
+    LeeImportesEntradas(cnn, posteadas);
     for (qint32 folio : posteadas)
         if (const std::optional<ImportesEntrada> e = LeeImportesEntrada(cnn, folio))
             for (const ImportesEntrada::Compromiso& c : e->compromisos)
-                if (PendienteOrden* p = de(c.cuenta, c.ccosto)) p->importe -= c.importe;
+                for (PendienteOrden& p : pendiente)
+                    if (p.cuenta == c.cuenta && p.ccosto == c.ccosto) {
+                        p.importe -= c.importe;
+                        break;
+                    }
     return pendiente;
 }
 

@@ -50,6 +50,10 @@ struct ImportesEntrada {
 // The receipt of the open company with that folio (kind 1); nullopt when there is none.
 std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio);
 
+// The figures of these receipts read at once and kept, while a RecuerdaImportesEntrada stands
+// (nothing is read otherwise): a day's receipts in two statements instead of two each.
+void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios);
+
 // While one stands on this thread (a posting's day, inside its transaction), each receipt's
 // figures are read once and kept: the day reads them for its journal lines, for the release of
 // the order and for the order's pending commitment, and nothing the day writes changes them.
@@ -62,6 +66,7 @@ public:
 
 private:
     friend std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio);
+    friend void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios);
     RecuerdaImportesEntrada* anterior_;
     QHash<QPair<const db::Connection*, qint32>, std::optional<ImportesEntrada>> leidos_;
 };
@@ -76,6 +81,15 @@ struct PendienteOrden {
     Decimal importe;
 };
 QList<PendienteOrden> PendienteDeOrden(db::Connection& cnn, qint32 orden);
+// Its first part for many orders at once: what the lines of each commit, less what the
+// cancellation of their pending part released.
+QHash<qint32, QList<PendienteOrden>> CompromisoDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes, bool sinIVA);
+// The processed purchase receipts of each order, and whether each is posted to the journal.
+struct EntradaDeOrden {
+    qint32 folio = 0;
+    bool posteada = false;
+};
+QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes);
 
 // An amount spread over weights to the cent: each part in proportion, the last part taking what
 // the rounding leaves, so that the parts add up to the amount exactly. Equal parts when every

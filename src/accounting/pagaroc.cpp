@@ -4,7 +4,9 @@
 #include "accounting/compromisooc.h"
 #include "accounting/cont_genpoliza.h"
 #include "accounting/importesentrada.h"
+#include "accounting/ordenesdeldia.h"
 #include "accounting/presupuesto.h"
+#include "accounting/procedures.h"
 
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/servicios/menumodulo.h"
@@ -25,10 +27,11 @@ using LineaCuenta = CuentaOC;
 // destination, when the destination has one.
 std::optional<QString> partidaAlterna(qint32 orden)
 {
-    db::Recordset solicitud = gCnn.execute(
-        QStringLiteral("SELECT SMSC_Consecutivo FROM COM_SolicMaterialC WHERE SMSC_FolioORC = ?"), {orden});
-    if (solicitud.eof()) return std::nullopt;
-    return PartidaAlternaDeSolicitud(gCnn, MenuModulo::NzLargo(solicitud.value(0)));
+    if (const OrdenesDelDia* dia = OrdenesDelDia::De(gCnn); dia && dia->Conoce(orden)) return dia->PartidaAlterna(orden);
+    const QHash<qint32, QString> partidas = LeePartidasAlternas(gCnn, {orden});
+    const auto p = partidas.constFind(orden);
+    if (p == partidas.cend()) return std::nullopt;
+    return *p;
 }
 
 // The commitment-report rows of a payment: one per account line, with the entry that paid it.
@@ -79,12 +82,23 @@ void RetiraPagoOC(qint32 orden, const Decimal& importe, const QString& tipo, qin
 void ConcluyeOC(qint32 orden, const Decimal& importeOrden, const QString& tipo, qint32 numero, const QDate& dia,
                 qint32 entrada)
 {
-    db::Recordset pagado =
-        gCnn.execute(QStringLiteral("SELECT PAG_ImportePagado, PAG_ImportePago FROM COM_OrdenCompraPagada WHERE "
-                                    "PAG_FolioOC = ?"),
-                     {orden});
-    const QVariant acumulado = QVariant::fromValue(pagado.eof() ? Decimal() : MenuModulo::NzDecimal(pagado.value(0)));
-    const QVariant ultimo = QVariant::fromValue(pagado.eof() ? Decimal() : MenuModulo::NzDecimal(pagado.value(1)));
+    Decimal pagadoAcumulado, pagadoUltimo;
+    if (const OrdenesDelDia* dia = OrdenesDelDia::De(gCnn); dia && dia->Conoce(orden)) {
+        if (const std::optional<OrdenPagada> p = dia->Pagada(orden)) {
+            pagadoAcumulado = p->pagado;
+            pagadoUltimo = p->pago;
+        }
+    } else {
+        db::Recordset pagado = gCnn.execute(
+            QStringLiteral("SELECT PAG_ImportePagado, PAG_ImportePago FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
+            {orden});
+        if (!pagado.eof()) {
+            pagadoAcumulado = MenuModulo::NzDecimal(pagado.value(0));
+            pagadoUltimo = MenuModulo::NzDecimal(pagado.value(1));
+        }
+    }
+    const QVariant acumulado = QVariant::fromValue(pagadoAcumulado);
+    const QVariant ultimo = QVariant::fromValue(pagadoUltimo);
     gCnn.callProcedure(QStringLiteral("COM_DefineOCPagada"),
                        {1, orden, QStringLiteral("T"), QVariant::fromValue(importeOrden), acumulado, ultimo, numero,
                         TextoNoNulo(tipo), QDateTime(dia, QTime(0, 0)), entrada});
@@ -131,15 +145,7 @@ void PagarOCParcial(qint32 orden, const Decimal& importe, const QString& tipo, q
                 p.importe -= libera;
             }
         if (libera <= Decimal()) continue;
-        const QVariant monto = QVariant::fromValue(libera);
-        gCnn.execute(
-            QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = ROUND(PRE_Importe - ?, 4) WHERE "
-                           "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
-            {monto, TextoNoNulo(g.key().cuenta), TextoNoNulo(g.key().ccosto), g.key().aaaamm});
-        gCnn.execute(
-            QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = ROUND(PRE_Importe - ?, 4) "
-                           "WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
-            {monto, TextoNoNulo(g.key().cuenta), TextoNoNulo(g.key().ccosto)});
+        LiberaComprometido(gCnn, g.key().cuenta, g.key().ccosto, g.key().aaaamm, libera, false);
     }
 }
 

@@ -44,7 +44,8 @@ void EscribeReporteCompromiso(db::Connection& cnn, const QList<QVariantList>& fi
 // its month's row (COM_PresupuestoComprometido, year * 100 + month) and its overall row
 // (COM_CorviPresupuestoComprometido). Adding creates a missing row (or adds to one another
 // workstation creates meanwhile); releasing lowers each row by the amount as far as it goes,
-// never below 0 and never writing back a value read (a commitment added meanwhile stays).
+// never below 0 and never writing back a value read unless the row was held since (a commitment
+// added meanwhile stays).
 void SumaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
                       const Decimal& importe);
 // The additions of a whole document at once, in few statements (amounts of the same row added
@@ -55,7 +56,10 @@ struct ImporteComprometido {
     Decimal importe;
 };
 void SumaComprometido(db::Connection& cnn, const QList<ImporteComprometido>& importes);
+// Without hastaCero a row is lowered by the whole amount even below 0 (a receipt's release, which
+// its caller bounds by what its order still holds). While a day's receipts step stands, the rows
+// of its orders are held from its start and written at its end.
 void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
-                        const Decimal& importe);
+                        const Decimal& importe, bool hastaCero = true);
 
 } // namespace talvero

@@ -26,6 +26,7 @@
 //     a moment without accounts gives nothing. These mark nothing: the documents already in
 //     CON_PolizasGeneradas for their window are skipped.
 #include "accounting/importesentrada.h"
+#include "accounting/ordenesdeldia.h"
 #include "accounting/polizas.h"
 #include "accounting/procedures.h"
 
@@ -96,18 +97,29 @@ QString cuentaParametro(db::Connection& cnn, const QString& columna)
 }
 
 
-// The fiscal data of a payable document's first live invoice with a fiscal stamp: its UUID, the
-// issuer's tax id and the invoice's total, separated by "|"; '' when it has none.
+// The fiscal data of payable documents' first live invoice with a fiscal stamp: its UUID, the
+// issuer's tax id and the invoice's total, separated by "|", by folio; none for a document without
+// one. A day's documents in one statement.
+QHash<qint32, QString> datosFiscales(db::Connection& cnn, int tipoFactura, const QList<qint32>& folios)
+{
+    QHash<qint32, QString> datos;
+    Polizas::PorGruposDeFolios(
+        cnn,
+        QStringLiteral("SELECT CXP_Folio, CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE EMP_Clave = ? "
+                       "AND CXP_Tipo = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' AND CXP_Folio IN (%1) ORDER BY "
+                       "CXP_Folio, CXP_Id"),
+        {Polizas::EmpresaDeFacturas(tipoFactura, gEmpClave), tipoFactura}, folios, [&](const db::Recordset& rs) {
+            const qint32 folio = MenuModulo::NzLargo(rs.value(0));
+            if (!datos.contains(folio))
+                datos.insert(folio, MenuModulo::NzTexto(rs.value(1)) + u'|' + MenuModulo::NzTexto(rs.value(2)) + u'|' +
+                                        importe(rs.value(3)).toString(2));
+        });
+    return datos;
+}
+// One document's; '' when it has none.
 QString datosFiscales(db::Connection& cnn, int tipoFactura, qint32 folio)
 {
-    db::Recordset rs = cnn.execute(
-        QStringLiteral(
-            "SELECT CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE EMP_Clave = ? AND "
-            "CXP_Tipo = ? AND CXP_Folio = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' ORDER BY CXP_Id LIMIT 1"),
-        {Polizas::EmpresaDeFacturas(tipoFactura, gEmpClave), tipoFactura, folio});
-    if (rs.eof()) return {};
-    return MenuModulo::NzTexto(rs.value(0)) + u'|' + MenuModulo::NzTexto(rs.value(1)) + u'|' +
-           importe(rs.value(2)).toString(2);
+    return datosFiscales(cnn, tipoFactura, QList<qint32>{folio}).value(folio);
 }
 
 // "NOT EXISTS" of the documents a window already posted: its values are the company, the window
@@ -159,16 +171,24 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
         entradas.append({MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1))});
     const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
     QHash<qint32, Proveedor> proveedores;
-    QHash<int, QString> cuentasAlmacen;
+    // The accounts of the company's warehouses, all at once (a company has a few); '' for one
+    // that is not there.
+    std::optional<QHash<int, QString>> cuentasAlmacen;
     auto cuentaAlmacen = [&](int almacen) {
-        if (!cuentasAlmacen.contains(almacen)) {
-            db::Recordset rs = cnn.execute(
-                QStringLiteral("SELECT ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ? AND ALM_Clave = ?"),
-                {gEmpClave, almacen});
-            cuentasAlmacen.insert(almacen, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)));
+        if (!cuentasAlmacen) {
+            cuentasAlmacen.emplace();
+            for (db::Recordset rs = cnn.execute(
+                     QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave});
+                 !rs.eof(); rs.moveNext())
+                cuentasAlmacen->insert(int(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)));
         }
-        return cuentasAlmacen.value(almacen);
+        return cuentasAlmacen->value(almacen);
     };
+    // The day's receipts and their invoices are read at once.
+    QList<qint32> folios;
+    for (const auto& [folio, clave] : entradas) folios << folio;
+    Polizas::LeeImportesEntradas(cnn, folios);
+    const QHash<qint32, QString> fiscales = datosFiscales(cnn, 1, folios);
     Lineas lineas;
     for (const auto& [folio, clave] : entradas) {
         const std::optional<Polizas::ImportesEntrada> e = Polizas::LeeImportesEntrada(cnn, folio);
@@ -186,7 +206,7 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
             lineas.agrega(cuentaAlmacen(e->almacenes.at(i).almacen), {}, concepto, "C", cargos.at(i), Entrada, folio,
                           senal);
         if (ivaAparte) lineas.agrega(cuentaIVA, {}, concepto, "C", e->iva, Entrada, folio, senal);
-        lineas.agrega(prov.cuenta, {}, concepto, "A", e->total, Entrada, folio, senal, datosFiscales(cnn, 1, folio));
+        lineas.agrega(prov.cuenta, {}, concepto, "A", e->total, Entrada, folio, senal, fiscales.value(folio));
     }
     return lineas.recordset();
 }
@@ -457,8 +477,14 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
 {
     const int modo = MenuModulo::NzEntero(args.value(0));
     const qint32 orden = MenuModulo::NzLargo(args.value(1));
+    // A day's receipts step holds the row already, and writes it at its end.
+    Polizas::OrdenesDelDia* dia = Polizas::OrdenesDelDia::De(cnn);
+    if (dia && !dia->Conoce(orden)) dia = nullptr;
     if (modo == 0) {
-        cnn.execute(QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"), {orden});
+        if (dia)
+            dia->FijaPagada(orden, std::nullopt);
+        else
+            cnn.execute(QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"), {orden});
         return {};
     }
     const QString estado = MenuModulo::NzTexto(args.value(2)).toUpper();
@@ -468,10 +494,31 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
     const Decimal importeOC = importe(args.value(3));
     const Decimal pagado = importe(args.value(4));
     const Decimal pago = importe(args.value(5));
-    const QVariant dia = MenuModulo::NzFecha(args.value(8));
+    const QVariant fecha = MenuModulo::NzFecha(args.value(8));
     const QVariantList poliza{MenuModulo::NzLargo(args.value(6)),
                               TextoNoNulo(MenuModulo::NzTexto(args.value(7))),
-                              dia.toDateTime().isValid() ? dia : QVariant()};
+                              fecha.toDateTime().isValid() ? fecha : QVariant()};
+    if (dia) {
+        const std::optional<Polizas::OrdenPagada> actual = dia->Pagada(orden);
+        Polizas::OrdenPagada p;
+        if (!actual) {
+            p.importeOC = importeOC;
+            p.estatus = estado;
+            p.pagado = estado == QLatin1String("T") ? pagado : pago;
+        } else {
+            p.importeOC = actual->importeOC;
+            p.estatus = estado == QLatin1String("T") || actual->estatus == QLatin1String("T") ? QStringLiteral("T")
+                                                                                            : QStringLiteral("P");
+            p.pagado = estado == QLatin1String("T") ? pagado : actual->pagado + pago;
+        }
+        p.pago = pago;
+        p.poliza = poliza.at(0).toInt();
+        p.tipo = poliza.at(1).toString();
+        p.fecha = poliza.at(2);
+        p.entrada = MenuModulo::NzLargo(args.value(9));
+        dia->FijaPagada(orden, p);
+        return {};
+    }
     // The order's row is held before it is read (both in one round trip on a server): a payment
     // of another workstation adds to it after this one, never over it.
     db::Recordset actual = cnn.executeBatch(
@@ -575,7 +622,11 @@ db::Recordset desComprometePresupuesto(db::Connection& cnn, const QVariantList& 
 // One row of the commitment report from the eighteen values (see the header).
 db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& a, const QString& origen)
 {
-    EscribeReporteCompromiso(cnn, QList<QVariantList>{a}, origen);
+    // A day's receipts step writes its rows together at its end.
+    if (Polizas::OrdenesDelDia* dia = Polizas::OrdenesDelDia::De(cnn))
+        dia->AgregaReporte(a, origen);
+    else
+        EscribeReporteCompromiso(cnn, QList<QVariantList>{a}, origen);
     return {};
 }
 
@@ -641,17 +692,25 @@ void SumaComprometido(db::Connection& cnn, const QList<ImporteComprometido>& imp
 }
 
 void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
-                        const Decimal& monto)
+                        const Decimal& monto, bool hastaCero)
 {
-    // Lowers one committed row by the amount, as far as it goes. The statement subtracts from
-    // what the row holds when it runs: a commitment another workstation adds meanwhile is kept
-    // (a read value written back would overwrite it).
+    // A day's receipts step holds the rows of its orders and writes them at its end.
+    if (Polizas::OrdenesDelDia* dia = Polizas::OrdenesDelDia::De(cnn);
+        dia && dia->BajaComprometido(cuenta, ccosto, aaaamm, monto, hastaCero))
+        return;
+    // Lowers one committed row by the amount. The statement subtracts from what the row holds
+    // when it runs: a commitment another workstation adds meanwhile is kept (a read value written
+    // back would overwrite it).
+    const QVariant m = QVariant::fromValue(monto);
     const auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave) {
-        const QVariant m = QVariant::fromValue(monto);
-        cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = CASE WHEN PRE_Importe > ? THEN PRE_Importe - ? "
-                                   "ELSE 0 END WHERE %2 AND PRE_Importe > 0")
-                        .arg(tabla, condicion),
-                    QVariantList{m, m} + llave);
+        if (hastaCero)
+            cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = CASE WHEN PRE_Importe > ? THEN PRE_Importe - ? "
+                                       "ELSE 0 END WHERE %2 AND PRE_Importe > 0")
+                            .arg(tabla, condicion),
+                        QVariantList{m, m} + llave);
+        else
+            cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = ROUND(PRE_Importe - ?, 4) WHERE %2").arg(tabla, condicion),
+                        QVariantList{m} + llave);
     };
     const QString c = TextoNoNulo(cuenta), cc = TextoNoNulo(ccosto);
     libera(QStringLiteral("COM_PresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
@@ -667,6 +726,7 @@ QString ImporteComprometidoRenglon(bool sinIVA)
 
 bool SeparaIVA(db::Connection& cnn)
 {
+    if (const Polizas::OrdenesDelDia* dia = Polizas::OrdenesDelDia::De(cnn)) return dia->SeparaIVA();
     db::Recordset rs = cnn.execute(
         QStringLiteral("SELECT PAR_SepararIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"),
         {gEmpClave});

@@ -5,13 +5,16 @@
 
 #include "accounting/cont_genpoliza.h"
 #include "accounting/importesentrada.h"
+#include "core/db/procedures.h"
 #include "core/platform/printer.h"
 #include "core/servicios/rgenerales.h"
 
 #include "support/estaciones.h"
 
+#include <QFile>
 #include <QThread>
 #include <atomic>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -56,6 +59,87 @@ protected:
     {
         comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202403, importe);
         comprometido(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), importe);
+    }
+    // The rows against their file of tests/accounting/golden (TALVERO_GOLDEN_ESCRIBE=1 writes it
+    // anew), line by line.
+    static void comparaConArchivo(const QString& actual, const QString& archivo)
+    {
+        QFile f(test::sourcePath(QStringLiteral("tests/accounting/golden/") + archivo));
+        if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(actual.toUtf8());
+            return;
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << archivo.toStdString();
+        const QStringList esperado = QString::fromUtf8(f.readAll()).split(u'\n');
+        const QStringList obtenido = actual.split(u'\n');
+        for (qsizetype i = 0; i < std::max(esperado.size(), obtenido.size()); ++i)
+            EXPECT_EQ(obtenido.value(i), esperado.value(i)) << "renglón " << i + 1;
+    }
+    // The rows of a statement, one a line, their values by the kinds given (t text, n number,
+    // d amount, f date), the same text on either engine.
+    static QString filas(const QString& titulo, db::Recordset rs, const char* tipos)
+    {
+        QString texto = titulo + u'\n';
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList valores;
+            for (int i = 0; tipos[i]; ++i) {
+                const QVariant v = rs.value(i);
+                switch (tipos[i]) {
+                case 'n': valores << QString::number(MenuModulo::NzLargo(v)); break;
+                case 'd': valores << MenuModulo::NzDecimal(v).toString(4); break;
+                case 'f':
+                    valores << (v.isNull() ? QStringLiteral("-")
+                                           : MenuModulo::NzFecha(v).toString(QStringLiteral("yyyy-MM-dd")));
+                    break;
+                default: valores << MenuModulo::NzTexto(v);
+                }
+            }
+            texto += valores.join(u'|') + u'\n';
+        }
+        return texto;
+    }
+    // Every row the entries' postings write, in both databases.
+    QString filasDeLasPolizas()
+    {
+        return diario().join(u'\n') + u'\n' +
+               filas(QStringLiteral("DatosSAT"),
+                     conta->ejecuta(QStringLiteral(
+                         "SELECT DTP_MES, DTP_TPOL, DTP_PNPOL, DTP_PFEC, DTP_PCNC1, DTP_PCNC2, DTP_TipoTransaccion, "
+                         "DTP_Consecutivo, DTP_Datos FROM \"Polizas Diario DatosSAT\" ORDER BY DTP_PNPOL, DTP_PCNC1")),
+                     "ntnfnntnt") +
+               filas(QStringLiteral("Pendientes"),
+                     conta->ejecuta(QStringLiteral("SELECT PTPOL, PNPOL FROM \"Polizas En Proceso\" ORDER BY PNPOL")),
+                     "tn") +
+               filas(QStringLiteral("Generadas"),
+                     gCnn.execute(QStringLiteral("SELECT CPG_Ventana, CPG_TipoPoliza, CPG_NoPoliza, CPG_UsuarioConta, "
+                                    "CPG_MesPoliza, CPG_FechaPoliza, CPG_TipoDocumento, CPG_Documento FROM "
+                                    "CON_PolizasGeneradas ORDER BY CPG_Id")),
+                     "ttnnnfnn") +
+               filas(QStringLiteral("Entradas"),
+                     gCnn.execute(QStringLiteral("SELECT CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra ORDER BY "
+                                    "CEC_Folio")),
+                     "nn") +
+               filas(QStringLiteral("Pagadas"),
+                     gCnn.execute(QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, "
+                                    "PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
+                                    "PAG_FolioEntrada FROM COM_OrdenCompraPagada ORDER BY PAG_FolioOC")),
+                     "ntdddntfn") +
+               filas(QStringLiteral("Reporte"),
+                     gCnn.execute(QStringLiteral("SELECT RCO_Origen, RCO_Programa, RCO_SubPrograma, RCO_NombreCuenta, RCO_Cuenta, "
+                                    "RCO_CCosto, RCO_FechaDocumento, RCO_FechaPoliza, RCO_Folio, RCO_Poliza, "
+                                    "RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, "
+                                    "RCO_PresupuestoAnual, RCO_ConPoliza, RCO_CuentaAcoplada FROM "
+                                    "COM_CorviReporteCompromiso ORDER BY RCO_Id")),
+                     "ttttttffntttddtdnn") +
+               filas(QStringLiteral("Comprometido"),
+                     gCnn.execute(QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe FROM "
+                                    "COM_PresupuestoComprometido ORDER BY PRE_Cuenta, PRE_CCosto, PRE_AAAAMM")),
+                     "ttnd") +
+               filas(QStringLiteral("Comprometido Corvi"),
+                     gCnn.execute(QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, PRE_Importe FROM COM_CorviPresupuestoComprometido "
+                                    "ORDER BY PRE_Cuenta, PRE_CCosto")),
+                     "ttd");
     }
     Decimal comprometidoMesActual()
     {
@@ -312,6 +396,122 @@ TEST_F(PolizasInventarioTest, AReleaseKeepsACommitmentAddedMeanwhileByAnotherWor
         while (!sumado) QThread::msleep(5);
         cnn.callProcedure(QStringLiteral("COM_DesComprometePresupuesto"), {600});
     });
+    EXPECT_EQ(comprometidoMesActual(), dec("550"));
+    EXPECT_EQ(comprometidoCorvi(), dec("550"));
+}
+
+// Three days of receipts that reach every road of the release (orders received in part by two
+// receipts of a day and completed on the next, an order completed and received again, a receipt
+// of a cancelled order, of no order, of an order paid in part before, an alternate budget item,
+// programs by cost centre, invoices), with and without VAT in the commitments: every row the
+// postings leave in both databases, as the file of each case holds them.
+TEST_F(PolizasInventarioTest, ThreeDaysOfReceiptsLeaveTheRowsOfTheirFile)
+{
+    struct Caso {
+        int separarIVA;
+        const char* archivo;
+    };
+    for (const Caso& c : {Caso{0, "entradas_tres_dias.txt"}, Caso{1, "entradas_tres_dias_sin_iva.txt"}}) {
+        SCOPED_TRACE(c.archivo);
+        for (const char* tabla :
+             {"COM_CorviReporteCompromiso", "COM_OrdenCompraPagada", "COM_PresupuestoComprometido",
+              "COM_CorviPresupuestoComprometido", "CON_PolizasGeneradas", "CXP_DetalleFacturas",
+              "INV_DetalleEntradaCompra", "INV_CuerpoEntradaCompra", "COM_OrdenCOMPRAD", "COM_OrdenCOMPRA",
+              "COM_SolicMaterialC", "INV_DestinosPartidas", "GEN_SubPrograma", "GEN_Programa"})
+            gCnn.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+        for (const char* tabla : {"\"Polizas Diario\"", "\"Polizas Diario DatosSAT\"", "CUENTAS", "\"Presupuestos\"",
+                                  "\"Presupuestos Adicionales\""})
+            conta->ejecuta(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+        gCnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_SepararIVA = ?"), {c.separarIVA});
+
+        conta->cuenta(QStringLiteral("5121 001 001"), QStringLiteral("MATERIALES DE OFICINA"));
+        conta->cuenta(QStringLiteral("5121 001 002"), QStringLiteral("CONSUMIBLES"), true, QStringLiteral("D"), true);
+        presupuesto(QStringLiteral("5121 001 001"), {}, QStringLiteral("P"), cadaMes(QStringLiteral("1000")));
+        presupuesto(QStringLiteral("5121 001 001"), {}, QStringLiteral("R"), cadaMes(QStringLiteral("10")));
+        presupuesto(QStringLiteral("5121 001 002"), QStringLiteral("02 203"), QStringLiteral("P"),
+                    cadaMes(QStringLiteral("500")));
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_Programa (PRG_Clave, PRG_Descripcion) VALUES (1, 'PROGRAMA UNO')"));
+        gCnn.execute(QStringLiteral("INSERT INTO GEN_SubPrograma (PRG_Clave, SPRG_Clave, SPRG_Descripcion, "
+                                    "SPRG_CCosto) VALUES (1, 1, 'SUBPROGRAMA A', '10')"));
+        gCnn.execute(QStringLiteral("INSERT INTO COM_SolicMaterialC (SMSC_Consecutivo, PRO_Clave, TOD_Clave, "
+                                    "SMSC_CuentaMayor, SMSC_FolioORC) VALUES (5, 1, 1, '5121', 701)"));
+        gCnn.execute(QStringLiteral("INSERT INTO INV_DestinosPartidas (EMP_Clave, INV_DestinoClave, "
+                                    "INV_DestinoPartidaAlterna) VALUES (1, 1, '2999')"));
+
+        orden(700, QDate(2024, 3, 1),
+              {{"P1", "5121 001 001", "01 101", "300", "348", "2110"}, {"P2", "5121 001 002", "02 203", "200", "232", "2140"}});
+        orden(701, QDate(2024, 2, 20), {{"P1", "5121 001 001", "01 101", "100", "116"}}, {}, 1, 5);
+        orden(702, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 101", "1000", "1160"}});
+        orden(703, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 101", "50", "58"}}, QStringLiteral("C"));
+        gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
+                                    "PAG_ImportePagado, PAG_ImportePago) VALUES (702, 'P', 1160, 116, 116)"));
+        comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 101"), 202403, "2000");
+        comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 101"), 202402, "100");
+        comprometidoMes(QStringLiteral("5121 001 002"), QStringLiteral("02 203"), 202403, "150");
+        comprometido(QStringLiteral("5121 001 001"), QStringLiteral("01 101"), "2100");
+        comprometido(QStringLiteral("5121 001 002"), QStringLiteral("02 203"), "150");
+
+        const QDate martes = lunes.addDays(1), miercoles = lunes.addDays(2);
+        entrada(80, lunes, 700, {{"P1", 1, "150", "174"}});
+        entrada(81, lunes, 700, {{"P2", 7, "100", "116"}});
+        entrada(82, lunes, 701, {{"P1", 1, "100", "116"}});
+        entrada(83, lunes, 701, {{"P1", 7, "10", "11.60"}});
+        entrada(84, lunes, std::nullopt, {{"P1", 1, "20", "23.20"}});
+        entrada(85, lunes, 703, {{"P1", 1, "50", "58"}});
+        entrada(86, lunes, 702, {{"P1", 1, "300", "348"}, {"P1", 7, "200", "232"}}, QStringLiteral("A"), 2);
+        entrada(87, martes, 700, {{"P1", 1, "150", "174"}, {"P2", 7, "100", "116"}});
+        entrada(88, martes, 702, {{"P1", 1, "500", "580"}}, QStringLiteral("A"), 2);
+        entrada(89, miercoles, 700, {{"P1", 1, "10", "11.60"}});
+        factura(1, 80, "A-80", false, QStringLiteral("UUID-80"));
+        factura(1, 86, "A-86", false, QStringLiteral("UUID-86"));
+
+        ASSERT_EQ(postea(entradas, lunes, miercoles, 0, false, QStringLiteral("10")).numeros,
+                  (QList<qint32>{10, 11, 12}));
+        comparaConArchivo(filasDeLasPolizas(), QString::fromLatin1(c.archivo));
+    }
+}
+
+// A day's receipts step holds its orders' committed rows from its start and writes them at its
+// end: another workstation that commits 50 more on the account meanwhile waits for the day and
+// adds to what the day left (1,500 - 1,000 + 50 = 550; a day that wrote back what it had read,
+// less 1,000, would leave 500).
+TEST_F(PolizasInventarioTest, ADaysReleaseKeepsACommitmentAnotherWorkstationAddsMeanwhile)
+{
+    orden(600, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "1000", "1000"}});
+    comprometida("1500");
+    entrada(60, lunes, 600, {{"P1", 1, "1000", "1000"}});
+    const db::ConnectionInfo info = gCnn.info();
+    std::thread otra;
+    std::atomic<bool> sumado{false};
+    QString falla;
+    const db::Procedure original = *db::findProcedure(QStringLiteral("COM_DefineOCPagada"));
+    db::registerProcedure(QStringLiteral("COM_DefineOCPagada"), [&](db::Connection& cnn, const QVariantList& a) {
+        if (!otra.joinable()) {
+            otra = std::thread([&] {
+                try {
+                    db::Connection estacion;
+                    estacion.open(info);
+                    for (const char* tabla : {"COM_PresupuestoComprometido", "COM_CorviPresupuestoComprometido"})
+                        estacion.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + 50 WHERE "
+                                                        "PRE_Cuenta = '5121 001 001'")
+                                             .arg(QLatin1String(tabla)));
+                    estacion.close();
+                } catch (const std::exception& e) {
+                    falla = QString::fromUtf8(e.what());
+                }
+                sumado = true;
+            });
+            QThread::msleep(300); // the other workstation's commitment waits while the day goes on
+            EXPECT_FALSE(sumado.load());
+        }
+        return original(cnn, a);
+    });
+    const ResultadoPoliza r = postea(entradas, lunes, lunes);
+    registerAccountingProcedures();
+    if (otra.joinable()) otra.join();
+    EXPECT_TRUE(falla.isEmpty()) << falla.toStdString();
+    ASSERT_EQ(r.numeros, QList<qint32>{1});
+    EXPECT_EQ(pagada(600), QStringLiteral("T"));
     EXPECT_EQ(comprometidoMesActual(), dec("550"));
     EXPECT_EQ(comprometidoCorvi(), dec("550"));
 }

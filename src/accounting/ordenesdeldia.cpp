@@ -1,0 +1,320 @@
+// The orders of a day's receipts step, read and written together (accounting/ordenesdeldia.h).
+#include "accounting/ordenesdeldia.h"
+
+#include "accounting/polizas.h"
+#include "accounting/procedures.h"
+
+#include "core/servicios/menumodulo.h"
+#include "core/servicios/rgenerales.h"
+#include "core/sesion/session.h"
+
+namespace talvero::Polizas {
+
+namespace {
+
+thread_local OrdenesDelDia* tDia = nullptr;
+
+// The month of an overall committed row's key.
+constexpr int kTotal = -1;
+
+const QStringList& columnasPagada()
+{
+    static const QStringList columnas =
+        QStringLiteral("PAG_FolioOC PAG_Estatus PAG_ImporteOC PAG_ImportePagado PAG_ImportePago PAG_NoPoliza "
+                       "PAG_TipoPoliza PAG_FechaPoliza PAG_FolioEntrada")
+            .split(u' ');
+    return columnas;
+}
+
+QVariantList valoresPagada(qint32 orden, const OrdenPagada& p)
+{
+    return {orden,
+            p.estatus,
+            QVariant::fromValue(p.importeOC),
+            QVariant::fromValue(p.pagado),
+            QVariant::fromValue(p.pago),
+            p.poliza,
+            p.tipo,
+            p.fecha,
+            p.entrada};
+}
+
+} // namespace
+
+QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes)
+{
+    QList<qint32> conFolio;
+    for (qint32 o : ordenes)
+        if (o != 0) conFolio << o;
+    QHash<qint32, OrdenAbierta> abiertas;
+    PorGruposDeFolios(
+        cnn,
+        // Each order's lines summed by the lines' key, not by a walk over every order line; an
+        // order without lines has no sum and is not open.
+        QStringLiteral("SELECT * FROM (SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, (SELECT SUM(D.ORDC_Total) "
+                       "FROM COM_OrdenCOMPRAD D WHERE D.SMSC_FolioORC = C.SMSC_FolioORC) AS Total FROM COM_OrdenCOMPRA C "
+                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND NOT "
+                       "EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE OP.PAG_FolioOC = C.SMSC_FolioORC AND "
+                       "OP.PAG_Estatus = 'T') AND C.SMSC_FolioORC IN (%1)) A WHERE A.Total IS NOT NULL"),
+        {}, conFolio, [&](const db::Recordset& rs) {
+            abiertas.insert(MenuModulo::NzLargo(rs.value(0)),
+                            {rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(3))), MenuModulo::NzTexto(rs.value(1)),
+                             MenuModulo::NzTexto(rs.value(2)) == QLatin1String("T")});
+        });
+    return abiertas;
+}
+
+QHash<qint32, QString> LeePartidasAlternas(db::Connection& cnn, const QList<qint32>& ordenes)
+{
+    // The first request of each order (by its number) names the destination.
+    QHash<qint32, QString> partidas;
+    QSet<qint32> vistas;
+    PorGruposDeFolios(
+        cnn,
+        QStringLiteral("SELECT S.SMSC_FolioORC, D.INV_DestinoPartidaAlterna FROM COM_SolicMaterialC S LEFT JOIN "
+                       "INV_DestinosPartidas D ON D.EMP_Clave = ? AND D.INV_DestinoClave = S.TOD_Clave WHERE "
+                       "S.SMSC_FolioORC IN (%1) ORDER BY S.SMSC_FolioORC, S.SMSC_Consecutivo"),
+        {gEmpClave}, ordenes, [&](const db::Recordset& rs) {
+            const qint32 orden = MenuModulo::NzLargo(rs.value(0));
+            if (vistas.contains(orden)) return;
+            vistas.insert(orden);
+            const QString alterna = MenuModulo::NzTexto(rs.value(1));
+            if (!rs.value(1).isNull() && !alterna.isEmpty()) partidas.insert(orden, alterna);
+        });
+    return partidas;
+}
+
+OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas) : cnn_(cnn), anterior_(tDia)
+{
+    LeeImportesEntradas(cnn, entradas);
+    QList<qint32> ordenes;
+    for (qint32 folio : entradas)
+        if (const std::optional<ImportesEntrada> e = LeeImportesEntrada(cnn, folio))
+            if (e->orden != 0 && !conocidas_.contains(e->orden)) {
+                ordenes << e->orden;
+                conocidas_.insert(e->orden);
+            }
+    // The receipts' figures came with the company's VAT setting.
+    separaIVA_ = entradas.isEmpty() || !LeeImportesEntrada(cnn, entradas.constFirst())
+                     ? talvero::SeparaIVA(cnn)
+                     : LeeImportesEntrada(cnn, entradas.constFirst())->ivaSeparado;
+    abiertas_ = LeeOrdenesAbiertas(cnn, ordenes);
+    partidas_ = LeePartidasAlternas(cnn, ordenes);
+    compromete_ = CompromisoDeOrdenes(cnn, ordenes, separaIVA_);
+    entradas_ = EntradasDeOrdenes(cnn, ordenes);
+    QList<qint32> posteadas;
+    for (const QList<EntradaDeOrden>& l : std::as_const(entradas_))
+        for (const EntradaDeOrden& e : l)
+            if (e.posteada) posteadas << e.folio;
+    LeeImportesEntradas(cnn, posteadas);
+
+    // The paid rows, held before they are read (both in one round trip on a server).
+    for (qint32 orden : ordenes) pagadasLeidas_.insert(orden, std::nullopt);
+    QList<QVariantList> claves;
+    for (qint32 orden : ordenes) claves.append(QVariantList{orden});
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+        QVariantList valores;
+        const QString marcas = db::MarcasDeGrupo(grupo, valores);
+        for (db::Recordset rs = cnn.executeBatch(
+                 {{QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC IN (%1)")
+                       .arg(marcas),
+                   valores},
+                  {QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago, "
+                                  "PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, PAG_FolioEntrada FROM "
+                                  "COM_OrdenCompraPagada WHERE PAG_FolioOC IN (%1)")
+                       .arg(marcas),
+                   valores}});
+             !rs.eof(); rs.moveNext())
+            pagadasLeidas_[MenuModulo::NzLargo(rs.value(0))] = OrdenPagada{
+                MenuModulo::NzTexto(rs.value(1)),  MenuModulo::NzDecimal(rs.value(2)),
+                MenuModulo::NzDecimal(rs.value(3)), MenuModulo::NzDecimal(rs.value(4)),
+                MenuModulo::NzLargo(rs.value(5)),  MenuModulo::NzTexto(rs.value(6)),
+                rs.value(7),                       MenuModulo::NzLargo(rs.value(8))};
+    }
+    pagadas_ = pagadasLeidas_;
+    leeComprometido();
+    tDia = this;
+}
+
+void OrdenesDelDia::leeComprometido()
+{
+    // The rows the orders' releases lower: by the accounts, cost centres and month of their lines.
+    QList<LlaveComprometido> mensuales, totales;
+    for (const QList<PendienteOrden>& l : std::as_const(compromete_))
+        for (const PendienteOrden& p : l) {
+            const LlaveComprometido mes{TextoNoNulo(p.cuenta), TextoNoNulo(p.ccosto), p.aaaamm};
+            const LlaveComprometido total{TextoNoNulo(p.cuenta), TextoNoNulo(p.ccosto), kTotal};
+            if (!comprometido_.contains(mes)) {
+                comprometido_.insert(mes, std::nullopt);
+                mensuales << mes;
+            }
+            if (!comprometido_.contains(total)) {
+                comprometido_.insert(total, std::nullopt);
+                totales << total;
+            }
+        }
+    // Held before they are read, as the paid rows: another workstation's commitment waits for this
+    // day, so the values written back at its end are what the releases leave of them. Both tables
+    // in one round trip on a server.
+    const auto donde = [](const QList<LlaveComprometido>& llaves, bool conMes, QVariantList& valores) {
+        QStringList condiciones;
+        for (const LlaveComprometido& l : llaves) {
+            condiciones << (conMes ? QStringLiteral("(PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?)")
+                                   : QStringLiteral("(PRE_Cuenta = ? AND PRE_CCosto = ?)"));
+            valores << std::get<0>(l) << std::get<1>(l);
+            if (conMes) valores << std::get<2>(l);
+        }
+        return condiciones.join(QStringLiteral(" OR "));
+    };
+    constexpr qsizetype kLlaves = 64;
+    for (qsizetype desde = 0; desde < mensuales.size() || desde < totales.size(); desde += kLlaves) {
+        QVariantList valoresMes, valoresTotal;
+        const QString dondeMes = donde(mensuales.mid(desde, kLlaves), true, valoresMes);
+        const QString dondeTotal = donde(totales.mid(desde, kLlaves), false, valoresTotal);
+        QList<db::Connection::Sentencia> sentencias;
+        QStringList lecturas;
+        QVariantList valores;
+        if (!dondeMes.isEmpty()) {
+            sentencias.append({QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE ") +
+                                   dondeMes,
+                               valoresMes});
+            lecturas << QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, PRE_AAAAMM, PRE_Importe FROM "
+                                       "COM_PresupuestoComprometido WHERE ") +
+                            dondeMes;
+            valores += valoresMes;
+        }
+        if (!dondeTotal.isEmpty()) {
+            sentencias.append(
+                {QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE ") +
+                     dondeTotal,
+                 valoresTotal});
+            lecturas << QStringLiteral("SELECT PRE_Cuenta, PRE_CCosto, %1, PRE_Importe FROM "
+                                       "COM_CorviPresupuestoComprometido WHERE ")
+                                .arg(kTotal) +
+                            dondeTotal;
+            valores += valoresTotal;
+        }
+        sentencias.append({lecturas.join(QStringLiteral(" UNION ALL ")), valores});
+        for (db::Recordset rs = cnn_.executeBatch(sentencias); !rs.eof(); rs.moveNext())
+            comprometido_[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1)),
+                           int(MenuModulo::NzLargo(rs.value(2)))}] = MenuModulo::NzDecimal(rs.value(3));
+    }
+}
+
+bool OrdenesDelDia::BajaComprometido(const QString& cuenta, const QString& ccosto, int aaaamm, const Decimal& monto,
+                                     bool hastaCero)
+{
+    const LlaveComprometido mes{TextoNoNulo(cuenta), TextoNoNulo(ccosto), aaaamm};
+    const LlaveComprometido total{TextoNoNulo(cuenta), TextoNoNulo(ccosto), kTotal};
+    if (!comprometido_.contains(mes) || !comprometido_.contains(total)) return false;
+    for (const LlaveComprometido& llave : {mes, total}) {
+        std::optional<Decimal>& fila = comprometido_[llave];
+        if (!fila) continue;
+        if (!hastaCero)
+            fila = (*fila - monto).rounded(4);
+        else if (*fila > Decimal())
+            fila = *fila > monto ? (*fila - monto).rounded(4) : Decimal();
+        else
+            continue;
+        comprometidoCambiado_.insert(llave);
+    }
+    return true;
+}
+
+OrdenesDelDia::~OrdenesDelDia() { tDia = anterior_; }
+
+OrdenesDelDia* OrdenesDelDia::De(const db::Connection& cnn)
+{
+    return tDia && &tDia->cnn_ == &cnn ? tDia : nullptr;
+}
+
+std::optional<OrdenAbierta> OrdenesDelDia::Abierta(qint32 orden) const
+{
+    const auto a = abiertas_.constFind(orden);
+    if (a == abiertas_.cend()) return std::nullopt;
+    const std::optional<OrdenPagada> p = pagadas_.value(orden);
+    if (p && p->estatus == QLatin1String("T")) return std::nullopt;
+    return *a;
+}
+
+std::optional<QString> OrdenesDelDia::PartidaAlterna(qint32 orden) const
+{
+    const auto p = partidas_.constFind(orden);
+    if (p == partidas_.cend()) return std::nullopt;
+    return *p;
+}
+
+QList<qint32> OrdenesDelDia::Posteadas(qint32 orden) const
+{
+    QList<qint32> posteadas;
+    for (const EntradaDeOrden& e : entradas_.value(orden))
+        if (e.posteada || marcadas_.contains(e.folio)) posteadas << e.folio;
+    return posteadas;
+}
+
+void OrdenesDelDia::Marca(qint32 entrada)
+{
+    if (!marcadas_.contains(entrada)) marcadas_ << entrada;
+}
+
+void OrdenesDelDia::AgregaReporte(const QVariantList& valores, const QString& origen)
+{
+    reportes_.append({origen, valores});
+}
+
+void OrdenesDelDia::Escribe()
+{
+    // The paid rows as the day left them: new ones inserted, the others written whole (held since
+    // they were read), those withdrawn deleted.
+    QList<QVariantList> nuevas, cambiadas;
+    QList<qint32> retiradas;
+    for (auto it = pagadas_.cbegin(); it != pagadas_.cend(); ++it) {
+        if (!cambiadas_.contains(it.key())) continue;
+        const std::optional<OrdenPagada>& leida = pagadasLeidas_.value(it.key());
+        if (!it.value()) {
+            if (leida) retiradas << it.key();
+            continue;
+        }
+        (leida ? cambiadas : nuevas).append(valoresPagada(it.key(), *it.value()));
+    }
+    PorGruposDeFolios(cnn_, QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE PAG_FolioOC IN (%1)"), {}, retiradas,
+                      [](const db::Recordset&) {});
+    db::InsertaFilas(cnn_, QStringLiteral("COM_OrdenCompraPagada"), columnasPagada(), nuevas);
+    db::ActualizaFilas(cnn_, QStringLiteral("COM_OrdenCompraPagada"), {columnasPagada().constFirst()},
+                       columnasPagada().mid(1), cambiadas);
+
+    // The report's rows in the order they came.
+    for (qsizetype i = 0; i < reportes_.size();) {
+        const QString origen = reportes_.at(i).first;
+        QList<QVariantList> filas;
+        for (; i < reportes_.size() && reportes_.at(i).first == origen; ++i) filas << reportes_.at(i).second;
+        EscribeReporteCompromiso(cnn_, filas, origen);
+    }
+
+    // The committed rows the releases lowered and the receipts' marks, in one round trip on a server.
+    QList<db::Connection::Sentencia> cambios;
+    for (const LlaveComprometido& l : comprometidoCambiado_) {
+        const QVariant importe = QVariant::fromValue(*comprometido_.value(l));
+        if (std::get<2>(l) == kTotal)
+            cambios.append({QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = ? WHERE "
+                                           "PRE_Cuenta = ? AND PRE_CCosto = ?"),
+                            {importe, std::get<0>(l), std::get<1>(l)}});
+        else
+            cambios.append({QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = ? WHERE "
+                                           "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
+                            {importe, std::get<0>(l), std::get<1>(l), std::get<2>(l)}});
+    }
+    QList<QVariantList> claves;
+    for (qint32 folio : marcadas_) claves.append(QVariantList{folio});
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn_, claves)) {
+        QVariantList valores{gEmpClave};
+        const QString marcas = db::MarcasDeGrupo(grupo, valores);
+        cambios.append({QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? "
+                                       "AND CEC_Folio IN (%1)")
+                            .arg(marcas),
+                        valores});
+    }
+    if (!cambios.isEmpty()) cnn_.executeBatch(cambios);
+}
+
+} // namespace talvero::Polizas
