@@ -1536,7 +1536,10 @@ CREATE TABLE INV_SerieLote (
 -- 999999 with a warehouse the warehouse's present position (EXI_UltimoMovKardex: number of its
 -- last kardex line), YYYYMM with a warehouse the warehouse's month. The receipt columns keep
 -- the last three purchases (slot 1 the latest); the physical-inventory columns the last
--- adjustment.
+-- adjustment. Every posting reads and writes its rows by their key, so the table is kept in
+-- the order of its key where the engine can (WITHOUT ROWID): one B-tree to seek, not the key's
+-- index and then the table. A row (about 60 columns, most of them numbers) stays well within
+-- what such a table keeps in its page.
 CREATE TABLE INV_Existencias (
     EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1602,7 +1605,7 @@ CREATE TABLE INV_Existencias (
     EXI_CantidadTraspasoR NUMERIC(18,4) NOT NULL DEFAULT 0,
     EXI_CantidadVendidaAcum NUMERIC(18,4) NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave)
-);
+) WITHOUT ROWID;
 
 -- The current rows of a company (the products and warehouses that have a kardex), for the
 -- stock at a date.

@@ -38,15 +38,16 @@ const QString& texto(const QString& llave, const std::function<QString()>& const
     return *it;
 }
 
-// The read of the document's rows: for its products, the current rows, the year's and the
-// month's, of the company and of its warehouses, each one sought by its key; each kind reads the
-// columns it writes.
+// The read of the document's rows: for its products, the company's current and year rows and
+// its warehouses' current and month rows, each one sought by its key (two reads in one, so no
+// key of a level the posting does not keep is sought); each kind reads the columns it writes.
 const QString& sqlLeeFilas(int tipo, int productos, int almacenes)
 {
     return texto(QStringLiteral("lee|%1|%2|%3").arg(tipo).arg(productos).arg(almacenes), [=] {
-        return QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo IN (%2) AND "
-                              "EXI_AAAAMMProceso IN (999999, ?, ?) AND ALM_Clave IN (0, %3)")
-            .arg(col::ListaSelect(col::DeTipo(tipo)), marcas(productos), marcas(almacenes));
+        const QString lee = QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo IN (%2) AND "
+                                           "EXI_AAAAMMProceso IN (999999, ?) AND ALM_Clave ")
+                                .arg(col::ListaSelect(col::DeTipo(tipo)), marcas(productos));
+        return lee + QStringLiteral("= 0 UNION ALL ") + lee + QStringLiteral("IN (%1)").arg(marcas(almacenes));
     });
 }
 
@@ -193,18 +194,18 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
     qsizetype desde = 0;
     for (int n : col::Trozos(cnn, productos.size())) {
-        QVariantList valores{d.empresa};
-        for (qsizetype j = desde; j < desde + n; ++j) valores << productos.at(j);
-        valores << anio << mes;
+        QVariantList valores;
+        for (const QVariant& periodo : {QVariant(anio), QVariant(mes)}) {
+            valores << d.empresa;
+            for (qsizetype j = desde; j < desde + n; ++j) valores << productos.at(j);
+            valores << periodo;
+        }
         for (int a : almacenes) valores << a;
         desde += n;
         db::Recordset rs = cnn.execute(sqlLeeFilas(d.tipo, n, int(almacenes.size())), valores);
         for (; !rs.eof(); rs.moveNext()) {
             const int periodo = int(rs.value(2).toLongLong());
             const int almacen = int(rs.value(3).toLongLong());
-            // Only the four levels: a year row of a warehouse or a month row of the company is
-            // none of the posting's.
-            if (periodo != kPeriodoActual && (periodo == anio) != (almacen == 0)) continue;
             Fila& f = filas[{rs.value(1).toString(), periodo, almacen}];
             f.fila = col::LeeFila(rs, columnas);
             f.leida = f.fila;

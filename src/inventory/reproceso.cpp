@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <iterator>
 
 namespace talvero::Inventario {
 
@@ -26,24 +27,43 @@ QDateTime procesada(const LineaKardex& l)
     return l.fechaProcesada.isValid() ? l.fechaProcesada : minimo;
 }
 
-// The columns the database keeps of a line, compared as stored.
-bool mismaLinea(const LineaKardex& a, const LineaKardex& b)
+// The kardex columns after the key in which two lines of one key differ, as the database keeps
+// them: bit i for column 4 + i of ColumnasKardex, in its order.
+quint32 columnasDistintas(const LineaKardex& a, const LineaKardex& b)
 {
-    return a.almacen == b.almacen && a.consecutivo == b.consecutivo && a.fecha == b.fecha &&
-           a.forClave == b.forClave && a.folio == b.folio && a.tipo == b.tipo && a.tipoDocumento == b.tipoDocumento &&
-           a.renglon == b.renglon && a.tesClave == b.tesClave && a.todClave == b.todClave &&
-           a.observacion.left(120) == b.observacion.left(120) && a.vendidoA.left(120) == b.vendidoA.left(120) &&
-           Almacenable(a.cantidad) == Almacenable(b.cantidad) && Almacenable(a.importe) == Almacenable(b.importe) &&
-           a.costo == b.costo && a.existencia == b.existencia && a.fechaProcesada == b.fechaProcesada &&
-           Almacenable(a.costoUnitario) == Almacenable(b.costoUnitario) && a.actualizaCosto == b.actualizaCosto &&
-           a.fechaMinPosterior == b.fechaMinPosterior;
+    const bool distinta[] = {
+        a.fecha != b.fecha, a.forClave != b.forClave, a.folio != b.folio, a.tipo != b.tipo,
+        a.tipoDocumento != b.tipoDocumento, a.renglon != b.renglon, a.tesClave != b.tesClave,
+        a.todClave != b.todClave, a.observacion.left(120) != b.observacion.left(120),
+        !(Almacenable(a.cantidad) == Almacenable(b.cantidad)), !(Almacenable(a.importe) == Almacenable(b.importe)),
+        !(a.costo == b.costo), !(a.existencia == b.existencia), a.vendidoA.left(120) != b.vendidoA.left(120),
+        a.fechaProcesada != b.fechaProcesada, !(Almacenable(a.costoUnitario) == Almacenable(b.costoUnitario)),
+        a.actualizaCosto != b.actualizaCosto, a.fechaMinPosterior != b.fechaMinPosterior};
+    quint32 mascara = 0;
+    for (size_t i = 0; i < std::size(distinta); ++i)
+        if (distinta[i]) mascara |= 1u << i;
+    return mascara;
 }
 
-// Writes the lines, new or changed, in one multi-row write; returns the statements' count as the
-// caller counts them (none when no line changed).
-int escribeLineas(db::Connection& cnn, const QList<const LineaKardex*>& lineas)
+quint32 bitDe(const char* columna)
 {
-    if (lineas.isEmpty()) return 0;
+    return 1u << (col::ColumnasKardex().indexOf(QLatin1String(columna)) - 4);
+}
+
+// A line to write: the replay's, and the stored one of its key (none for a new number) with the
+// columns that differ.
+struct Cambio {
+    const LineaKardex* linea;
+    quint32 columnas = 0;
+    bool nueva = true;
+};
+
+// Writes the lines, new or changed; returns the statements' count as the caller counts them
+// (none when no line changed). A stored line whose indexed columns stand (most of a rebuild's:
+// only its running cost or existence moved) gets only the columns that changed in some such
+// line, so neither index is rewritten for it; the others, and the new numbers, go whole.
+int escribeLineas(db::Connection& cnn, const QList<Cambio>& cambios)
+{
     static const QString alCoincidir = [] {
         QStringList sets;
         const QStringList& c = col::ColumnasKardex();
@@ -53,12 +73,40 @@ int escribeLineas(db::Connection& cnn, const QList<const LineaKardex*>& lineas)
                    "ON CONFLICT (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo) DO UPDATE SET ") +
                sets.join(u',');
     }();
-    QList<QVariantList> valores;
-    valores.reserve(lineas.size());
-    for (const LineaKardex* l : lineas)
-        valores << col::ValoresKardex(*l);
-    db::InsertaFilas(cnn, QStringLiteral("INV_Kardex"), col::ColumnasKardex(), valores, alCoincidir);
-    return 1;
+    // The columns of the kardex's own indexes besides its key: the source document, the least
+    // later date.
+    static const quint32 indexadas = bitDe("KAR_Folio") | bitDe("KAR_TipoDocumento") | bitDe("KAR_FechaMinPosterior");
+    const auto entera = [](const Cambio& c) { return c.nueva || (c.columnas & indexadas); };
+    const QStringList& nombres = col::ColumnasKardex();
+    QList<QVariantList> enteras, parciales;
+    quint32 columnas = 0;
+    for (const Cambio& c : cambios)
+        if (entera(c))
+            enteras << col::ValoresKardex(*c.linea);
+        else
+            columnas |= c.columnas;
+    int sentencias = 0;
+    if (columnas) {
+        QList<int> cuales;
+        for (int i = 0; i < nombres.size() - 4; ++i)
+            if (columnas & (1u << i)) cuales << 4 + i;
+        for (const Cambio& c : cambios) {
+            if (entera(c)) continue;
+            const QVariantList todos = col::ValoresKardex(*c.linea);
+            QVariantList fila = todos.mid(0, 4);
+            for (int i : cuales) fila << todos.at(i);
+            parciales << std::move(fila);
+        }
+        QStringList columnasParciales;
+        for (int i : cuales) columnasParciales << nombres.at(i);
+        db::ActualizaFilas(cnn, QStringLiteral("INV_Kardex"), nombres.mid(0, 4), columnasParciales, parciales);
+        ++sentencias;
+    }
+    if (!enteras.isEmpty()) {
+        db::InsertaFilas(cnn, QStringLiteral("INV_Kardex"), nombres, enteras, alCoincidir);
+        ++sentencias;
+    }
+    return sentencias;
 }
 
 int escribeFilas(db::Connection& cnn, const QString& tabla, int empresa, const QString& producto,
@@ -198,11 +246,12 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
         ultimoViejo[l.almacen] = std::max(ultimoViejo.value(l.almacen), l.consecutivo);
     }
     QMap<int, int> ultimoNuevo;
-    QList<const LineaKardex*> cambiadas;
+    QList<Cambio> cambios;
     for (const LineaKardex& l : r.lineas) {
         ultimoNuevo[l.almacen] = std::max(ultimoNuevo.value(l.almacen), l.consecutivo);
         const LineaKardex* vieja = viejas.value({l.almacen, l.consecutivo});
-        if (!vieja || !mismaLinea(l, *vieja)) cambiadas << &l;
+        if (!vieja) cambios.append({&l});
+        else if (const quint32 distintas = columnasDistintas(l, *vieja)) cambios.append({&l, distintas, false});
     }
     for (auto it = ultimoViejo.cbegin(); it != ultimoViejo.cend(); ++it) {
         if (it.value() <= ultimoNuevo.value(it.key())) continue;
@@ -211,7 +260,7 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
                     {empresa, producto, it.key(), ultimoNuevo.value(it.key())});
         ++sentencias;
     }
-    sentencias += escribeLineas(cnn, cambiadas);
+    sentencias += escribeLineas(cnn, cambios);
 
     // Stock rows and their mirror.
     QMap<LlaveFila, const FilaExistencia*> nuevas;

@@ -141,5 +141,39 @@ TEST_F(Recalculo, DocumentoProcesadoSoloSeReprocesa)
     EXPECT_EQ(figuras(), antes);
 }
 
+// A replay writes only what differs from the stored lines: lines whose running cost or
+// existence is off get those columns back, all of them in one statement; a line whose least later
+// date (an indexed column) is off is written whole, in another. Either way the kardex is back to
+// its figures, and replaying it again writes nothing.
+TEST_F(Recalculo, UnaRepeticionReescribeSoloLoQueDifiere)
+{
+    procesa({1, QDate(2024, 3, 1), kEntrada, true, 1, {renglon(1, "10", "3"), renglon(1, "5", "4")}});
+    procesa({2, QDate(2024, 3, 4), kSalida, true, 1, {renglon(1, "2", "0")}});
+    const QStringList intacto = figuras();
+    const QString costo = QStringLiteral("UPDATE INV_Kardex SET KAR_Costo = ?, KAR_Existencia = ? WHERE KAR_Consecutivo >= ?");
+    const QString fecha = QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE KAR_Consecutivo = ?");
+    const QVariant otraFecha = QDateTime(QDate(2030, 1, 1), QTime(0, 0));
+    const auto v = [](const char* d) { return QVariant::fromValue(D(d)); };
+    struct Caso {
+        QList<db::Connection::Sentencia> cambios;
+        int sentencias;
+    };
+    const QList<Caso> casos = {
+        {{{costo, {v("99"), v("1"), 1}}}, 1},
+        {{{costo, {v("7.5"), v("13"), 2}}}, 1},
+        {{{fecha, {otraFecha, 2}}}, 1},
+        {{{costo, {v("99"), v("1"), 3}}, {fecha, {otraFecha, 1}}}, 2},
+    };
+    for (qsizetype i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Caso& c = casos.at(i);
+        for (const db::Connection::Sentencia& s : c.cambios) gCnn.execute(s.sql, s.params);
+        ASSERT_NE(figuras(), intacto);
+        EXPECT_EQ(ReprocesaProducto(gCnn, 1, codigo(1)), c.sentencias);
+        EXPECT_EQ(figuras(), intacto);
+        EXPECT_EQ(ReprocesaProducto(gCnn, 1, codigo(1)), 0);
+    }
+}
+
 } // namespace
 } // namespace talvero::test

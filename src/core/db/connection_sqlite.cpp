@@ -279,6 +279,11 @@ public:
             // with SQLite's 2 MB the pages of a long transaction are written out and read back
             // again before its commit.
             run("PRAGMA cache_size = -65536");
+            // The journal of a statement or a savepoint (the copy of each page it changes, kept to
+            // undo it alone) in memory: in a file it spills to disk past 64 KiB, so a multi-row
+            // write's savepoint over a few hundred pages wrote each of them out a second time, a
+            // posting's writes to the disk three times over what its rows need.
+            run("PRAGMA temp_store = MEMORY");
             // A file that is not a database opens without complaint; reading its catalogue does not.
             run("SELECT count(*) FROM sqlite_master");
         } catch (...) {
