@@ -12,6 +12,7 @@
 #include <QThread>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace talvero::Inventario {
@@ -126,8 +127,9 @@ QList<QVariantList> valoresFilas(int empresa, const Filas& filas, const QList<in
     return v;
 }
 
-// Rows that exist: only the columns a line of the document changed in some of them.
-void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa, const Filas& filas)
+// Rows that exist: only the columns a line of the document changed in some of them (none: no
+// statement).
+std::optional<db::Connection::Sentencia> actualizacion(const QList<int>& columnas, int empresa, const Filas& filas)
 {
     QList<int> cambian;
     for (int c : columnas)
@@ -136,27 +138,47 @@ void actualiza(db::Connection& cnn, const QList<int>& columnas, int empresa, con
                 cambian << c;
                 break;
             }
-    if (cambian.isEmpty()) return;
-    db::ActualizaFilas(cnn, QStringLiteral("INV_Existencias"), col::Llave(), col::Nombres(cambian),
-                       valoresFilas(empresa, filas, cambian));
+    if (cambian.isEmpty()) return std::nullopt;
+    return db::FilasActualizadas(QStringLiteral("INV_Existencias"), col::Llave(), col::Nombres(cambian),
+                                 valoresFilas(empresa, filas, cambian));
 }
 
-// The mirror of rows that existed is updated; when the mirror lacks some of them, they all go in
-// again as an insert or update.
-void actualizaEspejo(db::Connection& cnn, int empresa, const Filas& filas)
+// The statements that lock the products' stock (BloqueaProductos), to go ahead of the reads
+// that need the lock in the same round trip.
+QList<db::Connection::Sentencia> sentenciasBloqueo(db::Connection& cnn, QStringList productos)
 {
-    const QString tabla = QStringLiteral("INV_ExiGlobal");
-    static const QStringList nombres = col::Nombres(col::Espejo());
-    const QList<QVariantList> valores = valoresFilas(empresa, filas, col::Espejo());
-    if (db::ActualizaFilas(cnn, tabla, col::Llave(), nombres, valores) < valores.size())
-        db::InsertaFilas(cnn, tabla, col::ColumnasFila(col::Espejo()), valores,
-                         col::AlCoincidir(col::Espejo()));
+    // Held as an update of each catalog row to its own value would hold it, until the transaction
+    // ends; where the transaction already holds the whole database, nothing runs.
+    QList<db::Connection::Sentencia> sentencias;
+    if (cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("1 = 1")).isEmpty()) return sentencias;
+    for (QString& p : productos) p = NormalizaCodigo(p);
+    productos.removeAll(QString());
+    std::sort(productos.begin(), productos.end());
+    productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
+    qsizetype i = 0;
+    for (int n : col::Trozos(cnn, productos.size())) {
+        QVariantList valores;
+        for (qsizetype j = i; j < i + n; ++j) valores << productos.at(j);
+        i += n;
+        // The catalog row, not a stock row: a lock on rows that may not be there yet would miss a
+        // product whose first posting another workstation has not committed, and this one would
+        // then read that posting's rows once committed and write over the next one's.
+        sentencias.append({texto(QStringLiteral("bloquea|%1").arg(n),
+                                 [&cnn, n] {
+                                     return cnn.dialect().lockRows(
+                                         QStringLiteral("GEN_Producto"),
+                                         QStringLiteral("PRD_Codigo IN (%1)").arg(marcas(n)));
+                                 }),
+                           valores});
+    }
+    return sentencias;
 }
 
 // Posts the lines: reads every row they touch at once, values them in memory in line order,
 // then writes the rows, their mirror and the kardex lines in a few statements.
 QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& d,
-                               const QList<RenglonExistencias>& renglones)
+                               const QList<RenglonExistencias>& renglones,
+                               const QList<db::Connection::Sentencia>& bloqueo)
 {
     QList<ResultadoRenglon> resultados(renglones.size());
     QList<std::pair<qsizetype, LineaKardex>> lineas;
@@ -174,13 +196,16 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
                                   .arg(l.producto));
         lineas.append({i, l});
     }
-    if (lineas.isEmpty()) return resultados;
+    if (lineas.isEmpty()) {
+        cnn.executeBatch(bloqueo);
+        return resultados;
+    }
 
     const int anio = PeriodoAnio(d.fecha);
     const int mes = PeriodoMes(d.fecha);
     const QList<int>& columnas = col::DeTipo(d.tipo);
 
-    // The rows the lines touch, as they stand.
+    // The rows the lines touch, as they stand, read in the lock's round trip.
     std::map<LlaveFila, Fila> filas;
     QStringList productos;
     QList<int> almacenes;
@@ -192,6 +217,8 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
     std::sort(almacenes.begin(), almacenes.end());
     almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
+    QList<db::Connection::Sentencia> lecturas = bloqueo;
+    const qsizetype primeraLectura = lecturas.size();
     qsizetype desde = 0;
     for (int n : col::Trozos(cnn, productos.size())) {
         QVariantList valores;
@@ -202,8 +229,11 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         }
         for (int a : almacenes) valores << a;
         desde += n;
-        db::Recordset rs = cnn.execute(sqlLeeFilas(d.tipo, n, int(almacenes.size())), valores);
-        for (; !rs.eof(); rs.moveNext()) {
+        lecturas.append({sqlLeeFilas(d.tipo, n, int(almacenes.size())), valores});
+    }
+    QList<db::Recordset> leidas = cnn.executeBatchAll(lecturas);
+    for (qsizetype k = primeraLectura; k < leidas.size(); ++k)
+        for (db::Recordset& rs = leidas[k]; !rs.eof(); rs.moveNext()) {
             const int periodo = int(rs.value(2).toLongLong());
             const int almacen = int(rs.value(3).toLongLong());
             Fila& f = filas[{rs.value(1).toString(), periodo, almacen}];
@@ -211,7 +241,6 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
             f.leida = f.fila;
             f.existia = true;
         }
-    }
     const auto fila = [&](const QString& producto, int periodo, int almacen) {
         Fila& f = filas[{producto, periodo, almacen}];
         f.fila.periodo = periodo;
@@ -238,13 +267,25 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         (f.existia ? existentes : nuevas).append({&llave, &f});
         if (f.espejo) (f.existia ? espejoExistentes : espejoNuevas).append({&llave, &f});
     }
-    db::InsertaFilas(cnn, QStringLiteral("INV_Existencias"), col::ColumnasFila(columnas),
-                     valoresFilas(d.empresa, nuevas, columnas));
-    actualiza(cnn, columnas, d.empresa, existentes);
-    if (kardex.isEmpty()) return resultados;
-    actualizaEspejo(cnn, d.empresa, espejoExistentes);
-    db::InsertaFilas(cnn, QStringLiteral("INV_ExiGlobal"), col::ColumnasFila(col::Espejo()),
-                     valoresFilas(d.empresa, espejoNuevas, col::Espejo()), col::AlCoincidir(col::Espejo()));
+    // The writes go together, in one round trip on a server.
+    QList<db::Connection::Sentencia> escrituras{
+        db::FilasInsertadas(QStringLiteral("INV_Existencias"), col::ColumnasFila(columnas),
+                            valoresFilas(d.empresa, nuevas, columnas))};
+    if (auto cambio = actualizacion(columnas, d.empresa, existentes)) escrituras << *cambio;
+    if (kardex.isEmpty()) {
+        cnn.executeBatch(escrituras);
+        return resultados;
+    }
+    // The mirror of rows that existed is updated (when it lacks some of them, they all go in
+    // again as an insert or update, below); the mirror of new rows goes in.
+    const QString espejo = QStringLiteral("INV_ExiGlobal");
+    static const QStringList nombresEspejo = col::Nombres(col::Espejo());
+    const QList<QVariantList> valoresEspejo = valoresFilas(d.empresa, espejoExistentes, col::Espejo());
+    const qsizetype cuentaEspejo = escrituras.size();
+    escrituras << db::FilasActualizadas(espejo, col::Llave(), nombresEspejo, valoresEspejo)
+               << db::FilasInsertadas(espejo, col::ColumnasFila(col::Espejo()),
+                                      valoresFilas(d.empresa, espejoNuevas, col::Espejo()),
+                                      col::AlCoincidir(col::Espejo()));
 
     // The earlier lines whose later lines all lay after the document's date now have it as the
     // least later date; among the document's own lines, each has the next one's date, the
@@ -267,7 +308,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
             QVariantList valores{fecha, d.empresa, almacen};
             for (qsizetype k = j; k < j + n; ++k) valores << deAlmacen.at(k);
             valores << fecha;
-            cnn.execute(sqlFechaMinPosterior(n), valores);
+            escrituras.append({sqlFechaMinPosterior(n), valores});
             j += n;
         }
     }
@@ -275,7 +316,10 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     lineasKardex.reserve(kardex.size());
     for (const LineaKardex* l : std::as_const(kardex))
         lineasKardex << col::ValoresKardex(*l);
-    db::InsertaFilas(cnn, QStringLiteral("INV_Kardex"), col::ColumnasKardex(), lineasKardex);
+    escrituras << db::FilasInsertadas(QStringLiteral("INV_Kardex"), col::ColumnasKardex(), lineasKardex);
+    const QList<db::Recordset> escritas = cnn.executeBatchAll(escrituras);
+    if (escritas.at(cuentaEspejo).recordsAffected() < valoresEspejo.size())
+        db::InsertaFilas(cnn, espejo, col::ColumnasFila(col::Espejo()), valoresEspejo, col::AlCoincidir(col::Espejo()));
     return resultados;
 }
 
@@ -291,36 +335,14 @@ QString NormalizaCodigo(const QString& codigo)
 
 void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos)
 {
-    // Held as an update of each catalog row to its own value would hold it, until the transaction
-    // ends; where the transaction already holds the whole database, nothing runs.
-    if (cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("1 = 1")).isEmpty()) return;
-    for (QString& p : productos) p = NormalizaCodigo(p);
-    productos.removeAll(QString());
-    std::sort(productos.begin(), productos.end());
-    productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
-    qsizetype i = 0;
-    for (int n : col::Trozos(cnn, productos.size())) {
-        QVariantList valores;
-        for (qsizetype j = i; j < i + n; ++j) valores << productos.at(j);
-        i += n;
-        // The catalog row, not a stock row: a lock on rows that may not be there yet would miss a
-        // product whose first posting another workstation has not committed, and this one would
-        // then read that posting's rows once committed and write over the next one's.
-        cnn.execute(texto(QStringLiteral("bloquea|%1").arg(n),
-                          [&cnn, n] {
-                              return cnn.dialect().lockRows(
-                                  QStringLiteral("GEN_Producto"),
-                                  QStringLiteral("PRD_Codigo IN (%1)").arg(marcas(n)));
-                          }),
-                    valores);
-    }
+    Q_UNUSED(empresa);
+    cnn.executeBatch(sentenciasBloqueo(cnn, std::move(productos)));
 }
 
 ResultadoRenglon AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoExistencias& documento,
                                           const RenglonExistencias& renglon)
 {
-    BloqueaProductos(cnn, documento.empresa, {renglon.producto});
-    return postea(cnn, documento, {renglon}).constFirst();
+    return postea(cnn, documento, {renglon}, sentenciasBloqueo(cnn, {renglon.producto})).constFirst();
 }
 
 QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoExistencias& documento,
@@ -331,8 +353,7 @@ QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const Docu
         resultados.clear();
         QStringList productos;
         for (const RenglonExistencias& r : renglones) productos << r.producto;
-        BloqueaProductos(cnn, documento.empresa, productos);
-        resultados = postea(cnn, documento, renglones);
+        resultados = postea(cnn, documento, renglones, sentenciasBloqueo(cnn, productos));
     });
     return resultados;
 }
