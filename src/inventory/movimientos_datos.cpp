@@ -125,15 +125,13 @@ ResultadoMovimiento ProcesaMovimiento(db::Connection& cnn, ClaseMovimiento clase
             resultado = ResultadoMovimiento();
             // The mark first: the row stays with this processing until it ends, and a document
             // no longer captured is left as it is.
-            const int marcados =
-                cnn.execute(QStringLiteral("UPDATE %1 SET %2 = 'A', %3 = ? WHERE EMP_Clave = ? AND FOR_Clave = ? AND "
-                                           "%4 = ? AND %2 <> 'A' AND %2 <> 'B'")
-                                .arg(t.cuerpo, t.estatus, t.procesada, t.folio),
-                            {momento, clave.empresa, clave.forClave, clave.folio})
-                    .recordsAffected();
-            if (marcados <= 0) throw Rehusado("no pendiente");
-            const DocumentoAlmacenLeido l =
-                LeeDocumentoAlmacen(cnn, tablasDocumento(clase), clave.empresa, clave.forClave, clave.folio, momento);
+            const DocumentoAlmacenLeido l = LeeDocumentoAlmacen(
+                cnn, tablasDocumento(clase), clave.empresa, clave.forClave, clave.folio, momento,
+                db::Connection::Sentencia{QStringLiteral("UPDATE %1 SET %2 = 'A', %3 = ? WHERE EMP_Clave = ? AND "
+                                                         "FOR_Clave = ? AND %4 = ? AND %2 <> 'A' AND %2 <> 'B'")
+                                              .arg(t.cuerpo, t.estatus, t.procesada, t.folio),
+                                          {momento, clave.empresa, clave.forClave, clave.folio}});
+            if (l.marcadas <= 0) throw Rehusado("no pendiente");
             const QList<RenglonExistencias>& renglones = l.renglones;
             if (renglones.isEmpty()) {
                 resultado.estado = ResultadoMovimiento::SinRenglones;

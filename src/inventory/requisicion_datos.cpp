@@ -82,19 +82,32 @@ const TablasDocumentoAlmacen kTablasRequisicion{QStringLiteral("INV_CuerpoRequis
                                                  kDocRequisicion};
 
 DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocumentoAlmacen& t, int empresa,
-                                          int forClave, qint32 folio, const QDateTime& momento)
+                                          int forClave, qint32 folio, const QDateTime& momento,
+                                          const std::optional<db::Connection::Sentencia>& marca)
 {
     const QVariantList llave{empresa, forClave, folio};
     DocumentoAlmacenLeido l;
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.%1Fecha, C.%1Observaciones, "
+    const QString p = t.prefijoRenglon;
+    QList<db::Connection::Sentencia> sentencias;
+    if (marca) sentencias << *marca;
+    sentencias << db::Connection::Sentencia{QStringLiteral("SELECT C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.%1Fecha, C.%1Observaciones, "
                        "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion, %2 FROM %3 C "
                        "LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave "
                        "LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave "
                        "WHERE C.EMP_Clave = ? AND C.FOR_Clave = ? AND C.%4 = ?")
             .arg(t.prefijo, t.requisicion.isEmpty() ? QStringLiteral("0") : QStringLiteral("C.") + t.requisicion,
                  t.cuerpo, t.folio),
-        llave);
+        llave}
+               << db::Connection::Sentencia{
+                      QStringLiteral("SELECT PRD_Codigo, %1Consecutivo, %1Cantidad, %1Costo, %1Importe FROM %2 WHERE "
+                                     "EMP_Clave = ? AND FOR_Clave = ? AND %3 = ? ORDER BY %1Consecutivo")
+                          .arg(p, t.detalle, t.folio),
+                      llave};
+    // The header and its lines in one round trip, after the mark when there is one.
+    const QList<db::Recordset> leidos = cnn.executeBatchAll(sentencias);
+    if (marca) l.marcadas = leidos.constFirst().recordsAffected();
+    const db::Recordset& rs = leidos.at(leidos.size() - 2);
+    const db::Recordset& lineas = leidos.constLast();
     DocumentoExistencias& d = l.documento;
     d.empresa = empresa;
     d.tipoDocumento = t.tipoDocumento;
@@ -114,12 +127,6 @@ DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocum
     }
     d.observacion = ObservacionKardex(t.tipoDocumento, d.tipo, rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(6)),
                                       rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(8)));
-    const QString p = t.prefijoRenglon;
-    const db::Recordset lineas = cnn.execute(
-        QStringLiteral("SELECT PRD_Codigo, %1Consecutivo, %1Cantidad, %1Costo, %1Importe FROM %2 WHERE EMP_Clave = ? "
-                       "AND FOR_Clave = ? AND %3 = ? ORDER BY %1Consecutivo")
-            .arg(p, t.detalle, t.folio),
-        llave);
     for (const QVariantList& f : lineas.rows()) {
         RenglonExistencias r;
         r.producto = MenuModulo::NzTexto(f.at(0)).trimmed();
@@ -140,15 +147,14 @@ ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion&
             resultado = ResultadoProceso();
             // The mark first: the row stays locked to this processing until it ends, and a
             // requisition no longer captured is left as it is.
-            const int marcadas =
-                cnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ? "
-                                           "WHERE EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ? AND ALM_Clave = ? "
-                                           "AND CRQ_Estatus <> 'A' AND CRQ_Estatus <> 'B'"),
-                            {momento, clave.empresa, clave.forClave, clave.folio, clave.almacen})
-                    .recordsAffected();
-            if (marcadas <= 0) throw Rehusado("no pendiente");
-            const DocumentoAlmacenLeido l = LeeDocumentoAlmacen(cnn, kTablasRequisicion, clave.empresa, clave.forClave,
-                                                                clave.folio, momento);
+            const DocumentoAlmacenLeido l = LeeDocumentoAlmacen(
+                cnn, kTablasRequisicion, clave.empresa, clave.forClave, clave.folio, momento,
+                db::Connection::Sentencia{
+                    QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ? "
+                                   "WHERE EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ? AND ALM_Clave = ? "
+                                   "AND CRQ_Estatus <> 'A' AND CRQ_Estatus <> 'B'"),
+                    {momento, clave.empresa, clave.forClave, clave.folio, clave.almacen}});
+            if (l.marcadas <= 0) throw Rehusado("no pendiente");
             const QList<RenglonExistencias>& renglones = l.renglones;
             if (renglones.isEmpty()) {
                 resultado.estado = ResultadoProceso::SinRenglones;

@@ -10,6 +10,7 @@
 // issues them. Lines join their header on the whole key.
 #pragma once
 
+#include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 #include "inventory/existencias.h"
 
@@ -147,14 +148,18 @@ struct TablasDocumentoAlmacen {
 // 'E' in, anything else out), date, warehouse, movement type, origin and observations (as the
 // receiver), the movement type's TES_ActualizaCosto (entries only), the kardex observation and
 // the processing moment; the lines in their order.
+// `marca`, when given, runs first in the same round trip (the processing's mark of the header,
+// which the reads then see): `marcadas` tells how many rows it changed.
 struct DocumentoAlmacenLeido {
     DocumentoExistencias documento;
     QList<RenglonExistencias> renglones;
     qint32 requisicion = 0;
+    int marcadas = 0;
     bool entrada() const { return documento.tipo != kSalida; }
 };
 DocumentoAlmacenLeido LeeDocumentoAlmacen(db::Connection& cnn, const TablasDocumentoAlmacen& tablas, int empresa,
-                                          int forClave, qint32 folio, const QDateTime& momento);
+                                          int forClave, qint32 folio, const QDateTime& momento,
+                                          const std::optional<db::Connection::Sentencia>& marca = std::nullopt);
 
 // ---- Refusals inside a transaction ---------------------------------------------------------------
 

@@ -135,6 +135,22 @@ TEST_F(ProcesoMovimientos, UnaFallaEnElUltimoRenglonNoDejaNada)
     }
 }
 
+// On a server the processing waits for few answers, however many lines it has: the mark with the
+// document's header and lines, the lock with the stock rows, all the writes, the commit.
+TEST_F(ProcesoMovimientos, UnProcesoCuestaPocosViajesAlServidor)
+{
+    if (!usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
+    for (int p = 1; p <= 2; ++p) existencia(p, 1, "10", "1");
+    guardaOtro(9, QStringLiteral("E"), 1, 1, {{1, "1", "2"}, {2, "3", "1"}, {3, "2", "4"}});
+    // The first processing of the connection also reads the tables' column types once.
+    guardaOtro(8, QStringLiteral("S"), 1, 1, {{1, "1", "1"}});
+    ASSERT_EQ(procesa(Clase::OtraEntradaSalida, 8).estado, ResultadoMovimiento::Procesado);
+    const quint64 antes = gCnn.roundTrips();
+    ASSERT_EQ(procesa(Clase::OtraEntradaSalida, 9).estado, ResultadoMovimiento::Procesado);
+    EXPECT_EQ(gCnn.roundTrips() - antes, 4u);
+    EXPECT_EQ(kardexDe(kDocEntradaSalida, 9).size(), 3);
+}
+
 TEST_F(ProcesoMovimientos, NadaSinPendienteNiSinRenglones)
 {
     existencia(1, 1, "10", "5");
