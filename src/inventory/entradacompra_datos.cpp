@@ -334,9 +334,20 @@ QList<FacturaEntrada> FacturasDeDocumento(db::Connection& cnn, int empresa, int 
 
 std::optional<DatosEntrada> CargaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todasLasFacturas)
 {
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT * FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND "
-                                                  "CEC_ForClave = ? AND EMP_Clave = ?"),
-                                   {folio, kFormaEntradaCompra, empresa});
+    // The header, its supplier and its lines in one round trip on a server.
+    const QVariantList llave{folio, kFormaEntradaCompra, empresa};
+    QList<db::Recordset> leidos = cnn.executeBatchAll(
+        {{QStringLiteral("SELECT * FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ?"),
+          llave},
+         {QStringLiteral("SELECT PRO_Nombre, PRO_TipoProveedor FROM GEN_Proveedor WHERE PRO_Clave = (SELECT "
+                         "COALESCE(PRO_Clave, 0) FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? "
+                         "AND EMP_Clave = ?)"),
+          llave},
+         {QStringLiteral("SELECT D.*, P.PRD_Descripcion AS Descripcion, P.PRD_Codigo AS Existe FROM "
+                         "INV_DetalleEntradaCompra D LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo WHERE "
+                         "D.CEC_Folio = ? AND D.CEC_ForClave = ? AND D.EMP_Clave = ? ORDER BY D.DEC_Consecutivo"),
+          llave}});
+    db::Recordset& rs = leidos[0];
     if (rs.eof()) return std::nullopt;
     const auto v = [&rs](const QString& c) { return Dec(rs.value(c)); };
     DatosEntrada e;
@@ -367,17 +378,11 @@ std::optional<DatosEntrada> CargaEntrada(db::Connection& cnn, int empresa, qint3
     e.porcentajeVenta = v(QStringLiteral("CEC_PorcentajeVenta"));
     e.estatus = MenuModulo::NzTexto(rs.value(QStringLiteral("CEC_Estatus")));
 
-    db::Recordset p = cnn.execute(QStringLiteral("SELECT PRO_Nombre, PRO_TipoProveedor FROM GEN_Proveedor WHERE "
-                                                 "PRO_Clave = ?"),
-                                  {e.proveedor});
+    const db::Recordset& p = leidos[1];
     e.nombreProveedor = p.eof() ? QString::fromLatin1(kNoExiste) : MenuModulo::NzTexto(p.value(0));
     e.tipoProveedor = p.eof() ? 0 : MenuModulo::NzLargo(p.value(1));
 
-    db::Recordset l = cnn.execute(
-        QStringLiteral("SELECT D.*, P.PRD_Descripcion AS Descripcion, P.PRD_Codigo AS Existe FROM "
-                       "INV_DetalleEntradaCompra D LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo WHERE "
-                       "D.CEC_Folio = ? AND D.CEC_ForClave = ? AND D.EMP_Clave = ? ORDER BY D.DEC_Consecutivo"),
-        {folio, kFormaEntradaCompra, empresa});
+    db::Recordset& l = leidos[2];
     for (; !l.eof(); l.moveNext()) {
         const auto d = [&l](const char* c) { return Dec(l.value(QString::fromLatin1(c))); };
         const int fila = std::max(0, MenuModulo::NzLargo(l.value(QStringLiteral("DEC_Consecutivo"))));

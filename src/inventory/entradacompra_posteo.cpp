@@ -118,16 +118,20 @@ void AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e, c
     QStringList productos;
     for (const LineaPosteo& l : lineas)
         if (!productos.contains(l.renglon.producto)) productos << l.renglon.producto;
+    // The products' rows in pieces of 50, all in one round trip on a server.
+    QList<db::Connection::Sentencia> lecturas;
     for (qsizetype i = 0; i < productos.size(); i += 50) {
         const QStringList trozo = productos.mid(i, 50);
         QVariantList valores{empresa, e.proveedor, mes};
         for (const QString& p : trozo) valores << p;
-        db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
-                           "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
-                           "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, 999999) AND PRD_Codigo IN (%1)")
-                .arg(QStringList(trozo.size(), QStringLiteral("?")).join(u',')),
-            valores);
+        lecturas.append(
+            {QStringLiteral("SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
+                            "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
+                            "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, 999999) AND PRD_Codigo IN (%1)")
+                 .arg(QStringList(trozo.size(), QStringLiteral("?")).join(u',')),
+             valores});
+    }
+    for (db::Recordset& rs : cnn.executeBatchAll(lecturas))
         for (; !rs.eof(); rs.moveNext()) {
             Acumulado& a = filas[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzLargo(rs.value(1))}];
             a.cantidad = Dec(rs.value(2));
@@ -135,7 +139,6 @@ void AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e, c
             a.descuentos = Dec(rs.value(4));
             a.gastos = Dec(rs.value(5));
         }
-    }
     for (const LineaPosteo& l : lineas)
         for (int periodo : {mes, kPeriodoActual}) {
             Acumulado& a = filas[{l.renglon.producto, periodo}];

@@ -130,6 +130,22 @@ TEST_F(PosteoEntradaTest, AProductsFirstReceiptWritesEveryLevelItsSlotKardexAndS
     EXPECT_EQ(cuenta(QStringLiteral("SELECT MAX(KAR_Consecutivo) FROM INV_Kardex")), 2);
 }
 
+// On a server a receipt's posting waits for few answers, however many lines it has: the claim,
+// the stored receipt (header, supplier and lines), its invoices, the lock with the stock rows, the
+// stock writes, the supplier's totals read and written, the commit, and the activity log's line.
+TEST_F(PosteoEntradaTest, APostingCostsAFewRoundTripsOnAServer)
+{
+    if (!usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
+    // The first posting of the connection also reads the tables' column types once.
+    recibe(40, 1, {{"A001", "10", "12.5"}});
+    ASSERT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
+    recibe(41, 2, {{"A001", "4", "12"}, {"A002", "3", "8"}, {"A003", "2", "5"}});
+    const quint64 antes = gCnn.roundTrips();
+    ASSERT_EQ(Inventario::PosteaEntrada(2), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(gCnn.roundTrips() - antes, 9u);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = 2")), 3);
+}
+
 TEST_F(PosteoEntradaTest, TwoLinesOfOneProductPostOneAfterTheOther)
 {
     recibe(41, 1, {{"A001", "4", "10"}, {"A001", "6", "20"}});
