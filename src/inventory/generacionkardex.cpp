@@ -341,7 +341,11 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
         }
         for (const QString& p : bloque) {
             const HistoriaProducto h = LeeHistoria(gCnn, gEmpClave, p);
+            // Taken out of the block's lines, and moved along: a product's lines are copied
+            // only where the replay needs its own.
+            QList<LineaKardex> propias = derivadas.take(p);
             QList<LineaKardex> lineas;
+            lineas.reserve(h.kardex.size() + propias.size());
             std::map<LlaveOrigen, const LineaKardex*> reemplazadas;
             for (const LineaKardex& l : h.kardex) {
                 const bool enRango = l.tipo != kAjuste && l.fecha >= desde && l.fecha < hasta;
@@ -350,7 +354,7 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
                 else
                     lineas << l;
             }
-            for (LineaKardex l : derivadas.value(p)) {
+            for (LineaKardex& l : propias) {
                 if (const auto it = reemplazadas.find(origenDe(l)); it != reemplazadas.end()) {
                     const LineaKardex* vieja = it->second;
                     l.observacion = vieja->observacion;
@@ -360,9 +364,9 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
                         l.costoUnitario = vieja->costoUnitario;
                     }
                 }
-                lineas << l;
+                lineas << std::move(l);
             }
-            EscribeReproceso(gCnn, gEmpClave, p, lineas, h);
+            EscribeReproceso(gCnn, gEmpClave, p, std::move(lineas), h);
             const std::array<int, kPasos> cuenta = porPaso.value(p);
             for (int i = 0; i < kPasos; ++i) contadores[size_t(i)] += cuenta[size_t(i)];
             ++hechos;

@@ -205,7 +205,7 @@ Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia
         const QDate fecha = l.fecha.date();
         const NivelesLinea niveles{fila(kPeriodoActual, 0), fila(PeriodoAnio(fecha), 0),
                                    fila(kPeriodoActual, l.almacen), fila(PeriodoMes(fecha), l.almacen)};
-        if (AplicaLinea(niveles, l)) r.lineas << l;
+        if (AplicaLinea(niveles, l)) r.lineas << std::move(l);
     }
     // The least date of the later lines, walking each warehouse's lines from its last one.
     QHash<int, QDateTime> minimo;
@@ -231,10 +231,10 @@ Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia
     return r;
 }
 
-int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, const QList<LineaKardex>& lineas,
+int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, QList<LineaKardex> lineas,
                      const HistoriaProducto& antes)
 {
-    const Reproceso r = CalculaReproceso(lineas, antes.existencias);
+    const Reproceso r = CalculaReproceso(std::move(lineas), antes.existencias);
     int sentencias = 0;
 
     // Kardex: the numbers above the new last one of each warehouse go; the others are written

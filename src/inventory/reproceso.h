@@ -42,7 +42,7 @@ Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia
 
 // Replays `lineas` (the product's whole kardex to be) and writes what differs from `antes`.
 // Returns the number of statements written (0 when the product was intact).
-int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, const QList<LineaKardex>& lineas,
+int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, QList<LineaKardex> lineas,
                      const HistoriaProducto& antes);
 
 // Replays the product as the database holds it, inside the caller's transaction, after locking
