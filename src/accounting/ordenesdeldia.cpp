@@ -95,9 +95,9 @@ OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas)
                 conocidas_.insert(e->orden);
             }
     // The receipts' figures came with the company's VAT setting.
-    separaIVA_ = entradas.isEmpty() || !LeeImportesEntrada(cnn, entradas.constFirst())
-                     ? talvero::SeparaIVA(cnn)
-                     : LeeImportesEntrada(cnn, entradas.constFirst())->ivaSeparado;
+    const std::optional<ImportesEntrada> primera =
+        entradas.isEmpty() ? std::nullopt : LeeImportesEntrada(cnn, entradas.constFirst());
+    separaIVA_ = primera ? primera->ivaSeparado : talvero::SeparaIVA(cnn);
     abiertas_ = LeeOrdenesAbiertas(cnn, ordenes);
     partidas_ = LeePartidasAlternas(cnn, ordenes);
     compromete_ = CompromisoDeOrdenes(cnn, ordenes, separaIVA_);

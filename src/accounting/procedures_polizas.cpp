@@ -498,54 +498,52 @@ db::Recordset defineOCPagada(db::Connection& cnn, const QVariantList& args)
     const QVariantList poliza{MenuModulo::NzLargo(args.value(6)),
                               TextoNoNulo(MenuModulo::NzTexto(args.value(7))),
                               fecha.toDateTime().isValid() ? fecha : QVariant()};
+    // The row the order had: a day's receipts step holds it already; otherwise it is held before it
+    // is read (both in one round trip on a server), so a payment of another workstation adds to it
+    // after this one, never over it.
+    std::optional<Polizas::OrdenPagada> actual;
     if (dia) {
-        const std::optional<Polizas::OrdenPagada> actual = dia->Pagada(orden);
-        Polizas::OrdenPagada p;
-        if (!actual) {
-            p.importeOC = importeOC;
-            p.estatus = estado;
-            p.pagado = estado == QLatin1String("T") ? pagado : pago;
-        } else {
-            p.importeOC = actual->importeOC;
-            p.estatus = estado == QLatin1String("T") || actual->estatus == QLatin1String("T") ? QStringLiteral("T")
-                                                                                            : QStringLiteral("P");
-            p.pagado = estado == QLatin1String("T") ? pagado : actual->pagado + pago;
-        }
-        p.pago = pago;
-        p.poliza = poliza.at(0).toInt();
-        p.tipo = poliza.at(1).toString();
-        p.fecha = poliza.at(2);
-        p.entrada = MenuModulo::NzLargo(args.value(9));
+        actual = dia->Pagada(orden);
+    } else if (const db::Recordset rs = cnn.executeBatch(
+                   {{QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC = ?"),
+                     {orden}},
+                    {QStringLiteral("SELECT PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado FROM COM_OrdenCompraPagada "
+                                    "WHERE PAG_FolioOC = ?"),
+                     {orden}}});
+               !rs.eof()) {
+        actual = Polizas::OrdenPagada{MenuModulo::NzTexto(rs.value(0)), importe(rs.value(1)), importe(rs.value(2))};
+    }
+    // Paid in total once either says so; a total payment gives the whole paid amount, a partial
+    // one adds to what was paid.
+    const bool total = estado == QLatin1String("T") || (actual && actual->estatus == QLatin1String("T"));
+    const Polizas::OrdenPagada p{total ? QStringLiteral("T") : QStringLiteral("P"),
+                                 actual ? actual->importeOC : importeOC,
+                                 estado == QLatin1String("T") ? pagado : (actual ? actual->pagado : Decimal()) + pago,
+                                 pago,
+                                 poliza.at(0).toInt(),
+                                 poliza.at(1).toString(),
+                                 poliza.at(2),
+                                 MenuModulo::NzLargo(args.value(9))};
+    if (dia) {
         dia->FijaPagada(orden, p);
         return {};
     }
-    // The order's row is held before it is read (both in one round trip on a server): a payment
-    // of another workstation adds to it after this one, never over it.
-    db::Recordset actual = cnn.executeBatch(
-        {{QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC = ?"), {orden}},
-         {QStringLiteral("SELECT PAG_Estatus, PAG_ImportePagado FROM COM_OrdenCompraPagada WHERE PAG_FolioOC = ?"),
-          {orden}}});
-    if (actual.eof()) {
+    if (!actual) {
         cnn.execute(QStringLiteral(
                         "INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, "
                         "PAG_ImportePagado, PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, "
                         "PAG_FolioEntrada) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    QVariantList{orden, estado, QVariant::fromValue(importeOC),
-                                 QVariant::fromValue(estado == QLatin1String("T") ? pagado : pago),
-                                 QVariant::fromValue(pago)} +
-                        poliza + QVariantList{MenuModulo::NzLargo(args.value(9))});
+                    QVariantList{orden, p.estatus, QVariant::fromValue(p.importeOC), QVariant::fromValue(p.pagado),
+                                 QVariant::fromValue(p.pago)} +
+                        poliza + QVariantList{p.entrada});
         return {};
     }
-    const bool total =
-        estado == QLatin1String("T") || MenuModulo::NzTexto(actual.value(0)) == QLatin1String("T");
-    const Decimal acumulado = estado == QLatin1String("T") ? pagado : importe(actual.value(1)) + pago;
     cnn.execute(
         QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = ?, PAG_ImportePagado = ?, "
                        "PAG_ImportePago = ?, PAG_NoPoliza = ?, PAG_TipoPoliza = ?, PAG_FechaPoliza = ?, "
                        "PAG_FolioEntrada = ? WHERE PAG_FolioOC = ?"),
-        QVariantList{total ? QStringLiteral("T") : QStringLiteral("P"), QVariant::fromValue(acumulado),
-                     QVariant::fromValue(pago)} +
-            poliza + QVariantList{MenuModulo::NzLargo(args.value(9)), orden});
+        QVariantList{p.estatus, QVariant::fromValue(p.pagado), QVariant::fromValue(p.pago)} + poliza +
+            QVariantList{p.entrada, orden});
     return {};
 }
 

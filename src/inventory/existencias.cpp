@@ -333,9 +333,8 @@ QString NormalizaCodigo(const QString& codigo)
     return c;
 }
 
-void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos)
+void BloqueaProductos(db::Connection& cnn, int /*empresa*/, QStringList productos)
 {
-    Q_UNUSED(empresa);
     cnn.executeBatch(sentenciasBloqueo(cnn, std::move(productos)));
 }
 

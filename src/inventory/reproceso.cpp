@@ -27,8 +27,11 @@ QDateTime procesada(const LineaKardex& l)
     return l.fechaProcesada.isValid() ? l.fechaProcesada : minimo;
 }
 
+// The key's columns, first in ColumnasKardex: company, product, warehouse, number.
+constexpr int kLlaveKardex = 4;
+
 // The kardex columns after the key in which two lines of one key differ, as the database keeps
-// them: bit i for column 4 + i of ColumnasKardex, in its order.
+// them: bit i for column kLlaveKardex + i of ColumnasKardex, in its order.
 quint32 columnasDistintas(const LineaKardex& a, const LineaKardex& b)
 {
     const bool distinta[] = {
@@ -47,7 +50,7 @@ quint32 columnasDistintas(const LineaKardex& a, const LineaKardex& b)
 
 quint32 bitDe(const char* columna)
 {
-    return 1u << (col::ColumnasKardex().indexOf(QLatin1String(columna)) - 4);
+    return 1u << (col::ColumnasKardex().indexOf(QLatin1String(columna)) - kLlaveKardex);
 }
 
 // A line to write: the replay's, and the stored one of its key (none for a new number) with the
@@ -88,18 +91,18 @@ int escribeLineas(db::Connection& cnn, const QList<Cambio>& cambios)
     int sentencias = 0;
     if (columnas) {
         QList<int> cuales;
-        for (int i = 0; i < nombres.size() - 4; ++i)
-            if (columnas & (1u << i)) cuales << 4 + i;
+        for (int i = 0; i < nombres.size() - kLlaveKardex; ++i)
+            if (columnas & (1u << i)) cuales << kLlaveKardex + i;
         for (const Cambio& c : cambios) {
             if (entera(c)) continue;
             const QVariantList todos = col::ValoresKardex(*c.linea);
-            QVariantList fila = todos.mid(0, 4);
+            QVariantList fila = todos.mid(0, kLlaveKardex);
             for (int i : cuales) fila << todos.at(i);
             parciales << std::move(fila);
         }
         QStringList columnasParciales;
         for (int i : cuales) columnasParciales << nombres.at(i);
-        db::ActualizaFilas(cnn, QStringLiteral("INV_Kardex"), nombres.mid(0, 4), columnasParciales, parciales);
+        db::ActualizaFilas(cnn, QStringLiteral("INV_Kardex"), nombres.mid(0, kLlaveKardex), columnasParciales, parciales);
         ++sentencias;
     }
     if (!enteras.isEmpty()) {

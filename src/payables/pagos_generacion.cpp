@@ -86,7 +86,9 @@ struct GeneradorPago::Previas {
     std::optional<PagosRevision::RevisionDocumentos> revision;
     std::optional<FacturasPago::ConsultaFacturas> facturas;
     std::optional<db::Connection::Sentencia> numero;
-    QList<db::Recordset> respuestas; // in the order of sentencias()
+    // The answers of each, in turn.
+    QList<db::Recordset> deRevision, deFacturas;
+    std::optional<db::Recordset> deNumero;
 
     QList<db::Connection::Sentencia> sentencias() const
     {
@@ -96,22 +98,24 @@ struct GeneradorPago::Previas {
         if (numero) l << *numero;
         return l;
     }
-    qsizetype tras(qsizetype partes) const
+    // The answers of sentencias(), in their order.
+    void reparte(QList<db::Recordset> respuestas)
     {
-        qsizetype n = 0;
-        if (partes > 0 && revision) n += revision->Sentencias().size();
-        if (partes > 1 && facturas) n += facturas->Sentencias().size();
-        return n;
+        const auto toma = [&respuestas](qsizetype n) {
+            const QList<db::Recordset> primeras = respuestas.first(n);
+            respuestas.remove(0, n);
+            return primeras;
+        };
+        if (revision) deRevision = toma(revision->Sentencias().size());
+        if (facturas) deFacturas = toma(facturas->Sentencias().size());
+        if (numero) deNumero = respuestas.value(0);
     }
-    QString ocupado() const { return revision->Mensaje(respuestas.mid(0, tras(1))); }
-    QList<QList<FacturasPago::GrupoFacturas>> grupos() const
-    {
-        return facturas->Grupos(respuestas.mid(tras(1), facturas->Sentencias().size()));
-    }
+    QString ocupado() const { return revision->Mensaje(deRevision); }
+    QList<QList<FacturasPago::GrupoFacturas>> grupos() const { return facturas->Grupos(deFacturas); }
     std::optional<bool> numeroUsado() const
     {
-        if (!numero) return std::nullopt;
-        return !respuestas.value(tras(2)).eof();
+        if (!deNumero) return std::nullopt;
+        return !deNumero->eof();
     }
 };
 
@@ -460,7 +464,7 @@ ResultadoPago GeneradorPago::Ejecuta()
                 {QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d_.prefijo, d_.tabla), {folio}}} +
             previas.sentencias());
         const db::Recordset guardado = leido.takeFirst();
-        previas.respuestas = leido;
+        previas.reparte(std::move(leido));
         bool guarda = guardado.eof();
         if (!guarda && e_.clase == ClasePago::Cheque && e_.nuevo) {
             // Another workstation stored this folio after the window proposed it.

@@ -299,6 +299,26 @@ std::vector<Oid> typesOf(const std::vector<Param>& values)
     return types;
 }
 
+// A statement's values in the three arrays libpq sends them from (pointing into the values,
+// which must outlive the send); kept between statements so their room is reused.
+struct Valores {
+    std::vector<const char*> data;
+    std::vector<int> lengths, formats;
+    void toma(const std::vector<Param>& values)
+    {
+        const size_t n = values.size();
+        data.assign(n, nullptr);
+        lengths.assign(n, 0);
+        formats.assign(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const Param& v = values[i];
+            data[i] = v.null ? nullptr : v.data.constData();
+            lengths[i] = int(v.data.size());
+            formats[i] = v.binary ? 1 : 0;
+        }
+    }
+};
+
 // A column's name as the catalogue keeps it: folded to lower case unless quoted.
 QString foldedName(const QString& name)
 {
@@ -782,13 +802,7 @@ public:
             juntas = sql.has_value();
             if (sql) textos[i] = *sql;
         }
-        if (!juntas) {
-            QList<Recordset> results;
-            for (const Connection::Sentencia& st : sentencias)
-                results << (st.filas ? Recordset::affected(int(writeRows(*st.filas, true)))
-                                     : execute(st.sql, st.params, true));
-            return results;
-        }
+        if (!juntas) return Link::executeBatch(sentencias);
         std::vector<std::vector<Oid>> tipos(n);
         for (size_t i = 0; i < n; ++i) {
             tipos[i] = typesOf(valores[i]);
@@ -1163,8 +1177,7 @@ private:
             control(Constraints, "SET CONSTRAINTS ALL DEFERRED");
         }
         if (unsynced_ && !inTransaction_) control(Unsynced, kUnsynced);
-        std::vector<const char*> data;
-        std::vector<int> lengths, formats;
+        Valores enviados;
         for (; actual < int(envios.size()); ++actual) {
             const Envio& e = envios[size_t(actual)];
             Prepared& p = *e.p;
@@ -1175,15 +1188,7 @@ private:
                 p.onServer = true;   // a later statement of the same form is not prepared again
             }
             const int n = int(e.values->size());
-            data.assign(size_t(n), nullptr);
-            lengths.assign(size_t(n), 0);
-            formats.assign(size_t(n), 0);
-            for (int i = 0; i < n; ++i) {
-                const Param& v = (*e.values)[size_t(i)];
-                data[size_t(i)] = v.null ? nullptr : v.data.constData();
-                lengths[size_t(i)] = int(v.data.size());
-                formats[size_t(i)] = v.binary ? 1 : 0;
-            }
+            enviados.toma(*e.values);
             if (guarded) control(Savepoint, kSavepoint);
             for (const QByteArray& name : std::as_const(release_)) {
                 if (releasing.contains(name)) continue;
@@ -1194,7 +1199,8 @@ private:
                 sent = sent && PQsendPrepare(conn_, p.name.constData(), e.s->text.constData(), n, p.types.data()) == 1;
                 steps.push_back({Prepare, actual});
             }
-            sent = sent && PQsendQueryPrepared(conn_, p.name.constData(), n, data.data(), lengths.data(), formats.data(), 0) == 1;
+            sent = sent && PQsendQueryPrepared(conn_, p.name.constData(), n, enviados.data.data(), enviados.lengths.data(),
+                                           enviados.formats.data(), 0) == 1;
             steps.push_back({Execute, actual});
             if (guarded) control(ReleaseSavepoint, kRelease);
         }
@@ -1268,21 +1274,12 @@ private:
     // committed by the sync that follows it without waiting for the disk.
     bool sendHeld(const Later& l)
     {
-        const int n = int(l.values.size());
-        const size_t k = static_cast<size_t>(n);
-        std::vector<Oid> types(k);
-        std::vector<const char*> data(k);
-        std::vector<int> lengths(k), formats(k);
-        for (int i = 0; i < n; ++i) {
-            const Param& v = l.values[size_t(i)];
-            types[size_t(i)] = v.type;
-            data[size_t(i)] = v.null ? nullptr : v.data.constData();
-            lengths[size_t(i)] = int(v.data.size());
-            formats[size_t(i)] = v.binary ? 1 : 0;
-        }
+        const std::vector<Oid> types = typesOf(l.values);
+        Valores v;
+        v.toma(l.values);
         return PQsendQueryParams(conn_, kUnsynced, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-               PQsendQueryParams(conn_, l.text.constData(), n, types.data(), data.data(), lengths.data(),
-                                 formats.data(), 0) == 1 &&
+               PQsendQueryParams(conn_, l.text.constData(), int(l.values.size()), types.data(), v.data.data(),
+                                 v.lengths.data(), v.formats.data(), 0) == 1 &&
                PQpipelineSync(conn_) == 1;
     }
     // Its answers up to its sync, whatever they are; false when the link is gone.
