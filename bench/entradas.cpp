@@ -130,6 +130,15 @@ db::ConnectionInfo empresa(bool postgres)
     return info;
 }
 
+// The wall seconds of every run of a measure, by its name: a measure runs in a few rounds
+// alternating with the ones it is compared with, so a spell of a busy machine weighs on all of
+// them rather than on one, and its median is taken over all its rounds.
+std::vector<double>& muestras(const std::string& medida)
+{
+    static std::map<std::string, std::vector<double>> todas;
+    return todas[medida];
+}
+
 // A fresh copy of the company for one run.
 db::ConnectionInfo copia(const db::ConnectionInfo& origen)
 {
@@ -144,7 +153,9 @@ void BM_PosteoEntrada(benchmark::State& state)
     ScriptedUi ui;
     ScopedUi instalada(&ui);
     const db::ConnectionInfo base = empresa(pg);
-    std::vector<double> pared, proceso;
+    const std::string medida = std::string(pg ? "entrada_pg" : "entrada") + (previa ? "" : "_primera");
+    std::vector<double>& pared = muestras(medida);
+    std::vector<double> proceso;
     for (auto _ : state) {
         state.PauseTiming();
         abre(copia(base));
@@ -159,7 +170,7 @@ void BM_PosteoEntrada(benchmark::State& state)
         }, pared, proceso);
     }
     gCnn.close();
-    if (previa) tiempos()[pg ? "entrada_pg" : "entrada"] = bench::mediana(pared);
+    tiempos()[medida] = bench::mediana(pared);
     state.counters["renglones/s"] = double(kLineas) / bench::mediana(pared);
 }
 
@@ -168,7 +179,8 @@ void BM_PosteoEntrada(benchmark::State& state)
 void BM_PosteoEntradaCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(false);
-    std::vector<double> pared, proceso;
+    std::vector<double>& pared = muestras("entrada_cruda");
+    std::vector<double> proceso;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* db = bench::abreCrudo(copia(base).path);
@@ -297,13 +309,17 @@ int main(int argc, char** argv)
     registerInventoryProcedures();
     benchmark::Initialize(&argc, argv);
     const bool conPostgres = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
-    benchmark::RegisterBenchmark("PosteoEntrada", BM_PosteoEntrada)->Args({0, 1})->Iterations(7)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PosteoEntradaCrudo", BM_PosteoEntradaCrudo)->Iterations(7)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PosteoEntrada/primera", BM_PosteoEntrada)->Args({0, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
-    if (conPostgres) {
-        benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL", BM_PosteoEntrada)->Args({1, 1})->Iterations(5)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL/primera", BM_PosteoEntrada)->Args({1, 0})->Iterations(5)->Unit(benchmark::kMillisecond);
+    // Three rounds of the measures compared, alternating (each line one round), then the first
+    // posting of a session.
+    for (int ronda = 0; ronda < 3; ++ronda) {
+        benchmark::RegisterBenchmark("PosteoEntrada", BM_PosteoEntrada)->Args({0, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PosteoEntradaCrudo", BM_PosteoEntradaCrudo)->Iterations(3)->Unit(benchmark::kMillisecond);
+        if (conPostgres)
+            benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL", BM_PosteoEntrada)->Args({1, 1})->Iterations(2)->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("PosteoEntrada/primera", BM_PosteoEntrada)->Args({0, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
+    if (conPostgres)
+        benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL/primera", BM_PosteoEntrada)->Args({1, 0})->Iterations(5)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     razon("entrada", "entrada_cruda", "posteo de una entrada de 200 renglones / sqlite3 crudo", 2);
