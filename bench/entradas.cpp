@@ -3,7 +3,13 @@
 // raw sqlite3 writing the same rows in one transaction: per line its four stock rows and their
 // mirror, the kardex line and its counter, and the supplier's two purchase-total rows (goal: at
 // most 2x raw). TALVERO_BENCH_PG=host:port posts the same receipt on a PostgreSQL server too
-// (goal: within 2x of SQLite). Each run posts on a fresh copy of a company made once.
+// (goal: within 2x of SQLite). Each run posts on a fresh copy of a company made once, on a
+// connection that has posted before, as a workstation's has after its first posting of the
+// session: the same receipt posted once and undone, untimed, on each side (the raw replay too),
+// so the run measured pays what every posting pays (its statements run, planned on a server,
+// its rows written and checked, its commit) and not what a session pays once (its statements
+// prepared, a server's caches of the tables and of their foreign keys). The first posting of a
+// session is measured too (".../primera"), without a goal.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -124,6 +130,15 @@ db::ConnectionInfo empresa(bool postgres)
     return info;
 }
 
+// The wall seconds of every run of a measure, by its name: a measure runs in a few rounds
+// alternating with the ones it is compared with, so a spell of a busy machine weighs on all of
+// them rather than on one, and its median is taken over all its rounds.
+std::vector<double>& muestras(const std::string& medida)
+{
+    static std::map<std::string, std::vector<double>> todas;
+    return todas[medida];
+}
+
 // A fresh copy of the company for one run.
 db::ConnectionInfo copia(const db::ConnectionInfo& origen)
 {
@@ -131,91 +146,101 @@ db::ConnectionInfo copia(const db::ConnectionInfo& origen)
     return bench::copia(origen, QStringLiteral("copia"));
 }
 
+// range(0): 1 on PostgreSQL; range(1): 1 when the session posted before.
 void BM_PosteoEntrada(benchmark::State& state)
 {
-    const bool pg = state.range(0) == 1;
+    const bool pg = state.range(0) == 1, previa = state.range(1) == 1;
     ScriptedUi ui;
     ScopedUi instalada(&ui);
     const db::ConnectionInfo base = empresa(pg);
-    std::vector<double> pared, proceso;
+    const std::string medida = std::string(pg ? "entrada_pg" : "entrada") + (previa ? "" : "_primera");
+    std::vector<double>& pared = muestras(medida);
+    std::vector<double> proceso;
     for (auto _ : state) {
         state.PauseTiming();
         abre(copia(base));
+        if (previa) {
+            gCnn.BeginTrans();
+            if (PosteaEntrada(gCnn, gEmpClave, kMedida) != Posteo::Posteada) state.SkipWithError("la entrada no se procesó");
+            gCnn.RollbackTrans();
+        }
         state.ResumeTiming();
         bench::mide([&] {
             if (PosteaEntrada(kMedida) != Posteo::Posteada) state.SkipWithError("la entrada no se procesó");
         }, pared, proceso);
     }
     gCnn.close();
-    tiempos()[pg ? "entrada_pg" : "entrada"] = bench::mediana(pared);
+    tiempos()[medida] = bench::mediana(pared);
     state.counters["renglones/s"] = double(kLineas) / bench::mediana(pared);
 }
 
-// The same rows by raw sqlite3, each statement prepared once, in one transaction.
+// The same rows by raw sqlite3, each statement prepared once, in one transaction: replayed once
+// and rolled back, untimed, then timed and committed.
 void BM_PosteoEntradaCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(false);
-    std::vector<double> pared, proceso;
+    std::vector<double>& pared = muestras("entrada_cruda");
+    std::vector<double> proceso;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* db = bench::abreCrudo(copia(base).path);
-        state.ResumeTiming();
-        bench::mide([&] {
+        sqlite3_stmt *existencia = nullptr, *espejo = nullptr, *kardex = nullptr, *contador = nullptr,
+                     *acumulado = nullptr, *marca = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                           "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadRecibida, "
+                           "EXI_ImporteOriginal, EXI_Descuentos, EXI_FletesyGastos, PRO_Clave1, EXI_Folio1, "
+                           "EXI_FechaCompra1, EXI_CantidadCompra1, EXI_ImporteNeto1) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, "
+                           "?4, ?7, ?8, ?9, 1, 2, ?10, ?4, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
+                           "ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = "
+                           "?5, EXI_ImporteActual = EXI_ImporteActual + ?6, EXI_CantidadRecibida = EXI_CantidadRecibida "
+                           "+ ?4, EXI_ImporteOriginal = EXI_ImporteOriginal + ?7, EXI_Descuentos = EXI_Descuentos + ?8, "
+                           "EXI_FletesyGastos = EXI_FletesyGastos + ?9, PRO_Clave3 = PRO_Clave2, EXI_Folio3 = EXI_Folio2, "
+                           "PRO_Clave2 = PRO_Clave1, EXI_Folio2 = EXI_Folio1, PRO_Clave1 = 1, EXI_Folio1 = 2, "
+                           "EXI_FechaCompra1 = ?10, EXI_CantidadCompra1 = ?4, EXI_ImporteNeto1 = ?6",
+                           -1, &existencia, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                           "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6) "
+                           "ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+                           "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
+                           "EXI_ImporteActual + ?6",
+                           -1, &espejo, nullptr);
+        sqlite3_prepare_v2(db,
+                           "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
+                           "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1",
+                           -1, &contador, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+                           "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+                           "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, "
+                           "KAR_VendidoOCompradoA, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex "
+                           "FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 "
+                           "AND ALM_Clave = 1), ?2, 1, 2, 1, 1, ?3, 0, 1, 'Entrada por Compra', ?4, ?5, ?6, ?4, "
+                           "'PROVEEDOR DE MEDICION', ?2)",
+                           -1, &kardex, nullptr);
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO INV_AcumComprasProveedor (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso, "
+                           "ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, ACP_FletesyGastos, "
+                           "ACP_FechaUltimaCompra, ACP_FORClave, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, "
+                           "ACP_ImporteUltimaCompra, ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra) VALUES "
+                           "(1, ?1, 1, ?2, ?3, ?4, ?5, ?6, ?7, 1, 2, ?3, ?4, ?5, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, "
+                           "PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET ACP_CantidadComprada = ACP_CantidadComprada + ?3, "
+                           "ACP_ImporteOriginal = ACP_ImporteOriginal + ?4, ACP_Descuentos = ACP_Descuentos + ?5, "
+                           "ACP_FletesyGastos = ACP_FletesyGastos + ?6, ACP_FechaUltimaCompra = ?7, "
+                           "ACP_CantidadUltimaCompra = ?3, ACP_ImporteUltimaCompra = ?4, ACP_DescuentosUltimaCompra = ?5, "
+                           "ACP_FletesyGastosUltimaCompra = ?6",
+                           -1, &acumulado, nullptr);
+        sqlite3_prepare_v2(db,
+                           "UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ?1 WHERE "
+                           "EMP_Clave = 1 AND CEC_ForClave = 1 AND CEC_Folio = 2 AND CEC_Estatus = ''",
+                           -1, &marca, nullptr);
+        const auto replay = [&](const char* fin) {
             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_stmt *existencia = nullptr, *espejo = nullptr, *kardex = nullptr, *contador = nullptr,
-                         *acumulado = nullptr, *marca = nullptr;
-            sqlite3_prepare_v2(db,
-                               "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-                               "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadRecibida, "
-                               "EXI_ImporteOriginal, EXI_Descuentos, EXI_FletesyGastos, PRO_Clave1, EXI_Folio1, "
-                               "EXI_FechaCompra1, EXI_CantidadCompra1, EXI_ImporteNeto1) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, "
-                               "?4, ?7, ?8, ?9, 1, 2, ?10, ?4, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
-                               "ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = "
-                               "?5, EXI_ImporteActual = EXI_ImporteActual + ?6, EXI_CantidadRecibida = EXI_CantidadRecibida "
-                               "+ ?4, EXI_ImporteOriginal = EXI_ImporteOriginal + ?7, EXI_Descuentos = EXI_Descuentos + ?8, "
-                               "EXI_FletesyGastos = EXI_FletesyGastos + ?9, PRO_Clave3 = PRO_Clave2, EXI_Folio3 = EXI_Folio2, "
-                               "PRO_Clave2 = PRO_Clave1, EXI_Folio2 = EXI_Folio1, PRO_Clave1 = 1, EXI_Folio1 = 2, "
-                               "EXI_FechaCompra1 = ?10, EXI_CantidadCompra1 = ?4, EXI_ImporteNeto1 = ?6",
-                               -1, &existencia, nullptr);
-            sqlite3_prepare_v2(db,
-                               "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-                               "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6) "
-                               "ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-                               "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
-                               "EXI_ImporteActual + ?6",
-                               -1, &espejo, nullptr);
-            sqlite3_prepare_v2(db,
-                               "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
-                               "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1",
-                               -1, &contador, nullptr);
-            sqlite3_prepare_v2(db,
-                               "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-                               "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-                               "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, "
-                               "KAR_VendidoOCompradoA, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex "
-                               "FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 "
-                               "AND ALM_Clave = 1), ?2, 1, 2, 1, 1, ?3, 0, 1, 'Entrada por Compra', ?4, ?5, ?6, ?4, "
-                               "'PROVEEDOR DE MEDICION', ?2)",
-                               -1, &kardex, nullptr);
-            sqlite3_prepare_v2(db,
-                               "INSERT INTO INV_AcumComprasProveedor (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso, "
-                               "ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, ACP_FletesyGastos, "
-                               "ACP_FechaUltimaCompra, ACP_FORClave, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, "
-                               "ACP_ImporteUltimaCompra, ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra) VALUES "
-                               "(1, ?1, 1, ?2, ?3, ?4, ?5, ?6, ?7, 1, 2, ?3, ?4, ?5, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, "
-                               "PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET ACP_CantidadComprada = ACP_CantidadComprada + ?3, "
-                               "ACP_ImporteOriginal = ACP_ImporteOriginal + ?4, ACP_Descuentos = ACP_Descuentos + ?5, "
-                               "ACP_FletesyGastos = ACP_FletesyGastos + ?6, ACP_FechaUltimaCompra = ?7, "
-                               "ACP_CantidadUltimaCompra = ?3, ACP_ImporteUltimaCompra = ?4, ACP_DescuentosUltimaCompra = ?5, "
-                               "ACP_FletesyGastosUltimaCompra = ?6",
-                               -1, &acumulado, nullptr);
-            sqlite3_prepare_v2(db,
-                               "UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ?1 WHERE "
-                               "EMP_Clave = 1 AND CEC_ForClave = 1 AND CEC_Folio = 2 AND CEC_Estatus = ''",
-                               -1, &marca, nullptr);
             const QByteArray fecha = QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
             sqlite3_bind_text(marca, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
             sqlite3_step(marca);
+            sqlite3_reset(marca);
             const int niveles[4][2] = {{999999, 0}, {kFecha.year() * 100, 0}, {999999, 1}, {kFecha.year() * 100 + kFecha.month(), 1}};
             for (int p = 1; p <= kLineas; ++p) {
                 const QByteArray codigo = producto(p).toUtf8();
@@ -261,10 +286,13 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
                     sqlite3_reset(acumulado);
                 }
             }
-            for (sqlite3_stmt* st : {existencia, espejo, kardex, contador, acumulado, marca}) sqlite3_finalize(st);
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        }, pared, proceso);
+            sqlite3_exec(db, fin, nullptr, nullptr, nullptr);
+        };
+        replay("ROLLBACK");
+        state.ResumeTiming();
+        bench::mide([&] { replay("COMMIT"); }, pared, proceso);
         state.PauseTiming();
+        for (sqlite3_stmt* st : {existencia, espejo, kardex, contador, acumulado, marca}) sqlite3_finalize(st);
         sqlite3_close(db);
         state.ResumeTiming();
     }
@@ -281,10 +309,17 @@ int main(int argc, char** argv)
     registerInventoryProcedures();
     benchmark::Initialize(&argc, argv);
     const bool conPostgres = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
-    benchmark::RegisterBenchmark("PosteoEntrada", BM_PosteoEntrada)->Arg(0)->Iterations(7)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("PosteoEntradaCrudo", BM_PosteoEntradaCrudo)->Iterations(7)->Unit(benchmark::kMillisecond);
+    // Three rounds of the measures compared, alternating (each line one round), then the first
+    // posting of a session.
+    for (int ronda = 0; ronda < 3; ++ronda) {
+        benchmark::RegisterBenchmark("PosteoEntrada", BM_PosteoEntrada)->Args({0, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PosteoEntradaCrudo", BM_PosteoEntradaCrudo)->Iterations(3)->Unit(benchmark::kMillisecond);
+        if (conPostgres)
+            benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL", BM_PosteoEntrada)->Args({1, 1})->Iterations(2)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("PosteoEntrada/primera", BM_PosteoEntrada)->Args({0, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
     if (conPostgres)
-        benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL", BM_PosteoEntrada)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL/primera", BM_PosteoEntrada)->Args({1, 0})->Iterations(5)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     razon("entrada", "entrada_cruda", "posteo de una entrada de 200 renglones / sqlite3 crudo", 2);

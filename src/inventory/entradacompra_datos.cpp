@@ -76,6 +76,11 @@ void Bitacora(int accion, const QString& encabezado, qint32 folio, const QString
     GLOBALES::RecordTrace(GLOBALES::bitacora::EntradaPorCompra, accion, encabezado + QString::number(folio) + resumen);
 }
 
+db::Connection::Sentencia LineaBitacora(int accion, const QString& encabezado, qint32 folio, const QString& resumen)
+{
+    return GLOBALES::LineaBitacora(GLOBALES::bitacora::EntradaPorCompra, accion, encabezado + QString::number(folio) + resumen);
+}
+
 } // namespace entrada
 
 using entrada::Dec;
@@ -332,22 +337,25 @@ QList<FacturaEntrada> FacturasDeDocumento(db::Connection& cnn, int empresa, int 
     return facturas;
 }
 
-std::optional<DatosEntrada> CargaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todasLasFacturas)
+namespace entrada {
+
+QList<db::Connection::Sentencia> LecturaEntrada(int empresa, qint32 folio)
 {
-    // The header, its supplier and its lines in one round trip on a server.
     const QVariantList llave{folio, kFormaEntradaCompra, empresa};
-    QList<db::Recordset> leidos = cnn.executeBatchAll(
-        {{QStringLiteral("SELECT * FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ?"),
-          llave},
-         {QStringLiteral("SELECT PRO_Nombre, PRO_TipoProveedor FROM GEN_Proveedor WHERE PRO_Clave = (SELECT "
-                         "COALESCE(PRO_Clave, 0) FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? "
-                         "AND EMP_Clave = ?)"),
-          llave},
-         {QStringLiteral("SELECT D.*, P.PRD_Descripcion AS Descripcion, P.PRD_Codigo AS Existe FROM "
-                         "INV_DetalleEntradaCompra D LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo WHERE "
-                         "D.CEC_Folio = ? AND D.CEC_ForClave = ? AND D.EMP_Clave = ? ORDER BY D.DEC_Consecutivo"),
-          llave}});
-    db::Recordset& rs = leidos[0];
+    return {{QStringLiteral("SELECT * FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ?"),
+             llave},
+            {QStringLiteral("SELECT PRO_Nombre, PRO_TipoProveedor FROM GEN_Proveedor WHERE PRO_Clave = (SELECT "
+                            "COALESCE(PRO_Clave, 0) FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND CEC_ForClave = ? "
+                            "AND EMP_Clave = ?)"),
+             llave},
+            {QStringLiteral("SELECT D.*, P.PRD_Descripcion AS Descripcion, P.PRD_Codigo AS Existe FROM "
+                            "INV_DetalleEntradaCompra D LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.PRD_Codigo WHERE "
+                            "D.CEC_Folio = ? AND D.CEC_ForClave = ? AND D.EMP_Clave = ? ORDER BY D.DEC_Consecutivo"),
+             llave}};
+}
+
+std::optional<DatosEntrada> EntradaLeida(qint32 folio, db::Recordset& rs, db::Recordset& p, db::Recordset& l)
+{
     if (rs.eof()) return std::nullopt;
     const auto v = [&rs](const QString& c) { return Dec(rs.value(c)); };
     DatosEntrada e;
@@ -378,11 +386,9 @@ std::optional<DatosEntrada> CargaEntrada(db::Connection& cnn, int empresa, qint3
     e.porcentajeVenta = v(QStringLiteral("CEC_PorcentajeVenta"));
     e.estatus = MenuModulo::NzTexto(rs.value(QStringLiteral("CEC_Estatus")));
 
-    const db::Recordset& p = leidos[1];
     e.nombreProveedor = p.eof() ? QString::fromLatin1(kNoExiste) : MenuModulo::NzTexto(p.value(0));
     e.tipoProveedor = p.eof() ? 0 : MenuModulo::NzLargo(p.value(1));
 
-    db::Recordset& l = leidos[2];
     for (; !l.eof(); l.moveNext()) {
         const auto d = [&l](const char* c) { return Dec(l.value(QString::fromLatin1(c))); };
         const int fila = std::max(0, MenuModulo::NzLargo(l.value(QStringLiteral("DEC_Consecutivo"))));
@@ -405,7 +411,17 @@ std::optional<DatosEntrada> CargaEntrada(db::Connection& cnn, int empresa, qint3
         r.porDescuento = d("DEC_PorDesc");
         r.precioVenta = d("DEC_PrecioVenta");
     }
-    e.facturas = FacturasDeEntrada(cnn, empresa, folio, todasLasFacturas);
+    return e;
+}
+
+} // namespace entrada
+
+std::optional<DatosEntrada> CargaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool todasLasFacturas)
+{
+    // The header, its supplier and its lines in one round trip on a server.
+    QList<db::Recordset> leidos = cnn.executeBatchAll(entrada::LecturaEntrada(empresa, folio));
+    std::optional<DatosEntrada> e = entrada::EntradaLeida(folio, leidos[0], leidos[1], leidos[2]);
+    if (e) e->facturas = FacturasDeEntrada(cnn, empresa, folio, todasLasFacturas);
     return e;
 }
 

@@ -264,10 +264,11 @@ enum class Posteo { Posteada, SinRenglones, NoCapturada, Fallida };
 // status 'A' with the posting's moment, in one transaction that requires the receipt captured
 // ('', or 'A' for a re-posting the caller has authorised). The receipt is claimed first and read
 // after the claim, inside the transaction, so a save committed by another workstation before it
-// is what gets posted. A receipt without a line to post keeps its status. On gCnn the activity log follows the commit; on another connection (a second
-// workstation's, in tests) the caller gets the log's summary instead.
+// is what gets posted. The activity log's line is written with the posting's rows, in its
+// transaction. A receipt without a line to post keeps its status; on gCnn its log line follows.
 Posteo PosteaEntrada(qint32 folio, bool reposteo = false);
-// `fallo` receives what failed a Fallida posting.
+// `fallo` receives what failed a Fallida posting; `resumenBitacora` the log line's summary of a
+// receipt without a line to post (SinRenglones), for the caller to write.
 Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool reposteo = false,
                      QString* resumenBitacora = nullptr, std::exception_ptr* fallo = nullptr);
 

@@ -5,6 +5,7 @@
 #include "inventory/entradacompra_escritura.h"
 
 #include "core/db/connection.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
@@ -28,6 +29,8 @@ using rGenerales::Redondea2;
 using rGenerales::Redondea3;
 
 namespace {
+
+const QString kEncabezadoBitacora = QStringLiteral("Entrada - Procesar - Folio: ");
 
 // The receipt is no longer captured: another workstation posted or cancelled it meanwhile.
 struct NoCapturada : std::exception {};
@@ -111,7 +114,9 @@ QString alCoincidirAcumulado()
         .arg(sets.join(u','));
 }
 
-void AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e, const QList<LineaPosteo>& lineas)
+// Reads the supplier's rows of the receipt's products and answers the write of their new totals.
+db::Connection::Sentencia AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e,
+                                           const QList<LineaPosteo>& lineas)
 {
     const int mes = e.fecha.year() * 100 + e.fecha.month();
     std::map<LlaveAcumulado, Acumulado> filas;
@@ -164,7 +169,7 @@ void AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e, c
                   e.folio, Valor(a->ultimaCantidad), Valor(a->ultimoOriginal), Valor(a->ultimosDescuentos),
                   Valor(a->ultimosGastos)});
     static const QString alCoincidir = alCoincidirAcumulado();
-    db::InsertaFilas(cnn, QStringLiteral("INV_AcumComprasProveedor"), columnasAcumulado(), v, alCoincidir);
+    return db::FilasInsertadas(QStringLiteral("INV_AcumComprasProveedor"), columnasAcumulado(), v, alCoincidir);
 }
 
 // The sale price of a posted line: the product in the price list, the single criterion, and the
@@ -234,21 +239,27 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
             QDateTime momento = QDateTime::currentDateTime();
             momento.setTime(QTime(momento.time().hour(), momento.time().minute(), momento.time().second()));
             PuntoDeEscrituraEntrada(QStringLiteral("INV_CuerpoEntradaCompra"));
-            const db::Recordset marca = cnn.execute(
-                QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ? WHERE "
-                               "CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ? AND CEC_Estatus = ?"),
-                {momento, folio, kFormaEntradaCompra, empresa, Texto(reposteo ? QStringLiteral("A") : QString())});
-            if (marca.recordsAffected() == 0) throw NoCapturada{};
-
-            // What is posted is the receipt as stored now, read under the claim.
-            std::optional<DatosEntrada> cargada = CargaEntrada(cnn, empresa, folio);
+            // What is posted is the receipt as stored now, read under the claim, in the claim's
+            // round trip on a server (its invoices post nothing).
+            QList<db::Connection::Sentencia> lectura{
+                {QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ? WHERE "
+                                "CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ? AND CEC_Estatus = ?"),
+                 {momento, folio, kFormaEntradaCompra, empresa, Texto(reposteo ? QStringLiteral("A") : QString())}}};
+            lectura << entrada::LecturaEntrada(empresa, folio);
+            QList<db::Recordset> leidos = cnn.executeBatchAll(lectura);
+            if (leidos[0].recordsAffected() == 0) throw NoCapturada{};
+            std::optional<DatosEntrada> cargada = entrada::EntradaLeida(folio, leidos[1], leidos[2], leidos[3]);
             if (!cargada) throw NoCapturada{};
             DatosEntrada& e = *cargada;
             const TotalesEntrada totales = CalculaTotales(e, false);
             const QList<LineaPosteo> lineas = lineasDe(e);
-            if (resumenBitacora) *resumenBitacora = DatosBITdeEXC(e, TextoImporte(totales.impuestos));
-            // Nothing to post: the claim is undone and the receipt keeps its status.
-            if (lineas.isEmpty()) throw SinLineas{};
+            const QString resumen = DatosBITdeEXC(e, TextoImporte(totales.impuestos));
+            // Nothing to post: the claim is undone and the receipt keeps its status; the caller
+            // writes the log line.
+            if (lineas.isEmpty()) {
+                if (resumenBitacora) *resumenBitacora = resumen;
+                throw SinLineas{};
+            }
 
             QList<RenglonExistencias> renglones;
             DocumentoExistencias d = DocumentoDeEntrada(empresa, e, lineas, renglones);
@@ -256,7 +267,9 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
             PuntoDeEscrituraEntrada(QStringLiteral("INV_Existencias"));
             AfectaExistenciasRenglon(cnn, d, renglones);
             PuntoDeEscrituraEntrada(QStringLiteral("INV_AcumComprasProveedor"));
-            AcumulaProveedor(cnn, empresa, e, lineas);
+            // The log line goes with the posting's rows: one commit, and never a posting without it.
+            cnn.executeBatch({AcumulaProveedor(cnn, empresa, e, lineas),
+                              entrada::LineaBitacora(GLOBALES::bitacora::Proceso, kEncabezadoBitacora, folio, resumen)});
             for (const LineaPosteo& l : lineas)
                 if (!l.renglon.precioVenta.isZero()) {
                     PuntoDeEscrituraEntrada(QStringLiteral("FAC_TablaPrecio"));
@@ -289,8 +302,7 @@ Posteo PosteaEntrada(qint32 folio, bool reposteo)
             entrada::ReportaFallo(e, entrada::Operacion::Guardar);
         }
     }
-    if (p == Posteo::Posteada || p == Posteo::SinRenglones)
-        entrada::Bitacora(GLOBALES::bitacora::Proceso, QStringLiteral("Entrada - Procesar - Folio: "), folio, resumen);
+    if (p == Posteo::SinRenglones) entrada::Bitacora(GLOBALES::bitacora::Proceso, kEncabezadoBitacora, folio, resumen);
     return p;
 }
 

@@ -130,9 +130,10 @@ TEST_F(PosteoEntradaTest, AProductsFirstReceiptWritesEveryLevelItsSlotKardexAndS
     EXPECT_EQ(cuenta(QStringLiteral("SELECT MAX(KAR_Consecutivo) FROM INV_Kardex")), 2);
 }
 
-// On a server a receipt's posting waits for few answers, however many lines it has: the claim,
-// the stored receipt (header, supplier and lines), its invoices, the lock with the stock rows, the
-// stock writes, the supplier's totals read and written, the commit, and the activity log's line.
+// On a server a receipt's posting waits for few answers, however many lines it has: the claim
+// with the stored receipt it claims (header, supplier and lines), the lock with the stock rows,
+// the stock writes, the supplier's totals read, those totals written with the activity log's
+// line, and the commit.
 TEST_F(PosteoEntradaTest, APostingCostsAFewRoundTripsOnAServer)
 {
     if (!usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
@@ -142,7 +143,7 @@ TEST_F(PosteoEntradaTest, APostingCostsAFewRoundTripsOnAServer)
     recibe(41, 2, {{"A001", "4", "12"}, {"A002", "3", "8"}, {"A003", "2", "5"}});
     const quint64 antes = gCnn.roundTrips();
     ASSERT_EQ(Inventario::PosteaEntrada(2), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(gCnn.roundTrips() - antes, 9u);
+    EXPECT_EQ(gCnn.roundTrips() - antes, 6u);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = 2")), 3);
 }
 
@@ -245,6 +246,12 @@ TEST_F(PosteoEntradaTest, TwoWorkstationsPostingAtOnce)
                                  "ACP_AnoMesProceso = 999999")),
               Decimal(2 * kRecibos));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoEntradaCompra WHERE CEC_Estatus = 'A'")), kRecibos);
+    // Each posting committed its log line, whichever workstation posted it; the one refused wrote none.
+    for (int i = 1; i <= kRecibos; ++i)
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE ?"),
+                         {QStringLiteral("Entrada - Procesar - Folio: %1 con %").arg(i)}),
+                  1)
+            << i;
 }
 
 // Workstation B posts (or posts and cancels) a receipt that workstation A still shows captured;
