@@ -1539,7 +1539,10 @@ CREATE TABLE INV_SerieLote (
 -- adjustment. Every posting reads and writes its rows by their key, so the table is kept in
 -- the order of its key where the engine can (WITHOUT ROWID): one B-tree to seek, not the key's
 -- index and then the table. A row (about 60 columns, most of them numbers) stays well within
--- what such a table keeps in its page.
+-- what such a table keeps in its page. Every posting rewrites its rows in place, no key
+-- column changing: the server keeps half of each page free (fillfactor), so a row's new version
+-- goes in the same page and the indexes are left alone, where full pages sent most of them to
+-- another page with a new entry in each index.
 CREATE TABLE INV_Existencias (
     EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1605,13 +1608,14 @@ CREATE TABLE INV_Existencias (
     EXI_CantidadTraspasoR NUMERIC(18,4) NOT NULL DEFAULT 0,
     EXI_CantidadVendidaAcum NUMERIC(18,4) NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave)
-) WITHOUT ROWID;
+) WITH (fillfactor = 50) WITHOUT ROWID;
 
 -- The current rows of a company (the products and warehouses that have a kardex), for the
 -- stock at a date.
 CREATE INDEX IX_INV_Existencias_Periodo ON INV_Existencias (EMP_Clave, EXI_AAAAMMProceso, ALM_Clave, PRD_Codigo);
 
--- A second copy of the stock position (same key and meaning), kept beside INV_Existencias.
+-- A second copy of the stock position (same key and meaning), kept beside INV_Existencias and
+-- rewritten as often (the same room for new versions on the server).
 CREATE TABLE INV_ExiGlobal (
     EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1622,7 +1626,7 @@ CREATE TABLE INV_ExiGlobal (
     EXI_ImporteActual NUMERIC(18,4) NOT NULL DEFAULT 0,
     EXI_UltimoMovKardex INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave)
-) WITHOUT ROWID;
+) WITH (fillfactor = 50) WITHOUT ROWID;
 
 -- The kardex: one row per posted document line, numbered 1, 2, 3 ... per company, product and
 -- warehouse in posting order (KAR_Consecutivo). KAR_Tipo: 1 purchase receipt, 2 entry, 12 exit,

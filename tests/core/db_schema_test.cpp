@@ -83,6 +83,32 @@ TEST_F(DbCatalog, SerialKeysNumberThemselves)
     EXPECT_EQ(rs.value(0).toLongLong(), 2);
 }
 
+// A table's room for new versions of its rows is asked of the server and left out on SQLite,
+// whether or not it is kept in its key's order there.
+TEST_F(DbCatalog, FillFactorIsTheServersAlone)
+{
+    gCnn.executeScript(QStringLiteral(
+        "CREATE TABLE Prueba_Relleno (PR_Clave INTEGER NOT NULL, PR_Valor INTEGER, PRIMARY KEY (PR_Clave))\n"
+        "    WITH (fillfactor = 50) WITHOUT ROWID;\n"
+        "CREATE TABLE Prueba_Relleno2 (PR_Clave INTEGER NOT NULL PRIMARY KEY) WITH (FILLFACTOR=70);\n"));
+    gCnn.execute(QStringLiteral("INSERT INTO Prueba_Relleno VALUES (1, 2)"));
+    gCnn.execute(QStringLiteral("UPDATE Prueba_Relleno SET PR_Valor = 3 WHERE PR_Clave = 1"));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT PR_Valor FROM Prueba_Relleno")).value(0).toInt(), 3);
+    if (gCnn.dialect().engine() == db::Engine::PostgreSQL) {
+        EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT array_to_string(reloptions, ',') FROM pg_class WHERE relname = "
+                                              "'prueba_relleno'"))
+                      .value(0)
+                      .toString(),
+                  QStringLiteral("fillfactor=50"));
+    } else {
+        const QString sql =
+            gCnn.execute(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'Prueba_Relleno'")).value(0).toString();
+        EXPECT_TRUE(sql.endsWith(QStringLiteral(") WITHOUT ROWID"), Qt::CaseInsensitive)) << qPrintable(sql);
+        EXPECT_FALSE(sql.contains(QStringLiteral("fillfactor"), Qt::CaseInsensitive)) << qPrintable(sql);
+    }
+    EXPECT_TRUE(gCnn.tableExists(QStringLiteral("Prueba_Relleno2")));
+}
+
 TEST(DbScript, SplitsAtGoAndAtSemicolonsEndingALine)
 {
     const QString script = QStringLiteral(

@@ -108,6 +108,8 @@ QString Dialect::translateDdl(const QString& statement) const
         {R"(\b(BIG)?SERIAL\s+PRIMARY\s+KEY\b)", "INTEGER PRIMARY KEY AUTOINCREMENT"},
         {R"(\bBYTEA\b)", "BLOB"},
         {R"(\bDOUBLE\s+PRECISION\b)", "REAL"},
+        // The room a table's pages leave for new versions of their rows is the server's own.
+        {R"(\)\s*WITH\s*\(\s*FILLFACTOR\s*=\s*\d+\s*\))", ")"},
     });
     static const QList<DdlRule> toPostgres = makeRules({
         {R"(\bINTEGER\s+PRIMARY\s+KEY\s+AUTOINCREMENT\b)", "SERIAL PRIMARY KEY"},

@@ -36,7 +36,7 @@ public:
     QString upsert(const QString& table, const QStringList& columns, const QStringList& keyColumns) const;
     // A schema script line in the common subset, turned into this engine's DDL (identity
     // columns are written "SERIAL PRIMARY KEY" in the scripts; a table's "WITHOUT ROWID" is
-    // SQLite's alone).
+    // SQLite's alone, its "WITH (fillfactor = n)" the server's alone).
     QString translateDdl(const QString& statement) const;
     // A value ready to be bound (dates as the engine stores them).
     QVariant bindValue(const QVariant& value) const;
