@@ -339,8 +339,10 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
                 ++porPaso[l.producto][size_t(pasoDe(p.tipoDocumento, entrada))];
             }
         }
+        // Their stored lines and rows, read together too.
+        QHash<QString, HistoriaProducto> historias = LeeHistorias(gCnn, gEmpClave, bloque);
         for (const QString& p : bloque) {
-            const HistoriaProducto h = LeeHistoria(gCnn, gEmpClave, p);
+            const HistoriaProducto h = historias.take(p);
             // Taken out of the block's lines, and moved along: a product's lines are copied
             // only where the replay needs its own.
             QList<LineaKardex> propias = derivadas.take(p);

@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/cursor.h"
+#include "core/db/trozos.h"
 #include "inventory/columnas.h"
 #include "inventory/existencias.h"
 
@@ -170,24 +171,40 @@ bool AntesEnReproceso(const LineaKardex& a, const LineaKardex& b)
     return a.consecutivo < b.consecutivo;
 }
 
+QHash<QString, HistoriaProducto> LeeHistorias(db::Connection& cnn, int empresa, const QStringList& productos)
+{
+    QHash<QString, HistoriaProducto> historias;
+    QList<QVariantList> claves;
+    for (const QString& p : productos) {
+        historias.insert(p, {});
+        claves << QVariantList{p};
+    }
+    const auto consulta = [&](const QString& columnas, const char* tabla, const QString& marcas) {
+        return QStringLiteral("SELECT %1 FROM %2 WHERE EMP_Clave = ? AND PRD_Codigo IN (%3)")
+            .arg(columnas, QLatin1String(tabla), marcas);
+    };
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+        QVariantList valores{empresa};
+        const QString marcas = db::MarcasDeGrupo(grupo, valores);
+        {
+            db::Cursor k(cnn, consulta(col::ColumnasKardex().join(u','), "INV_Kardex", marcas), valores);
+            while (k.next()) {
+                LineaKardex l = col::LeeKardex(k);
+                historias[l.producto].kardex << std::move(l);
+            }
+        }
+        db::Recordset rs = cnn.execute(consulta(col::ListaSelect(col::Recalculadas()), "INV_Existencias", marcas), valores);
+        for (; !rs.eof(); rs.moveNext())
+            historias[rs.value(1).toString()].existencias << col::LeeFila(rs, col::Recalculadas());
+        rs = cnn.execute(consulta(col::ListaSelect(col::Espejo()), "INV_ExiGlobal", marcas), valores);
+        for (; !rs.eof(); rs.moveNext()) historias[rs.value(1).toString()].espejo << col::LeeFila(rs, col::Espejo());
+    }
+    return historias;
+}
+
 HistoriaProducto LeeHistoria(db::Connection& cnn, int empresa, const QString& producto)
 {
-    HistoriaProducto h;
-    {
-        db::Cursor k(cnn, QStringLiteral("SELECT %1 FROM INV_Kardex WHERE EMP_Clave = ? AND PRD_Codigo = ?")
-                              .arg(col::ColumnasKardex().join(u',')),
-                     {empresa, producto});
-        while (k.next()) h.kardex << col::LeeKardex(k);
-    }
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo = ?")
-                         .arg(col::ListaSelect(col::Recalculadas())),
-                     {empresa, producto});
-    for (; !rs.eof(); rs.moveNext()) h.existencias << col::LeeFila(rs, col::Recalculadas());
-    rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_ExiGlobal WHERE EMP_Clave = ? AND PRD_Codigo = ?")
-                         .arg(col::ListaSelect(col::Espejo())),
-                     {empresa, producto});
-    for (; !rs.eof(); rs.moveNext()) h.espejo << col::LeeFila(rs, col::Espejo());
-    return h;
+    return LeeHistorias(cnn, empresa, {producto}).take(producto);
 }
 
 Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia>& anteriores)

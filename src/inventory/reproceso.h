@@ -10,7 +10,9 @@
 
 #include "inventory/posicion.h"
 
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace talvero::db {
@@ -27,6 +29,9 @@ struct HistoriaProducto {
 };
 
 HistoriaProducto LeeHistoria(db::Connection& cnn, int empresa, const QString& producto);
+// The same for several products, by product (an empty history for one without rows): read
+// together, three statements for each group of db::GruposDeClaves rather than for each product.
+QHash<QString, HistoriaProducto> LeeHistorias(db::Connection& cnn, int empresa, const QStringList& productos);
 
 // The order of a replay.
 bool AntesEnReproceso(const LineaKardex& a, const LineaKardex& b);
