@@ -46,7 +46,8 @@ struct Reproceso {
 Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia>& anteriores);
 
 // Replays `lineas` (the product's whole kardex to be) and writes what differs from `antes`.
-// Returns the number of statements written (0 when the product was intact).
+// The writes go in one batch (one round trip on a server); returns the number of its statements
+// (0 when the product was intact).
 int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, QList<LineaKardex> lineas,
                      const HistoriaProducto& antes);
 
