@@ -278,13 +278,15 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
     }
 
     // The products to replay: those with kardex lines in the range and those with document lines.
+    // Each part drops its repeats itself: a server then unites a thousand codes rather than every
+    // line's.
     QStringList productos;
     {
-        QStringList partes{QStringLiteral("SELECT PRD_Codigo FROM INV_Kardex WHERE EMP_Clave = ? AND KAR_Tipo <> 99 AND "
-                                          "KAR_Fecha >= ? AND KAR_Fecha < ?")};
+        QStringList partes{QStringLiteral("SELECT DISTINCT PRD_Codigo FROM INV_Kardex WHERE EMP_Clave = ? AND "
+                                          "KAR_Tipo <> 99 AND KAR_Fecha >= ? AND KAR_Fecha < ?")};
         QVariantList valores{gEmpClave, desde, hasta};
         for (const Pasada& p : kPasadas) {
-            partes << QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(p.producto), QLatin1String(p.origen)) +
+            partes << QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(QLatin1String(p.producto), QLatin1String(p.origen)) +
                           dondePasada(p, false);
             valores << gEmpClave << desde << hasta;
         }
