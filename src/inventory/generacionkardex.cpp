@@ -278,13 +278,15 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
     }
 
     // The products to replay: those with kardex lines in the range and those with document lines.
+    // Each part drops its repeats itself: a server then unites a thousand codes rather than every
+    // line's.
     QStringList productos;
     {
-        QStringList partes{QStringLiteral("SELECT PRD_Codigo FROM INV_Kardex WHERE EMP_Clave = ? AND KAR_Tipo <> 99 AND "
-                                          "KAR_Fecha >= ? AND KAR_Fecha < ?")};
+        QStringList partes{QStringLiteral("SELECT DISTINCT PRD_Codigo FROM INV_Kardex WHERE EMP_Clave = ? AND "
+                                          "KAR_Tipo <> 99 AND KAR_Fecha >= ? AND KAR_Fecha < ?")};
         QVariantList valores{gEmpClave, desde, hasta};
         for (const Pasada& p : kPasadas) {
-            partes << QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(p.producto), QLatin1String(p.origen)) +
+            partes << QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(QLatin1String(p.producto), QLatin1String(p.origen)) +
                           dondePasada(p, false);
             valores << gEmpClave << desde << hasta;
         }
@@ -339,8 +341,10 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
                 ++porPaso[l.producto][size_t(pasoDe(p.tipoDocumento, entrada))];
             }
         }
+        // Their stored lines and rows, read together too.
+        QHash<QString, HistoriaProducto> historias = LeeHistorias(gCnn, gEmpClave, bloque);
         for (const QString& p : bloque) {
-            const HistoriaProducto h = LeeHistoria(gCnn, gEmpClave, p);
+            const HistoriaProducto h = historias.take(p);
             // Taken out of the block's lines, and moved along: a product's lines are copied
             // only where the replay needs its own.
             QList<LineaKardex> propias = derivadas.take(p);

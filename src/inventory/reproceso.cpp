@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/cursor.h"
+#include "core/db/trozos.h"
 #include "inventory/columnas.h"
 #include "inventory/existencias.h"
 
@@ -61,11 +62,13 @@ struct Cambio {
     bool nueva = true;
 };
 
-// Writes the lines, new or changed; returns the statements' count as the caller counts them
-// (none when no line changed). A stored line whose indexed columns stand (most of a rebuild's:
-// only its running cost or existence moved) gets only the columns that changed in some such
-// line, so neither index is rewritten for it; the others, and the new numbers, go whole.
-int escribeLineas(db::Connection& cnn, const QList<Cambio>& cambios)
+using Lote = QList<db::Connection::Sentencia>;
+
+// The writes of the lines, new or changed (none when no line changed). A stored line whose
+// indexed columns stand (most of a rebuild's: only its running cost or existence moved) gets
+// only the columns that changed in some such line, so neither index is rewritten for it; the
+// others, and the new numbers, go whole.
+void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
 {
     static const QString alCoincidir = [] {
         QStringList sets;
@@ -88,7 +91,6 @@ int escribeLineas(db::Connection& cnn, const QList<Cambio>& cambios)
             enteras << col::ValoresKardex(*c.linea);
         else
             columnas |= c.columnas;
-    int sentencias = 0;
     if (columnas) {
         QList<int> cuales;
         for (int i = 0; i < nombres.size() - kLlaveKardex; ++i)
@@ -102,51 +104,43 @@ int escribeLineas(db::Connection& cnn, const QList<Cambio>& cambios)
         }
         QStringList columnasParciales;
         for (int i : cuales) columnasParciales << nombres.at(i);
-        db::ActualizaFilas(cnn, QStringLiteral("INV_Kardex"), nombres.mid(0, kLlaveKardex), columnasParciales, parciales);
-        ++sentencias;
+        lote << db::FilasActualizadas(QStringLiteral("INV_Kardex"), nombres.mid(0, kLlaveKardex), columnasParciales,
+                                      parciales);
     }
-    if (!enteras.isEmpty()) {
-        db::InsertaFilas(cnn, QStringLiteral("INV_Kardex"), nombres, enteras, alCoincidir);
-        ++sentencias;
-    }
-    return sentencias;
+    if (!enteras.isEmpty()) lote << db::FilasInsertadas(QStringLiteral("INV_Kardex"), nombres, enteras, alCoincidir);
 }
 
-int escribeFilas(db::Connection& cnn, const QString& tabla, int empresa, const QString& producto,
-                 const QList<const FilaExistencia*>& filas, const QList<int>& columnas)
+void escribeFilas(const QString& tabla, int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,
+                  const QList<int>& columnas, Lote& lote)
 {
-    if (filas.isEmpty()) return 0;
+    if (filas.isEmpty()) return;
     QList<QVariantList> valores;
     valores.reserve(filas.size());
     for (const FilaExistencia* f : filas)
         valores << col::ValoresFila(empresa, producto, *f, columnas);
-    db::InsertaFilas(cnn, tabla, col::ColumnasFila(columnas), valores, col::AlCoincidir(columnas));
-    return 1;
+    lote << db::FilasInsertadas(tabla, col::ColumnasFila(columnas), valores, col::AlCoincidir(columnas));
 }
 
 // Rows that stood: only their recomputed columns.
-int actualizaFilas(db::Connection& cnn, int empresa, const QString& producto,
-                   const QList<const FilaExistencia*>& filas)
+void actualizaFilas(int empresa, const QString& producto, const QList<const FilaExistencia*>& filas, Lote& lote)
 {
-    if (filas.isEmpty()) return 0;
+    if (filas.isEmpty()) return;
     static const QStringList nombres = col::Nombres(col::Recalculadas());
     QList<QVariantList> valores;
     valores.reserve(filas.size());
     for (const FilaExistencia* f : filas)
         valores << col::ValoresFila(empresa, producto, *f, col::Recalculadas());
-    db::ActualizaFilas(cnn, QStringLiteral("INV_Existencias"), col::Llave(), nombres, valores);
-    return 1;
+    lote << db::FilasActualizadas(QStringLiteral("INV_Existencias"), col::Llave(), nombres, valores);
 }
 
-int borraFilas(db::Connection& cnn, const QString& tabla, int empresa, const QString& producto,
-               const QList<LlaveFila>& llaves)
+void borraFilas(const QString& tabla, int empresa, const QString& producto, const QList<LlaveFila>& llaves, Lote& lote)
 {
     for (const LlaveFila& k : llaves)
-        cnn.execute(QStringLiteral("DELETE FROM %1 WHERE EMP_Clave = ? AND PRD_Codigo = ? AND EXI_AAAAMMProceso = ? "
-                                   "AND ALM_Clave = ?")
-                        .arg(tabla),
-                    {empresa, producto, k.first, k.second});
-    return int(llaves.size());
+        lote << db::Connection::Sentencia{
+            QStringLiteral("DELETE FROM %1 WHERE EMP_Clave = ? AND PRD_Codigo = ? AND EXI_AAAAMMProceso = ? "
+                           "AND ALM_Clave = ?")
+                .arg(tabla),
+            {empresa, producto, k.first, k.second}};
 }
 
 bool mismoEspejo(const FilaExistencia& a, const FilaExistencia& b)
@@ -170,24 +164,40 @@ bool AntesEnReproceso(const LineaKardex& a, const LineaKardex& b)
     return a.consecutivo < b.consecutivo;
 }
 
+QHash<QString, HistoriaProducto> LeeHistorias(db::Connection& cnn, int empresa, const QStringList& productos)
+{
+    QHash<QString, HistoriaProducto> historias;
+    QList<QVariantList> claves;
+    for (const QString& p : productos) {
+        historias.insert(p, {});
+        claves << QVariantList{p};
+    }
+    const auto consulta = [&](const QString& columnas, const char* tabla, const QString& marcas) {
+        return QStringLiteral("SELECT %1 FROM %2 WHERE EMP_Clave = ? AND PRD_Codigo IN (%3)")
+            .arg(columnas, QLatin1String(tabla), marcas);
+    };
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+        QVariantList valores{empresa};
+        const QString marcas = db::MarcasDeGrupo(grupo, valores);
+        {
+            db::Cursor k(cnn, consulta(col::ColumnasKardex().join(u','), "INV_Kardex", marcas), valores);
+            while (k.next()) {
+                LineaKardex l = col::LeeKardex(k);
+                historias[l.producto].kardex << std::move(l);
+            }
+        }
+        db::Recordset rs = cnn.execute(consulta(col::ListaSelect(col::Recalculadas()), "INV_Existencias", marcas), valores);
+        for (; !rs.eof(); rs.moveNext())
+            historias[rs.value(1).toString()].existencias << col::LeeFila(rs, col::Recalculadas());
+        rs = cnn.execute(consulta(col::ListaSelect(col::Espejo()), "INV_ExiGlobal", marcas), valores);
+        for (; !rs.eof(); rs.moveNext()) historias[rs.value(1).toString()].espejo << col::LeeFila(rs, col::Espejo());
+    }
+    return historias;
+}
+
 HistoriaProducto LeeHistoria(db::Connection& cnn, int empresa, const QString& producto)
 {
-    HistoriaProducto h;
-    {
-        db::Cursor k(cnn, QStringLiteral("SELECT %1 FROM INV_Kardex WHERE EMP_Clave = ? AND PRD_Codigo = ?")
-                              .arg(col::ColumnasKardex().join(u',')),
-                     {empresa, producto});
-        while (k.next()) h.kardex << col::LeeKardex(k);
-    }
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo = ?")
-                         .arg(col::ListaSelect(col::Recalculadas())),
-                     {empresa, producto});
-    for (; !rs.eof(); rs.moveNext()) h.existencias << col::LeeFila(rs, col::Recalculadas());
-    rs = cnn.execute(QStringLiteral("SELECT %1 FROM INV_ExiGlobal WHERE EMP_Clave = ? AND PRD_Codigo = ?")
-                         .arg(col::ListaSelect(col::Espejo())),
-                     {empresa, producto});
-    for (; !rs.eof(); rs.moveNext()) h.espejo << col::LeeFila(rs, col::Espejo());
-    return h;
+    return LeeHistorias(cnn, empresa, {producto}).take(producto);
 }
 
 Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia>& anteriores)
@@ -238,7 +248,8 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
                      const HistoriaProducto& antes)
 {
     const Reproceso r = CalculaReproceso(std::move(lineas), antes.existencias);
-    int sentencias = 0;
+    // Every write of the product goes in one batch: one round trip on a server.
+    Lote lote;
 
     // Kardex: the numbers above the new last one of each warehouse go; the others are written
     // where they differ.
@@ -258,12 +269,12 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
     }
     for (auto it = ultimoViejo.cbegin(); it != ultimoViejo.cend(); ++it) {
         if (it.value() <= ultimoNuevo.value(it.key())) continue;
-        cnn.execute(QStringLiteral("DELETE FROM INV_Kardex WHERE EMP_Clave = ? AND PRD_Codigo = ? AND ALM_Clave = ? "
-                                   "AND KAR_Consecutivo > ?"),
-                    {empresa, producto, it.key(), ultimoNuevo.value(it.key())});
-        ++sentencias;
+        lote << db::Connection::Sentencia{
+            QStringLiteral("DELETE FROM INV_Kardex WHERE EMP_Clave = ? AND PRD_Codigo = ? AND ALM_Clave = ? "
+                           "AND KAR_Consecutivo > ?"),
+            {empresa, producto, it.key(), ultimoNuevo.value(it.key())}};
     }
-    sentencias += escribeLineas(cnn, cambios);
+    escribeLineas(cambios, lote);
 
     // Stock rows and their mirror.
     QMap<LlaveFila, const FilaExistencia*> nuevas;
@@ -287,12 +298,13 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
         const FilaExistencia* espejo = previasEspejo.value({f->periodo, f->almacen});
         if (!espejo || !mismoEspejo(*espejo, *f)) distintasEspejo << f;
     }
-    sentencias += borraFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, sobran);
-    sentencias += borraFilas(cnn, QStringLiteral("INV_ExiGlobal"), empresa, producto, sobranEspejo);
-    sentencias += actualizaFilas(cnn, empresa, producto, distintas);
-    sentencias += escribeFilas(cnn, QStringLiteral("INV_Existencias"), empresa, producto, agregadas, col::Todas());
-    sentencias += escribeFilas(cnn, QStringLiteral("INV_ExiGlobal"), empresa, producto, distintasEspejo, col::Espejo());
-    return sentencias;
+    borraFilas(QStringLiteral("INV_Existencias"), empresa, producto, sobran, lote);
+    borraFilas(QStringLiteral("INV_ExiGlobal"), empresa, producto, sobranEspejo, lote);
+    actualizaFilas(empresa, producto, distintas, lote);
+    escribeFilas(QStringLiteral("INV_Existencias"), empresa, producto, agregadas, col::Todas(), lote);
+    escribeFilas(QStringLiteral("INV_ExiGlobal"), empresa, producto, distintasEspejo, col::Espejo(), lote);
+    if (!lote.isEmpty()) cnn.executeBatch(lote);
+    return int(lote.size());
 }
 
 int ReprocesaProducto(db::Connection& cnn, int empresa, const QString& producto)

@@ -10,7 +10,9 @@
 
 #include "inventory/posicion.h"
 
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 namespace talvero::db {
@@ -27,6 +29,9 @@ struct HistoriaProducto {
 };
 
 HistoriaProducto LeeHistoria(db::Connection& cnn, int empresa, const QString& producto);
+// The same for several products, by product (an empty history for one without rows): read
+// together, three statements for each group of db::GruposDeClaves rather than for each product.
+QHash<QString, HistoriaProducto> LeeHistorias(db::Connection& cnn, int empresa, const QStringList& productos);
 
 // The order of a replay.
 bool AntesEnReproceso(const LineaKardex& a, const LineaKardex& b);
@@ -41,7 +46,8 @@ struct Reproceso {
 Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia>& anteriores);
 
 // Replays `lineas` (the product's whole kardex to be) and writes what differs from `antes`.
-// Returns the number of statements written (0 when the product was intact).
+// The writes go in one batch (one round trip on a server); returns the number of its statements
+// (0 when the product was intact).
 int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, QList<LineaKardex> lineas,
                      const HistoriaProducto& antes);
 

@@ -175,5 +175,35 @@ TEST_F(Recalculo, UnaRepeticionReescribeSoloLoQueDifiere)
     }
 }
 
+// On a server a replay's writes, whatever they are, go in one round trip: with the lock and its
+// three readings, five in all, whether one statement or several are written.
+TEST_F(Recalculo, UnaRepeticionEscribeEnUnSoloViaje)
+{
+    if (!usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
+    procesa({1, QDate(2024, 3, 1), kEntrada, true, 1, {renglon(1, "10", "3"), renglon(1, "5", "4")}});
+    procesa({2, QDate(2024, 3, 4), kSalida, true, 1, {renglon(1, "2", "0")}});
+    const QStringList intacto = figuras();
+    const QList<QStringList> casos = {
+        {QStringLiteral("UPDATE INV_Kardex SET KAR_Costo = 99 WHERE KAR_Consecutivo = 2")},
+        {QStringLiteral("UPDATE INV_Kardex SET KAR_Costo = 99 WHERE KAR_Consecutivo = 2"),
+         QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = '2030-01-01 00:00:00' WHERE KAR_Consecutivo = 1"),
+         QStringLiteral("UPDATE INV_Existencias SET EXI_ExistenciaActual = 1"),
+         QStringLiteral("DELETE FROM INV_ExiGlobal")},
+    };
+    // The first replay of the connection also reads the tables' column types.
+    ReprocesaProducto(gCnn, 1, codigo(1));
+    for (qsizetype i = 0; i < casos.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (const QString& sql : casos.at(i)) gCnn.execute(sql);
+        ASSERT_NE(figuras(), intacto);
+        gCnn.BeginTrans();
+        const quint64 antes = gCnn.roundTrips();
+        EXPECT_GE(ReprocesaProducto(gCnn, 1, codigo(1)), casos.at(i).size());
+        EXPECT_EQ(gCnn.roundTrips() - antes, 5u);
+        gCnn.CommitTrans();
+        EXPECT_EQ(figuras(), intacto);
+    }
+}
+
 } // namespace
 } // namespace talvero::test
