@@ -53,9 +53,11 @@ bool looksLikeRefusedLogin(const QString& text)
 // The sessions of a PostgreSQL database other than the caller's own.
 int serverSessions(Connection& connection, const QString& database)
 {
+    // Only clients count: the server ends its own workers on a database (an autovacuum pass)
+    // when the database is dropped or renamed, so one of them never keeps it in use.
     Recordset rs = connection.execute(
-        QStringLiteral(
-            "SELECT COUNT(*) AS n FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()"),
+        QStringLiteral("SELECT COUNT(*) AS n FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid() "
+                       "AND backend_type = 'client backend'"),
         {database});
     return rs.eof() ? 0 : rs.value(0).toInt();
 }
