@@ -41,11 +41,14 @@ QVariantList valoresPagada(qint32 orden, const OrdenPagada& p)
 
 } // namespace
 
-QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes)
+QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes, bool pagadas)
 {
     QList<qint32> conFolio;
     for (qint32 o : ordenes)
         if (o != 0) conFolio << o;
+    const QString noPagada = pagadas ? QStringLiteral("NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE "
+                                                      "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND ")
+                                     : QString();
     QHash<qint32, OrdenAbierta> abiertas;
     PorGruposDeFolios(
         cnn,
@@ -53,9 +56,8 @@ QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<
         // order without lines has no sum and is not open.
         QStringLiteral("SELECT * FROM (SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, (SELECT SUM(D.ORDC_Total) "
                        "FROM COM_OrdenCOMPRAD D WHERE D.SMSC_FolioORC = C.SMSC_FolioORC) AS Total FROM COM_OrdenCOMPRA C "
-                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND NOT "
-                       "EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE OP.PAG_FolioOC = C.SMSC_FolioORC AND "
-                       "OP.PAG_Estatus = 'T') AND C.SMSC_FolioORC IN (%1)) A WHERE A.Total IS NOT NULL"),
+                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND ") +
+            noPagada + QStringLiteral("C.SMSC_FolioORC IN (%1)) A WHERE A.Total IS NOT NULL"),
         {}, conFolio, [&](const db::Recordset& rs) {
             abiertas.insert(MenuModulo::NzLargo(rs.value(0)),
                             {rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(3))), MenuModulo::NzTexto(rs.value(1)),
@@ -98,7 +100,8 @@ OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas)
     const std::optional<ImportesEntrada> primera =
         entradas.isEmpty() ? std::nullopt : LeeImportesEntrada(cnn, entradas.constFirst());
     separaIVA_ = primera ? primera->ivaSeparado : talvero::SeparaIVA(cnn);
-    abiertas_ = LeeOrdenesAbiertas(cnn, ordenes);
+    // Those paid in total are told by the paid rows held below (Abierta).
+    abiertas_ = LeeOrdenesAbiertas(cnn, ordenes, false);
     partidas_ = LeePartidasAlternas(cnn, ordenes);
     compromete_ = CompromisoDeOrdenes(cnn, ordenes, separaIVA_);
     entradas_ = EntradasDeOrdenes(cnn, ordenes);

@@ -55,8 +55,12 @@ struct OrdenAbierta {
     QString proveedor;
     bool recibida = false;
 };
-// Those of the orders given that are open (none of an order without lines or supplier).
-QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes);
+// Those of the orders given that are open (none of an order without lines or supplier). With
+// `pagadas` false an order paid in total is among them: for a reader that holds the orders' paid
+// rows and tells those by them (the day's step), which spares the server a search of every paid
+// row for each order.
+QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes,
+                                               bool pagadas = true);
 
 // An order's row of COM_OrdenCompraPagada.
 struct OrdenPagada {
