@@ -142,49 +142,41 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
     QMap<qint32, ImportesEntrada> cabeceras;
     QHash<qint32, QList<Linea>> lineas;
     QHash<qint32, CuentasOrden> cuentas;
-    QList<QVariantList> claves;
-    for (qint32 f : folios) claves.append(QVariantList{f});
-    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
-        QVariantList marcados;
-        const QString marcas = db::MarcasDeGrupo(grupo, marcados);
-        const QVariantList empresa{gEmpClave, kFormaEntradaCompra};
-        QList<db::Recordset> rs = cnn.executeBatchAll({{cabecera.arg(marcas), QVariantList{gEmpClave} + empresa + marcados},
-                                                       {detalle.arg(marcas), empresa + marcados},
-                                                       {ordenes.arg(marcas), empresa + marcados}});
-        for (db::Recordset& c = rs[0]; !c.eof(); c.moveNext()) {
-            ImportesEntrada e;
-            e.folio = MenuModulo::NzLargo(c.value(0));
-            e.orden = MenuModulo::NzLargo(c.value(1));
-            for (int i = 0; i < columnas.size(); ++i) {
-                const Decimal valor = MenuModulo::NzDecimal(c.value(i + 2)).rounded(2);
-                e.total += valor;
-                if (i >= importes) e.iva += valor;
-            }
-            e.ivaSeparado = MenuModulo::NzLargo(c.value(int(columnas.size()) + 2)) == 1;
-            cabeceras.insert(e.folio, e);
+    const auto cabeceraLeida = [&](const db::Recordset& c) {
+        ImportesEntrada e;
+        e.folio = MenuModulo::NzLargo(c.value(0));
+        e.orden = MenuModulo::NzLargo(c.value(1));
+        for (int i = 0; i < columnas.size(); ++i) {
+            const Decimal valor = MenuModulo::NzDecimal(c.value(i + 2)).rounded(2);
+            e.total += valor;
+            if (i >= importes) e.iva += valor;
         }
-        for (db::Recordset& d = rs[1]; !d.eof(); d.moveNext())
-            lineas[MenuModulo::NzLargo(d.value(0))].append({int(MenuModulo::NzLargo(d.value(1))),
-                                                            MenuModulo::NzTexto(d.value(2)).trimmed(),
-                                                            MenuModulo::NzDecimal(d.value(3)).abs()});
-        // An order of receipts of two groups comes in both; its first answer stands.
-        QSet<qint32> vistas;
-        for (db::Recordset& o = rs[2]; !o.eof(); o.moveNext()) {
-            const qint32 orden = MenuModulo::NzLargo(o.value(0));
-            auto c = cuentas.find(orden);
-            if (c == cuentas.end()) {
-                c = cuentas.insert(orden, {MenuModulo::NzFecha(o.value(1)).date(), MenuModulo::NzTexto(o.value(2)), {}});
-                vistas.insert(orden);
-            } else if (!vistas.contains(orden)) {
-                continue;
-            }
-            if (o.value(3).isNull()) continue;
-            const QString producto = MenuModulo::NzTexto(o.value(4)).trimmed();
-            if (!c->cuentaDe.contains(producto))
-                c->cuentaDe.insert(producto, {MenuModulo::NzTexto(o.value(5)), MenuModulo::NzTexto(o.value(6)),
-                                              MenuModulo::NzTexto(o.value(7))});
-        }
-    }
+        e.ivaSeparado = MenuModulo::NzLargo(c.value(int(columnas.size()) + 2)) == 1;
+        cabeceras.insert(e.folio, e);
+    };
+    const auto lineaLeida = [&](const db::Recordset& d) {
+        lineas[MenuModulo::NzLargo(d.value(0))].append({int(MenuModulo::NzLargo(d.value(1))),
+                                                        MenuModulo::NzTexto(d.value(2)).trimmed(),
+                                                        MenuModulo::NzDecimal(d.value(3)).abs()});
+    };
+    // An order of receipts of two groups comes in both, alike: its first line of each product
+    // stands.
+    const auto ordenLeida = [&](const db::Recordset& o) {
+        const qint32 orden = MenuModulo::NzLargo(o.value(0));
+        auto c = cuentas.find(orden);
+        if (c == cuentas.end())
+            c = cuentas.insert(orden, {MenuModulo::NzFecha(o.value(1)).date(), MenuModulo::NzTexto(o.value(2)), {}});
+        if (o.value(3).isNull()) return;
+        const QString producto = MenuModulo::NzTexto(o.value(4)).trimmed();
+        if (!c->cuentaDe.contains(producto))
+            c->cuentaDe.insert(producto, {MenuModulo::NzTexto(o.value(5)), MenuModulo::NzTexto(o.value(6)),
+                                          MenuModulo::NzTexto(o.value(7))});
+    };
+    const QVariantList empresa{gEmpClave, kFormaEntradaCompra};
+    PorGruposDeFolios(cnn, folios,
+                      {{cabecera, QVariantList{gEmpClave} + empresa, cabeceraLeida},
+                       {detalle, empresa, lineaLeida},
+                       {ordenes, empresa, ordenLeida}});
 
     for (qint32 folio : folios) leidos.insert(folio, std::nullopt);
     for (const ImportesEntrada& e : std::as_const(cabeceras)) {
@@ -224,44 +216,51 @@ void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios)
     for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) tRecuerda->leidos_.insert({&cnn, it.key()}, it.value());
 }
 
+LecturaDeFolios LecturaCompromisoDeOrdenes(QHash<qint32, QList<PendienteOrden>>& compromisos, bool sinIVA)
+{
+    return {QStringLiteral("SELECT C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM "
+                           "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
+                           "C.SMSC_FolioORC IN (%3) GROUP BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, "
+                           "C.ORDC_FechaELAB ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos")
+                .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
+            {}, [&compromisos](const db::Recordset& rs) {
+                QList<PendienteOrden>& pendiente = compromisos[MenuModulo::NzLargo(rs.value(0))];
+                const QString cuenta = MenuModulo::NzTexto(rs.value(1));
+                const QString ccosto = MenuModulo::NzTexto(rs.value(2));
+                const QDate fecha = MenuModulo::NzFecha(rs.value(3)).date();
+                const Decimal importe = MenuModulo::NzDecimal(rs.value(4)).rounded(4);
+                for (PendienteOrden& p : pendiente)
+                    if (p.cuenta == cuenta && p.ccosto == ccosto) {
+                        p.importe += importe;
+                        return;
+                    }
+                pendiente.append({cuenta, ccosto, fecha.year() * 100 + fecha.month(), importe});
+            }};
+}
+
 QHash<qint32, QList<PendienteOrden>> CompromisoDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes, bool sinIVA)
 {
     QHash<qint32, QList<PendienteOrden>> compromisos;
-    PorGruposDeFolios(
-        cnn,
-        QStringLiteral("SELECT C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM "
-                       "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
-                       "C.SMSC_FolioORC IN (%3) GROUP BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, "
-                       "C.ORDC_FechaELAB ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos")
-            .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
-        {}, ordenes, [&](const db::Recordset& rs) {
-            QList<PendienteOrden>& pendiente = compromisos[MenuModulo::NzLargo(rs.value(0))];
-            const QString cuenta = MenuModulo::NzTexto(rs.value(1));
-            const QString ccosto = MenuModulo::NzTexto(rs.value(2));
-            const QDate fecha = MenuModulo::NzFecha(rs.value(3)).date();
-            const Decimal importe = MenuModulo::NzDecimal(rs.value(4)).rounded(4);
-            for (PendienteOrden& p : pendiente)
-                if (p.cuenta == cuenta && p.ccosto == ccosto) {
-                    p.importe += importe;
-                    return;
-                }
-            pendiente.append({cuenta, ccosto, fecha.year() * 100 + fecha.month(), importe});
-        });
+    PorGruposDeFolios(cnn, ordenes, {LecturaCompromisoDeOrdenes(compromisos, sinIVA)});
     return compromisos;
+}
+
+LecturaDeFolios LecturaEntradasDeOrdenes(QHash<qint32, QList<EntradaDeOrden>>& entradas)
+{
+    // Found by the orders' index: the plus signs keep a planner from walking the key's first
+    // columns instead, which hold nearly every receipt of the company.
+    return {QStringLiteral("SELECT COC_Folio, CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra "
+                           "WHERE +EMP_Clave = ? AND +CEC_ForClave = ? AND CEC_Estatus = 'A' AND COC_Folio IN (%1)"),
+            {gEmpClave, kFormaEntradaCompra}, [&entradas](const db::Recordset& rs) {
+                entradas[MenuModulo::NzLargo(rs.value(0))].append(
+                    {MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)) == 1});
+            }};
 }
 
 QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes)
 {
-    // Found by the orders' index: the plus signs keep a planner from walking the key's first
-    // columns instead, which hold nearly every receipt of the company.
     QHash<qint32, QList<EntradaDeOrden>> entradas;
-    PorGruposDeFolios(cnn,
-                      QStringLiteral("SELECT COC_Folio, CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra "
-                                     "WHERE +EMP_Clave = ? AND +CEC_ForClave = ? AND CEC_Estatus = 'A' AND COC_Folio IN (%1)"),
-                      {gEmpClave, kFormaEntradaCompra}, ordenes, [&](const db::Recordset& rs) {
-                          entradas[MenuModulo::NzLargo(rs.value(0))].append(
-                              {MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)) == 1});
-                      });
+    PorGruposDeFolios(cnn, ordenes, {LecturaEntradasDeOrdenes(entradas)});
     return entradas;
 }
 

@@ -630,6 +630,11 @@ db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& 
 
 void EscribeReporteCompromiso(db::Connection& cnn, const QList<QVariantList>& filas, const QString& origen)
 {
+    if (!filas.isEmpty()) cnn.executeBatch({ReporteCompromiso(filas, origen)});
+}
+
+db::Connection::Sentencia ReporteCompromiso(const QList<QVariantList>& filas, const QString& origen)
+{
     static const QStringList columnas{
         QStringLiteral("RCO_Origen"), QStringLiteral("RCO_Programa"), QStringLiteral("RCO_SubPrograma"),
         QStringLiteral("RCO_NombreCuenta"), QStringLiteral("RCO_Cuenta"), QStringLiteral("RCO_CCosto"),
@@ -649,7 +654,7 @@ void EscribeReporteCompromiso(db::Connection& cnn, const QList<QVariantList>& fi
                         QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
                         MenuModulo::NzBandera(a.value(16))});
     }
-    db::InsertaFilas(cnn, QStringLiteral("COM_CorviReporteCompromiso"), columnas, valores);
+    return db::FilasInsertadas(QStringLiteral("COM_CorviReporteCompromiso"), columnas, valores);
 }
 
 void SumaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,
