@@ -494,9 +494,10 @@ TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServ
     };
     const quint64 uno = viajes(lunes, lunes, 1);
     const quint64 dos = viajes(lunes.addDays(1), lunes.addDays(2), 2);
-    // The day's reads, each kind of them together where none waits for another's answer (the
-    // receipts' figures, their orders and paid rows), and its writes together at the end.
-    EXPECT_EQ(dos - uno, 9u);
+    // The day's reads, together where none waits for another's answer (the receipts with their
+    // suppliers and the accounts; their figures; their orders and paid rows), and its writes
+    // together at the end.
+    EXPECT_EQ(dos - uno, 6u);
     for (int d = 0; d < 3; ++d)
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(entradaPosteada(800 + d * 10 + i));
     EXPECT_EQ(pagada(800), QStringLiteral("T"));
