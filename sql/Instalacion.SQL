@@ -1481,6 +1481,9 @@ CREATE TABLE INV_CuerpoEntradaCompra (
     PRIMARY KEY (EMP_Clave, CEC_ForClave, CEC_Folio)
 );
 CREATE INDEX IX_INV_CuerpoEntradaCompra_Orden ON INV_CuerpoEntradaCompra (COC_Folio);
+-- A day's receipts by their date: the journal postings read them a day at a time, which the key
+-- (form, folio) would answer only by a walk over every receipt of the company.
+CREATE INDEX IX_INV_CuerpoEntradaCompra_Fecha ON INV_CuerpoEntradaCompra (EMP_Clave, CEC_Fecha);
 
 -- One row per received product line of a receipt, numbered from 0 in grid order
 -- (DEC_Consecutivo); each line names the warehouse that receives it. DEC_CostoUnitario is the

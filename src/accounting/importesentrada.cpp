@@ -113,71 +113,70 @@ ImportesEntrada Arma(ImportesEntrada e, const QList<Linea>& lineas, const Cuenta
 }
 
 // The receipts of the open company with these folios (kind 1), each with its figures or nullopt
-// when there is none: their headers with the company's VAT setting and their lines in one
-// statement, their orders with the orders' lines in another (for a group of folios each, one
-// round trip on a server, however many receipts a day has).
+// when there is none: their headers with the company's VAT setting, their lines, and their
+// orders with the orders' lines, each found by its own key (for a group of folios the three
+// statements together: one round trip on a server inside a transaction, however many receipts a
+// day has). Read apart, the lines and the orders' lines are found by their keys: joined to the
+// headers, a planner may walk every line of the company instead.
 QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QList<qint32>& folios)
 {
     QStringList columnas;
     for (const char* c : kImportes) columnas << QString::fromLatin1(c);
     for (const char* c : kImpuestos) columnas << QString::fromLatin1(c);
-    // The header's columns repeat on each line, and a receipt without lines comes as one row
-    // whose line columns are Null.
     const int importes = int(std::size(kImportes));
-    const int linea = int(columnas.size()) + 3;
-    const QString sql =
+    const QString cabecera =
         QStringLiteral("SELECT C.CEC_Folio, COALESCE(C.COC_Folio, 0), C.%1, (SELECT PAR_SepararIVA FROM "
-                       "GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?), D.CEC_Folio, D.ALM_Clave, D.PRD_Codigo, "
-                       "D.DEC_Total FROM INV_CuerpoEntradaCompra C LEFT JOIN INV_DetalleEntradaCompra D ON "
-                       "D.EMP_Clave = C.EMP_Clave AND D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio "
-                       "WHERE C.EMP_Clave = ? AND C.CEC_ForClave = ? AND C.CEC_Folio IN (%2) ORDER BY C.CEC_Folio, "
-                       "D.DEC_Consecutivo")
+                       "GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?) FROM INV_CuerpoEntradaCompra C WHERE "
+                       "C.EMP_Clave = ? AND C.CEC_ForClave = ? AND C.CEC_Folio IN (%2)")
             .arg(columnas.join(QStringLiteral(", C.")));
+    const QString detalle = QStringLiteral(
+        "SELECT CEC_Folio, ALM_Clave, PRD_Codigo, DEC_Total FROM INV_DetalleEntradaCompra WHERE EMP_Clave = ? AND "
+        "CEC_ForClave = ? AND CEC_Folio IN (%1) ORDER BY CEC_Folio, DEC_Consecutivo");
+    const QString ordenes = QStringLiteral(
+        "SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, S.SMSC_CuentaMayor, D.SMSC_FolioORC, D.PRD_Codigo, D.SMSD_Cuenta, "
+        "D.SMSD_CCostos, D.SMSD_Partida FROM COM_OrdenCOMPRA O LEFT JOIN COM_SolicMaterialC S ON S.SMSC_Consecutivo = "
+        "O.SMSC_Consecutivo LEFT JOIN COM_OrdenCOMPRAD D ON D.SMSC_FolioORC = O.SMSC_FolioORC WHERE O.SMSC_FolioORC "
+        "IN (SELECT C.COC_Folio FROM INV_CuerpoEntradaCompra C WHERE C.EMP_Clave = ? AND C.CEC_ForClave = ? AND "
+        "C.COC_Folio <> 0 AND C.CEC_Folio IN (%1)) ORDER BY O.SMSC_FolioORC, D.ORDC_Renglon");
     QHash<qint32, std::optional<ImportesEntrada>> leidos;
     QMap<qint32, ImportesEntrada> cabeceras;
     QHash<qint32, QList<Linea>> lineas;
-    PorGruposDeFolios(cnn, sql, {gEmpClave, gEmpClave, kFormaEntradaCompra}, folios, [&](const db::Recordset& rs) {
-        const qint32 folio = MenuModulo::NzLargo(rs.value(0));
-        if (!cabeceras.contains(folio)) {
-            ImportesEntrada e;
-            e.folio = folio;
-            e.orden = MenuModulo::NzLargo(rs.value(1));
-            for (int i = 0; i < columnas.size(); ++i) {
-                const Decimal valor = MenuModulo::NzDecimal(rs.value(i + 2)).rounded(2);
-                e.total += valor;
-                if (i >= importes) e.iva += valor;
-            }
-            e.ivaSeparado = MenuModulo::NzLargo(rs.value(linea - 1)) == 1;
-            cabeceras.insert(folio, e);
-        }
-        if (!rs.value(linea).isNull())
-            lineas[folio].append({int(MenuModulo::NzLargo(rs.value(linea + 1))),
-                                  MenuModulo::NzTexto(rs.value(linea + 2)).trimmed(),
-                                  MenuModulo::NzDecimal(rs.value(linea + 3)).abs()});
-    });
-
-    QList<qint32> ordenes;
-    for (const ImportesEntrada& e : std::as_const(cabeceras))
-        if (e.orden != 0 && !ordenes.contains(e.orden)) ordenes << e.orden;
     QHash<qint32, CuentasOrden> cuentas;
-    PorGruposDeFolios(
-        cnn,
-        QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, S.SMSC_CuentaMayor, D.SMSC_FolioORC, D.PRD_Codigo, "
-                       "D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida FROM COM_OrdenCOMPRA O LEFT JOIN "
-                       "COM_SolicMaterialC S ON S.SMSC_Consecutivo = O.SMSC_Consecutivo LEFT JOIN COM_OrdenCOMPRAD D "
-                       "ON D.SMSC_FolioORC = O.SMSC_FolioORC WHERE O.SMSC_FolioORC IN (%1) ORDER BY "
-                       "O.SMSC_FolioORC, D.ORDC_Renglon"),
-        {}, ordenes, [&](const db::Recordset& rs) {
-            const qint32 orden = MenuModulo::NzLargo(rs.value(0));
-            auto o = cuentas.find(orden);
-            if (o == cuentas.end())
-                o = cuentas.insert(orden, {MenuModulo::NzFecha(rs.value(1)).date(), MenuModulo::NzTexto(rs.value(2)), {}});
-            if (rs.value(3).isNull()) return;
-            const QString producto = MenuModulo::NzTexto(rs.value(4)).trimmed();
-            if (!o->cuentaDe.contains(producto))
-                o->cuentaDe.insert(producto, {MenuModulo::NzTexto(rs.value(5)), MenuModulo::NzTexto(rs.value(6)),
-                                              MenuModulo::NzTexto(rs.value(7))});
-        });
+    const auto cabeceraLeida = [&](const db::Recordset& c) {
+        ImportesEntrada e;
+        e.folio = MenuModulo::NzLargo(c.value(0));
+        e.orden = MenuModulo::NzLargo(c.value(1));
+        for (int i = 0; i < columnas.size(); ++i) {
+            const Decimal valor = MenuModulo::NzDecimal(c.value(i + 2)).rounded(2);
+            e.total += valor;
+            if (i >= importes) e.iva += valor;
+        }
+        e.ivaSeparado = MenuModulo::NzLargo(c.value(int(columnas.size()) + 2)) == 1;
+        cabeceras.insert(e.folio, e);
+    };
+    const auto lineaLeida = [&](const db::Recordset& d) {
+        lineas[MenuModulo::NzLargo(d.value(0))].append({int(MenuModulo::NzLargo(d.value(1))),
+                                                        MenuModulo::NzTexto(d.value(2)).trimmed(),
+                                                        MenuModulo::NzDecimal(d.value(3)).abs()});
+    };
+    // An order of receipts of two groups comes in both, alike: its first line of each product
+    // stands.
+    const auto ordenLeida = [&](const db::Recordset& o) {
+        const qint32 orden = MenuModulo::NzLargo(o.value(0));
+        auto c = cuentas.find(orden);
+        if (c == cuentas.end())
+            c = cuentas.insert(orden, {MenuModulo::NzFecha(o.value(1)).date(), MenuModulo::NzTexto(o.value(2)), {}});
+        if (o.value(3).isNull()) return;
+        const QString producto = MenuModulo::NzTexto(o.value(4)).trimmed();
+        if (!c->cuentaDe.contains(producto))
+            c->cuentaDe.insert(producto, {MenuModulo::NzTexto(o.value(5)), MenuModulo::NzTexto(o.value(6)),
+                                          MenuModulo::NzTexto(o.value(7))});
+    };
+    const QVariantList empresa{gEmpClave, kFormaEntradaCompra};
+    PorGruposDeFolios(cnn, folios,
+                      {{cabecera, QVariantList{gEmpClave} + empresa, cabeceraLeida},
+                       {detalle, empresa, lineaLeida},
+                       {ordenes, empresa, ordenLeida}});
 
     for (qint32 folio : folios) leidos.insert(folio, std::nullopt);
     for (const ImportesEntrada& e : std::as_const(cabeceras)) {
@@ -217,44 +216,51 @@ void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios)
     for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) tRecuerda->leidos_.insert({&cnn, it.key()}, it.value());
 }
 
+LecturaDeFolios LecturaCompromisoDeOrdenes(QHash<qint32, QList<PendienteOrden>>& compromisos, bool sinIVA)
+{
+    return {QStringLiteral("SELECT C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM "
+                           "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
+                           "C.SMSC_FolioORC IN (%3) GROUP BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, "
+                           "C.ORDC_FechaELAB ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos")
+                .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
+            {}, [&compromisos](const db::Recordset& rs) {
+                QList<PendienteOrden>& pendiente = compromisos[MenuModulo::NzLargo(rs.value(0))];
+                const QString cuenta = MenuModulo::NzTexto(rs.value(1));
+                const QString ccosto = MenuModulo::NzTexto(rs.value(2));
+                const QDate fecha = MenuModulo::NzFecha(rs.value(3)).date();
+                const Decimal importe = MenuModulo::NzDecimal(rs.value(4)).rounded(4);
+                for (PendienteOrden& p : pendiente)
+                    if (p.cuenta == cuenta && p.ccosto == ccosto) {
+                        p.importe += importe;
+                        return;
+                    }
+                pendiente.append({cuenta, ccosto, fecha.year() * 100 + fecha.month(), importe});
+            }};
+}
+
 QHash<qint32, QList<PendienteOrden>> CompromisoDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes, bool sinIVA)
 {
     QHash<qint32, QList<PendienteOrden>> compromisos;
-    PorGruposDeFolios(
-        cnn,
-        QStringLiteral("SELECT C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM "
-                       "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
-                       "C.SMSC_FolioORC IN (%3) GROUP BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, "
-                       "C.ORDC_FechaELAB ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos")
-            .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
-        {}, ordenes, [&](const db::Recordset& rs) {
-            QList<PendienteOrden>& pendiente = compromisos[MenuModulo::NzLargo(rs.value(0))];
-            const QString cuenta = MenuModulo::NzTexto(rs.value(1));
-            const QString ccosto = MenuModulo::NzTexto(rs.value(2));
-            const QDate fecha = MenuModulo::NzFecha(rs.value(3)).date();
-            const Decimal importe = MenuModulo::NzDecimal(rs.value(4)).rounded(4);
-            for (PendienteOrden& p : pendiente)
-                if (p.cuenta == cuenta && p.ccosto == ccosto) {
-                    p.importe += importe;
-                    return;
-                }
-            pendiente.append({cuenta, ccosto, fecha.year() * 100 + fecha.month(), importe});
-        });
+    PorGruposDeFolios(cnn, ordenes, {LecturaCompromisoDeOrdenes(compromisos, sinIVA)});
     return compromisos;
+}
+
+LecturaDeFolios LecturaEntradasDeOrdenes(QHash<qint32, QList<EntradaDeOrden>>& entradas)
+{
+    // Found by the orders' index: the plus signs keep a planner from walking the key's first
+    // columns instead, which hold nearly every receipt of the company.
+    return {QStringLiteral("SELECT COC_Folio, CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra "
+                           "WHERE +EMP_Clave = ? AND +CEC_ForClave = ? AND CEC_Estatus = 'A' AND COC_Folio IN (%1)"),
+            {gEmpClave, kFormaEntradaCompra}, [&entradas](const db::Recordset& rs) {
+                entradas[MenuModulo::NzLargo(rs.value(0))].append(
+                    {MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)) == 1});
+            }};
 }
 
 QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes)
 {
-    // Found by the orders' index: the plus signs keep a planner from walking the key's first
-    // columns instead, which hold nearly every receipt of the company.
     QHash<qint32, QList<EntradaDeOrden>> entradas;
-    PorGruposDeFolios(cnn,
-                      QStringLiteral("SELECT COC_Folio, CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra "
-                                     "WHERE +EMP_Clave = ? AND +CEC_ForClave = ? AND CEC_Estatus = 'A' AND COC_Folio IN (%1)"),
-                      {gEmpClave, kFormaEntradaCompra}, ordenes, [&](const db::Recordset& rs) {
-                          entradas[MenuModulo::NzLargo(rs.value(0))].append(
-                              {MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)) == 1});
-                      });
+    PorGruposDeFolios(cnn, ordenes, {LecturaEntradasDeOrdenes(entradas)});
     return entradas;
 }
 

@@ -41,46 +41,72 @@ QVariantList valoresPagada(qint32 orden, const OrdenPagada& p)
 
 } // namespace
 
-QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes)
+void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas)
+{
+    QList<QVariantList> claves;
+    claves.reserve(folios.size());
+    for (qint32 f : folios) claves.append(QVariantList{f});
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+        QVariantList marcados;
+        const QString marcas = db::MarcasDeGrupo(grupo, marcados);
+        QList<db::Connection::Sentencia> sentencias;
+        for (const LecturaDeFolios& l : lecturas) sentencias.append({l.sql.arg(marcas), l.antes + marcados});
+        QList<db::Recordset> leidas = cnn.executeBatchAll(sentencias);
+        for (qsizetype i = 0; i < lecturas.size(); ++i)
+            if (lecturas.at(i).fila)
+                for (db::Recordset& rs = leidas[i]; !rs.eof(); rs.moveNext()) lecturas.at(i).fila(rs);
+    }
+}
+
+LecturaDeFolios LecturaOrdenesAbiertas(QHash<qint32, OrdenAbierta>& abiertas, bool pagadas)
+{
+    const QString noPagada = pagadas ? QStringLiteral("NOT EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE "
+                                                      "OP.PAG_FolioOC = C.SMSC_FolioORC AND OP.PAG_Estatus = 'T') AND ")
+                                     : QString();
+    return {
+        // Each order's lines summed by the lines' key, not by a walk over every order line; an
+        // order without lines has no sum and is not open.
+        QStringLiteral("SELECT * FROM (SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, (SELECT SUM(D.ORDC_Total) "
+                       "FROM COM_OrdenCOMPRAD D WHERE D.SMSC_FolioORC = C.SMSC_FolioORC) AS Total FROM COM_OrdenCOMPRA C "
+                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND ") +
+            noPagada + QStringLiteral("C.SMSC_FolioORC IN (%1)) A WHERE A.Total IS NOT NULL"),
+        {}, [&abiertas](const db::Recordset& rs) {
+            abiertas.insert(MenuModulo::NzLargo(rs.value(0)),
+                            {rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(3))), MenuModulo::NzTexto(rs.value(1)),
+                             MenuModulo::NzTexto(rs.value(2)) == QLatin1String("T")});
+        }};
+}
+
+QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes, bool pagadas)
 {
     QList<qint32> conFolio;
     for (qint32 o : ordenes)
         if (o != 0) conFolio << o;
     QHash<qint32, OrdenAbierta> abiertas;
-    PorGruposDeFolios(
-        cnn,
-        // Each order's lines summed by the lines' key, not by a walk over every order line; an
-        // order without lines has no sum and is not open.
-        QStringLiteral("SELECT * FROM (SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, (SELECT SUM(D.ORDC_Total) "
-                       "FROM COM_OrdenCOMPRAD D WHERE D.SMSC_FolioORC = C.SMSC_FolioORC) AS Total FROM COM_OrdenCOMPRA C "
-                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND NOT "
-                       "EXISTS (SELECT 1 FROM COM_OrdenCompraPagada OP WHERE OP.PAG_FolioOC = C.SMSC_FolioORC AND "
-                       "OP.PAG_Estatus = 'T') AND C.SMSC_FolioORC IN (%1)) A WHERE A.Total IS NOT NULL"),
-        {}, conFolio, [&](const db::Recordset& rs) {
-            abiertas.insert(MenuModulo::NzLargo(rs.value(0)),
-                            {rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(3))), MenuModulo::NzTexto(rs.value(1)),
-                             MenuModulo::NzTexto(rs.value(2)) == QLatin1String("T")});
-        });
+    PorGruposDeFolios(cnn, conFolio, {LecturaOrdenesAbiertas(abiertas, pagadas)});
     return abiertas;
+}
+
+LecturaDeFolios LecturaPartidasAlternas(QHash<qint32, QString>& partidas)
+{
+    // The first request of each order (by its number) names the destination.
+    auto vistas = std::make_shared<QSet<qint32>>();
+    return {QStringLiteral("SELECT S.SMSC_FolioORC, D.INV_DestinoPartidaAlterna FROM COM_SolicMaterialC S LEFT JOIN "
+                           "INV_DestinosPartidas D ON D.EMP_Clave = ? AND D.INV_DestinoClave = S.TOD_Clave WHERE "
+                           "S.SMSC_FolioORC IN (%1) ORDER BY S.SMSC_FolioORC, S.SMSC_Consecutivo"),
+            {gEmpClave}, [&partidas, vistas](const db::Recordset& rs) {
+                const qint32 orden = MenuModulo::NzLargo(rs.value(0));
+                if (vistas->contains(orden)) return;
+                vistas->insert(orden);
+                const QString alterna = MenuModulo::NzTexto(rs.value(1));
+                if (!rs.value(1).isNull() && !alterna.isEmpty()) partidas.insert(orden, alterna);
+            }};
 }
 
 QHash<qint32, QString> LeePartidasAlternas(db::Connection& cnn, const QList<qint32>& ordenes)
 {
-    // The first request of each order (by its number) names the destination.
     QHash<qint32, QString> partidas;
-    QSet<qint32> vistas;
-    PorGruposDeFolios(
-        cnn,
-        QStringLiteral("SELECT S.SMSC_FolioORC, D.INV_DestinoPartidaAlterna FROM COM_SolicMaterialC S LEFT JOIN "
-                       "INV_DestinosPartidas D ON D.EMP_Clave = ? AND D.INV_DestinoClave = S.TOD_Clave WHERE "
-                       "S.SMSC_FolioORC IN (%1) ORDER BY S.SMSC_FolioORC, S.SMSC_Consecutivo"),
-        {gEmpClave}, ordenes, [&](const db::Recordset& rs) {
-            const qint32 orden = MenuModulo::NzLargo(rs.value(0));
-            if (vistas.contains(orden)) return;
-            vistas.insert(orden);
-            const QString alterna = MenuModulo::NzTexto(rs.value(1));
-            if (!rs.value(1).isNull() && !alterna.isEmpty()) partidas.insert(orden, alterna);
-        });
+    PorGruposDeFolios(cnn, ordenes, {LecturaPartidasAlternas(partidas)});
     return partidas;
 }
 
@@ -98,39 +124,33 @@ OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas)
     const std::optional<ImportesEntrada> primera =
         entradas.isEmpty() ? std::nullopt : LeeImportesEntrada(cnn, entradas.constFirst());
     separaIVA_ = primera ? primera->ivaSeparado : talvero::SeparaIVA(cnn);
-    abiertas_ = LeeOrdenesAbiertas(cnn, ordenes);
-    partidas_ = LeePartidasAlternas(cnn, ordenes);
-    compromete_ = CompromisoDeOrdenes(cnn, ordenes, separaIVA_);
-    entradas_ = EntradasDeOrdenes(cnn, ordenes);
+    // What the step needs of the orders, read together, the paid rows held before they are read
+    // (all in one round trip a group of orders on a server). Those paid in total are told by the
+    // paid rows (Abierta).
+    for (qint32 orden : ordenes) pagadasLeidas_.insert(orden, std::nullopt);
+    PorGruposDeFolios(
+        cnn, ordenes,
+        {LecturaOrdenesAbiertas(abiertas_, false),
+         LecturaPartidasAlternas(partidas_),
+         LecturaCompromisoDeOrdenes(compromete_, separaIVA_),
+         LecturaEntradasDeOrdenes(entradas_),
+         {QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC IN (%1)"), {}, {}},
+         {QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago, "
+                         "PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, PAG_FolioEntrada FROM COM_OrdenCompraPagada "
+                         "WHERE PAG_FolioOC IN (%1)"),
+          {},
+          [this](const db::Recordset& rs) {
+              pagadasLeidas_[MenuModulo::NzLargo(rs.value(0))] = OrdenPagada{
+                  MenuModulo::NzTexto(rs.value(1)),  MenuModulo::NzDecimal(rs.value(2)),
+                  MenuModulo::NzDecimal(rs.value(3)), MenuModulo::NzDecimal(rs.value(4)),
+                  MenuModulo::NzLargo(rs.value(5)),  MenuModulo::NzTexto(rs.value(6)),
+                  rs.value(7),                       MenuModulo::NzLargo(rs.value(8))};
+          }}});
     QList<qint32> posteadas;
     for (const QList<EntradaDeOrden>& l : std::as_const(entradas_))
         for (const EntradaDeOrden& e : l)
             if (e.posteada) posteadas << e.folio;
     LeeImportesEntradas(cnn, posteadas);
-
-    // The paid rows, held before they are read (both in one round trip on a server).
-    for (qint32 orden : ordenes) pagadasLeidas_.insert(orden, std::nullopt);
-    QList<QVariantList> claves;
-    for (qint32 orden : ordenes) claves.append(QVariantList{orden});
-    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
-        QVariantList valores;
-        const QString marcas = db::MarcasDeGrupo(grupo, valores);
-        for (db::Recordset rs = cnn.executeBatch(
-                 {{QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC IN (%1)")
-                       .arg(marcas),
-                   valores},
-                  {QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago, "
-                                  "PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, PAG_FolioEntrada FROM "
-                                  "COM_OrdenCompraPagada WHERE PAG_FolioOC IN (%1)")
-                       .arg(marcas),
-                   valores}});
-             !rs.eof(); rs.moveNext())
-            pagadasLeidas_[MenuModulo::NzLargo(rs.value(0))] = OrdenPagada{
-                MenuModulo::NzTexto(rs.value(1)),  MenuModulo::NzDecimal(rs.value(2)),
-                MenuModulo::NzDecimal(rs.value(3)), MenuModulo::NzDecimal(rs.value(4)),
-                MenuModulo::NzLargo(rs.value(5)),  MenuModulo::NzTexto(rs.value(6)),
-                rs.value(7),                       MenuModulo::NzLargo(rs.value(8))};
-    }
     pagadas_ = pagadasLeidas_;
     leeComprometido();
     tDia = this;
@@ -277,22 +297,32 @@ void OrdenesDelDia::Escribe()
         }
         (leida ? cambiadas : nuevas).append(valoresPagada(it.key(), *it.value()));
     }
-    PorGruposDeFolios(cnn_, QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE PAG_FolioOC IN (%1)"), {}, retiradas,
-                      [](const db::Recordset&) {});
-    db::InsertaFilas(cnn_, QStringLiteral("COM_OrdenCompraPagada"), columnasPagada(), nuevas);
-    db::ActualizaFilas(cnn_, QStringLiteral("COM_OrdenCompraPagada"), {columnasPagada().constFirst()},
-                       columnasPagada().mid(1), cambiadas);
+    // All of it in one round trip on a server, in this order.
+    QList<db::Connection::Sentencia> cambios;
+    const auto porGrupos = [&](const QString& sql, const QVariantList& antes, const QList<qint32>& folios) {
+        QList<QVariantList> claves;
+        for (qint32 folio : folios) claves.append(QVariantList{folio});
+        for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn_, claves)) {
+            QVariantList valores = antes;
+            const QString marcas = db::MarcasDeGrupo(grupo, valores);
+            cambios.append({sql.arg(marcas), valores});
+        }
+    };
+    porGrupos(QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE PAG_FolioOC IN (%1)"), {}, retiradas);
+    if (!nuevas.isEmpty()) cambios.append(db::FilasInsertadas(QStringLiteral("COM_OrdenCompraPagada"), columnasPagada(), nuevas));
+    if (!cambiadas.isEmpty())
+        cambios.append(db::FilasActualizadas(QStringLiteral("COM_OrdenCompraPagada"), {columnasPagada().constFirst()},
+                                             columnasPagada().mid(1), cambiadas));
 
     // The report's rows in the order they came.
     for (qsizetype i = 0; i < reportes_.size();) {
         const QString origen = reportes_.at(i).first;
         QList<QVariantList> filas;
         for (; i < reportes_.size() && reportes_.at(i).first == origen; ++i) filas << reportes_.at(i).second;
-        EscribeReporteCompromiso(cnn_, filas, origen);
+        cambios.append(ReporteCompromiso(filas, origen));
     }
 
-    // The committed rows the releases lowered and the receipts' marks, in one round trip on a server.
-    QList<db::Connection::Sentencia> cambios;
+    // The committed rows the releases lowered and the receipts' marks.
     for (const LlaveComprometido& l : comprometidoCambiado_) {
         const QVariant importe = QVariant::fromValue(*comprometido_.value(l));
         if (std::get<2>(l) == kTotal)
@@ -304,16 +334,9 @@ void OrdenesDelDia::Escribe()
                                            "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
                             {importe, std::get<0>(l), std::get<1>(l), std::get<2>(l)}});
     }
-    QList<QVariantList> claves;
-    for (qint32 folio : marcadas_) claves.append(QVariantList{folio});
-    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn_, claves)) {
-        QVariantList valores{gEmpClave};
-        const QString marcas = db::MarcasDeGrupo(grupo, valores);
-        cambios.append({QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? "
-                                       "AND CEC_Folio IN (%1)")
-                            .arg(marcas),
-                        valores});
-    }
+    porGrupos(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? AND "
+                             "CEC_Folio IN (%1)"),
+              {gEmpClave}, marcadas_);
     if (!cambios.isEmpty()) cnn_.executeBatch(cambios);
 }
 

@@ -24,28 +24,30 @@
 #include <QSet>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <set>
 #include <tuple>
 
 namespace talvero::Polizas {
 
-// A statement over a list of folios (receipts, orders), run for groups of them (db::GruposDeClaves):
-// a round trip a group on a server, where a statement a folio would cost one each. The lowest
-// "%n" left in `sql` takes a group's marks, as an IN list; `antes` are the values before them;
-// fila(rs) sees every row of every group.
+// A read over a list of folios (receipts, orders) for PorGruposDeFolios: its statement, where the
+// lowest "%n" left takes a group's marks as an IN list; the values before them; and what sees
+// every row of every group (nothing for a statement that only locks).
+struct LecturaDeFolios {
+    QString sql;
+    QVariantList antes;
+    std::function<void(const db::Recordset&)> fila;
+};
+// Reads over the same folios, run for groups of them (db::GruposDeClaves): a group's reads go
+// together, in one round trip on a server inside a transaction, where a statement a folio would
+// cost one each.
+void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas);
 template <typename F>
 void PorGruposDeFolios(db::Connection& cnn, const QString& sql, const QVariantList& antes, const QList<qint32>& folios,
                        F&& fila)
 {
-    QList<QVariantList> claves;
-    claves.reserve(folios.size());
-    for (qint32 f : folios) claves.append(QVariantList{f});
-    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
-        QVariantList valores = antes;
-        const QString marcas = db::MarcasDeGrupo(grupo, valores);
-        for (db::Recordset rs = cnn.execute(sql.arg(marcas), valores); !rs.eof(); rs.moveNext()) fila(rs);
-    }
+    PorGruposDeFolios(cnn, folios, {{sql, antes, std::forward<F>(fila)}});
 }
 
 // The open order a posting releases: not cancelled and not paid in total, with its supplier, the
@@ -55,8 +57,12 @@ struct OrdenAbierta {
     QString proveedor;
     bool recibida = false;
 };
-// Those of the orders given that are open (none of an order without lines or supplier).
-QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes);
+// Those of the orders given that are open (none of an order without lines or supplier). With
+// `pagadas` false an order paid in total is among them: for a reader that holds the orders' paid
+// rows and tells those by them (the day's step), which spares the server a search of every paid
+// row for each order.
+QHash<qint32, OrdenAbierta> LeeOrdenesAbiertas(db::Connection& cnn, const QList<qint32>& ordenes,
+                                               bool pagadas = true);
 
 // An order's row of COM_OrdenCompraPagada.
 struct OrdenPagada {
@@ -70,6 +76,13 @@ struct OrdenPagada {
 
 // The alternate budget item of each order's request's destination, for the orders that have one.
 QHash<qint32, QString> LeePartidasAlternas(db::Connection& cnn, const QList<qint32>& ordenes);
+
+// The reads above and those of CompromisoDeOrdenes and EntradasDeOrdenes, each filling the list
+// given, to go with others over the same orders (the day's step reads them together).
+LecturaDeFolios LecturaOrdenesAbiertas(QHash<qint32, OrdenAbierta>& abiertas, bool pagadas);
+LecturaDeFolios LecturaPartidasAlternas(QHash<qint32, QString>& partidas);
+LecturaDeFolios LecturaCompromisoDeOrdenes(QHash<qint32, QList<PendienteOrden>>& compromisos, bool sinIVA);
+LecturaDeFolios LecturaEntradasDeOrdenes(QHash<qint32, QList<EntradaDeOrden>>& entradas);
 
 class OrdenesDelDia {
 public:

@@ -3,17 +3,13 @@
 // once at start, after registerCoreProcedures().
 #pragma once
 
+#include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
 #include <QString>
 #include <QVariantList>
 
 namespace talvero {
-
-namespace db {
-class Connection;
-class Recordset;
-}
 
 void registerAccountingProcedures();
 // True when the company holds its commitments without VAT (PAR_SepararIVA 1): an order then
@@ -39,6 +35,8 @@ void registraProcedimientosPolizas();
 db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& valores, const QString& origen);
 // The same for many rows at once (a document's lines), in few statements.
 void EscribeReporteCompromiso(db::Connection& cnn, const QList<QVariantList>& filas, const QString& origen);
+// Those rows as a statement of a batch, to go with the writes around them.
+db::Connection::Sentencia ReporteCompromiso(const QList<QVariantList>& filas, const QString& origen);
 
 // The budget an account and cost centre ('' when the account takes none) holds committed:
 // its month's row (COM_PresupuestoComprometido, year * 100 + month) and its overall row

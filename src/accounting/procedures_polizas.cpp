@@ -131,23 +131,6 @@ QString noPublicado(const QString& columnaDocumento, const QString& tipoDocument
         .arg(tipoDocumento, columnaDocumento);
 }
 
-struct Proveedor {
-    QString cuenta;
-    QString nombre;
-};
-Proveedor proveedor(db::Connection& cnn, QHash<qint32, Proveedor>& cache, qint32 clave)
-{
-    if (!cache.contains(clave)) {
-        db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT PRO_CuentaContab, PRO_Nombre FROM GEN_Proveedor WHERE PRO_Clave = ?"),
-            {clave});
-        cache.insert(
-            clave, rs.eof() ? Proveedor{}
-                            : Proveedor{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzTexto(rs.value(1))});
-    }
-    return cache.value(clave);
-}
-
 // ---- Inventory entries and exits -------------------------------------------------------------
 
 // CON_SP_PolizaEntradas (day, first warehouse, last warehouse): each processed receipt of the
@@ -157,43 +140,42 @@ Proveedor proveedor(db::Connection& cnn, QHash<qint32, Proveedor>& cache, qint32
 db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
 {
     const QDate dia = diaDe(args.value(0));
-    QList<std::pair<qint32, qint32>> entradas; // folio, supplier
-    for (db::Recordset rs = cnn.execute(
-             QStringLiteral(
-                 "SELECT C.CEC_Folio, C.PRO_Clave FROM INV_CuerpoEntradaCompra C WHERE C.EMP_Clave = ? AND "
-                 "C.CEC_ForClave = 1 AND C.CEC_Estatus = 'A' AND C.CEC_PolizaGenerada = 0 AND C.CEC_Fecha >= ? AND "
-                 "C.CEC_Fecha < ? AND EXISTS (SELECT 1 FROM INV_DetalleEntradaCompra D WHERE D.EMP_Clave = "
-                 "C.EMP_Clave AND D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio AND D.ALM_Clave >= ? "
-                 "AND D.ALM_Clave <= ?) ORDER BY C.CEC_Folio"),
-             {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
-              MenuModulo::NzLargo(args.value(2))});
-         !rs.eof(); rs.moveNext())
-        entradas.append({MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1))});
-    const QString cuentaIVA = cuentaParametro(cnn, QStringLiteral("PAR_CuentaIVA"));
-    QHash<qint32, Proveedor> proveedores;
-    // The accounts of the company's warehouses, all at once (a company has a few); '' for one
-    // that is not there.
-    std::optional<QHash<int, QString>> cuentasAlmacen;
-    auto cuentaAlmacen = [&](int almacen) {
-        if (!cuentasAlmacen) {
-            cuentasAlmacen.emplace();
-            for (db::Recordset rs = cnn.execute(
-                     QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave});
-                 !rs.eof(); rs.moveNext())
-                cuentasAlmacen->insert(int(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)));
-        }
-        return cuentasAlmacen->value(almacen);
+    // The day's receipts with their suppliers, the VAT account and the accounts of the company's
+    // warehouses (a company has a few; '' for one that is not there), read together: one round
+    // trip on a server inside the day's transaction.
+    QList<db::Recordset> leidas = cnn.executeBatchAll(
+        {{QStringLiteral(
+              "SELECT C.CEC_Folio, P.PRO_CuentaContab, P.PRO_Nombre FROM INV_CuerpoEntradaCompra C LEFT JOIN "
+              "GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave WHERE C.EMP_Clave = ? AND C.CEC_ForClave = 1 AND "
+              "C.CEC_Estatus = 'A' AND C.CEC_PolizaGenerada = 0 AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND EXISTS "
+              "(SELECT 1 FROM INV_DetalleEntradaCompra D WHERE D.EMP_Clave = C.EMP_Clave AND D.CEC_ForClave = "
+              "C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio AND D.ALM_Clave >= ? AND D.ALM_Clave <= ?) ORDER BY "
+              "C.CEC_Folio"),
+          {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
+           MenuModulo::NzLargo(args.value(2))}},
+         {QStringLiteral("SELECT PAR_CuentaIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"), {gEmpClave}},
+         {QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave}}});
+    struct Proveedor {
+        QString cuenta;
+        QString nombre;
     };
+    QList<std::pair<qint32, Proveedor>> entradas;
+    for (db::Recordset& rs = leidas[0]; !rs.eof(); rs.moveNext())
+        entradas.append(
+            {MenuModulo::NzLargo(rs.value(0)), {MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2))}});
+    const QString cuentaIVA = leidas[1].eof() ? QString() : MenuModulo::NzTexto(leidas[1].value(0));
+    QHash<int, QString> cuentasAlmacen;
+    for (db::Recordset& rs = leidas[2]; !rs.eof(); rs.moveNext())
+        cuentasAlmacen.insert(int(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)));
     // The day's receipts and their invoices are read at once.
     QList<qint32> folios;
-    for (const auto& [folio, clave] : entradas) folios << folio;
+    for (const auto& entrada : entradas) folios << entrada.first;
     Polizas::LeeImportesEntradas(cnn, folios);
     const QHash<qint32, QString> fiscales = datosFiscales(cnn, 1, folios);
     Lineas lineas;
-    for (const auto& [folio, clave] : entradas) {
+    for (const auto& [folio, prov] : entradas) {
         const std::optional<Polizas::ImportesEntrada> e = Polizas::LeeImportesEntrada(cnn, folio);
         if (!e || e->almacenes.isEmpty()) continue;
-        const Proveedor prov = proveedor(cnn, proveedores, clave);
         const QString concepto = QStringLiteral("ENTRADA %1 %2").arg(folio).arg(prov.nombre);
         const QString senal = QStringLiteral("E%1").arg(folio);
         // Without a VAT account the tax stays with the goods, as it does in the stock of a
@@ -203,7 +185,7 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
         for (const auto& a : e->almacenes) pesos << a.importe;
         const QList<Decimal> cargos = Polizas::Reparte(ivaAparte ? e->total - e->iva : e->total, pesos);
         for (qsizetype i = 0; i < e->almacenes.size(); ++i)
-            lineas.agrega(cuentaAlmacen(e->almacenes.at(i).almacen), {}, concepto, "C", cargos.at(i), Entrada, folio,
+            lineas.agrega(cuentasAlmacen.value(e->almacenes.at(i).almacen), {}, concepto, "C", cargos.at(i), Entrada, folio,
                           senal);
         if (ivaAparte) lineas.agrega(cuentaIVA, {}, concepto, "C", e->iva, Entrada, folio, senal);
         lineas.agrega(prov.cuenta, {}, concepto, "A", e->total, Entrada, folio, senal, fiscales.value(folio));
@@ -630,6 +612,11 @@ db::Recordset EscribeReporteCompromiso(db::Connection& cnn, const QVariantList& 
 
 void EscribeReporteCompromiso(db::Connection& cnn, const QList<QVariantList>& filas, const QString& origen)
 {
+    if (!filas.isEmpty()) cnn.executeBatch({ReporteCompromiso(filas, origen)});
+}
+
+db::Connection::Sentencia ReporteCompromiso(const QList<QVariantList>& filas, const QString& origen)
+{
     static const QStringList columnas{
         QStringLiteral("RCO_Origen"), QStringLiteral("RCO_Programa"), QStringLiteral("RCO_SubPrograma"),
         QStringLiteral("RCO_NombreCuenta"), QStringLiteral("RCO_Cuenta"), QStringLiteral("RCO_CCosto"),
@@ -649,7 +636,7 @@ void EscribeReporteCompromiso(db::Connection& cnn, const QList<QVariantList>& fi
                         QVariant::fromValue(importe(a.value(14))), MenuModulo::NzBandera(a.value(15)),
                         MenuModulo::NzBandera(a.value(16))});
     }
-    db::InsertaFilas(cnn, QStringLiteral("COM_CorviReporteCompromiso"), columnas, valores);
+    return db::FilasInsertadas(QStringLiteral("COM_CorviReporteCompromiso"), columnas, valores);
 }
 
 void SumaComprometido(db::Connection& cnn, const QString& cuenta, const QString& ccosto, int aaaamm,

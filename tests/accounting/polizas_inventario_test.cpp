@@ -475,6 +475,34 @@ TEST_F(PolizasInventarioTest, ThreeDaysOfReceiptsLeaveTheRowsOfTheirFile)
 // end: another workstation that commits 50 more on the account meanwhile waits for the day and
 // adds to what the day left (1,500 - 1,000 + 50 = 550; a day that wrote back what it had read,
 // less 1,000, would leave 500).
+TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServer)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
+    // Three days alike, each with receipts of three orders (one received whole, two in part);
+    // what a day costs is what two days cost over one, however many receipts it has.
+    comprometida("100000");
+    for (int d = 0; d < 3; ++d)
+        for (int i = 0; i < 3; ++i) {
+            const int folio = 800 + d * 10 + i;
+            orden(folio, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "200", "232"}});
+            entrada(folio, lunes.addDays(d), folio, {{"P1", 1, i ? "100" : "200", i ? "116" : "232"}});
+        }
+    const auto viajes = [&](const QDate& inicio, const QDate& fin, qsizetype dias) {
+        const quint64 antes = gCnn.roundTrips();
+        EXPECT_EQ(postea(entradas, inicio, fin, 0, false, QString::number(inicio.day())).numeros.size(), dias);
+        return gCnn.roundTrips() - antes;
+    };
+    const quint64 uno = viajes(lunes, lunes, 1);
+    const quint64 dos = viajes(lunes.addDays(1), lunes.addDays(2), 2);
+    // The day's reads, together where none waits for another's answer (the receipts with their
+    // suppliers and the accounts; their figures; their orders and paid rows), and its writes
+    // together at the end.
+    EXPECT_EQ(dos - uno, 6u);
+    for (int d = 0; d < 3; ++d)
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(entradaPosteada(800 + d * 10 + i));
+    EXPECT_EQ(pagada(800), QStringLiteral("T"));
+}
+
 TEST_F(PolizasInventarioTest, ADaysReleaseKeepsACommitmentAnotherWorkstationAddsMeanwhile)
 {
     orden(600, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "1000", "1000"}});
