@@ -1,7 +1,8 @@
 // Posting a purchase receipt of 200 lines (the supplier's two discounts, freight and handling
 // shared over the lines, every product already in stock) through the receipt's posting, against
 // raw sqlite3 writing the same rows in one transaction: per line its four stock rows and their
-// mirror, the kardex line and its counter, and the supplier's two purchase-total rows (goal: at
+// mirror, the least later date of the product's earlier kardex lines (which the posting moves),
+// the kardex line and its counter, and the supplier's two purchase-total rows (goal: at
 // most 2x raw). TALVERO_BENCH_PG=host:port posts the same receipt on a PostgreSQL server too
 // (goal: within 2x of SQLite). Each run posts on a fresh copy of a company made once, on a
 // connection that has posted before, as a workstation's has after its first posting of the
@@ -185,7 +186,11 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
         state.PauseTiming();
         sqlite3* db = bench::abreCrudo(copia(base).path);
         sqlite3_stmt *existencia = nullptr, *espejo = nullptr, *kardex = nullptr, *contador = nullptr,
-                     *acumulado = nullptr, *marca = nullptr;
+                     *acumulado = nullptr, *marca = nullptr, *posterior = nullptr;
+        sqlite3_prepare_v2(db,
+                           "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 AND "
+                           "ALM_Clave = 1 AND KAR_FechaMinPosterior > ?1",
+                           -1, &posterior, nullptr);
         sqlite3_prepare_v2(db,
                            "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
                            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadRecibida, "
@@ -263,6 +268,10 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
                         sqlite3_reset(st);
                     }
                 }
+                sqlite3_bind_text(posterior, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(posterior, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                sqlite3_step(posterior);
+                sqlite3_reset(posterior);
                 sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
                 sqlite3_step(contador);
                 sqlite3_reset(contador);
@@ -292,7 +301,7 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
         state.ResumeTiming();
         bench::mide([&] { replay("COMMIT"); }, pared, proceso);
         state.PauseTiming();
-        for (sqlite3_stmt* st : {existencia, espejo, kardex, contador, acumulado, marca}) sqlite3_finalize(st);
+        for (sqlite3_stmt* st : {existencia, espejo, kardex, contador, acumulado, marca, posterior}) sqlite3_finalize(st);
         sqlite3_close(db);
         state.ResumeTiming();
     }

@@ -2,8 +2,9 @@
 // 1,000,000 processed document lines of every kind over three years (2% of the documents
 // back-dated), its kardex and its stock rows; the benchmarks then measure on copies of it:
 //   - posting 50-line documents through the posting rule, a commit every 10,000 lines, against
-//     raw sqlite3 writing each line's kardex line and adding it to its four stock rows and their
-//     mirror, one prepared statement each (goal: at most 1.3x raw), and against raw sqlite3
+//     raw sqlite3 writing each line's kardex line, adding it to its four stock rows and their
+//     mirror and moving the least later date of the product's earlier lines, one prepared
+//     statement each (goal: at most 1.3x raw), and against raw sqlite3
 //     inserting only its kardex lines, the floor of its writes (at most 2.5x);
 //   - the kardex rebuild of every line, against a raw insert of as many kardex rows (at most 2x);
 //   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
@@ -438,7 +439,9 @@ void insertaLinea(sqlite3* db, sqlite3_stmt* kardex, int& lineas, benchmark::Sta
 }
 
 // The same kardex and stock rows written by raw sqlite3: per line the four stock rows and their
-// mirror (insert or add to the stored position) and one kardex line.
+// mirror (insert or add to the stored position), the least later date of the product's earlier
+// lines in the warehouse (the posting moves it too: those rows are written as well), and one
+// kardex line.
 void BM_PosteoCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(lineasGrandes(), false);
@@ -453,6 +456,11 @@ void BM_PosteoCrudo(benchmark::State& state)
         sqlite3_stmt* espejo = nullptr;
         sqlite3_stmt* kardex = nullptr;
         sqlite3_stmt* contador = nullptr;
+        sqlite3_stmt* posterior = nullptr;
+        sqlite3_prepare_v2(db,
+                           "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 AND "
+                           "ALM_Clave = ?3 AND KAR_FechaMinPosterior > ?1",
+                           -1, &posterior, nullptr);
         sqlite3_prepare_v2(db,
                            "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
                            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, "
@@ -507,6 +515,11 @@ void BM_PosteoCrudo(benchmark::State& state)
                         sqlite3_reset(s);
                     }
                 }
+                sqlite3_bind_text(posterior, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(posterior, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int(posterior, 3, d.almacen);
+                sqlite3_step(posterior);
+                sqlite3_reset(posterior);
                 sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
                 sqlite3_bind_int(contador, 2, d.almacen);
                 sqlite3_step(contador);
@@ -524,7 +537,7 @@ void BM_PosteoCrudo(benchmark::State& state)
             }
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        for (sqlite3_stmt* s : {existencia, espejo, kardex, contador}) sqlite3_finalize(s);
+        for (sqlite3_stmt* s : {existencia, espejo, kardex, contador, posterior}) sqlite3_finalize(s);
         const double t = segundos(t0);
         sqlite3_close(db);
         total += t;
