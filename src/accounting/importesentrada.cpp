@@ -17,8 +17,6 @@ namespace talvero::Polizas {
 
 namespace {
 
-constexpr int kFormaEntradaCompra = 1;
-
 // The header's columns that add up to TOTAL ENTRADA, and those of them that are tax.
 const char* const kImportes[] = {"CEC_ImporteProductos", "CEC_FleteFacturado", "CEC_FleteXPagar",
                                  "CEC_Maniobras",        "CEC_OtrosGastos",    "CEC_GastosdeImportacion",

@@ -334,9 +334,10 @@ void OrdenesDelDia::Escribe()
                                            "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
                             {importe, std::get<0>(l), std::get<1>(l), std::get<2>(l)}});
     }
+    // Found by their key (company, kind, folio): without the kind, the company's every receipt is walked.
     porGrupos(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? AND "
-                             "CEC_Folio IN (%1)"),
-              {gEmpClave}, marcadas_);
+                             "CEC_ForClave = ? AND CEC_Folio IN (%1)"),
+              {gEmpClave, kFormaEntradaCompra}, marcadas_);
     if (!cambios.isEmpty()) cnn_.executeBatch(cambios);
 }
 

@@ -31,6 +31,9 @@
 
 namespace talvero::Polizas {
 
+// The kind of every purchase receipt (CEC_ForClave): the receipts' key begins with company and kind.
+inline constexpr int kFormaEntradaCompra = 1;
+
 // A read over a list of folios (receipts, orders) for PorGruposDeFolios: its statement, where the
 // lowest "%n" left takes a group's marks as an IN list; the values before them; and what sees
 // every row of every group (nothing for a statement that only locks).
