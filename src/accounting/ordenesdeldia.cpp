@@ -39,23 +39,32 @@ QVariantList valoresPagada(qint32 orden, const OrdenPagada& p)
             p.entrada};
 }
 
-} // namespace
-
-void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas)
+// Each group of the folios (db::GruposDeClaves) as the marks of its IN list and their values.
+template <typename F>
+void paraGrupos(db::Connection& cnn, const QList<qint32>& folios, F&& grupo)
 {
     QList<QVariantList> claves;
     claves.reserve(folios.size());
     for (qint32 f : folios) claves.append(QVariantList{f});
-    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+    for (const QList<QVariantList>& g : db::GruposDeClaves(cnn, claves)) {
         QVariantList marcados;
-        const QString marcas = db::MarcasDeGrupo(grupo, marcados);
+        const QString marcas = db::MarcasDeGrupo(g, marcados);
+        grupo(marcas, marcados);
+    }
+}
+
+} // namespace
+
+void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas)
+{
+    paraGrupos(cnn, folios, [&](const QString& marcas, const QVariantList& marcados) {
         QList<db::Connection::Sentencia> sentencias;
         for (const LecturaDeFolios& l : lecturas) sentencias.append({l.sql.arg(marcas), l.antes + marcados});
         QList<db::Recordset> leidas = cnn.executeBatchAll(sentencias);
         for (qsizetype i = 0; i < lecturas.size(); ++i)
             if (lecturas.at(i).fila)
                 for (db::Recordset& rs = leidas[i]; !rs.eof(); rs.moveNext()) lecturas.at(i).fila(rs);
-    }
+    });
 }
 
 LecturaDeFolios LecturaOrdenesAbiertas(QHash<qint32, OrdenAbierta>& abiertas, bool pagadas)
@@ -300,13 +309,9 @@ void OrdenesDelDia::Escribe()
     // All of it in one round trip on a server, in this order.
     QList<db::Connection::Sentencia> cambios;
     const auto porGrupos = [&](const QString& sql, const QVariantList& antes, const QList<qint32>& folios) {
-        QList<QVariantList> claves;
-        for (qint32 folio : folios) claves.append(QVariantList{folio});
-        for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn_, claves)) {
-            QVariantList valores = antes;
-            const QString marcas = db::MarcasDeGrupo(grupo, valores);
-            cambios.append({sql.arg(marcas), valores});
-        }
+        paraGrupos(cnn_, folios, [&](const QString& marcas, const QVariantList& marcados) {
+            cambios.append({sql.arg(marcas), antes + marcados});
+        });
     };
     porGrupos(QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE PAG_FolioOC IN (%1)"), {}, retiradas);
     if (!nuevas.isEmpty()) cambios.append(db::FilasInsertadas(QStringLiteral("COM_OrdenCompraPagada"), columnasPagada(), nuevas));

@@ -87,13 +87,17 @@ private:
     QList<QVariantList> filas_;
 };
 
-// An account of the company's posting settings (GEN_Empresa_Parametros); '' when unset.
+// An account of the company's posting settings (GEN_Empresa_Parametros): its read (to go with
+// others), the account a read gives ('' when unset), and both at once.
+db::Connection::Sentencia lecturaParametro(const QString& columna)
+{
+    return {QStringLiteral("SELECT %1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?").arg(columna), {gEmpClave}};
+}
+QString cuentaLeida(const db::Recordset& rs) { return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)); }
 QString cuentaParametro(db::Connection& cnn, const QString& columna)
 {
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT %1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?").arg(columna),
-        {gEmpClave});
-    return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
+    const db::Connection::Sentencia lectura = lecturaParametro(columna);
+    return cuentaLeida(cnn.execute(lectura.sql, lectura.params));
 }
 
 
@@ -153,7 +157,7 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
               "C.CEC_Folio"),
           {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
            MenuModulo::NzLargo(args.value(2))}},
-         {QStringLiteral("SELECT PAR_CuentaIVA FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"), {gEmpClave}},
+         lecturaParametro(QStringLiteral("PAR_CuentaIVA")),
          {QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave}}});
     struct Proveedor {
         QString cuenta;
@@ -163,7 +167,7 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
     for (db::Recordset& rs = leidas[0]; !rs.eof(); rs.moveNext())
         entradas.append(
             {MenuModulo::NzLargo(rs.value(0)), {MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2))}});
-    const QString cuentaIVA = leidas[1].eof() ? QString() : MenuModulo::NzTexto(leidas[1].value(0));
+    const QString cuentaIVA = cuentaLeida(leidas[1]);
     QHash<int, QString> cuentasAlmacen;
     for (db::Recordset& rs = leidas[2]; !rs.eof(); rs.moveNext())
         cuentasAlmacen.insert(int(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)));
