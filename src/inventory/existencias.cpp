@@ -333,7 +333,7 @@ QString NormalizaCodigo(const QString& codigo)
     return c;
 }
 
-void BloqueaProductos(db::Connection& cnn, int /*empresa*/, QStringList productos)
+void BloqueaProductos(db::Connection& cnn, QStringList productos)
 {
     cnn.executeBatch(sentenciasBloqueo(cnn, std::move(productos)));
 }

@@ -105,7 +105,7 @@ QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const Docu
 
 // Locks the stock of these products for the rest of the transaction, in key order: their
 // catalog rows, held even while a product has no stock row yet.
-void BloqueaProductos(db::Connection& cnn, int empresa, QStringList productos);
+void BloqueaProductos(db::Connection& cnn, QStringList productos);
 
 // Runs trabajo in a transaction of its own and commits it; when another workstation's work
 // collides with it (a duplicate key or a deadlock) everything is rolled back and trabajo runs

@@ -269,7 +269,7 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
 
     // Postings of these products wait for the rebuild to end.
     if (uno) {
-        BloqueaProductos(gCnn, gEmpClave, {producto});
+        BloqueaProductos(gCnn, {producto});
     } else if (const QString bloqueo = gCnn.dialect().lockRows(
                    QStringLiteral("INV_Existencias"),
                    QStringLiteral("EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"));

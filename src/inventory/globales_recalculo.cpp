@@ -61,7 +61,7 @@ void recalcula(db::Connection& cnn, int empresa, int forClave, int folio, int ti
         if (!codigo.isEmpty() && codigo != u"0" && !productos.contains(codigo)) productos << codigo;
     }
     std::sort(productos.begin(), productos.end());
-    Inventario::BloqueaProductos(cnn, empresa, productos);
+    Inventario::BloqueaProductos(cnn, productos);
 
     rs = cnn.execute(QStringLiteral("SELECT %1 FROM %2 WHERE EMP_Clave = ? AND %3 = ? AND %4 = ?")
                          .arg(QString::fromLatin1(t->estatus), cuerpo, colFor, colFolio),

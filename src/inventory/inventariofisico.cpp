@@ -380,7 +380,7 @@ AjusteInventario::Resultado AjusteInventario::Procesar()
             if (vacia) return;
             QStringList productos;
             for (; !rs.eof(); rs.moveNext()) productos << rs.value(0).toString();
-            BloqueaProductos(gCnn, gEmpClave, productos);
+            BloqueaProductos(gCnn, productos);
             const QDateTime momento = QDateTime::currentDateTime();
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
                 DocumentoExistencias d;

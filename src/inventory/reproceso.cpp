@@ -310,7 +310,7 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
 int ReprocesaProducto(db::Connection& cnn, int empresa, const QString& producto)
 {
     const QString codigo = NormalizaCodigo(producto);
-    BloqueaProductos(cnn, empresa, {codigo});
+    BloqueaProductos(cnn, {codigo});
     const HistoriaProducto h = LeeHistoria(cnn, empresa, codigo);
     return EscribeReproceso(cnn, empresa, codigo, h.kardex, h);
 }

@@ -162,7 +162,7 @@ ResultadoProceso ProcesaRequisicion(db::Connection& cnn, const ClaveRequisicion&
             }
             QStringList productos;
             for (const RenglonExistencias& r : renglones) productos << r.producto;
-            BloqueaProductos(cnn, clave.empresa, productos);
+            BloqueaProductos(cnn, productos);
             if (!l.entrada()) {
                 if (auto falta = faltante(cnn, clave.empresa, l.documento.almacen, renglones)) {
                     resultado = *falta;

@@ -112,14 +112,14 @@ TEST_F(Concurrencia, UnProductoSinExistenciasEsperaAlaOtraEstacion)
     db::Connection primera;
     primera.open(gCnn.info());
     primera.BeginTrans();
-    BloqueaProductos(primera, 1, {codigo(3)});
+    BloqueaProductos(primera, {codigo(3)});
     std::atomic<bool> lista{false}, bloqueo{false};
     std::thread segunda([&] {
         db::Connection cnn;
         cnn.open(gCnn.info());
         cnn.BeginTrans();
         lista = true;
-        BloqueaProductos(cnn, 1, {codigo(3)});
+        BloqueaProductos(cnn, {codigo(3)});
         bloqueo = true;
         cnn.RollbackTrans();
         cnn.close();
