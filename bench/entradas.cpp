@@ -35,6 +35,7 @@ using talvero::bench::razon;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
 using talvero::bench::tiempos;
+using talvero::bench::muestras;
 
 namespace {
 
@@ -129,15 +130,6 @@ db::ConnectionInfo empresa(bool postgres)
     bench::analiza(info);
     hechas[postgres] = info;
     return info;
-}
-
-// The wall seconds of every run of a measure, by its name: a measure runs in a few rounds
-// alternating with the ones it is compared with, so a spell of a busy machine weighs on all of
-// them rather than on one, and its median is taken over all its rounds.
-std::vector<double>& muestras(const std::string& medida)
-{
-    static std::map<std::string, std::vector<double>> todas;
-    return todas[medida];
 }
 
 // A fresh copy of the company for one run.

@@ -2,7 +2,7 @@
 // fresh database files and the folder of the generated companies, fresh copies of a generated
 // company, the processor time of this thread, the seconds since a moment, one timed run (wall
 // and processor seconds), the median of the runs, and the medians kept for the closing lines
-// that compare them with their goals.
+// that compare them with their goals (a measure run in alternating rounds: its median over them).
 #pragma once
 
 #include "core/db/connection.h"
@@ -107,6 +107,23 @@ inline double mediana(std::vector<double> v)
     if (v.empty()) return 0;
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
+}
+
+// The wall seconds of every run of a measure, by its name: a measure runs in a few rounds
+// alternating with the ones it is compared with, so a spell of a busy machine weighs on all of
+// them rather than on one, and its median is taken over all its rounds.
+inline std::vector<double>& muestras(const std::string& medida)
+{
+    static std::map<std::string, std::vector<double>> todas;
+    return todas[medida];
+}
+
+// One run of a measure, kept with its other rounds; the closing lines take their median.
+inline void anota(const std::string& medida, double segundos)
+{
+    std::vector<double>& m = muestras(medida);
+    m.push_back(segundos);
+    tiempos()[medida] = mediana(m);
 }
 
 // A raw connection to an SQLite file with the settings the database layer gives its own: a

@@ -20,6 +20,9 @@
 // connections get the page cache the layer gives its own (64 MB): with SQLite's default 2 MB
 // both would spend their time writing out and reading back pages of the transaction, and the
 // baseline would measure the disk rather than the work.
+// The posting, its two raw baselines and the server's posting run in three alternating rounds,
+// and so do the rebuild, its baseline and the server's rebuild: a busy spell of the machine then
+// weighs on both sides of a ratio, and each closing ratio is of the measures' medians.
 // Every time printed, per iteration and in the closing ratios alike, is the work measured
 // alone: making the copy it works on (and, for the raw rebuild, reading the rows to insert into
 // memory) stays outside, which the per-iteration times once counted and the ratios did not.
@@ -352,6 +355,7 @@ bool postgres(const benchmark::State& state) { return state.range(0) == 1; }
 
 // ---- Posting ----------------------------------------------------------------------------------------
 
+constexpr int kRondas = 3;          // rounds of the posting's and of the rebuild's measures
 constexpr int kLineasPosteo = 20000;
 constexpr int kLineasPorPosteo = 50;
 constexpr int kCommitCada = 10000;
@@ -382,7 +386,6 @@ void BM_Posteo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(lineasGrandes(), postgres(state));
     const QList<Documento> docs = documentosDePosteo();
-    double total = 0;
     for (auto _ : state) {
         abre(copia(base, QStringLiteral("posteo")));
         const auto t0 = Clock::now();
@@ -419,11 +422,10 @@ void BM_Posteo(benchmark::State& state)
         }
         gCnn.CommitTrans();
         const double t = segundos(t0);
-        total += t;
+        bench::anota(postgres(state) ? "posteo_pg" : "posteo", t);
         state.SetIterationTime(t);
         state.counters["renglones/s"] = double(lineas) / t;
     }
-    tiempos()[postgres(state) ? "posteo_pg" : "posteo"] = total / double(state.iterations());
 }
 
 // A raw line's kardex insert; every kCommitCada lines the transaction is committed and another
@@ -446,7 +448,6 @@ void BM_PosteoCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(lineasGrandes(), false);
     const QList<Documento> docs = documentosDePosteo();
-    double total = 0;
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
@@ -540,11 +541,10 @@ void BM_PosteoCrudo(benchmark::State& state)
         for (sqlite3_stmt* s : {existencia, espejo, kardex, contador, posterior}) sqlite3_finalize(s);
         const double t = segundos(t0);
         sqlite3_close(db);
-        total += t;
+        bench::anota("posteo_crudo", t);
         state.SetIterationTime(t);
         state.counters["renglones/s"] = double(lineas) / t;
     }
-    tiempos()["posteo_crudo"] = total / double(state.iterations());
 }
 
 // The floor of the posting's writes: only its kardex lines, inserted by raw sqlite3 with their
@@ -553,7 +553,6 @@ void BM_PosteoSoloKardex(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(lineasGrandes(), false);
     const QList<Documento> docs = documentosDePosteo();
-    double total = 0;
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_kardex"));
         sqlite3* db = bench::abreCrudo(info.path);
@@ -605,11 +604,10 @@ void BM_PosteoSoloKardex(benchmark::State& state)
         sqlite3_finalize(kardex);
         const double t = segundos(t0);
         sqlite3_close(db);
-        total += t;
+        bench::anota("posteo_kardex", t);
         state.SetIterationTime(t);
         state.counters["renglones/s"] = double(lineas) / t;
     }
-    tiempos()["posteo_kardex"] = total / double(state.iterations());
 }
 
 // ---- The kardex rebuild ----------------------------------------------------------------------------
@@ -619,7 +617,6 @@ void BM_GeneracionKardex(benchmark::State& state)
     const db::ConnectionInfo base = empresa(lineasGrandes(), postgres(state));
     ScriptedUi ui;
     ScopedUi instalada(&ui);
-    double total = 0;
     for (auto _ : state) {
         abre(copia(base, QStringLiteral("generacion")));
         GeneracionKardex g;
@@ -629,10 +626,9 @@ void BM_GeneracionKardex(benchmark::State& state)
         const auto t0 = Clock::now();
         if (g.Procesar() != GeneracionKardex::Resultado::Hecho) state.SkipWithError("la regeneración no terminó");
         const double t = segundos(t0);
-        total += t;
+        bench::anota(postgres(state) ? "generacion_pg" : "generacion", t);
         state.SetIterationTime(t);
     }
-    tiempos()[postgres(state) ? "generacion_pg" : "generacion"] = total / double(state.iterations());
 }
 
 // As many kardex rows, whole, inserted by raw sqlite3 into an empty kardex (its indexes in
@@ -640,7 +636,6 @@ void BM_GeneracionKardex(benchmark::State& state)
 void BM_KardexCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(lineasGrandes(), false);
-    double total = 0;
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("kardex_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
@@ -667,13 +662,12 @@ void BM_KardexCrudo(benchmark::State& state)
         sqlite3_finalize(s);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         const double t = segundos(t0);
-        total += t;
+        bench::anota("kardex_crudo", t);
         state.SetIterationTime(t);
         for (sqlite3_value* v : valores) sqlite3_value_free(v);
         sqlite3_close(db);
         state.counters["renglones"] = double(valores.size() / size_t(columnas));
     }
-    tiempos()["kardex_crudo"] = total / double(state.iterations());
 }
 
 // ---- Stock at a date ----------------------------------------------------------------------------------
@@ -752,13 +746,22 @@ void registra(bool conPostgres)
             ->Args({pg, 0})->Args({pg, 1})->Args({pg, 2})->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(pg ? "Recalculo/PostgreSQL" : "Recalculo", BM_Recalculo)
             ->Args({pg, 100000})->Args({pg, lineasGrandes()})->Iterations(3)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(pg ? "Posteo/PostgreSQL" : "Posteo", BM_Posteo)->Arg(pg)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-        if (!pg) benchmark::RegisterBenchmark("PosteoCrudo", BM_PosteoCrudo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-        if (!pg)
-            benchmark::RegisterBenchmark("PosteoSoloKardex", BM_PosteoSoloKardex)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(pg ? "GeneracionKardex/PostgreSQL" : "GeneracionKardex", BM_GeneracionKardex)
-            ->Arg(pg)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-        if (!pg) benchmark::RegisterBenchmark("KardexCrudo", BM_KardexCrudo)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+    // The posting and the rebuild, each in three rounds alternating with what it is compared
+    // with (each round one run of each), their medians in the closing lines.
+    const auto una = [](const char* nombre, auto funcion, int pg) {
+        benchmark::RegisterBenchmark(nombre, funcion)->Arg(pg)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    };
+    for (int ronda = 0; ronda < kRondas; ++ronda) {
+        una("Posteo", BM_Posteo, 0);
+        una("PosteoCrudo", BM_PosteoCrudo, 0);
+        una("PosteoSoloKardex", BM_PosteoSoloKardex, 0);
+        if (conPostgres) una("Posteo/PostgreSQL", BM_Posteo, 1);
+    }
+    for (int ronda = 0; ronda < kRondas; ++ronda) {
+        una("GeneracionKardex", BM_GeneracionKardex, 0);
+        una("KardexCrudo", BM_KardexCrudo, 0);
+        if (conPostgres) una("GeneracionKardex/PostgreSQL", BM_GeneracionKardex, 1);
     }
 }
 
