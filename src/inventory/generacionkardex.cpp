@@ -370,7 +370,7 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
                 }
                 lineas << std::move(l);
             }
-            EscribeReproceso(gCnn, gEmpClave, p, std::move(lineas), h);
+            EscribeReproceso(gCnn, gEmpClave, p, std::move(lineas), h, true);
             const std::array<int, kPasos> cuenta = porPaso.value(p);
             for (int i = 0; i < kPasos; ++i) contadores[size_t(i)] += cuenta[size_t(i)];
             ++hechos;

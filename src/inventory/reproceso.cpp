@@ -245,7 +245,7 @@ Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia
 }
 
 int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, QList<LineaKardex> lineas,
-                     const HistoriaProducto& antes)
+                     const HistoriaProducto& antes, bool sinEsperar)
 {
     const Reproceso r = CalculaReproceso(std::move(lineas), antes.existencias);
     // Every write of the product goes in one batch: one round trip on a server.
@@ -303,7 +303,10 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
     actualizaFilas(empresa, producto, distintas, lote);
     escribeFilas(QStringLiteral("INV_Existencias"), empresa, producto, agregadas, col::Todas(), lote);
     escribeFilas(QStringLiteral("INV_ExiGlobal"), empresa, producto, distintasEspejo, col::Espejo(), lote);
-    if (!lote.isEmpty()) cnn.executeBatch(lote);
+    if (sinEsperar)
+        cnn.executeBatchNoWait(lote);
+    else if (!lote.isEmpty())
+        cnn.executeBatch(lote);
     return int(lote.size());
 }
 

@@ -47,9 +47,12 @@ Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia
 
 // Replays `lineas` (the product's whole kardex to be) and writes what differs from `antes`.
 // The writes go in one batch (one round trip on a server); returns the number of its statements
-// (0 when the product was intact).
+// (0 when the product was intact). With `sinEsperar` the batch goes without waiting for the
+// server's answer (Connection::executeBatchNoWait), for a caller that replays product after
+// product in a transaction that stands or falls whole: the server writes one product while the
+// caller replays the next.
 int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, QList<LineaKardex> lineas,
-                     const HistoriaProducto& antes);
+                     const HistoriaProducto& antes, bool sinEsperar = false);
 
 // Replays the product as the database holds it, inside the caller's transaction, after locking
 // it. Returns the number of statements written.

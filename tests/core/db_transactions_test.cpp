@@ -19,14 +19,16 @@ protected:
         test::addCompany(gCnn, 1);
     }
 
+    // A warehouse's row, for the batches.
+    const QString alta = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)");
+
     long long count(const QString& table)
     {
         return gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM ") + table).value(0).toLongLong();
     }
     void addWarehouse(int empresa, int almacen)
     {
-        gCnn.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)"),
-                     {empresa, almacen, QStringLiteral("ALMACÉN %1").arg(almacen)});
+        gCnn.execute(alta, {empresa, almacen, QStringLiteral("ALMACÉN %1").arg(almacen)});
     }
     static QList<int> numbers(const QList<db::ErrorInfo>& errors)
     {
@@ -108,7 +110,6 @@ TEST_F(DbTransactions, AnUnsyncedStatementCommitsOnItsOwnOrWithItsTransaction)
 TEST_F(DbTransactions, AHeldBackStatementGoesWithTheNextOne)
 {
     const QString nombre = QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = ?");
-    const QString alta = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)");
     addWarehouse(1, 1);
     db::Connection otra;
     otra.open(gCnn.info());
@@ -196,7 +197,6 @@ TEST_F(DbTransactions, FailedStatementKeepsTheTransactionUsable)
 // (one round trip on a server) and outside one.
 TEST_F(DbTransactions, ABatchRunsAsItsStatementsOneByOne)
 {
-    const QString alta = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)");
     const QString nombre = QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE EMP_Clave = ? AND ALM_Clave = ?");
     for (const bool enTransaccion : {true, false}) {
         SCOPED_TRACE(enTransaccion ? "inside a transaction" : "outside one");
@@ -233,7 +233,6 @@ TEST_F(DbTransactions, ABatchRunsAsItsStatementsOneByOne)
 // (undone alone). SQLite waits for no server.
 TEST_F(DbTransactions, ABatchCostsOneRoundTripOnAServer)
 {
-    const QString alta = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (?, ?, ?)");
     addWarehouse(1, 1);
     const quint64 antes = gCnn.roundTrips();
     gCnn.BeginTrans();
@@ -246,6 +245,68 @@ TEST_F(DbTransactions, ABatchCostsOneRoundTripOnAServer)
     gCnn.CommitTrans();
     EXPECT_EQ(gCnn.roundTrips() - antes, test::usingPostgres() ? 5u : 0u);
     EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 4);
+}
+
+// A batch sent without waiting writes in its turn: a read after it sees its rows, and on a server
+// it costs the one round trip of any batch, its answers read by the next call.
+TEST_F(DbTransactions, ABatchSentWithoutWaitingWritesInItsTurn)
+{
+    addWarehouse(1, 1);
+    const quint64 antes = gCnn.roundTrips();
+    gCnn.BeginTrans();
+    gCnn.executeBatchNoWait({{alta, {1, 2, QStringLiteral("DOS")}},
+                             {QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = ?"), {QStringLiteral("UNO"), 1}}});
+    gCnn.executeBatchNoWait({{alta, {1, 3, QStringLiteral("TRES")}}});
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE ALM_Nombre IN ('UNO', 'DOS', 'TRES')"))
+                  .value(0)
+                  .toInt(),
+              3);
+    gCnn.CommitTrans();
+    EXPECT_EQ(gCnn.roundTrips() - antes, test::usingPostgres() ? 4u : 0u);
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 3);
+}
+
+// A failure in a batch sent without waiting is thrown by the next call on the connection (at
+// once on SQLite) with its own native numbers, and the transaction may not commit past it:
+// nothing of it stays. A rollback or a close lets an unanswered batch go, failed or not, and
+// the connection goes on as before.
+TEST_F(DbTransactions, ABatchSentWithoutWaitingThatFailsRefusesTheCommit)
+{
+    addWarehouse(1, 1);
+    gCnn.BeginTrans();
+    EXPECT_EQ(failure([&] {
+                  gCnn.executeBatchNoWait({{alta, {1, 2, QStringLiteral("DOS")}}, {alta, {1, 1, QStringLiteral("REPETIDO")}}});
+                  gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen"));
+              }),
+              (QList<int>{2627, 3621}));
+    EXPECT_THROW(gCnn.CommitTrans(), db::DbError);
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
+
+    enum Fin { Rollback, Close };
+    for (const Fin fin : {Rollback, Close}) {
+        for (const bool falla : {false, true}) {
+            SCOPED_TRACE(std::string(fin == Rollback ? "rolled back" : "closed") + (falla ? ", failed" : ""));
+            gCnn.BeginTrans();
+            try {
+                gCnn.executeBatchNoWait({{alta, {1, falla ? 1 : 2, QStringLiteral("OTRO")}}});
+            } catch (const db::DbError&) {
+                EXPECT_TRUE(falla && !test::usingPostgres());
+            }
+            if (fin == Rollback) {
+                gCnn.RollbackTrans();
+            } else {
+                const db::ConnectionInfo info = gCnn.info();
+                gCnn.close();
+                gCnn.open(info);
+            }
+            EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
+            gCnn.BeginTrans();
+            addWarehouse(1, 5);
+            gCnn.CommitTrans();
+            gCnn.execute(QStringLiteral("DELETE FROM INV_Almacen WHERE ALM_Clave = 5"));
+        }
+    }
 }
 
 // A value whose type the server cannot tell from its place (a Null compared with nothing typed)

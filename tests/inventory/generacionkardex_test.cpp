@@ -181,6 +181,20 @@ TEST_F(Reconstruccion, CancelarAMitadNoCambiaNada)
     EXPECT_NE(figuras(), danado);
 }
 
+// A write the database refuses midway (a mirror row, against a unique index made for the test)
+// leaves nothing of the rebuild, however late a server tells of it.
+TEST_F(Reconstruccion, UnaEscrituraRechazadaNoDejaNada)
+{
+    gCnn.execute(QStringLiteral("DELETE FROM INV_Kardex WHERE KAR_Folio = 1"));
+    gCnn.execute(QStringLiteral("DELETE FROM INV_ExiGlobal"));
+    gCnn.execute(QStringLiteral("CREATE UNIQUE INDEX IX_Prueba ON INV_ExiGlobal (EMP_Clave, EXI_AAAAMMProceso, ALM_Clave)"));
+    const QStringList antes = figuras();
+    EXPECT_EQ(reconstruye(QDate(2024, 1, 1), QDate(2024, 12, 31)), GeneracionKardex::Resultado::Fallo);
+    EXPECT_EQ(ui.messages().last(), QStringLiteral("No se pudo actualizar el kardex"));
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    EXPECT_EQ(figuras(), antes);
+}
+
 TEST_F(Reconstruccion, DocumentosSinProcesarLaRechazanConSuListado)
 {
     gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "

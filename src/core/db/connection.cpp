@@ -207,19 +207,46 @@ Recordset Connection::executeBatch(const QList<Sentencia>& sentencias)
     return results.isEmpty() ? Recordset() : results.constLast();
 }
 
-QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias)
+// Whether the statements may go to the link together: inside a transaction, none of them a
+// procedure's call (a procedure runs here, statement by statement).
+bool Connection::Impl::together(const QList<Connection::Sentencia>& sentencias) const
 {
-    bool juntas = d_->guarded() && sentencias.size() > 1;
-    for (qsizetype i = 0; juntas && i < sentencias.size(); ++i) {
-        if (sentencias.at(i).filas) continue;
+    if (!guarded()) return false;
+    for (const Connection::Sentencia& s : sentencias) {
+        if (s.filas) continue;
         std::optional<detail::ProcedureCall> call;
         try {
-            call = detail::parseProcedureCall(sentencias.at(i).sql, sentencias.at(i).params);
+            call = detail::parseProcedureCall(s.sql, s.params);
         } catch (const DbError&) {
-            juntas = false;   // execute() says what is wrong with it
+            return false;   // execute() says what is wrong with it
         }
-        if (call && (call->explicitForm || findProcedure(call->name))) juntas = false;
+        if (call && (call->explicitForm || findProcedure(call->name))) return false;
     }
+    return true;
+}
+
+void Connection::executeBatchNoWait(const QList<Sentencia>& sentencias)
+{
+    if (sentencias.isEmpty()) return;
+    try {
+        if (!d_->together(sentencias)) {
+            executeBatchAll(sentencias);
+            return;
+        }
+        const Sentencia& primera = sentencias.constFirst();
+        d_->onLink(primera.filas ? primera.filas->table : primera.sql, [&] { d_->link->executeBatchNoWait(sentencias); });
+    } catch (const DbError&) {
+        // Answered at once (SQLite, or a batch that went one by one): the transaction may not
+        // commit past it either, as when the server answers later.
+        if (d_->level > 0) d_->doomed = true;
+        throw;
+    }
+    d_->errors.clear();
+}
+
+QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias)
+{
+    const bool juntas = sentencias.size() > 1 && d_->together(sentencias);
     QList<Recordset> results;
     if (!juntas) {
         for (const Sentencia& s : sentencias) {

@@ -123,6 +123,15 @@ public:
     // The same, answering every statement's result in order (a multi-row write's: how many rows
     // it wrote), for reads that go together.
     QList<Recordset> executeBatchAll(const QList<Sentencia>& sentencias);
+    // The same statements inside a transaction, for writes whose results nobody reads, sent on a
+    // server without waiting for its answer: the server runs them while the caller goes on with
+    // its own work. A failure among them is thrown by the next call that reaches the server on
+    // this connection (a statement, a batch, the commit, which then rolls everything back), with
+    // that statement's error; a rollback or a close lets it go. For a caller whose transaction
+    // stands or falls whole. Outside a transaction, on SQLite, or where one of them names a
+    // procedure, they run now as executeBatch runs them (a failure thrown at once, and inside a
+    // transaction its commit refused all the same).
+    void executeBatchNoWait(const QList<Sentencia>& sentencias);
     // Runs a registered procedure by name with its arguments.
     Recordset callProcedure(const QString& name, const QVariantList& args = {});
     // Runs a schema script: batches split at lines that are "GO" alone, statements of a batch

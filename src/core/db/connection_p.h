@@ -141,6 +141,10 @@ public:
             results << (s.filas ? Recordset::affected(int(writeRows(*s.filas, true))) : execute(s.sql, s.params, true));
         return results;
     }
+    // The same statements sent without waiting for their answers (Connection::executeBatchNoWait):
+    // the first failure among them is thrown by the next call that reaches the server; a
+    // rollback or a close lets it go. An engine without a server runs them now.
+    virtual void executeBatchNoWait(const QList<Connection::Sentencia>& sentencias) { executeBatch(sentencias); }
     // Runs the statements of a script (no values) inside the open transaction: the first
     // failure throws, and the caller rolls the transaction back.
     virtual void executeAll(const QStringList& statements) = 0;
@@ -205,6 +209,7 @@ struct Connection::Impl {
         }
     }
     bool guarded() const { return level > 0; }
+    bool together(const QList<Connection::Sentencia>& sentencias) const;
     Recordset runStatement(const QString& sql, const QVariantList& params);
     qsizetype runRows(const detail::RowsWrite& w);
     void noteLost(const QList<ErrorInfo>& list);

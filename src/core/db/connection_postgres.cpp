@@ -656,6 +656,8 @@ public:
 
     void close() noexcept override
     {
+        dejaPendiente();
+        fallaSinRespuesta_.reset();
         sendLater();
         if (conn_) {
             if (!poolKey_.isEmpty()) IdleSessions::instance().give(poolKey_, conn_);
@@ -755,6 +757,7 @@ public:
 
     void executeAll(const QStringList& statements) override
     {
+        if (sinRespuesta_) respondePendiente();
         columnTypes_.clear();
         // Sent in pipelines of many statements, each answered in order: a script costs a few
         // round trips. A text of several statements goes on its own (the extended protocol
@@ -781,61 +784,25 @@ public:
     QList<Recordset> executeBatch(const QList<Connection::Sentencia>& sentencias) override
     {
         requireUp(sentencias.constFirst().filas ? sentencias.constFirst().filas->table : sentencias.constFirst().sql);
-        const size_t n = size_t(sentencias.size());
-        // Each statement's text and values as the server gets them: a multi-row write's are made
-        // here, after its table's column types are known.
-        std::vector<QString> textos(n);
-        std::vector<std::vector<Param>> valores(n);
-        bool juntas = true;
-        for (size_t i = 0; i < n && juntas; ++i) {
-            const Connection::Sentencia& st = sentencias.at(qsizetype(i));
-            if (!st.filas) {
-                textos[i] = st.sql;
-                valores[i] = paramsOf(st.params);
-                // A statement without values goes as a simple query, and one that may change the
-                // catalogue forgets the column types read: each of those goes on its own.
-                juntas = !st.params.isEmpty() && !changesCatalogue(st.sql);
-                continue;
-            }
-            const std::optional<QString> sql =
-                st.filas->rows.isEmpty() ? std::nullopt : unnestStatement(*st.filas, true, valores[i]);
-            juntas = sql.has_value();
-            if (sql) textos[i] = *sql;
-        }
-        if (!juntas) return Link::executeBatch(sentencias);
-        std::vector<std::vector<Oid>> tipos(n);
-        for (size_t i = 0; i < n; ++i) {
-            tipos[i] = typesOf(valores[i]);
-            checkParameterCount(textos[i], statement(textos[i]).marks, qsizetype(valores[i].size()));
-        }
-        std::vector<Result> results(n);
-        // Looked up again once every text is in the cache (adding one may move the others), and
-        // every form made before any is pointed at (making one may move its siblings).
-        std::vector<Statement*> cache(n, nullptr);
-        for (size_t i = 0; i < n; ++i) {
-            const auto it = statements_.find(textos[i]);
-            if (it == statements_.end()) {
-                // Dropped from a full cache while the others went in: one by one, as always.
-                return unoPorUno(sentencias, textos, valores, results, 0);
-            }
-            cache[i] = &*it;
-            form(*cache[i], tipos[i]);
-        }
-        std::vector<Envio> envios;
-        envios.reserve(n);
-        for (size_t i = 0; i < n; ++i) envios.push_back(Envio{&textos[i], cache[i], &form(*cache[i], tipos[i]), &valores[i]});
+        const std::unique_ptr<Lote> lote = loteDe(sentencias);
+        if (!lote) return Link::executeBatch(sentencias);
+        std::vector<Result> results(lote->envios.size());
         QString state;
         int failedAt = -1;
-        if (pipeline(envios, true, state, failedAt, results)) return recordsets(results);
-        // The statement at fault was undone; where its failure is one a second try mends (a
-        // value's type the server could not tell, a prepared form gone stale), it and those
-        // after it go one by one, as execute would have sent them.
-        if (state != u"42P18" && state != u"0A000") {
-            const DbError e(lastErrors_, textos[size_t(failedAt)]);
-            if (const auto& filas = sentencias.at(failedAt).filas) forgetTypesAfter(e, filas->table);
-            throw e;
+        if (pipeline(lote->envios, true, state, failedAt, results)) return recordsets(results);
+        return trasFallo(*lote, results, state, failedAt);
+    }
+
+    void executeBatchNoWait(const QList<Connection::Sentencia>& sentencias) override
+    {
+        requireUp(sentencias.constFirst().filas ? sentencias.constFirst().filas->table : sentencias.constFirst().sql);
+        std::unique_ptr<Lote> lote = loteDe(sentencias);
+        if (!lote) {
+            Link::executeBatch(sentencias);
+            return;
         }
-        return unoPorUno(sentencias, textos, valores, results, size_t(failedAt));
+        lote->enviado = envia(lote->envios, true);
+        sinRespuesta_ = std::move(lote);
     }
 
     // The statements from `desde` on, each in its own round trip, after the results of those
@@ -876,11 +843,18 @@ public:
     void commit() override
     {
         inTransaction_ = false;
-        if (pendingBegin_) {
+        if (pendingBegin_ && !sinRespuesta_) {
             pendingBegin_ = false;   // nothing ran: nothing to commit
             return;
         }
-        requireUp(QStringLiteral("COMMIT"));
+        try {
+            requireUp(QStringLiteral("COMMIT"));
+            if (fallaSinRespuesta_) throw DbError(*fallaSinRespuesta_);
+        } catch (const DbError&) {
+            // A batch sent without waiting failed: the commit is refused, and nothing stays.
+            rollback();
+            throw;
+        }
         sendLater();
         ++roundTrips_;
         const Result r(PQexec(conn_, "COMMIT"));
@@ -895,6 +869,9 @@ public:
     void rollback() noexcept override
     {
         inTransaction_ = false;
+        // A batch sent without waiting has its answers read first (its BEGIN's among them).
+        dejaPendiente();
+        fallaSinRespuesta_.reset();
         if (pendingBegin_) {
             pendingBegin_ = false;
             return;
@@ -1034,9 +1011,12 @@ private:
         return tuples && *tuples ? qsizetype(std::atoll(tuples)) : 0;
     }
 
+    // Before anything goes to the server: the link is open, and the answers of a batch sent
+    // without waiting are read (its failure thrown).
     void requireUp(const QString& sql)
     {
         if (!conn_) throw DbError(native::ConnectionLost, QStringLiteral("La conexión con la base de datos no está abierta"), sql);
+        if (sinRespuesta_) respondePendiente();
     }
 
     [[noreturn]] void failWith(const PGresult* r, const QString& sql)
@@ -1143,6 +1123,121 @@ private:
         Prepared* p;
         const std::vector<Param>* values;
     };
+    // What a pipeline sent awaits of its answers.
+    enum Step { Begin, Constraints, Unsynced, Savepoint, Release, Prepare, Execute, ReleaseSavepoint };
+    struct Paso {
+        Step step;
+        int envio;
+    };
+    struct Enviado {
+        std::vector<Paso> steps;
+        QList<QByteArray> releasing;
+        size_t held = 0;
+    };
+    // A batch as one pipeline: each statement's text and values as the server gets them (a
+    // multi-row write's made once its table's column types are known) and its prepared form;
+    // once sent without waiting, what its answers are read with.
+    struct Lote {
+        QList<Connection::Sentencia> sentencias;
+        std::vector<QString> textos;
+        std::vector<std::vector<Param>> valores;
+        std::vector<Envio> envios;
+        Enviado enviado;
+    };
+
+    // The batch as one pipeline; none where it cannot go as one (a statement without values goes
+    // as a simple query, one that may change the catalogue forgets the column types read, a
+    // table lacks a column of a multi-row write): one by one then.
+    std::unique_ptr<Lote> loteDe(const QList<Connection::Sentencia>& sentencias)
+    {
+        auto lote = std::make_unique<Lote>();
+        lote->sentencias = sentencias;
+        const size_t n = size_t(sentencias.size());
+        std::vector<QString>& textos = lote->textos;
+        std::vector<std::vector<Param>>& valores = lote->valores;
+        textos.resize(n);
+        valores.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const Connection::Sentencia& st = sentencias.at(qsizetype(i));
+            if (!st.filas) {
+                if (st.params.isEmpty() || changesCatalogue(st.sql)) return nullptr;
+                textos[i] = st.sql;
+                valores[i] = paramsOf(st.params);
+                continue;
+            }
+            const std::optional<QString> sql =
+                st.filas->rows.isEmpty() ? std::nullopt : unnestStatement(*st.filas, true, valores[i]);
+            if (!sql) return nullptr;
+            textos[i] = *sql;
+        }
+        std::vector<std::vector<Oid>> tipos(n);
+        for (size_t i = 0; i < n; ++i) {
+            tipos[i] = typesOf(valores[i]);
+            checkParameterCount(textos[i], statement(textos[i]).marks, qsizetype(valores[i].size()));
+        }
+        // Looked up again once every text is in the cache (adding one may move the others), and
+        // every form made before any is pointed at (making one may move its siblings).
+        std::vector<Statement*> cache(n, nullptr);
+        for (size_t i = 0; i < n; ++i) {
+            const auto it = statements_.find(textos[i]);
+            if (it == statements_.end()) return nullptr;   // dropped from a full cache meanwhile
+            cache[i] = &*it;
+            form(*cache[i], tipos[i]);
+        }
+        lote->envios.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            lote->envios.push_back(Envio{&textos[i], cache[i], &form(*cache[i], tipos[i]), &valores[i]});
+        return lote;
+    }
+
+    // After the failure of a batch's statement (undone): where it is one a second try mends (a
+    // value's type the server could not tell, a prepared form gone stale), it and those after
+    // it go one by one, as execute would have sent them; any other throws.
+    QList<Recordset> trasFallo(const Lote& lote, std::vector<Result>& results, const QString& state, int failedAt)
+    {
+        if (state != u"42P18" && state != u"0A000") {
+            const DbError e(lastErrors_, lote.textos[size_t(failedAt)]);
+            if (const auto& filas = lote.sentencias.at(failedAt).filas) forgetTypesAfter(e, filas->table);
+            throw e;
+        }
+        return unoPorUno(lote.sentencias, lote.textos, lote.valores, results, size_t(failedAt));
+    }
+
+    // The answers of the batch sent without waiting, before anything else goes to the server:
+    // its failure is thrown here, after its statement was undone (or was tried again where
+    // that mends it).
+    // Whoever made the call that reads them, the failure also refuses the transaction's commit:
+    // its caller meant it to stand or fall whole.
+    void respondePendiente()
+    {
+        const std::unique_ptr<Lote> lote = std::move(sinRespuesta_);
+        std::vector<Result> results(lote->envios.size());
+        QString state;
+        int failedAt = -1;
+        try {
+            if (!responde(lote->envios, lote->enviado, state, failedAt, results)) trasFallo(*lote, results, state, failedAt);
+        } catch (const DbError& e) {
+            fallaSinRespuesta_ = std::make_unique<DbError>(e);
+            throw;
+        }
+    }
+    // The same where its outcome no longer matters (a rollback, a close): read and let go.
+    void dejaPendiente() noexcept
+    {
+        if (!sinRespuesta_) return;
+        if (!isUp()) {
+            sinRespuesta_.reset();
+            return;
+        }
+        try {
+            const std::unique_ptr<Lote> lote = std::move(sinRespuesta_);
+            std::vector<Result> results(lote->envios.size());
+            QString state;
+            int failedAt = -1;
+            responde(lote->envios, lote->enviado, state, failedAt, results);
+        } catch (...) {
+        }
+    }
 
     // BEGIN (when pending), SAVEPOINT (when guarded), the releases of old statements, the
     // statement's preparation (the first time), the statement, RELEASE: one round trip, for
@@ -1153,19 +1248,22 @@ private:
     bool pipeline(const std::vector<Envio>& envios, bool guarded, QString& state, int& failedAt,
                   std::vector<Result>& results)
     {
+        Enviado enviado = envia(envios, guarded);
+        return responde(envios, enviado, state, failedAt, results);
+    }
+
+    // The sending half of pipeline().
+    Enviado envia(const std::vector<Envio>& envios, bool guarded)
+    {
         // Every form used here counts as the newest, so making room never lets one of them go.
         for (const Envio& e : envios)
             e.p->used = ++clock_;
-        enum Step { Begin, Constraints, Unsynced, Savepoint, Release, Prepare, Execute, ReleaseSavepoint };
-        struct Paso {
-            Step step;
-            int envio;
-        };
-        std::vector<Paso> steps;
-        QList<QByteArray> releasing;
+        Enviado enviado;
+        std::vector<Paso>& steps = enviado.steps;
+        QList<QByteArray>& releasing = enviado.releasing;
         bool sent = PQenterPipelineMode(conn_) == 1;
         // What was held back goes first, each in a transaction of its own ended by its sync.
-        const size_t held = later_.size();
+        enviado.held = later_.size();
         for (const Later& l : std::exchange(later_, {})) sent = sent && sendHeld(l);
         int actual = 0;
         auto control = [&](Step step, const char* text) {
@@ -1207,10 +1305,18 @@ private:
         sent = sent && PQpipelineSync(conn_) == 1;
         ++roundTrips_;
         if (!sent) lost(*envios.front().sql);
+        return enviado;
+    }
 
-        // The answers, in the order sent: those of the statements held back are not waited for
-        // but in this round trip, and tell nothing.
-        for (size_t k = 0; k < held; ++k)
+    // The reading half of pipeline(): the answers, in the order sent.
+    bool responde(const std::vector<Envio>& envios, const Enviado& enviado, QString& state, int& failedAt,
+                  std::vector<Result>& results)
+    {
+        const std::vector<Paso>& steps = enviado.steps;
+        const QList<QByteArray>& releasing = enviado.releasing;
+        // Those of the statements held back are not waited for but in this round trip, and
+        // tell nothing.
+        for (size_t k = 0; k < enviado.held; ++k)
             if (!readHeld()) lost(*envios.front().sql);
         Result failure;
         Step failedStep = Execute;
@@ -1435,6 +1541,8 @@ private:
     QList<QByteArray> release_;   // prepared statements to let go with the next pipeline
     quint64 roundTrips_ = 0;
     std::vector<Later> later_;   // statements held back to go ahead of the next one sent
+    std::unique_ptr<Lote> sinRespuesta_;   // a batch sent without waiting, its answers unread
+    std::unique_ptr<DbError> fallaSinRespuesta_;   // its failure, which the transaction may not commit past
     bool unsynced_ = false;       // the statement running commits without waiting for the disk
     int prepared_ = 0;            // statements prepared on the server
     quint64 names_ = 0;
