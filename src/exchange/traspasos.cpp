@@ -31,8 +31,6 @@ const char* TablaDe(Traspaso t)
     return "";
 }
 
-QString Hoy() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
-
 // One record's statements: a duplicate counts, any other refusal too (and undoes only itself);
 // nothing else stops the import.
 enum class Salida { Hecho, Duplicado, Rechazado };

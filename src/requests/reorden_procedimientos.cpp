@@ -27,20 +27,6 @@ qint32 entero(const QVariantList& args, int i)
     return MenuModulo::NzLargo(arg(args, i));
 }
 
-// Runs the steps in one transaction: all or nothing.
-db::Recordset enTransaccion(db::Connection& cnn, const std::function<db::Recordset()>& pasos)
-{
-    cnn.BeginTrans();
-    try {
-        db::Recordset r = pasos();
-        cnn.CommitTrans();
-        return r;
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
-    }
-}
-
 void eliminaTemporales(db::Connection& cnn)
 {
     cnn.execute(QStringLiteral("DELETE FROM COM_ReordenPreSolicitudD WHERE RPS_Computadora = ?"),

@@ -22,15 +22,6 @@ namespace talvero {
 
 using namespace sms;
 
-namespace {
-
-bool hayFila(db::Connection& cnn, const QString& sql, const QVariantList& valores)
-{
-    return !cnn.execute(sql, valores).eof();
-}
-
-} // namespace
-
 void SolicitudMaterial::ValidaRenglon(int renglon, int columna)
 {
     ValidaRenglon(renglon, columna, FG.TextMatrix(renglon, columna));
