@@ -1204,10 +1204,9 @@ private:
     }
 
     // The answers of the batch sent without waiting, before anything else goes to the server:
-    // its failure is thrown here, after its statement was undone (or was tried again where
-    // that mends it).
-    // Whoever made the call that reads them, the failure also refuses the transaction's commit:
-    // its caller meant it to stand or fall whole.
+    // its failure is thrown here, after its statement was undone (or was tried again where that
+    // mends it), and whoever made the call that reads them, it also refuses the transaction's
+    // commit: the batch's caller meant the transaction to stand or fall whole.
     void respondePendiente()
     {
         const std::unique_ptr<Lote> lote = std::move(sinRespuesta_);
