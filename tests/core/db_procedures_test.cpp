@@ -180,6 +180,33 @@ TEST_F(DbServer, ALinkLostInsideATransactionRefusesEverythingUntilTheRollback)
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toLongLong(), 1);
 }
 
+// A link lost under a batch sent without waiting is told by the next call, as any loss is, and
+// nothing of the batch stays once the caller has rolled back.
+TEST_F(DbServer, ALinkLostUnderABatchSentWithoutWaitingIsToldByTheNextCall)
+{
+    test::addCompany(gCnn, 1);
+    const QString almacen = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, 'A')");
+    const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+    gCnn.BeginTrans();
+    gCnn.executeBatchNoWait({{almacen, {1}}, {almacen, {2}}});
+    terminate(pid);
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "the commit" : "the next statement");
+        try {
+            if (commit)
+                gCnn.CommitTrans();
+            else
+                gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen"));
+            ADD_FAILURE() << "it ran";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.nativeNumber(), 0);
+        }
+    }
+    gCnn.RollbackTrans();
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toLongLong(), 0);
+}
+
 // A session whose client has just closed stays on the server's list for a moment; dropping
 // (or renaming) the database waits for it rather than calling the database in use.
 TEST_F(DbServer, ADatabaseWhoseLastSessionIsEndingCanBeDropped)
