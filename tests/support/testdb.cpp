@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QLockFile>
+#include <cctype>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <optional>
@@ -177,6 +178,9 @@ const QString& scriptText(const QString& script)
 
 QString programName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
+// The hexadecimal digits of a build's digest in a template's name.
+constexpr qsizetype kDigitosCompilacion = 12;
+
 // "tvtpl_<program>_<script>_": what the names of a script's templates of this program start with,
 // whatever the build; scripts run after the first add a digest of their names.
 QString templatePrefix(const QStringList& scripts)
@@ -200,7 +204,7 @@ QString templateName(const QStringList& scripts)
     digest.addData(program.filePath().toUtf8());
     digest.addData(QByteArray::number(program.lastModified().toMSecsSinceEpoch()));
     digest.addData(QByteArray::number(program.size()));
-    return *names.insert(scripts, templatePrefix(scripts) + QString::fromLatin1(digest.result().toHex().left(12)));
+    return *names.insert(scripts, templatePrefix(scripts) + QString::fromLatin1(digest.result().toHex().left(kDigitosCompilacion)));
 }
 
 // The scripts one after the other on a new database.
@@ -217,12 +221,15 @@ QDir templateFolder()
 }
 
 // Files that earlier builds of this program kept for the script's templates are of no more use.
+// Only theirs: the templates of the same first script with more scripts after it have names that
+// start the same, and their pooled copies' lock files are held by the processes using them.
 void removeEarlierTemplateFiles(const QStringList& scripts)
 {
     const QDir folder = templateFolder();
+    const QString prefix = templatePrefix(scripts);
     const QString current = templateName(scripts);
-    for (const QString& old : folder.entryList({templatePrefix(scripts) + u'*'}, QDir::Files))
-        if (!old.startsWith(current)) QFile::remove(folder.filePath(old));
+    for (const QString& old : folder.entryList({prefix + u'*'}, QDir::Files))
+        if (esDeOtraCompilacion(old, prefix, current)) QFile::remove(folder.filePath(old));
 }
 
 // SQLite: the template file in the test programs' folder, made under a lock file so that the
@@ -702,6 +709,17 @@ void releasePooledDatabase(const QString& database)
 }
 
 }  // namespace
+
+bool esDeOtraCompilacion(const QString& archivo, const QString& prefijo, const QString& actual)
+{
+    if (!archivo.startsWith(prefijo) || archivo.startsWith(actual)) return false;
+    // A build's digest: its hexadecimal digits, then the end of the name or what follows it.
+    const QStringView resto = QStringView(archivo).mid(prefijo.size());
+    if (resto.size() < kDigitosCompilacion) return false;
+    for (qsizetype i = 0; i < kDigitosCompilacion; ++i)
+        if (!isxdigit(resto.at(i).toLatin1())) return false;
+    return resto.size() == kDigitosCompilacion || !isxdigit(resto.at(kDigitosCompilacion).toLatin1());
+}
 
 db::ConnectionInfo freshDatabaseFromScript(const QString& script) { return freshDatabaseFromScripts({script}); }
 

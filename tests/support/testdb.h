@@ -55,6 +55,10 @@ QString sourcePath(const QString& relative);
 // The demo company's rows (dist/demo/guiones.txt, in its order) on a company database made from
 // the schema script, as the demo maker writes them.
 void loadDemoCompany(db::Connection& cnn);
+// Whether a file beside the templates, `archivo`, is one that an earlier build kept for the
+// template `actual` (whose names start with `prefijo` and its build's digest): another build's
+// digest right after the prefix, not the files of another template whose prefix starts the same.
+bool esDeOtraCompilacion(const QString& archivo, const QString& prefijo, const QString& actual);
 
 class CompanyDbTest : public ::testing::Test {
 protected:
