@@ -35,7 +35,6 @@ using talvero::bench::razon;
 using talvero::bench::archivoNuevo;
 using talvero::bench::fuente;
 using talvero::bench::tiempos;
-using talvero::bench::muestras;
 
 namespace {
 
@@ -147,8 +146,7 @@ void BM_PosteoEntrada(benchmark::State& state)
     ScopedUi instalada(&ui);
     const db::ConnectionInfo base = empresa(pg);
     const std::string medida = std::string(pg ? "entrada_pg" : "entrada") + (previa ? "" : "_primera");
-    std::vector<double>& pared = muestras(medida);
-    std::vector<double> proceso;
+    std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
         abre(copia(base));
@@ -161,10 +159,10 @@ void BM_PosteoEntrada(benchmark::State& state)
         bench::mide([&] {
             if (PosteaEntrada(kMedida) != Posteo::Posteada) state.SkipWithError("la entrada no se procesó");
         }, pared, proceso);
+        bench::anota(medida, pared.back());
     }
     gCnn.close();
-    tiempos()[medida] = bench::mediana(pared);
-    state.counters["renglones/s"] = double(kLineas) / bench::mediana(pared);
+    state.counters["renglones/s"] = double(kLineas) / tiempos()[medida];
 }
 
 // The same rows by raw sqlite3, each statement prepared once, in one transaction: replayed once
@@ -172,66 +170,61 @@ void BM_PosteoEntrada(benchmark::State& state)
 void BM_PosteoEntradaCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(false);
-    std::vector<double>& pared = muestras("entrada_cruda");
-    std::vector<double> proceso;
+    std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* db = bench::abreCrudo(copia(base).path);
-        sqlite3_stmt *existencia = nullptr, *espejo = nullptr, *kardex = nullptr, *contador = nullptr,
-                     *acumulado = nullptr, *marca = nullptr, *posterior = nullptr;
-        sqlite3_prepare_v2(db,
-                           "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 AND "
-                           "ALM_Clave = 1 AND KAR_FechaMinPosterior > ?1",
-                           -1, &posterior, nullptr);
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-                           "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadRecibida, "
-                           "EXI_ImporteOriginal, EXI_Descuentos, EXI_FletesyGastos, PRO_Clave1, EXI_Folio1, "
-                           "EXI_FechaCompra1, EXI_CantidadCompra1, EXI_ImporteNeto1) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, "
-                           "?4, ?7, ?8, ?9, 1, 2, ?10, ?4, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
-                           "ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = "
-                           "?5, EXI_ImporteActual = EXI_ImporteActual + ?6, EXI_CantidadRecibida = EXI_CantidadRecibida "
-                           "+ ?4, EXI_ImporteOriginal = EXI_ImporteOriginal + ?7, EXI_Descuentos = EXI_Descuentos + ?8, "
-                           "EXI_FletesyGastos = EXI_FletesyGastos + ?9, PRO_Clave3 = PRO_Clave2, EXI_Folio3 = EXI_Folio2, "
-                           "PRO_Clave2 = PRO_Clave1, EXI_Folio2 = EXI_Folio1, PRO_Clave1 = 1, EXI_Folio1 = 2, "
-                           "EXI_FechaCompra1 = ?10, EXI_CantidadCompra1 = ?4, EXI_ImporteNeto1 = ?6",
-                           -1, &existencia, nullptr);
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-                           "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6) "
-                           "ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-                           "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
-                           "EXI_ImporteActual + ?6",
-                           -1, &espejo, nullptr);
-        sqlite3_prepare_v2(db,
-                           "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
-                           "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1",
-                           -1, &contador, nullptr);
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-                           "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-                           "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, "
-                           "KAR_VendidoOCompradoA, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex "
-                           "FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 "
-                           "AND ALM_Clave = 1), ?2, 1, 2, 1, 1, ?3, 0, 1, 'Entrada por Compra', ?4, ?5, ?6, ?4, "
-                           "'PROVEEDOR DE MEDICION', ?2)",
-                           -1, &kardex, nullptr);
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO INV_AcumComprasProveedor (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso, "
-                           "ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, ACP_FletesyGastos, "
-                           "ACP_FechaUltimaCompra, ACP_FORClave, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, "
-                           "ACP_ImporteUltimaCompra, ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra) VALUES "
-                           "(1, ?1, 1, ?2, ?3, ?4, ?5, ?6, ?7, 1, 2, ?3, ?4, ?5, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, "
-                           "PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET ACP_CantidadComprada = ACP_CantidadComprada + ?3, "
-                           "ACP_ImporteOriginal = ACP_ImporteOriginal + ?4, ACP_Descuentos = ACP_Descuentos + ?5, "
-                           "ACP_FletesyGastos = ACP_FletesyGastos + ?6, ACP_FechaUltimaCompra = ?7, "
-                           "ACP_CantidadUltimaCompra = ?3, ACP_ImporteUltimaCompra = ?4, ACP_DescuentosUltimaCompra = ?5, "
-                           "ACP_FletesyGastosUltimaCompra = ?6",
-                           -1, &acumulado, nullptr);
-        sqlite3_prepare_v2(db,
-                           "UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ?1 WHERE "
-                           "EMP_Clave = 1 AND CEC_ForClave = 1 AND CEC_Folio = 2 AND CEC_Estatus = ''",
-                           -1, &marca, nullptr);
+        sqlite3_stmt* const posterior = bench::preparaCrudo(
+            db,
+            "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 AND "
+            "ALM_Clave = 1 AND KAR_FechaMinPosterior > ?1");
+        sqlite3_stmt* const existencia = bench::preparaCrudo(
+            db,
+            "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadRecibida, "
+            "EXI_ImporteOriginal, EXI_Descuentos, EXI_FletesyGastos, PRO_Clave1, EXI_Folio1, "
+            "EXI_FechaCompra1, EXI_CantidadCompra1, EXI_ImporteNeto1) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, "
+            "?4, ?7, ?8, ?9, 1, 2, ?10, ?4, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
+            "ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = "
+            "?5, EXI_ImporteActual = EXI_ImporteActual + ?6, EXI_CantidadRecibida = EXI_CantidadRecibida "
+            "+ ?4, EXI_ImporteOriginal = EXI_ImporteOriginal + ?7, EXI_Descuentos = EXI_Descuentos + ?8, "
+            "EXI_FletesyGastos = EXI_FletesyGastos + ?9, PRO_Clave3 = PRO_Clave2, EXI_Folio3 = EXI_Folio2, "
+            "PRO_Clave2 = PRO_Clave1, EXI_Folio2 = EXI_Folio1, PRO_Clave1 = 1, EXI_Folio1 = 2, "
+            "EXI_FechaCompra1 = ?10, EXI_CantidadCompra1 = ?4, EXI_ImporteNeto1 = ?6");
+        sqlite3_stmt* const espejo = bench::preparaCrudo(
+            db,
+            "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6) "
+            "ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+            "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
+            "EXI_ImporteActual + ?6");
+        sqlite3_stmt* const contador = bench::preparaCrudo(
+            db,
+            "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
+            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
+        sqlite3_stmt* const kardex = bench::preparaCrudo(
+            db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+                "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+                "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, "
+                "KAR_VendidoOCompradoA, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex "
+                "FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 "
+                "AND ALM_Clave = 1), ?2, 1, 2, 1, 1, ?3, 0, 1, 'Entrada por Compra', ?4, ?5, ?6, ?4, "
+                "'PROVEEDOR DE MEDICION', ?2)");
+        sqlite3_stmt* const acumulado = bench::preparaCrudo(
+            db,
+            "INSERT INTO INV_AcumComprasProveedor (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso, "
+            "ACP_CantidadComprada, ACP_ImporteOriginal, ACP_Descuentos, ACP_FletesyGastos, "
+            "ACP_FechaUltimaCompra, ACP_FORClave, ACP_FolioCOmpra, ACP_CantidadUltimaCompra, "
+            "ACP_ImporteUltimaCompra, ACP_DescuentosUltimaCompra, ACP_FletesyGastosUltimaCompra) VALUES "
+            "(1, ?1, 1, ?2, ?3, ?4, ?5, ?6, ?7, 1, 2, ?3, ?4, ?5, ?6) ON CONFLICT (EMP_Clave, PRD_Codigo, "
+            "PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET ACP_CantidadComprada = ACP_CantidadComprada + ?3, "
+            "ACP_ImporteOriginal = ACP_ImporteOriginal + ?4, ACP_Descuentos = ACP_Descuentos + ?5, "
+            "ACP_FletesyGastos = ACP_FletesyGastos + ?6, ACP_FechaUltimaCompra = ?7, "
+            "ACP_CantidadUltimaCompra = ?3, ACP_ImporteUltimaCompra = ?4, ACP_DescuentosUltimaCompra = ?5, "
+            "ACP_FletesyGastosUltimaCompra = ?6");
+        sqlite3_stmt* const marca = bench::preparaCrudo(
+            db, "UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ?1 WHERE "
+                "EMP_Clave = 1 AND CEC_ForClave = 1 AND CEC_Folio = 2 AND CEC_Estatus = ''");
         const auto replay = [&](const char* fin) {
             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             const QByteArray fecha = QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
@@ -292,12 +285,12 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
         replay("ROLLBACK");
         state.ResumeTiming();
         bench::mide([&] { replay("COMMIT"); }, pared, proceso);
+        bench::anota("entrada_cruda", pared.back());
         state.PauseTiming();
         for (sqlite3_stmt* st : {existencia, espejo, kardex, contador, acumulado, marca, posterior}) sqlite3_finalize(st);
         sqlite3_close(db);
         state.ResumeTiming();
     }
-    tiempos()["entrada_cruda"] = bench::mediana(pared);
 }
 
 } // namespace

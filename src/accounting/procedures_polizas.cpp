@@ -150,13 +150,13 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
     QList<db::Recordset> leidas = cnn.executeBatchAll(
         {{QStringLiteral(
               "SELECT C.CEC_Folio, P.PRO_CuentaContab, P.PRO_Nombre FROM INV_CuerpoEntradaCompra C LEFT JOIN "
-              "GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave WHERE C.EMP_Clave = ? AND C.CEC_ForClave = 1 AND "
+              "GEN_Proveedor P ON P.PRO_Clave = C.PRO_Clave WHERE C.EMP_Clave = ? AND C.CEC_ForClave = ? AND "
               "C.CEC_Estatus = 'A' AND C.CEC_PolizaGenerada = 0 AND C.CEC_Fecha >= ? AND C.CEC_Fecha < ? AND EXISTS "
               "(SELECT 1 FROM INV_DetalleEntradaCompra D WHERE D.EMP_Clave = C.EMP_Clave AND D.CEC_ForClave = "
               "C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio AND D.ALM_Clave >= ? AND D.ALM_Clave <= ?) ORDER BY "
               "C.CEC_Folio"),
-          {gEmpClave, InicioDelDia(dia), InicioDelDia(dia.addDays(1)), MenuModulo::NzLargo(args.value(1)),
-           MenuModulo::NzLargo(args.value(2))}},
+          {gEmpClave, Polizas::kFormaEntradaCompra, InicioDelDia(dia), InicioDelDia(dia.addDays(1)),
+           MenuModulo::NzLargo(args.value(1)), MenuModulo::NzLargo(args.value(2))}},
          lecturaParametro(QStringLiteral("PAR_CuentaIVA")),
          {QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave}}});
     struct Proveedor {

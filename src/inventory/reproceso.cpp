@@ -303,9 +303,10 @@ int EscribeReproceso(db::Connection& cnn, int empresa, const QString& producto, 
     actualizaFilas(empresa, producto, distintas, lote);
     escribeFilas(QStringLiteral("INV_Existencias"), empresa, producto, agregadas, col::Todas(), lote);
     escribeFilas(QStringLiteral("INV_ExiGlobal"), empresa, producto, distintasEspejo, col::Espejo(), lote);
+    if (lote.isEmpty()) return 0;
     if (sinEsperar)
         cnn.executeBatchNoWait(lote);
-    else if (!lote.isEmpty())
+    else
         cnn.executeBatch(lote);
     return int(lote.size());
 }

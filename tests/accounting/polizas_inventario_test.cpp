@@ -471,10 +471,7 @@ TEST_F(PolizasInventarioTest, ThreeDaysOfReceiptsLeaveTheRowsOfTheirFile)
     }
 }
 
-// A day's receipts step holds its orders' committed rows from its start and writes them at its
-// end: another workstation that commits 50 more on the account meanwhile waits for the day and
-// adds to what the day left (1,500 - 1,000 + 50 = 550; a day that wrote back what it had read,
-// less 1,000, would leave 500).
+// On a server a day of receipts waits for a few answers on the company's connection.
 TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServer)
 {
     if (!test::usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
@@ -503,6 +500,10 @@ TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServ
     EXPECT_EQ(pagada(800), QStringLiteral("T"));
 }
 
+// A day's receipts step holds its orders' committed rows from its start and writes them at its
+// end: another workstation that commits 50 more on the account meanwhile waits for the day and
+// adds to what the day left (1,500 - 1,000 + 50 = 550; a day that wrote back what it had read,
+// less 1,000, would leave 500).
 TEST_F(PolizasInventarioTest, ADaysReleaseKeepsACommitmentAnotherWorkstationAddsMeanwhile)
 {
     orden(600, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "1000", "1000"}});
