@@ -73,7 +73,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kProductos = 1000;
+// The products of the main stream; TALVERO_BENCH_PRODUCTOS gives another number of them (a
+// company of many products with few lines each, the shape of most).
+const int kProductos = [] {
+    const int n = qEnvironmentVariableIntValue("TALVERO_BENCH_PRODUCTOS");
+    return n > 0 ? n : 1000;
+}();
 constexpr int kAlmacenes = 5;
 constexpr int kLineasPorDocumento = 20;
 constexpr int kProductosR = 20;     // the products of the recalculated document
@@ -327,8 +332,10 @@ void genera(db::Connection& cnn, int lineas)
 // The generated company of a size: an SQLite file made once, or a PostgreSQL database.
 db::ConnectionInfo empresa(int lineas, bool postgres)
 {
-    const QByteArray que = QStringLiteral("de %1 renglones").arg(lineas).toUtf8();
-    return bench::empresaGenerada(QStringLiteral("talvero_stock_%1").arg(lineas), postgres, que.constData(),
+    const QByteArray que = QStringLiteral("de %1 renglones, %2 productos").arg(lineas).arg(kProductos).toUtf8();
+    const QString nombre = kProductos == 1000 ? QStringLiteral("talvero_stock_%1").arg(lineas)
+                                              : QStringLiteral("talvero_stock_%1_%2p").arg(lineas).arg(kProductos);
+    return bench::empresaGenerada(nombre, postgres, que.constData(),
                                   [lineas](db::Connection& cnn) { genera(cnn, lineas); });
 }
 
