@@ -118,11 +118,13 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
                        "A.ACP_FletesyGastos, A.ACP_ImporteDevuelto, D.CEC_Folio, D.CEC_Fecha, D.DEC_Cantidad, D.DEC_Subtotal, "
                        "D.DEC_CostoUnitario, D.DEC_PorDesc, C.CEC_ForClave FROM INV_AcumComprasProveedor A "
                        "INNER JOIN GEN_Proveedor P ON P.PRO_Clave = A.PRO_Clave "
-                       "INNER JOIN INV_DetalleEntradaCompra D ON D.PRD_Codigo = A.PRD_Codigo AND D.EMP_Clave = A.EMP_Clave "
+                       "INNER JOIN INV_DetalleEntradaCompra D ON D.PRD_Codigo = A.PRD_Codigo AND %1 = A.EMP_Clave "
                        "INNER JOIN INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND C.CEC_ForClave = "
                        "D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio AND C.PRO_Clave = A.PRO_Clave "
                        "WHERE A.PRD_Codigo = ? AND A.EMP_Clave = ? AND A.ACP_AnoMesProceso = 999999 AND C.CEC_Estatus = 'A' "
-                       "ORDER BY A.ACP_FechaUltimaCompra DESC, A.PRO_Clave, D.CEC_Fecha DESC, D.CEC_Folio"),
+                       "ORDER BY A.ACP_FechaUltimaCompra DESC, A.PRO_Clave, D.CEC_Fecha DESC, D.CEC_Folio")
+            // The product's receipt lines by the product's index, not every line of the company.
+            .arg(gCnn.dialect().notForIndex(QStringLiteral("D.EMP_Clave"))),
         {codigo, gEmpClave});
     qlonglong proveedor = 0;
     const auto recibo = [](const db::Recordset& r, QString primera) {

@@ -76,12 +76,13 @@ const Pasada kPasadas[] = {
 
 QString dondePasada(const Pasada& p, bool porProducto)
 {
-    // A block's lines are sought by their product's index. Without statistics SQLite takes the
-    // company's equality on the key's first column for the narrower search and walks every line
-    // of the company for each block (a company of 10,000 products has a hundred blocks); the
-    // unary plus leaves that column out of the choice of index, on both engines.
-    QString w = QStringLiteral(" WHERE %1D.EMP_Clave = ? AND %2 AND %3 >= ? AND %3 < ?")
-                    .arg(porProducto ? QStringLiteral("+") : QString(), QLatin1String(p.condicion), QLatin1String(p.fecha));
+    // A block's lines are sought by their product's index: searched by the company, the first
+    // column of the document's key, every line of the company would be walked for each block
+    // (a company of 10,000 products has a hundred blocks).
+    const QString empresa = QStringLiteral("D.EMP_Clave");
+    QString w = QStringLiteral(" WHERE %1 = ? AND %2 AND %3 >= ? AND %3 < ?")
+                    .arg(porProducto ? gCnn.dialect().notForIndex(empresa) : empresa, QLatin1String(p.condicion),
+                         QLatin1String(p.fecha));
     if (porProducto) w += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(QLatin1String(p.producto));
     return w;
 }

@@ -239,10 +239,12 @@ std::optional<ExistenciaActual> ExistenciaDeAlmacen(db::Connection& cnn, int emp
 Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const QString& producto, qint32 excluida,
                           int forClave)
 {
+    // The product's requisition lines by the product's index, not every line of the company.
     const db::Recordset rs = cnn.execute(
         QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRenglones +
-            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.ALM_Clave = ? AND D.PRD_Codigo = ? AND C.TES_Tipo <> 'E' AND "
-                           "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND C.CRQ_Folio = ?)"),
+            QStringLiteral(" WHERE %1 = ? AND C.ALM_Clave = ? AND D.PRD_Codigo = ? AND C.TES_Tipo <> 'E' AND "
+                           "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND C.CRQ_Folio = ?)")
+                .arg(cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave"))),
         {empresa, almacen, producto, forClave, excluida});
     return rs.eof() ? Decimal() : SumaCantidad(rs.value(0));
 }
@@ -274,18 +276,20 @@ QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int emp
 {
     // Per product: what the request asks (its lines summed), its first line, the warehouse's
     // stock row, what the request's requisitions already carry and what the warehouse's pending
-    // exits hold. One row per product, whatever the number of its lines.
+    // exits hold. One row per product, whatever the number of its lines. Each product's
+    // requisition lines are sought by the product's index, not among every line of the company.
+    const QString empresaFuera = cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave"));
     const db::Recordset rs = cnn.execute(
-        QStringLiteral(
+        (QStringLiteral(
             "SELECT L.SAD_Producto, P.PRD_Descripcion, P.SLI_Clave, E.EXI_CostoActual, E.EXI_ExistenciaActual, "
             "L.Pedido, F.SAD_Unidad, F.SAD_Cuenta, F.SAD_CCostos, "
             "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
             kJuntaRenglones +
-            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
+            QStringLiteral(" WHERE %1 = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
                            "D.PRD_Codigo = L.SAD_Producto) AS Surtido, "
                            "(SELECT SUM(D.DRQ_Cantidad) FROM ") +
             kJuntaRenglones +
-            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.ALM_Clave = S.SOL_Almacen AND C.TES_Tipo <> 'E' AND "
+            QStringLiteral(" WHERE %1 = ? AND C.ALM_Clave = S.SOL_Almacen AND C.TES_Tipo <> 'E' AND "
                            "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND D.PRD_Codigo = L.SAD_Producto) AS Pendiente "
                            "FROM (SELECT SAD_Producto, SUM(SAD_Cantidad) AS Pedido, MIN(SAD_Renglon) AS Primero FROM "
                            "INV_SolicitudAlmacenDet WHERE SAD_Folio = ? GROUP BY SAD_Producto) L "
@@ -294,7 +298,8 @@ QList<PropuestaSolicitud> PropuestaSolicitudAlmacen(db::Connection& cnn, int emp
                            "INNER JOIN INV_Existencias E ON E.EMP_Clave = ? AND E.PRD_Codigo = L.SAD_Producto AND "
                            "E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = S.SOL_Almacen "
                            "INNER JOIN GEN_Producto P ON P.PRD_Codigo = L.SAD_Producto "
-                           "ORDER BY L.Primero"),
+                           "ORDER BY L.Primero"))
+            .arg(empresaFuera),
         {empresa, folio, empresa, folio, folio, empresa});
     QList<PropuestaSolicitud> propuesta;
     for (const QVariantList& f : rs.rows()) {

@@ -187,4 +187,34 @@ TEST_F(DbCatalog, DialectExpressionsAgreeOnBothEngines)
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("otro"));
 }
 
+// An equality on the first column of a table's key that every row meets (the company) must not
+// take the search from a narrower index (the product's): SQLite, without statistics, would walk
+// every row of the company by the key.
+TEST_F(DbCatalog, AColumnKeptOutOfTheIndexChoiceStillFilters)
+{
+    gCnn.executeScript(QStringLiteral("CREATE TABLE Prueba_Lineas (E INTEGER NOT NULL, N INTEGER NOT NULL, "
+                                      "P VARCHAR(10) NOT NULL, PRIMARY KEY (E, N));\n"
+                                      "CREATE INDEX IX_Prueba_Lineas_P ON Prueba_Lineas (P);\n"));
+    gCnn.execute(QStringLiteral("INSERT INTO Prueba_Lineas (E, N, P) VALUES (1, 1, 'A'), (1, 2, 'B'), (2, 3, 'A'), (1, 4, 'A')"));
+    const auto consulta = [](const QString& empresa) {
+        return QStringLiteral("SELECT N FROM Prueba_Lineas WHERE %1 = ? AND P = ? ORDER BY N").arg(empresa);
+    };
+    const QString fuera = consulta(gCnn.dialect().notForIndex(QStringLiteral("E")));
+    QStringList vistos;
+    for (db::Recordset rs = gCnn.execute(fuera, {1, QStringLiteral("A")}); !rs.eof(); rs.moveNext())
+        vistos << rs.value(0).toString();
+    EXPECT_EQ(vistos, QStringList({QStringLiteral("1"), QStringLiteral("4")}));
+
+    if (gCnn.dialect().engine() != db::Engine::SQLite) return;
+    const auto plan = [](const QString& sql) {
+        QString texto;
+        for (db::Recordset rs = gCnn.execute(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {1, QStringLiteral("A")});
+             !rs.eof(); rs.moveNext())
+            texto += rs.value(3).toString();
+        return texto;
+    };
+    EXPECT_TRUE(plan(consulta(QStringLiteral("E"))).contains(QStringLiteral("(E=?)")));
+    EXPECT_TRUE(plan(fuera).contains(QStringLiteral("IX_Prueba_Lineas_P"))) << plan(fuera).toStdString();
+}
+
 }  // namespace

@@ -82,6 +82,8 @@ QString Dialect::castToInteger(const QString& expr) const
 
 bool Dialect::lateralJoins() const { return !sqlite(engine_); }
 
+QString Dialect::notForIndex(const QString& column) const { return sqlite(engine_) ? u'+' + column : column; }
+
 QString Dialect::lockRows(const QString& table, const QString& where) const
 {
     if (sqlite(engine_)) return {};

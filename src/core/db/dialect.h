@@ -27,6 +27,11 @@ public:
     // Whether "CROSS JOIN LATERAL (subquery) alias" is understood: a subquery in FROM that
     // names the columns of the tables before it (SQLite has no such join).
     bool lateralJoins() const;
+    // A column of a condition kept out of the choice of index: SQLite keeps no statistics and
+    // takes an equality on an index's first column for the narrowest search, even where every
+    // row holds the value (a company's key), so it gets the column behind a unary plus; a
+    // server weighs each condition by its statistics and gets the column as it is.
+    QString notForIndex(const QString& column) const;
     // A statement that holds the rows of `table` that `where` finds against other writers until
     // the transaction ends, as an update of them to their own values would, without writing
     // them; empty where nothing needs to run (SQLite: a transaction holds the write lock of the
