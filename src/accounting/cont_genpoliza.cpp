@@ -4,6 +4,7 @@
 #include "accounting/importesentrada.h"
 #include "accounting/ordenesdeldia.h"
 
+#include "core/db/trozos.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
@@ -116,25 +117,26 @@ void PasoEntradas(const PolizaDelDia& poliza)
 void PasoSalidas(const PolizaDelDia& poliza)
 {
     QString sql = QStringLiteral(
-        "SELECT CRQ_Folio, COALESCE(CRQ_OrdenCompra, 0) AS CRQ_OrdenCompra FROM INV_CuerpoRequisicion "
+        "SELECT FOR_Clave, CRQ_Folio, COALESCE(CRQ_OrdenCompra, 0) AS CRQ_OrdenCompra FROM INV_CuerpoRequisicion "
         "WHERE EMP_Clave = ? AND CRQ_Estatus = 'A' AND CRQ_Fecha >= ? AND CRQ_Fecha < ?");
     QVariantList valores = valoresDelDia(poliza, sql, QStringLiteral("ALM_Clave"));
     sql += QStringLiteral(" ORDER BY CRQ_Folio");
-    QList<qint32> requisiciones;
+    QList<QVariantList> requisiciones;
     QList<qint32> ordenes;
     for (db::Recordset rs = gCnn.execute(sql, valores); !rs.eof(); rs.moveNext()) {
         const qint32 folio = MenuModulo::NzLargo(rs.value(QStringLiteral("CRQ_Folio")));
         if (!poliza.Publico(documento::Requisicion, folio)) continue;
-        requisiciones.append(folio);
+        requisiciones.append({gEmpClave, rs.value(QStringLiteral("FOR_Clave")), folio, 1});
         const qint32 orden = MenuModulo::NzLargo(rs.value(QStringLiteral("CRQ_OrdenCompra")));
         if (!ordenes.contains(orden)) ordenes.append(orden);
     }
-    // The requisitions are posted now: a second run over the day does not post them again.
-    for (qint32 folio : requisiciones)
-        gCnn.execute(
-            QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_PolizaGenerada = 1 WHERE EMP_Clave = ? AND "
-                           "CRQ_Folio = ?"),
-            {gEmpClave, folio});
+    // The requisitions are posted now: a second run over the day does not post them again. Each
+    // is found by its whole key (by the company and folio alone every requisition of the company
+    // was walked for each), the day's together.
+    if (!requisiciones.isEmpty())
+        db::ActualizaFilas(gCnn, QStringLiteral("INV_CuerpoRequisicion"),
+                           {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio")},
+                           {QStringLiteral("CRQ_PolizaGenerada")}, requisiciones);
     if (!poliza.entrada || !poliza.entrada->descomprometer) return;
     std::sort(ordenes.begin(), ordenes.end());
     for (qint32 orden : ordenes) {
