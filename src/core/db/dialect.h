@@ -30,7 +30,8 @@ public:
     // A column of a condition kept out of the choice of index: SQLite keeps no statistics and
     // takes an equality on an index's first column for the narrowest search, even where every
     // row holds the value (a company's key), so it gets the column behind a unary plus; a
-    // server weighs each condition by its statistics and gets the column as it is.
+    // server weighs each condition by its statistics and gets the column as it is. Behind the
+    // plus SQLite converts nothing compared with it: bind a value of the column's own type.
     QString notForIndex(const QString& column) const;
     // A statement that holds the rows of `table` that `where` finds against other writers until
     // the transaction ends, as an update of them to their own values would, without writing
