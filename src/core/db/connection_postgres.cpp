@@ -960,30 +960,32 @@ private:
                 appendElement(a, row.at(c), columns[size_t(c)]->integral);
             }
         }
-        QString source = QStringLiteral("unnest(");
+        // Each array unnested in the select list, side by side: the server steps them together
+        // row by row, where unnest(a, b, ...) in FROM would first copy each array's elements
+        // into a store of its own.
+        QString source = QStringLiteral("SELECT ");
         for (qsizetype c = 0; c < n; ++c) {
             arrays[size_t(c)].data += '}';
             if (c) source += QStringLiteral(", ");
-            source += QStringLiteral("CAST(? AS ") + columns[size_t(c)]->name + QStringLiteral("[])");
+            source += QStringLiteral("unnest(CAST(? AS ") + columns[size_t(c)]->name + QStringLiteral("[])) AS c") +
+                      QString::number(c + 1);
         }
-        source += u')';
         if (w.keys == 0) {
-            QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM %3")
-                              .arg(w.table, w.columns.join(QStringLiteral(", ")), source);
+            QString sql =
+                QStringLiteral("INSERT INTO %1 (%2) %3").arg(w.table, w.columns.join(QStringLiteral(", ")), source);
             if (!w.after.isEmpty()) sql += u' ' + w.after;
             return sql;
         }
-        QString sets, where, names;
+        QString sets, where;
         for (qsizetype c = 0; c < n; ++c) {
             const QString v = QStringLiteral("V.c") + QString::number(c + 1);
-            names += (c ? QStringLiteral(", c") : QStringLiteral("c")) + QString::number(c + 1);
             if (c < w.keys)
                 where += (c ? QStringLiteral(" AND ") : QString()) + w.table + u'.' + w.columns.at(c) +
                          QStringLiteral(" = ") + v;
             else
                 sets += (c > w.keys ? QStringLiteral(", ") : QString()) + w.columns.at(c) + QStringLiteral(" = ") + v;
         }
-        return QStringLiteral("UPDATE %1 SET %2 FROM %3 AS V(%4) WHERE %5").arg(w.table, sets, source, names, where);
+        return QStringLiteral("UPDATE %1 SET %2 FROM (%3) AS V WHERE %4").arg(w.table, sets, source, where);
     }
 
     // A rows write refused for anything but its rows' values (a table made again with other
