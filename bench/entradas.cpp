@@ -174,10 +174,7 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3* db = bench::abreCrudo(copia(base).path);
-        sqlite3_stmt* const posterior = bench::preparaCrudo(
-            db,
-            "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 AND "
-            "ALM_Clave = 1 AND KAR_FechaMinPosterior > ?1");
+        sqlite3_stmt* const posterior = bench::preparaPosteriorCrudo(db);
         sqlite3_stmt* const existencia = bench::preparaCrudo(
             db,
             "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
@@ -253,10 +250,7 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
                         sqlite3_reset(st);
                     }
                 }
-                sqlite3_bind_text(posterior, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_text(posterior, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-                sqlite3_step(posterior);
-                sqlite3_reset(posterior);
+                bench::posteriorCrudo(posterior, fecha, codigo, 1);
                 sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
                 sqlite3_step(contador);
                 sqlite3_reset(contador);

@@ -157,6 +157,22 @@ inline sqlite3_stmt* preparaCrudo(sqlite3* db, const char* sql)
     return st;
 }
 
+// The raw replay of a posting's move of the least later date: the product's earlier lines in the
+// warehouse whose least later date lies after the document's date take that date.
+inline sqlite3_stmt* preparaPosteriorCrudo(sqlite3* db)
+{
+    return preparaCrudo(db, "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 "
+                            "AND ALM_Clave = ?3 AND KAR_FechaMinPosterior > ?1");
+}
+inline void posteriorCrudo(sqlite3_stmt* st, const QByteArray& fecha, const QByteArray& codigo, int almacen)
+{
+    sqlite3_bind_text(st, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(st, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 3, almacen);
+    sqlite3_step(st);
+    sqlite3_reset(st);
+}
+
 // A fresh copy of a company made once, for a benchmark that writes: a file copy (made when no
 // connection has the company open, so the file holds all of it), or a database made from it as
 // its template on the same server. `nombre` names the copy; an older copy of that name goes.

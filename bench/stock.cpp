@@ -460,17 +460,13 @@ void BM_PosteoCrudo(benchmark::State& state)
         sqlite3* db = bench::abreCrudo(info.path);
         const auto t0 = Clock::now();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* const posterior = bench::preparaCrudo(
-            db,
-            "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 AND "
-            "ALM_Clave = ?3 AND KAR_FechaMinPosterior > ?1");
+        sqlite3_stmt* const posterior = bench::preparaPosteriorCrudo(db);
         sqlite3_stmt* const existencia = bench::preparaCrudo(
             db,
             "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
             "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, "
             "EXI_ImporteEntrada, ENS_FechaEntrada, ENS_FolioEntrada) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?4, "
-            "?6, "
-            "?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+            "?6, ?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
             "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
             "EXI_ImporteActual + ?6, EXI_CantidadEntrada = EXI_CantidadEntrada + ?4, EXI_ImporteEntrada = "
             "EXI_ImporteEntrada + ?6, ENS_FechaEntrada = ?7, ENS_FolioEntrada = ?8");
@@ -479,23 +475,20 @@ void BM_PosteoCrudo(benchmark::State& state)
             "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
             "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6) ON "
             "CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-            "EXI_ExistenciaActual "
-            "= EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = EXI_ImporteActual + ?6");
+            "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
+            "EXI_ImporteActual + ?6");
         sqlite3_stmt* const kardex = bench::preparaCrudo(
             db,
             "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-            "KAR_ForClave, "
-            "KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, KAR_Observacion, "
-            "KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada) VALUES (1, ?1, ?2, "
-            "(SELECT EXI_UltimoMovKardex + 1 FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 "
-            "AND "
-            "EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2), ?3, 1, ?4, 2, 2, ?5, 1, 1, 'POSTEO', ?6, ?7, "
-            "?8, "
-            "?9, ?3)");
-        sqlite3_stmt* const contador =
-            bench::preparaCrudo(db, "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + "
-                                    "1 WHERE EMP_Clave = 1 AND "
-                                    "PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2");
+            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada) "
+            "VALUES (1, ?1, ?2, (SELECT EXI_UltimoMovKardex + 1 FROM INV_Existencias WHERE EMP_Clave = 1 "
+            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2), ?3, 1, ?4, 2, 2, ?5, "
+            "1, 1, 'POSTEO', ?6, ?7, ?8, ?9, ?3)");
+        sqlite3_stmt* const contador = bench::preparaCrudo(
+            db,
+            "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
+            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2");
         int lineas = 0;
         for (const Documento& d : docs) {
             const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
@@ -523,11 +516,7 @@ void BM_PosteoCrudo(benchmark::State& state)
                         sqlite3_reset(s);
                     }
                 }
-                sqlite3_bind_text(posterior, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_text(posterior, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int(posterior, 3, d.almacen);
-                sqlite3_step(posterior);
-                sqlite3_reset(posterior);
+                bench::posteriorCrudo(posterior, fecha, codigo, d.almacen);
                 sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
                 sqlite3_bind_int(contador, 2, d.almacen);
                 sqlite3_step(contador);

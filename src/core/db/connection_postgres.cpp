@@ -1212,11 +1212,9 @@ private:
     void respondePendiente()
     {
         const std::unique_ptr<Lote> lote = std::move(sinRespuesta_);
-        std::vector<Result> results(lote->envios.size());
-        QString state;
-        int failedAt = -1;
         try {
-            if (!responde(lote->envios, lote->enviado, state, failedAt, results)) trasFallo(*lote, results, state, failedAt);
+            Respuesta r = leeRespuestas(*lote);
+            if (!r.bien) trasFallo(*lote, r.results, r.state, r.failedAt);
         } catch (const DbError& e) {
             fallaSinRespuesta_ = std::make_unique<DbError>(e);
             throw;
@@ -1225,19 +1223,26 @@ private:
     // The same where its outcome no longer matters (a rollback, a close): read and let go.
     void dejaPendiente() noexcept
     {
-        if (!sinRespuesta_) return;
-        if (!isUp()) {
-            sinRespuesta_.reset();
-            return;
-        }
+        const std::unique_ptr<Lote> lote = std::move(sinRespuesta_);
+        if (!lote || !isUp()) return;
         try {
-            const std::unique_ptr<Lote> lote = std::move(sinRespuesta_);
-            std::vector<Result> results(lote->envios.size());
-            QString state;
-            int failedAt = -1;
-            responde(lote->envios, lote->enviado, state, failedAt, results);
+            leeRespuestas(*lote);
         } catch (...) {
         }
+    }
+    // The answers of a batch sent without waiting, read in the order sent.
+    struct Respuesta {
+        std::vector<Result> results;
+        QString state;
+        int failedAt = -1;
+        bool bien = false;
+    };
+    Respuesta leeRespuestas(const Lote& lote)
+    {
+        Respuesta r;
+        r.results.resize(lote.envios.size());
+        r.bien = responde(lote.envios, lote.enviado, r.state, r.failedAt, r.results);
+        return r;
     }
 
     // BEGIN (when pending), SAVEPOINT (when guarded), the releases of old statements, the
