@@ -188,13 +188,7 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
             "EXI_FletesyGastos = EXI_FletesyGastos + ?9, PRO_Clave3 = PRO_Clave2, EXI_Folio3 = EXI_Folio2, "
             "PRO_Clave2 = PRO_Clave1, EXI_Folio2 = EXI_Folio1, PRO_Clave1 = 1, EXI_Folio1 = 2, "
             "EXI_FechaCompra1 = ?10, EXI_CantidadCompra1 = ?4, EXI_ImporteNeto1 = ?6");
-        sqlite3_stmt* const espejo = bench::preparaCrudo(
-            db,
-            "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6) "
-            "ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-            "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
-            "EXI_ImporteActual + ?6");
+        sqlite3_stmt* const espejo = bench::preparaEspejoCrudo(db);
         sqlite3_stmt* const contador = bench::preparaCrudo(
             db,
             "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "

@@ -164,6 +164,16 @@ inline sqlite3_stmt* preparaPosteriorCrudo(sqlite3* db)
     return preparaCrudo(db, "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 "
                             "AND ALM_Clave = ?3 AND KAR_FechaMinPosterior > ?1");
 }
+// The raw replay of a posting's mirror row of a stock level (?1 product, ?2 period, ?3 warehouse):
+// added to its quantity (?4) and amount (?6), its cost (?5) set, made where it is not.
+inline sqlite3_stmt* preparaEspejoCrudo(sqlite3* db)
+{
+    return preparaCrudo(db, "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, "
+                            "?6) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+                            "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, "
+                            "EXI_ImporteActual = EXI_ImporteActual + ?6");
+}
 inline void posteriorCrudo(sqlite3_stmt* st, const QByteArray& fecha, const QByteArray& codigo, int almacen)
 {
     sqlite3_bind_text(st, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);

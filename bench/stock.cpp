@@ -470,13 +470,7 @@ void BM_PosteoCrudo(benchmark::State& state)
             "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
             "EXI_ImporteActual + ?6, EXI_CantidadEntrada = EXI_CantidadEntrada + ?4, EXI_ImporteEntrada = "
             "EXI_ImporteEntrada + ?6, ENS_FechaEntrada = ?7, ENS_FolioEntrada = ?8");
-        sqlite3_stmt* const espejo = bench::preparaCrudo(
-            db,
-            "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6) ON "
-            "CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-            "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
-            "EXI_ImporteActual + ?6");
+        sqlite3_stmt* const espejo = bench::preparaEspejoCrudo(db);
         sqlite3_stmt* const kardex = bench::preparaCrudo(
             db,
             "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
