@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/cursor.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -17,6 +18,7 @@
 #include <QHash>
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -26,65 +28,69 @@ namespace {
 
 using namespace Inventario;
 
-// One pass: the document lines it reads, in the common shape the rebuild turns into kardex lines.
+// One pass: the documents it reads and their lines, which the rebuild turns into kardex lines.
+// A line's document is found in the headers already read (they are read by their keys, as the
+// lines ask for them): the lines of a block of products lie in every page of their table, and
+// joining each line to its header took two more tree searches a line.
 struct Pasada {
     int tipoDocumento;
-    const char* seleccion;
-    const char* origen;
-    const char* condicion;  // after "WHERE <company> AND"; the date and product bounds follow
-    const char* fecha;      // the line's date expression
-    const char* producto;   // the product column
+    const char* cuerpo;      // the headers' table
+    const char* detalle;     // the lines' table
+    const char* formato;     // the format, folio, date and status columns, of the same names in both
+    const char* folio;
+    const char* fecha;
+    const char* estatus;
+    const char* anexos;      // what the header's columns join, after the header as C
+    const char* encabezado;  // date, warehouse, direction, movement type, origin or destination,
+                             // cost flag, type description, receiver, processing moment
+    const char* linea;       // line, product, its own warehouse (Null: the header's), quantity, unit
+                             // cost, amount
 };
 
-// Columns of every selection: folio, format, line, date, product, warehouse, quantity, unit cost,
-// amount, direction, movement type, origin or destination, cost flag, type description,
-// receiver, processing moment.
+const char kTipos[] = " LEFT JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave";
+#define TALVERO_MOVIMIENTO(prefijo)                                                                                    \
+    "C." prefijo "_Fecha, C.ALM_Clave, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, COALESCE(T.TES_ActualizaCosto, 0), "      \
+    "COALESCE(T.TES_Descripcion, ''), '', C." prefijo "_FechaProcesada"
+
 const Pasada kPasadas[] = {
-    {kDocEntradaCompra,
-     "D.CEC_Folio, D.CEC_ForClave, D.DEC_Consecutivo, COALESCE(D.CEC_Fecha, C.CEC_Fecha), D.PRD_Codigo, D.ALM_Clave, "
-     "D.DEC_Cantidad, D.DEC_CostoUnitario, 0, 'E', 0, C.PRO_Clave, 1, '', COALESCE(PR.PRO_Nombre, ''), "
-     "C.CEC_FechaProcesada",
-     "INV_DetalleEntradaCompra D INNER JOIN INV_CuerpoEntradaCompra C ON C.EMP_Clave = D.EMP_Clave AND "
-     "C.CEC_ForClave = D.CEC_ForClave AND C.CEC_Folio = D.CEC_Folio LEFT JOIN GEN_Proveedor PR ON PR.PRO_Clave = "
-     "C.PRO_Clave",
-     "C.CEC_Estatus = 'A'", "COALESCE(D.CEC_Fecha, C.CEC_Fecha)", "D.PRD_Codigo"},
-    {kDocEntradaSalida,
-     "D.CES_Folio, D.FOR_Clave, D.DES_Consecutivo, COALESCE(D.CES_Fecha, C.CES_Fecha), D.PRD_Codigo, C.ALM_Clave, "
-     "D.DES_Cantidad, D.DES_Costo, D.DES_Importe, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, "
-     "COALESCE(T.TES_ActualizaCosto, 0), COALESCE(T.TES_Descripcion, ''), '', C.CES_FechaProcesada",
-     "INV_DetalleEntradaSalida D INNER JOIN INV_CuerpoEntradaSalida C ON C.EMP_Clave = D.EMP_Clave AND "
-     "C.FOR_Clave = D.FOR_Clave AND C.CES_Folio = D.CES_Folio LEFT JOIN INV_TipoEntradaSalida T ON "
-     "T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave",
-     "C.CES_Estatus = 'A'", "COALESCE(D.CES_Fecha, C.CES_Fecha)", "D.PRD_Codigo"},
-    {kDocRequisicion,
-     "D.CRQ_Folio, D.FOR_Clave, D.DRQ_Consecutivo, COALESCE(D.CRQ_Fecha, C.CRQ_Fecha), D.PRD_Codigo, C.ALM_Clave, "
-     "D.DRQ_Cantidad, D.DRQ_Costo, D.DRQ_Importe, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, "
-     "COALESCE(T.TES_ActualizaCosto, 0), COALESCE(T.TES_Descripcion, ''), '', C.CRQ_FechaProcesada",
-     "INV_DetalleRequisicion D INNER JOIN INV_CuerpoRequisicion C ON C.EMP_Clave = D.EMP_Clave AND "
-     "C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio LEFT JOIN INV_TipoEntradaSalida T ON "
-     "T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave",
-     "C.CRQ_Estatus = 'A'", "COALESCE(D.CRQ_Fecha, C.CRQ_Fecha)", "D.PRD_Codigo"},
-    {kDocDevRequisicion,
-     "D.CRQ_Folio, D.FOR_Clave, D.DRQ_Consecutivo, COALESCE(D.CRQ_Fecha, C.CRQ_Fecha), D.PRD_Codigo, D.ALM_Clave, "
-     "D.DRQ_Cantidad, D.DRQ_Costo, D.DRQ_Importe, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, "
-     "COALESCE(T.TES_ActualizaCosto, 0), COALESCE(T.TES_Descripcion, ''), '', C.CRQ_FechaProcesada",
-     "INV_DetalleDEVREQUISICION D INNER JOIN INV_CuerpoDEVREQUISICION C ON C.EMP_Clave = D.EMP_Clave AND "
-     "C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio LEFT JOIN INV_TipoEntradaSalida T ON "
-     "T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave",
-     "C.CRQ_Estatus = 'A'", "COALESCE(D.CRQ_Fecha, C.CRQ_Fecha)", "D.PRD_Codigo"},
+    {kDocEntradaCompra, "INV_CuerpoEntradaCompra", "INV_DetalleEntradaCompra", "CEC_ForClave", "CEC_Folio",
+     "CEC_Fecha", "CEC_Estatus", " LEFT JOIN GEN_Proveedor PR ON PR.PRO_Clave = C.PRO_Clave",
+     "C.CEC_Fecha, 0, 'E', 0, C.PRO_Clave, 1, '', COALESCE(PR.PRO_Nombre, ''), C.CEC_FechaProcesada",
+     "D.DEC_Consecutivo, D.PRD_Codigo, D.ALM_Clave, D.DEC_Cantidad, D.DEC_CostoUnitario, 0"},
+    {kDocEntradaSalida, "INV_CuerpoEntradaSalida", "INV_DetalleEntradaSalida", "FOR_Clave", "CES_Folio", "CES_Fecha",
+     "CES_Estatus", kTipos, TALVERO_MOVIMIENTO("CES"),
+     "D.DES_Consecutivo, D.PRD_Codigo, NULL, D.DES_Cantidad, D.DES_Costo, D.DES_Importe"},
+    {kDocRequisicion, "INV_CuerpoRequisicion", "INV_DetalleRequisicion", "FOR_Clave", "CRQ_Folio", "CRQ_Fecha",
+     "CRQ_Estatus", kTipos, TALVERO_MOVIMIENTO("CRQ"),
+     "D.DRQ_Consecutivo, D.PRD_Codigo, NULL, D.DRQ_Cantidad, D.DRQ_Costo, D.DRQ_Importe"},
+    {kDocDevRequisicion, "INV_CuerpoDEVREQUISICION", "INV_DetalleDEVREQUISICION", "FOR_Clave", "CRQ_Folio",
+     "CRQ_Fecha", "CRQ_Estatus", kTipos, TALVERO_MOVIMIENTO("CRQ"),
+     "D.DRQ_Consecutivo, D.PRD_Codigo, D.ALM_Clave, D.DRQ_Cantidad, D.DRQ_Costo, D.DRQ_Importe"},
 };
+#undef TALVERO_MOVIMIENTO
 
-QString dondePasada(const Pasada& p, bool porProducto)
+// The products with lines of the pass dated in the range (a line without a date of its own
+// counts on its document's).
+QString productosDe(const Pasada& p)
+{
+    return QStringLiteral("SELECT DISTINCT D.PRD_Codigo FROM %1 D INNER JOIN %2 C ON C.EMP_Clave = D.EMP_Clave AND "
+                          "C.%3 = D.%3 AND C.%4 = D.%4 WHERE D.EMP_Clave = ? AND C.%5 = 'A' AND COALESCE(D.%6, C.%6) "
+                          ">= ? AND COALESCE(D.%6, C.%6) < ?")
+        .arg(QLatin1String(p.detalle), QLatin1String(p.cuerpo), QLatin1String(p.formato), QLatin1String(p.folio),
+             QLatin1String(p.estatus), QLatin1String(p.fecha));
+}
+
+// The lines of a block of products that may fall in the range: those dated in it, and those
+// without a date of their own, whose document's is known once their header is read.
+QString lineasDe(const Pasada& p)
 {
     // A block's lines are sought by their product's index: searched by the company, the first
     // column of the document's key, every line of the company would be walked for each block
     // (a company of 10,000 products has a hundred blocks).
-    const QString empresa = QStringLiteral("D.EMP_Clave");
-    QString w = QStringLiteral(" WHERE %1 = ? AND %2 AND %3 >= ? AND %3 < ?")
-                    .arg(porProducto ? gCnn.dialect().notForIndex(empresa) : empresa, QLatin1String(p.condicion),
-                         QLatin1String(p.fecha));
-    if (porProducto) w += QStringLiteral(" AND %1 >= ? AND %1 <= ?").arg(QLatin1String(p.producto));
-    return w;
+    return QStringLiteral("SELECT D.%1, D.%2, D.%3, %4 FROM %5 D WHERE %6 = ? AND (D.%3 IS NULL OR D.%3 >= ? AND "
+                          "D.%3 < ?) AND D.PRD_Codigo >= ? AND D.PRD_Codigo <= ?")
+        .arg(QLatin1String(p.formato), QLatin1String(p.folio), QLatin1String(p.fecha), QLatin1String(p.linea),
+             QLatin1String(p.detalle), gCnn.dialect().notForIndex(QStringLiteral("D.EMP_Clave")));
 }
 
 // The pass a document line counts in (other movements split into entries and exits).
@@ -106,14 +112,85 @@ QString observacionReconstruida(int tipoDocumento, bool entrada, const QString& 
     return QStringLiteral("Otra Salida:") + descripcion;
 }
 
+// What a document gives each of its lines.
+struct Encabezado {
+    bool cuenta = false;  // processed, of the company (asked for and not found: it does not count)
+    QDateTime fecha;
+    int almacen = 0;
+    bool entrada = false;
+    int tesClave = 0;
+    int todClave = 0;
+    bool actualizaCosto = false;
+    QString observacion;
+    QString vendidoA;
+    QDateTime fechaProcesada;
+};
+
+using LlaveDocumento = QPair<int, int>; // format, folio
+
+// The headers of a pass, each read once, the first time a line of it is read.
+class Encabezados {
+public:
+    explicit Encabezados(const Pasada& p) : p_(p) {}
+
+    // Reads those of the keys not asked for yet.
+    void Lee(const QList<LlaveDocumento>& llaves)
+    {
+        QList<QVariantList> faltan;
+        for (const LlaveDocumento& k : llaves) {
+            if (leidos_.contains(k)) continue;
+            leidos_.insert(k, {});
+            faltan << QVariantList{k.first, k.second};
+        }
+        const QString consulta =
+            QStringLiteral(") SELECT C.%1, C.%2, %3 FROM K INNER JOIN %4 C ON C.EMP_Clave = ? AND C.%1 = K.f AND "
+                           "C.%2 = K.n%5 WHERE C.%6 = 'A'")
+                .arg(QLatin1String(p_.formato), QLatin1String(p_.folio), QLatin1String(p_.encabezado),
+                     QLatin1String(p_.cuerpo), QLatin1String(p_.anexos), QLatin1String(p_.estatus));
+        for (const QList<QVariantList>& grupo : db::GruposDeClaves(gCnn, faltan)) {
+            QVariantList valores;
+            const QString marcas = db::MarcasDeGrupo(grupo, valores);
+            valores << gEmpClave;
+            db::Cursor rs(gCnn, QStringLiteral("WITH K (f, n) AS (VALUES ") + marcas + consulta, valores);
+            while (rs.next()) {
+                Encabezado& e = leidos_[{int(rs.value(0).toLongLong()), int(rs.value(1).toLongLong())}];
+                e.cuenta = true;
+                e.fecha = MenuModulo::NzFecha(rs.value(2));
+                e.almacen = int(rs.value(3).toLongLong());
+                e.entrada = rs.value(4).toString().trimmed() == u"E";
+                e.tesClave = int(rs.value(5).toLongLong());
+                e.todClave = int(rs.value(6).toLongLong());
+                e.actualizaCosto = rs.value(7).toLongLong() != 0;
+                // One text for all the documents of a type.
+                const QString descripcion = rs.value(8).toString().trimmed();
+                QString& texto = observaciones_[e.entrada][descripcion];
+                if (texto.isNull()) texto = observacionReconstruida(p_.tipoDocumento, e.entrada, descripcion);
+                e.observacion = texto;
+                e.vendidoA = rs.value(9).toString();
+                e.fechaProcesada = MenuModulo::NzFecha(rs.value(10));
+            }
+        }
+    }
+
+    // The document's header; none where it does not count.
+    const Encabezado* Busca(const LlaveDocumento& k) const
+    {
+        const auto it = leidos_.constFind(k);
+        return it != leidos_.cend() && it->cuenta ? &*it : nullptr;
+    }
+
+private:
+    const Pasada& p_;
+    QHash<LlaveDocumento, Encabezado> leidos_;
+    QHash<QString, QString> observaciones_[2];
+};
+
 using LlaveOrigen = std::tuple<int, int, int, int>; // document kind, format, folio, line
 
 LlaveOrigen origenDe(const LineaKardex& l) { return {l.tipoDocumento, l.forClave, l.folio, l.renglon}; }
 
-QDateTime medianoche(const QVariant& v)
+QDateTime medianoche(const QDateTime& f)
 {
-    const QDateTime f = MenuModulo::NzFecha(v);
-    if (!f.isValid()) return QDateTime();
     // Most dates are stored at midnight already: making the same date again costs a zone look-up.
     return f.timeSpec() == Qt::LocalTime && f.time() == QTime(0, 0) ? f : QDateTime(f.date(), QTime(0, 0));
 }
@@ -291,8 +368,7 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
                                           "KAR_Tipo <> 99 AND KAR_Fecha >= ? AND KAR_Fecha < ?")};
         QVariantList valores{gEmpClave, desde, hasta};
         for (const Pasada& p : kPasadas) {
-            partes << QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(QLatin1String(p.producto), QLatin1String(p.origen)) +
-                          dondePasada(p, false);
+            partes << productosDe(p);
             valores << gEmpClave << desde << hasta;
         }
         db::Recordset rs = gCnn.execute(partes.join(QStringLiteral(" UNION ")), valores);
@@ -305,6 +381,8 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
     }
 
     ui().progressBegin(QStringLiteral("Generando el kárdex..."), int(productos.size()), true);
+    std::array<Encabezados, std::size(kPasadas)> encabezados{Encabezados(kPasadas[0]), Encabezados(kPasadas[1]),
+                                                             Encabezados(kPasadas[2]), Encabezados(kPasadas[3])};
     // Each block reads every pass once over its product range; fewer, larger blocks read the
     // document tables fewer times.
     constexpr int kPorBloque = 100;
@@ -314,36 +392,51 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
         // The document lines of the block's products, by product.
         QHash<QString, QList<LineaKardex>> derivadas;
         QHash<QString, std::array<int, kPasos>> porPaso;
-        for (const Pasada& p : kPasadas) {
-            db::Cursor rs(gCnn, QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(p.seleccion), QLatin1String(p.origen)) +
-                                    dondePasada(p, true),
-                          {gEmpClave, desde, hasta, bloque.first(), bloque.last()});
-            while (rs.next()) {
-                LineaKardex l;
-                l.empresa = gEmpClave;
-                l.folio = int(rs.value(0).toLongLong());
-                l.forClave = int(rs.value(1).toLongLong());
-                l.renglon = int(rs.value(2).toLongLong());
-                l.fecha = medianoche(rs.value(3));
-                l.producto = rs.value(4).toString();
-                l.almacen = int(rs.value(5).toLongLong());
-                l.cantidad = Almacenable(MenuModulo::NzDecimal(rs.value(6)));
-                l.costoUnitario = Almacenable(MenuModulo::NzDecimal(rs.value(7)));
-                l.importe = p.tipoDocumento == kDocEntradaCompra ? Almacenable(l.cantidad * l.costoUnitario)
-                                                                 : Almacenable(MenuModulo::NzDecimal(rs.value(8)));
-                const bool entrada = rs.value(9).toString().trimmed() == u"E";
-                l.tipoDocumento = p.tipoDocumento;
-                l.tipo = p.tipoDocumento == kDocEntradaCompra ? kCompra : (entrada ? kEntrada : kSalida);
-                l.tesClave = int(rs.value(10).toLongLong());
-                l.todClave = int(rs.value(11).toLongLong());
-                l.actualizaCosto = rs.value(12).toLongLong() != 0;
-                l.observacion = observacionReconstruida(p.tipoDocumento, entrada, rs.value(13).toString().trimmed());
-                l.vendidoA = rs.value(14).toString();
-                l.fechaProcesada = MenuModulo::NzFecha(rs.value(15));
+        for (size_t i = 0; i < std::size(kPasadas); ++i) {
+            const Pasada& p = kPasadas[i];
+            // The lines first, with their documents' keys; then the headers not read yet.
+            QList<LineaKardex> leidas;
+            QList<LlaveDocumento> llaves;
+            {
+                db::Cursor rs(gCnn, lineasDe(p), {gEmpClave, desde, hasta, bloque.first(), bloque.last()});
+                while (rs.next()) {
+                    LineaKardex l;
+                    l.empresa = gEmpClave;
+                    l.forClave = int(rs.value(0).toLongLong());
+                    l.folio = int(rs.value(1).toLongLong());
+                    l.fecha = MenuModulo::NzFecha(rs.value(2));
+                    l.renglon = int(rs.value(3).toLongLong());
+                    l.producto = rs.value(4).toString();
+                    if (uno && NormalizaCodigo(l.producto) != producto) continue;
+                    // -1 until the header gives it, for the documents of one warehouse.
+                    l.almacen = rs.value(5).isNull() ? -1 : int(rs.value(5).toLongLong());
+                    l.cantidad = Almacenable(MenuModulo::NzDecimal(rs.value(6)));
+                    l.costoUnitario = Almacenable(MenuModulo::NzDecimal(rs.value(7)));
+                    l.importe = p.tipoDocumento == kDocEntradaCompra ? Almacenable(l.cantidad * l.costoUnitario)
+                                                                     : Almacenable(MenuModulo::NzDecimal(rs.value(8)));
+                    l.tipoDocumento = p.tipoDocumento;
+                    llaves << LlaveDocumento{l.forClave, l.folio};
+                    leidas << std::move(l);
+                }
+            }
+            encabezados[i].Lee(llaves);
+            for (LineaKardex& l : leidas) {
+                const Encabezado* e = encabezados[i].Busca({l.forClave, l.folio});
+                if (!e) continue;
+                if (!l.fecha.isValid()) l.fecha = e->fecha;
+                if (!l.fecha.isValid() || l.fecha < desde || l.fecha >= hasta) continue;
+                l.fecha = medianoche(l.fecha);
+                if (l.almacen < 0) l.almacen = e->almacen;
+                l.tipo = p.tipoDocumento == kDocEntradaCompra ? kCompra : (e->entrada ? kEntrada : kSalida);
+                l.tesClave = e->tesClave;
+                l.todClave = e->todClave;
+                l.actualizaCosto = e->actualizaCosto;
+                l.observacion = e->observacion;
+                l.vendidoA = e->vendidoA;
+                l.fechaProcesada = e->fechaProcesada;
                 if (LineaSinEfecto(l)) continue;
-                if (uno && NormalizaCodigo(l.producto) != producto) continue;
-                derivadas[l.producto] << l;
-                ++porPaso[l.producto][size_t(pasoDe(p.tipoDocumento, entrada))];
+                ++porPaso[l.producto][size_t(pasoDe(p.tipoDocumento, e->entrada))];
+                derivadas[l.producto] << std::move(l);
             }
         }
         // Their stored lines and rows, read together too.

@@ -156,6 +156,31 @@ TEST_F(Reconstruccion, RehaceElKardexBorrado)
     EXPECT_EQ(figuras(), intacto);
 }
 
+// A line without a date of its own counts on its document's date, from a later first date as
+// from the first one; the lines of a cancelled document do not count.
+TEST_F(Reconstruccion, LaFechaDelDocumentoYLosCancelados)
+{
+    const QStringList intacto = figuras();
+    gCnn.execute(QStringLiteral("UPDATE INV_DetalleRequisicion SET CRQ_Fecha = NULL"));
+    gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
+                                "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, 77, '2024-02-20 00:00:00', "
+                                "'S', 1, 1, 1, 'B')"));
+    gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, DRQ_Consecutivo, "
+                                "CRQ_Fecha, ALM_Clave, PRD_Codigo, DRQ_Cantidad) VALUES (1, 1, 77, 0, "
+                                "'2024-02-20 00:00:00', 1, ?, 4)"),
+                 {codigo(1)});
+    ASSERT_EQ(reconstruye(QDate(2024, 3, 1), QDate(2024, 12, 31)), GeneracionKardex::Resultado::Hecho);
+    EXPECT_EQ(figuras(), intacto);
+    gCnn.execute(QStringLiteral("DELETE FROM INV_Kardex WHERE KAR_Tipo <> 1"));
+    GeneracionKardex g;
+    g.fechaInicial = QDate(2024, 1, 1);
+    g.fechaFinal = QDate(2024, 12, 31);
+    ui.answer(vbYes);
+    ASSERT_EQ(g.Procesar(), GeneracionKardex::Resultado::Hecho);
+    EXPECT_EQ(figuras(), intacto);
+    EXPECT_EQ(g.contadores, (std::array<int, 5>{3, 2, 1, 4, 1}));
+}
+
 // A requisition whose movement type is an entry comes back as an entry.
 TEST_F(Reconstruccion, SigueLaDireccionDelTipo)
 {
