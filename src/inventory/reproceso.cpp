@@ -66,8 +66,9 @@ using Lote = QList<db::Connection::Sentencia>;
 
 // The writes of the lines, new or changed (none when no line changed). A stored line whose
 // indexed columns stand (most of a rebuild's: only its running cost or existence moved) gets
-// only the columns that changed in some such line, so neither index is rewritten for it; the
-// others, and the new numbers, go whole.
+// only the columns that changed in some such line, so neither index is rewritten for it; another
+// stored line (its number now holds another document's line) gets every column, found by its
+// key; the new numbers are inserted.
 void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
 {
     static const QString alCoincidir = [] {
@@ -82,12 +83,13 @@ void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
     // The columns of the kardex's own indexes besides its key: the source document, the least
     // later date.
     static const quint32 indexadas = bitDe("KAR_Folio") | bitDe("KAR_TipoDocumento") | bitDe("KAR_FechaMinPosterior");
-    const auto entera = [](const Cambio& c) { return c.nueva || (c.columnas & indexadas); };
     const QStringList& nombres = col::ColumnasKardex();
-    QList<QVariantList> enteras, parciales;
+    QList<QVariantList> nuevas, enteras, parciales;
     quint32 columnas = 0;
     for (const Cambio& c : cambios)
-        if (entera(c))
+        if (c.nueva)
+            nuevas << col::ValoresKardex(*c.linea);
+        else if (c.columnas & indexadas)
             enteras << col::ValoresKardex(*c.linea);
         else
             columnas |= c.columnas;
@@ -96,7 +98,7 @@ void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
         for (int i = 0; i < nombres.size() - kLlaveKardex; ++i)
             if (columnas & (1u << i)) cuales << kLlaveKardex + i;
         for (const Cambio& c : cambios) {
-            if (entera(c)) continue;
+            if (c.nueva || (c.columnas & indexadas)) continue;
             const QVariantList todos = col::ValoresKardex(*c.linea);
             QVariantList fila = todos.mid(0, kLlaveKardex);
             for (int i : cuales) fila << todos.at(i);
@@ -107,7 +109,10 @@ void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
         lote << db::FilasActualizadas(QStringLiteral("INV_Kardex"), nombres.mid(0, kLlaveKardex), columnasParciales,
                                       parciales);
     }
-    if (!enteras.isEmpty()) lote << db::FilasInsertadas(QStringLiteral("INV_Kardex"), nombres, enteras, alCoincidir);
+    if (!enteras.isEmpty())
+        lote << db::FilasActualizadas(QStringLiteral("INV_Kardex"), nombres.mid(0, kLlaveKardex),
+                                      nombres.mid(kLlaveKardex), enteras);
+    if (!nuevas.isEmpty()) lote << db::FilasInsertadas(QStringLiteral("INV_Kardex"), nombres, nuevas, alCoincidir);
 }
 
 void escribeFilas(const QString& tabla, int empresa, const QString& producto, const QList<const FilaExistencia*>& filas,
