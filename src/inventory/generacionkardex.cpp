@@ -19,8 +19,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <iterator>
-#include <map>
-#include <tuple>
 
 namespace talvero {
 
@@ -86,11 +84,15 @@ QString lineasDe(const Pasada& p)
 {
     // A block's lines are sought by their product's index: searched by the company, the first
     // column of the document's key, every line of the company would be walked for each block
-    // (a company of 10,000 products has a hundred blocks).
+    // (a company of 10,000 products has a hundred blocks). Found so, they are read in the
+    // order the table keeps them.
+    const db::Dialect& d = gCnn.dialect();
     return QStringLiteral("SELECT D.%1, D.%2, D.%3, %4 FROM %5 D WHERE %6 = ? AND (D.%3 IS NULL OR D.%3 >= ? AND "
-                          "D.%3 < ?) AND D.PRD_Codigo >= ? AND D.PRD_Codigo <= ?")
+                          "D.%3 < ?) AND %7")
         .arg(QLatin1String(p.formato), QLatin1String(p.folio), QLatin1String(p.fecha), QLatin1String(p.linea),
-             QLatin1String(p.detalle), gCnn.dialect().notForIndex(QStringLiteral("D.EMP_Clave")));
+             QLatin1String(p.detalle), d.notForIndex(QStringLiteral("D.EMP_Clave")),
+             d.inStorageOrder(QLatin1String(p.detalle), QStringLiteral("D"),
+                              QStringLiteral("D.PRD_Codigo >= ? AND D.PRD_Codigo <= ?")));
 }
 
 // The pass a document line counts in (other movements split into entries and exits).
@@ -185,9 +187,12 @@ private:
     QHash<QString, QString> observaciones_[2];
 };
 
-using LlaveOrigen = std::tuple<int, int, int, int>; // document kind, format, folio, line
+using LlaveOrigen = QPair<qint64, qint64>; // document kind and format; folio and line
 
-LlaveOrigen origenDe(const LineaKardex& l) { return {l.tipoDocumento, l.forClave, l.folio, l.renglon}; }
+LlaveOrigen origenDe(const LineaKardex& l)
+{
+    return {(qint64(l.tipoDocumento) << 32) | quint32(l.forClave), (qint64(l.folio) << 32) | quint32(l.renglon)};
+}
 
 QDateTime medianoche(const QDateTime& f)
 {
@@ -448,7 +453,8 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
             QList<LineaKardex> propias = derivadas.take(p);
             QList<LineaKardex> lineas;
             lineas.reserve(h.kardex.size() + propias.size());
-            std::map<LlaveOrigen, const LineaKardex*> reemplazadas;
+            QHash<LlaveOrigen, const LineaKardex*> reemplazadas;
+            reemplazadas.reserve(h.kardex.size());
             for (const LineaKardex& l : h.kardex) {
                 const bool enRango = l.tipo != kAjuste && l.fecha >= desde && l.fecha < hasta;
                 if (enRango)
@@ -457,8 +463,8 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
                     lineas << l;
             }
             for (LineaKardex& l : propias) {
-                if (const auto it = reemplazadas.find(origenDe(l)); it != reemplazadas.end()) {
-                    const LineaKardex* vieja = it->second;
+                if (const auto it = reemplazadas.constFind(origenDe(l)); it != reemplazadas.cend()) {
+                    const LineaKardex* vieja = *it;
                     l.observacion = vieja->observacion;
                     l.vendidoA = vieja->vendidoA;
                     if (l.tipo == kCompra) {

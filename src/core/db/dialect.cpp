@@ -84,6 +84,12 @@ bool Dialect::lateralJoins() const { return !sqlite(engine_); }
 
 QString Dialect::notForIndex(const QString& column) const { return sqlite(engine_) ? u'+' + column : column; }
 
+QString Dialect::inStorageOrder(const QString& table, const QString& alias, const QString& where) const
+{
+    if (!sqlite(engine_)) return where;
+    return QStringLiteral("%2.rowid IN (SELECT %2.rowid FROM %1 %2 WHERE %3)").arg(table, alias, where);
+}
+
 QString Dialect::lockRows(const QString& table, const QString& where) const
 {
     if (sqlite(engine_)) return {};
