@@ -245,30 +245,42 @@ const QStringList& ColumnasKardex()
     return l;
 }
 
+QVariant ValorKardex(const LineaKardex& l, int columna)
+{
+    switch (columna) {
+    case 0: return l.empresa;
+    case 1: return l.producto;
+    case 2: return l.almacen;
+    case 3: return l.consecutivo;
+    case 4: return fecha(l.fecha);
+    case 5: return l.forClave;
+    case 6: return l.folio;
+    case 7: return l.tipo;
+    case 8: return l.tipoDocumento;
+    case 9: return l.renglon;
+    case 10: return l.tesClave;
+    case 11: return l.todClave;
+    case 12: return texto(l.observacion, 120);
+    case 13: return dec(Almacenable(l.cantidad));
+    case 14: return dec(Almacenable(l.importe));
+    case 15: return dec(l.costo);
+    case 16: return dec(l.existencia);
+    case 17: return texto(l.vendidoA, 120);
+    case 18: return fecha(l.fechaProcesada);
+    case 19: return dec(Almacenable(l.costoUnitario));
+    case 20: return l.actualizaCosto ? 1 : 0;
+    case 21: return fecha(l.fechaMinPosterior.isValid() ? l.fechaMinPosterior : SinFechaPosterior());
+    default: return {};
+    }
+}
+
 QVariantList ValoresKardex(const LineaKardex& l)
 {
-    return {l.empresa,
-            l.producto,
-            l.almacen,
-            l.consecutivo,
-            fecha(l.fecha),
-            l.forClave,
-            l.folio,
-            l.tipo,
-            l.tipoDocumento,
-            l.renglon,
-            l.tesClave,
-            l.todClave,
-            texto(l.observacion, 120),
-            dec(Almacenable(l.cantidad)),
-            dec(Almacenable(l.importe)),
-            dec(l.costo),
-            dec(l.existencia),
-            texto(l.vendidoA, 120),
-            fecha(l.fechaProcesada),
-            dec(Almacenable(l.costoUnitario)),
-            l.actualizaCosto ? 1 : 0,
-            fecha(l.fechaMinPosterior.isValid() ? l.fechaMinPosterior : SinFechaPosterior())};
+    const qsizetype n = ColumnasKardex().size();
+    QVariantList v;
+    v.reserve(n);
+    for (int c = 0; c < n; ++c) v << ValorKardex(l, c);
+    return v;
 }
 
 namespace {

@@ -67,9 +67,11 @@ using db::Trozos;
 // The columns of INV_ExiGlobal, the mirror of the position.
 const QList<int>& Espejo();
 
-// INV_Kardex: the full column list, the values of a line in that order, and a line read back.
+// INV_Kardex: the full column list, the values of a line in that order (one of them by its place
+// in the list), and a line read back.
 const QStringList& ColumnasKardex();
 QVariantList ValoresKardex(const LineaKardex& linea);
+QVariant ValorKardex(const LineaKardex& linea, int columna);
 LineaKardex LeeKardex(const db::Recordset& rs);
 LineaKardex LeeKardex(const db::Cursor& rs);
 

@@ -99,9 +99,10 @@ void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
             if (columnas & (1u << i)) cuales << kLlaveKardex + i;
         for (const Cambio& c : cambios) {
             if (c.nueva || (c.columnas & indexadas)) continue;
-            const QVariantList todos = col::ValoresKardex(*c.linea);
-            QVariantList fila = todos.mid(0, kLlaveKardex);
-            for (int i : cuales) fila << todos.at(i);
+            QVariantList fila;
+            fila.reserve(kLlaveKardex + cuales.size());
+            for (int i = 0; i < kLlaveKardex; ++i) fila << col::ValorKardex(*c.linea, i);
+            for (int i : cuales) fila << col::ValorKardex(*c.linea, i);
             parciales << std::move(fila);
         }
         QStringList columnasParciales;
