@@ -272,8 +272,10 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         db::FilasInsertadas(QStringLiteral("INV_Existencias"), col::ColumnasFila(columnas),
                             valoresFilas(d.empresa, nuevas, columnas))};
     if (auto cambio = actualizacion(columnas, d.empresa, existentes)) escrituras << *cambio;
+    // The caller rolls the document back on any failure: no write needs undoing alone.
+    constexpr auto entera = db::Connection::Guard::WholeTransaction;
     if (kardex.isEmpty()) {
-        cnn.executeBatch(escrituras);
+        cnn.executeBatch(escrituras, entera);
         return resultados;
     }
     // The mirror of rows that existed is updated (when it lacks some of them, they all go in
@@ -317,7 +319,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     for (const LineaKardex* l : std::as_const(kardex))
         lineasKardex << col::ValoresKardex(*l);
     escrituras << db::FilasInsertadas(QStringLiteral("INV_Kardex"), col::ColumnasKardex(), lineasKardex);
-    const QList<db::Recordset> escritas = cnn.executeBatchAll(escrituras);
+    const QList<db::Recordset> escritas = cnn.executeBatchAll(escrituras, entera);
     if (escritas.at(cuentaEspejo).recordsAffected() < valoresEspejo.size())
         db::InsertaFilas(cnn, espejo, col::ColumnasFila(col::Espejo()), valoresEspejo, col::AlCoincidir(col::Espejo()));
     return resultados;

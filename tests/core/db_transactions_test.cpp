@@ -1,5 +1,6 @@
 // Transactions and errors: what the error handler and the document saves rely on, the same
 // on both engines.
+#include "core/db/trozos.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
 
@@ -267,21 +268,36 @@ TEST_F(DbTransactions, ABatchSentWithoutWaitingWritesInItsTurn)
 }
 
 // A failure in a batch sent without waiting is thrown by the next call on the connection (at
-// once on SQLite) with its own native numbers, and the transaction may not commit past it:
+// once on SQLite) with its own native numbers, and the transaction may not commit past it (nor
+// past that of a batch for a transaction that stands or falls whole):
 // nothing of it stays. A rollback or a close lets an unanswered batch go, failed or not, and
 // the connection goes on as before.
 TEST_F(DbTransactions, ABatchSentWithoutWaitingThatFailsRefusesTheCommit)
 {
     addWarehouse(1, 1);
-    gCnn.BeginTrans();
-    EXPECT_EQ(failure([&] {
-                  gCnn.executeBatchNoWait({{alta, {1, 2, QStringLiteral("DOS")}}, {alta, {1, 1, QStringLiteral("REPETIDO")}}});
-                  gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen"));
-              }),
-              (QList<int>{2627, 3621}));
-    EXPECT_THROW(gCnn.CommitTrans(), db::DbError);
-    EXPECT_EQ(gCnn.transactionLevel(), 0);
-    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
+    // As statements, and as one multi-row write whose second row is refused.
+    const QStringList columnas{QStringLiteral("EMP_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre")};
+    const QList<QList<db::Connection::Sentencia>> lotes{
+        {{alta, {1, 2, QStringLiteral("DOS")}}, {alta, {1, 1, QStringLiteral("REPETIDO")}}},
+        {db::FilasInsertadas(QStringLiteral("INV_Almacen"), columnas,
+                             {{1, 2, QStringLiteral("DOS")}, {1, 1, QStringLiteral("REPETIDO")}})}};
+    // A batch for a transaction that stands or falls whole dooms it the same way, at once.
+    for (const bool espera : {false, true})
+        for (const QList<db::Connection::Sentencia>& lote : lotes) {
+            SCOPED_TRACE(espera ? "whole" : "without waiting");
+            gCnn.BeginTrans();
+            EXPECT_EQ(failure([&] {
+                          if (espera)
+                              gCnn.executeBatchAll(lote, db::Connection::Guard::WholeTransaction);
+                          else
+                              gCnn.executeBatchNoWait(lote);
+                          gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen"));
+                      }),
+                      (QList<int>{2627, 3621}));
+            EXPECT_THROW(gCnn.CommitTrans(), db::DbError);
+            EXPECT_EQ(gCnn.transactionLevel(), 0);
+            EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
+        }
 
     enum Fin { Rollback, Close };
     for (const Fin fin : {Rollback, Close}) {

@@ -201,9 +201,9 @@ Recordset Connection::execute(const QString& sql, const QVariantList& params)
     return rs;
 }
 
-Recordset Connection::executeBatch(const QList<Sentencia>& sentencias)
+Recordset Connection::executeBatch(const QList<Sentencia>& sentencias, Guard guard)
 {
-    const QList<Recordset> results = executeBatchAll(sentencias);
+    const QList<Recordset> results = executeBatchAll(sentencias, guard);
     return results.isEmpty() ? Recordset() : results.constLast();
 }
 
@@ -244,8 +244,20 @@ void Connection::executeBatchNoWait(const QList<Sentencia>& sentencias)
     d_->errors.clear();
 }
 
-QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias)
+QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias, Guard guard)
 {
+    if (guard == Guard::WholeTransaction && !sentencias.isEmpty() && d_->together(sentencias)) {
+        const Sentencia& primera = sentencias.constFirst();
+        try {
+            QList<Recordset> results = d_->onLink(primera.filas ? primera.filas->table : primera.sql,
+                                                  [&] { return d_->link->executeBatchWhole(sentencias); });
+            d_->errors.clear();
+            return results;
+        } catch (const DbError&) {
+            d_->doomed = true;
+            throw;
+        }
+    }
     const bool juntas = sentencias.size() > 1 && d_->together(sentencias);
     QList<Recordset> results;
     if (!juntas) {

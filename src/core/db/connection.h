@@ -119,10 +119,15 @@ public:
         // the text: written as InsertaFilas or ActualizaFilas write it, in its turn.
         std::shared_ptr<const detail::RowsWrite> filas = {};
     };
-    Recordset executeBatch(const QList<Sentencia>& sentencias);
+    // Guard::WholeTransaction, for a caller whose transaction stands or falls whole (a posting,
+    // which its caller rolls back on any failure): inside a transaction a failure among them
+    // dooms it (its commit is refused, everything rolls back), so none is guarded on its own. On
+    // SQLite a multi-row write then takes no savepoint, which copies every page the rows change.
+    enum class Guard { EachStatement, WholeTransaction };
+    Recordset executeBatch(const QList<Sentencia>& sentencias, Guard guard = Guard::EachStatement);
     // The same, answering every statement's result in order (a multi-row write's: how many rows
     // it wrote), for reads that go together.
-    QList<Recordset> executeBatchAll(const QList<Sentencia>& sentencias);
+    QList<Recordset> executeBatchAll(const QList<Sentencia>& sentencias, Guard guard = Guard::EachStatement);
     // The same statements inside a transaction, for writes whose results nobody reads, sent on a
     // server without waiting for its answer: the server runs them while the caller goes on with
     // its own work. A failure among them is thrown by the next call that reaches the server on

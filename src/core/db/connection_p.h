@@ -141,10 +141,21 @@ public:
             results << (s.filas ? Recordset::affected(int(writeRows(*s.filas, true))) : execute(s.sql, s.params, true));
         return results;
     }
-    // The same statements sent without waiting for their answers (Connection::executeBatchNoWait):
-    // the first failure among them is thrown by the next call that reaches the server; a
-    // rollback or a close lets it go. An engine without a server runs them now.
-    virtual void executeBatchNoWait(const QList<Connection::Sentencia>& sentencias) { executeBatch(sentencias); }
+    // The same statements for a transaction that stands or falls whole (Guard::WholeTransaction):
+    // a failure among them dooms it (its commit is refused), so nothing of it needs undoing
+    // alone and an engine without round trips runs each one unguarded.
+    virtual QList<Recordset> executeBatchWhole(const QList<Connection::Sentencia>& sentencias)
+    {
+        QList<Recordset> results;
+        for (const Connection::Sentencia& s : sentencias)
+            results << (s.filas ? Recordset::affected(int(writeRows(*s.filas, false))) : execute(s.sql, s.params, false));
+        return results;
+    }
+    // The same statements sent without waiting for their answers (Connection::executeBatchNoWait),
+    // whose failure dooms the transaction too: the first failure among them is thrown by the
+    // next call that reaches the server; a rollback or a close lets it go. An engine without a
+    // server runs them now, as executeBatchWhole.
+    virtual void executeBatchNoWait(const QList<Connection::Sentencia>& sentencias) { executeBatchWhole(sentencias); }
     // Runs the statements of a script (no values) inside the open transaction: the first
     // failure throws, and the caller rolls the transaction back.
     virtual void executeAll(const QStringList& statements) = 0;
@@ -159,8 +170,10 @@ public:
         return {};
     }
     // Writes the rows in as few statements as the engine needs, all or none of them: a refused
-    // row undoes the rows the call wrote before it (the transaction goes on). Returns how many
-    // rows were written (an update: how many its keys found).
+    // row undoes the rows the call wrote before it (the transaction goes on); unguarded inside a
+    // transaction (executeBatchNoWait's), the rows before it may stay until the doomed
+    // transaction rolls back. Returns how many rows were written (an update: how many its keys
+    // found).
     virtual qsizetype writeRows(const RowsWrite& w, bool guarded) = 0;
     // How many times the link has waited for the server's answer since it opened (0 without a server).
     virtual quint64 roundTrips() const { return 0; }

@@ -793,6 +793,12 @@ public:
         return trasFallo(*lote, results, state, failedAt);
     }
 
+    // Guarded as any batch: the savepoints go with the statements, in the same round trip.
+    QList<Recordset> executeBatchWhole(const QList<Connection::Sentencia>& sentencias) override
+    {
+        return executeBatch(sentencias);
+    }
+
     void executeBatchNoWait(const QList<Connection::Sentencia>& sentencias) override
     {
         requireUp(sentencias.constFirst().filas ? sentencias.constFirst().filas->table : sentencias.constFirst().sql);

@@ -345,7 +345,7 @@ public:
         return rows;
     }
 
-    qsizetype writeRows(const RowsWrite& w, bool) override
+    qsizetype writeRows(const RowsWrite& w, bool guarded) override
     {
         if (w.rows.isEmpty()) return 0;
         // One row's statement, run for each row: without a round trip to save, a statement of
@@ -354,11 +354,14 @@ public:
         const QString sql = oneRowStatement(w);
         const int n = int(w.columns.size());
         if (hold_.size() < size_t(n)) hold_.resize(size_t(n));
-        // All rows or none: a transaction of their own outside one, a savepoint inside.
+        // All rows or none: a transaction of their own outside one, a savepoint inside, except
+        // for a write whose failure dooms the transaction anyway (a batch that does not wait):
+        // the savepoint copies every page the rows change, some tenth of a posting's time.
         const bool own = sqlite3_get_autocommit(db_) != 0;
+        const bool savepoint = !own && guarded;
         if (own)
             begin();
-        else
+        else if (savepoint)
             run("SAVEPOINT talvero_filas");
         qsizetype changed = 0;
         try {
@@ -381,12 +384,12 @@ public:
             }
             if (own)
                 commit();
-            else
+            else if (savepoint)
                 run("RELEASE talvero_filas");
         } catch (...) {
             if (own) {
                 rollback();
-            } else {
+            } else if (savepoint) {
                 tryRun("ROLLBACK TO talvero_filas");
                 tryRun("RELEASE talvero_filas");
             }
