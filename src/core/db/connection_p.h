@@ -134,22 +134,13 @@ public:
     // Runs statements with values inside the open transaction, each guarded as execute's, in
     // order (Connection::executeBatch), and answers each one's result (a multi-row write: how
     // many rows it wrote): the first failure undoes its statement and throws.
-    virtual QList<Recordset> executeBatch(const QList<Connection::Sentencia>& sentencias)
-    {
-        QList<Recordset> results;
-        for (const Connection::Sentencia& s : sentencias)
-            results << (s.filas ? Recordset::affected(int(writeRows(*s.filas, true))) : execute(s.sql, s.params, true));
-        return results;
-    }
+    virtual QList<Recordset> executeBatch(const QList<Connection::Sentencia>& sentencias) { return runEach(sentencias, true); }
     // The same statements for a transaction that stands or falls whole (Guard::WholeTransaction):
     // a failure among them dooms it (its commit is refused), so nothing of it needs undoing
     // alone and an engine without round trips runs each one unguarded.
     virtual QList<Recordset> executeBatchWhole(const QList<Connection::Sentencia>& sentencias)
     {
-        QList<Recordset> results;
-        for (const Connection::Sentencia& s : sentencias)
-            results << (s.filas ? Recordset::affected(int(writeRows(*s.filas, false))) : execute(s.sql, s.params, false));
-        return results;
+        return runEach(sentencias, false);
     }
     // The same statements sent without waiting for their answers (Connection::executeBatchNoWait),
     // whose failure dooms the transaction too: the first failure among them is thrown by the
@@ -171,16 +162,28 @@ public:
     }
     // Writes the rows in as few statements as the engine needs, all or none of them: a refused
     // row undoes the rows the call wrote before it (the transaction goes on); unguarded inside a
-    // transaction (executeBatchNoWait's), the rows before it may stay until the doomed
-    // transaction rolls back. Returns how many rows were written (an update: how many its keys
-    // found).
+    // transaction (a batch for a transaction that stands or falls whole), the rows before it may
+    // stay until the doomed transaction rolls back. Returns how many rows were written (an
+    // update: how many its keys found).
     virtual qsizetype writeRows(const RowsWrite& w, bool guarded) = 0;
     // How many times the link has waited for the server's answer since it opened (0 without a server).
     virtual quint64 roundTrips() const { return 0; }
+
     // The outermost transaction: begin (foreign keys checked at commit), commit, rollback.
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() noexcept = 0;
+
+protected:
+    // The statements one after another, each guarded or not, and each one's result.
+    QList<Recordset> runEach(const QList<Connection::Sentencia>& sentencias, bool guarded)
+    {
+        QList<Recordset> results;
+        for (const Connection::Sentencia& s : sentencias)
+            results << (s.filas ? Recordset::affected(int(writeRows(*s.filas, guarded)))
+                                : execute(s.sql, s.params, guarded));
+        return results;
+    }
 };
 
 std::unique_ptr<Link> makeSqliteLink();

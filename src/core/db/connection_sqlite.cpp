@@ -355,8 +355,9 @@ public:
         const int n = int(w.columns.size());
         if (hold_.size() < size_t(n)) hold_.resize(size_t(n));
         // All rows or none: a transaction of their own outside one, a savepoint inside, except
-        // for a write whose failure dooms the transaction anyway (a batch that does not wait):
-        // the savepoint copies every page the rows change, some tenth of a posting's time.
+        // for a write whose failure dooms the transaction anyway (a batch for a transaction that
+        // stands or falls whole): the savepoint copies every page the rows change, some tenth
+        // of a posting's time.
         const bool own = sqlite3_get_autocommit(db_) != 0;
         const bool savepoint = !own && guarded;
         if (own)

@@ -36,8 +36,8 @@ public:
     // `where` (a condition on `alias`, a table with row numbers, as `table`), with the rows it
     // finds through an index read in the table's own order: SQLite seeks each row from where the
     // last one left off, so rows taken in the order they are stored read each page once, where
-    // an index's order (a product's lines, spread over the whole table) seeks each from the
-    // root; a server sorts an index's finds by their place itself.
+    // an index's order (the rows of a few keys, spread over the whole table) seeks each from
+    // the root; a server sorts an index's finds by their place itself.
     QString inStorageOrder(const QString& table, const QString& alias, const QString& where) const;
     // A statement that holds the rows of `table` that `where` finds against other writers until
     // the transaction ends, as an update of them to their own values would, without writing
