@@ -217,4 +217,21 @@ TEST_F(DbCatalog, AColumnKeptOutOfTheIndexChoiceStillFilters)
     EXPECT_TRUE(plan(fuera).contains(QStringLiteral("IX_Prueba_Lineas_P"))) << plan(fuera).toStdString();
 }
 
+// The rows an index finds, read in the table's own order, are the same rows: on SQLite they are
+// sought by their row numbers, on a server the condition stands as it is.
+TEST_F(DbCatalog, RowsReadInStorageOrderAreTheSameRows)
+{
+    gCnn.executeScript(QStringLiteral("CREATE TABLE Prueba_Orden (N INTEGER NOT NULL PRIMARY KEY, P VARCHAR(10) NOT NULL);\n"
+                                      "CREATE INDEX IX_Prueba_Orden_P ON Prueba_Orden (P);\n"));
+    gCnn.execute(QStringLiteral("INSERT INTO Prueba_Orden (N, P) VALUES (1, 'B'), (2, 'A'), (3, 'C'), (4, 'A'), (5, 'B')"));
+    const QString donde = gCnn.dialect().inStorageOrder(QStringLiteral("Prueba_Orden"), QStringLiteral("O"),
+                                                        QStringLiteral("O.P >= ? AND O.P <= ?"));
+    const QString sql = QStringLiteral("SELECT O.N FROM Prueba_Orden O WHERE ") + donde + QStringLiteral(" ORDER BY O.N");
+    QStringList vistos;
+    for (db::Recordset rs = gCnn.execute(sql, {QStringLiteral("A"), QStringLiteral("B")}); !rs.eof(); rs.moveNext())
+        vistos << rs.value(0).toString();
+    EXPECT_EQ(vistos, QStringList({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("5")}));
+    EXPECT_EQ(donde.contains(QStringLiteral("rowid")), gCnn.dialect().engine() == db::Engine::SQLite) << donde.toStdString();
+}
+
 }  // namespace
