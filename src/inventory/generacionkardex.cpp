@@ -71,8 +71,11 @@ const Pasada kPasadas[] = {
 // counts on its document's).
 QString productosDe(const Pasada& p)
 {
-    return QStringLiteral("SELECT DISTINCT D.PRD_Codigo FROM %1 D INNER JOIN %2 C ON C.EMP_Clave = D.EMP_Clave AND "
-                          "C.%3 = D.%3 AND C.%4 = D.%4 WHERE D.EMP_Clave = ? AND C.%5 = 'A' AND COALESCE(D.%6, C.%6) "
+    // Every line of the company is read either way. Read header by header, a document's lines
+    // follow one another in their table, where seeking each line's header cost two more tree
+    // searches a line. A cross join keeps that order on SQLite; a server plans it as any join.
+    return QStringLiteral("SELECT DISTINCT D.PRD_Codigo FROM %2 C CROSS JOIN %1 D WHERE C.EMP_Clave = D.EMP_Clave AND "
+                          "C.%3 = D.%3 AND C.%4 = D.%4 AND D.EMP_Clave = ? AND C.%5 = 'A' AND COALESCE(D.%6, C.%6) "
                           ">= ? AND COALESCE(D.%6, C.%6) < ?")
         .arg(QLatin1String(p.detalle), QLatin1String(p.cuerpo), QLatin1String(p.formato), QLatin1String(p.folio),
              QLatin1String(p.estatus), QLatin1String(p.fecha));
@@ -366,12 +369,17 @@ GeneracionKardex::Resultado GeneracionKardex::proceso()
 
     // The products to replay: those with kardex lines in the range and those with document lines.
     // Each part drops its repeats itself: a server then unites a thousand codes rather than every
-    // line's.
+    // line's. The kardex's products are stepped through its key, one code to the next, each asked
+    // for a line in the range: a rebuild of the whole range stops at each product's first line,
+    // where a pass over the kardex read every line.
     QStringList productos;
     {
-        QStringList partes{QStringLiteral("SELECT DISTINCT PRD_Codigo FROM INV_Kardex WHERE EMP_Clave = ? AND "
-                                          "KAR_Tipo <> 99 AND KAR_Fecha >= ? AND KAR_Fecha < ?")};
-        QVariantList valores{gEmpClave, desde, hasta};
+        QStringList partes{QStringLiteral(
+            "WITH RECURSIVE P (c) AS (SELECT MIN(PRD_Codigo) FROM INV_Kardex WHERE EMP_Clave = ? UNION ALL "
+            "SELECT (SELECT MIN(K.PRD_Codigo) FROM INV_Kardex K WHERE K.EMP_Clave = ? AND K.PRD_Codigo > P.c) FROM P "
+            "WHERE P.c IS NOT NULL) SELECT c FROM P WHERE c IS NOT NULL AND EXISTS (SELECT 1 FROM INV_Kardex K WHERE "
+            "K.EMP_Clave = ? AND K.PRD_Codigo = P.c AND K.KAR_Tipo <> 99 AND K.KAR_Fecha >= ? AND K.KAR_Fecha < ?)")};
+        QVariantList valores{gEmpClave, gEmpClave, gEmpClave, desde, hasta};
         for (const Pasada& p : kPasadas) {
             partes << productosDe(p);
             valores << gEmpClave << desde << hasta;

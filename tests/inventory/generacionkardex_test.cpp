@@ -181,6 +181,20 @@ TEST_F(Reconstruccion, LaFechaDelDocumentoYLosCancelados)
     EXPECT_EQ(g.contadores, (std::array<int, 5>{3, 2, 1, 4, 1}));
 }
 
+// Products whose lines in the range all come from documents cancelled since are replayed too:
+// their kardex lines and stock rows go, and every figure is as before they were posted. The last
+// of them is the kardex's last product, where stepping through its codes ends.
+TEST_F(Reconstruccion, UnProductoSinDocumentosQueCuentenPierdeSusLineas)
+{
+    const QStringList intacto = figuras();
+    procesa({9, QDate(2024, 2, 1), kEntrada, true, 1, {renglon(4, "5", "9")}});
+    procesa({10, QDate(2024, 2, 1), kEntrada, true, 1, {renglon(5, "2", "4")}});
+    gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'B' WHERE CES_Folio IN (9, 10)"));
+    ASSERT_NE(figuras(), intacto);
+    ASSERT_EQ(reconstruye(QDate(2024, 1, 15), QDate(2024, 12, 31)), GeneracionKardex::Resultado::Hecho);
+    EXPECT_EQ(figuras(), intacto);
+}
+
 // A requisition whose movement type is an entry comes back as an entry.
 TEST_F(Reconstruccion, SigueLaDireccionDelTipo)
 {
