@@ -1,8 +1,13 @@
 // The test programs' own templates: a build that finds files an earlier build kept for a
 // template removes those alone, never the files of another template of the same program (its
-// pooled copies' lock files, held by the processes that use them, among them).
+// pooled copies' lock files, held by the processes that use them, among them); on a server, the
+// same holds for the databases.
 #include "support/testdb.h"
 
+#include "core/db/maintenance.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -29,6 +34,30 @@ TEST(Plantillas, OnlyAnEarlierBuildsFilesOfTheSameTemplateGo)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(esDeOtraCompilacion(QString::fromLatin1(c.archivo), prefijo, actual), c.deOtra) << c.archivo;
+}
+
+// A server kept between runs would otherwise gather every build's templates and pooled copies.
+TEST(Plantillas, OnAServerAnEarlierBuildsDatabasesOfTheTemplateGo)
+{
+    if (!usingPostgres()) GTEST_SKIP() << "SQLite's templates are files";
+    const QString prefijo = QStringLiteral("tvtpl_%1_instalacion_")
+                                .arg(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    const db::ConnectionInfo servidor = freshDatabase();
+    const auto base = [&](const QString& nombre) {
+        db::ConnectionInfo info = servidor;
+        info.database = nombre;
+        info.schema.clear();
+        return info;
+    };
+    const QStringList anteriores{prefijo + QStringLiteral("ffffffffffff"), prefijo + QStringLiteral("ffffffffffff_p0")};
+    const QString otra = prefijo + QStringLiteral("a298f0_495664b0e7cf");
+    for (const QString& nombre : anteriores + QStringList{otra})
+        if (!db::databaseExists(base(nombre))) db::createDatabase(base(nombre));
+    dropEarlierTemplateDatabases({QStringLiteral("sql/Instalacion.SQL")});
+    for (const QString& nombre : anteriores) EXPECT_FALSE(db::databaseExists(base(nombre))) << nombre.toStdString();
+    EXPECT_TRUE(db::databaseExists(base(otra)));
+    db::dropDatabase(base(otra));
+    dropFreshDatabase(servidor);
 }
 
 } // namespace

@@ -300,6 +300,31 @@ const char* const kChangeMark[] = {
 };
 const char* const kChanged = "SELECT is_called FROM tvtest.cambio";
 
+} // namespace
+
+// On a server kept between runs, every build of a test program would leave its templates and
+// their pooled copies behind (thousands of databases within days). A build that makes the
+// script's template drops those of earlier builds; one still open elsewhere is left to a later
+// build.
+void dropEarlierTemplateDatabases(const QStringList& scripts)
+{
+    const QString prefix = templatePrefix(scripts);
+    const QString current = templateName(scripts);
+    QStringList earlier;
+    for (db::Recordset rs = admin().execute(
+             QStringLiteral("SELECT datname FROM pg_database WHERE left(datname, length(?)) = ?"), {prefix, prefix});
+         !rs.eof(); rs.moveNext())
+        if (esDeOtraCompilacion(rs.value(0).toString(), prefix, current)) earlier << rs.value(0).toString();
+    for (const QString& name : earlier) {
+        try {
+            admin().execute(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted(name));
+        } catch (const db::DbError&) {
+        }
+    }
+}
+
+namespace {
+
 // PostgreSQL: the template database, made under an advisory lock of the admin connection (held
 // for the making only) for the same reason. It is filled under another name and renamed when
 // whole, so a test program stopped halfway leaves nothing that looks like a template.
@@ -322,6 +347,7 @@ QString postgresTemplate(const QStringList& scripts)
         cnn.close();
     }
     admin().execute(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(making), quoted(name)));
+    dropEarlierTemplateDatabases(scripts);
     return name;
 }
 

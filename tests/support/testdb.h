@@ -59,6 +59,9 @@ void loadDemoCompany(db::Connection& cnn);
 // template `actual` (whose names start with `prefijo` and its build's digest): another build's
 // digest right after the prefix, not the files of another template whose prefix starts the same.
 bool esDeOtraCompilacion(const QString& archivo, const QString& prefijo, const QString& actual);
+// PostgreSQL: drops the databases that earlier builds of this program made for the scripts'
+// template (the templates and their pooled copies), as a build that makes the template does.
+void dropEarlierTemplateDatabases(const QStringList& scripts);
 
 class CompanyDbTest : public ::testing::Test {
 protected:
