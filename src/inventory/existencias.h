@@ -94,8 +94,8 @@ struct ResultadoRenglon {
 
 // Posts one line inside the caller's transaction (it opens none). The product is locked first.
 // A failing statement throws db::DbError and dooms the transaction (its commit is refused); the
-// caller rolls back the document. A line without a
-// warehouse (neither its own nor the document's) is refused the same way.
+// caller rolls back the document. A line without a warehouse (neither its own nor the
+// document's) is refused the same way.
 ResultadoRenglon AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoExistencias& documento,
                                           const RenglonExistencias& renglon);
 

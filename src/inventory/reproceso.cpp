@@ -85,24 +85,26 @@ void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
     static const quint32 indexadas = bitDe("KAR_Folio") | bitDe("KAR_TipoDocumento") | bitDe("KAR_FechaMinPosterior");
     const QStringList& nombres = col::ColumnasKardex();
     QList<QVariantList> nuevas, enteras, parciales;
+    QList<const LineaKardex*> deParciales;
     quint32 columnas = 0;
     for (const Cambio& c : cambios)
-        if (c.nueva)
+        if (c.nueva) {
             nuevas << col::ValoresKardex(*c.linea);
-        else if (c.columnas & indexadas)
+        } else if (c.columnas & indexadas) {
             enteras << col::ValoresKardex(*c.linea);
-        else
+        } else {
+            deParciales << c.linea;
             columnas |= c.columnas;
+        }
     if (columnas) {
         QList<int> cuales;
         for (int i = 0; i < nombres.size() - kLlaveKardex; ++i)
             if (columnas & (1u << i)) cuales << kLlaveKardex + i;
-        for (const Cambio& c : cambios) {
-            if (c.nueva || (c.columnas & indexadas)) continue;
+        for (const LineaKardex* l : std::as_const(deParciales)) {
             QVariantList fila;
             fila.reserve(kLlaveKardex + cuales.size());
-            for (int i = 0; i < kLlaveKardex; ++i) fila << col::ValorKardex(*c.linea, i);
-            for (int i : cuales) fila << col::ValorKardex(*c.linea, i);
+            for (int i = 0; i < kLlaveKardex; ++i) fila << col::ValorKardex(*l, i);
+            for (int i : cuales) fila << col::ValorKardex(*l, i);
             parciales << std::move(fila);
         }
         QStringList columnasParciales;

@@ -225,6 +225,13 @@ bool Connection::Impl::together(const QList<Connection::Sentencia>& sentencias) 
     return true;
 }
 
+// What a batch's failure names: its first statement's text, or the table of its rows.
+static const QString& nombreDeLote(const QList<Connection::Sentencia>& sentencias)
+{
+    const Connection::Sentencia& primera = sentencias.constFirst();
+    return primera.filas ? primera.filas->table : primera.sql;
+}
+
 void Connection::executeBatchNoWait(const QList<Sentencia>& sentencias)
 {
     if (sentencias.isEmpty()) return;
@@ -233,8 +240,7 @@ void Connection::executeBatchNoWait(const QList<Sentencia>& sentencias)
             executeBatchAll(sentencias);
             return;
         }
-        const Sentencia& primera = sentencias.constFirst();
-        d_->onLink(primera.filas ? primera.filas->table : primera.sql, [&] { d_->link->executeBatchNoWait(sentencias); });
+        d_->onLink(nombreDeLote(sentencias), [&] { d_->link->executeBatchNoWait(sentencias); });
     } catch (const DbError&) {
         // Answered at once (SQLite, or a batch that went one by one): the transaction may not
         // commit past it either, as when the server answers later.
@@ -246,21 +252,18 @@ void Connection::executeBatchNoWait(const QList<Sentencia>& sentencias)
 
 QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias, Guard guard)
 {
-    if (guard == Guard::WholeTransaction && !sentencias.isEmpty() && d_->together(sentencias)) {
-        const Sentencia& primera = sentencias.constFirst();
-        try {
-            QList<Recordset> results = d_->onLink(primera.filas ? primera.filas->table : primera.sql,
-                                                  [&] { return d_->link->executeBatchWhole(sentencias); });
+    const bool entera = guard == Guard::WholeTransaction;
+    try {
+        // Together on the link: a batch for a transaction that stands or falls whole always (its
+        // statements unguarded where the engine allows), any other of more than one statement.
+        if ((entera ? !sentencias.isEmpty() : sentencias.size() > 1) && d_->together(sentencias)) {
+            QList<Recordset> results = d_->onLink(nombreDeLote(sentencias), [&] {
+                return entera ? d_->link->executeBatchWhole(sentencias) : d_->link->executeBatch(sentencias);
+            });
             d_->errors.clear();
             return results;
-        } catch (const DbError&) {
-            d_->doomed = true;
-            throw;
         }
-    }
-    const bool juntas = sentencias.size() > 1 && d_->together(sentencias);
-    QList<Recordset> results;
-    if (!juntas) {
+        QList<Recordset> results;
         for (const Sentencia& s : sentencias) {
             if (!s.filas)
                 results << execute(s.sql, s.params);
@@ -268,12 +271,10 @@ QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias,
                 results << Recordset::affected(s.filas->rows.isEmpty() ? 0 : int(d_->runRows(*s.filas)));
         }
         return results;
+    } catch (const DbError&) {
+        if (entera && d_->level > 0) d_->doomed = true;
+        throw;
     }
-    const Sentencia& primera = sentencias.constFirst();
-    results = d_->onLink(primera.filas ? primera.filas->table : primera.sql,
-                         [&] { return d_->link->executeBatch(sentencias); });
-    d_->errors.clear();
-    return results;
 }
 
 Recordset Connection::executeUnsynced(const QString& sql, const QVariantList& params)
