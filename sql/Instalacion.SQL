@@ -1646,6 +1646,10 @@ CREATE TABLE INV_ExiGlobal (
 -- other engine leaves out), and indexed only where a query seeks: by the least later date (the
 -- stock at a date, the posting's update of that date) and by source document (the
 -- recalculation of a cancelled document). A product's lines by date are read through the key.
+-- A replay or a backdated posting rewrites the running cost and existence of many stored lines,
+-- no indexed column changing: the server keeps half of each page free (fillfactor), so such a
+-- line's new version stays in its page and leaves the indexes alone, where a full page sent it
+-- to another page with a new entry in all three indexes, and that much more to the server's log.
 CREATE TABLE INV_Kardex (
     EMP_Clave INTEGER NOT NULL,
     PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1671,7 +1675,7 @@ CREATE TABLE INV_Kardex (
     KAR_FechaMinPosterior TIMESTAMP NOT NULL DEFAULT '9999-12-31 00:00:00',
     PRIMARY KEY (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo),
     FOREIGN KEY (EMP_Clave, ALM_Clave) REFERENCES INV_Almacen (EMP_Clave, ALM_Clave) DEFERRABLE INITIALLY IMMEDIATE
-) WITHOUT ROWID;
+) WITH (fillfactor = 50) WITHOUT ROWID;
 CREATE INDEX IX_INV_Kardex_Documento ON INV_Kardex (KAR_TipoDocumento, KAR_Folio);
 CREATE INDEX IX_INV_Kardex_FechaMinPosterior
     ON INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_FechaMinPosterior, KAR_Consecutivo);
