@@ -6,8 +6,6 @@
 
 #include "core/db/maintenance.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace talvero::test {
@@ -40,8 +38,7 @@ TEST(Plantillas, OnlyAnEarlierBuildsFilesOfTheSameTemplateGo)
 TEST(Plantillas, OnAServerAnEarlierBuildsDatabasesOfTheTemplateGo)
 {
     if (!usingPostgres()) GTEST_SKIP() << "SQLite's templates are files";
-    const QString prefijo = QStringLiteral("tvtpl_%1_instalacion_")
-                                .arg(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    const QString prefijo = templatePrefix({QStringLiteral("sql/Instalacion.SQL")});
     const db::ConnectionInfo servidor = freshDatabase();
     const auto base = [&](const QString& nombre) {
         db::ConnectionInfo info = servidor;

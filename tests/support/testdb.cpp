@@ -181,18 +181,6 @@ QString programName() { return QFileInfo(QCoreApplication::applicationFilePath()
 // The hexadecimal digits of a build's digest in a template's name.
 constexpr qsizetype kDigitosCompilacion = 12;
 
-// "tvtpl_<program>_<script>_": what the names of a script's templates of this program start with,
-// whatever the build; scripts run after the first add a digest of their names.
-QString templatePrefix(const QStringList& scripts)
-{
-    QString variant = QFileInfo(scripts.value(0)).completeBaseName().toLower();
-    if (scripts.size() > 1)
-        variant += u'_' + QString::fromLatin1(QCryptographicHash::hash(scripts.mid(1).join(u'\n').toUtf8(), QCryptographicHash::Sha1)
-                                                  .toHex()
-                                                  .left(6));
-    return QStringLiteral("tvtpl_%1_%2_").arg(programName(), variant);
-}
-
 QString templateName(const QStringList& scripts)
 {
     static QHash<QStringList, QString> names;
@@ -301,6 +289,18 @@ const char* const kChangeMark[] = {
 const char* const kChanged = "SELECT is_called FROM tvtest.cambio";
 
 } // namespace
+
+// "tvtpl_<program>_<script>_": what the names of a script's templates of this program start with,
+// whatever the build; scripts run after the first add a digest of their names.
+QString templatePrefix(const QStringList& scripts)
+{
+    QString variant = QFileInfo(scripts.value(0)).completeBaseName().toLower();
+    if (scripts.size() > 1)
+        variant += u'_' + QString::fromLatin1(QCryptographicHash::hash(scripts.mid(1).join(u'\n').toUtf8(), QCryptographicHash::Sha1)
+                                                  .toHex()
+                                                  .left(6));
+    return QStringLiteral("tvtpl_%1_%2_").arg(programName(), variant);
+}
 
 // On a server kept between runs, every build of a test program would leave its templates and
 // their pooled copies behind (thousands of databases within days). A build that makes the

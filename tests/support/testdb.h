@@ -59,6 +59,8 @@ void loadDemoCompany(db::Connection& cnn);
 // template `actual` (whose names start with `prefijo` and its build's digest): another build's
 // digest right after the prefix, not the files of another template whose prefix starts the same.
 bool esDeOtraCompilacion(const QString& archivo, const QString& prefijo, const QString& actual);
+// What the names of the scripts' templates of this program start with, whatever the build.
+QString templatePrefix(const QStringList& scripts);
 // PostgreSQL: drops the databases that earlier builds of this program made for the scripts'
 // template (the templates and their pooled copies), as a build that makes the template does.
 void dropEarlierTemplateDatabases(const QStringList& scripts);

@@ -225,13 +225,6 @@ bool Connection::Impl::together(const QList<Connection::Sentencia>& sentencias) 
     return true;
 }
 
-// What a batch's failure names: its first statement's text, or the table of its rows.
-static const QString& nombreDeLote(const QList<Connection::Sentencia>& sentencias)
-{
-    const Connection::Sentencia& primera = sentencias.constFirst();
-    return primera.filas ? primera.filas->table : primera.sql;
-}
-
 void Connection::executeBatchNoWait(const QList<Sentencia>& sentencias)
 {
     if (sentencias.isEmpty()) return;
@@ -240,7 +233,7 @@ void Connection::executeBatchNoWait(const QList<Sentencia>& sentencias)
             executeBatchAll(sentencias);
             return;
         }
-        d_->onLink(nombreDeLote(sentencias), [&] { d_->link->executeBatchNoWait(sentencias); });
+        d_->onLink(detail::batchName(sentencias), [&] { d_->link->executeBatchNoWait(sentencias); });
     } catch (const DbError&) {
         // Answered at once (SQLite, or a batch that went one by one): the transaction may not
         // commit past it either, as when the server answers later.
@@ -257,7 +250,7 @@ QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias,
         // Together on the link: a batch for a transaction that stands or falls whole always (its
         // statements unguarded where the engine allows), any other of more than one statement.
         if ((entera ? !sentencias.isEmpty() : sentencias.size() > 1) && d_->together(sentencias)) {
-            QList<Recordset> results = d_->onLink(nombreDeLote(sentencias), [&] {
+            QList<Recordset> results = d_->onLink(detail::batchName(sentencias), [&] {
                 return entera ? d_->link->executeBatchWhole(sentencias) : d_->link->executeBatch(sentencias);
             });
             d_->errors.clear();

@@ -109,6 +109,13 @@ public:
     virtual QVariant value(int index) const = 0;   // of the current row, converted
 };
 
+// What a batch's failure names: its first statement's text, or the table of its rows.
+inline const QString& batchName(const QList<Connection::Sentencia>& sentencias)
+{
+    const Connection::Sentencia& first = sentencias.constFirst();
+    return first.filas ? first.filas->table : first.sql;
+}
+
 // One engine through its own client library. Every failure throws DbError with the errors
 // mapped to the server numbering; the connection keeps the count of transaction levels, the
 // link only what the engine needs.

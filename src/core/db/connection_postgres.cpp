@@ -783,7 +783,7 @@ public:
 
     QList<Recordset> executeBatch(const QList<Connection::Sentencia>& sentencias) override
     {
-        requireUp(sentencias.constFirst().filas ? sentencias.constFirst().filas->table : sentencias.constFirst().sql);
+        requireUp(batchName(sentencias));
         const std::unique_ptr<Lote> lote = loteDe(sentencias);
         if (!lote) return Link::executeBatch(sentencias);
         std::vector<Result> results(lote->envios.size());
@@ -801,7 +801,7 @@ public:
 
     void executeBatchNoWait(const QList<Connection::Sentencia>& sentencias) override
     {
-        requireUp(sentencias.constFirst().filas ? sentencias.constFirst().filas->table : sentencias.constFirst().sql);
+        requireUp(batchName(sentencias));
         std::unique_ptr<Lote> lote = loteDe(sentencias);
         if (!lote) {
             Link::executeBatch(sentencias);
