@@ -90,7 +90,8 @@ qint32 EscribePolizaConNumero(const QString& tipo, qint32 desde, qint32 usuario,
 {
     qint32 numero = desde;
     for (int intento = 1;; ++intento) {
-        gCnnContable.BeginTrans();
+        // Written whole or tried again whole under the next number.
+        gCnnContable.BeginTrans(db::Connection::Guard::WholeTransaction);
         try {
             numero = NumeroPolizaLibreEnConexion(tipo, numero, usuario);
             escribe(numero);

@@ -484,7 +484,8 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
     const RecuerdaImportesEntrada recuerda;
     LineasDelDia lineas;
     qint32 numero = 0;
-    gCnn.BeginTrans();
+    // The day stands or falls whole on the company side too.
+    gCnn.BeginTrans(db::Connection::Guard::WholeTransaction);
     try {
         lineas = LeeLineas(dia);
         if (lineas.vacio()) {

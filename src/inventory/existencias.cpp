@@ -379,7 +379,8 @@ void TransaccionConReintento(db::Connection& cnn, const std::function<void()>& t
         return;
     }
     for (int intento = 1;; ++intento) {
-        cnn.BeginTrans();
+        // Retried or rolled back whole on any failure: no statement of it is undone alone.
+        cnn.BeginTrans(db::Connection::Guard::WholeTransaction);
         try {
             trabajo();
             cnn.CommitTrans();

@@ -111,8 +111,9 @@ void BloqueaProductos(db::Connection& cnn, QStringList productos);
 // Runs trabajo in a transaction of its own and commits it; when another workstation's work
 // collides with it (a duplicate key or a deadlock) everything is rolled back and trabajo runs
 // again, at most `intentos` times; any other failure (or the last collision) is rethrown after
-// the rollback. Inside a transaction the caller already holds, trabajo just runs: the owner of
-// that transaction retries.
+// the rollback. The transaction stands or falls whole (Guard::WholeTransaction): trabajo may not
+// go on past a failed statement. Inside a transaction the caller already holds, trabajo just
+// runs: the owner of that transaction retries.
 void TransaccionConReintento(db::Connection& cnn, const std::function<void()>& trabajo, int intentos = 5);
 // Whether a failure is another workstation's work colliding with ours.
 bool EsColision(const db::DbError& error);

@@ -339,6 +339,69 @@ TEST_F(DbTransactions, ABatchStatementWhoseValueTypeTheServerCannotTellStillRuns
     EXPECT_EQ(rs.value(1).toString(), QStringLiteral("UNO"));
 }
 
+// In a transaction that stands or falls whole a failed statement is not undone alone: the commit
+// is refused and nothing of the transaction stays, on both engines. A statement's first run in it
+// still mends what a second try mends (a value whose type the server cannot tell), alone and in a
+// batch; on the second round the connection has run every form before. Once such an inner level
+// ends, a failure at the outer level is undone alone again.
+TEST_F(DbTransactions, AWholeTransactionFallsWithAnyFailedStatement)
+{
+    constexpr auto entera = db::Connection::Guard::WholeTransaction;
+    addWarehouse(1, 1);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        gCnn.BeginTrans(entera);
+        gCnn.execute(QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = 'UNO' WHERE ? IS NULL"), {QVariant()});
+        gCnn.executeBatch({{QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ? IS NULL"),
+                            {QStringLiteral("DOS"), QVariant()}},
+                           {alta, {1, 2, QStringLiteral("DOS")}}});
+        EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE ALM_Nombre = 'DOS'")).value(0).toInt(), 2);
+        EXPECT_EQ(failure([&] { addWarehouse(1, 1); }), (QList<int>{2627, 3621}));
+        EXPECT_THROW(gCnn.CommitTrans(), db::DbError);
+        EXPECT_EQ(gCnn.transactionLevel(), 0);
+        EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 1);
+        EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT ALM_Nombre FROM INV_Almacen")).value(0).toString(),
+                  QStringLiteral("ALMACÉN 1"));
+    }
+
+    gCnn.BeginTrans();
+    gCnn.BeginTrans(entera);
+    addWarehouse(1, 2);
+    gCnn.CommitTrans();
+    gCnn.BeginTrans();
+    EXPECT_EQ(failure([&] { addWarehouse(1, 1); }), (QList<int>{2627, 3621}));
+    gCnn.CommitTrans();
+    addWarehouse(1, 3);
+    gCnn.CommitTrans();
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 3);
+}
+
+// A read prepared on a server whose table another session changes in shape fails once inside a
+// transaction that stands or falls whole (nothing there may try it again), and is prepared again
+// for its next run, which reads the table's new shape; in any other transaction it is tried
+// again at once.
+TEST_F(DbTransactions, AReadWhoseTableChangedShapeIsPreparedAgain)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "SQLite prepares a changed statement again itself";
+    addWarehouse(1, 1);
+    const QString lee = QStringLiteral("SELECT * FROM INV_Almacen WHERE ALM_Clave = ?");
+    const int columnas = gCnn.execute(lee, {1}).fieldCount();
+    db::Connection otra;
+    otra.open(gCnn.info());
+    otra.execute(QStringLiteral("ALTER TABLE INV_Almacen ADD COLUMN ALM_Extra INTEGER"));
+    gCnn.BeginTrans(db::Connection::Guard::WholeTransaction);
+    EXPECT_THROW(gCnn.execute(lee, {1}), db::DbError);
+    gCnn.RollbackTrans();
+    gCnn.BeginTrans(db::Connection::Guard::WholeTransaction);
+    EXPECT_EQ(gCnn.execute(lee, {1}).fieldCount(), columnas + 1);
+    gCnn.CommitTrans();
+
+    otra.execute(QStringLiteral("ALTER TABLE INV_Almacen DROP COLUMN ALM_Extra"));
+    gCnn.BeginTrans();
+    EXPECT_EQ(gCnn.execute(lee, {1}).fieldCount(), columnas);
+    gCnn.CommitTrans();
+}
+
 TEST_F(DbTransactions, ForeignKeyViolationGives547)
 {
     EXPECT_EQ(failure([&] { addWarehouse(99, 1); }), (QList<int>{547, 3621}));

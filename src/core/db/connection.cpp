@@ -79,6 +79,8 @@ void Connection::Impl::fail(int nativeNumber, const QString& text, const QString
 
 void Connection::Impl::failFrom(const DbError& e, const QString& sql)
 {
+    // Nothing of the failure was undone alone: the transaction may not commit past it.
+    if (whole()) doomed = true;
     noteLost(e.errors());
     fail(e.errors(), e.sql().isEmpty() ? sql : e.sql());
 }
@@ -169,6 +171,7 @@ void Connection::close()
     d_->lost = false;
     d_->broken = false;
     d_->level = 0;
+    d_->wholeFrom = 0;
     d_->doomed = false;
     d_->keysBack.clear();
 }
@@ -211,7 +214,7 @@ Recordset Connection::executeBatch(const QList<Sentencia>& sentencias, Guard gua
 // procedure's call (a procedure runs here, statement by statement).
 bool Connection::Impl::together(const QList<Connection::Sentencia>& sentencias) const
 {
-    if (!guarded()) return false;
+    if (level == 0) return false;
     for (const Connection::Sentencia& s : sentencias) {
         if (s.filas) continue;
         std::optional<detail::ProcedureCall> call;
@@ -245,7 +248,7 @@ void Connection::executeBatchNoWait(const QList<Sentencia>& sentencias)
 
 QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias, Guard guard)
 {
-    const bool entera = guard == Guard::WholeTransaction;
+    const bool entera = guard == Guard::WholeTransaction || d_->whole();
     try {
         // Together on the link: a batch for a transaction that stands or falls whole always (its
         // statements unguarded where the engine allows), any other of more than one statement.
@@ -309,7 +312,7 @@ Recordset Connection::callProcedure(const QString& name, const QVariantList& arg
     }
 }
 
-void Connection::BeginTrans()
+void Connection::BeginTrans(Guard guard)
 {
     d_->requireOpen();
     if (d_->level == 0) {
@@ -321,6 +324,7 @@ void Connection::BeginTrans()
         d_->doomed = false;
     }
     ++d_->level;
+    if (guard == Guard::WholeTransaction && d_->wholeFrom == 0) d_->wholeFrom = d_->level;
 }
 
 void Connection::CommitTrans()
@@ -331,11 +335,12 @@ void Connection::CommitTrans()
         // refused commit does; an inner one stays for the caller's rollback.
         if (d_->level == 1) {
             d_->level = 0;
+            d_->wholeFrom = 0;
             d_->broken = false;
         }
         d_->failBroken();
     }
-    if (--d_->level > 0) return;
+    if (d_->leaveLevel() > 0) return;
     if (d_->doomed) {
         d_->doomed = false;
         d_->keysBack.clear();
@@ -366,7 +371,7 @@ void Connection::RollbackTrans()
     // A rollback with nothing open is harmless: a failed commit has already undone the work
     // before the caller's error trap rolls back.
     if (d_->level == 0) return;
-    if (--d_->level > 0) {
+    if (d_->leaveLevel() > 0) {
         d_->doomed = true;
         return;
     }

@@ -159,7 +159,12 @@ public:
     // outermost CommitTrans ends it too, as a refused commit does). Only then does the next
     // statement reconnect, so no later statement of the lost transaction is ever written on
     // its own.
-    void BeginTrans();
+    // Guard::WholeTransaction, for a transaction that stands or falls whole (a posting retried or
+    // rolled back whole on any failure): from that level on, a statement that fails dooms the
+    // transaction (its commit is refused, everything rolls back) instead of undoing only itself,
+    // so no statement needs a savepoint of its own. The caller must not go on past a failure as
+    // if the transaction were still sound.
+    void BeginTrans(Guard guard = Guard::EachStatement);
     void CommitTrans();
     void RollbackTrans();
     int transactionLevel() const;

@@ -211,6 +211,7 @@ struct Connection::Impl {
     bool broken = false;
     int level = 0;
     bool doomed = false;      // an inner RollbackTrans: the outermost commit must roll back
+    int wholeFrom = 0;        // the level begun as Guard::WholeTransaction (0: none)
     quint64 linkId = 0;       // of the link last opened (see Connection::linkId)
     QStringList keysBack;     // statements that give back the foreign keys of a bulk load
     QList<ErrorInfo> errors;
@@ -231,7 +232,15 @@ struct Connection::Impl {
             failFrom(e, where);
         }
     }
-    bool guarded() const { return level > 0; }
+    // Inside a transaction whose failed statements must undo only themselves.
+    bool guarded() const { return level > 0 && !whole(); }
+    bool whole() const { return wholeFrom > 0 && level >= wholeFrom; }
+    // One level less (a commit or rollback of it); the level left.
+    int leaveLevel()
+    {
+        if (--level < wholeFrom) wholeFrom = 0;
+        return level;
+    }
     bool together(const QList<Connection::Sentencia>& sentencias) const;
     Recordset runStatement(const QString& sql, const QVariantList& params);
     qsizetype runRows(const detail::RowsWrite& w);

@@ -783,20 +783,13 @@ public:
 
     QList<Recordset> executeBatch(const QList<Connection::Sentencia>& sentencias) override
     {
-        requireUp(batchName(sentencias));
-        const std::unique_ptr<Lote> lote = loteDe(sentencias);
-        if (!lote) return Link::executeBatch(sentencias);
-        std::vector<Result> results(lote->envios.size());
-        QString state;
-        int failedAt = -1;
-        if (pipeline(lote->envios, true, state, failedAt, results)) return recordsets(results);
-        return trasFallo(*lote, results, state, failedAt);
+        return enUnViaje(sentencias, true);
     }
 
-    // Guarded as any batch: the savepoints go with the statements, in the same round trip.
+    // Unguarded: only a statement's first run takes a savepoint, in the same round trip.
     QList<Recordset> executeBatchWhole(const QList<Connection::Sentencia>& sentencias) override
     {
-        return executeBatch(sentencias);
+        return enUnViaje(sentencias, false);
     }
 
     void executeBatchNoWait(const QList<Connection::Sentencia>& sentencias) override
@@ -807,8 +800,22 @@ public:
             Link::executeBatch(sentencias);
             return;
         }
-        lote->enviado = envia(lote->envios, true);
+        lote->enviado = envia(lote->envios, false);
         sinRespuesta_ = std::move(lote);
+    }
+
+    // A batch in one round trip, each statement guarded or not as `guarded` says (a first run
+    // always is); one by one where it cannot go as one pipeline.
+    QList<Recordset> enUnViaje(const QList<Connection::Sentencia>& sentencias, bool guarded)
+    {
+        requireUp(batchName(sentencias));
+        const std::unique_ptr<Lote> lote = loteDe(sentencias);
+        if (!lote) return runEach(sentencias, guarded);
+        std::vector<Result> results(lote->envios.size());
+        QString state;
+        int failedAt = -1;
+        if (pipeline(lote->envios, guarded, state, failedAt, results)) return recordsets(results);
+        return trasFallo(*lote, results, state, failedAt);
     }
 
     // The statements from `desde` on, each in its own round trip, after the results of those
@@ -902,6 +909,10 @@ private:
         std::vector<Oid> types;   // the types declared to the server
         QByteArray name;
         bool onServer = false;
+        // It has run on this connection: a failure of it can no longer be one that a second
+        // try mends (a value's type the server could not tell), so it needs no savepoint of its
+        // own in a transaction that stands or falls whole.
+        bool ran = false;
         quint64 used = 0;
     };
     struct Statement {
@@ -1103,22 +1114,17 @@ private:
             QString state;
             int failedAt = -1;
             std::vector<Result> results(1);
+            const bool stale = p.onServer;
             if (pipeline({Envio{&sql, &s, &p, &values}}, guarded, state, failedAt, results)) return std::move(results[0]);
-            // Retried once where the failure left nothing to undo: the server could not tell
-            // a value's type from its place (it is then sent as text), or a prepared statement
-            // whose table changed shape (it is prepared again).
-            const bool free = guarded || !inTransaction_;
-            if (attempt == 0 && free && state == u"42P18") {
+            // Retried once (the failure left nothing to undo): the server could not tell a
+            // value's type from its place (it is then sent as text), or a prepared statement
+            // whose table changed shape (let go, it is prepared again).
+            if (attempt == 0 && state == u"42P18") {
                 for (Oid& t : p.types)
                     if (t == kUnknown) t = kText;
                 continue;
             }
-            if (attempt == 0 && free && state == u"0A000" && p.onServer) {
-                release_ << p.name;
-                p.onServer = false;
-                --prepared_;
-                continue;
-            }
+            if (attempt == 0 && state == u"0A000" && stale) continue;
             throw DbError(lastErrors_, sql);
         }
     }
@@ -1299,7 +1305,10 @@ private:
             }
             const int n = int(e.values->size());
             enviados.toma(*e.values);
-            if (guarded) control(Savepoint, kSavepoint);
+            // A statement's first run in a transaction always has its savepoint: its failure
+            // may be one that a second try mends.
+            const bool guarda = guarded || (inTransaction_ && !p.ran);
+            if (guarda) control(Savepoint, kSavepoint);
             for (const QByteArray& name : std::as_const(release_)) {
                 if (releasing.contains(name)) continue;
                 control(Release, ("DEALLOCATE " + name).constData());
@@ -1312,7 +1321,7 @@ private:
             sent = sent && PQsendQueryPrepared(conn_, p.name.constData(), n, enviados.data.data(), enviados.lengths.data(),
                                            enviados.formats.data(), 0) == 1;
             steps.push_back({Execute, actual});
-            if (guarded) control(ReleaseSavepoint, kRelease);
+            if (guarda) control(ReleaseSavepoint, kRelease);
         }
         sent = sent && PQpipelineSync(conn_) == 1;
         ++roundTrips_;
@@ -1366,7 +1375,10 @@ private:
             case Savepoint: savepointOf = paso.envio; break;
             case ReleaseSavepoint: savepointOf = -1; break;
             case Prepare: ++prepared_; break;
-            case Execute: results[size_t(paso.envio)] = std::move(r); break;
+            case Execute:
+                p.ran = true;
+                results[size_t(paso.envio)] = std::move(r);
+                break;
             default: break;
             }
         }
@@ -1382,8 +1394,18 @@ private:
         if (PQstatus(conn_) == CONNECTION_BAD) lost(sql, failure.get());
         state = sqlState(failure.get());
         lastErrors_ = resultErrors(conn_, failure.get());
+        // A prepared statement whose table changed shape is let go, whatever follows: its next
+        // use prepares it again.
+        if (Prepared& p = *envios[size_t(failedAt)].p; state == u"0A000" && failedStep == Execute && p.onServer) {
+            release_ << p.name;
+            p.onServer = false;
+            p.ran = false;
+            --prepared_;
+        }
         if (savepointOf == failedAt && savepointOf >= 0) undoStatement(sql);
-        else if (failedStep != Execute && failedStep != Prepare)
+        // Nothing to try again: a failure of the pipeline's own steps, or one inside a
+        // transaction that no savepoint undid (the transaction is lost with it).
+        else if ((failedStep != Execute && failedStep != Prepare) || inTransaction_)
             throw DbError(lastErrors_, sql);
         return false;
     }
