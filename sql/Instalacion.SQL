@@ -1442,7 +1442,9 @@ GO
 -- folio. COC_Folio is the purchase order (NULL for a receipt carried in by the data exchange
 -- without its order); the two freight pairs are exclusive. CEC_Estatus: '' captured, 'A'
 -- posted (CEC_FechaProcesada), 'B' cancelled. CEC_PolizaGenerada: its day's journal entry was
--- written.
+-- written. The posting, the journal's day and a cancellation rewrite a receipt's row in place,
+-- no indexed column changing: the server keeps half of each page free (fillfactor), so its new
+-- version stays in its page and leaves the indexes alone.
 CREATE TABLE INV_CuerpoEntradaCompra (
     EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     CEC_ForClave INTEGER NOT NULL DEFAULT 1,
@@ -1479,7 +1481,7 @@ CREATE TABLE INV_CuerpoEntradaCompra (
     CEC_PolizaGenerada SMALLINT NOT NULL DEFAULT 0,
     COC_FORClave INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, CEC_ForClave, CEC_Folio)
-);
+) WITH (fillfactor = 50);
 CREATE INDEX IX_INV_CuerpoEntradaCompra_Orden ON INV_CuerpoEntradaCompra (COC_Folio);
 -- A day's receipts by their date: the journal postings read them a day at a time, which the key
 -- (form, folio) would answer only by a walk over every receipt of the company.
