@@ -87,6 +87,28 @@ LecturaDeFolios LecturaPartidasAlternas(QHash<qint32, QString>& partidas);
 LecturaDeFolios LecturaCompromisoDeOrdenes(QHash<qint32, QList<PendienteOrden>>& compromisos, bool sinIVA);
 LecturaDeFolios LecturaEntradasDeOrdenes(QHash<qint32, QList<EntradaDeOrden>>& entradas);
 
+// The names and budgets of accounts and the programs of cost-centre codes that the days of a
+// journal posting run read: while one stands on this thread (the run of GeneradorPolizas), a
+// day's step reads only those no earlier day of the run read, where each day read them all
+// again (on a server, a round trip each). They are the catalogues' figures, which nothing the
+// run writes changes.
+struct CatalogosLeidos {
+    NombresCuentas nombres;
+    QHash<QString, std::optional<std::pair<QString, QString>>> programas;
+};
+class CatalogosDelProceso {
+public:
+    CatalogosDelProceso();
+    ~CatalogosDelProceso();
+    CatalogosDelProceso(const CatalogosDelProceso&) = delete;
+    CatalogosDelProceso& operator=(const CatalogosDelProceso&) = delete;
+
+private:
+    friend class OrdenesDelDia;
+    CatalogosDelProceso* anterior_;
+    CatalogosLeidos leidos_;
+};
+
 class OrdenesDelDia {
 public:
     // Reads what the step needs of the orders of these receipts, holding the orders' paid rows and
@@ -121,10 +143,10 @@ public:
     // A receipt marked posted.
     void Marca(qint32 entrada);
 
-    // The names and budgets of the accounts (read once a day on the accounting connection), and
-    // the program of a cost-centre code.
-    NombresCuentas& Nombres() { return nombres_; }
-    QHash<QString, std::optional<std::pair<QString, QString>>>& Programas() { return programas_; }
+    // The names and budgets of the accounts (read once a day on the accounting connection, once
+    // a run while a CatalogosDelProceso stands), and the program of a cost-centre code.
+    NombresCuentas& Nombres() { return catalogos_->nombres; }
+    QHash<QString, std::optional<std::pair<QString, QString>>>& Programas() { return catalogos_->programas; }
 
     // Lowers the committed rows of an account, cost centre and month of the day's orders (the
     // month's and the overall one) as LiberaComprometido does; false for rows the day did not read.
@@ -149,8 +171,9 @@ private:
     QHash<qint32, QList<PendienteOrden>> compromete_;
     QHash<qint32, QList<EntradaDeOrden>> entradas_;
     QList<qint32> marcadas_;
-    NombresCuentas nombres_;
-    QHash<QString, std::optional<std::pair<QString, QString>>> programas_;
+    // The run's, or the day's own where no run stands.
+    CatalogosLeidos propios_;
+    CatalogosLeidos* catalogos_;
     // The committed rows of the day's accounts (the overall one's month -1), held since they were
     // read; those not found are absent.
     using LlaveComprometido = std::tuple<QString, QString, int>;

@@ -2,6 +2,7 @@
 // across the company and the accounting databases (see polizas.h).
 #include "accounting/importesentrada.h"
 #include "accounting/numerospoliza.h"
+#include "accounting/ordenesdeldia.h"
 #include "accounting/polizas.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -564,6 +565,7 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     };
 
     const int dias = int(inicio_.daysTo(fin_)) + 1;
+    const CatalogosDelProceso catalogos;
     ui().progressBegin(definicion_.titulo, dias, true);
     qint32 numero = numero_;
     try {

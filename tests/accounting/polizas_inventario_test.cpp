@@ -493,8 +493,8 @@ TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServ
     const quint64 dos = viajes(lunes.addDays(1), lunes.addDays(2), 2);
     // The day's reads, together where none waits for another's answer (the receipts with their
     // suppliers and the accounts; their figures; their orders and paid rows), and its writes
-    // together at the end.
-    EXPECT_EQ(dos - uno, 6u);
+    // together at the end; the programs of the cost centres are read once a run, on its first day.
+    EXPECT_EQ(dos - uno, 5u);
     for (int d = 0; d < 3; ++d)
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(entradaPosteada(800 + d * 10 + i));
     EXPECT_EQ(pagada(800), QStringLiteral("T"));
