@@ -231,10 +231,8 @@ struct LineaDiario {
     int cnc2 = 0;
     qint32 usuario = 0;
 };
-// An entry's lines go in together, in few multi-row statements inside the entry's transaction
-// (a statement per line would cost a round trip each on a server).
-void InsertaLineasDiario(const QList<LineaDiario>& lineas);
-// The same write as a statement to go with others in one batch on gCnnContable.
+// An entry's lines as one write of many rows, to go in one batch on gCnnContable inside the
+// entry's transaction (a statement per line would cost a round trip each on a server).
 db::Connection::Sentencia LineasDiario(const QList<LineaDiario>& lineas);
 // The concept lines of a text: at most 30 characters give one piece, the text as typed cut to 30;
 // a longer one, trimmed and cut to 300, pieces of 30 (ten at most).
@@ -242,14 +240,15 @@ QStringList PiezasConcepto(const QString& texto);
 // The pending row of an entry written on gCnnContable whose company side is not committed yet,
 // under this session's token (written inside the entry's accounting transaction), and its
 // removal once the company side has committed.
-void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
                                     const QDate& dia);
 void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 // The company rows of an entry on gCnn, inside the company transaction: the entry's row and one
 // per document it posted (CON_PolizasGeneradas); a document already posted by that window is
 // refused (a duplicate key), or, with `conservaRegistrados` (a stored payment posted again),
-// keeps the row of its former posting.
+// keeps the row of its former posting. RegistraPolizaGenerada sends them without waiting, for a
+// transaction that stands or falls whole: a refusal is thrown by the next call, the commit at
+// the latest.
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
                             const QDate& dia, const QList<Documento>& documentos,
                             bool conservaRegistrados = false);

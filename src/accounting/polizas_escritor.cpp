@@ -205,11 +205,14 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
             datosSAT.append(
                 {dia.month(), tipo, numero, fecha, contador, 0, QStringLiteral("X"), 1, l.datosSAT});
     }
-    InsertaLineasDiario(escritas);
-    db::InsertaFilas(gCnnContable, QStringLiteral("\"Polizas Diario DatosSAT\""), columnasDatosSAT, datosSAT);
-
-    // Until the company side commits, the entry is pending, under this session's token.
-    EscribePendiente(definicion_.ventana, tipo, numero, usuario_, dia);
+    // With them the pending row: until the company side commits, the entry is pending, under this
+    // session's token. All of it goes without waiting; the entry's commit reads the answers, in
+    // the same round trip on a server.
+    QList<db::Connection::Sentencia> asiento{LineasDiario(escritas)};
+    if (!datosSAT.isEmpty())
+        asiento << db::FilasInsertadas(QStringLiteral("\"Polizas Diario DatosSAT\""), columnasDatosSAT, datosSAT);
+    asiento << Pendiente(definicion_.ventana, tipo, numero, usuario_, dia);
+    gCnnContable.executeBatchNoWait(asiento);
 }
 
 qint32 GeneradorPolizas::EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas)
@@ -252,11 +255,6 @@ QStringList PiezasConcepto(const QString& texto)
     return piezas;
 }
 
-void InsertaLineasDiario(const QList<LineaDiario>& lineas)
-{
-    gCnnContable.executeBatch({LineasDiario(lineas)});
-}
-
 db::Connection::Sentencia LineasDiario(const QList<LineaDiario>& lineas)
 {
     static const QStringList columnas =
@@ -293,12 +291,6 @@ db::Connection::Sentencia LineasDiario(const QList<LineaDiario>& lineas)
     return db::FilasInsertadas(QStringLiteral("\"Polizas Diario\""), columnas, filas);
 }
 
-void EscribePendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
-{
-    const db::Connection::Sentencia pendiente = Pendiente(ventana, tipo, numero, usuario, dia);
-    gCnnContable.execute(pendiente.sql, pendiente.params);
-}
-
 db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
                                     const QDate& dia)
 {
@@ -323,7 +315,7 @@ void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const 
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
                             const QDate& dia, const QList<Documento>& documentos, bool conservaRegistrados)
 {
-    gCnn.executeBatch({PolizaGenerada(ventana, tipo, numero, usuario, dia, documentos, conservaRegistrados)});
+    gCnn.executeBatchNoWait({PolizaGenerada(ventana, tipo, numero, usuario, dia, documentos, conservaRegistrados)});
 }
 
 db::Connection::Sentencia PolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,

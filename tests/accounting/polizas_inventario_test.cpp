@@ -475,10 +475,12 @@ TEST_F(PolizasInventarioTest, ThreeDaysOfReceiptsLeaveTheRowsOfTheirFile)
 TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServer)
 {
     if (!test::usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
-    // Three days alike, each with receipts of three orders (one received whole, two in part);
-    // what a day costs is what two days cost over one, however many receipts it has.
+    // Four days alike, each with receipts of three orders (one received whole, two in part). The
+    // first day's run goes first, so that what the connection does once (its statements' first
+    // runs) is behind; then what a day costs is what two days cost over one, however many
+    // receipts it has (a run's own first reads are in both).
     comprometida("100000");
-    for (int d = 0; d < 3; ++d)
+    for (int d = 0; d < 4; ++d)
         for (int i = 0; i < 3; ++i) {
             const int folio = 800 + d * 10 + i;
             orden(folio, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "200", "232"}});
@@ -489,13 +491,15 @@ TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServ
         EXPECT_EQ(postea(entradas, inicio, fin, 0, false, QString::number(inicio.day())).numeros.size(), dias);
         return gCnn.roundTrips() - antes;
     };
-    const quint64 uno = viajes(lunes, lunes, 1);
-    const quint64 dos = viajes(lunes.addDays(1), lunes.addDays(2), 2);
-    // The day's reads, together where none waits for another's answer (the receipts with their
-    // suppliers and the accounts; their figures; their orders and paid rows), and its writes
-    // together at the end; the programs of the cost centres are read once a run, on its first day.
-    EXPECT_EQ(dos - uno, 5u);
-    for (int d = 0; d < 3; ++d)
+    viajes(lunes, lunes, 1);
+    const quint64 uno = viajes(lunes.addDays(1), lunes.addDays(1), 1);
+    const quint64 dos = viajes(lunes.addDays(2), lunes.addDays(3), 2);
+    // The day's reads, together where none waits for another's answer: the receipts with their
+    // suppliers and the accounts, their figures and their invoices; the step's receipts, their
+    // orders and paid rows, the committed rows; and its writes together at the end, the entry's
+    // rows sent with the commit.
+    EXPECT_EQ(dos - uno, 8u);
+    for (int d = 0; d < 4; ++d)
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(entradaPosteada(800 + d * 10 + i));
     EXPECT_EQ(pagada(800), QStringLiteral("T"));
 }

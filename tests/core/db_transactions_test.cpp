@@ -325,6 +325,48 @@ TEST_F(DbTransactions, ABatchSentWithoutWaitingThatFailsRefusesTheCommit)
     }
 }
 
+// A commit right behind a batch sent without waiting is answered with it, in its round trip on a
+// server (its statements run before, so no savepoint guards them), and what the batch or the
+// commit refuses (a repeated key; a warehouse of no company, checked at the commit) is thrown
+// with its own native numbers: nothing of the transaction stays, and the connection goes on.
+TEST_F(DbTransactions, ACommitBehindABatchSentWithoutWaitingGoesInItsRoundTrip)
+{
+    addWarehouse(1, 1);
+    const quint64 antes = gCnn.roundTrips();
+    gCnn.BeginTrans(db::Connection::Guard::WholeTransaction);
+    gCnn.executeBatchNoWait({{alta, {1, 2, QStringLiteral("DOS")}}});
+    gCnn.CommitTrans();
+    EXPECT_EQ(gCnn.roundTrips() - antes, test::usingPostgres() ? 1u : 0u);
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 2);
+
+    for (const int empresa : {1, 77}) {
+        SCOPED_TRACE(empresa);
+        gCnn.BeginTrans(db::Connection::Guard::WholeTransaction);
+        gCnn.executeBatchNoWait({{alta, {1, 3, QStringLiteral("TRES")}}});
+        // SQLite answers the batch at once: its repeated key is thrown there, and the commit
+        // is refused all the same.
+        QList<int> fallo;
+        try {
+            gCnn.executeBatchNoWait({{alta, {empresa, 1, QStringLiteral("OTRO")}}});
+        } catch (const db::DbError& e) {
+            EXPECT_FALSE(test::usingPostgres());
+            fallo = numbers(e.errors());
+        }
+        try {
+            gCnn.CommitTrans();
+            ADD_FAILURE() << "the commit went through";
+        } catch (const db::DbError& e) {
+            if (fallo.isEmpty()) fallo = numbers(e.errors());
+        }
+        EXPECT_EQ(fallo, (QList<int>{empresa == 1 ? 2627 : 547, 3621}));
+        EXPECT_EQ(gCnn.transactionLevel(), 0);
+        gCnn.RollbackTrans();
+        EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 2);
+    }
+    addWarehouse(1, 4);
+    EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 3);
+}
+
 // A value whose type the server cannot tell from its place (a Null compared with nothing typed)
 // is sent again as text, inside a batch as alone.
 TEST_F(DbTransactions, ABatchStatementWhoseValueTypeTheServerCannotTellStillRuns)

@@ -855,22 +855,45 @@ public:
 
     void commit() override
     {
-        inTransaction_ = false;
         if (pendingBegin_ && !sinRespuesta_) {
+            inTransaction_ = false;
             pendingBegin_ = false;   // nothing ran: nothing to commit
             return;
         }
+        // Behind a batch sent without waiting whose statements no savepoint guards, the COMMIT
+        // goes at once, answered in the batch's round trip: should the batch fail, the server's
+        // transaction is lost already and its COMMIT ends it in a rollback.
+        commitDetras_ = sinRespuesta_ && !sinRespuesta_->enviado.guardado && later_.empty() && isUp();
+        if (commitDetras_ && !(PQsendQueryParams(conn_, "COMMIT", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+                               PQpipelineSync(conn_) == 1))
+            lost(QStringLiteral("COMMIT"));
         try {
             requireUp(QStringLiteral("COMMIT"));
             if (fallaSinRespuesta_) throw DbError(*fallaSinRespuesta_);
         } catch (const DbError&) {
             // A batch sent without waiting failed: the commit is refused, and nothing stays.
-            rollback();
+            if (commitDetras_) {
+                try {
+                    leeCommitDetras();
+                } catch (const DbError&) {
+                }
+                inTransaction_ = false;
+                pendingBegin_ = false;
+                fallaSinRespuesta_.reset();
+            } else {
+                rollback();
+            }
             throw;
         }
-        sendLater();
-        ++roundTrips_;
-        const Result r(PQexec(conn_, "COMMIT"));
+        inTransaction_ = false;
+        Result r;
+        if (commitDetras_) {
+            r = leeCommitDetras();
+        } else {
+            sendLater();
+            ++roundTrips_;
+            r.reset(PQexec(conn_, "COMMIT"));
+        }
         if (failed(r.get())) throw DbError(resultErrors(conn_, r.get()), QStringLiteral("COMMIT"));
         // A transaction the server had already aborted ends in a rollback, without an error.
         if (qstrcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0)
@@ -1147,6 +1170,7 @@ private:
         std::vector<Paso> steps;
         QList<QByteArray> releasing;
         size_t held = 0;
+        bool guardado = false;   // a statement of it has its savepoint
     };
     // A batch as one pipeline: each statement's text and values as the server gets them (a
     // multi-row write's made once its table's column types are known) and its prepared form;
@@ -1308,7 +1332,10 @@ private:
             // A statement's first run in a transaction always has its savepoint: its failure
             // may be one that a second try mends.
             const bool guarda = guarded || (inTransaction_ && !p.ran);
-            if (guarda) control(Savepoint, kSavepoint);
+            if (guarda) {
+                control(Savepoint, kSavepoint);
+                enviado.guardado = true;
+            }
             for (const QByteArray& name : std::as_const(release_)) {
                 if (releasing.contains(name)) continue;
                 control(Release, ("DEALLOCATE " + name).constData());
@@ -1387,7 +1414,7 @@ private:
             if (!r) lost(*envios.front().sql);
             if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) break;
         }
-        PQexitPipelineMode(conn_);
+        if (!commitDetras_) PQexitPipelineMode(conn_);
 
         if (!failure) return true;
         const QString& sql = *envios[size_t(failedAt)].sql;
@@ -1452,6 +1479,26 @@ private:
         if (sent) PQexitPipelineMode(conn_);
     }
 
+    // The answer of the COMMIT sent behind a batch, once the batch's are read.
+    Result leeCommitDetras()
+    {
+        commitDetras_ = false;
+        Result r(PQgetResult(conn_));
+        if (!r) lost(QStringLiteral("COMMIT"));
+        for (int extra = 0; extra < 16; ++extra) {
+            PGresult* more = PQgetResult(conn_);
+            if (!more) break;
+            PQclear(more);
+        }
+        for (;;) {
+            const Result s(PQgetResult(conn_));
+            if (!s) lost(QStringLiteral("COMMIT"));
+            if (PQresultStatus(s.get()) == PGRES_PIPELINE_SYNC) break;
+        }
+        PQexitPipelineMode(conn_);
+        return r;
+    }
+
     // After a failure inside a savepoint: back to it, so the transaction goes on.
     void undoStatement(const QString& sql)
     {
@@ -1472,6 +1519,7 @@ private:
         release_.clear();
         prepared_ = 0;
         pendingBegin_ = false;
+        commitDetras_ = false;
         throw DbError(errors, sql);
     }
 
@@ -1577,6 +1625,7 @@ private:
     std::vector<Later> later_;   // statements held back to go ahead of the next one sent
     std::unique_ptr<Lote> sinRespuesta_;   // a batch sent without waiting, its answers unread
     std::unique_ptr<DbError> fallaSinRespuesta_;   // its failure, which the transaction may not commit past
+    bool commitDetras_ = false;   // a COMMIT sent behind it, answered after it
     bool unsynced_ = false;       // the statement running commits without waiting for the disk
     int prepared_ = 0;            // statements prepared on the server
     quint64 names_ = 0;
