@@ -248,7 +248,8 @@ private:
 
 // The benchmark of a recorded run's writes replayed raw: before each run `restaura` makes fresh
 // copies of the databases, whose files `archivos` names in connection-number order (foreign keys
-// on, as the program has them); the median wall time is kept under `clave`.
+// on, as the program has them); each run's wall time is noted under `clave`, whose median the
+// ratios take (over every round where the benchmark is registered in several).
 template <class Restaura>
 void ReproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>& grabadas, Restaura restaura,
                     const std::vector<QString>& archivos, const char* clave)
@@ -263,11 +264,11 @@ void ReproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>
         for (sqlite3* db : conexiones) sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         state.ResumeTiming();
         mide([&] { reproduccion.corre(conexiones); }, pared, proceso);
+        anota(clave, pared.back());
         state.PauseTiming();
         for (sqlite3* db : conexiones) sqlite3_close(db);
         state.ResumeTiming();
     }
-    tiempos()[clave] = mediana(pared);
     state.counters["sentencias"] = double(reproduccion.sentencias());
 }
 

@@ -6,7 +6,8 @@
 // statement prepared once, a transaction a day in each database as the posting has them. The
 // posting's cost over the raw writes is the first time over the second (goal: at most three
 // times). With TALVERO_BENCH_PG=host:port the same 30 days run with both databases on that
-// PostgreSQL server (goal: at most twice the SQLite run).
+// PostgreSQL server (goal: at most twice the SQLite run). Each measure is the median of three
+// rounds in which the measures alternate.
 #include "core/platform/proceso.h"
 #include "accounting/polizas.h"
 #include "accounting/numerospoliza.h"
@@ -142,11 +143,10 @@ void BM_PolizaEntradas30Dias(benchmark::State& state)
         bases(pg).restaura();
         state.ResumeTiming();
         bench::mide([&] { posteo30Dias(state); }, pared, proceso);
+        bench::anota(pg ? "poliza_pg" : "poliza", pared.back());
     }
-    bench::tiempos()[pg ? "poliza_pg" : "poliza"] = bench::mediana(pared);
     state.SetItemsProcessed(state.iterations() * kDias * kEntradasPorDia * 4);
 }
-BENCHMARK(BM_PolizaEntradas30Dias)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the posting writes in both databases (its inserts, updates and deletes and its
 // transactions, with their values), taken from the engine's trace of one posting run.
@@ -177,7 +177,6 @@ void BM_EscriturasCrudas30Dias(benchmark::State& state)
         },
         {bases().empresa().path, bases().conta().path}, "crudo");
 }
-BENCHMARK(BM_EscriturasCrudas30Dias)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -190,11 +189,23 @@ int main(int argc, char** argv)
     registerAccountingProcedures();
     ScopedUi ui(&respuestas());
     benchmark::Initialize(&argc, argv);
-    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"))
-        benchmark::RegisterBenchmark("BM_PolizaEntradas30Dias/PostgreSQL", BM_PolizaEntradas30Dias)
-            ->Arg(1)
+    // Three rounds, the measures alternating within each, so that a machine whose speed drifts
+    // weighs on each measure alike; each ratio takes the medians of the rounds.
+    const bool conPostgres = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
+    for (int ronda = 0; ronda < 3; ++ronda) {
+        benchmark::RegisterBenchmark("BM_PolizaEntradas30Dias", BM_PolizaEntradas30Dias)
+            ->Arg(0)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+            ->Iterations(1);
+        benchmark::RegisterBenchmark("BM_EscriturasCrudas30Dias", BM_EscriturasCrudas30Dias)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        if (conPostgres)
+            benchmark::RegisterBenchmark("BM_PolizaEntradas30Dias/PostgreSQL", BM_PolizaEntradas30Dias)
+                ->Arg(1)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::razon("poliza", "crudo", "30 days of journal postings / raw sqlite3 writing the same rows in both databases", 3);
