@@ -207,6 +207,29 @@ TEST_F(DbServer, ALinkLostUnderABatchSentWithoutWaitingIsToldByTheNextCall)
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toLongLong(), 0);
 }
 
+// The same loss under a commit sent right behind such a batch (its statements run before, so no
+// savepoint guards them): the commit is told the link is lost, and nothing of the batch stays.
+TEST_F(DbServer, ALinkLostUnderACommitBehindABatchIsToldByTheCommit)
+{
+    test::addCompany(gCnn, 1);
+    const QString almacen = QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, ?, 'A')");
+    gCnn.execute(almacen, {9});
+    gCnn.execute(QStringLiteral("DELETE FROM INV_Almacen"));
+    const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
+    gCnn.BeginTrans(db::Connection::Guard::WholeTransaction);
+    gCnn.executeBatchNoWait({{almacen, {1}}, {almacen, {2}}});
+    terminate(pid);
+    try {
+        gCnn.CommitTrans();
+        ADD_FAILURE() << "it committed";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.nativeNumber(), 0);
+    }
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    gCnn.RollbackTrans();
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen")).value(0).toLongLong(), 0);
+}
+
 // A session whose client has just closed stays on the server's list for a moment; dropping
 // (or renaming) the database waits for it rather than calling the database in use.
 TEST_F(DbServer, ADatabaseWhoseLastSessionIsEndingCanBeDropped)
