@@ -87,15 +87,15 @@ LecturaDeFolios LecturaPartidasAlternas(QHash<qint32, QString>& partidas);
 LecturaDeFolios LecturaCompromisoDeOrdenes(QHash<qint32, QList<PendienteOrden>>& compromisos, bool sinIVA);
 LecturaDeFolios LecturaEntradasDeOrdenes(QHash<qint32, QList<EntradaDeOrden>>& entradas);
 
-// The names and budgets of accounts and the programs of cost-centre codes that the days of a
-// journal posting run read: while one stands on this thread (the run of GeneradorPolizas), a
-// day's step reads only those no earlier day of the run read, where each day read them all
-// again (on a server, a round trip each). They are the catalogues' figures, which nothing the
-// run writes changes.
+// The names and budgets of accounts and the programs of cost-centre codes read so far.
 struct CatalogosLeidos {
     NombresCuentas nombres;
     QHash<QString, std::optional<std::pair<QString, QString>>> programas;
 };
+// Those of the days of a journal posting run: while one stands on this thread (the run of
+// GeneradorPolizas), a day's step reads only those no earlier day of the run read, where each
+// day read them all again (on a server, a round trip each). They are the catalogues' figures,
+// which nothing the run writes changes.
 class CatalogosDelProceso {
 public:
     CatalogosDelProceso();

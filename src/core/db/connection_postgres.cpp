@@ -797,7 +797,7 @@ public:
         requireUp(batchName(sentencias));
         std::unique_ptr<Lote> lote = loteDe(sentencias);
         if (!lote) {
-            Link::executeBatch(sentencias);
+            runEach(sentencias, false);   // as a batch for a whole transaction goes
             return;
         }
         lote->enviado = envia(lote->envios, false);
@@ -1374,14 +1374,7 @@ private:
         for (const Paso& paso : steps) {
             const QString& sql = *envios[size_t(paso.envio)].sql;
             Prepared& p = *envios[size_t(paso.envio)].p;
-            Result r(PQgetResult(conn_));
-            if (!r) lost(sql);
-            // Each command's answer is followed by a null that closes it.
-            for (int extra = 0; extra < 16; ++extra) {
-                PGresult* more = PQgetResult(conn_);
-                if (!more) break;
-                PQclear(more);
-            }
+            Result r = siguiente(sql);
             if (PQresultStatus(r.get()) == PGRES_PIPELINE_ABORTED) {
                 if (paso.step == Prepare) p.onServer = false;
                 continue;
@@ -1409,11 +1402,7 @@ private:
             default: break;
             }
         }
-        for (;;) {
-            Result r(PQgetResult(conn_));
-            if (!r) lost(*envios.front().sql);
-            if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) break;
-        }
+        hastaSync(*envios.front().sql);
         if (!commitDetras_) PQexitPipelineMode(conn_);
 
         if (!failure) return true;
@@ -1483,20 +1472,32 @@ private:
     Result leeCommitDetras()
     {
         commitDetras_ = false;
+        Result r = siguiente(QStringLiteral("COMMIT"));
+        hastaSync(QStringLiteral("COMMIT"));
+        PQexitPipelineMode(conn_);
+        return r;
+    }
+
+    // The answer of the pipeline's next command, with the null that closes it read too.
+    Result siguiente(const QString& sql)
+    {
         Result r(PQgetResult(conn_));
-        if (!r) lost(QStringLiteral("COMMIT"));
+        if (!r) lost(sql);
         for (int extra = 0; extra < 16; ++extra) {
             PGresult* more = PQgetResult(conn_);
             if (!more) break;
             PQclear(more);
         }
-        for (;;) {
-            const Result s(PQgetResult(conn_));
-            if (!s) lost(QStringLiteral("COMMIT"));
-            if (PQresultStatus(s.get()) == PGRES_PIPELINE_SYNC) break;
-        }
-        PQexitPipelineMode(conn_);
         return r;
+    }
+    // Everything up to the pipeline's next sync, read and let go.
+    void hastaSync(const QString& sql)
+    {
+        for (;;) {
+            const Result r(PQgetResult(conn_));
+            if (!r) lost(sql);
+            if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) return;
+        }
     }
 
     // After a failure inside a savepoint: back to it, so the transaction goes on.
@@ -1591,24 +1592,14 @@ private:
         Result failure;
         int failedAt = -1;
         for (int i = 0; i < begins + int(batch.size()); ++i) {
-            Result r(PQgetResult(conn_));
-            if (!r) lost(batch.value(qMax(0, i - begins)));
-            for (int extra = 0; extra < 16; ++extra) {
-                PGresult* more = PQgetResult(conn_);
-                if (!more) break;
-                PQclear(more);
-            }
+            Result r = siguiente(batch.value(qMax(0, i - begins)));
             if (i == 0 && begins && !failed(r.get())) pendingBegin_ = false;
             if (!failure && failed(r.get()) && PQresultStatus(r.get()) != PGRES_PIPELINE_ABORTED) {
                 failure = std::move(r);
                 failedAt = i;
             }
         }
-        for (;;) {
-            Result r(PQgetResult(conn_));
-            if (!r) lost(batch.first());
-            if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC) break;
-        }
+        hastaSync(batch.first());
         PQexitPipelineMode(conn_);
         if (!failure) return;
         const QString sql = batch.value(qMax(0, failedAt - begins));
