@@ -569,8 +569,18 @@ QVariant fechaReporte(const QVariant& v)
 {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QString) {
-        const QDate d = QDate::fromString(v.toString().trimmed(), QStringLiteral("yyyyMMdd"));
-        return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+        // A day's rows repeat a few dates, and reading one costs more than the row's other
+        // values together (the format is read anew, the local time asks for the zone's rules):
+        // the last text read is kept with its date.
+        thread_local QString ultimoTexto;
+        thread_local QVariant ultimaFecha;
+        const QString texto = v.toString().trimmed();
+        if (texto != ultimoTexto) {
+            const QDate d = QDate::fromString(texto, QStringLiteral("yyyyMMdd"));
+            ultimaFecha = d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+            ultimoTexto = texto;
+        }
+        return ultimaFecha;
     }
     const QDateTime f = MenuModulo::NzFecha(v);
     return f.isValid() ? QVariant(f) : QVariant();
