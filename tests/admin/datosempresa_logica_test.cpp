@@ -279,7 +279,9 @@ TEST_F(DatosEmpresaTest, TheLinkTextRoundTrips)
         EXPECT_EQ(campos.servidor, c.servidor) << c.guardado;
         EXPECT_EQ(campos.ruta, QString::fromUtf8(c.ruta)) << c.guardado;
         EXPECT_EQ(valido, QByteArray(c.ruta).size() > 0) << c.guardado;
-        if (valido) EXPECT_EQ(EnlaceContable::Compone(campos), QString::fromUtf8(c.guardado));
+        if (valido) {
+            EXPECT_EQ(EnlaceContable::Compone(campos), QString::fromUtf8(c.guardado));
+        }
     }
     // A path with a blank is read back only up to the blank.
     Campos conBlanco;

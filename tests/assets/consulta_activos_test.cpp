@@ -64,7 +64,9 @@ TEST_F(ConsultaActivosTest, CadaAlcanceYFiltroListaSusActivos)
         const auto r = ConsultaActivos::Genera(c.f);
         EXPECT_EQ(claves(r.renglones), c.claves);
         EXPECT_EQ(r.hayRenglones, !c.claves.isEmpty());
-        if (c.claves.isEmpty()) EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No existen registros")});
+        if (c.claves.isEmpty()) {
+            EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No existen registros")});
+        }
     }
 }
 

@@ -53,7 +53,9 @@ TEST_F(MovimientosProcedimientosTest, CadaMovimientoTomaElLugarAnteriorDelUltimo
     for (const Esperado& e : esperados) {
         ASSERT_FALSE(rs.eof());
         EXPECT_EQ(rs.value(0).isNull(), e.anterior.isNull());
-        if (!e.anterior.isNull()) EXPECT_EQ(rs.value(0).toString(), e.anterior.toString());
+        if (!e.anterior.isNull()) {
+            EXPECT_EQ(rs.value(0).toString(), e.anterior.toString());
+        }
         EXPECT_EQ(rs.value(1).toString(), e.actual);
         EXPECT_EQ(rs.value(2).toString(), e.motivo);
         EXPECT_EQ(MenuModulo::NzFecha(rs.value(3)).date(), QDate::currentDate());

@@ -138,7 +138,9 @@ TEST_F(MovimientosTest, LaClasificacionDecideSiHayQueCambiarla)
         EXPECT_EQ(r.guardado, !c.refusada);
         EXPECT_EQ(r.marcaClasificacion, c.refusada);
         EXPECT_EQ(movimientos(c.clave), c.refusada ? 0 : 1);
-        if (c.refusada) EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe especificar la clasificacion del activo")});
+        if (c.refusada) {
+            EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe especificar la clasificacion del activo")});
+        }
     }
     // With a new classification the usable asset goes to the warehouse and takes it.
     Movimiento m = movimiento(1, Destino::Almacen);

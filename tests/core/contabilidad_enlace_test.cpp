@@ -304,7 +304,9 @@ TEST_F(EnlaceContableTest, LookupOverAMissingAccountingDatabaseCreatesNoEmptyOne
         dialogo->Busca();
         EXPECT_FALSE(gCnnContable.isOpen());
         EXPECT_FALSE(db::databaseExists(contable));
-        if (!test::usingPostgres()) EXPECT_FALSE(QFile::exists(contable.path));
+        if (!test::usingPostgres()) {
+            EXPECT_FALSE(QFile::exists(contable.path));
+        }
         // The list keeps what it showed; with the link on, the link has said what is wrong (without
         // it the error handler speaks).
         EXPECT_EQ(dialogo->Fg->TextMatrix(1, 1), QStringLiteral("CAJA"));

@@ -467,7 +467,9 @@ TEST_F(ActualizacionLoginTest, NothingIsLostTablesColumnsOrRows)
         ui_.answer(vbYes);
         ASSERT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
         sinCambios(c.perdida);
-        if (c.enLaBase.size() == 3) EXPECT_EQ(empresa().cuenta(QStringLiteral("SITIO_Pozos")), 2);
+        if (c.enLaBase.size() == 3) {
+            EXPECT_EQ(empresa().cuenta(QStringLiteral("SITIO_Pozos")), 2);
+        }
     }
 }
 
@@ -595,8 +597,9 @@ TEST(RevisaConfiguracionRegional, ChecksNumbersAndWarnsAboutDates)
         EXPECT_EQ(ModMain::RevisaConfiguracionRegional(c.locale, c.fecha), c.sigue)
             << c.locale.name().toStdString();
         EXPECT_EQ(ui.messages(), c.mensajes) << c.locale.name().toStdString();
-        if (!c.mensajes.isEmpty())
+        if (!c.mensajes.isEmpty()) {
             EXPECT_EQ(ui.lastMessage().title, QStringLiteral("Talvero - Error en configuración regional"));
+        }
     }
     EXPECT_EQ(ModMain::NumeroDePrueba(ModMain::LocalePrograma()), QStringLiteral("123,456.12"));
 }

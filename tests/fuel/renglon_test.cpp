@@ -86,7 +86,9 @@ TEST_F(RenglonEnergeticos, BudgetByMode)
         EXPECT_EQ(ui.messages(), esperados);
         // A refused account leaves its last segment empty.
         EXPECT_EQ(g.TextMatrix(1, o->col.ultimaCuenta()).isEmpty(), !esperados.isEmpty());
-        if (!k.soloCuenta) EXPECT_EQ(o->CodigoRenglon(1, 2), QString::fromLatin1(k.centro));
+        if (!k.soloCuenta) {
+            EXPECT_EQ(o->CodigoRenglon(1, 2), QString::fromLatin1(k.centro));
+        }
         o.reset();
     }
 }
@@ -112,10 +114,11 @@ TEST_F(RenglonEnergeticos, QuarterLockOnGoals)
         ui.clear();
         edita(1, 0, QStringLiteral("GAS-001"));
         EXPECT_EQ(g.TextMatrix(1, 0).isEmpty(), k.bloquea);
-        if (k.bloquea)
+        if (k.bloquea) {
             EXPECT_EQ(ui.messages(), QStringList{QStringLiteral(
                                          "Es necesario capturar el avance trimestral de las metas de este centro de "
                                          "costos para poder continuar con el proceso de requisiciones.")});
+        }
         o.reset();
     }
 }

@@ -273,7 +273,9 @@ TEST_F(PosteoEntradaTest, AStaleSaveNeverRevivesAReceiptPostedOrCancelledMeanwhi
         db::Connection b;
         b.open(gCnn.info());
         ASSERT_EQ(Inventario::PosteaEntrada(b, 1, c.folio), Posteo::Posteada);
-        if (c.cancelada) ASSERT_EQ(Inventario::CancelaEntrada(b, 1, c.folio), Inventario::Cancelacion::Cancelada);
+        if (c.cancelada) {
+            ASSERT_EQ(Inventario::CancelaEntrada(b, 1, c.folio), Inventario::Cancelacion::Cancelada);
+        }
         b.close();
 
         enPantalla.renglones[0].recibido = D("4");

@@ -417,7 +417,9 @@ TEST_F(VentanasMovimientos, EnterInTheListingsProductBoxWritesTheCodesAndMovesOn
                 QTest::keyClick(producto, ',');
             QApplication::processEvents();
             EXPECT_EQ(producto->text(), enter ? QStringLiteral("A001-A003") : QStringLiteral("A001-A003,"));
-            if (enter) EXPECT_FALSE(producto->hasFocus());
+            if (enter) {
+                EXPECT_FALSE(producto->hasFocus());
+            }
         }
         mdi->closeAllSubWindows();
         QCoreApplication::processEvents();

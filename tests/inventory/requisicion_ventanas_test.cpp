@@ -118,7 +118,9 @@ TEST_F(VentanasRequisicion, LasOpcionesAbrenLaVentanaQueEligeElNombre)
         EXPECT_EQ(w->windowTitle(), QStringLiteral("REQUISICIONES de ALMACEN"));
         EXPECT_EQ(w->usuarioComun(), k.comun);
         EXPECT_EQ(w->OptEntradas != nullptr, QLatin1String(k.ventana) == QLatin1String("frmREQUISICIONES"));
-        if (k.comun) EXPECT_FALSE(w->btnPROCESAR->isEnabled());
+        if (k.comun) {
+            EXPECT_FALSE(w->btnPROCESAR->isEnabled());
+        }
         cierraTodas();
     }
     EXPECT_NE(abre<frmImprimeREQUISICIONES>(QStringLiteral("RepInvfisico4"), QStringLiteral("frmImprimeREQUISICIONES")),
@@ -165,9 +167,10 @@ TEST_F(VentanasRequisicion, SeCapturaYSeProcesaEnCadaVentana)
         // The new window shows the product's stock in every warehouse beside the lines.
         const bool nueva = w->objectName() == QLatin1String("frmRequisicionesNueva");
         EXPECT_EQ(w->FgALMACEN->isVisible(), nueva);
-        if (nueva)
+        if (nueva) {
             EXPECT_EQ(QStringList({w->FgALMACEN->TextMatrix(1, 1).trimmed(), w->FgALMACEN->TextMatrix(1, 2).trimmed()}),
                       QStringList({QStringLiteral("ALMACÉN 1"), QStringLiteral("7")})); // 10 less the first requisition
+        }
         ASSERT_TRUE(r.TecleaCelda(1, r.col.ColCantidad, QStringLiteral("3")));
         ASSERT_TRUE(r.TecleaCelda(2, 0, codigo(2)));
         ASSERT_TRUE(r.TecleaCelda(2, r.col.ColCantidad, QStringLiteral("1.5")));

@@ -55,7 +55,9 @@ TEST_F(ClaveTest, AcceptRulesAsATable)
     for (const Caso& c : casos) {
         SCOPED_TRACE(QStringLiteral("%1/%2/%3").arg(QLatin1String(c.guardada)).arg(c.usuario).arg(QLatin1String(c.entrada)).toStdString());
         QFile::remove(ruta);
-        if (*c.guardada) ASSERT_TRUE(GrabaArchivoClave(ruta, QString::fromLatin1(c.guardada)));
+        if (*c.guardada) {
+            ASSERT_TRUE(GrabaArchivoClave(ruta, QString::fromLatin1(c.guardada)));
+        }
         gUsuarioID = c.usuario;
         ui.clear();
         ClaveAutorizacion clave(ruta, QStringLiteral("40"));

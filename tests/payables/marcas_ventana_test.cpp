@@ -128,7 +128,9 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         teclaPago(Qt::Key_P, Qt::AltModifier);
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
         EXPECT_EQ(fila(QString::fromLatin1(c.guardado)), esperados[i]);
-        if (c.marca) EXPECT_EQ(fila(QString::fromLatin1(c.marca)), QStringLiteral("1"));
+        if (c.marca) {
+            EXPECT_EQ(fila(QString::fromLatin1(c.marca)), QStringLiteral("1"));
+        }
         EXPECT_TRUE(w->fg->TextMatrix(1, 1).isEmpty());
         EXPECT_EQ(w->txtFecha->text(), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         EXPECT_EQ(QApplication::focusWidget(), w->txtFecha) << focoPago().toStdString();

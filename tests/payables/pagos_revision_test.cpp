@@ -131,9 +131,12 @@ TEST_F(PagosRevisionTest, FolioRefusalsAndLoadsOfEachMember)
             EXPECT_EQ(filas[1].importe, QString::fromLatin1(c.importe));
             EXPECT_EQ(filas[1].referencia, QString::fromLatin1(c.referencia));
             EXPECT_EQ(filas[1].folio, QString::fromLatin1(c.folio));
-            if (c.miembro != M::MarcarPago) EXPECT_EQ(r.total, QString::fromLatin1(c.importe));
-            if (QString::fromUtf8(c.tipo).startsWith(u'O') || QString::fromUtf8(c.tipo).startsWith(u'R'))
+            if (c.miembro != M::MarcarPago) {
+                EXPECT_EQ(r.total, QString::fromLatin1(c.importe));
+            }
+            if (QString::fromUtf8(c.tipo).startsWith(u'O') || QString::fromUtf8(c.tipo).startsWith(u'R')) {
                 EXPECT_FALSE(filas[1].nombre.startsWith(u' '));
+            }
             continue;
         }
         EXPECT_FALSE(r.acepta);

@@ -44,7 +44,9 @@ TEST(TotalesCotizacionTest, AmountsTaxesAndTheCentRule)
         const std::string id = std::string(c.cantidad) + " x " + c.precio;
         EXPECT_EQ(renglones[0].importe, D(c.importe)) << id;
         EXPECT_EQ(renglones[0].impuesto.has_value(), c.impuestoRenglon != nullptr) << id;
-        if (c.impuestoRenglon) EXPECT_EQ(*renglones[0].impuesto, D(c.impuestoRenglon)) << id;
+        if (c.impuestoRenglon) {
+            EXPECT_EQ(*renglones[0].impuesto, D(c.impuestoRenglon)) << id;
+        }
         EXPECT_EQ(renglones[0].total, renglones[0].importe + renglones[0].impuesto.value_or(Decimal())) << id;
         EXPECT_EQ(t.subtotal, D(c.subtotal)) << id;
         EXPECT_EQ(t.impuesto, D(c.impuesto)) << id;
