@@ -102,7 +102,6 @@ void BM_RawSqlite(benchmark::State& state)
     for (auto _ : state) {
         // The settings the layer gives its connections: page cache, write-ahead log, foreign keys.
         sqlite3* db = bench::abreCrudo(databaseFile(QStringLiteral("raw.db")));
-        sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr);
         const auto t0 = Clock::now();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

@@ -94,7 +94,6 @@ public:
     explicit GuardadoCrudo(const QString& archivo)
     {
         db_ = bench::abreCrudo(archivo);
-        sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(
             db_,
             "UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, MOV_Referencia = ?, "

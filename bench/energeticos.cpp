@@ -54,17 +54,7 @@ struct EscenaOE {
         db::ConnectionInfo empresa;
         empresa.path = bench::archivoNuevo();
         gCnn.open(empresa);
-        gCnn.executeScript(bench::fuente(QStringLiteral("sql/Instalacion.SQL")));
-        gCnn.BeginTrans();
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'BANCO DE PRUEBAS')"));
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES "
-                                    "(1, 'IVA', 16)"));
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (21, 'GASOLINERA')"));
-        for (int i = 1; i <= kRenglones; ++i)
-            gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, "
-                                        "PRD_EsProducto, TII_Clave) VALUES (?, ?, ?, 1, 1)"),
-                         {i, codigoOE(i), QStringLiteral("COMBUSTIBLE %1").arg(i)});
-        gCnn.CommitTrans();
+        siembra(gCnn);
         gEmpClave = 1;
         gFechaProceso = noDate();
         Parametros.EMP_EnlaceContable = false;
@@ -74,15 +64,33 @@ struct EscenaOE {
         c.FijaTexto(oen::cboDepartamento, QStringLiteral("PARQUE VEHICULAR"));
         c.FijaTexto(oen::txtClavePROVEEDOR, QStringLiteral("21"));
         llena();
-        // The raw side's file: the same schema, made and closed by the database layer, so the
-        // file holds all of it (a copy of the open company could miss what its log still holds).
+        // The raw side's file: the same schema and rows, made and closed by the database layer,
+        // so the file holds all of it (a copy of the open company could miss what its log still
+        // holds).
         archivoCrudo = bench::archivoNuevo();
         db::Connection crudo;
         db::ConnectionInfo info;
         info.path = archivoCrudo;
         crudo.open(info);
-        crudo.executeScript(bench::fuente(QStringLiteral("sql/Instalacion.SQL")));
+        siembra(crudo);
         crudo.close();
+    }
+
+    // The schema and the catalog rows the order refers to: the company, the tax, the supplier
+    // and the products.
+    static void siembra(db::Connection& cnn)
+    {
+        cnn.executeScript(bench::fuente(QStringLiteral("sql/Instalacion.SQL")));
+        cnn.BeginTrans();
+        cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre) VALUES (1, 'BANCO DE PRUEBAS')"));
+        cnn.execute(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES "
+                                   "(1, 'IVA', 16)"));
+        cnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre) VALUES (21, 'GASOLINERA')"));
+        for (int i = 1; i <= kRenglones; ++i)
+            cnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, "
+                                       "PRD_EsProducto, TII_Clave) VALUES (?, ?, ?, 1, 1)"),
+                        {i, codigoOE(i), QStringLiteral("COMBUSTIBLE %1").arg(i)});
+        cnn.CommitTrans();
     }
 
     // The lines stored under folio 1: what a save must leave, checked outside the time.
@@ -138,7 +146,6 @@ BENCHMARK(BM_GuardaOrden500)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_Sqlite3Crudo500(benchmark::State& estado)
 {
     EscenaOE& e = escenaOE();
-    // The settings the database layer gives its own connections (page cache, write-ahead log).
     sqlite3* db = bench::abreCrudo(e.archivoCrudo);
     bench::ejecutaCrudo(db, "INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor) VALUES (1, '2024-03-01', 21)");
     std::vector<double> corridas;

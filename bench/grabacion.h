@@ -261,7 +261,6 @@ void ReproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>
         restaura();
         std::vector<sqlite3*> conexiones;
         for (const QString& archivo : archivos) conexiones.push_back(abreCrudo(archivo));
-        for (sqlite3* db : conexiones) sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         state.ResumeTiming();
         mide([&] { reproduccion.corre(conexiones); }, pared, proceso);
         anota(clave, pared.back());

@@ -127,8 +127,9 @@ inline void anota(const std::string& medida, double segundos)
 }
 
 // A raw connection to an SQLite file with the settings the database layer gives its own: a
-// page cache of 64 MB (TALVERO_BENCH_CACHE=KiB gives another to both) and the write-ahead log
-// (which a file keeps once set), so the baseline measures the same engine doing the same work.
+// page cache of 64 MB (TALVERO_BENCH_CACHE=KiB gives another to both), the write-ahead log
+// (which a file keeps once set) and its foreign keys checked, so the baseline measures the same
+// engine doing the same work on the same rows.
 inline sqlite3* abreCrudo(const QString& ruta)
 {
     sqlite3* db = nullptr;
@@ -136,6 +137,7 @@ inline sqlite3* abreCrudo(const QString& ruta)
     const int kib = qEnvironmentVariableIntValue("TALVERO_BENCH_CACHE");
     sqlite3_exec(db, ("PRAGMA cache_size = -" + std::to_string(kib > 0 ? kib : 65536)).c_str(), nullptr, nullptr, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
     return db;
 }
 

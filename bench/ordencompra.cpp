@@ -113,7 +113,6 @@ public:
     EmisionCruda(const QString& archivo, const OrdenCompra::Orden& o)
     {
         db_ = bench::abreCrudo(archivo);
-        sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         prepara(encabezado_,
                 "INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, ORDC_HoraELAB, DYD_ClaveDire, "
                 "DYD_ClaveDepa, SDD_ClaveSubDire, SMSC_Tipo1SolMA, SMSC_Tipo2SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, "

@@ -65,7 +65,6 @@ public:
     explicit ProcesoCrudo(const QString& archivo)
     {
         db_ = bench::abreCrudo(archivo);
-        sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(
             db_,
             "SELECT P.PRD_Codigo, P.LIN_Clave, L.LIN_Descripcion, E.EXI_ExistenciaActual, P.PRD_Reorden, "

@@ -193,7 +193,6 @@ void BM_ProcesaCrudo(benchmark::State& state)
     abre(false);
     gCnn.close();
     sqlite3* db = bench::abreCrudo(sqlite().path);
-    sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr); // as the layer's connections
     auto prepara = [db](const char* sql) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
