@@ -118,8 +118,7 @@ void BM_RawSqlite(benchmark::State& state)
             sqlite3_bind_double(stmt, 5, r.quantity.toDouble());
             sqlite3_bind_double(stmt, 6, r.cost.toDouble());
             sqlite3_bind_int(stmt, 7, i);
-            sqlite3_step(stmt);
-            sqlite3_reset(stmt);
+            bench::pasoCrudo(stmt);
         }
         sqlite3_finalize(stmt);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);

@@ -220,8 +220,7 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
             sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             const QByteArray fecha = QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
             sqlite3_bind_text(marca, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
-            sqlite3_step(marca);
-            sqlite3_reset(marca);
+            bench::pasoCrudo(marca);
             const int niveles[4][2] = {{999999, 0}, {kFecha.year() * 100, 0}, {999999, 1}, {kFecha.year() * 100 + kFecha.month(), 1}};
             for (int p = 1; p <= kLineas; ++p) {
                 const QByteArray codigo = producto(p).toUtf8();
@@ -240,14 +239,12 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
                             sqlite3_bind_double(st, 9, f);
                             sqlite3_bind_text(st, 10, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
                         }
-                        sqlite3_step(st);
-                        sqlite3_reset(st);
+                        bench::pasoCrudo(st);
                     }
                 }
                 bench::posteriorCrudo(posterior, fecha, codigo, 1);
                 sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-                sqlite3_step(contador);
-                sqlite3_reset(contador);
+                bench::pasoCrudo(contador);
                 sqlite3_bind_text(kardex, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
                 sqlite3_bind_text(kardex, 2, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
                 sqlite3_bind_int(kardex, 3, p - 1);
@@ -264,8 +261,7 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
                     sqlite3_bind_double(acumulado, 5, dl);
                     sqlite3_bind_double(acumulado, 6, f);
                     sqlite3_bind_text(acumulado, 7, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
-                    sqlite3_step(acumulado);
-                    sqlite3_reset(acumulado);
+                    bench::pasoCrudo(acumulado);
                 }
             }
             sqlite3_exec(db, fin, nullptr, nullptr, nullptr);

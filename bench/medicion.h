@@ -159,6 +159,15 @@ inline sqlite3_stmt* preparaCrudo(sqlite3* db, const char* sql)
     return st;
 }
 
+// One step of a raw statement, made ready for the next; a refused row stops the benchmark, as
+// a failed statement does (a baseline that skipped its rows would make any posting look slow).
+inline void pasoCrudo(sqlite3_stmt* st)
+{
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
+}
+
 // The raw replay of a posting's move of the least later date: the product's earlier lines in the
 // warehouse whose least later date lies after the document's date take that date.
 inline sqlite3_stmt* preparaPosteriorCrudo(sqlite3* db)
@@ -181,8 +190,7 @@ inline void posteriorCrudo(sqlite3_stmt* st, const QByteArray& fecha, const QByt
     sqlite3_bind_text(st, 1, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
     sqlite3_bind_text(st, 2, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(st, 3, almacen);
-    sqlite3_step(st);
-    sqlite3_reset(st);
+    pasoCrudo(st);
 }
 
 // A fresh copy of a company made once, for a benchmark that writes: a file copy (made when no

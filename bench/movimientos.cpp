@@ -193,8 +193,7 @@ void BM_ProcesoCrudo(benchmark::State& state)
                     sqlite3_bind_text(s, 3, codigo.constData(), -1, SQLITE_TRANSIENT);
                     sqlite3_bind_int(s, 4, k[0]);
                     sqlite3_bind_int(s, 5, k[1]);
-                    sqlite3_step(s);
-                    sqlite3_reset(s);
+                    bench::pasoCrudo(s);
                 }
             sqlite3_bind_text(kardex, 1, codigo.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(kardex, 2, almacen);
@@ -206,8 +205,7 @@ void BM_ProcesoCrudo(benchmark::State& state)
             sqlite3_reset(kardex);
         }
         sqlite3_bind_int(cuerpo, 1, folio);
-        sqlite3_step(cuerpo);
-        sqlite3_reset(cuerpo);
+        bench::pasoCrudo(cuerpo);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         veces.push_back(segundos(t0));
     }

@@ -151,7 +151,7 @@ void BM_Sqlite3CrudoRecibo200(benchmark::State& estado)
                                   "SERVICIOS', 'PROVEEDOR', 'PROVEEDOR', '2025-12-31 00:00:00', 4, '2112 001 001', 1)");
         sqlite3_bind_int(h, 1, folio);
         sqlite3_bind_text(h, 2, QByteArray::number(1000 + folio).constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(h);
+        bench::pasoCrudo(h);
         sqlite3_finalize(h);
         sqlite3_stmt* d = prepara("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, SPD_Partida, "
                                   "SPD_AsignadoAnual, SPD_ImporteActual, SPD_Saldo) VALUES (?, ?, ?, '1', 50000, ?, ?)");
@@ -166,14 +166,12 @@ void BM_Sqlite3CrudoRecibo200(benchmark::State& estado)
             sqlite3_bind_text(d, 3, cc.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_double(d, 4, 100 + i);
             sqlite3_bind_double(d, 5, 50000 - 100 - i);
-            sqlite3_step(d);
-            sqlite3_reset(d);
+            bench::pasoCrudo(d);
             sqlite3_bind_text(c, 1, cuenta.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(c, 2, cc.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(c, 3, folio);
             sqlite3_bind_double(c, 4, 100 + i);
-            sqlite3_step(c);
-            sqlite3_reset(c);
+            bench::pasoCrudo(c);
         }
         sqlite3_finalize(d);
         sqlite3_finalize(c);
@@ -187,8 +185,7 @@ void BM_Sqlite3CrudoRecibo200(benchmark::State& estado)
             sqlite3_bind_text(f, 2, numero.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_double(f, 3, 10 + i);
             sqlite3_bind_text(f, 4, uuid.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(f);
-            sqlite3_reset(f);
+            bench::pasoCrudo(f);
         }
         sqlite3_finalize(f);
         sqlite3_exec(db, "INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion, "

@@ -99,16 +99,14 @@ void BM_SqliteCrudo(benchmark::State& state)
                     sqlite3_bind_text(mes, 2, ccosto.c_str(), -1, SQLITE_TRANSIENT);
                     sqlite3_bind_double(mes, 3, saldo);
                     sqlite3_bind_int(mes, 4, anioMes);
-                    sqlite3_step(mes);
-                    sqlite3_reset(mes);
+                    bench::pasoCrudo(mes);
                 };
                 auto terminaGrupo = [&] {
                     escribeMes();
                     sqlite3_bind_text(total, 1, cuenta.c_str(), -1, SQLITE_TRANSIENT);
                     sqlite3_bind_text(total, 2, ccosto.c_str(), -1, SQLITE_TRANSIENT);
                     sqlite3_bind_double(total, 3, saldo);
-                    sqlite3_step(total);
-                    sqlite3_reset(total);
+                    bench::pasoCrudo(total);
                 };
                 bool hay = false;
                 while (sqlite3_step(lee) == SQLITE_ROW) {
@@ -142,8 +140,7 @@ void BM_SqliteCrudo(benchmark::State& state)
                     sqlite3_bind_double(actualiza, 5, mostrado);
                     sqlite3_bind_double(actualiza, 6, mostrado);
                     sqlite3_bind_int64(actualiza, 7, sqlite3_column_int64(lee, 0));
-                    sqlite3_step(actualiza);
-                    sqlite3_reset(actualiza);
+                    bench::pasoCrudo(actualiza);
                 }
                 if (hay) terminaGrupo();
                 for (sqlite3_stmt* s : {lee, actualiza, mes, total}) sqlite3_finalize(s);

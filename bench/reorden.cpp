@@ -110,8 +110,7 @@ public:
                 sqlite3_bind_int(cabeza_, 2, linea);
                 sqlite3_bind_text(cabeza_, 3, reinterpret_cast<const char*>(sqlite3_column_text(lee_, 2)), -1,
                                   SQLITE_TRANSIENT);
-                sqlite3_step(cabeza_);
-                sqlite3_reset(cabeza_);
+                bench::pasoCrudo(cabeza_);
             }
             sqlite3_bind_text(producto_, 1, reinterpret_cast<const char*>(sqlite3_column_text(lee_, 0)), -1,
                               SQLITE_TRANSIENT);
@@ -121,8 +120,7 @@ public:
             sqlite3_bind_double(producto_, 5, sqlite3_column_double(lee_, 4));
             sqlite3_bind_double(producto_, 6, sqlite3_column_double(lee_, 5));
             sqlite3_bind_double(producto_, 7, maximo);
-            sqlite3_step(producto_);
-            sqlite3_reset(producto_);
+            bench::pasoCrudo(producto_);
             ++productos;
         }
         sqlite3_reset(lee_);

@@ -506,15 +506,13 @@ void BM_PosteoCrudo(benchmark::State& state)
                             sqlite3_bind_text(s, 7, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
                             sqlite3_bind_int(s, 8, d.folio);
                         }
-                        sqlite3_step(s);
-                        sqlite3_reset(s);
+                        bench::pasoCrudo(s);
                     }
                 }
                 bench::posteriorCrudo(posterior, fecha, codigo, d.almacen);
                 sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
                 sqlite3_bind_int(contador, 2, d.almacen);
-                sqlite3_step(contador);
-                sqlite3_reset(contador);
+                bench::pasoCrudo(contador);
                 sqlite3_bind_text(kardex, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
                 sqlite3_bind_int(kardex, 2, d.almacen);
                 sqlite3_bind_text(kardex, 3, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
