@@ -175,8 +175,7 @@ void BM_Sqlite3Crudo500(benchmark::State& estado)
             sqlite3_bind_double(st, 5, cantidad * 23.5);
             sqlite3_bind_double(st, 6, cantidad * 23.5 * 0.16);
             sqlite3_bind_double(st, 7, cantidad * 23.5 * 1.16);
-            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-            sqlite3_reset(st);
+            bench::pasoCrudo(st);
         }
         sqlite3_finalize(st);
         bench::ejecutaCrudo(db, "COMMIT");

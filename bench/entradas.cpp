@@ -251,8 +251,7 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
                 sqlite3_bind_double(kardex, 4, q);
                 sqlite3_bind_double(kardex, 5, n);
                 sqlite3_bind_double(kardex, 6, n / q);
-                if (sqlite3_step(kardex) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-                sqlite3_reset(kardex);
+                bench::pasoCrudo(kardex);
                 for (int periodo : {kFecha.year() * 100 + kFecha.month(), 999999}) {
                     sqlite3_bind_text(acumulado, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
                     sqlite3_bind_int(acumulado, 2, periodo);

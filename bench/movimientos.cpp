@@ -156,26 +156,25 @@ void BM_Proceso(benchmark::State& state)
 void BM_ProcesoCrudo(benchmark::State& state)
 {
     sqlite3* db = bench::abreCrudo(copia(false, QStringLiteral("proceso_crudo")).path);
-    auto prepara = [db](const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-        return s;
-    };
-    sqlite3_stmt* existencias = prepara(
+    sqlite3_stmt* existencias = bench::preparaCrudo(
+        db,
         "UPDATE INV_Existencias SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?1, EXI_ImporteActual = "
         "EXI_ImporteActual + ?2, EXI_CantidadEntrada = EXI_CantidadEntrada + ?1, EXI_UltimoMovKardex = "
-        "EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?3 AND EXI_AAAAMMProceso = ?4 AND ALM_Clave = ?5");
-    sqlite3_stmt* global = prepara(
-        "UPDATE INV_ExiGlobal SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?1, EXI_ImporteActual = "
-        "EXI_ImporteActual + ?2 WHERE EMP_Clave = 1 AND PRD_Codigo = ?3 AND EXI_AAAAMMProceso = ?4 AND ALM_Clave = ?5");
-    sqlite3_stmt* kardex = prepara(
-        "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_ForClave, KAR_Folio, "
-        "KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, "
-        "KAR_FechaProcesada) VALUES (1, ?1, ?2, (SELECT COALESCE(MAX(KAR_Consecutivo), 0) + 1 FROM INV_Kardex WHERE "
-        "EMP_Clave = 1 AND PRD_Codigo = ?1 AND ALM_Clave = ?2), '2024-06-03 00:00:00', 1, ?3, 2, 2, ?4, ?5, ?6, 10, 0, "
-        "'2024-06-03 10:00:00')");
-    sqlite3_stmt* cuerpo = prepara("UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'A' WHERE EMP_Clave = 1 AND "
-                                   "FOR_Clave = 1 AND CES_Folio = ?1");
+        "EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?3 AND EXI_AAAAMMProceso = ?4 AND "
+        "ALM_Clave = ?5");
+    sqlite3_stmt* global = bench::preparaCrudo(
+        db, "UPDATE INV_ExiGlobal SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?1, EXI_ImporteActual = "
+            "EXI_ImporteActual + ?2 WHERE EMP_Clave = 1 AND PRD_Codigo = ?3 AND EXI_AAAAMMProceso = ?4 AND "
+            "ALM_Clave = ?5");
+    sqlite3_stmt* kardex = bench::preparaCrudo(
+        db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, KAR_Cantidad, KAR_Importe, "
+            "KAR_Costo, KAR_Existencia, KAR_FechaProcesada) VALUES (1, ?1, ?2, (SELECT "
+            "COALESCE(MAX(KAR_Consecutivo), 0) + 1 FROM INV_Kardex WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND "
+            "ALM_Clave = ?2), '2024-06-03 00:00:00', 1, ?3, 2, 2, ?4, ?5, ?6, 10, 0, '2024-06-03 10:00:00')");
+    sqlite3_stmt* cuerpo = bench::preparaCrudo(
+        db, "UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'A' WHERE EMP_Clave = 1 AND "
+            "FOR_Clave = 1 AND CES_Folio = ?1");
     std::vector<double> veces;
     int folio = 900000;
     for (auto _ : state) {
@@ -201,8 +200,7 @@ void BM_ProcesoCrudo(benchmark::State& state)
             sqlite3_bind_int(kardex, 4, i);
             sqlite3_bind_double(kardex, 5, 3);
             sqlite3_bind_double(kardex, 6, 30);
-            if (sqlite3_step(kardex) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-            sqlite3_reset(kardex);
+            bench::pasoCrudo(kardex);
         }
         sqlite3_bind_int(cuerpo, 1, folio);
         bench::pasoCrudo(cuerpo);

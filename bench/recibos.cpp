@@ -136,29 +136,27 @@ void BM_Sqlite3CrudoRecibo200(benchmark::State& estado)
     sqlite3* db = bench::abreCrudo(e.archivoCrudo);
     std::vector<double> corridas;
     int folio = 0;
-    auto prepara = [db](const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
-        return st;
-    };
     for (auto _ : estado) {
         ++folio;
         const double t0 = bench::cpu();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* h = prepara("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_UnidadResp, "
-                                  "SPA_Concepto, SPA_Nombre, SPA_Beneficiario, SPA_FechaComprometido, SPA_Tipo, "
-                                  "SPA_CuentaProv, SPA_Comprometido) VALUES (?, ?, 'DIRECCIÓN GENERAL', 'PAGO DE "
-                                  "SERVICIOS', 'PROVEEDOR', 'PROVEEDOR', '2025-12-31 00:00:00', 4, '2112 001 001', 1)");
+        sqlite3_stmt* h = bench::preparaCrudo(
+            db, "INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_UnidadResp, "
+                "SPA_Concepto, SPA_Nombre, SPA_Beneficiario, SPA_FechaComprometido, SPA_Tipo, "
+                "SPA_CuentaProv, SPA_Comprometido) VALUES (?, ?, 'DIRECCIÓN GENERAL', 'PAGO DE "
+                "SERVICIOS', 'PROVEEDOR', 'PROVEEDOR', '2025-12-31 00:00:00', 4, '2112 001 001', 1)");
         sqlite3_bind_int(h, 1, folio);
         sqlite3_bind_text(h, 2, QByteArray::number(1000 + folio).constData(), -1, SQLITE_TRANSIENT);
         bench::pasoCrudo(h);
         sqlite3_finalize(h);
-        sqlite3_stmt* d = prepara("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, SPD_Partida, "
-                                  "SPD_AsignadoAnual, SPD_ImporteActual, SPD_Saldo) VALUES (?, ?, ?, '1', 50000, ?, ?)");
-        sqlite3_stmt* c = prepara("INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_NombreCuenta, RCO_Cuenta, "
-                                  "RCO_CCosto, RCO_FechaDocumento, RCO_Folio, RCO_Partida, RCO_Beneficiario, RCO_Importe, "
-                                  "RCO_Mes, RCO_PresupuestoAnual) VALUES ('RO', 'CUENTA', ?, ?, '2025-12-31 00:00:00', ?, "
-                                  "'1', 'PROVEEDOR', ?, '12', 50000)");
+        sqlite3_stmt* d = bench::preparaCrudo(
+            db, "INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, SPD_Partida, "
+                "SPD_AsignadoAnual, SPD_ImporteActual, SPD_Saldo) VALUES (?, ?, ?, '1', 50000, ?, ?)");
+        sqlite3_stmt* c = bench::preparaCrudo(
+            db, "INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_NombreCuenta, RCO_Cuenta, "
+                "RCO_CCosto, RCO_FechaDocumento, RCO_Folio, RCO_Partida, RCO_Beneficiario, RCO_Importe, "
+                "RCO_Mes, RCO_PresupuestoAnual) VALUES ('RO', 'CUENTA', ?, ?, '2025-12-31 00:00:00', ?, "
+                "'1', 'PROVEEDOR', ?, '12', 50000)");
         for (int i = 0; i < kLineasRO; ++i) {
             const QByteArray cuenta = cuentaRO(i).toUtf8(), cc = ccostoRO(i).toUtf8();
             sqlite3_bind_int(d, 1, folio);
@@ -175,9 +173,10 @@ void BM_Sqlite3CrudoRecibo200(benchmark::State& estado)
         }
         sqlite3_finalize(d);
         sqlite3_finalize(c);
-        sqlite3_stmt* f = prepara("INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
-                                  "CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA, CXP_Importe, CXP_ClaveDirectorio, CXP_UUID) "
-                                  "VALUES (0, 2, ?, ?, '2025-12-20 00:00:00', '2026-01-20 00:00:00', '16', ?, 1, ?)");
+        sqlite3_stmt* f = bench::preparaCrudo(
+            db, "INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, "
+                "CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA, CXP_Importe, CXP_ClaveDirectorio, CXP_UUID) "
+                "VALUES (0, 2, ?, ?, '2025-12-20 00:00:00', '2026-01-20 00:00:00', '16', ?, 1, ?)");
         for (int i = 0; i < kFacturasRO; ++i) {
             const QByteArray numero = QStringLiteral("F-%1-%2").arg(folio).arg(i).toUtf8();
             const QByteArray uuid = QStringLiteral("UUID-%1-%2").arg(folio).arg(i).toUtf8();

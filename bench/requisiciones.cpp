@@ -193,48 +193,66 @@ void BM_ProcesaCrudo(benchmark::State& state)
     abre(false);
     gCnn.close();
     sqlite3* db = bench::abreCrudo(sqlite().path);
-    auto prepara = [db](const char* sql) {
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
-        return s;
-    };
-    sqlite3_stmt* existencia = prepara("SELECT EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = 1 "
-                                       "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
-    sqlite3_stmt* pendiente = prepara(
-        "SELECT SUM(D.DRQ_Cantidad) FROM INV_DetalleRequisicion D INNER JOIN INV_CuerpoRequisicion C ON C.EMP_Clave = "
-        "D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio WHERE C.EMP_Clave = 1 AND C.ALM_Clave = 1 "
-        "AND D.PRD_Codigo = ?1 AND C.TES_Tipo = 'S' AND C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ?2");
-    sqlite3_stmt* marca = prepara("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ?2 WHERE "
-                                  "EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 AND ALM_Clave = 1 AND CRQ_Estatus <> "
-                                  "'A' AND CRQ_Estatus <> 'B'");
-    sqlite3_stmt* encabezado = prepara(
-        "SELECT C.CRQ_Fecha, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.CRQ_Observaciones, T.TES_Descripcion, "
-        "T.TES_ActualizaCosto, O.TOD_Descripcion FROM INV_CuerpoRequisicion C LEFT JOIN INV_TipoEntradaSalida T ON "
-        "T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave LEFT JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = "
-        "C.TOD_Clave WHERE C.EMP_Clave = 1 AND C.FOR_Clave = 1 AND C.CRQ_Folio = ?1");
-    sqlite3_stmt* lineas = prepara("SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe FROM INV_DetalleRequisicion "
-                                   "WHERE EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 ORDER BY DRQ_Consecutivo");
-    sqlite3_stmt* fila = prepara(
-        "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-        "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadSalida, EXI_ImporteSalida, ENS_FechaSalida, ENS_FolioSalida) "
-        "VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6, ?4, ?6, ?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
-        "ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, EXI_ImporteActual = EXI_ImporteActual "
-        "- ?6, EXI_CantidadSalida = EXI_CantidadSalida + ?4, EXI_ImporteSalida = EXI_ImporteSalida + ?6, ENS_FechaSalida "
-        "= ?7, ENS_FolioSalida = ?8");
-    sqlite3_stmt* espejo = prepara(
-        "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-        "EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6) ON CONFLICT (EMP_Clave, PRD_Codigo, "
-        "EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, EXI_ImporteActual = "
-        "EXI_ImporteActual - ?6");
-    sqlite3_stmt* contador = prepara("UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE "
-                                     "EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
-    sqlite3_stmt* kardex = prepara(
-        "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_ForClave, KAR_Folio, "
-        "KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, KAR_Observacion, KAR_Cantidad, KAR_Importe, "
-        "KAR_Costo, KAR_Existencia, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex FROM INV_Existencias "
-        "WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?2, 1, ?3, 12, 3, ?4, "
-        "1, 1, 'Salida:Requisición/TALLER', ?5, ?6, ?7, (SELECT EXI_ExistenciaActual FROM INV_Existencias WHERE "
-        "EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?8)");
+    sqlite3_stmt* existencia = bench::preparaCrudo(
+        db, "SELECT EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = 1 "
+            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
+    sqlite3_stmt* pendiente =
+        bench::preparaCrudo(db, "SELECT SUM(D.DRQ_Cantidad) FROM INV_DetalleRequisicion D INNER JOIN "
+                                "INV_CuerpoRequisicion C ON C.EMP_Clave = "
+                                "D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio "
+                                "WHERE C.EMP_Clave = 1 AND C.ALM_Clave = 1 "
+                                "AND D.PRD_Codigo = ?1 AND C.TES_Tipo = 'S' AND C.CRQ_Estatus <> 'A' AND "
+                                "C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ?2");
+    sqlite3_stmt* marca = bench::preparaCrudo(
+        db, "UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ?2 WHERE "
+            "EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 AND ALM_Clave = 1 AND CRQ_Estatus <> "
+            "'A' AND CRQ_Estatus <> 'B'");
+    sqlite3_stmt* encabezado =
+        bench::preparaCrudo(db, "SELECT C.CRQ_Fecha, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, "
+                                "C.CRQ_Observaciones, T.TES_Descripcion, "
+                                "T.TES_ActualizaCosto, O.TOD_Descripcion FROM INV_CuerpoRequisicion C LEFT "
+                                "JOIN INV_TipoEntradaSalida T ON "
+                                "T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave LEFT JOIN "
+                                "INV_TipoOrigenDestino O ON O.TOD_Clave = "
+                                "C.TOD_Clave WHERE C.EMP_Clave = 1 AND C.FOR_Clave = 1 AND C.CRQ_Folio = ?1");
+    sqlite3_stmt* lineas = bench::preparaCrudo(
+        db, "SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe FROM INV_DetalleRequisicion "
+            "WHERE EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 ORDER BY DRQ_Consecutivo");
+    sqlite3_stmt* fila =
+        bench::preparaCrudo(db, "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
+                                "ALM_Clave, EXI_ExistenciaActual, "
+                                "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadSalida, EXI_ImporteSalida, "
+                                "ENS_FechaSalida, ENS_FolioSalida) "
+                                "VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6, ?4, ?6, ?7, ?8) ON CONFLICT "
+                                "(EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
+                                "ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, "
+                                "EXI_ImporteActual = EXI_ImporteActual "
+                                "- ?6, EXI_CantidadSalida = EXI_CantidadSalida + ?4, EXI_ImporteSalida = "
+                                "EXI_ImporteSalida + ?6, ENS_FechaSalida "
+                                "= ?7, ENS_FolioSalida = ?8");
+    sqlite3_stmt* espejo =
+        bench::preparaCrudo(db, "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
+                                "ALM_Clave, EXI_ExistenciaActual, "
+                                "EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6) ON "
+                                "CONFLICT (EMP_Clave, PRD_Codigo, "
+                                "EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = "
+                                "EXI_ExistenciaActual - ?4, EXI_ImporteActual = "
+                                "EXI_ImporteActual - ?6");
+    sqlite3_stmt* contador = bench::preparaCrudo(
+        db, "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE "
+            "EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
+    sqlite3_stmt* kardex = bench::preparaCrudo(
+        db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+            "KAR_ForClave, KAR_Folio, "
+            "KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, KAR_Observacion, KAR_Cantidad, "
+            "KAR_Importe, "
+            "KAR_Costo, KAR_Existencia, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex "
+            "FROM INV_Existencias "
+            "WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?2, "
+            "1, ?3, 12, 3, ?4, "
+            "1, 1, 'Salida:Requisición/TALLER', ?5, ?6, ?7, (SELECT EXI_ExistenciaActual FROM "
+            "INV_Existencias WHERE "
+            "EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?8)");
     auto paso = [&](sqlite3_stmt* s) {
         while (sqlite3_step(s) == SQLITE_ROW) {
         }
@@ -305,8 +323,7 @@ void BM_ProcesaCrudo(benchmark::State& state)
                     sqlite3_bind_double(kardex, 6, m);
                     sqlite3_bind_double(kardex, 7, c);
                     texto(kardex, 8, momento);
-                    if (sqlite3_step(kardex) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-                    sqlite3_reset(kardex);
+                    bench::pasoCrudo(kardex);
                 }
                 sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             },

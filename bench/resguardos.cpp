@@ -98,12 +98,11 @@ void BM_TransfiereResguardo2000(benchmark::State& estado)
 }
 BENCHMARK(BM_TransfiereResguardo2000)->Unit(benchmark::kMillisecond)->Iterations(8);
 
-void pasoResguardo(sqlite3* db, sqlite3_stmt* st, std::initializer_list<int> valores)
+void pasoResguardo(sqlite3_stmt* st, std::initializer_list<int> valores)
 {
     int i = 0;
     for (int v : valores) sqlite3_bind_int(st, ++i, v);
-    if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-    sqlite3_reset(st);
+    bench::pasoCrudo(st);
 }
 
 void BM_Sqlite3CrudoResguardo2000(benchmark::State& estado)
@@ -125,10 +124,10 @@ void BM_Sqlite3CrudoResguardo2000(benchmark::State& estado)
         sqlite3_stmt* asigna = bench::preparaCrudo(db, "INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)");
         sqlite3_stmt* activo = bench::preparaCrudo(db, "UPDATE INV_Activo SET ACT_NResguardo = ? WHERE ACT_Clave = ?");
         for (int a = 1; a <= kActivosResguardo; ++a) {
-            pasoResguardo(db, linea, {nuevo, a, otro});
-            pasoResguardo(db, quita, {a});
-            pasoResguardo(db, asigna, {a, otro});
-            pasoResguardo(db, activo, {nuevo, a});
+            pasoResguardo(linea, {nuevo, a, otro});
+            pasoResguardo(quita, {a});
+            pasoResguardo(asigna, {a, otro});
+            pasoResguardo(activo, {nuevo, a});
         }
         for (sqlite3_stmt* st : {linea, quita, asigna, activo}) sqlite3_finalize(st);
         bench::ejecutaCrudo(db, "INSERT INTO INV_ResguardoHistorial (INV_Resguardo, INV_Anterior, INV_Indice) VALUES (" +

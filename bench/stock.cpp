@@ -437,10 +437,9 @@ void BM_Posteo(benchmark::State& state)
 
 // A raw line's kardex insert; every kCommitCada lines the transaction is committed and another
 // begun, as the posting does.
-void insertaLinea(sqlite3* db, sqlite3_stmt* kardex, int& lineas, benchmark::State& state)
+void insertaLinea(sqlite3* db, sqlite3_stmt* kardex, int& lineas)
 {
-    if (sqlite3_step(kardex) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-    sqlite3_reset(kardex);
+    bench::pasoCrudo(kardex);
     if (++lineas % kCommitCada == 0) {
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -522,7 +521,7 @@ void BM_PosteoCrudo(benchmark::State& state)
                 sqlite3_bind_double(kardex, 7, importe);
                 sqlite3_bind_double(kardex, 8, costo);
                 sqlite3_bind_double(kardex, 9, cantidad);
-                insertaLinea(db, kardex, lineas, state);
+                insertaLinea(db, kardex, lineas);
             }
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -584,7 +583,7 @@ void BM_PosteoSoloKardex(benchmark::State& state)
                 sqlite3_bind_double(kardex, 10, costo);
                 sqlite3_bind_double(kardex, 11, cantidad);
                 sqlite3_bind_text(kardex, 12, procesada.constData(), int(procesada.size()), SQLITE_TRANSIENT);
-                insertaLinea(db, kardex, lineas, state);
+                insertaLinea(db, kardex, lineas);
             }
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -643,8 +642,7 @@ void BM_KardexCrudo(benchmark::State& state)
         sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
         for (size_t i = 0; i < valores.size(); i += size_t(columnas)) {
             for (int c = 0; c < columnas; ++c) sqlite3_bind_value(s, c + 1, valores[i + size_t(c)]);
-            if (sqlite3_step(s) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
-            sqlite3_reset(s);
+            bench::pasoCrudo(s);
         }
         sqlite3_finalize(s);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
