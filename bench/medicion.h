@@ -159,13 +159,15 @@ inline sqlite3_stmt* preparaCrudo(sqlite3* db, const char* sql)
     return st;
 }
 
-// One step of a raw statement, made ready for the next; a refused row stops the benchmark, as
-// a failed statement does (a baseline that skipped its rows would make any posting look slow).
+// A raw statement whose rows are not read, run to its end and made ready for the next run; a
+// refused row stops the benchmark, as a failed statement does (a baseline that skipped its rows
+// would make any posting look slow).
 inline void pasoCrudo(sqlite3_stmt* st)
 {
-    const int rc = sqlite3_step(st);
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW) rc = sqlite3_step(st);
     sqlite3_reset(st);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
+    if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
 }
 
 // The raw replay of a posting's move of the least later date: the product's earlier lines in the

@@ -194,70 +194,50 @@ void BM_ProcesaCrudo(benchmark::State& state)
     gCnn.close();
     sqlite3* db = bench::abreCrudo(sqlite().path);
     sqlite3_stmt* existencia = bench::preparaCrudo(
-        db, "SELECT EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = 1 "
-            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
-    sqlite3_stmt* pendiente =
-        bench::preparaCrudo(db, "SELECT SUM(D.DRQ_Cantidad) FROM INV_DetalleRequisicion D INNER JOIN "
-                                "INV_CuerpoRequisicion C ON C.EMP_Clave = "
-                                "D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio "
-                                "WHERE C.EMP_Clave = 1 AND C.ALM_Clave = 1 "
-                                "AND D.PRD_Codigo = ?1 AND C.TES_Tipo = 'S' AND C.CRQ_Estatus <> 'A' AND "
-                                "C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ?2");
+        db, "SELECT EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = 1 AND "
+            "PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
+    sqlite3_stmt* pendiente = bench::preparaCrudo(
+        db, "SELECT SUM(D.DRQ_Cantidad) FROM INV_DetalleRequisicion D INNER JOIN INV_CuerpoRequisicion C ON "
+            "C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio WHERE "
+            "C.EMP_Clave = 1 AND C.ALM_Clave = 1 AND D.PRD_Codigo = ?1 AND C.TES_Tipo = 'S' AND "
+            "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ?2");
     sqlite3_stmt* marca = bench::preparaCrudo(
-        db, "UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ?2 WHERE "
-            "EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 AND ALM_Clave = 1 AND CRQ_Estatus <> "
-            "'A' AND CRQ_Estatus <> 'B'");
-    sqlite3_stmt* encabezado =
-        bench::preparaCrudo(db, "SELECT C.CRQ_Fecha, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, "
-                                "C.CRQ_Observaciones, T.TES_Descripcion, "
-                                "T.TES_ActualizaCosto, O.TOD_Descripcion FROM INV_CuerpoRequisicion C LEFT "
-                                "JOIN INV_TipoEntradaSalida T ON "
-                                "T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave LEFT JOIN "
-                                "INV_TipoOrigenDestino O ON O.TOD_Clave = "
-                                "C.TOD_Clave WHERE C.EMP_Clave = 1 AND C.FOR_Clave = 1 AND C.CRQ_Folio = ?1");
+        db, "UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ?2 WHERE EMP_Clave = "
+            "1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 AND ALM_Clave = 1 AND CRQ_Estatus <> 'A' AND "
+            "CRQ_Estatus <> 'B'");
+    sqlite3_stmt* encabezado = bench::preparaCrudo(
+        db, "SELECT C.CRQ_Fecha, C.TES_Tipo, C.TES_Clave, C.TOD_Clave, C.ALM_Clave, C.CRQ_Observaciones, "
+            "T.TES_Descripcion, T.TES_ActualizaCosto, O.TOD_Descripcion FROM INV_CuerpoRequisicion C LEFT "
+            "JOIN INV_TipoEntradaSalida T ON T.TES_Tipo = C.TES_Tipo AND T.TES_Clave = C.TES_Clave LEFT "
+            "JOIN INV_TipoOrigenDestino O ON O.TOD_Clave = C.TOD_Clave WHERE C.EMP_Clave = 1 AND "
+            "C.FOR_Clave = 1 AND C.CRQ_Folio = ?1");
     sqlite3_stmt* lineas = bench::preparaCrudo(
-        db, "SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe FROM INV_DetalleRequisicion "
-            "WHERE EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 ORDER BY DRQ_Consecutivo");
-    sqlite3_stmt* fila =
-        bench::preparaCrudo(db, "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
-                                "ALM_Clave, EXI_ExistenciaActual, "
-                                "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadSalida, EXI_ImporteSalida, "
-                                "ENS_FechaSalida, ENS_FolioSalida) "
-                                "VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6, ?4, ?6, ?7, ?8) ON CONFLICT "
-                                "(EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
-                                "ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, "
-                                "EXI_ImporteActual = EXI_ImporteActual "
-                                "- ?6, EXI_CantidadSalida = EXI_CantidadSalida + ?4, EXI_ImporteSalida = "
-                                "EXI_ImporteSalida + ?6, ENS_FechaSalida "
-                                "= ?7, ENS_FolioSalida = ?8");
-    sqlite3_stmt* espejo =
-        bench::preparaCrudo(db, "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, "
-                                "ALM_Clave, EXI_ExistenciaActual, "
-                                "EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6) ON "
-                                "CONFLICT (EMP_Clave, PRD_Codigo, "
-                                "EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = "
-                                "EXI_ExistenciaActual - ?4, EXI_ImporteActual = "
-                                "EXI_ImporteActual - ?6");
+        db, "SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe FROM INV_DetalleRequisicion WHERE "
+            "EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 ORDER BY DRQ_Consecutivo");
+    sqlite3_stmt* fila = bench::preparaCrudo(
+        db, "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadSalida, "
+            "EXI_ImporteSalida, ENS_FechaSalida, ENS_FolioSalida) VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6, ?4, "
+            "?6, ?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+            "EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, EXI_ImporteActual = EXI_ImporteActual - ?6, "
+            "EXI_CantidadSalida = EXI_CantidadSalida + ?4, EXI_ImporteSalida = EXI_ImporteSalida + ?6, "
+            "ENS_FechaSalida = ?7, ENS_FolioSalida = ?8");
+    sqlite3_stmt* espejo = bench::preparaCrudo(
+        db, "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6) "
+            "ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+            "EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, EXI_ImporteActual = EXI_ImporteActual - ?6");
     sqlite3_stmt* contador = bench::preparaCrudo(
-        db, "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE "
-            "EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
+        db, "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
+            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
     sqlite3_stmt* kardex = bench::preparaCrudo(
         db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-            "KAR_ForClave, KAR_Folio, "
-            "KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, KAR_Observacion, KAR_Cantidad, "
-            "KAR_Importe, "
-            "KAR_Costo, KAR_Existencia, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex "
-            "FROM INV_Existencias "
-            "WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?2, "
-            "1, ?3, 12, 3, ?4, "
-            "1, 1, 'Salida:Requisición/TALLER', ?5, ?6, ?7, (SELECT EXI_ExistenciaActual FROM "
-            "INV_Existencias WHERE "
-            "EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?8)");
-    auto paso = [&](sqlite3_stmt* s) {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-        }
-        sqlite3_reset(s);
-    };
+            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada) "
+            "VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 AND "
+            "PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?2, 1, ?3, 12, 3, ?4, 1, 1, "
+            "'Salida:Requisición/TALLER', ?5, ?6, ?7, (SELECT EXI_ExistenciaActual FROM INV_Existencias "
+            "WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?8)");
     auto texto = [](sqlite3_stmt* s, int i, const QByteArray& t) {
         sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     };
@@ -275,17 +255,17 @@ void BM_ProcesaCrudo(benchmark::State& state)
                 for (int i = 0; i < kRenglones; ++i) {
                     const QByteArray p = producto(i + 1).toUtf8();
                     texto(existencia, 1, p);
-                    paso(existencia);
+                    bench::pasoCrudo(existencia);
                     texto(pendiente, 1, p);
                     sqlite3_bind_int(pendiente, 2, folio);
-                    paso(pendiente);
+                    bench::pasoCrudo(pendiente);
                 }
                 sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
                 sqlite3_bind_int(marca, 1, folio);
                 texto(marca, 2, momento);
-                paso(marca);
+                bench::pasoCrudo(marca);
                 sqlite3_bind_int(encabezado, 1, folio);
-                paso(encabezado);
+                bench::pasoCrudo(encabezado);
                 sqlite3_bind_int(lineas, 1, folio);
                 QList<std::tuple<QByteArray, double, double, double>> leidas;
                 while (sqlite3_step(lineas) == SQLITE_ROW)
@@ -295,7 +275,7 @@ void BM_ProcesaCrudo(benchmark::State& state)
                 sqlite3_reset(lineas);
                 for (const auto& l : leidas) {
                     texto(existencia, 1, std::get<0>(l));
-                    paso(existencia);
+                    bench::pasoCrudo(existencia);
                 }
                 for (int n = 0; n < leidas.size(); ++n) {
                     const auto& [p, q, c, m] = leidas.at(n);
@@ -311,10 +291,10 @@ void BM_ProcesaCrudo(benchmark::State& state)
                                 texto(s, 7, fecha);
                                 sqlite3_bind_int(s, 8, folio);
                             }
-                            paso(s);
+                            bench::pasoCrudo(s);
                         }
                     texto(contador, 1, p);
-                    paso(contador);
+                    bench::pasoCrudo(contador);
                     texto(kardex, 1, p);
                     texto(kardex, 2, fecha);
                     sqlite3_bind_int(kardex, 3, folio);
