@@ -40,6 +40,7 @@
 #include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace talvero {
@@ -571,16 +572,23 @@ QVariant fechaReporte(const QVariant& v)
     if (v.typeId() == QMetaType::QString) {
         // A day's rows repeat a few dates, and reading one costs more than the row's other
         // values together (the format is read anew, the local time asks for the zone's rules):
-        // the last text read is kept with its date.
-        thread_local QString ultimoTexto;
-        thread_local QVariant ultimaFecha;
+        // the last two texts read are kept with their dates, since each row reads two dates
+        // in turn (the document's and the entry's), and with one kept every read missed.
+        struct Leida {
+            QString texto;
+            QVariant fecha;
+        };
+        thread_local std::array<Leida, 2> leidas;
+        thread_local size_t siguiente = 0;
         const QString texto = v.toString().trimmed();
-        if (texto != ultimoTexto) {
-            const QDate d = QDate::fromString(texto, QStringLiteral("yyyyMMdd"));
-            ultimaFecha = d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
-            ultimoTexto = texto;
-        }
-        return ultimaFecha;
+        for (const Leida& l : leidas)
+            if (l.fecha.isValid() && l.texto == texto) return l.fecha;
+        const QDate d = QDate::fromString(texto, QStringLiteral("yyyyMMdd"));
+        if (!d.isValid()) return {};
+        Leida& l = leidas[siguiente];
+        siguiente = 1 - siguiente;
+        l = {texto, QDateTime(d, QTime(0, 0))};
+        return l.fecha;
     }
     const QDateTime f = MenuModulo::NzFecha(v);
     return f.isValid() ? QVariant(f) : QVariant();
