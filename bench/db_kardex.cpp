@@ -105,8 +105,7 @@ void BM_RawSqlite(benchmark::State& state)
         sqlite3_exec(db, kCreate, nullptr, nullptr, nullptr);
         const auto t0 = Clock::now();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, kInsert, -1, &stmt, nullptr);
+        sqlite3_stmt* stmt = bench::preparaCrudo(db, kInsert);
         for (int i = 0; i < kRows; ++i) {
             const Row r = rowAt(i);
             const QByteArray product = r.product.toUtf8();
@@ -122,7 +121,7 @@ void BM_RawSqlite(benchmark::State& state)
         }
         sqlite3_finalize(stmt);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr);
+        stmt = bench::preparaCrudo(db, kSelect);
         int rows = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             sum += sqlite3_column_double(stmt, 4);

@@ -94,20 +94,14 @@ public:
     explicit GuardadoCrudo(const QString& archivo)
     {
         db_ = bench::abreCrudo(archivo);
-        sqlite3_prepare_v2(
-            db_,
-            "UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, MOV_Referencia = ?, "
-            "MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? AND FOR_Clave = ? AND MOV_Folio = ?",
-            -1, &actualiza_, nullptr);
-        sqlite3_prepare_v2(db_,
-                           "DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? AND "
-                           "MOV_Folio = ?",
-                           -1, &borra_, nullptr);
-        sqlite3_prepare_v2(db_,
-                           "INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, "
-                           "DMV_Consecutivo, PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                           -1, &inserta_, nullptr);
+        actualiza_ = bench::preparaCrudo(
+            db_, "UPDATE PRU_CuerpoMovimiento SET MOV_Fecha = ?, ALM_Clave = ?, MOV_Referencia = ?, "
+                 "MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? AND FOR_Clave = ? AND MOV_Folio = ?");
+        borra_ = bench::preparaCrudo(
+            db_, "DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? AND MOV_Folio = ?");
+        inserta_ = bench::preparaCrudo(
+            db_, "INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, DMV_Consecutivo, "
+                 "PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
         for (int i = 0; i < kArticulos; ++i)
             codigos_ << QStringLiteral("A%1").arg(i).toUtf8();
     }

@@ -156,14 +156,11 @@ void BM_Sqlite3Crudo500(benchmark::State& estado)
                      "UPDATE COM_OrdenEnergeticos SET OEN_SubTotal = 1, OEN_Impuestos = 0.16, OEN_Total = 1.16, "
                      "OEN_Estatus = 'G' WHERE OEN_Folio = 1");
         bench::ejecutaCrudo(db, "DELETE FROM COM_OrdenEnergeticosDet WHERE OED_Folio = 1");
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db,
-                               "INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, "
-                               "OED_Descripcion, OED_Unidad, OED_Cuenta, OED_CCostos, OED_Cantidad, OED_PrecioUnitario, "
-                               "OED_Importe, OED_Impuesto, OED_Total, OED_Meta, OED_Actividad) VALUES (1, ?, ?, ?, '', "
-                               "'SC', 'SC', ?, 23.5, ?, ?, ?, 0, 0)",
-                               -1, &st, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
+        sqlite3_stmt* st = bench::preparaCrudo(
+            db, "INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, OED_Descripcion, "
+                "OED_Unidad, OED_Cuenta, OED_CCostos, OED_Cantidad, OED_PrecioUnitario, OED_Importe, "
+                "OED_Impuesto, OED_Total, OED_Meta, OED_Actividad) VALUES (1, ?, ?, ?, '', 'SC', 'SC', ?, "
+                "23.5, ?, ?, ?, 0, 0)");
         for (int r = 1; r <= kRenglones - 10; ++r) {
             const QByteArray codigo = codigoOE(r).toUtf8();
             const QByteArray descripcion = QStringLiteral("COMBUSTIBLE %1").arg(r).toUtf8();

@@ -209,7 +209,7 @@ private:
         QByteArray codigo, descripcion, cuenta;
         double cantidad, importe, impuesto, total;
     };
-    void prepara(sqlite3_stmt*& s, const char* sql) { sqlite3_prepare_v2(db_, sql, -1, &s, nullptr); }
+    void prepara(sqlite3_stmt*& s, const char* sql) { s = bench::preparaCrudo(db_, sql); }
     bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     static bool paso(sqlite3_stmt* s)
     {

@@ -76,21 +76,21 @@ void BM_SqliteCrudo(benchmark::State& state)
                 sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
                 sqlite3_exec(db, "DELETE FROM COM_PresupuestoComprometido", nullptr, nullptr, nullptr);
                 sqlite3_exec(db, "DELETE FROM COM_CorviPresupuestoComprometido", nullptr, nullptr, nullptr);
-                sqlite3_stmt *lee = nullptr, *actualiza = nullptr, *mes = nullptr, *total = nullptr;
-                sqlite3_prepare_v2(db,
-                                   "SELECT CPC_Id, CPC_Cuenta, CPC_CCosto, CPC_Partida, CPC_FechaComprometido, "
-                                   "CPC_Comprometido, CPC_Liquidado FROM COM_CorviReporteSolicPago ORDER BY CPC_Partida, "
-                                   "CPC_Cuenta, CPC_CCosto, CPC_FechaComprometido, CPC_Consecutivo, CPC_Id",
-                                   -1, &lee, nullptr);
-                sqlite3_prepare_v2(db,
-                                   "UPDATE COM_CorviReporteSolicPago SET CPC_Comprometido = ?, CPC_Liquidado = ?, "
-                                   "CPC_Saldo = ?, CPC_Beneficiario = ?, cpc_acumulado = ?, cpc_disponible = cpc_asignado - ? "
-                                   "WHERE CPC_Id = ?",
-                                   -1, &actualiza, nullptr);
-                sqlite3_prepare_v2(db, "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe, PRE_AAAAMM) "
-                                   "VALUES (?, ?, ?, ?)", -1, &mes, nullptr);
-                sqlite3_prepare_v2(db, "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
-                                   "VALUES (?, ?, ?)", -1, &total, nullptr);
+                sqlite3_stmt* lee = bench::preparaCrudo(
+                    db,
+                    "SELECT CPC_Id, CPC_Cuenta, CPC_CCosto, CPC_Partida, CPC_FechaComprometido, "
+                    "CPC_Comprometido, CPC_Liquidado FROM COM_CorviReporteSolicPago ORDER BY "
+                    "CPC_Partida, CPC_Cuenta, CPC_CCosto, CPC_FechaComprometido, CPC_Consecutivo, CPC_Id");
+                sqlite3_stmt* actualiza = bench::preparaCrudo(
+                    db, "UPDATE COM_CorviReporteSolicPago SET CPC_Comprometido = ?, CPC_Liquidado = ?, "
+                        "CPC_Saldo = ?, CPC_Beneficiario = ?, cpc_acumulado = ?, "
+                        "cpc_disponible = cpc_asignado - ? WHERE CPC_Id = ?");
+                sqlite3_stmt* mes = bench::preparaCrudo(
+                    db, "INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe, "
+                        "PRE_AAAAMM) VALUES (?, ?, ?, ?)");
+                sqlite3_stmt* total = bench::preparaCrudo(
+                    db, "INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, "
+                        "PRE_Importe) VALUES (?, ?, ?)");
                 std::string cuenta, ccosto;
                 int anioMes = 0;
                 double saldo = 0, acumulado = 0;

@@ -65,26 +65,23 @@ public:
     explicit ProcesoCrudo(const QString& archivo)
     {
         db_ = bench::abreCrudo(archivo);
-        sqlite3_prepare_v2(
+        lee_ = bench::preparaCrudo(
             db_,
             "SELECT P.PRD_Codigo, P.LIN_Clave, L.LIN_Descripcion, E.EXI_ExistenciaActual, P.PRD_Reorden, "
             "P.PRD_Minimo, P.PRD_Maximo FROM INV_Existencias E INNER JOIN GEN_Producto P "
             "ON P.PRD_Codigo = E.PRD_Codigo INNER JOIN GEN_Linea L ON L.LIN_Clave = P.LIN_Clave "
             "WHERE E.EMP_Clave = 1 AND E.EXI_AAAAMMProceso = 999999 AND E.ALM_Clave = 1 "
             "AND P.PRD_Activo = 1 AND P.PRD_Reorden > 0 AND E.EXI_ExistenciaActual <= P.PRD_Reorden "
-            "ORDER BY P.LIN_Clave",
-            -1, &lee_, nullptr);
-        sqlite3_prepare_v2(
+            "ORDER BY P.LIN_Clave");
+        cabeza_ = bench::preparaCrudo(
             db_,
             "INSERT INTO COM_ReordenPreSolicitud (RPS_Computadora, RPS_Numero, ALM_Clave, LIN_Clave, "
-            "RPS_ParaUsoEn, RPS_Linea, RPS_Generar) VALUES ('CAJA-01', ?, 1, ?, 'ALMACÉN GENERAL', ?, 1)",
-            -1, &cabeza_, nullptr);
-        sqlite3_prepare_v2(
+            "RPS_ParaUsoEn, RPS_Linea, RPS_Generar) VALUES ('CAJA-01', ?, 1, ?, 'ALMACÉN GENERAL', ?, 1)");
+        producto_ = bench::preparaCrudo(
             db_,
             "INSERT INTO COM_ReordenPreSolicitudD (RPS_Computadora, PRD_Codigo, RPS_Numero, RPD_Cantidad, "
             "RPD_Existencia, RPD_Reorden, RPD_Minimo, RPD_Maximo, RPD_Generar) "
-            "VALUES ('CAJA-01', ?, ?, ?, ?, ?, ?, ?, 1)",
-            -1, &producto_, nullptr);
+            "VALUES ('CAJA-01', ?, ?, ?, ?, ?, ?, ?, 1)");
     }
     ~ProcesoCrudo()
     {

@@ -544,11 +544,9 @@ void BM_PosteoSoloKardex(benchmark::State& state)
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_kardex"));
         sqlite3* db = bench::abreCrudo(info.path);
         std::map<std::pair<std::string, int>, int> ultimo;
-        sqlite3_stmt* lee = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT PRD_Codigo, ALM_Clave, EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 "
-                           "AND EXI_AAAAMMProceso = 999999 AND ALM_Clave > 0",
-                           -1, &lee, nullptr);
+        sqlite3_stmt* lee = bench::preparaCrudo(
+            db, "SELECT PRD_Codigo, ALM_Clave, EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 "
+                "AND EXI_AAAAMMProceso = 999999 AND ALM_Clave > 0");
         while (sqlite3_step(lee) == SQLITE_ROW)
             ultimo[{reinterpret_cast<const char*>(sqlite3_column_text(lee, 0)), sqlite3_column_int(lee, 1)}] =
                 sqlite3_column_int(lee, 2);
@@ -626,8 +624,7 @@ void BM_KardexCrudo(benchmark::State& state)
         const db::ConnectionInfo info = copia(base, QStringLiteral("kardex_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
         sqlite3_exec(db, "CREATE TABLE K AS SELECT * FROM INV_Kardex; DELETE FROM INV_Kardex;", nullptr, nullptr, nullptr);
-        sqlite3_stmt* lee = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM K", -1, &lee, nullptr);
+        sqlite3_stmt* lee = bench::preparaCrudo(db, "SELECT * FROM K");
         const int columnas = sqlite3_column_count(lee);
         std::vector<sqlite3_value*> valores;
         while (sqlite3_step(lee) == SQLITE_ROW)
@@ -638,8 +635,7 @@ void BM_KardexCrudo(benchmark::State& state)
         sql += ")";
         const auto t0 = Clock::now();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        sqlite3_stmt* s = bench::preparaCrudo(db, sql.c_str());
         for (size_t i = 0; i < valores.size(); i += size_t(columnas)) {
             for (int c = 0; c < columnas; ++c) sqlite3_bind_value(s, c + 1, valores[i + size_t(c)]);
             bench::pasoCrudo(s);
