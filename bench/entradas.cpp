@@ -39,6 +39,11 @@ using talvero::bench::tiempos;
 namespace {
 
 constexpr int kLineas = 200;
+// The catalog holds more products than one receipt takes, as a body's does. A catalog of only the
+// receipt's 200 fits in four pages: a server then checks each of the posting's 800 product keys by
+// reading the whole table, some five times as long as the seek in the key's index it makes on a
+// catalog of a thousand.
+constexpr int kCatalogo = 1000;
 constexpr qint32 kInicial = 1; // the opening receipt, posted while the company is made
 constexpr qint32 kMedida = 2;  // the receipt every run posts
 const QDate kFecha(2025, 3, 10);
@@ -94,8 +99,9 @@ qint32 recibe(qint32 orden, const QDate& fecha, bool conGastos)
     return e.folio;
 }
 
-// The company: one warehouse, the supplier with its discounts, 200 products in stock (an opening
-// receipt posted) and the receipt to post, saved. Made once per engine.
+// The company: one warehouse, the supplier with its discounts, the catalog, the receipt's 200
+// products in stock (an opening receipt posted) and the receipt to post, saved. Made once per
+// engine.
 db::ConnectionInfo empresa(bool postgres)
 {
     static std::map<bool, db::ConnectionInfo> hechas;
@@ -118,7 +124,7 @@ db::ConnectionInfo empresa(bool postgres)
     gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (1, 'IVA', 16)"));
     gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Descuento1, PRO_Descuento2) VALUES "
                                 "(1, 'PROVEEDOR DE MEDICION', 10, 5)"));
-    for (int p = 1; p <= kLineas; ++p)
+    for (int p = 1; p <= kCatalogo; ++p)
         gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave) VALUES (?, ?, ?, 1)"),
                      {p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
     gCnn.CommitTrans();
