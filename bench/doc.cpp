@@ -319,9 +319,6 @@ BENCHMARK(BM_ReservaFolios1000)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
-    // As the program starts (src/app/main.cpp): without TZ, glibc reads /etc/localtime again at
-    // every local-time conversion, and each date written would pay for it.
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     ScriptedUi silencioso; // a failure shows no window here; the benchmark reports it
     ScopedUi instalado(&silencioso);

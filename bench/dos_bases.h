@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 
+#include "grabacion.h"
 #include "medicion.h"
 
 namespace talvero::bench {
@@ -61,6 +62,35 @@ public:
     static void borraTodas()
     {
         for (DosBases* b : hechas()) b->borra();
+    }
+
+    // What `corre` writes in both databases (its inserts, updates and deletes and its
+    // transactions, with their values), from the engine's trace of one run on fresh copies.
+    template <class Corre> std::vector<SentenciaGrabada> escrituras(Corre&& corre)
+    {
+        std::vector<SentenciaGrabada> lista;
+        restaura();
+        // Opened beforehand, so its statements are recorded from the first; the run closes it.
+        ModContabilidad::AbreConexionContable();
+        graba(gCnn, &lista, 0, true);
+        graba(gCnnContable, &lista, 1, true);
+        corre();
+        graba(gCnn, nullptr);
+        return lista;
+    }
+
+    // The same writes by raw sqlite3 on fresh copies of both databases, each run noted as
+    // "crudo": each statement prepared once, its values bound, the run's transactions as they
+    // were.
+    void reproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>& lista)
+    {
+        ReproduceCrudo(
+            state, lista,
+            [this] {
+                restaura();
+                gCnn.close();
+            },
+            {empresa_.path, conta_.path}, "crudo");
     }
 
 private:

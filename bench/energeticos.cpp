@@ -138,8 +138,7 @@ void BM_GuardaOrden500(benchmark::State& estado)
         if (e.lineasGuardadas() != kRenglones - 10) estado.SkipWithError("la orden no quedó con sus renglones");
         estado.ResumeTiming();
     }
-    std::sort(corridas.begin(), corridas.end());
-    bench::tiempos()["guarda"] = corridas.empty() ? 0 : corridas[corridas.size() / 2];
+    bench::tiempos()["guarda"] = bench::mediana(corridas);
 }
 BENCHMARK(BM_GuardaOrden500)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -179,8 +178,7 @@ void BM_Sqlite3Crudo500(benchmark::State& estado)
         corridas.push_back(bench::cpu() - t0);
     }
     sqlite3_close(db);
-    std::sort(corridas.begin(), corridas.end());
-    bench::tiempos()["crudo"] = corridas.empty() ? 0 : corridas[corridas.size() / 2];
+    bench::tiempos()["crudo"] = bench::mediana(corridas);
 }
 BENCHMARK(BM_Sqlite3Crudo500)->Unit(benchmark::kMillisecond)->Iterations(10);
 

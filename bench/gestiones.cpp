@@ -160,7 +160,6 @@ BENCHMARK(BM_ReporteGestiones2000)->Unit(benchmark::kMillisecond)->Iterations(5)
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     ScriptedUi silencioso;
     ScopedUi instalado(&silencioso);

@@ -147,8 +147,7 @@ void BM_Proceso(benchmark::State& state)
             state.SkipWithError("no se procesó");
         veces.push_back(segundos(t0));
     }
-    std::sort(veces.begin(), veces.end());
-    tiempos()[pg ? "proceso_pg" : "proceso"] = veces.empty() ? 0 : veces[veces.size() / 2];
+    tiempos()[pg ? "proceso_pg" : "proceso"] = bench::mediana(veces);
 }
 
 // The same rows written by raw sqlite3 in one transaction: the header's mark, per line four
@@ -209,8 +208,7 @@ void BM_ProcesoCrudo(benchmark::State& state)
     }
     for (sqlite3_stmt* s : {existencias, global, kardex, cuerpo}) sqlite3_finalize(s);
     sqlite3_close(db);
-    std::sort(veces.begin(), veces.end());
-    tiempos()["proceso_crudo"] = veces.empty() ? 0 : veces[veces.size() / 2];
+    tiempos()["proceso_crudo"] = bench::mediana(veces);
 }
 
 // ---- Listing -------------------------------------------------------------------------------------
@@ -231,8 +229,7 @@ void BM_Listado(benchmark::State& state)
         veces.push_back(segundos(t0));
         state.counters["paginas"] = double(sPrinter().trabajo().pages.size());
     }
-    std::sort(veces.begin(), veces.end());
-    tiempos()["listado"] = veces.empty() ? 0 : veces[veces.size() / 2];
+    tiempos()["listado"] = bench::mediana(veces);
 }
 
 // The view's rows of the same month read and formatted through the same product mask.
@@ -259,8 +256,7 @@ void BM_ListadoCrudo(benchmark::State& state)
         veces.push_back(segundos(t0));
         state.counters["renglones"] = double(rs.rows().size());
     }
-    std::sort(veces.begin(), veces.end());
-    tiempos()["listado_crudo"] = veces.empty() ? 0 : veces[veces.size() / 2];
+    tiempos()["listado_crudo"] = bench::mediana(veces);
 }
 
 } // namespace

@@ -268,7 +268,6 @@ BENCHMARK(BM_EmiteOrden500)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     ScriptedUi silencioso;
     ScopedUi instalado(&silencioso);

@@ -141,27 +141,14 @@ BENCHMARK(BM_DiaDeCheques)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)
 // What the generation writes in both databases, from the engine's trace of one run.
 const std::vector<bench::SentenciaGrabada>& escriturasPagos(benchmark::State& state)
 {
-    static std::vector<bench::SentenciaGrabada> lista;
-    if (!lista.empty()) return lista;
-    basesPagos().restaura();
-    ModContabilidad::AbreConexionContable();
-    bench::graba(gCnn, &lista, 0, true);
-    bench::graba(gCnnContable, &lista, 1, true);
-    diaDeCheques(state);
-    bench::graba(gCnn, nullptr);
+    static const std::vector<bench::SentenciaGrabada> lista =
+        basesPagos().escrituras([&] { diaDeCheques(state); });
     return lista;
 }
 
 void BM_EscriturasCrudasCheques(benchmark::State& state)
 {
-    const std::vector<bench::SentenciaGrabada>& escrituras = escriturasPagos(state);
-    bench::ReproduceCrudo(
-        state, escrituras,
-        [] {
-            basesPagos().restaura();
-            gCnn.close();
-        },
-        {basesPagos().empresa().path, basesPagos().conta().path}, "crudo");
+    basesPagos().reproduceCrudo(state, escriturasPagos(state));
 }
 BENCHMARK(BM_EscriturasCrudasCheques)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -148,34 +148,18 @@ void BM_PolizaEntradas30Dias(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kDias * kEntradasPorDia * 4);
 }
 
-// What the posting writes in both databases (its inserts, updates and deletes and its
-// transactions, with their values), taken from the engine's trace of one posting run.
+// What the posting writes in both databases, from the engine's trace of one posting run.
 const std::vector<bench::SentenciaGrabada>& escrituras(benchmark::State& state)
 {
-    static std::vector<bench::SentenciaGrabada> lista;
-    if (!lista.empty()) return lista;
-    bases().restaura();
-    // Opened beforehand, so its statements are recorded from the first; the posting closes it.
-    ModContabilidad::AbreConexionContable();
-    bench::graba(gCnn, &lista, 0, true);
-    bench::graba(gCnnContable, &lista, 1, true);
-    posteo30Dias(state);
-    bench::graba(gCnn, nullptr);
+    static const std::vector<bench::SentenciaGrabada> lista =
+        bases().escrituras([&] { posteo30Dias(state); });
     return lista;
 }
 
-// The same writes by raw sqlite3 on fresh copies of both databases: each statement prepared
-// once, its values bound, a transaction a day in each database as the posting has them.
+// The same writes by raw sqlite3, a transaction a day in each database as the posting has them.
 void BM_EscriturasCrudas30Dias(benchmark::State& state)
 {
-    const std::vector<bench::SentenciaGrabada>& lista = escrituras(state);
-    bench::ReproduceCrudo(
-        state, lista,
-        [] {
-            bases().restaura();
-            gCnn.close();
-        },
-        {bases().empresa().path, bases().conta().path}, "crudo");
+    bases().reproduceCrudo(state, escrituras(state));
 }
 
 } // namespace

@@ -175,7 +175,6 @@ BENCHMARK(BM_ProcesoGSR20000)->Unit(benchmark::kMillisecond)->Iterations(7);
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     ScriptedUi silencioso;
     ScopedUi instalado(&silencioso);

@@ -93,8 +93,7 @@ void BM_TransfiereResguardo2000(benchmark::State& estado)
         if (lineas != kActivosResguardo) estado.SkipWithError("el resguardo nuevo no quedó con sus líneas");
         estado.ResumeTiming();
     }
-    std::sort(corridas.begin(), corridas.end());
-    bench::tiempos()["transfiere"] = corridas.empty() ? 0 : corridas[corridas.size() / 2];
+    bench::tiempos()["transfiere"] = bench::mediana(corridas);
 }
 BENCHMARK(BM_TransfiereResguardo2000)->Unit(benchmark::kMillisecond)->Iterations(8);
 
@@ -138,8 +137,7 @@ void BM_Sqlite3CrudoResguardo2000(benchmark::State& estado)
         titular = otro;
     }
     sqlite3_close(db);
-    std::sort(corridas.begin(), corridas.end());
-    bench::tiempos()["crudo"] = corridas.empty() ? 0 : corridas[corridas.size() / 2];
+    bench::tiempos()["crudo"] = bench::mediana(corridas);
 }
 BENCHMARK(BM_Sqlite3CrudoResguardo2000)->Unit(benchmark::kMillisecond)->Iterations(8);
 
