@@ -40,7 +40,6 @@
 #include <QHash>
 #include <QMap>
 #include <algorithm>
-#include <array>
 #include <tuple>
 
 namespace talvero {
@@ -570,25 +569,20 @@ QVariant fechaReporte(const QVariant& v)
 {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QString) {
-        // A day's rows repeat a few dates, and reading one costs more than the row's other
-        // values together (the format is read anew, the local time asks for the zone's rules):
-        // the last two texts read are kept with their dates, since each row reads two dates
-        // in turn (the document's and the entry's), and with one kept every read missed.
-        struct Leida {
-            QString texto;
-            QVariant fecha;
-        };
-        thread_local std::array<Leida, 2> leidas;
-        thread_local size_t siguiente = 0;
+        // Read by its digits, and made through the recordsets' table of dates: every row reads
+        // two (the document's and the entry's), and reading a format and asking the zone's rules
+        // anew each time cost more than the row's other values together.
         const QString texto = v.toString().trimmed();
-        for (const Leida& l : leidas)
-            if (l.fecha.isValid() && l.texto == texto) return l.fecha;
-        const QDate d = QDate::fromString(texto, QStringLiteral("yyyyMMdd"));
-        if (!d.isValid()) return {};
-        Leida& l = leidas[siguiente];
-        siguiente = 1 - siguiente;
-        l = {texto, QDateTime(d, QTime(0, 0))};
-        return l.fecha;
+        if (texto.size() != 8) return {};
+        int digitos[8];
+        for (int i = 0; i < 8; ++i) {
+            const char16_t c = texto.at(i).unicode();
+            if (c < u'0' || c > u'9') return {};
+            digitos[i] = c - u'0';
+        }
+        const QDate d(digitos[0] * 1000 + digitos[1] * 100 + digitos[2] * 10 + digitos[3],
+                      digitos[4] * 10 + digitos[5], digitos[6] * 10 + digitos[7]);
+        return d.isValid() ? QVariant(db::localDateTime(d)) : QVariant();
     }
     const QDateTime f = MenuModulo::NzFecha(v);
     return f.isValid() ? QVariant(f) : QVariant();

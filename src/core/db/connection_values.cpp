@@ -2,6 +2,7 @@
 // columns into the program's types (NUMERIC -> Decimal, dates -> QDateTime, integers ->
 // qlonglong, Null -> invalid QVariant), and the shape of a statement's text (its value marks).
 #include "core/db/connection_p.h"
+#include "core/db/recordset.h"
 #include "core/servicios/decimal.h"
 
 #include <QDateTime>
@@ -11,7 +12,26 @@
 #include <cstring>
 #include <limits>
 
-namespace talvero::db::detail {
+namespace talvero::db {
+
+QDateTime localDateTime(const QDate& date, const QTime& time)
+{
+    struct Entry {
+        qint64 key = -1;
+        QDateTime value;
+    };
+    static constexpr size_t kEntries = 4096;
+    thread_local std::vector<Entry> made(kEntries);
+    const qint64 key = date.toJulianDay() * 86400000 + time.msecsSinceStartOfDay();
+    Entry& e = made[size_t(quint64(key) * 0x9E3779B97F4A7C15ull >> 52) % kEntries];
+    if (e.key != key) {
+        e.value = QDateTime(date, time);
+        e.key = key;
+    }
+    return e.value;
+}
+
+namespace detail {
 namespace {
 
 const QString kStatementTerminated = QStringLiteral("Se terminó la instrucción.");
@@ -65,26 +85,6 @@ QList<ErrorInfo> withTermination(int number, const QString& text, const QString&
 
 // ---------------------------------------------------------------------------------------------
 // Result values
-
-// A local date and time. Making one asks the C library for the zone's offset (mktime), which
-// costs more than the rest of reading a row; long readings repeat the same dates over and over
-// (a kardex holds a few thousand days), so the ones made last are kept, a small table per thread.
-QDateTime localDateTime(const QDate& date, const QTime& time)
-{
-    struct Entry {
-        qint64 key = -1;
-        QDateTime value;
-    };
-    static constexpr size_t kEntries = 4096;
-    thread_local std::vector<Entry> made(kEntries);
-    const qint64 key = date.toJulianDay() * 86400000 + time.msecsSinceStartOfDay();
-    Entry& e = made[size_t(quint64(key) * 0x9E3779B97F4A7C15ull >> 52) % kEntries];
-    if (e.key != key) {
-        e.value = QDateTime(date, time);
-        e.key = key;
-    }
-    return e.value;
-}
 
 int digits(const char* s, qsizetype size, qsizetype from, int count)
 {
@@ -392,4 +392,5 @@ void checkParameterCount(const QString& sql, qsizetype marks, qsizetype values)
         throw DbError(native::Other, QStringLiteral("La instrucción recibió más valores que marcas de valor (?)"), sql);
 }
 
-}  // namespace talvero::db::detail
+} // namespace detail
+} // namespace talvero::db

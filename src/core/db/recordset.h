@@ -7,6 +7,7 @@
 // Decimal, so readers of amounts accept both.
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
@@ -54,5 +55,11 @@ private:
     QSharedPointer<Data> d_;
     int pos_ = 0;
 };
+
+// A date and time in local time, as recordsets give them. Making one asks the C library for the
+// zone's offset (mktime), which costs more than the rest of reading a row, and long readings
+// repeat the same dates over and over (a kardex holds a few thousand days): the ones made last
+// are kept, a small table per thread.
+QDateTime localDateTime(const QDate& date, const QTime& time = QTime(0, 0));
 
 }  // namespace talvero::db
