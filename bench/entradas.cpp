@@ -1,7 +1,7 @@
 // Posting a purchase receipt of 200 lines (the supplier's two discounts, freight and handling
 // shared over the lines, every product already in stock) through the receipt's posting, against
 // raw sqlite3 writing the same rows in one transaction: per line its four stock rows and their
-// mirror, the least later date of the product's earlier kardex lines (which the posting moves),
+// mirror, the least date of the product's earlier kardex lines (which a back-dated posting moves),
 // the kardex line and its counter, and the supplier's two purchase-total rows (goal: at
 // most 2x raw). TALVERO_BENCH_PG=host:port posts the same receipt on a PostgreSQL server too
 // (goal: within 2x of SQLite). Each run posts on a fresh copy of a company made once, on a
@@ -200,13 +200,14 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
             "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
             "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
         sqlite3_stmt* const kardex = bench::preparaCrudo(
-            db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-                "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-                "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, "
-                "KAR_VendidoOCompradoA, KAR_FechaProcesada) VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex "
-                "FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 "
-                "AND ALM_Clave = 1), ?2, 1, 2, 1, 1, ?3, 0, 1, 'Entrada por Compra', ?4, ?5, ?6, ?4, "
-                "'PROVEEDOR DE MEDICION', ?2)");
+            db,
+            "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, "
+            "KAR_VendidoOCompradoA, KAR_FechaProcesada, KAR_FechaMinPosterior) VALUES (1, ?1, 1, (SELECT "
+            "EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND "
+            "EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?2, 1, 2, 1, 1, ?3, 0, 1, 'Entrada por Compra', "
+            "?4, ?5, ?6, ?4, 'PROVEEDOR DE MEDICION', ?2, ?2)");
         sqlite3_stmt* const acumulado = bench::preparaCrudo(
             db,
             "INSERT INTO INV_AcumComprasProveedor (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso, "

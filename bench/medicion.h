@@ -170,8 +170,8 @@ inline void pasoCrudo(sqlite3_stmt* st)
     if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
 }
 
-// The raw replay of a posting's move of the least later date: the product's earlier lines in the
-// warehouse whose least later date lies after the document's date take that date.
+// The raw replay of a posting's move of the kardex's least date: the product's earlier lines in
+// the warehouse whose least date from them on lies after the document's date take that date.
 inline sqlite3_stmt* preparaPosteriorCrudo(sqlite3* db)
 {
     return preparaCrudo(db, "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?2 "

@@ -3,7 +3,7 @@
 // back-dated), its kardex and its stock rows; the benchmarks then measure on copies of it:
 //   - posting 50-line documents through the posting rule, a commit every 10,000 lines, against
 //     raw sqlite3 writing each line's kardex line, adding it to its four stock rows and their
-//     mirror and moving the least later date of the product's earlier lines, one prepared
+//     mirror and moving the least date of the product's earlier lines, one prepared
 //     statement each (goal: at most 1.3x raw), and against raw sqlite3
 //     inserting only its kardex lines, the floor of its writes (at most 2.5x);
 //   - the kardex rebuild of every line, against a raw insert of as many kardex rows (at most 2x);
@@ -298,15 +298,7 @@ void genera(db::Connection& cnn, int lineas)
     for (Escritor& e : cuerpos) e.vacia();
     for (Escritor& e : detalles) e.vacia();
 
-    // The least later date of each line, from each warehouse's last line back.
-    QHash<QString, QDateTime> minimo;
-    for (qsizetype i = kardex.size() - 1; i >= 0; --i) {
-        LineaKardex& l = kardex[i];
-        const QString llave = l.producto + u'|' + QString::number(l.almacen);
-        const auto it = minimo.find(llave);
-        l.fechaMinPosterior = it == minimo.end() ? SinFechaPosterior() : *it;
-        if (it == minimo.end() || l.fecha < *it) minimo[llave] = l.fecha;
-    }
+    FijaFechasMinimas(kardex);
     {
         Escritor e(cnn, QStringLiteral("INV_Kardex"), columnas::ColumnasKardex(), 200);
         for (const LineaKardex& l : kardex) e.fila(columnas::ValoresKardex(l));
@@ -447,9 +439,9 @@ void insertaLinea(sqlite3* db, sqlite3_stmt* kardex, int& lineas)
 }
 
 // The same kardex and stock rows written by raw sqlite3: per line the four stock rows and their
-// mirror (insert or add to the stored position), the least later date of the product's earlier
-// lines in the warehouse (the posting moves it too: those rows are written as well), and one
-// kardex line.
+// mirror (insert or add to the stored position), the least date of the product's earlier lines
+// in the warehouse where it lies after the document's (as the posting does), and one kardex line
+// with its date as its least.
 void BM_PosteoCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(lineasGrandes(), false);
@@ -474,10 +466,10 @@ void BM_PosteoCrudo(benchmark::State& state)
             db,
             "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
             "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada) "
-            "VALUES (1, ?1, ?2, (SELECT EXI_UltimoMovKardex + 1 FROM INV_Existencias WHERE EMP_Clave = 1 "
-            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2), ?3, 1, ?4, 2, 2, ?5, "
-            "1, 1, 'POSTEO', ?6, ?7, ?8, ?9, ?3)");
+            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada, "
+            "KAR_FechaMinPosterior) VALUES (1, ?1, ?2, (SELECT EXI_UltimoMovKardex + 1 FROM INV_Existencias "
+            "WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2), "
+            "?3, 1, ?4, 2, 2, ?5, 1, 1, 'POSTEO', ?6, ?7, ?8, ?9, ?3, ?3)");
         sqlite3_stmt* const contador = bench::preparaCrudo(
             db,
             "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
@@ -557,8 +549,7 @@ void BM_PosteoSoloKardex(benchmark::State& state)
             "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
             "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, "
             "KAR_FechaProcesada, KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES "
-            "(1, ?1, ?2, ?3, ?4, 1, ?5, ?6, 2, ?7, 1, 1, 'POSTEO', ?8, ?9, ?10, ?11, '', ?12, ?10, 1, "
-            "'9999-12-31 00:00:00')");
+            "(1, ?1, ?2, ?3, ?4, 1, ?5, ?6, 2, ?7, 1, 1, 'POSTEO', ?8, ?9, ?10, ?11, '', ?12, ?10, 1, ?4)");
         const auto t0 = Clock::now();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         int lineas = 0;

@@ -22,3 +22,10 @@ UPDATE CXP_DetalleFacturas SET EMP_Clave = (SELECT MIN(C.EMP_Clave) FROM INV_Cue
     WHERE EMP_Clave = 0 AND CXP_Tipo = 1 AND EXISTS (SELECT 1 FROM INV_CuerpoEntradaCompra C
     WHERE C.CEC_ForClave = 1 AND C.CEC_Folio = CXP_DetalleFacturas.CXP_Folio);
 GO
+--
+-- The kardex's KAR_FechaMinPosterior held the least date of the later lines only (9999-12-31 on
+-- a product's last line in a warehouse); it now holds the least date of the line itself and the
+-- later ones, which a line's own date lowers where it is earlier. A second run finds nothing to
+-- change.
+UPDATE INV_Kardex SET KAR_FechaMinPosterior = KAR_Fecha WHERE KAR_Fecha < KAR_FechaMinPosterior;
+GO

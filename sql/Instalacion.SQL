@@ -1641,11 +1641,13 @@ CREATE TABLE INV_ExiGlobal (
 -- KAR_Renglon (the line's consecutive in its document). KAR_CostoUnitario and
 -- KAR_ActualizaCosto: the line's own unit cost and whether its entry averaged the cost, so a
 -- replay posts the line again exactly as it was first posted. KAR_FechaMinPosterior: the least
--- KAR_Fecha of the later lines of the same product and warehouse (9999-12-31 on the last
--- line), kept by posting and replay so that the stock at a date is one index seek per product
--- and warehouse (the first line whose later lines all lie after the date).
+-- KAR_Fecha of the line itself and the later lines of the same product and warehouse, kept by
+-- posting and replay so that the stock at a date is one index seek per product and warehouse
+-- (the last line whose least date lies on or before the date: its own date does, and every
+-- later line lies after it). A line posted in date order takes its own date and leaves the
+-- stored lines alone; only a back-dated one lowers the least date of the earlier lines.
 -- The table is kept in the order of its key where the engine can (WITHOUT ROWID, which the
--- other engine leaves out), and indexed only where a query seeks: by the least later date (the
+-- other engine leaves out), and indexed only where a query seeks: by that least date (the
 -- stock at a date, the posting's update of that date) and by source document (the
 -- recalculation of a cancelled document). A product's lines by date are read through the key.
 -- A replay or a backdated posting rewrites the running cost and existence of many stored lines,

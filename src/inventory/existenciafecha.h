@@ -1,8 +1,8 @@
 // The stock of a product in a warehouse at a date, read from the kardex: the line posted last
 // among those dated on or before the date gives the existence and the cost after it. Each
-// kardex line keeps the least date of the lines after it (KAR_FechaMinPosterior), so that line
-// is the first whose later lines all lie after the date: one index seek per product and
-// warehouse, whatever the size of the kardex.
+// kardex line keeps the least date of itself and the lines after it (KAR_FechaMinPosterior), so
+// that line is the last whose least date lies on or before the date: one index seek per product
+// and warehouse, whatever the size of the kardex.
 #pragma once
 
 #include "core/servicios/decimal.h"

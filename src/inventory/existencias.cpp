@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace talvero::Inventario {
@@ -289,22 +290,19 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
                                       valoresFilas(d.empresa, espejoNuevas, col::Espejo()),
                                       col::AlCoincidir(col::Espejo()));
 
-    // The earlier lines whose later lines all lay after the document's date now have it as the
-    // least later date; among the document's own lines, each has the next one's date, the
-    // last of each product and warehouse none.
-    std::map<std::pair<int, QString>, LineaKardex*> ultima;
+    // The document's own lines, all of its date, have that date as the least from them on; the
+    // earlier lines whose least date lay after it now have it too (none but where the document
+    // is back-dated, so a posting in date order rewrites no stored line).
+    std::set<std::pair<int, QString>> llaves;
     for (LineaKardex* l : kardex) {
-        const auto [it, nueva] = ultima.try_emplace({l->almacen, l->producto}, l);
-        if (!nueva) {
-            it->second->fechaMinPosterior = l->fecha;
-            it->second = l;
-        }
-        l->fechaMinPosterior = SinFechaPosterior();
+        l->fechaMinPosterior = l->fecha;
+        llaves.insert({l->almacen, l->producto});
     }
-    for (auto it = ultima.cbegin(); it != ultima.cend();) {
-        const int almacen = it->first.first;
+    for (auto it = llaves.cbegin(); it != llaves.cend();) {
+        const int almacen = it->first;
         QStringList deAlmacen;
-        for (; it != ultima.cend() && it->first.first == almacen; ++it) deAlmacen << it->first.second;
+        for (; it != llaves.cend() && it->first == almacen; ++it)
+            deAlmacen << it->second;
         qsizetype j = 0;
         for (int n : col::Trozos(cnn, deAlmacen.size())) {
             QVariantList valores{fecha, d.empresa, almacen};

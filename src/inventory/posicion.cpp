@@ -3,6 +3,8 @@
 
 #include "core/servicios/rgenerales.h"
 
+#include <QHash>
+
 namespace talvero::Inventario {
 
 namespace {
@@ -143,13 +145,6 @@ void sellaConteo(const NivelesLinea& n, const LineaKardex& l)
 
 Decimal Almacenable(Decimal valor) { return valor.rounded(4); }
 
-QDateTime SinFechaPosterior()
-{
-    // Made once: a local date and time looks up the time zone's rules each time it is made.
-    static const QDateTime ninguna(QDate(9999, 12, 31), QTime(0, 0));
-    return ninguna;
-}
-
 int PeriodoAnio(const QDate& fecha) { return fecha.year() * 100; }
 int PeriodoMes(const QDate& fecha) { return fecha.year() * 100 + fecha.month(); }
 
@@ -244,6 +239,21 @@ bool AplicaLinea(const NivelesLinea& n, LineaKardex& l)
     for (FilaExistencia* f : {n.actual, n.anio, n.almacen, n.mes})
         f->existe = true;
     return true;
+}
+
+void FijaFechasMinimas(QList<LineaKardex>& lineas)
+{
+    // From the last line back, the least date so far of each product and warehouse.
+    QHash<std::pair<QString, int>, QDateTime> minimo;
+    for (qsizetype i = lineas.size() - 1; i >= 0; --i) {
+        LineaKardex& l = lineas[i];
+        auto it = minimo.find({l.producto, l.almacen});
+        if (it == minimo.end())
+            it = minimo.insert({l.producto, l.almacen}, l.fecha);
+        else if (l.fecha < *it)
+            *it = l.fecha;
+        l.fechaMinPosterior = *it;
+    }
 }
 
 } // namespace talvero::Inventario

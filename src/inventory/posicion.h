@@ -15,6 +15,7 @@
 #include "core/servicios/decimal.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -36,9 +37,6 @@ enum TipoDocumento : int {
 
 // Every quantity, cost and amount of the stock tables is kept with four decimals.
 Decimal Almacenable(Decimal valor);
-
-// The date on the last kardex line of a product and warehouse ("no later line").
-QDateTime SinFechaPosterior();
 
 // One of the last three purchases a stock row remembers.
 struct Compra {
@@ -108,7 +106,7 @@ struct LineaKardex {
     // Computed by the posting.
     int consecutivo = 0;
     Decimal costo, existencia;
-    QDateTime fechaMinPosterior;
+    QDateTime fechaMinPosterior; // the least date of this line and the later ones
 
     bool esEntrada() const { return tipo == kCompra || tipo == kEntrada; }
 };
@@ -136,5 +134,9 @@ struct NivelesLinea {
 // rounded to four decimals exactly as the database keeps them, so a replay in memory and a
 // posting through the database give the same figures.
 bool AplicaLinea(const NivelesLinea& niveles, LineaKardex& linea);
+
+// Fills each line's least date of itself and the later lines of its product and warehouse, the
+// lines being in posting order.
+void FijaFechasMinimas(QList<LineaKardex>& lineas);
 
 } // namespace talvero::Inventario

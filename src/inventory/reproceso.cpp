@@ -81,7 +81,7 @@ void escribeLineas(const QList<Cambio>& cambios, Lote& lote)
                sets.join(u',');
     }();
     // The columns of the kardex's own indexes besides its key: the source document, the least
-    // later date.
+    // date from the line on.
     static const quint32 indexadas = bitDe("KAR_Folio") | bitDe("KAR_TipoDocumento") | bitDe("KAR_FechaMinPosterior");
     const QStringList& nombres = col::ColumnasKardex();
     QList<QVariantList> nuevas, enteras, parciales;
@@ -228,14 +228,7 @@ Reproceso CalculaReproceso(QList<LineaKardex> lineas, const QList<FilaExistencia
                                    fila(kPeriodoActual, l.almacen), fila(PeriodoMes(fecha), l.almacen)};
         if (AplicaLinea(niveles, l)) r.lineas << std::move(l);
     }
-    // The least date of the later lines, walking each warehouse's lines from its last one.
-    QHash<int, QDateTime> minimo;
-    for (qsizetype i = r.lineas.size() - 1; i >= 0; --i) {
-        LineaKardex& l = r.lineas[i];
-        auto it = minimo.find(l.almacen);
-        l.fechaMinPosterior = it == minimo.end() ? SinFechaPosterior() : *it;
-        if (it == minimo.end() || l.fecha < *it) minimo[l.almacen] = l.fecha;
-    }
+    FijaFechasMinimas(r.lineas);
     // The columns a replay does not recompute stay as the rows had them.
     QMap<LlaveFila, const FilaExistencia*> previas;
     for (const FilaExistencia& f : anteriores) previas.insert({f.periodo, f.almacen}, &f);

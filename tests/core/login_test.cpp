@@ -338,6 +338,34 @@ TEST_F(ActualizacionLoginTest, AcceptedUpdateKeepsEveryRowAndBacksUpFirst)
     EXPECT_EQ(empresa().cuenta(QStringLiteral("AU_Usuario_Hostname")), 1);
 }
 
+// A kardex written when each line kept only the least date of the later lines (the far date on
+// the last) comes out of the update with the least date of each line and the later ones.
+TEST_F(ActualizacionLoginTest, TheKardexTakesEachLinesLeastDateFromItOn)
+{
+    {
+        db::Connection cnn;
+        empresa().abre(cnn);
+        cnn.execute(QStringLiteral(
+            "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES (1, 'A001', 'TUBO')"));
+        const QString linea = QStringLiteral(
+            "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, KAR_Tipo, "
+            "KAR_FechaMinPosterior) VALUES (1, 'A001', 1, ?, ?, 2, ?)");
+        const auto dia = [](int d) { return QDateTime(QDate(2024, 3, d), QTime(0, 0)); };
+        cnn.execute(linea, {1, dia(1), dia(10)});
+        cnn.execute(linea, {2, dia(20), dia(10)});
+        cnn.execute(linea, {3, dia(10), QDateTime(QDate(9999, 12, 31), QTime(0, 0))});
+    }
+    ui_.answer(vbYes);
+    ASSERT_EQ(entra(), Login::Resultado::SesionAbierta) << ui_.messages().join('\n').toStdString();
+    ASSERT_TRUE(actualizo_);
+    QList<QDate> fechas;
+    for (db::Recordset rs = gCnn.execute(
+             QStringLiteral("SELECT KAR_FechaMinPosterior FROM INV_Kardex ORDER BY KAR_Consecutivo"));
+         !rs.eof(); rs.moveNext())
+        fechas << rs.value(0).toDateTime().date();
+    EXPECT_EQ(fechas, (QList<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 10), QDate(2024, 3, 10)}));
+}
+
 TEST_F(ActualizacionLoginTest, BackupGoesToTheChosenCompanysFolder)
 {
     empresa().escribeArchivoEmpresas(2);

@@ -162,7 +162,8 @@ TEST_F(Posteo, TablaDeCasos)
         EXPECT_EQ(dec(rs.value(2)), k.importe);
         EXPECT_EQ(dec(rs.value(3)), k.existencia);
         EXPECT_EQ(dec(rs.value(4)), k.costo);
-        EXPECT_EQ(rs.value(5).toDateTime().date(), QDate(9999, 12, 31));
+        // The last line's least date from it on is its own.
+        EXPECT_EQ(rs.value(5).toDateTime(), QDateTime(caso.documento.fecha, QTime(0, 0)));
     }
 }
 
@@ -249,40 +250,46 @@ TEST_F(Posteo, UnRenglonQueFallaDeshaceElDocumento)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex")), 0);
 }
 
-// A back-dated line: the earlier lines whose later lines all lay after its date now name it.
-TEST_F(Posteo, FechaMinimaPosteriorDeLineasAtrasadas)
+// Lines in date order keep their own dates; a back-dated one lowers the least date of the
+// earlier lines that lay after it, and only theirs.
+TEST_F(Posteo, FechaMinimaDeLineasAtrasadas)
 {
     postea(documento(kEntrada, QDate(2024, 3, 1), 1, 1), {renglon(1, "1", "1")});
     postea(documento(kEntrada, QDate(2024, 3, 20), 1, 2), {renglon(1, "1", "1")});
-    postea(documento(kEntrada, QDate(2024, 3, 10), 1, 3), {renglon(1, "1", "1")});
-    db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT KAR_FechaMinPosterior FROM INV_Kardex ORDER BY KAR_Consecutivo"));
-    ASSERT_EQ(rs.recordCount(), 3);
-    EXPECT_EQ(rs.value(0).toDateTime().date(), QDate(2024, 3, 10));
-    rs.moveNext();
-    EXPECT_EQ(rs.value(0).toDateTime().date(), QDate(2024, 3, 10));
-    rs.moveNext();
-    EXPECT_EQ(rs.value(0).toDateTime().date(), QDate(9999, 12, 31));
+    postea(documento(kEntrada, QDate(2024, 3, 25), 1, 3), {renglon(1, "1", "1")});
+    const auto fechas = [] {
+        QList<QDate> f;
+        for (db::Recordset rs = gCnn.execute(
+                 QStringLiteral("SELECT KAR_FechaMinPosterior FROM INV_Kardex ORDER BY KAR_Consecutivo"));
+             !rs.eof(); rs.moveNext())
+            f << rs.value(0).toDateTime().date();
+        return f;
+    };
+    EXPECT_EQ(fechas(), (QList<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 20), QDate(2024, 3, 25)}));
+    postea(documento(kEntrada, QDate(2024, 3, 10), 1, 4), {renglon(1, "1", "1")});
+    EXPECT_EQ(fechas(),
+              (QList<QDate>{QDate(2024, 3, 1), QDate(2024, 3, 10), QDate(2024, 3, 10), QDate(2024, 3, 10)}));
 }
 
-// Every kardex line's least later date is the least date of the later lines of its product and
-// warehouse (none: the far date).
+// Every kardex line's least date is the least date of the line and the later lines of its
+// product and warehouse.
 void esperaFechasMinimas()
 {
     db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Consecutivo, K.KAR_FechaMinPosterior, (SELECT MIN(L.KAR_Fecha) "
+        "SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Consecutivo, K.KAR_FechaMinPosterior, (SELECT "
+        "MIN(L.KAR_Fecha) "
         "FROM INV_Kardex L WHERE L.EMP_Clave = K.EMP_Clave AND L.PRD_Codigo = K.PRD_Codigo AND L.ALM_Clave = "
-        "K.ALM_Clave AND L.KAR_Consecutivo > K.KAR_Consecutivo) FROM INV_Kardex K"));
+        "K.ALM_Clave AND L.KAR_Consecutivo >= K.KAR_Consecutivo) FROM INV_Kardex K"));
     ASSERT_FALSE(rs.eof());
     for (; !rs.eof(); rs.moveNext()) {
-        const QDateTime esperada = rs.value(4).isNull() ? SinFechaPosterior() : rs.value(4).toDateTime();
-        EXPECT_EQ(rs.value(3).toDateTime(), esperada)
-            << rs.value(0).toString().toStdString() << " " << rs.value(1).toInt() << " " << rs.value(2).toInt();
+        EXPECT_EQ(rs.value(3).toDateTime(), rs.value(4).toDateTime())
+            << rs.value(0).toString().toStdString() << " " << rs.value(1).toInt() << " "
+            << rs.value(2).toInt();
     }
 }
 
 // A document that names a product twice and has lines in another warehouse posts as its lines
-// would one after another: the replay finds nothing to change, the least later dates hold, and
+// would one after another: the replay finds nothing to change, the least dates hold, and
 // a back-dated document moves them.
 TEST_F(Posteo, DocumentoConProductoRepetidoYVariosAlmacenes)
 {

@@ -142,7 +142,7 @@ TEST_F(Recalculo, DocumentoProcesadoSoloSeReprocesa)
 }
 
 // A replay writes only what differs from the stored lines: lines whose running cost or
-// existence is off get those columns back, all of them in one statement; a line whose least later
+// existence is off get those columns back, all of them in one statement; a line whose least
 // date (an indexed column) is off is written whole, in another. Either way the kardex is back to
 // its figures, and replaying it again writes nothing.
 TEST_F(Recalculo, UnaRepeticionReescribeSoloLoQueDifiere)
