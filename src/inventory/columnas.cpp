@@ -269,8 +269,7 @@ QVariant ValorKardex(const LineaKardex& l, int columna)
     case 18: return fecha(l.fechaProcesada);
     case 19: return dec(Almacenable(l.costoUnitario));
     case 20: return l.actualizaCosto ? 1 : 0;
-    case 21:
-        return fecha(l.fechaMinPosterior);
+    case 21: return fecha(l.fechaMinPosterior);
     default: return {};
     }
 }

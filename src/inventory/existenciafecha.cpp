@@ -19,29 +19,24 @@ Subconsulta ExistenciaAFechaSubconsulta(const db::Dialect& dialecto, int empresa
     // planner look the line up twice and scan the kardex by date for the join.
     if (dialecto.lateralJoins())
         s.sql = QStringLiteral(
-            "(SELECT X.PRD_Codigo, X.ALM_Clave, K.KAR_Fecha AS EXI_AAAAMMProceso, K.KAR_Existencia AS "
-            "EXI_ExistenciaActual, "
-            "K.KAR_Costo AS EXI_CostoActual, K.KAR_Costo * K.KAR_Existencia AS EXI_ImporteActual "
-            "FROM INV_Existencias X CROSS JOIN LATERAL (SELECT K2.KAR_Fecha, K2.KAR_Existencia, K2.KAR_Costo "
-            "FROM "
-            "INV_Kardex K2 WHERE K2.EMP_Clave = X.EMP_Clave AND K2.PRD_Codigo = X.PRD_Codigo AND "
-            "K2.ALM_Clave = "
-            "X.ALM_Clave AND K2.KAR_FechaMinPosterior <= ? ORDER BY K2.KAR_FechaMinPosterior DESC, "
-            "K2.KAR_Consecutivo DESC LIMIT 1) K WHERE X.EMP_Clave = ? AND X.EXI_AAAAMMProceso = 999999 AND "
-            "X.ALM_Clave > 0");
+            "(SELECT X.PRD_Codigo, X.ALM_Clave, K.KAR_Fecha AS EXI_AAAAMMProceso, "
+            "K.KAR_Existencia AS EXI_ExistenciaActual, K.KAR_Costo AS EXI_CostoActual, "
+            "K.KAR_Costo * K.KAR_Existencia AS EXI_ImporteActual FROM INV_Existencias X CROSS JOIN LATERAL "
+            "(SELECT K2.KAR_Fecha, K2.KAR_Existencia, K2.KAR_Costo FROM INV_Kardex K2 "
+            "WHERE K2.EMP_Clave = X.EMP_Clave AND K2.PRD_Codigo = X.PRD_Codigo "
+            "AND K2.ALM_Clave = X.ALM_Clave AND K2.KAR_FechaMinPosterior <= ? "
+            "ORDER BY K2.KAR_FechaMinPosterior DESC, K2.KAR_Consecutivo DESC LIMIT 1) K "
+            "WHERE X.EMP_Clave = ? AND X.EXI_AAAAMMProceso = 999999 AND X.ALM_Clave > 0");
     else
         s.sql = QStringLiteral(
-            "(SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Fecha AS EXI_AAAAMMProceso, K.KAR_Existencia AS "
-            "EXI_ExistenciaActual, "
-            "K.KAR_Costo AS EXI_CostoActual, K.KAR_Costo * K.KAR_Existencia AS EXI_ImporteActual "
-            "FROM INV_Existencias X INNER JOIN INV_Kardex K ON K.EMP_Clave = X.EMP_Clave AND K.PRD_Codigo = "
-            "X.PRD_Codigo "
-            "AND K.ALM_Clave = X.ALM_Clave AND K.KAR_Consecutivo = (SELECT K2.KAR_Consecutivo FROM "
-            "INV_Kardex K2 "
-            "WHERE K2.EMP_Clave = X.EMP_Clave AND K2.PRD_Codigo = X.PRD_Codigo AND K2.ALM_Clave = "
-            "X.ALM_Clave AND "
-            "K2.KAR_FechaMinPosterior <= ? ORDER BY K2.KAR_FechaMinPosterior DESC, K2.KAR_Consecutivo DESC "
-            "LIMIT 1) "
+            "(SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Fecha AS EXI_AAAAMMProceso, "
+            "K.KAR_Existencia AS EXI_ExistenciaActual, K.KAR_Costo AS EXI_CostoActual, "
+            "K.KAR_Costo * K.KAR_Existencia AS EXI_ImporteActual FROM INV_Existencias X "
+            "INNER JOIN INV_Kardex K ON K.EMP_Clave = X.EMP_Clave AND K.PRD_Codigo = X.PRD_Codigo "
+            "AND K.ALM_Clave = X.ALM_Clave AND K.KAR_Consecutivo = (SELECT K2.KAR_Consecutivo "
+            "FROM INV_Kardex K2 WHERE K2.EMP_Clave = X.EMP_Clave AND K2.PRD_Codigo = X.PRD_Codigo "
+            "AND K2.ALM_Clave = X.ALM_Clave AND K2.KAR_FechaMinPosterior <= ? "
+            "ORDER BY K2.KAR_FechaMinPosterior DESC, K2.KAR_Consecutivo DESC LIMIT 1) "
             "WHERE X.EMP_Clave = ? AND X.EXI_AAAAMMProceso = 999999 AND X.ALM_Clave > 0");
     if (!condicionAlmacen.trimmed().isEmpty()) s.sql += QStringLiteral(" AND ") + condicionAlmacen;
     s.sql += QStringLiteral(") INV_Kardex");

@@ -276,10 +276,10 @@ TEST_F(Posteo, FechaMinimaDeLineasAtrasadas)
 void esperaFechasMinimas()
 {
     db::Recordset rs = gCnn.execute(QStringLiteral(
-        "SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Consecutivo, K.KAR_FechaMinPosterior, (SELECT "
-        "MIN(L.KAR_Fecha) "
-        "FROM INV_Kardex L WHERE L.EMP_Clave = K.EMP_Clave AND L.PRD_Codigo = K.PRD_Codigo AND L.ALM_Clave = "
-        "K.ALM_Clave AND L.KAR_Consecutivo >= K.KAR_Consecutivo) FROM INV_Kardex K"));
+        "SELECT K.PRD_Codigo, K.ALM_Clave, K.KAR_Consecutivo, K.KAR_FechaMinPosterior, "
+        "(SELECT MIN(L.KAR_Fecha) FROM INV_Kardex L WHERE L.EMP_Clave = K.EMP_Clave "
+        "AND L.PRD_Codigo = K.PRD_Codigo AND L.ALM_Clave = K.ALM_Clave "
+        "AND L.KAR_Consecutivo >= K.KAR_Consecutivo) FROM INV_Kardex K"));
     ASSERT_FALSE(rs.eof());
     for (; !rs.eof(); rs.moveNext()) {
         EXPECT_EQ(rs.value(3).toDateTime(), rs.value(4).toDateTime())
