@@ -2,9 +2,10 @@
 // 100,000 kardex lines (posted through the stock rule), and a stored requisition of 200 lines
 // issued from warehouse 1. Measured, one fresh requisition a run:
 //   - the processing as the process button runs it: every line's stock and pending exits read
-//     again (the rows' re-check), then the one transaction (mark, header and lines read, products
-//     locked, stock checked again, every line posted);
-//   - the same reads and writes straight through sqlite3 in one transaction (goal: at most 3x);
+//     again for all lines at once (the rows' re-check), then the one transaction (mark, header
+//     and lines read, products locked, stock checked again, every line posted);
+//   - the same reads and writes straight through sqlite3 in one transaction, the re-check a
+//     line at a time (SQLite has no round trip to save) (goal: at most 3x);
 //   - with TALVERO_BENCH_PG=host:port, the processing on PostgreSQL (database
 //     talvero_requisiciones, made anew and analyzed) (goal: at most 2x SQLite).
 // CI builds this program but does not run it.
@@ -170,11 +171,17 @@ void BM_Procesa(benchmark::State& state)
         ResultadoProceso r;
         mide(
             [&] {
-                // The rows' re-check of the window, then the processing.
-                for (int i = 0; i < kRenglones; ++i) {
-                    const auto hay = ExistenciaDeAlmacen(gCnn, 1, 1, producto(i + 1));
-                    const Decimal pendiente = PendienteDeSalida(gCnn, 1, 1, producto(i + 1), folio);
-                    if (!hay || hay->existencia < pendiente + Decimal(1)) state.SkipWithError("sin existencia");
+                // The rows' re-check of the window (their stock rows and pending exits read for
+                // all of them at once, as the window reads them), then the processing.
+                QStringList productos;
+                for (int i = 0; i < kRenglones; ++i)
+                    productos << producto(i + 1);
+                const auto hay = ExistenciasDeAlmacen(gCnn, 1, 1, productos);
+                const auto pendientes = PendientesDeSalida(gCnn, 1, 1, productos, folio);
+                for (const QString& p : std::as_const(productos)) {
+                    const auto h = hay.constFind(p);
+                    if (h == hay.constEnd() || h->existencia < pendientes.value(p) + Decimal(1))
+                        state.SkipWithError("sin existencia");
                 }
                 r = ProcesaRequisicion(gCnn, {1, 1, folio, 1}, QDateTime(kFecha, QTime(12, 0)));
             },

@@ -281,7 +281,10 @@ private:
     void vaciaRenglones();
     // Row steps.
     bool revisaProducto(int renglon, const QString& texto);
-    bool revisaCantidad(int renglon, const QString& texto, bool todos);
+    // What the check of the whole grid reads once for all its rows (requisicion_rejilla.cpp).
+    struct LecturaRejilla;
+    // `rejilla`: null while a quantity is typed; for the check of the whole grid, what it read.
+    bool revisaCantidad(int renglon, const QString& texto, const LecturaRejilla* rejilla);
     bool revisaSegmento(int renglon, int columna, const QString& texto);
     void llenaProducto(int renglon);
     void proponeCuenta(int renglon);

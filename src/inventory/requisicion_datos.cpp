@@ -1,8 +1,8 @@
 #include "inventory/requisicion_datos.h"
 
 #include "core/db/connection.h"
+#include "core/db/trozos.h"
 #include "core/servicios/menumodulo.h"
-#include "inventory/columnas.h"
 #include "inventory/existencias.h"
 #include "inventory/globales_recalculo.h"
 
@@ -34,26 +34,7 @@ std::optional<ResultadoProceso> faltante(db::Connection& cnn, int empresa, int a
         if (!pedido.contains(r.producto)) orden << r.producto;
         pedido[r.producto] += r.cantidad;
     }
-    // The current rows of every product, a few statements for the whole requisition (on a
-    // server each statement is a round trip).
-    QHash<QString, Decimal> existencias;
-    qsizetype i = 0;
-    for (int n : columnas::Trozos(cnn, orden.size())) {
-        QVariantList valores{empresa, almacen};
-        QString marcas;
-        for (qsizetype j = i; j < i + n; ++j) {
-            marcas += j > i ? QStringLiteral(",?") : QStringLiteral("?");
-            valores << orden.at(j);
-        }
-        i += n;
-        const db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT PRD_Codigo, EXI_ExistenciaActual FROM INV_Existencias WHERE EMP_Clave = ? AND "
-                           "EXI_AAAAMMProceso = 999999 AND ALM_Clave = ? AND PRD_Codigo IN (%1)")
-                .arg(marcas),
-            valores);
-        for (const QVariantList& f : rs.rows())
-            existencias.insert(MenuModulo::NzTexto(f.at(0)).trimmed(), MenuModulo::NzDecimal(f.at(1)));
-    }
+    const QHash<QString, ExistenciaActual> existencias = ExistenciasDeAlmacen(cnn, empresa, almacen, orden);
     for (const QString& p : std::as_const(orden)) {
         const auto hay = existencias.constFind(p);
         ResultadoProceso r;
@@ -63,7 +44,7 @@ std::optional<ResultadoProceso> faltante(db::Connection& cnn, int empresa, int a
             r.mensaje = kSinExistencia;
             return r;
         }
-        if (pedido.value(p) > *hay) {
+        if (pedido.value(p) > hay->existencia) {
             r.mensaje = kSalidaMayor;
             return r;
         }
@@ -225,28 +206,79 @@ ResultadoBaja CancelaRequisicion(db::Connection& cnn, const ClaveRequisicion& cl
     return resultado;
 }
 
+namespace {
+
+// A read over a list of product codes, as the statements of its groups (db::GruposDeClaves):
+// `sql` with "%1" where a group's marks go, the codes' values after `antes` and before `despues`.
+// On a server a group holds up to 256 codes, a round trip (inside a transaction the groups go
+// together, in one).
+QList<db::Recordset> leePorGrupos(db::Connection& cnn, const QString& sql, const QStringList& productos,
+                                  const QVariantList& antes, const QVariantList& despues = {})
+{
+    QList<QVariantList> claves;
+    claves.reserve(productos.size());
+    for (const QString& p : productos)
+        claves << QVariantList{p};
+    QList<db::Connection::Sentencia> lecturas;
+    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
+        QVariantList valores = antes;
+        const QString marcas = db::MarcasDeGrupo(grupo, valores);
+        lecturas.append({sql.arg(marcas), valores + despues});
+    }
+    return cnn.executeBatchAll(lecturas);
+}
+
+} // namespace
+
+QHash<QString, ExistenciaActual> ExistenciasDeAlmacen(db::Connection& cnn, int empresa, int almacen,
+                                                      const QStringList& productos)
+{
+    QHash<QString, ExistenciaActual> existencias;
+    const QList<db::Recordset> leidas = leePorGrupos(
+        cnn,
+        QStringLiteral(
+            "SELECT PRD_Codigo, EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE "
+            "EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ? AND PRD_Codigo IN (%1)"),
+        productos, {empresa, almacen});
+    for (const db::Recordset& rs : leidas)
+        for (const QVariantList& f : rs.rows())
+            existencias.insert(MenuModulo::NzTexto(f.at(0)).trimmed(),
+                               {MenuModulo::NzDecimal(f.at(1)), MenuModulo::NzDecimal(f.at(2))});
+    return existencias;
+}
+
 std::optional<ExistenciaActual> ExistenciaDeAlmacen(db::Connection& cnn, int empresa, int almacen,
                                                     const QString& producto)
 {
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = ? AND "
-                       "PRD_Codigo = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?"),
-        {empresa, producto, almacen});
-    if (rs.eof()) return std::nullopt;
-    return ExistenciaActual{MenuModulo::NzDecimal(rs.value(0)), MenuModulo::NzDecimal(rs.value(1))};
+    const QHash<QString, ExistenciaActual> una = ExistenciasDeAlmacen(cnn, empresa, almacen, {producto});
+    const auto it = una.constFind(producto.trimmed());
+    if (it == una.constEnd()) return std::nullopt;
+    return *it;
+}
+
+QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int almacen,
+                                           const QStringList& productos, qint32 excluida, int forClave)
+{
+    // The products' requisition lines by the product's index, not every line of the company.
+    const QString sql =
+        QStringLiteral("SELECT D.PRD_Codigo, SUM(D.DRQ_Cantidad) FROM ") + kJuntaRenglones +
+        QStringLiteral(" WHERE ") + cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave")) +
+        QStringLiteral(" = ? AND C.ALM_Clave = ? AND D.PRD_Codigo IN (%1) AND C.TES_Tipo <> 'E' AND "
+                       "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND "
+                       "C.CRQ_Folio = ?) GROUP BY D.PRD_Codigo");
+    QHash<QString, Decimal> pendientes;
+    for (const db::Recordset& rs :
+         leePorGrupos(cnn, sql, productos, {empresa, almacen}, {forClave, excluida}))
+        for (const QVariantList& f : rs.rows())
+            pendientes.insert(MenuModulo::NzTexto(f.at(0)).trimmed(), SumaCantidad(f.at(1)));
+    return pendientes;
 }
 
 Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const QString& producto, qint32 excluida,
                           int forClave)
 {
-    // The product's requisition lines by the product's index, not every line of the company.
-    const db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRenglones +
-            QStringLiteral(" WHERE %1 = ? AND C.ALM_Clave = ? AND D.PRD_Codigo = ? AND C.TES_Tipo <> 'E' AND "
-                           "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND C.CRQ_Folio = ?)")
-                .arg(cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave"))),
-        {empresa, almacen, producto, forClave, excluida});
-    return rs.eof() ? Decimal() : SumaCantidad(rs.value(0));
+    return PendientesDeSalida(cnn, empresa, almacen, {producto}, excluida, forClave)
+        .value(producto.trimmed());
 }
 
 std::optional<SolicitudAlmacen> LeeSolicitudAlmacen(db::Connection& cnn, qint32 folio)

@@ -15,8 +15,10 @@
 #include "inventory/existencias.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <stdexcept>
 
@@ -96,11 +98,20 @@ struct ExistenciaActual {
 };
 std::optional<ExistenciaActual> ExistenciaDeAlmacen(db::Connection& cnn, int empresa, int almacen,
                                                     const QString& producto);
+// The same for a list of products, by code, read in a few statements for the whole list (on a
+// server each statement is a round trip); a product without the row is not in the answer.
+QHash<QString, ExistenciaActual> ExistenciasDeAlmacen(db::Connection& cnn, int empresa, int almacen,
+                                                      const QStringList& productos);
 
 // What the captured exits of the company (status neither 'A' nor 'B') still hold of a product
 // in a warehouse, the requisition `excluida` left out (folio 0: none left out).
 Decimal PendienteDeSalida(db::Connection& cnn, int empresa, int almacen, const QString& producto,
                           qint32 excluida = 0, int forClave = 1);
+// The same for a list of products, by code, read as the stock rows above; a product that no
+// exit holds is not in the answer.
+QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int almacen,
+                                           const QStringList& productos, qint32 excluida = 0,
+                                           int forClave = 1);
 
 // ---- Warehouse requests -------------------------------------------------------------------------
 

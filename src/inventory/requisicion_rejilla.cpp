@@ -192,7 +192,7 @@ void Requisicion::ValidaCelda(int renglon, int columna, bool& cancelar)
         if (columna == 0)
             cancelar = !revisaProducto(renglon, texto);
         else if (columna == col.ColCantidad)
-            cancelar = !revisaCantidad(renglon, texto, false);
+            cancelar = !revisaCantidad(renglon, texto, nullptr);
         else if (columna == col.ColCosto)
             cancelar = !cifra(texto).has_value();
         else if (col.esCuenta(columna) || col.esCCosto(columna))
@@ -274,24 +274,49 @@ bool Requisicion::revisaProducto(int renglon, const QString& texto)
     return true;
 }
 
-bool Requisicion::revisaCantidad(int renglon, const QString& texto, bool todos)
+struct Requisicion::LecturaRejilla {
+    QHash<QString, Inventario::ExistenciaActual> existencias;
+    QHash<QString, Decimal> pendientes;
+};
+
+namespace {
+
+// A row's product code as the checks look it up.
+QString codigoDeRenglon(const QString& texto)
+{
+    QString codigo = texto.trimmed();
+    int modo = 0;
+    GLOBALES::ValidaCodigoNiveles(codigo, modo);
+    return codigo;
+}
+
+} // namespace
+
+bool Requisicion::revisaCantidad(int renglon, const QString& texto, const LecturaRejilla* rejilla)
 {
     ExistenciaInsuficiente = false;
     const std::optional<Decimal> q = cifra(texto);
     if (!q) return false;
-    QString codigo = FG.TextMatrix(renglon, 0).trimmed();
-    int modo = 0;
-    GLOBALES::ValidaCodigoNiveles(codigo, modo);
+    const QString codigo = codigoDeRenglon(FG.TextMatrix(renglon, 0));
+    const bool todos = rejilla != nullptr;
     // Entries take goods in: the stock checks are for exits.
     if (!EsEntrada()) {
-        const auto hay = Inventario::ExistenciaDeAlmacen(gCnn, gEmpClave, Almacen(), codigo);
+        std::optional<Inventario::ExistenciaActual> hay;
+        if (!rejilla) {
+            hay = Inventario::ExistenciaDeAlmacen(gCnn, gEmpClave, Almacen(), codigo);
+        } else if (const auto it = rejilla->existencias.constFind(codigo);
+                   it != rejilla->existencias.constEnd()) {
+            hay = *it;
+        }
         QString mensaje;
         if (!hay) {
             mensaje = Inventario::kSinExistencia;
         } else if (*q > hay->existencia) {
             mensaje = Inventario::kSalidaMayor;
         } else if (c.Marcado(ChReqNoProcesadas)) {
-            const Decimal pendiente = Inventario::PendienteDeSalida(gCnn, gEmpClave, Almacen(), codigo, Folio(), FormaClave);
+            const Decimal pendiente = rejilla ? rejilla->pendientes.value(codigo)
+                                              : Inventario::PendienteDeSalida(gCnn, gEmpClave, Almacen(),
+                                                                              codigo, Folio(), FormaClave);
             if (*q + pendiente > hay->existencia)
                 mensaje = QStringLiteral("No se puede dar de alta esta requisición debido a que ya hay requisiciones no "
                                          "procesadas para este producto que sumadas a esta cantidad superan la existencia");
@@ -723,10 +748,23 @@ void Requisicion::TeclaEnRejilla(int& tecla)
 bool Requisicion::RevisaExistencias()
 {
     try {
+        // Every row's stock and pending exits are read together, a few statements for the whole
+        // grid, where a statement a row cost a server a round trip each.
+        LecturaRejilla leida;
+        if (!EsEntrada()) {
+            QStringList codigos;
+            for (int r = 1; r < FG.Rows(); ++r)
+                if (!EsRenglonVacio(r)) codigos << codigoDeRenglon(FG.TextMatrix(r, 0));
+            codigos.removeDuplicates();
+            leida.existencias = Inventario::ExistenciasDeAlmacen(gCnn, gEmpClave, Almacen(), codigos);
+            if (c.Marcado(ChReqNoProcesadas))
+                leida.pendientes =
+                    Inventario::PendientesDeSalida(gCnn, gEmpClave, Almacen(), codigos, Folio(), FormaClave);
+        }
         for (int r = 1; r < FG.Rows(); ++r) {
             if (EsRenglonVacio(r)) continue;
             FG.Select(r, col.ColCantidad);
-            if (!revisaCantidad(r, FG.TextMatrix(r, col.ColCantidad), true)) {
+            if (!revisaCantidad(r, FG.TextMatrix(r, col.ColCantidad), &leida)) {
                 ExistenciaInsuficiente = false;
                 return false;
             }

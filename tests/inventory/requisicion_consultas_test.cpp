@@ -162,6 +162,28 @@ TEST_F(Consultas, LoQueTienenPendienteLasSalidasCapturadas)
         SCOPED_TRACE(QStringLiteral("almacén %1 sin %2").arg(c.almacen).arg(c.excluida).toStdString());
         EXPECT_EQ(PendienteDeSalida(gCnn, 1, c.almacen, codigo(1), c.excluida), D(c.esperado));
     }
+    // A list of products at once: each its own, and none for a product no exit holds.
+    guarda(7, 1, {{2, "1.5", "1"}});
+    const QHash<QString, Decimal> pendientes =
+        PendientesDeSalida(gCnn, 1, 1, {codigo(1), codigo(2), codigo(3)}, 6);
+    EXPECT_EQ(pendientes, (QHash<QString, Decimal>{{codigo(1), D("5")}, {codigo(2), D("1.5")}}));
+}
+
+// A grid's reads cost a server a round trip each, not one per row: its 200 codes take one
+// statement.
+TEST_F(Consultas, LasLecturasDeUnaListaSonUnViaje)
+{
+    if (!usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
+    guarda(1, 1, {{1, "2", "1"}});
+    QStringList codigos{codigo(1)};
+    for (int i = 1; i < 200; ++i)
+        codigos << QStringLiteral("Z%1").arg(i);
+    quint64 antes = gCnn.roundTrips();
+    EXPECT_EQ(PendientesDeSalida(gCnn, 1, 1, codigos).value(codigo(1)), D("2"));
+    EXPECT_EQ(gCnn.roundTrips() - antes, 1u);
+    antes = gCnn.roundTrips();
+    EXPECT_TRUE(ExistenciasDeAlmacen(gCnn, 1, 1, codigos).isEmpty());
+    EXPECT_EQ(gCnn.roundTrips() - antes, 1u);
 }
 
 } // namespace

@@ -235,6 +235,41 @@ TEST_F(Proceso, LaVentanaNoProcesaLoQueRehusa)
     EXPECT_EQ(kardex(), 0);
 }
 
+// With the other captured exits counted, the check of the whole grid at processing refuses the
+// row that they and it together take past the stock, and only that one.
+TEST_F(Proceso, LaRevisionDeLaRejillaCuentaLasSalidasCapturadas)
+{
+    existencia(1, 1, "10", "2");
+    existencia(2, 1, "10", "2");
+    auto v = abre(VarianteRequisicion::Clasica());
+    Requisicion& r = **v;
+    encabezado(*v, 1);
+    for (int p = 1; p <= 2; ++p) {
+        ASSERT_TRUE(r.TecleaCelda(p, 0, codigo(p)));
+        ASSERT_TRUE(r.TecleaCelda(p, r.col.ColCantidad, QStringLiteral("4")));
+    }
+    ASSERT_TRUE(r.btnGUARDARClick()) << ui.messages().join(u'|').toStdString();
+    guarda(90, 1, {{2, "7", "2"}}); // another captured exit: 7 of product 2's 10
+    v->controles.Marca(rqa::ChReqNoProcesadas, true);
+    ui.clear();
+    r.ProcesarRequisicion();
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral(
+                  "No se puede dar de alta esta requisición debido a que ya hay requisiciones no "
+                  "procesadas para este producto que sumadas a esta cantidad superan la existencia")});
+    EXPECT_EQ(v->rejilla.Row(), 2);
+    EXPECT_EQ(estatus(r.Folio()), QString());
+    EXPECT_EQ(kardex(), 0);
+    // The rows' stock and pending exits are read for the whole grid: two round trips on a
+    // server, where two a row cost four here.
+    if (usingPostgres()) {
+        ui.clear();
+        const quint64 antes = gCnn.roundTrips();
+        EXPECT_FALSE(r.RevisaExistencias());
+        EXPECT_EQ(gCnn.roundTrips() - antes, 2u);
+    }
+}
+
 // The stored direction decides: an entry opened in the exits-only window posts as an entry.
 TEST_F(Proceso, UnaEntradaAbiertaEnLaVentanaNuevaEntra)
 {
