@@ -11,6 +11,7 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/contabilidad/contabilidad_segmentos.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
@@ -348,17 +349,29 @@ void SolicitudMaterial::llenaDocumento()
 void SolicitudMaterial::escribeMetas(db::Connection& cnn, qint32 folio)
 {
     cnn.execute(QStringLiteral("DELETE FROM COM_SolicMaterialDxMetas WHERE SMSC_Consecutivo = ?"), {folio});
+    // The rows go in a few multi-row statements, where a statement a row cost a server a round
+    // trip each.
+    QList<QVariantList> filas;
     for (int r = 1; r < FG.Rows(); ++r) {
         if (EsRenglonVacio(r) || ValorCelda(r, col.cantidad) <= Decimal(0)) continue;
-        cnn.execute(QStringLiteral("INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, "
-                                   "SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, "
-                                   "SMSD_Actividad) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {folio, r, FG.TextMatrix(r, 0).trimmed(), FG.TextMatrix(r, col.descripcion).trimmed(),
-                     CodigoRenglon(r, ModContabilidad::tipoCuenta), CodigoRenglon(r, ModContabilidad::tipoCCosto),
-                     FG.TextMatrix(r, col.unidad).left(8), QVariant::fromValue(ValorCelda(r, col.cantidad)),
-                     col.meta >= 0 ? Numero(FG.TextMatrix(r, col.meta)) : 0,
-                     col.actividad >= 0 ? Numero(FG.TextMatrix(r, col.actividad)) : 0});
+        filas << QVariantList{folio,
+                              r,
+                              FG.TextMatrix(r, 0).trimmed(),
+                              FG.TextMatrix(r, col.descripcion).trimmed(),
+                              CodigoRenglon(r, ModContabilidad::tipoCuenta),
+                              CodigoRenglon(r, ModContabilidad::tipoCCosto),
+                              FG.TextMatrix(r, col.unidad).left(8),
+                              QVariant::fromValue(ValorCelda(r, col.cantidad)),
+                              col.meta >= 0 ? Numero(FG.TextMatrix(r, col.meta)) : 0,
+                              col.actividad >= 0 ? Numero(FG.TextMatrix(r, col.actividad)) : 0};
     }
+    db::InsertaFilas(cnn, QStringLiteral("COM_SolicMaterialDxMetas"),
+                     {QStringLiteral("SMSC_Consecutivo"), QStringLiteral("SMSD_Renglon"),
+                      QStringLiteral("PRD_Codigo"), QStringLiteral("SMSD_Descripcion"),
+                      QStringLiteral("SMSD_Cuenta"), QStringLiteral("SMSD_CCostos"),
+                      QStringLiteral("SMSD_UnidadM"), QStringLiteral("SMSD_Cantidad"),
+                      QStringLiteral("SMSD_Meta"), QStringLiteral("SMSD_Actividad")},
+                     filas);
 }
 
 void SolicitudMaterial::ActualizaCotizacionDesdeSolicitud(db::Connection& cnn, qint32 folio)

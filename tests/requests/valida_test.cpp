@@ -203,6 +203,30 @@ TEST_F(ValidaTest, GoalsAreCheckedOutsidePurchasing)
     gModoCompras = true;
     ui.clear();
     EXPECT_TRUE(s->RevisaSolicitud()) << ui.messages().join(u'|').toStdString();
+    gModoCompras = false;
+
+    // Goals that exist: the request saves, and each of its rows keeps its goal and activity.
+    renglon(2, QStringLiteral("PAP-002"),
+            {QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("001")}, QStringLiteral("2"));
+    for (int r = 1; r <= 2; ++r) {
+        g.setTextMatrix(r, s->col.meta, QStringLiteral("1"));
+        g.setTextMatrix(r, s->col.actividad, QStringLiteral("1"));
+    }
+    ui.clear();
+    s->ValidaSolicitud();
+    ASSERT_EQ(guardadas(), 1) << ui.messages().join(u'|').toStdString();
+    QStringList metas;
+    for (db::Recordset rs =
+             gCnn.execute(QStringLiteral("SELECT SMSD_Renglon, PRD_Codigo, SMSD_Cantidad, SMSD_Meta, "
+                                         "SMSD_Actividad FROM COM_SolicMaterialDxMetas "
+                                         "ORDER BY SMSD_Renglon"));
+         !rs.eof(); rs.moveNext())
+        metas << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(rs.value(0).toInt())
+                     .arg(rs.value(1).toString().trimmed(), MenuModulo::NzDecimal(rs.value(2)).toString())
+                     .arg(rs.value(3).toInt())
+                     .arg(rs.value(4).toInt());
+    EXPECT_EQ(metas, (QStringList{QStringLiteral("1 PAP-001 5 1 1"), QStringLiteral("2 PAP-002 2 1 1")}));
 }
 
 } // namespace
