@@ -53,6 +53,16 @@ std::optional<Decimal> cifra(const QString& texto)
     return d;
 }
 
+// A typed or stored code of a row fitted to the product levels, as the checks and the save
+// look it up.
+QString codigoDeRenglon(const QString& texto)
+{
+    QString codigo = texto.trimmed();
+    int modo = 0;
+    GLOBALES::ValidaCodigoNiveles(codigo, modo);
+    return codigo;
+}
+
 } // namespace
 
 // ---- Cells the user may type --------------------------------------------------------------------
@@ -213,9 +223,7 @@ bool Requisicion::revisaProducto(int renglon, const QString& texto)
             MsgBox(QStringLiteral("Debe de especificar el código del producto...."), vbCritical, QStringLiteral("ERROR"));
         return false;
     }
-    QString codigo = texto.trimmed();
-    int modo = 0;
-    GLOBALES::ValidaCodigoNiveles(codigo, modo);
+    const QString codigo = codigoDeRenglon(texto);
     const db::Recordset rs =
         codigo.isEmpty()
             ? db::Recordset()
@@ -278,19 +286,6 @@ struct Requisicion::LecturaRejilla {
     QHash<QString, Inventario::ExistenciaActual> existencias;
     QHash<QString, Decimal> pendientes;
 };
-
-namespace {
-
-// A row's product code as the checks look it up.
-QString codigoDeRenglon(const QString& texto)
-{
-    QString codigo = texto.trimmed();
-    int modo = 0;
-    GLOBALES::ValidaCodigoNiveles(codigo, modo);
-    return codigo;
-}
-
-} // namespace
 
 bool Requisicion::revisaCantidad(int renglon, const QString& texto, const LecturaRejilla* rejilla)
 {
@@ -820,9 +815,7 @@ void Requisicion::AsignaRenglones()
         auto pon = [&](const char* campo, const QVariant& valor) {
             Documento.SetCampoDetalle(clave, QString::fromLatin1(campo), valor);
         };
-        QString codigo = FG.TextMatrix(r, 0).trimmed();
-        int modo = 0;
-        GLOBALES::ValidaCodigoNiveles(codigo, modo);
+        const QString codigo = codigoDeRenglon(FG.TextMatrix(r, 0));
         pon("EMP_Clave", gEmpClave);
         pon("CRQ_Fecha", fecha);
         pon("FOR_Clave", forma);
