@@ -22,13 +22,6 @@ namespace {
 
 namespace col = columnas;
 
-QString marcas(int n)
-{
-    QString s;
-    for (int i = 0; i < n; ++i) s += i ? QStringLiteral(",?") : QStringLiteral("?");
-    return s;
-}
-
 // The statement texts, built once per shape and shared by every thread that posts.
 const QString& texto(const QString& llave, const std::function<QString()>& construye)
 {
@@ -40,25 +33,53 @@ const QString& texto(const QString& llave, const std::function<QString()>& const
     return *it;
 }
 
+// `n` of the codes from `desde`, as a list condition's values.
+QVariantList lista(const QStringList& codigos, qsizetype desde, int n)
+{
+    QVariantList l;
+    l.reserve(n);
+    for (qsizetype k = desde; k < desde + n; ++k)
+        l << codigos.at(k);
+    return l;
+}
+
+// The products of a statement, as one list: on a server one text serves any number of them.
+QString listaDeProductos(const db::Connection& cnn, int n)
+{
+    return db::EnLista(cnn, QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), n);
+}
+
+// A shape's key: its own parts and the engine's, which writes a list its own way.
+QString llaveDe(const db::Connection& cnn, const QString& forma)
+{
+    return QString::number(int(cnn.engine())) + u'|' + forma;
+}
+
 // The read of the document's rows: for its products, the company's current and year rows and
 // its warehouses' current and month rows, each one sought by its key (two reads in one, so no
 // key of a level the posting does not keep is sought); each kind reads the columns it writes.
-const QString& sqlLeeFilas(int tipo, int productos, int almacenes)
+const QString& sqlLeeFilas(const db::Connection& cnn, int tipo, int productos, int almacenes)
 {
-    return texto(QStringLiteral("lee|%1|%2|%3").arg(tipo).arg(productos).arg(almacenes), [=] {
-        const QString lee = QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND PRD_Codigo IN (%2) AND "
-                                           "EXI_AAAAMMProceso IN (999999, ?) AND ALM_Clave ")
-                                .arg(col::ListaSelect(col::DeTipo(tipo)), marcas(productos));
-        return lee + QStringLiteral("= 0 UNION ALL ") + lee + QStringLiteral("IN (%1)").arg(marcas(almacenes));
+    const QString forma = QStringLiteral("lee|%1|%2|%3").arg(tipo).arg(productos).arg(almacenes);
+    return texto(llaveDe(cnn, forma), [&cnn, tipo, productos, almacenes] {
+        const QString lee = QStringLiteral("SELECT %1 FROM INV_Existencias WHERE EMP_Clave = ? AND %2 AND "
+                                           "EXI_AAAAMMProceso IN (999999, ?) AND ")
+                                .arg(col::ListaSelect(col::DeTipo(tipo)), listaDeProductos(cnn, productos));
+        // The warehouses as marks of their own even on a server: a document names one or two, and
+        // a server told no more than "a list" would reckon on some ten and plan the read anew for
+        // every document's values rather than once.
+        return lee + QStringLiteral("ALM_Clave = 0 UNION ALL ") + lee + QStringLiteral("ALM_Clave IN ") +
+               db::MarcasFilas(1, almacenes);
     });
 }
 
-const QString& sqlFechaMinPosterior(int productos)
+const QString& sqlFechaMinPosterior(const db::Connection& cnn, int productos)
 {
-    return texto(QStringLiteral("fmp|%1").arg(productos), [=] {
-        return QStringLiteral("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
-                              "AND PRD_Codigo IN (%1) AND KAR_FechaMinPosterior > ?")
-            .arg(marcas(productos));
+    return texto(llaveDe(cnn, QStringLiteral("fmp|%1").arg(productos)), [&cnn, productos] {
+        return QStringLiteral(
+                   "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
+                   "AND %1 AND KAR_FechaMinPosterior > ?")
+            .arg(listaDeProductos(cnn, productos));
     });
 }
 
@@ -157,18 +178,17 @@ QList<db::Connection::Sentencia> sentenciasBloqueo(db::Connection& cnn, QStringL
     std::sort(productos.begin(), productos.end());
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
     qsizetype i = 0;
-    for (int n : col::Trozos(cnn, productos.size())) {
+    for (int n : db::TrozosEnLista(cnn, productos.size())) {
         QVariantList valores;
-        for (qsizetype j = i; j < i + n; ++j) valores << productos.at(j);
+        db::ValoresEnLista(cnn, lista(productos, i, n), valores);
         i += n;
         // The catalog row, not a stock row: a lock on rows that may not be there yet would miss a
         // product whose first posting another workstation has not committed, and this one would
         // then read that posting's rows once committed and write over the next one's.
-        sentencias.append({texto(QStringLiteral("bloquea|%1").arg(n),
+        sentencias.append({texto(llaveDe(cnn, QStringLiteral("bloquea|%1").arg(n)),
                                  [&cnn, n] {
-                                     return cnn.dialect().lockRows(
-                                         QStringLiteral("GEN_Producto"),
-                                         QStringLiteral("PRD_Codigo IN (%1)").arg(marcas(n)));
+                                     return cnn.dialect().lockRows(QStringLiteral("GEN_Producto"),
+                                                                   listaDeProductos(cnn, n));
                                  }),
                            valores});
     }
@@ -221,16 +241,17 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     QList<db::Connection::Sentencia> lecturas = bloqueo;
     const qsizetype primeraLectura = lecturas.size();
     qsizetype desde = 0;
-    for (int n : col::Trozos(cnn, productos.size())) {
+    for (int n : db::TrozosEnLista(cnn, productos.size())) {
         QVariantList valores;
+        const QVariantList deTrozo = lista(productos, desde, n);
         for (const QVariant& periodo : {QVariant(anio), QVariant(mes)}) {
             valores << d.empresa;
-            for (qsizetype j = desde; j < desde + n; ++j) valores << productos.at(j);
+            db::ValoresEnLista(cnn, deTrozo, valores);
             valores << periodo;
         }
         for (int a : almacenes) valores << a;
         desde += n;
-        lecturas.append({sqlLeeFilas(d.tipo, n, int(almacenes.size())), valores});
+        lecturas.append({sqlLeeFilas(cnn, d.tipo, n, int(almacenes.size())), valores});
     }
     QList<db::Recordset> leidas = cnn.executeBatchAll(lecturas);
     for (qsizetype k = primeraLectura; k < leidas.size(); ++k)
@@ -304,11 +325,11 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         for (; it != llaves.cend() && it->first == almacen; ++it)
             deAlmacen << it->second;
         qsizetype j = 0;
-        for (int n : col::Trozos(cnn, deAlmacen.size())) {
+        for (int n : db::TrozosEnLista(cnn, deAlmacen.size())) {
             QVariantList valores{fecha, d.empresa, almacen};
-            for (qsizetype k = j; k < j + n; ++k) valores << deAlmacen.at(k);
+            db::ValoresEnLista(cnn, lista(deAlmacen, j, n), valores);
             valores << fecha;
-            escrituras.append({sqlFechaMinPosterior(n), valores});
+            escrituras.append({sqlFechaMinPosterior(cnn, n), valores});
             j += n;
         }
     }

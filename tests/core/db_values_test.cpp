@@ -321,4 +321,57 @@ TEST_F(DbValues, KeysGoInGroupsFilledUpToAPowerOfTwoAndEachCountsOnce)
     EXPECT_TRUE(db::GruposDeClaves(gCnn, {}).isEmpty());
 }
 
+// A list condition finds exactly the rows whose value is listed, whatever the texts hold (the
+// array's own quotes, commas, braces and backslashes, the word NULL, accents) and however long
+// the list: on a server one text serves every length, in one statement.
+TEST_F(DbValues, AListConditionFindsExactlyTheListedValues)
+{
+    const QStringList raros{QStringLiteral("a,b"),       QStringLiteral("{x}"),
+                            QStringLiteral("di \"no\""), QStringLiteral("c:\\tmp"),
+                            QStringLiteral("NULL"),      QStringLiteral(" Peñasco "),
+                            QStringLiteral("'"),         QString()};
+    QList<QVariantList> filas;
+    for (int i = 0; i < raros.size(); ++i)
+        filas.append({i + 1, raros.at(i)});
+    for (int i = 100; i < 400; ++i)
+        filas.append({i, QStringLiteral("T%1").arg(i)});
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), {QStringLiteral("Id"), QStringLiteral("Texto")},
+                     filas);
+
+    const auto busca = [](const QString& columna, const QString& tipo, const QVariantList& lista) {
+        QSet<int> ids;
+        const QList<int> trozos = db::TrozosEnLista(gCnn, lista.size());
+        if (gCnn.engine() != db::Engine::SQLite) EXPECT_LE(trozos.size(), 1);
+        qsizetype desde = 0;
+        for (int n : trozos) {
+            QVariantList valores;
+            db::ValoresEnLista(gCnn, lista.mid(desde, n), valores);
+            desde += n;
+            for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Id FROM Prueba_Valores WHERE ") +
+                                                     db::EnLista(gCnn, columna, tipo, n),
+                                                 valores);
+                 !rs.eof(); rs.moveNext())
+                ids.insert(rs.value(0).toInt());
+        }
+        return ids;
+    };
+    QVariantList textos;
+    for (qsizetype i = 0; i + 1 < raros.size(); ++i)
+        textos << raros.at(i); // all but the empty one
+    EXPECT_EQ(busca(QStringLiteral("Texto"), QStringLiteral("varchar"), textos),
+              QSet<int>({1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(
+        busca(QStringLiteral("Texto"), QStringLiteral("varchar"), {QStringLiteral("a"), QStringLiteral("b")}),
+        QSet<int>());
+    QVariantList ids;
+    QSet<int> esperados;
+    for (int i = 100; i < 400; i += 3) {
+        ids << i;
+        esperados.insert(i);
+    }
+    ids << 9999;
+    EXPECT_EQ(busca(QStringLiteral("Id"), QStringLiteral("int4"), ids), esperados);
+    EXPECT_TRUE(db::TrozosEnLista(gCnn, 0).isEmpty());
+}
+
 }  // namespace

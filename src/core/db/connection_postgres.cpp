@@ -105,6 +105,8 @@ Oid typeOf(const QVariant& v)
     }
 }
 
+void appendElement(QByteArray& out, const QVariant& v, bool integral);
+
 // The value with the type a literal of it would have had: a whole number int4 (int8 beyond),
 // a fraction numeric, a date date, a moment timestamp, a text unknown (the server takes the
 // type its place asks for, as with a quoted literal). A Null of a known type keeps its type.
@@ -172,6 +174,18 @@ Param paramOf(const QVariant& v)
         p.data = v.toByteArray();
         p.binary = true;
         return p;
+    case QMetaType::QVariantList: {
+        // A list condition's values (trozos.h's EnLista): one array in its text form, whose type
+        // the statement's cast gives.
+        const QVariantList& valores = *static_cast<const QVariantList*>(v.constData());
+        p.data = "{";
+        for (qsizetype i = 0; i < valores.size(); ++i) {
+            if (i) p.data += ',';
+            appendElement(p.data, valores.at(i), false);
+        }
+        p.data += '}';
+        return p;
+    }
     default:
         break;
     }

@@ -152,6 +152,8 @@ int bindValue(sqlite3_stmt* s, int i, const QVariant& v, QByteArray& hold)
     case QMetaType::QByteArray:
         hold = v.toByteArray();
         return sqlite3_bind_blob(s, i, hold.constData(), int(hold.size()), SQLITE_STATIC);
+    case QMetaType::QVariantList:
+        return SQLITE_MISMATCH; // a list goes as a mark per value here (trozos.h's EnLista)
     case QMetaType::QDate: {
         // Dates are stored as text, "yyyy-MM-dd HH:mm:ss".
         const QDate d = v.toDate();

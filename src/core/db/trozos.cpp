@@ -97,4 +97,25 @@ QString MarcasDeGrupo(const QList<QVariantList>& grupo, QVariantList& valores)
     return MarcasFilas(grupo.size(), grupo.isEmpty() ? 0 : grupo.constFirst().size());
 }
 
+QString EnLista(const Connection& cnn, const QString& columna, const QString& tipo, qsizetype n)
+{
+    if (cnn.engine() != Engine::SQLite) return QStringLiteral("%1 = ANY(CAST(? AS %2[]))").arg(columna, tipo);
+    return columna + QStringLiteral(" IN ") + MarcasFilas(1, n);
+}
+
+void ValoresEnLista(const Connection& cnn, const QVariantList& valores, QVariantList& params)
+{
+    if (cnn.engine() != Engine::SQLite)
+        params.append(QVariant(valores));
+    else
+        params += valores;
+}
+
+QList<int> TrozosEnLista(const Connection& cnn, qsizetype n)
+{
+    if (cnn.engine() == Engine::SQLite) return Trozos(cnn, n);
+    if (n == 0) return {};
+    return {int(n)};
+}
+
 } // namespace talvero::db

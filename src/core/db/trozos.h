@@ -57,4 +57,16 @@ QList<QList<QVariantList>> GruposDeClaves(const Connection& cnn, const QList<QVa
 // an IN list), and each key's values appended to `valores` in the same order.
 QString MarcasDeGrupo(const QList<QVariantList>& grupo, QVariantList& valores);
 
+// A condition that `columna` is one of a list of values, for a lookup or a keyed change by the
+// values of one column. A server takes the whole list as one array of `tipo` (the column's type
+// as the catalogue names it: "varchar", "int4") bound to one mark, so one text serves a list of
+// any length: the server prepares it once, and may plan it once for every length. SQLite, which
+// has no arrays, takes a mark per value, `n` of them.
+QString EnLista(const Connection& cnn, const QString& columna, const QString& tipo, qsizetype n);
+// The list's values as EnLista's marks take them, appended to `params`.
+void ValoresEnLista(const Connection& cnn, const QVariantList& valores, QVariantList& params);
+// How many values each statement of such a condition takes, in order, for n values: all of them
+// in one on a server, as Trozos groups them on SQLite.
+QList<int> TrozosEnLista(const Connection& cnn, qsizetype n);
+
 } // namespace talvero::db
