@@ -2,6 +2,7 @@
 // and their printout.
 #include "payables/entregacheques.h"
 
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/printmask.h"
@@ -101,31 +102,80 @@ QString foliosEntrega(const QList<qint32>& folios)
     return t.join(QStringLiteral(", "));
 }
 
+// The statements that run `sql` over every folio of the list, `%1` standing for the condition
+// that `columna` is one of them, each statement's values `antes` and then its folios: one on a
+// server, groups on SQLite.
+QList<db::Connection::Sentencia> porFolios(const db::Connection& cnn, const QString& sql,
+                                           const QString& columna, const QVariantList& antes,
+                                           const QList<qint32>& folios)
+{
+    QList<db::Connection::Sentencia> sentencias;
+    qsizetype desde = 0;
+    for (int n : db::TrozosEnLista(cnn, folios.size())) {
+        QVariantList lista, valores = antes;
+        for (qsizetype k = desde; k < desde + n; ++k)
+            lista << folios.at(k);
+        desde += n;
+        db::ValoresEnLista(cnn, lista, valores);
+        sentencias.append({sql.arg(db::EnLista(cnn, columna, QStringLiteral("int4"), n)), valores});
+    }
+    return sentencias;
+}
+
+// The rows' cheques whose row `condicion` (on CXP_Cheques) finds, read behind the lock, which
+// keeps them as read until the commit; the others, and a cheque named twice, are the list's
+// rows taken away.
+QList<qint32> quitadosDe(db::Connection& cnn, const QString& condicion, const QList<qint32>& folios)
+{
+    QSet<qint32> hallados;
+    for (db::Recordset& rs :
+         cnn.executeBatchAll(porFolios(cnn,
+                                       QStringLiteral("SELECT CHE_Folio FROM CXP_Cheques WHERE ") +
+                                           condicion + QStringLiteral(" AND %1"),
+                                       QStringLiteral("CHE_Folio"), {}, folios)))
+        for (; !rs.eof(); rs.moveNext())
+            hallados.insert(MenuModulo::NzLargo(rs.value(0)));
+    QList<qint32> quitados;
+    QSet<qint32> vistos;
+    for (qint32 f : folios) {
+        if (!hallados.contains(f) || vistos.contains(f)) quitados << f;
+        vistos.insert(f);
+    }
+    return quitados;
+}
+
+QList<qint32> foliosDe(const QList<Renglon>& renglones)
+{
+    QList<qint32> folios;
+    for (const Renglon& r : renglones)
+        folios << r.folio;
+    return folios;
+}
+
 // The rows of the cashier list: each cheque must still be generated ('G') when it is written;
 // its row copies the cheque as stored now.
 void escribeListaCaja(db::Connection& cnn, qint32 folio, const QDate& fecha, const QList<Renglon>& renglones)
 {
-    QList<qint32> quitados;
-    for (const Renglon& r : renglones) {
-        const int tomados = cnn.execute(QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE CHE_Folio = ? AND "
-                                                       "CHE_Estatus = 'G'"),
-                                        {r.folio})
-                                .recordsAffected();
-        if (tomados != 1) {
-            quitados << r.folio;
-            continue;
-        }
-        cnn.execute(QStringLiteral("INSERT INTO CXP_ChequesEntCaja (CHC_Folio, CHC_Fecha, CHC_FolioCheque, CHC_TipoPoliza, "
-                                   "CHC_NoPoliza, CHC_FechaPoliza, CHC_Beneficiario, CHC_Importe, CHC_Estatus) SELECT ?, ?, "
-                                   "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
-                                   "FROM CXP_Cheques WHERE CHE_Folio = ?"),
-                    {folio, diaEntrega(fecha), r.folio});
-    }
+    const QList<qint32> folios = foliosDe(renglones);
+    const QList<qint32> quitados = quitadosDe(cnn, QStringLiteral("CHE_Estatus = 'G'"), folios);
     if (!quitados.isEmpty())
         throw AltoEntrega{QStringLiteral("Ya no están como generados los cheques: ") + foliosEntrega(quitados) +
                               QStringLiteral(" (otro listado los tomó o fueron cancelados). Se quitaron de la lista; "
                                              "revísela y grábela de nuevo."),
                           QStringLiteral("fg"), quitados};
+    // The whole list in a few statements, sent together: one round trip on a server.
+    const QString folioCheque = QStringLiteral("CHE_Folio");
+    cnn.executeBatch(
+        porFolios(cnn, QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE %1"), folioCheque, {},
+                  folios) +
+        porFolios(
+            cnn,
+            QStringLiteral(
+                "INSERT INTO CXP_ChequesEntCaja (CHC_Folio, CHC_Fecha, CHC_FolioCheque, CHC_TipoPoliza, "
+                "CHC_NoPoliza, CHC_FechaPoliza, CHC_Beneficiario, CHC_Importe, CHC_Estatus) SELECT ?, ?, "
+                "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
+                "FROM CXP_Cheques WHERE %1"),
+            folioCheque, {folio, diaEntrega(fecha)}, folios));
 }
 
 // The day's delivered cheques: the day's former rows undone first, then each cheque must be at
@@ -133,44 +183,44 @@ void escribeListaCaja(db::Connection& cnn, qint32 folio, const QDate& fecha, con
 void escribeDia(db::Connection& cnn, const QDate& dia, const QList<Renglon>& renglones)
 {
     const QVariant d = diaEntrega(dia);
-    for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT CHP_FolioCheque FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?"),
-                                        {d});
-         !rs.eof(); rs.moveNext()) {
-        const qint32 cheque = MenuModulo::NzLargo(rs.value(0));
-        cnn.execute(QStringLiteral("UPDATE CXP_ChequesEntCaja SET CHC_Estatus = '' WHERE CHC_Estatus = 'E' AND "
-                                   "CHC_FolioCheque = ?"),
-                    {cheque});
-        cnn.execute(QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE CHE_Folio = ? AND CHE_Estatus = 'E'"),
-                    {cheque});
-    }
-    cnn.execute(QStringLiteral("DELETE FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?"), {d});
+    const QString delDia =
+        QStringLiteral("(SELECT CHP_FolioCheque FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?)");
+    cnn.executeBatch(
+        {{QStringLiteral("UPDATE CXP_ChequesEntCaja SET CHC_Estatus = '' WHERE CHC_Estatus = 'E' AND "
+                         "CHC_FolioCheque IN ") +
+              delDia,
+          {d}},
+         {QStringLiteral(
+              "UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE CHE_Estatus = 'E' AND CHE_Folio IN ") +
+              delDia,
+          {d}},
+         {QStringLiteral("DELETE FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?"), {d}}});
 
-    QList<qint32> quitados;
-    for (const Renglon& r : renglones) {
-        const int entregados =
-            cnn.execute(QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'E' WHERE CHE_Folio = ? AND CHE_Estatus = "
-                                       "'C' AND EXISTS (SELECT 1 FROM CXP_ChequesEntCaja WHERE CHC_FolioCheque = ? AND "
-                                       "CHC_Estatus = '')"),
-                        {r.folio, r.folio})
-                .recordsAffected();
-        if (entregados != 1) {
-            quitados << r.folio;
-            continue;
-        }
-        cnn.execute(QStringLiteral("INSERT INTO CXP_ChequesEntProv (CHP_Fecha, CHP_FolioCheque, CHP_TipoPoliza, "
-                                   "CHP_NoPoliza, CHP_FechaPoliza, CHP_Beneficiario, CHP_Importe, CHP_Estatus) SELECT ?, "
-                                   "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
-                                   "FROM CXP_Cheques WHERE CHE_Folio = ?"),
-                    {d, r.folio});
-        cnn.execute(QStringLiteral("UPDATE CXP_ChequesEntCaja SET CHC_Estatus = 'E' WHERE CHC_Estatus = '' AND "
-                                   "CHC_FolioCheque = ?"),
-                    {r.folio});
-    }
+    const QList<qint32> folios = foliosDe(renglones);
+    const QList<qint32> quitados =
+        quitadosDe(cnn,
+                   QStringLiteral("CHE_Estatus = 'C' AND EXISTS (SELECT 1 FROM CXP_ChequesEntCaja WHERE "
+                                  "CHC_FolioCheque = CHE_Folio AND CHC_Estatus = '')"),
+                   folios);
     if (!quitados.isEmpty())
         throw AltoEntrega{QStringLiteral("Ya no están en caja los cheques: ") + foliosEntrega(quitados) +
                               QStringLiteral(" (se entregaron en otro día o se canceló su listado). Se quitaron de la "
                                              "lista; revísela y grábela de nuevo."),
                           QStringLiteral("fg"), quitados};
+    cnn.executeBatch(
+        porFolios(cnn, QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'E' WHERE %1"),
+                  QStringLiteral("CHE_Folio"), {}, folios) +
+        porFolios(cnn,
+                  QStringLiteral(
+                      "INSERT INTO CXP_ChequesEntProv (CHP_Fecha, CHP_FolioCheque, CHP_TipoPoliza, "
+                      "CHP_NoPoliza, CHP_FechaPoliza, CHP_Beneficiario, CHP_Importe, CHP_Estatus) SELECT ?, "
+                      "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
+                      "FROM CXP_Cheques WHERE %1"),
+                  QStringLiteral("CHE_Folio"), {d}, folios) +
+        porFolios(
+            cnn,
+            QStringLiteral("UPDATE CXP_ChequesEntCaja SET CHC_Estatus = 'E' WHERE CHC_Estatus = '' AND %1"),
+            QStringLiteral("CHC_FolioCheque"), {}, folios));
 }
 
 // Runs a save or cancel in one transaction behind the lock; a stop or a failure rolls it back

@@ -248,6 +248,40 @@ TEST_F(EntregaChequesTest, AChequeChangedSinceItWasLoadedRefusesTheWholeSave)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_ChequesEntProv"), 0);
 }
 
+// A list or a day costs the same few round trips on a server for three cheques as for forty,
+// every cheque's rows written; a cheque named twice is refused as one another list took.
+TEST_F(EntregaChequesTest, AListOfManyChequesIsWrittenInTheRoundTripsOfAFew)
+{
+    QList<int> pocos, muchos;
+    for (int f = 1; f <= 43; ++f) {
+        cheque(f, "G", "100.00", "PAPELERÍA DEL CENTRO");
+        (f <= 3 ? pocos : muchos) << f;
+    }
+    const auto guarda = [&](qint32 lista, const QList<int>& cheques, const QDate& dia) {
+        const QList<EC::Renglon> l = renglones(cheques);
+        const QString total = EC::TextoTotal(EC::Total(l));
+        const quint64 antes = gCnn.roundTrips();
+        const EC::Escritura caja = EC::GuardaLista(gCnn, lista, QDate(2024, 3, 26), l, false, total);
+        EXPECT_EQ(caja.estado, EC::Escritura::Estado::Escrita) << caja.rechazo.toStdString();
+        const EC::Escritura entrega = EC::GuardaDia(gCnn, dia, renglones(cheques), total);
+        EXPECT_EQ(entrega.estado, EC::Escritura::Estado::Escrita) << entrega.rechazo.toStdString();
+        return gCnn.roundTrips() - antes;
+    };
+    const quint64 viajesPocos = guarda(1, pocos, QDate(2024, 3, 27));
+    EXPECT_EQ(guarda(2, muchos, QDate(2024, 3, 28)), viajesPocos);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_Cheques WHERE CHE_Estatus = 'E'"), 43);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_ChequesEntCaja WHERE CHC_Folio = 2 AND CHC_Estatus = 'E'"),
+              40);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_ChequesEntProv WHERE CHP_Fecha = '2024-03-28 00:00:00'"), 40);
+
+    cheque(50, "G", "10.00", "QUÍMICOS DEL NORTE");
+    const EC::Escritura doble =
+        EC::GuardaLista(gCnn, 3, QDate(2024, 3, 26), renglones({50, 50}), false, "20.00");
+    EXPECT_EQ(doble.estado, EC::Escritura::Estado::Rechazada);
+    EXPECT_EQ(doble.quitados, QList<qint32>{50});
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_ChequesEntCaja WHERE CHC_Folio = 3"), 0);
+}
+
 // Two workstations at once: one cheque put on two lists is stored by one only; two new lists
 // proposed the same number get two numbers.
 TEST_F(EntregaChequesTest, DosEstacionesALaVez)
