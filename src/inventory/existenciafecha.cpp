@@ -47,14 +47,40 @@ Subconsulta ExistenciaAFechaSubconsulta(const db::Dialect& dialecto, int empresa
 ExistenciaFecha ExistenciaAFecha(db::Connection& cnn, int empresa, const QString& producto, int almacen,
                                  const QDate& fecha)
 {
-    const QDateTime corte(fecha, QTime(0, 0));
-    db::Recordset rs = cnn.execute(
-        QStringLiteral("SELECT KAR_Existencia, KAR_Costo, KAR_Fecha FROM INV_Kardex WHERE EMP_Clave = ? AND "
-                       "PRD_Codigo = ? AND ALM_Clave = ? AND KAR_FechaMinPosterior <= ? "
-                       "ORDER BY KAR_FechaMinPosterior DESC, KAR_Consecutivo DESC LIMIT 1"),
-        {empresa, producto, almacen, corte});
-    if (rs.eof()) return {};
-    return {MenuModulo::NzDecimal(rs.value(0)), MenuModulo::NzDecimal(rs.value(1)), true};
+    return ExistenciasAFecha(cnn, empresa, {{producto, almacen, fecha}}).constFirst();
+}
+
+QList<ExistenciaFecha> ExistenciasAFecha(db::Connection& cnn, int empresa,
+                                         const QList<ConsultaExistencia>& consultas)
+{
+    QList<db::Connection::Sentencia> lecturas;
+    lecturas.reserve(consultas.size());
+    for (const ConsultaExistencia& c : consultas)
+        lecturas.append(
+            {QStringLiteral("SELECT KAR_Existencia, KAR_Costo FROM INV_Kardex WHERE EMP_Clave = ? AND "
+                            "PRD_Codigo = ? AND ALM_Clave = ? AND KAR_FechaMinPosterior <= ? "
+                            "ORDER BY KAR_FechaMinPosterior DESC, KAR_Consecutivo DESC LIMIT 1"),
+             {empresa, c.producto, c.almacen, QDateTime(c.fecha, QTime(0, 0))}});
+    QList<db::Recordset> leidas;
+    if (lecturas.size() > 1 && cnn.transactionLevel() == 0) {
+        cnn.BeginTrans();
+        try {
+            leidas = cnn.executeBatchAll(lecturas);
+            cnn.CommitTrans();
+        } catch (...) {
+            cnn.RollbackTrans();
+            throw;
+        }
+    } else {
+        leidas = cnn.executeBatchAll(lecturas);
+    }
+    QList<ExistenciaFecha> existencias;
+    existencias.reserve(leidas.size());
+    for (const db::Recordset& rs : std::as_const(leidas))
+        existencias << (rs.eof() ? ExistenciaFecha{}
+                                 : ExistenciaFecha{MenuModulo::NzDecimal(rs.value(0)),
+                                                   MenuModulo::NzDecimal(rs.value(1)), true});
+    return existencias;
 }
 
 } // namespace talvero::Inventario

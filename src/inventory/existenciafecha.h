@@ -8,6 +8,7 @@
 #include "core/servicios/decimal.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
@@ -43,5 +44,15 @@ struct ExistenciaFecha {
 };
 ExistenciaFecha ExistenciaAFecha(db::Connection& cnn, int empresa, const QString& producto, int almacen,
                                  const QDate& fecha);
+// The same for many products, warehouses and dates at once, answered in order: the reads go
+// together, in one round trip on a server (inside a transaction of their own where the caller
+// holds none), where one at a time each cost its own.
+struct ConsultaExistencia {
+    QString producto;
+    int almacen = 0;
+    QDate fecha;
+};
+QList<ExistenciaFecha> ExistenciasAFecha(db::Connection& cnn, int empresa,
+                                         const QList<ConsultaExistencia>& consultas);
 
 } // namespace talvero::Inventario

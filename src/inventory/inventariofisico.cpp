@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -16,6 +17,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 
 namespace talvero::Inventario {
 
@@ -46,14 +48,28 @@ db::Recordset actualizaExiTeorica(db::Connection& cnn, const QVariantList& args)
                        "C.EMP_Clave = D.EMP_Clave AND C.CIF_ForClave = D.CIF_ForClave AND C.CIF_Folio = D.CIF_Folio "
                        "WHERE C.EMP_Clave = ? AND C.CIF_Estatus = ''"),
         {empresa});
+    // Every line's stock read at once, and the lines that change written together: a few round
+    // trips on a server whatever the number of lines.
+    QList<ConsultaExistencia> consultas;
+    QList<QVariantList> lineas; // folio's format, folio, consecutive, stored theoretical stock
     for (; !rs.eof(); rs.moveNext()) {
-        const ExistenciaFecha e = ExistenciaAFecha(cnn, empresa, rs.value(3).toString(), int(rs.value(5).toLongLong()),
-                                                   MenuModulo::NzFecha(rs.value(4)).date());
-        if (e.existencia == MenuModulo::NzDecimal(rs.value(6))) continue;
-        cnn.execute(QStringLiteral("UPDATE INV_DetalleInventarioFisico SET DIF_ExiTeorica = ? WHERE EMP_Clave = ? AND "
-                                   "CIF_ForClave = ? AND CIF_Folio = ? AND DIF_Consecutivo = ?"),
-                    {QVariant::fromValue(e.existencia), empresa, rs.value(0), rs.value(1), rs.value(2)});
+        consultas.append(
+            {rs.value(3).toString(), int(rs.value(5).toLongLong()), MenuModulo::NzFecha(rs.value(4)).date()});
+        lineas.append({rs.value(0), rs.value(1), rs.value(2), rs.value(6)});
     }
+    const QList<ExistenciaFecha> existencias = ExistenciasAFecha(cnn, empresa, consultas);
+    QList<db::Connection::Sentencia> cambios;
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        const QVariantList& l = lineas.at(i);
+        const Decimal existencia = existencias.at(i).existencia;
+        if (existencia == MenuModulo::NzDecimal(l.at(3))) continue;
+        cambios.append(
+            {QStringLiteral(
+                 "UPDATE INV_DetalleInventarioFisico SET DIF_ExiTeorica = ? WHERE EMP_Clave = ? AND "
+                 "CIF_ForClave = ? AND CIF_Folio = ? AND DIF_Consecutivo = ?"),
+             {QVariant::fromValue(existencia), empresa, l.at(0), l.at(1), l.at(2)}});
+    }
+    cnn.executeBatch(cambios);
     return db::Recordset::affected(0);
 }
 
@@ -100,16 +116,23 @@ db::Recordset obtenerListado(db::Connection& cnn, const QVariantList& args)
     }
     sql += orden == 1 ? QStringLiteral(" ORDER BY 1, 2, 3, 8") : QStringLiteral(" ORDER BY 1, 2, 4, 3, 8");
     db::Recordset rs = cnn.execute(sql, valores);
+    // A row no count names takes the cost of its product at its date, all of them read at once.
     QList<QVariantList> filas;
+    QList<qsizetype> sinCosto;
+    QList<ConsultaExistencia> consultas;
     for (; !rs.eof(); rs.moveNext()) {
         QVariantList f;
         for (int i = 0; i < 7; ++i) f << rs.value(i);
-        if (!f.at(6).isValid() || f.at(6).isNull())
-            f[6] = QVariant::fromValue(ExistenciaAFecha(cnn, gEmpClave, f.at(2).toString(), rs.value(7).toInt(),
-                                                        MenuModulo::NzFecha(rs.value(8)).date())
-                                           .costo);
+        if (!f.at(6).isValid() || f.at(6).isNull()) {
+            sinCosto << filas.size();
+            consultas.append(
+                {f.at(2).toString(), rs.value(7).toInt(), MenuModulo::NzFecha(rs.value(8)).date()});
+        }
         filas << f;
     }
+    const QList<ExistenciaFecha> costos = ExistenciasAFecha(cnn, gEmpClave, consultas);
+    for (qsizetype i = 0; i < sinCosto.size(); ++i)
+        filas[sinCosto.at(i)][6] = QVariant::fromValue(costos.at(i).costo);
     return db::Recordset({QStringLiteral("LIN_Clave"), QStringLiteral("SLI_Clave"), QStringLiteral("PRD_Codigo"),
                           QStringLiteral("PRD_Descripcion"), QStringLiteral("INF_ExiTeorica"),
                           QStringLiteral("INF_ExiFisica"), QStringLiteral("DIF_Costo")},
@@ -246,33 +269,42 @@ DiferenciasInventario::Resultado DiferenciasInventario::Procesar()
                     it->fisica += MenuModulo::NzDecimal(rs.value(2));
                 fechaProceso = fecha.date();
             }
+            // The rows go in as multi-row writes (a round trip each, not one a product, on a
+            // server); `escritos` holds the warehouse and product of every row written, which
+            // the table, emptied above, holds and nothing else.
+            QList<QVariantList> filasConteo, filas;
             for (auto it = conteos.cbegin(); it != conteos.cend(); ++it)
-                gCnn.execute(QStringLiteral("INSERT INTO INV_InventarioFisicoConteo (EMP_Clave, CIF_ForClave, CIF_Folio) "
-                                            "VALUES (?, ?, ?)"),
-                             {gEmpClave, it.key().first, it.key().second});
-            for (auto it = contados.cbegin(); it != contados.cend(); ++it)
-                gCnn.execute(QStringLiteral("INSERT INTO INV_InventarioFisico (EMP_Clave, INF_Fecha, ALM_Clave, PRD_Codigo, "
-                                            "CIF_ForClave, CIF_Folio, INF_ExiTeorica, INF_ExiFisica) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                             {gEmpClave, it->fecha, almacen, it.key(), it->forClave, it->folio,
+                filasConteo.append({gEmpClave, it.key().first, it.key().second});
+            db::InsertaFilas(
+                gCnn, QStringLiteral("INV_InventarioFisicoConteo"),
+                {QStringLiteral("EMP_Clave"), QStringLiteral("CIF_ForClave"), QStringLiteral("CIF_Folio")},
+                filasConteo);
+            const QStringList columnas{QStringLiteral("EMP_Clave"),      QStringLiteral("INF_Fecha"),
+                                       QStringLiteral("ALM_Clave"),      QStringLiteral("PRD_Codigo"),
+                                       QStringLiteral("CIF_ForClave"),   QStringLiteral("CIF_Folio"),
+                                       QStringLiteral("INF_ExiTeorica"), QStringLiteral("INF_ExiFisica")};
+            QSet<QPair<int, QString>> escritos;
+            for (auto it = contados.cbegin(); it != contados.cend(); ++it) {
+                filas.append({gEmpClave, it->fecha, almacen, it.key(), it->forClave, it->folio,
                               QVariant::fromValue(it->teorica), QVariant::fromValue(it->fisica)});
-            if (opcion == SoloCapturados) return;
-            // Everything nobody counted enters at a physical stock of 0.
-            rs = existenciasAFecha(gCnn, gEmpClave, almacen, fechaProceso);
-            for (; !rs.eof(); rs.moveNext()) {
-                const QString producto = rs.value(0).toString().trimmed();
-                const int alm = int(rs.value(1).toLongLong());
-                if (alm == almacen && contados.contains(producto)) continue;
-                if (alm != almacen &&
-                    !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_InventarioFisico WHERE EMP_Clave = ? AND ALM_Clave = ? "
-                                                 "AND PRD_Codigo = ?"),
-                                  {gEmpClave, alm, producto})
-                         .eof())
-                    continue;
-                gCnn.execute(QStringLiteral("INSERT INTO INV_InventarioFisico (EMP_Clave, INF_Fecha, ALM_Clave, PRD_Codigo, "
-                                            "INF_ExiTeorica, INF_ExiFisica) VALUES (?, ?, ?, ?, ?, 0)"),
-                             {gEmpClave, QDateTime(fechaProceso, QTime(0, 0)), alm, producto,
-                              QVariant::fromValue(MenuModulo::NzDecimal(rs.value(2)))});
+                escritos.insert({almacen, it.key()});
             }
+            if (opcion != SoloCapturados) {
+                // Everything nobody counted enters at a physical stock of 0.
+                const QVariant sinConteo(QMetaType::fromType<int>());
+                const QDateTime alProceso(fechaProceso, QTime(0, 0));
+                for (rs = existenciasAFecha(gCnn, gEmpClave, almacen, fechaProceso); !rs.eof();
+                     rs.moveNext()) {
+                    const QString producto = rs.value(0).toString().trimmed();
+                    const int alm = int(rs.value(1).toLongLong());
+                    if (escritos.contains({alm, producto})) continue;
+                    filas.append({gEmpClave, alProceso, alm, producto, sinConteo, sinConteo,
+                                  QVariant::fromValue(MenuModulo::NzDecimal(rs.value(2))),
+                                  QVariant::fromValue(Decimal())});
+                    escritos.insert({alm, producto});
+                }
+            }
+            db::InsertaFilas(gCnn, QStringLiteral("INV_InventarioFisico"), columnas, filas);
         });
     } catch (const std::exception& e) {
         MsgBox(QStringLiteral("No se pudo obtener las diferencias, no se realizó ningún cambio.\n") + mensajeDeFallo(e),

@@ -145,6 +145,37 @@ TEST_F(InventarioFisico, SoloLoCapturadoYUnFalloNoDejaNada)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Tipo = 99")), 0);
 }
 
+// The differences of a warehouse cost a few round trips on a server whatever the number of
+// products: thirty more that nobody counted, whose rows it writes and whose cost its listing
+// reads, cost the run no further round trip.
+TEST_F(InventarioFisico, LasDiferenciasNoCuestanUnViajePorProducto)
+{
+    const auto corre = [this] {
+        DiferenciasInventario dif;
+        dif.almacen = 1;
+        dif.opcion = DiferenciasInventario::Todos;
+        ui.answer(vbYes);
+        const quint64 antes = gCnn.roundTrips();
+        EXPECT_EQ(dif.Procesar(), DiferenciasInventario::Resultado::Hecho);
+        return gCnn.roundTrips() - antes;
+    };
+    const auto agrega = [this](int desde, int hasta, int folio) {
+        QList<RenglonExistencias> renglones;
+        for (int p = desde; p <= hasta; ++p) {
+            producto(gCnn, p);
+            renglones << renglon(p, "2", "1");
+        }
+        postea(documento(kEntrada, QDate(2024, 3, 1), 1, folio), renglones);
+    };
+    agrega(6, 10, 3);
+    corre(); // a session's first run also reads what its writes need to know of the tables
+    const quint64 viajes = corre();
+    agrega(11, 40, 4);
+    EXPECT_EQ(corre(), viajes);
+    EXPECT_EQ(diferencias().size(), 3 + 35);
+    EXPECT_TRUE(diferencias().contains(QStringLiteral("A040|1|2|0|")));
+}
+
 TEST_F(InventarioFisico, NoContestarSiNoCambiaNada)
 {
     DiferenciasInventario dif;
