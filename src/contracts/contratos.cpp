@@ -3,6 +3,7 @@
 #include "contracts/obras.h"
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/db/connection.h"
+#include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -486,32 +487,45 @@ void Registro::escribe(qint32 numero, bool nuevo)
                   MenuModulo::ValLargo(pantalla.proveedor.trimmed()), pantalla.porProducto ? 1 : 0,
                   pantalla.observaciones.left(255),
                   QDateTime(liberacion.isValid() ? liberacion : Obras::kSinFecha, QTime(0, 0))});
+    // Each kind of row goes in as one multi-row write: a round trip each on a server, not one a row.
     int renglon = 0;
+    QList<QVariantList> filas;
     for (const FilaSolicitud& s : pantalla.solicitudes)
         if (solicitudValida(s))
-            cnn_.execute(QStringLiteral("INSERT INTO COM_ContratosDet (COD_Folio, COD_Renglon, COD_FolioSMS, "
-                                        "COD_FechaSMS, COD_Observaciones) VALUES (?, ?, ?, ?, ?)"),
-                         {numero, ++renglon, MenuModulo::ValLargo(s.numero.trimmed()),
-                          QDateTime(Obras::LeeFecha(s.fecha), QTime(0, 0)), s.observaciones.trimmed().left(255)});
+            filas.append({numero, ++renglon, MenuModulo::ValLargo(s.numero.trimmed()),
+                          QDateTime(Obras::LeeFecha(s.fecha), QTime(0, 0)),
+                          s.observaciones.trimmed().left(255)});
+    db::InsertaFilas(cnn_, QStringLiteral("COM_ContratosDet"),
+                     {QStringLiteral("COD_Folio"), QStringLiteral("COD_Renglon"),
+                      QStringLiteral("COD_FolioSMS"), QStringLiteral("COD_FechaSMS"),
+                      QStringLiteral("COD_Observaciones")},
+                     filas);
     renglon = 0;
+    filas.clear();
     if (pantalla.porProducto) {
         for (const FilaProducto& p : pantalla.productos)
             if (productoGuardable(p))
-                cnn_.execute(
-                    QStringLiteral("INSERT INTO COM_ContratosProd (COP_Folio, COP_Renglon, COP_Producto, "
-                                   "COP_DescripcionP, COP_Cantidad, COP_UnidadM, COP_Marca, COP_TiempoENT, "
-                                   "COP_PrecioUnitario, COP_Importe, COP_Impuesto, COP_Total) VALUES (?, ?, ?, ?, ?, ?, "
-                                   "?, ?, ?, ?, ?, ?)"),
-                    {numero, ++renglon, p.codigo.trimmed(), AGuardado(p.descripcion), QVariant::fromValue(valor(p.cantidad)),
-                     AGuardado(p.unidad), AGuardado(p.marca), MenuModulo::ValLargo(p.dias.trimmed()),
-                     QVariant::fromValue(valor(p.precio)), QVariant::fromValue(valor(p.importe)),
-                     QVariant::fromValue(valor(p.impuesto)), QVariant::fromValue(valor(p.total))});
+                filas.append({numero, ++renglon, p.codigo.trimmed(), AGuardado(p.descripcion),
+                              QVariant::fromValue(valor(p.cantidad)), AGuardado(p.unidad), AGuardado(p.marca),
+                              MenuModulo::ValLargo(p.dias.trimmed()), QVariant::fromValue(valor(p.precio)),
+                              QVariant::fromValue(valor(p.importe)), QVariant::fromValue(valor(p.impuesto)),
+                              QVariant::fromValue(valor(p.total))});
+        db::InsertaFilas(cnn_, QStringLiteral("COM_ContratosProd"),
+                         {QStringLiteral("COP_Folio"), QStringLiteral("COP_Renglon"),
+                          QStringLiteral("COP_Producto"), QStringLiteral("COP_DescripcionP"),
+                          QStringLiteral("COP_Cantidad"), QStringLiteral("COP_UnidadM"),
+                          QStringLiteral("COP_Marca"), QStringLiteral("COP_TiempoENT"),
+                          QStringLiteral("COP_PrecioUnitario"), QStringLiteral("COP_Importe"),
+                          QStringLiteral("COP_Impuesto"), QStringLiteral("COP_Total")},
+                         filas);
     } else {
         for (const FilaCentro& c : pantalla.centros)
             if (centroGuardable(c))
-                cnn_.execute(QStringLiteral("INSERT INTO COM_ContratosCC (CCC_Folio, CCC_Renglon, CCC_CentroCostos, "
-                                            "CCC_Importe) VALUES (?, ?, ?, ?)"),
-                             {numero, ++renglon, c.ccosto.trimmed(), QVariant::fromValue(valor(c.importe))});
+                filas.append({numero, ++renglon, c.ccosto.trimmed(), QVariant::fromValue(valor(c.importe))});
+        db::InsertaFilas(cnn_, QStringLiteral("COM_ContratosCC"),
+                         {QStringLiteral("CCC_Folio"), QStringLiteral("CCC_Renglon"),
+                          QStringLiteral("CCC_CentroCostos"), QStringLiteral("CCC_Importe")},
+                         filas);
     }
 }
 
