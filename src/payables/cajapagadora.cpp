@@ -360,18 +360,15 @@ ResultadoDia GuardaDia(const EntradaDia& e, const std::function<void(const QStri
                                   QStringLiteral(" ya fueron repuestos a la caja pagadora, no se pueden modificar."),
                               QStringLiteral("txtFecha")};
         if (existe) {
-            // The day's former documents go back to their dispatches, then leave the day.
-            QList<std::tuple<int, qint32, qint32>> previos;
-            for (db::Recordset p = gCnn.execute(QStringLiteral("SELECT CPD_TipoDoc, CPD_Anio, CPD_FolioDoc FROM "
-                                                               "CXP_CajaPagadoraPagoDet WHERE CPD_Fecha = ?"),
-                                                {d});
-                 !p.eof(); p.moveNext())
-                previos.append({MenuModulo::NzEntero(p.value(0)), MenuModulo::NzLargo(p.value(1)),
-                                MenuModulo::NzLargo(p.value(2))});
-            for (const auto& [tipo, anio, folioDoc] : previos)
-                gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraDet SET CJD_Estatus = 'G' WHERE CJD_Estatus = 'P' "
-                                            "AND CJD_TipoDoc = ? AND CJD_Anio = ? AND CJD_FolioDoc = ?"),
-                             {tipo, anio, folioDoc});
+            // The day's former documents go back to their dispatches, all in one statement, then
+            // leave the day.
+            gCnn.execute(
+                QStringLiteral(
+                    "UPDATE CXP_CajaPagadoraDet SET CJD_Estatus = 'G' WHERE CJD_Estatus = 'P' AND "
+                    "EXISTS (SELECT 1 FROM CXP_CajaPagadoraPagoDet P WHERE P.CPD_Fecha = ? AND "
+                    "P.CPD_TipoDoc = CXP_CajaPagadoraDet.CJD_TipoDoc AND P.CPD_Anio = "
+                    "CXP_CajaPagadoraDet.CJD_Anio AND P.CPD_FolioDoc = CXP_CajaPagadoraDet.CJD_FolioDoc)"),
+                {d});
             gCnn.execute(QStringLiteral("DELETE FROM CXP_CajaPagadoraPagoDet WHERE CPD_Fecha = ?"), {d});
             gCnn.execute(QStringLiteral("UPDATE CXP_CajaPagadoraPago SET CJP_Total = ? WHERE CJP_Fecha = ?"),
                          {QVariant::fromValue(total), d});
