@@ -33,13 +33,13 @@ const QString& texto(const QString& llave, const std::function<QString()>& const
     return *it;
 }
 
-// `n` of the codes from `desde`, as a list condition's values.
-QVariantList lista(const QStringList& codigos, qsizetype desde, int n)
+// Codes as a list condition's values.
+QVariantList lista(const QStringList& codigos)
 {
     QVariantList l;
-    l.reserve(n);
-    for (qsizetype k = desde; k < desde + n; ++k)
-        l << codigos.at(k);
+    l.reserve(codigos.size());
+    for (const QString& c : codigos)
+        l << c;
     return l;
 }
 
@@ -70,16 +70,6 @@ const QString& sqlLeeFilas(const db::Connection& cnn, int tipo, int productos, i
         // every document's values rather than once.
         return lee + QStringLiteral("ALM_Clave = 0 UNION ALL ") + lee + QStringLiteral("ALM_Clave IN ") +
                db::MarcasFilas(1, almacenes);
-    });
-}
-
-const QString& sqlFechaMinPosterior(const db::Connection& cnn, int productos)
-{
-    return texto(llaveDe(cnn, QStringLiteral("fmp|%1").arg(productos)), [&cnn, productos] {
-        return QStringLiteral(
-                   "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
-                   "AND %1 AND KAR_FechaMinPosterior > ?")
-            .arg(listaDeProductos(cnn, productos));
     });
 }
 
@@ -171,28 +161,17 @@ QList<db::Connection::Sentencia> sentenciasBloqueo(db::Connection& cnn, QStringL
 {
     // Held as an update of each catalog row to its own value would hold it, until the transaction
     // ends; where the transaction already holds the whole database, nothing runs.
-    QList<db::Connection::Sentencia> sentencias;
-    if (cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("1 = 1")).isEmpty()) return sentencias;
+    if (cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("1 = 1")).isEmpty()) return {};
     for (QString& p : productos) p = NormalizaCodigo(p);
     productos.removeAll(QString());
     std::sort(productos.begin(), productos.end());
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
-    qsizetype i = 0;
-    for (int n : db::TrozosEnLista(cnn, productos.size())) {
-        QVariantList valores;
-        db::ValoresEnLista(cnn, lista(productos, i, n), valores);
-        i += n;
-        // The catalog row, not a stock row: a lock on rows that may not be there yet would miss a
-        // product whose first posting another workstation has not committed, and this one would
-        // then read that posting's rows once committed and write over the next one's.
-        sentencias.append({texto(llaveDe(cnn, QStringLiteral("bloquea|%1").arg(n)),
-                                 [&cnn, n] {
-                                     return cnn.dialect().lockRows(QStringLiteral("GEN_Producto"),
-                                                                   listaDeProductos(cnn, n));
-                                 }),
-                           valores});
-    }
-    return sentencias;
+    // The catalog row, not a stock row: a lock on rows that may not be there yet would miss a
+    // product whose first posting another workstation has not committed, and this one would then
+    // read that posting's rows once committed and write over the next one's.
+    return db::SentenciasEnLista(cnn,
+                                 cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("%1")),
+                                 QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), lista(productos));
 }
 
 // Posts the lines: reads every row they touch at once, values them in memory in line order,
@@ -240,10 +219,11 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
     QList<db::Connection::Sentencia> lecturas = bloqueo;
     const qsizetype primeraLectura = lecturas.size();
+    const QVariantList todos = lista(productos);
     qsizetype desde = 0;
     for (int n : db::TrozosEnLista(cnn, productos.size())) {
         QVariantList valores;
-        const QVariantList deTrozo = lista(productos, desde, n);
+        const QVariantList deTrozo = todos.mid(desde, n);
         for (const QVariant& periodo : {QVariant(anio), QVariant(mes)}) {
             valores << d.empresa;
             db::ValoresEnLista(cnn, deTrozo, valores);
@@ -324,14 +304,13 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         QStringList deAlmacen;
         for (; it != llaves.cend() && it->first == almacen; ++it)
             deAlmacen << it->second;
-        qsizetype j = 0;
-        for (int n : db::TrozosEnLista(cnn, deAlmacen.size())) {
-            QVariantList valores{fecha, d.empresa, almacen};
-            db::ValoresEnLista(cnn, lista(deAlmacen, j, n), valores);
-            valores << fecha;
-            escrituras.append({sqlFechaMinPosterior(cnn, n), valores});
-            j += n;
-        }
+        escrituras << db::SentenciasEnLista(
+            cnn,
+            QStringLiteral(
+                "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
+                "AND %1 AND KAR_FechaMinPosterior > ?"),
+            QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), lista(deAlmacen),
+            {fecha, d.empresa, almacen}, {fecha});
     }
     QList<QVariantList> lineasKardex;
     lineasKardex.reserve(kardex.size());

@@ -208,24 +208,20 @@ ResultadoBaja CancelaRequisicion(db::Connection& cnn, const ClaveRequisicion& cl
 
 namespace {
 
-// A read over a list of product codes, as the statements of its groups (db::GruposDeClaves):
-// `sql` with "%1" where a group's marks go, the codes' values after `antes` and before `despues`.
-// On a server a group holds up to 256 codes, a round trip (inside a transaction the groups go
+// A read over a list of product codes (db::SentenciasEnLista): `sql` with "%1" where the
+// condition on `columna` goes, the codes' values after `antes` and before `despues`. On a server
+// the whole list is one statement, a round trip (inside a transaction the statements go
 // together, in one).
-QList<db::Recordset> leePorGrupos(db::Connection& cnn, const QString& sql, const QStringList& productos,
-                                  const QVariantList& antes, const QVariantList& despues = {})
+QList<db::Recordset> leePorLista(db::Connection& cnn, const QString& sql, const QString& columna,
+                                 const QStringList& productos, const QVariantList& antes,
+                                 const QVariantList& despues = {})
 {
-    QList<QVariantList> claves;
-    claves.reserve(productos.size());
+    QVariantList lista;
+    lista.reserve(productos.size());
     for (const QString& p : productos)
-        claves << QVariantList{p};
-    QList<db::Connection::Sentencia> lecturas;
-    for (const QList<QVariantList>& grupo : db::GruposDeClaves(cnn, claves)) {
-        QVariantList valores = antes;
-        const QString marcas = db::MarcasDeGrupo(grupo, valores);
-        lecturas.append({sql.arg(marcas), valores + despues});
-    }
-    return cnn.executeBatchAll(lecturas);
+        lista << p;
+    return cnn.executeBatchAll(
+        db::SentenciasEnLista(cnn, sql, columna, QStringLiteral("varchar"), lista, antes, despues));
 }
 
 } // namespace
@@ -234,12 +230,11 @@ QHash<QString, ExistenciaActual> ExistenciasDeAlmacen(db::Connection& cnn, int e
                                                       const QStringList& productos)
 {
     QHash<QString, ExistenciaActual> existencias;
-    const QList<db::Recordset> leidas = leePorGrupos(
+    const QList<db::Recordset> leidas = leePorLista(
         cnn,
-        QStringLiteral(
-            "SELECT PRD_Codigo, EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE "
-            "EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ? AND PRD_Codigo IN (%1)"),
-        productos, {empresa, almacen});
+        QStringLiteral("SELECT PRD_Codigo, EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE "
+                       "EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ? AND %1"),
+        QStringLiteral("PRD_Codigo"), productos, {empresa, almacen});
     for (const db::Recordset& rs : leidas)
         for (const QVariantList& f : rs.rows())
             existencias.insert(MenuModulo::NzTexto(f.at(0)).trimmed(),
@@ -263,12 +258,12 @@ QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int
     const QString sql =
         QStringLiteral("SELECT D.PRD_Codigo, SUM(D.DRQ_Cantidad) FROM ") + kJuntaRenglones +
         QStringLiteral(" WHERE ") + cnn.dialect().notForIndex(QStringLiteral("C.EMP_Clave")) +
-        QStringLiteral(" = ? AND C.ALM_Clave = ? AND D.PRD_Codigo IN (%1) AND C.TES_Tipo <> 'E' AND "
+        QStringLiteral(" = ? AND C.ALM_Clave = ? AND %1 AND C.TES_Tipo <> 'E' AND "
                        "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND "
                        "C.CRQ_Folio = ?) GROUP BY D.PRD_Codigo");
     QHash<QString, Decimal> pendientes;
-    for (const db::Recordset& rs :
-         leePorGrupos(cnn, sql, productos, {empresa, almacen}, {forClave, excluida}))
+    for (const db::Recordset& rs : leePorLista(cnn, sql, QStringLiteral("D.PRD_Codigo"), productos,
+                                               {empresa, almacen}, {forClave, excluida}))
         for (const QVariantList& f : rs.rows())
             pendientes.insert(MenuModulo::NzTexto(f.at(0)).trimmed(), SumaCantidad(f.at(1)));
     return pendientes;

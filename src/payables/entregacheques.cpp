@@ -102,24 +102,16 @@ QString foliosEntrega(const QList<qint32>& folios)
     return t.join(QStringLiteral(", "));
 }
 
-// The statements that run `sql` over every folio of the list, `%1` standing for the condition
-// that `columna` is one of them, each statement's values `antes` and then its folios: one on a
-// server, groups on SQLite.
+// The statements that run `sql` over every folio of the list (db::SentenciasEnLista), `%1`
+// standing for the condition that `columna` is one of them.
 QList<db::Connection::Sentencia> porFolios(const db::Connection& cnn, const QString& sql,
                                            const QString& columna, const QVariantList& antes,
                                            const QList<qint32>& folios)
 {
-    QList<db::Connection::Sentencia> sentencias;
-    qsizetype desde = 0;
-    for (int n : db::TrozosEnLista(cnn, folios.size())) {
-        QVariantList lista, valores = antes;
-        for (qsizetype k = desde; k < desde + n; ++k)
-            lista << folios.at(k);
-        desde += n;
-        db::ValoresEnLista(cnn, lista, valores);
-        sentencias.append({sql.arg(db::EnLista(cnn, columna, QStringLiteral("int4"), n)), valores});
-    }
-    return sentencias;
+    QVariantList lista;
+    for (qint32 f : folios)
+        lista << f;
+    return db::SentenciasEnLista(cnn, sql, columna, QStringLiteral("int4"), lista, antes);
 }
 
 // The rows' cheques whose row `condicion` (on CXP_Cheques) finds, read behind the lock, which

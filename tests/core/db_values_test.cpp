@@ -338,21 +338,16 @@ TEST_F(DbValues, AListConditionFindsExactlyTheListedValues)
     db::InsertaFilas(gCnn, QStringLiteral("Prueba_Valores"), {QStringLiteral("Id"), QStringLiteral("Texto")},
                      filas);
 
+    // The list between values of its own, as the statements of a list take them.
     const auto busca = [](const QString& columna, const QString& tipo, const QVariantList& lista) {
         QSet<int> ids;
-        const QList<int> trozos = db::TrozosEnLista(gCnn, lista.size());
-        if (gCnn.engine() != db::Engine::SQLite) EXPECT_LE(trozos.size(), 1);
-        qsizetype desde = 0;
-        for (int n : trozos) {
-            QVariantList valores;
-            db::ValoresEnLista(gCnn, lista.mid(desde, n), valores);
-            desde += n;
-            for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT Id FROM Prueba_Valores WHERE ") +
-                                                     db::EnLista(gCnn, columna, tipo, n),
-                                                 valores);
-                 !rs.eof(); rs.moveNext())
+        const QList<db::Connection::Sentencia> sentencias = db::SentenciasEnLista(
+            gCnn, QStringLiteral("SELECT Id FROM Prueba_Valores WHERE Id >= ? AND %1 AND Id < ?"), columna,
+            tipo, lista, {0}, {100000});
+        if (gCnn.engine() != db::Engine::SQLite) EXPECT_LE(sentencias.size(), 1);
+        for (db::Recordset& rs : gCnn.executeBatchAll(sentencias))
+            for (; !rs.eof(); rs.moveNext())
                 ids.insert(rs.value(0).toInt());
-        }
         return ids;
     };
     QVariantList textos;
@@ -371,7 +366,9 @@ TEST_F(DbValues, AListConditionFindsExactlyTheListedValues)
     }
     ids << 9999;
     EXPECT_EQ(busca(QStringLiteral("Id"), QStringLiteral("int4"), ids), esperados);
-    EXPECT_TRUE(db::TrozosEnLista(gCnn, 0).isEmpty());
+    EXPECT_TRUE(
+        db::SentenciasEnLista(gCnn, QStringLiteral("%1"), QStringLiteral("Id"), QStringLiteral("int4"), {})
+            .isEmpty());
 }
 
 }  // namespace

@@ -118,4 +118,20 @@ QList<int> TrozosEnLista(const Connection& cnn, qsizetype n)
     return {int(n)};
 }
 
+QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
+                                               const QString& columna, const QString& tipo,
+                                               const QVariantList& valores, const QVariantList& antes,
+                                               const QVariantList& despues)
+{
+    QList<Connection::Sentencia> sentencias;
+    qsizetype desde = 0;
+    for (int n : TrozosEnLista(cnn, valores.size())) {
+        QVariantList params = antes;
+        ValoresEnLista(cnn, valores.mid(desde, n), params);
+        desde += n;
+        sentencias.append({sql.arg(EnLista(cnn, columna, tipo, n)), params + despues});
+    }
+    return sentencias;
+}
+
 } // namespace talvero::db
