@@ -124,18 +124,20 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
     const int importes = int(std::size(kImportes));
     const QString cabecera =
         QStringLiteral("SELECT C.CEC_Folio, COALESCE(C.COC_Folio, 0), C.%1, (SELECT PAR_SepararIVA FROM "
-                       "GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?) FROM INV_CuerpoEntradaCompra C WHERE "
-                       "C.EMP_Clave = ? AND C.CEC_ForClave = ? AND C.CEC_Folio IN (%2)")
+                       "GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?) FROM INV_CuerpoEntradaCompra C "
+                       "WHERE C.EMP_Clave = ? AND C.CEC_ForClave = ? AND %2")
             .arg(columnas.join(QStringLiteral(", C.")));
-    const QString detalle = QStringLiteral(
-        "SELECT CEC_Folio, ALM_Clave, PRD_Codigo, DEC_Total FROM INV_DetalleEntradaCompra WHERE EMP_Clave = ? AND "
-        "CEC_ForClave = ? AND CEC_Folio IN (%1) ORDER BY CEC_Folio, DEC_Consecutivo");
-    const QString ordenes = QStringLiteral(
-        "SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, S.SMSC_CuentaMayor, D.SMSC_FolioORC, D.PRD_Codigo, D.SMSD_Cuenta, "
-        "D.SMSD_CCostos, D.SMSD_Partida FROM COM_OrdenCOMPRA O LEFT JOIN COM_SolicMaterialC S ON S.SMSC_Consecutivo = "
-        "O.SMSC_Consecutivo LEFT JOIN COM_OrdenCOMPRAD D ON D.SMSC_FolioORC = O.SMSC_FolioORC WHERE O.SMSC_FolioORC "
-        "IN (SELECT C.COC_Folio FROM INV_CuerpoEntradaCompra C WHERE C.EMP_Clave = ? AND C.CEC_ForClave = ? AND "
-        "C.COC_Folio <> 0 AND C.CEC_Folio IN (%1)) ORDER BY O.SMSC_FolioORC, D.ORDC_Renglon");
+    const QString detalle =
+        QStringLiteral("SELECT CEC_Folio, ALM_Clave, PRD_Codigo, DEC_Total FROM INV_DetalleEntradaCompra "
+                       "WHERE EMP_Clave = ? AND CEC_ForClave = ? AND %1 ORDER BY CEC_Folio, DEC_Consecutivo");
+    const QString ordenes =
+        QStringLiteral("SELECT O.SMSC_FolioORC, O.ORDC_FechaELAB, S.SMSC_CuentaMayor, D.SMSC_FolioORC, "
+                       "D.PRD_Codigo, D.SMSD_Cuenta, D.SMSD_CCostos, D.SMSD_Partida FROM COM_OrdenCOMPRA O "
+                       "LEFT JOIN COM_SolicMaterialC S ON S.SMSC_Consecutivo = O.SMSC_Consecutivo "
+                       "LEFT JOIN COM_OrdenCOMPRAD D ON D.SMSC_FolioORC = O.SMSC_FolioORC "
+                       "WHERE O.SMSC_FolioORC IN (SELECT C.COC_Folio FROM INV_CuerpoEntradaCompra C "
+                       "WHERE C.EMP_Clave = ? AND C.CEC_ForClave = ? AND C.COC_Folio <> 0 AND %1) "
+                       "ORDER BY O.SMSC_FolioORC, D.ORDC_Renglon");
     QHash<qint32, std::optional<ImportesEntrada>> leidos;
     QMap<qint32, ImportesEntrada> cabeceras;
     QHash<qint32, QList<Linea>> lineas;
@@ -171,10 +173,11 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
                                           MenuModulo::NzTexto(o.value(7))});
     };
     const QVariantList empresa{gEmpClave, kFormaEntradaCompra};
-    PorGruposDeFolios(cnn, folios,
-                      {{cabecera, QVariantList{gEmpClave} + empresa, cabeceraLeida},
-                       {detalle, empresa, lineaLeida},
-                       {ordenes, empresa, ordenLeida}});
+    PorGruposDeFolios(
+        cnn, folios,
+        {{cabecera, QStringLiteral("C.CEC_Folio"), QVariantList{gEmpClave} + empresa, cabeceraLeida},
+         {detalle, QStringLiteral("CEC_Folio"), empresa, lineaLeida},
+         {ordenes, QStringLiteral("C.CEC_Folio"), empresa, ordenLeida}});
 
     for (qint32 folio : folios) leidos.insert(folio, std::nullopt);
     for (const ImportesEntrada& e : std::as_const(cabeceras)) {
@@ -216,24 +219,28 @@ void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios)
 
 LecturaDeFolios LecturaCompromisoDeOrdenes(QHash<qint32, QList<PendienteOrden>>& compromisos, bool sinIVA)
 {
-    return {QStringLiteral("SELECT C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM "
-                           "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
-                           "C.SMSC_FolioORC IN (%3) GROUP BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, "
-                           "C.ORDC_FechaELAB ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos")
-                .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
-            {}, [&compromisos](const db::Recordset& rs) {
-                QList<PendienteOrden>& pendiente = compromisos[MenuModulo::NzLargo(rs.value(0))];
-                const QString cuenta = MenuModulo::NzTexto(rs.value(1));
-                const QString ccosto = MenuModulo::NzTexto(rs.value(2));
-                const QDate fecha = MenuModulo::NzFecha(rs.value(3)).date();
-                const Decimal importe = MenuModulo::NzDecimal(rs.value(4)).rounded(4);
-                for (PendienteOrden& p : pendiente)
-                    if (p.cuenta == cuenta && p.ccosto == ccosto) {
-                        p.importe += importe;
-                        return;
-                    }
-                pendiente.append({cuenta, ccosto, fecha.year() * 100 + fecha.month(), importe});
-            }};
+    return {
+        QStringLiteral(
+            "SELECT C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, C.ORDC_FechaELAB, SUM(%1) FROM "
+            "COM_OrdenCOMPRA C INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC %2 WHERE "
+            "%3 GROUP BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos, "
+            "C.ORDC_FechaELAB ORDER BY C.SMSC_FolioORC, D.SMSD_Cuenta, D.SMSD_CCostos")
+            .arg(ImporteComprometidoRenglon(sinIVA), QString::fromLatin1(kUneCancelacionRenglon)),
+        QStringLiteral("C.SMSC_FolioORC"),
+        {},
+        [&compromisos](const db::Recordset& rs) {
+            QList<PendienteOrden>& pendiente = compromisos[MenuModulo::NzLargo(rs.value(0))];
+            const QString cuenta = MenuModulo::NzTexto(rs.value(1));
+            const QString ccosto = MenuModulo::NzTexto(rs.value(2));
+            const QDate fecha = MenuModulo::NzFecha(rs.value(3)).date();
+            const Decimal importe = MenuModulo::NzDecimal(rs.value(4)).rounded(4);
+            for (PendienteOrden& p : pendiente)
+                if (p.cuenta == cuenta && p.ccosto == ccosto) {
+                    p.importe += importe;
+                    return;
+                }
+            pendiente.append({cuenta, ccosto, fecha.year() * 100 + fecha.month(), importe});
+        }};
 }
 
 QHash<qint32, QList<PendienteOrden>> CompromisoDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes, bool sinIVA)
@@ -248,8 +255,10 @@ LecturaDeFolios LecturaEntradasDeOrdenes(QHash<qint32, QList<EntradaDeOrden>>& e
     // Found by the orders' index: the plus signs keep a planner from walking the key's first
     // columns instead, which hold nearly every receipt of the company.
     return {QStringLiteral("SELECT COC_Folio, CEC_Folio, CEC_PolizaGenerada FROM INV_CuerpoEntradaCompra "
-                           "WHERE +EMP_Clave = ? AND +CEC_ForClave = ? AND CEC_Estatus = 'A' AND COC_Folio IN (%1)"),
-            {gEmpClave, kFormaEntradaCompra}, [&entradas](const db::Recordset& rs) {
+                           "WHERE +EMP_Clave = ? AND +CEC_ForClave = ? AND CEC_Estatus = 'A' AND %1"),
+            QStringLiteral("COC_Folio"),
+            {gEmpClave, kFormaEntradaCompra},
+            [&entradas](const db::Recordset& rs) {
                 entradas[MenuModulo::NzLargo(rs.value(0))].append(
                     {MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzLargo(rs.value(2)) == 1});
             }};

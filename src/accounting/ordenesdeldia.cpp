@@ -14,6 +14,9 @@ namespace {
 
 thread_local OrdenesDelDia* tDia = nullptr;
 
+// The key of an order's paid row.
+const QString kFolioPagada = QStringLiteral("PAG_FolioOC");
+
 // The month of an overall committed row's key.
 constexpr int kTotal = -1;
 
@@ -39,32 +42,36 @@ QVariantList valoresPagada(qint32 orden, const OrdenPagada& p)
             p.entrada};
 }
 
-// Each group of the folios (db::GruposDeClaves) as the marks of its IN list and their values.
-template <typename F>
-void paraGrupos(db::Connection& cnn, const QList<qint32>& folios, F&& grupo)
+// The folios as the values of a list condition.
+QVariantList valoresDe(const QList<qint32>& folios)
 {
-    QList<QVariantList> claves;
-    claves.reserve(folios.size());
-    for (qint32 f : folios) claves.append(QVariantList{f});
-    for (const QList<QVariantList>& g : db::GruposDeClaves(cnn, claves)) {
-        QVariantList marcados;
-        const QString marcas = db::MarcasDeGrupo(g, marcados);
-        grupo(marcas, marcados);
-    }
+    QVariantList valores;
+    valores.reserve(folios.size());
+    for (qint32 f : folios)
+        valores.append(f);
+    return valores;
 }
 
 } // namespace
 
 void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas)
 {
-    paraGrupos(cnn, folios, [&](const QString& marcas, const QVariantList& marcados) {
+    const QVariantList valores = valoresDe(folios);
+    QList<QList<db::Connection::Sentencia>> porLectura;
+    for (const LecturaDeFolios& l : lecturas)
+        porLectura.append(
+            db::SentenciasEnLista(cnn, l.sql, l.columna, QStringLiteral("int4"), valores, l.antes));
+    // Every read has the same groups of folios: a group's statements go together.
+    const qsizetype grupos = porLectura.isEmpty() ? 0 : porLectura.constFirst().size();
+    for (qsizetype g = 0; g < grupos; ++g) {
         QList<db::Connection::Sentencia> sentencias;
-        for (const LecturaDeFolios& l : lecturas) sentencias.append({l.sql.arg(marcas), l.antes + marcados});
+        for (const QList<db::Connection::Sentencia>& s : std::as_const(porLectura))
+            sentencias.append(s.at(g));
         QList<db::Recordset> leidas = cnn.executeBatchAll(sentencias);
         for (qsizetype i = 0; i < lecturas.size(); ++i)
             if (lecturas.at(i).fila)
                 for (db::Recordset& rs = leidas[i]; !rs.eof(); rs.moveNext()) lecturas.at(i).fila(rs);
-    });
+    }
 }
 
 LecturaDeFolios LecturaOrdenesAbiertas(QHash<qint32, OrdenAbierta>& abiertas, bool pagadas)
@@ -75,11 +82,15 @@ LecturaDeFolios LecturaOrdenesAbiertas(QHash<qint32, OrdenAbierta>& abiertas, bo
     return {
         // Each order's lines summed by the lines' key, not by a walk over every order line; an
         // order without lines has no sum and is not open.
-        QStringLiteral("SELECT * FROM (SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, (SELECT SUM(D.ORDC_Total) "
-                       "FROM COM_OrdenCOMPRAD D WHERE D.SMSC_FolioORC = C.SMSC_FolioORC) AS Total FROM COM_OrdenCOMPRA C "
-                       "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND ") +
-            noPagada + QStringLiteral("C.SMSC_FolioORC IN (%1)) A WHERE A.Total IS NOT NULL"),
-        {}, [&abiertas](const db::Recordset& rs) {
+        QStringLiteral(
+            "SELECT * FROM (SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, (SELECT SUM(D.ORDC_Total) "
+            "FROM COM_OrdenCOMPRAD D WHERE D.SMSC_FolioORC = C.SMSC_FolioORC) AS Total FROM COM_OrdenCOMPRA "
+            "C "
+            "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND ") +
+            noPagada + QStringLiteral("%1) A WHERE A.Total IS NOT NULL"),
+        QStringLiteral("C.SMSC_FolioORC"),
+        {},
+        [&abiertas](const db::Recordset& rs) {
             abiertas.insert(MenuModulo::NzLargo(rs.value(0)),
                             {rGenerales::AMoneda(MenuModulo::NzDecimal(rs.value(3))), MenuModulo::NzTexto(rs.value(1)),
                              MenuModulo::NzTexto(rs.value(2)) == QLatin1String("T")});
@@ -100,10 +111,13 @@ LecturaDeFolios LecturaPartidasAlternas(QHash<qint32, QString>& partidas)
 {
     // The first request of each order (by its number) names the destination.
     auto vistas = std::make_shared<QSet<qint32>>();
-    return {QStringLiteral("SELECT S.SMSC_FolioORC, D.INV_DestinoPartidaAlterna FROM COM_SolicMaterialC S LEFT JOIN "
-                           "INV_DestinosPartidas D ON D.EMP_Clave = ? AND D.INV_DestinoClave = S.TOD_Clave WHERE "
-                           "S.SMSC_FolioORC IN (%1) ORDER BY S.SMSC_FolioORC, S.SMSC_Consecutivo"),
-            {gEmpClave}, [&partidas, vistas](const db::Recordset& rs) {
+    return {QStringLiteral(
+                "SELECT S.SMSC_FolioORC, D.INV_DestinoPartidaAlterna FROM COM_SolicMaterialC S LEFT JOIN "
+                "INV_DestinosPartidas D ON D.EMP_Clave = ? AND D.INV_DestinoClave = S.TOD_Clave WHERE "
+                "%1 ORDER BY S.SMSC_FolioORC, S.SMSC_Consecutivo"),
+            QStringLiteral("S.SMSC_FolioORC"),
+            {gEmpClave},
+            [&partidas, vistas](const db::Recordset& rs) {
                 const qint32 orden = MenuModulo::NzLargo(rs.value(0));
                 if (vistas->contains(orden)) return;
                 vistas->insert(orden);
@@ -149,10 +163,15 @@ OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas)
          LecturaPartidasAlternas(partidas_),
          LecturaCompromisoDeOrdenes(compromete_, separaIVA_),
          LecturaEntradasDeOrdenes(entradas_),
-         {QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE PAG_FolioOC IN (%1)"), {}, {}},
-         {QStringLiteral("SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago, "
-                         "PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, PAG_FolioEntrada FROM COM_OrdenCompraPagada "
-                         "WHERE PAG_FolioOC IN (%1)"),
+         {QStringLiteral("UPDATE COM_OrdenCompraPagada SET PAG_Estatus = PAG_Estatus WHERE %1"),
+          kFolioPagada,
+          {},
+          {}},
+         {QStringLiteral(
+              "SELECT PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago, "
+              "PAG_NoPoliza, PAG_TipoPoliza, PAG_FechaPoliza, PAG_FolioEntrada FROM COM_OrdenCompraPagada "
+              "WHERE %1"),
+          kFolioPagada,
           {},
           [this](const db::Recordset& rs) {
               pagadasLeidas_[MenuModulo::NzLargo(rs.value(0))] = OrdenPagada{
@@ -314,12 +333,12 @@ void OrdenesDelDia::Escribe()
     }
     // All of it in one round trip on a server, in this order.
     QList<db::Connection::Sentencia> cambios;
-    const auto porGrupos = [&](const QString& sql, const QVariantList& antes, const QList<qint32>& folios) {
-        paraGrupos(cnn_, folios, [&](const QString& marcas, const QVariantList& marcados) {
-            cambios.append({sql.arg(marcas), antes + marcados});
-        });
+    const auto porGrupos = [&](const QString& sql, const QString& columna, const QVariantList& antes,
+                               const QList<qint32>& folios) {
+        cambios +=
+            db::SentenciasEnLista(cnn_, sql, columna, QStringLiteral("int4"), valoresDe(folios), antes);
     };
-    porGrupos(QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE PAG_FolioOC IN (%1)"), {}, retiradas);
+    porGrupos(QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE %1"), kFolioPagada, {}, retiradas);
     if (!nuevas.isEmpty()) cambios.append(db::FilasInsertadas(QStringLiteral("COM_OrdenCompraPagada"), columnasPagada(), nuevas));
     if (!cambiadas.isEmpty())
         cambios.append(db::FilasActualizadas(QStringLiteral("COM_OrdenCompraPagada"), {columnasPagada().constFirst()},
@@ -346,9 +365,10 @@ void OrdenesDelDia::Escribe()
                             {importe, std::get<0>(l), std::get<1>(l), std::get<2>(l)}});
     }
     // Found by their key (company, kind, folio): without the kind, the company's every receipt is walked.
-    porGrupos(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? AND "
-                             "CEC_ForClave = ? AND CEC_Folio IN (%1)"),
-              {gEmpClave, kFormaEntradaCompra}, marcadas_);
+    porGrupos(
+        QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? AND "
+                       "CEC_ForClave = ? AND %1"),
+        QStringLiteral("CEC_Folio"), {gEmpClave, kFormaEntradaCompra}, marcadas_);
     if (!cambios.isEmpty()) cnn_.executeBatch(cambios);
 }
 

@@ -35,22 +35,24 @@ namespace talvero::Polizas {
 inline constexpr int kFormaEntradaCompra = 1;
 
 // A read over a list of folios (receipts, orders) for PorGruposDeFolios: its statement, where the
-// lowest "%n" left takes a group's marks as an IN list; the values before them; and what sees
-// every row of every group (nothing for a statement that only locks).
+// lowest "%n" left takes the condition that `columna` (an integer column) is one of the folios;
+// the values before the folios; and what sees every row (nothing for a statement that only locks).
 struct LecturaDeFolios {
     QString sql;
+    QString columna;
     QVariantList antes;
     std::function<void(const db::Recordset&)> fila;
 };
-// Reads over the same folios, run for groups of them (db::GruposDeClaves): a group's reads go
-// together, in one round trip on a server inside a transaction, where a statement a folio would
-// cost one each.
+// Reads over the same folios, run together (db::SentenciasEnLista): on a server one statement
+// each for the whole list, the folios bound as one array, so one text serves every day's list
+// and the server may plan it once; on SQLite a statement each per group of folios. A group's
+// reads go together, in one round trip on a server inside a transaction.
 void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas);
 template <typename F>
-void PorGruposDeFolios(db::Connection& cnn, const QString& sql, const QVariantList& antes, const QList<qint32>& folios,
-                       F&& fila)
+void PorGruposDeFolios(db::Connection& cnn, const QString& sql, const QString& columna,
+                       const QVariantList& antes, const QList<qint32>& folios, F&& fila)
 {
-    PorGruposDeFolios(cnn, folios, {{sql, antes, std::forward<F>(fila)}});
+    PorGruposDeFolios(cnn, folios, {{sql, columna, antes, std::forward<F>(fila)}});
 }
 
 // The open order a posting releases: not cancelled and not paid in total, with its supplier, the

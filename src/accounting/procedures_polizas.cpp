@@ -109,10 +109,12 @@ QHash<qint32, QString> datosFiscales(db::Connection& cnn, int tipoFactura, const
     QHash<qint32, QString> datos;
     Polizas::PorGruposDeFolios(
         cnn,
-        QStringLiteral("SELECT CXP_Folio, CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE EMP_Clave = ? "
-                       "AND CXP_Tipo = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' AND CXP_Folio IN (%1) ORDER BY "
-                       "CXP_Folio, CXP_Id"),
-        {Polizas::EmpresaDeFacturas(tipoFactura, gEmpClave), tipoFactura}, folios, [&](const db::Recordset& rs) {
+        QStringLiteral(
+            "SELECT CXP_Folio, CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE EMP_Clave = ? "
+            "AND CXP_Tipo = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' AND %1 ORDER BY "
+            "CXP_Folio, CXP_Id"),
+        QStringLiteral("CXP_Folio"), {Polizas::EmpresaDeFacturas(tipoFactura, gEmpClave), tipoFactura},
+        folios, [&](const db::Recordset& rs) {
             const qint32 folio = MenuModulo::NzLargo(rs.value(0));
             if (!datos.contains(folio))
                 datos.insert(folio, MenuModulo::NzTexto(rs.value(1)) + u'|' + MenuModulo::NzTexto(rs.value(2)) + u'|' +

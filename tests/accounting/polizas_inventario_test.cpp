@@ -504,6 +504,27 @@ TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServ
     EXPECT_EQ(pagada(800), QStringLiteral("T"));
 }
 
+// A day of more receipts than one statement of SQLite takes (there the day's reads and writes go
+// in several groups of folios, on a server as one list): every receipt and every order is seen
+// once, whichever group it falls in.
+TEST_F(PolizasInventarioTest, ADayOfManyReceiptsReleasesEachOrderOnce)
+{
+    constexpr int kEntradas = 37;
+    comprometida("100000");
+    for (int i = 0; i < kEntradas; ++i) {
+        orden(700 + i, QDate(2024, 3, 1), {{"P1", "5121 001 001", "01 001", "200", "200"}});
+        entrada(700 + i, lunes, 700 + i, {{"P1", 1, i % 2 ? "50" : "200", i % 2 ? "50" : "200"}});
+    }
+    ASSERT_EQ(postea(entradas, lunes, lunes).numeros.size(), 1);
+    for (int i = 0; i < kEntradas; ++i) {
+        EXPECT_TRUE(entradaPosteada(700 + i)) << i;
+        EXPECT_EQ(pagada(700 + i), QLatin1String(i % 2 ? "P" : "T")) << i;
+        EXPECT_EQ(reportes(700 + i), 1) << i;
+    }
+    // 19 orders received whole release their 200, 18 received in part their 50.
+    EXPECT_EQ(comprometidoMesActual(), dec("100000") - dec("3800") - dec("900"));
+}
+
 // A day's receipts step holds its orders' committed rows from its start and writes them at its
 // end: another workstation that commits 50 more on the account meanwhile waits for the day and
 // adds to what the day left (1,500 - 1,000 + 50 = 550; a day that wrote back what it had read,
