@@ -107,6 +107,7 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
     bool todoRecibido = true;
     QHash<QString, Decimal> porRepartir;
     for (auto it = recibidos.cbegin(); it != recibidos.cend(); ++it) porRepartir.insert(it.key(), it->cantidad);
+    QList<QVariantList> cambios;
     for (int i = 0; i < lineas.size(); ++i) {
         const Linea& l = lineas.at(i);
         Decimal& resto = porRepartir[l.producto];
@@ -118,12 +119,16 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
         const bool conEntrada = r != recibidos.cend() && !entrada.isZero();
         if (conEntrada) algoRecibido = true;
         if (l.importe > Decimal() && !saldo.isZero()) todoRecibido = false;
-        cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRAD SET DOC_CantEntrada = ?, DOC_CantSaldo = ?, "
-                                   "DOC_FechaUltEntrada = ?, DOC_FolioUltEntrada = ? WHERE SMSC_FolioORC = ? AND "
-                                   "ORDC_Renglon = ?"),
-                    {Valor(entrada), Valor(saldo), conEntrada ? ValorFecha(r->fecha) : ValorFecha({}),
-                     conEntrada ? r->folio : 0, orden, l.renglon});
+        cambios.append({orden, l.renglon, Valor(entrada), Valor(saldo),
+                        conEntrada ? ValorFecha(r->fecha) : ValorFecha({}), conEntrada ? r->folio : 0});
     }
+    // Every line's figures in one write (one statement on a server).
+    if (!cambios.isEmpty())
+        db::ActualizaFilas(cnn, QStringLiteral("COM_OrdenCOMPRAD"),
+                           {QStringLiteral("SMSC_FolioORC"), QStringLiteral("ORDC_Renglon")},
+                           {QStringLiteral("DOC_CantEntrada"), QStringLiteral("DOC_CantSaldo"),
+                            QStringLiteral("DOC_FechaUltEntrada"), QStringLiteral("DOC_FolioUltEntrada")},
+                           cambios);
     if (estatusOrden == u"C") return;
     const QString estatus = !algoRecibido ? QString() : (todoRecibido ? QStringLiteral("T") : QStringLiteral("P"));
     cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ? WHERE SMSC_FolioORC = ?"), {Texto(estatus), orden});
@@ -162,25 +167,24 @@ qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
     return folio;
 }
 
-// The tax rate of each product of the lines that has a tax type, in one read.
+// The tax rate of each product of the lines that has a tax type, in one read (one round trip on a
+// server, however many lines the receipt has).
 QHash<QString, Decimal> TasasDeProductos(db::Connection& cnn, const QStringList& productos)
 {
     QHash<QString, Decimal> tasas;
-    for (qsizetype i = 0; i < productos.size(); i += 50) {
-        const QStringList trozo = productos.mid(i, 50);
-        QStringList marcas;
-        QVariantList valores;
-        for (const QString& p : trozo) {
-            marcas << QStringLiteral("?");
-            valores << p;
-        }
-        db::Recordset rs = cnn.execute(
-            QStringLiteral("SELECT PRD.PRD_Codigo, TII.TII_Porcentaje FROM GEN_Producto PRD INNER JOIN GEN_TipoImpuesto TII "
-                           "ON PRD.TII_Clave = TII.TII_Clave WHERE PRD.PRD_Codigo IN (%1)")
-                .arg(marcas.join(u',')),
-            valores);
-        for (; !rs.eof(); rs.moveNext()) tasas.insert(MenuModulo::NzTexto(rs.value(0)), Dec(rs.value(1)));
-    }
+    QVariantList valores;
+    valores.reserve(productos.size());
+    for (const QString& p : productos)
+        valores << p;
+    const QList<db::Connection::Sentencia> lecturas = db::SentenciasEnLista(
+        cnn,
+        QStringLiteral(
+            "SELECT PRD.PRD_Codigo, TII.TII_Porcentaje FROM GEN_Producto PRD INNER JOIN GEN_TipoImpuesto "
+            "TII ON PRD.TII_Clave = TII.TII_Clave WHERE %1"),
+        QStringLiteral("PRD.PRD_Codigo"), QStringLiteral("varchar"), valores);
+    for (db::Recordset& rs : cnn.executeBatchAll(lecturas))
+        for (; !rs.eof(); rs.moveNext())
+            tasas.insert(MenuModulo::NzTexto(rs.value(0)), Dec(rs.value(1)));
     return tasas;
 }
 
@@ -393,6 +397,15 @@ void EscribeRenglones(db::Connection& cnn, DatosEntrada& e)
         {e.orden, gEmpClave, kFormaEntradaCompra, e.folio});
     for (; !rs.eof(); rs.moveNext()) antes[MenuModulo::NzTexto(rs.value(0))] += Dec(rs.value(1));
 
+    // The lines go in together (one statement on a server), each as it was written alone.
+    static const QStringList columnas =
+        QStringLiteral(
+            "EMP_Clave CEC_ForClave CEC_Folio CEC_Fecha DEC_Consecutivo PRD_Codigo DEC_Cantidad "
+            "DEC_CostoUnitario DEC_Subtotal DEC_Impuesto1 DEC_Impuesto2 DEC_Total DEC_Estatus ALM_Clave "
+            "DEC_PorImpuesto1 DEC_PorImpuesto2 DEC_ClaveImpuesto1 DEC_ClaveImpuesto2 DEC_CantEntrada "
+            "DEC_CantSaldo DEC_PorDesc DEC_PrecioVenta")
+            .split(u' ');
+    QList<QVariantList> filas;
     int consecutivo = 0;
     for (RenglonEntrada& r : e.renglones) {
         if (r.recibido <= Decimal()) continue;
@@ -406,19 +419,31 @@ void EscribeRenglones(db::Connection& cnn, DatosEntrada& e)
             costo = Redondea3(unitario);
             r.costo = unitario;
         }
-        cnn.execute(QStringLiteral("INSERT INTO INV_DetalleEntradaCompra (EMP_Clave, CEC_ForClave, CEC_Folio, CEC_Fecha, "
-                                   "DEC_Consecutivo, PRD_Codigo, DEC_Cantidad, DEC_CostoUnitario, DEC_Subtotal, "
-                                   "DEC_Impuesto1, DEC_Impuesto2, DEC_Total, DEC_Estatus, ALM_Clave, DEC_PorImpuesto1, "
-                                   "DEC_PorImpuesto2, DEC_ClaveImpuesto1, DEC_ClaveImpuesto2, DEC_CantEntrada, "
-                                   "DEC_CantSaldo, DEC_PorDesc, DEC_PrecioVenta) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, "
-                                   "?, ?, ?, ?, 0, ?, 0, ?, ?, ?, ?)"),
-                    {gEmpClave, kFormaEntradaCompra, e.folio, ValorFecha(e.fecha), consecutivo++, Texto(r.producto),
-                     Valor(rGenerales::AMoneda(r.recibido)), Valor(costo), Valor(Redondea2(r.importe)),
-                     Valor(Redondea2(r.importeIva)), Valor(Redondea2(r.importeIva + r.importe)), Texto(r.estatus), r.almacen,
-                     Valor(r.porIva), r.claveIva, Valor(antes.value(r.producto) + r.recibido), Valor(r.porRecibir),
-                     Valor(r.porDescuento), Valor(rGenerales::AMoneda(r.precioVenta))});
+        filas.append({gEmpClave,
+                      kFormaEntradaCompra,
+                      e.folio,
+                      ValorFecha(e.fecha),
+                      consecutivo++,
+                      Texto(r.producto),
+                      Valor(rGenerales::AMoneda(r.recibido)),
+                      Valor(costo),
+                      Valor(Redondea2(r.importe)),
+                      Valor(Redondea2(r.importeIva)),
+                      0,
+                      Valor(Redondea2(r.importeIva + r.importe)),
+                      Texto(r.estatus),
+                      r.almacen,
+                      Valor(r.porIva),
+                      0,
+                      r.claveIva,
+                      0,
+                      Valor(antes.value(r.producto) + r.recibido),
+                      Valor(r.porRecibir),
+                      Valor(r.porDescuento),
+                      Valor(rGenerales::AMoneda(r.precioVenta))});
         r.acumulado = antes.value(r.producto);
     }
+    if (!filas.isEmpty()) db::InsertaFilas(cnn, QStringLiteral("INV_DetalleEntradaCompra"), columnas, filas);
 }
 
 } // namespace

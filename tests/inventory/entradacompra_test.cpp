@@ -170,6 +170,54 @@ TEST_F(IntakeTest, PendingQuantitiesAreProposedAsReceived)
 
 class GuardaTest : public EntradasTest {};
 
+// A receipt of many lines, of products of both tax rates, with the tax in the cost: each line's
+// cost takes its own product's rate, and on a server the lines cost the save no round trip each
+// (a receipt of 40 lines takes those of one of 4).
+TEST_F(GuardaTest, ManyLinesAreSavedEachAtItsRateInTheRoundTripsOfAFew)
+{
+    Parametros.PAR_SepararIVA = false;
+    std::vector<QByteArray> codigos;
+    for (int p = 1; p <= 40; ++p) {
+        codigos.push_back(QStringLiteral("B%1").arg(p, 3, 10, QChar(u'0')).toLatin1());
+        ejecuta(QStringLiteral(
+                    "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave) VALUES "
+                    "(?, ?, 'PRODUCTO', ?)"),
+                {100 + p, QString::fromLatin1(codigos.back()), p % 2 ? 1 : 2});
+    }
+    const auto lineas = [&](int n) {
+        QList<LineaOrden> l;
+        for (int p = 0; p < n; ++p)
+            l.append({codigos.at(size_t(p)).constData(), "2", "10"});
+        return l;
+    };
+    orden(41, 1, 1, lineas(4));
+    orden(42, 1, 1, lineas(4));
+    orden(43, 1, 1, lineas(40));
+    const auto viajes = [&](qint32 oc, qint32 folio) {
+        DatosEntrada e = deOrden(oc, folio, QDate(2024, 3, 5));
+        const quint64 antes = gCnn.roundTrips();
+        EXPECT_TRUE(guarda(e, true)) << ui.messages().join(u'|').toStdString();
+        return gCnn.roundTrips() - antes;
+    };
+    viajes(41, 1); // what a connection does once is behind
+    const quint64 pocas = viajes(42, 2);
+    const quint64 muchas = viajes(43, 3);
+    if (test::usingPostgres()) EXPECT_EQ(muchas, pocas);
+
+    // Unit cost 10 plus its product's tax: 16 per cent for the odd ones, 8 for the even ones.
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE CEC_Folio = 3")),
+              40);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE CEC_Folio = 3 AND "
+                                    "DEC_CostoUnitario = 11.6")),
+              20);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE CEC_Folio = 3 AND "
+                                    "DEC_CostoUnitario = 10.8")),
+              20);
+    EXPECT_EQ(texto(QStringLiteral("SELECT PRD_Codigo FROM INV_DetalleEntradaCompra WHERE CEC_Folio = 3 AND "
+                                   "DEC_Consecutivo = 39")),
+              QStringLiteral("B040"));
+}
+
 TEST_F(GuardaTest, ANewReceiptStoresItsLinesWithQuantityAndMarksTheOrder)
 {
     orden(30, 1, 1, {{"A001", "10", "12.5"}, {"A002", "5", "100"}, {"A003", "4", "20"}});
