@@ -84,9 +84,9 @@ LecturaDeFolios LecturaOrdenesAbiertas(QHash<qint32, OrdenAbierta>& abiertas, bo
         // order without lines has no sum and is not open.
         QStringLiteral(
             "SELECT * FROM (SELECT C.SMSC_FolioORC, P.PRO_Nombre, C.ORDC_EstatusC, (SELECT SUM(D.ORDC_Total) "
-            "FROM COM_OrdenCOMPRAD D WHERE D.SMSC_FolioORC = C.SMSC_FolioORC) AS Total FROM COM_OrdenCOMPRA "
-            "C "
-            "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave WHERE C.ORDC_EstatusC <> 'C' AND ") +
+            "FROM COM_OrdenCOMPRAD D WHERE D.SMSC_FolioORC = C.SMSC_FolioORC) AS Total "
+            "FROM COM_OrdenCOMPRA C INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
+            "WHERE C.ORDC_EstatusC <> 'C' AND ") +
             noPagada + QStringLiteral("%1) A WHERE A.Total IS NOT NULL"),
         QStringLiteral("C.SMSC_FolioORC"),
         {},
