@@ -123,19 +123,18 @@ db::Connection::Sentencia AcumulaProveedor(db::Connection& cnn, int empresa, con
     QStringList productos;
     for (const LineaPosteo& l : lineas)
         if (!productos.contains(l.renglon.producto)) productos << l.renglon.producto;
-    // The products' rows in pieces of 50, all in one round trip on a server.
-    QList<db::Connection::Sentencia> lecturas;
-    for (qsizetype i = 0; i < productos.size(); i += 50) {
-        const QStringList trozo = productos.mid(i, 50);
-        QVariantList valores{empresa, e.proveedor, mes};
-        for (const QString& p : trozo) valores << p;
-        lecturas.append(
-            {QStringLiteral("SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
-                            "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
-                            "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, 999999) AND PRD_Codigo IN (%1)")
-                 .arg(QStringList(trozo.size(), QStringLiteral("?")).join(u',')),
-             valores});
-    }
+    // The products' rows, in one statement on a server (the codes bound as one array).
+    QVariantList codigos;
+    codigos.reserve(productos.size());
+    for (const QString& p : std::as_const(productos))
+        codigos << p;
+    const QList<db::Connection::Sentencia> lecturas = db::SentenciasEnLista(
+        cnn,
+        QStringLiteral(
+            "SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
+            "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
+            "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, 999999) AND %1"),
+        QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), codigos, {empresa, e.proveedor, mes});
     for (db::Recordset& rs : cnn.executeBatchAll(lecturas))
         for (; !rs.eof(); rs.moveNext()) {
             Acumulado& a = filas[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzLargo(rs.value(1))}];

@@ -147,6 +147,22 @@ TEST_F(PosteoEntradaTest, APostingCostsAFewRoundTripsOnAServer)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = 2")), 3);
 }
 
+// A second receipt of 20 products (more than one statement of SQLite reads) adds to the supplier's
+// totals of every one of them, whichever group of the read found its row.
+TEST_F(PosteoEntradaTest, ASecondReceiptOfManyProductsAddsToEachOnesSupplierTotals)
+{
+    const std::vector<QByteArray> codigos = masProductos(20);
+    recibe(43, 1, lineasDe(codigos, 20, "1", "10"));
+    ASSERT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
+    recibe(44, 2, lineasDe(codigos, 20, "2", "10"));
+    ASSERT_EQ(Inventario::PosteaEntrada(2), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_AcumComprasProveedor")), 40);
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM INV_AcumComprasProveedor WHERE ACP_AnoMesProceso = 999999 "
+                  "AND ACP_CantidadComprada = 3 AND ACP_CantidadUltimaCompra = 2")),
+              20);
+}
+
 TEST_F(PosteoEntradaTest, TwoLinesOfOneProductPostOneAfterTheOther)
 {
     recibe(41, 1, {{"A001", "4", "10"}, {"A001", "6", "20"}});

@@ -176,23 +176,10 @@ class GuardaTest : public EntradasTest {};
 TEST_F(GuardaTest, ManyLinesAreSavedEachAtItsRateInTheRoundTripsOfAFew)
 {
     Parametros.PAR_SepararIVA = false;
-    std::vector<QByteArray> codigos;
-    for (int p = 1; p <= 40; ++p) {
-        codigos.push_back(QStringLiteral("B%1").arg(p, 3, 10, QChar(u'0')).toLatin1());
-        ejecuta(QStringLiteral(
-                    "INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave) VALUES "
-                    "(?, ?, 'PRODUCTO', ?)"),
-                {100 + p, QString::fromLatin1(codigos.back()), p % 2 ? 1 : 2});
-    }
-    const auto lineas = [&](int n) {
-        QList<LineaOrden> l;
-        for (int p = 0; p < n; ++p)
-            l.append({codigos.at(size_t(p)).constData(), "2", "10"});
-        return l;
-    };
-    orden(41, 1, 1, lineas(4));
-    orden(42, 1, 1, lineas(4));
-    orden(43, 1, 1, lineas(40));
+    const std::vector<QByteArray> codigos = masProductos(40, true);
+    orden(41, 1, 1, lineasDe(codigos, 4, "2", "10"));
+    orden(42, 1, 1, lineasDe(codigos, 4, "2", "10"));
+    orden(43, 1, 1, lineasDe(codigos, 40, "2", "10"));
     const auto viajes = [&](qint32 oc, qint32 folio) {
         DatosEntrada e = deOrden(oc, folio, QDate(2024, 3, 5));
         const quint64 antes = gCnn.roundTrips();

@@ -102,6 +102,30 @@ protected:
 
     static QString codigo(int p) { return QStringLiteral("A%1").arg(p, 3, 10, QChar(u'0')); }
 
+    // `n` more products, B001 on, of the 16 per cent tax (with `alternas`, the even ones of the
+    // 8 per cent); the orders' lines point at their codes, kept here.
+    static std::vector<QByteArray> masProductos(int n, bool alternas = false)
+    {
+        std::vector<QByteArray> codigos;
+        for (int p = 1; p <= n; ++p) {
+            codigos.push_back(QStringLiteral("B%1").arg(p, 3, 10, QChar(u'0')).toLatin1());
+            ejecuta(
+                QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave) "
+                               "VALUES (?, ?, 'PRODUCTO', ?)"),
+                {100 + p, QString::fromLatin1(codigos.back()), alternas && p % 2 == 0 ? 2 : 1});
+        }
+        return codigos;
+    }
+    // An order line of each of the first `n` of those codes.
+    static QList<LineaOrden> lineasDe(const std::vector<QByteArray>& codigos, size_t n, const char* cantidad,
+                                      const char* precio)
+    {
+        QList<LineaOrden> l;
+        for (size_t p = 0; p < n && p < codigos.size(); ++p)
+            l.append({codigos[p].constData(), cantidad, precio});
+        return l;
+    }
+
     // An issued order of `proveedor` delivered at `almacen`, its lines numbered 1, 2 ... (amount
     // quantity x price, tax 16 per cent).
     static void orden(qint32 folio, int almacen, int proveedor, const QList<LineaOrden>& lineas,
