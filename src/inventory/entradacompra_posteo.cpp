@@ -16,6 +16,7 @@
 #include "inventory/entradacompra_p.h"
 #include "inventory/existencias.h"
 
+#include <QSet>
 #include <map>
 #include <tuple>
 
@@ -89,6 +90,7 @@ struct LlaveAcumulado {
 struct Acumulado {
     Decimal cantidad, original, descuentos, gastos;
     Decimal ultimaCantidad, ultimoOriginal, ultimosDescuentos, ultimosGastos;
+    bool leido = false; // the row is stored: it is updated, not inserted
 };
 
 const QStringList& columnasAcumulado()
@@ -104,30 +106,22 @@ const QStringList& columnasAcumulado()
     return c;
 }
 
-QString alCoincidirAcumulado()
-{
-    const QStringList& c = columnasAcumulado();
-    QStringList sets;
-    for (qsizetype i = 4; i < c.size(); ++i) sets << QStringLiteral("%1 = excluded.%1").arg(c.at(i));
-    return QStringLiteral(
-               "ON CONFLICT (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso) DO UPDATE SET %1")
-        .arg(sets.join(u','));
-}
-
-// Reads the supplier's rows of the receipt's products and answers the write of their new totals.
-db::Connection::Sentencia AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e,
-                                           const QList<LineaPosteo>& lineas)
+// Reads the supplier's rows of the receipt's products and answers the writes of their new totals:
+// the stored rows updated, the others inserted. The posting holds the products' catalog rows, so
+// no other posting adds a row of them meanwhile.
+QList<db::Connection::Sentencia> AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e,
+                                                  const QList<LineaPosteo>& lineas)
 {
     const int mes = e.fecha.year() * 100 + e.fecha.month();
     std::map<LlaveAcumulado, Acumulado> filas;
-    QStringList productos;
-    for (const LineaPosteo& l : lineas)
-        if (!productos.contains(l.renglon.producto)) productos << l.renglon.producto;
     // The products' rows, in one statement on a server (the codes bound as one array).
     QVariantList codigos;
-    codigos.reserve(productos.size());
-    for (const QString& p : std::as_const(productos))
-        codigos << p;
+    QSet<QString> vistos;
+    for (const LineaPosteo& l : lineas)
+        if (!vistos.contains(l.renglon.producto)) {
+            vistos.insert(l.renglon.producto);
+            codigos << l.renglon.producto;
+        }
     const QList<db::Connection::Sentencia> lecturas = db::SentenciasEnLista(
         cnn,
         QStringLiteral(
@@ -142,6 +136,7 @@ db::Connection::Sentencia AcumulaProveedor(db::Connection& cnn, int empresa, con
             a.original = Dec(rs.value(3));
             a.descuentos = Dec(rs.value(4));
             a.gastos = Dec(rs.value(5));
+            a.leido = true;
         }
     for (const LineaPosteo& l : lineas)
         for (int periodo : {mes, kPeriodoActual}) {
@@ -160,15 +155,17 @@ db::Connection::Sentencia AcumulaProveedor(db::Connection& cnn, int empresa, con
     for (const auto& [llave, a] : filas)
         if (!a.ultimaCantidad.isZero() || !a.ultimoOriginal.isZero()) todas.append({&llave, &a});
     const QVariant fecha = ValorFecha(e.fecha);
-    QList<QVariantList> v;
-    v.reserve(todas.size());
+    QList<QVariantList> nuevas, leidas;
     for (const auto& [llave, a] : std::as_const(todas))
-        v.append({empresa, llave->producto, e.proveedor, llave->periodo, Valor(a->cantidad),
-                  Valor(a->original), Valor(a->descuentos), Valor(a->gastos), fecha, kFormaEntradaCompra,
-                  e.folio, Valor(a->ultimaCantidad), Valor(a->ultimoOriginal), Valor(a->ultimosDescuentos),
-                  Valor(a->ultimosGastos)});
-    static const QString alCoincidir = alCoincidirAcumulado();
-    return db::FilasInsertadas(QStringLiteral("INV_AcumComprasProveedor"), columnasAcumulado(), v, alCoincidir);
+        (a->leido ? leidas : nuevas)
+            .append({empresa, llave->producto, e.proveedor, llave->periodo, Valor(a->cantidad),
+                     Valor(a->original), Valor(a->descuentos), Valor(a->gastos), fecha, kFormaEntradaCompra,
+                     e.folio, Valor(a->ultimaCantidad), Valor(a->ultimoOriginal), Valor(a->ultimosDescuentos),
+                     Valor(a->ultimosGastos)});
+    const QString tabla = QStringLiteral("INV_AcumComprasProveedor");
+    const QStringList& columnas = columnasAcumulado();
+    return {db::FilasActualizadas(tabla, columnas.mid(0, 4), columnas.mid(4), leidas),
+            db::FilasInsertadas(tabla, columnas, nuevas)};
 }
 
 // The sale price of a posted line: the product in the price list, the single criterion, and the
@@ -267,8 +264,8 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
             AfectaExistenciasRenglon(cnn, d, renglones);
             PuntoDeEscrituraEntrada(QStringLiteral("INV_AcumComprasProveedor"));
             // The log line goes with the posting's rows: one commit, and never a posting without it.
-            cnn.executeBatch({AcumulaProveedor(cnn, empresa, e, lineas),
-                              entrada::LineaBitacora(GLOBALES::bitacora::Proceso, kEncabezadoBitacora, folio, resumen)});
+            cnn.executeBatch(AcumulaProveedor(cnn, empresa, e, lineas) << entrada::LineaBitacora(
+                                 GLOBALES::bitacora::Proceso, kEncabezadoBitacora, folio, resumen));
             for (const LineaPosteo& l : lineas)
                 if (!l.renglon.precioVenta.isZero()) {
                     PuntoDeEscrituraEntrada(QStringLiteral("FAC_TablaPrecio"));
