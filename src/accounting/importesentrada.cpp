@@ -116,7 +116,8 @@ ImportesEntrada Arma(ImportesEntrada e, const QList<Linea>& lineas, const Cuenta
 // statements together: one round trip on a server inside a transaction, however many receipts a
 // day has). Read apart, the lines and the orders' lines are found by their keys: joined to the
 // headers, a planner may walk every line of the company instead.
-QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QList<qint32>& folios)
+QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QList<qint32>& folios,
+                                                  const QList<LecturaDeFolios>& ademas)
 {
     QStringList columnas;
     for (const char* c : kImportes) columnas << QString::fromLatin1(c);
@@ -173,11 +174,12 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
                                           MenuModulo::NzTexto(o.value(7))});
     };
     const QVariantList empresa{gEmpClave, kFormaEntradaCompra};
-    PorGruposDeFolios(
-        cnn, folios,
-        {{cabecera, QStringLiteral("C.CEC_Folio"), QVariantList{gEmpClave} + empresa, cabeceraLeida},
-         {detalle, QStringLiteral("CEC_Folio"), empresa, lineaLeida},
-         {ordenes, QStringLiteral("C.CEC_Folio"), empresa, ordenLeida}});
+    PorGruposDeFolios(cnn, folios,
+                      QList<LecturaDeFolios>{{cabecera, QStringLiteral("C.CEC_Folio"),
+                                              QVariantList{gEmpClave} + empresa, cabeceraLeida},
+                                             {detalle, QStringLiteral("CEC_Folio"), empresa, lineaLeida},
+                                             {ordenes, QStringLiteral("C.CEC_Folio"), empresa, ordenLeida}} +
+                          ademas);
 
     for (qint32 folio : folios) leidos.insert(folio, std::nullopt);
     for (const ImportesEntrada& e : std::as_const(cabeceras)) {
@@ -194,7 +196,7 @@ RecuerdaImportesEntrada::~RecuerdaImportesEntrada() { tRecuerda = anterior_; }
 
 std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio)
 {
-    if (!tRecuerda) return Lee(cnn, {folio}).value(folio);
+    if (!tRecuerda) return Lee(cnn, {folio}, {}).value(folio);
     const QPair<const db::Connection*, qint32> clave{&cnn, folio};
     const auto it = tRecuerda->leidos_.constFind(clave);
     if (it != tRecuerda->leidos_.cend()) return *it;
@@ -204,17 +206,29 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
 
 void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios)
 {
-    if (!tRecuerda) return;
+    LeeImportesEntradas(cnn, folios, {});
+}
+
+void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios,
+                         const QList<LecturaDeFolios>& ademas)
+{
     QList<qint32> faltan;
     QSet<qint32> vistos;
-    for (qint32 folio : folios)
-        if (!tRecuerda->leidos_.contains({&cnn, folio}) && !vistos.contains(folio)) {
-            faltan << folio;
-            vistos.insert(folio);
-        }
-    if (faltan.isEmpty()) return;
-    const QHash<qint32, std::optional<ImportesEntrada>> leidos = Lee(cnn, faltan);
-    for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) tRecuerda->leidos_.insert({&cnn, it.key()}, it.value());
+    if (tRecuerda)
+        for (qint32 folio : folios)
+            if (!vistos.contains(folio)) {
+                vistos.insert(folio);
+                if (!tRecuerda->leidos_.contains({&cnn, folio})) faltan << folio;
+            }
+    // The other reads go with the receipts' own where those are over the same folios.
+    const bool juntas = !faltan.isEmpty() && faltan.size() == vistos.size();
+    if (!faltan.isEmpty()) {
+        const QHash<qint32, std::optional<ImportesEntrada>> leidos =
+            Lee(cnn, faltan, juntas ? ademas : QList<LecturaDeFolios>{});
+        for (auto it = leidos.cbegin(); it != leidos.cend(); ++it)
+            tRecuerda->leidos_.insert({&cnn, it.key()}, it.value());
+    }
+    if (!juntas && !ademas.isEmpty()) PorGruposDeFolios(cnn, folios, ademas);
 }
 
 LecturaDeFolios LecturaCompromisoDeOrdenes(QHash<qint32, QList<PendienteOrden>>& compromisos, bool sinIVA)

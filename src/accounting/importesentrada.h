@@ -20,6 +20,8 @@ class Connection;
 
 namespace talvero::Polizas {
 
+struct LecturaDeFolios;
+
 struct ImportesEntrada {
     qint32 folio = 0;
     qint32 orden = 0;        // COC_Folio (0 without order)
@@ -51,8 +53,12 @@ struct ImportesEntrada {
 std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio);
 
 // The figures of these receipts read at once and kept, while a RecuerdaImportesEntrada stands
-// (nothing is read otherwise): a day's receipts in two statements instead of two each.
+// (nothing is read otherwise): a day's receipts in two statements instead of two each. `ademas`,
+// other reads over the same folios (ordenesdeldia.h), go with them: one round trip on a server
+// where none of the receipts was read before, their own otherwise.
 void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios);
+void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios,
+                         const QList<LecturaDeFolios>& ademas);
 
 // While one stands on this thread (a posting's day, inside its transaction), each receipt's
 // figures are read once and kept: the day reads them for its journal lines, for the release of
@@ -66,7 +72,8 @@ public:
 
 private:
     friend std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio);
-    friend void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios);
+    friend void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios,
+                                    const QList<LecturaDeFolios>& ademas);
     RecuerdaImportesEntrada* anterior_;
     QHash<QPair<const db::Connection*, qint32>, std::optional<ImportesEntrada>> leidos_;
 };

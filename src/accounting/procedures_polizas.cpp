@@ -100,26 +100,29 @@ QString cuentaParametro(db::Connection& cnn, const QString& columna)
     return cuentaLeida(cnn.execute(lectura.sql, lectura.params));
 }
 
-
 // The fiscal data of payable documents' first live invoice with a fiscal stamp: its UUID, the
-// issuer's tax id and the invoice's total, separated by "|", by folio; none for a document without
-// one. A day's documents in one statement.
+// issuer's tax id and the invoice's total, separated by "|", by folio, into `datos`; none for a
+// document without one. A day's documents in one statement.
+Polizas::LecturaDeFolios lecturaDatosFiscales(int tipoFactura, QHash<qint32, QString>& datos)
+{
+    return {
+        QStringLiteral("SELECT CXP_Folio, CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE "
+                       "EMP_Clave = ? AND CXP_Tipo = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' AND %1 "
+                       "ORDER BY CXP_Folio, CXP_Id"),
+        QStringLiteral("CXP_Folio"),
+        {Polizas::EmpresaDeFacturas(tipoFactura, gEmpClave), tipoFactura},
+        [&datos](const db::Recordset& rs) {
+            const qint32 folio = MenuModulo::NzLargo(rs.value(0));
+            if (!datos.contains(folio))
+                datos.insert(folio, MenuModulo::NzTexto(rs.value(1)) + u'|' +
+                                        MenuModulo::NzTexto(rs.value(2)) + u'|' +
+                                        importe(rs.value(3)).toString(2));
+        }};
+}
 QHash<qint32, QString> datosFiscales(db::Connection& cnn, int tipoFactura, const QList<qint32>& folios)
 {
     QHash<qint32, QString> datos;
-    Polizas::PorGruposDeFolios(
-        cnn,
-        QStringLiteral(
-            "SELECT CXP_Folio, CXP_UUID, CXP_RFC, CXP_TotalCFDI FROM CXP_DetalleFacturas WHERE EMP_Clave = ? "
-            "AND CXP_Tipo = ? AND CXP_Estatus <> 'B' AND CXP_UUID <> '' AND %1 ORDER BY "
-            "CXP_Folio, CXP_Id"),
-        QStringLiteral("CXP_Folio"), {Polizas::EmpresaDeFacturas(tipoFactura, gEmpClave), tipoFactura},
-        folios, [&](const db::Recordset& rs) {
-            const qint32 folio = MenuModulo::NzLargo(rs.value(0));
-            if (!datos.contains(folio))
-                datos.insert(folio, MenuModulo::NzTexto(rs.value(1)) + u'|' + MenuModulo::NzTexto(rs.value(2)) + u'|' +
-                                        importe(rs.value(3)).toString(2));
-        });
+    Polizas::PorGruposDeFolios(cnn, folios, {lecturaDatosFiscales(tipoFactura, datos)});
     return datos;
 }
 // One document's; '' when it has none.
@@ -176,8 +179,8 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
     // The day's receipts and their invoices are read at once.
     QList<qint32> folios;
     for (const auto& entrada : entradas) folios << entrada.first;
-    Polizas::LeeImportesEntradas(cnn, folios);
-    const QHash<qint32, QString> fiscales = datosFiscales(cnn, 1, folios);
+    QHash<qint32, QString> fiscales;
+    Polizas::LeeImportesEntradas(cnn, folios, {lecturaDatosFiscales(1, fiscales)});
     Lineas lineas;
     for (const auto& [folio, prov] : entradas) {
         const std::optional<Polizas::ImportesEntrada> e = Polizas::LeeImportesEntrada(cnn, folio);

@@ -190,6 +190,20 @@ TEST_F(PolizasInventarioTest, AReceiptChargesItsWarehousesAndVATAgainstItsSuppli
     EXPECT_EQ(polizas(), QList<int>{1});
 }
 
+// The day's receipt lines asked for outside a posting (no receipt figures kept) still carry the
+// supplier's invoice data, read with the receipts or apart.
+TEST_F(PolizasInventarioTest, TheReceiptLinesOutsideAPostingCarryTheInvoiceData)
+{
+    entrada(10, lunes, std::nullopt, {{"P1", 1, "100", "116"}});
+    factura(1, 10, "A-1", false, QStringLiteral("UUID-10"));
+    QStringList datos;
+    for (db::Recordset rs = gCnn.callProcedure(QStringLiteral("CON_SP_PolizaEntradas"),
+                                               {QDateTime(lunes, QTime(0, 0)), 0, 999});
+         !rs.eof(); rs.moveNext())
+        if (!MenuModulo::NzTexto(rs.value(6)).isEmpty()) datos << MenuModulo::NzTexto(rs.value(6));
+    EXPECT_EQ(datos, QStringList{QStringLiteral("UUID-10|PCE980312KL4|116.00")});
+}
+
 // A company that keeps VAT in its stock's cost (PAR_SepararIVA off) debits its warehouses with
 // the whole receipt, as the stock holds it; the supplier is credited the receipt's total, its
 // discounted products, their tax and its expenses with their taxes.
@@ -495,10 +509,10 @@ TEST_F(PolizasInventarioTest, ADayOfReceiptsCostsTheCompanyAFewRoundTripsOnAServ
     const quint64 uno = viajes(lunes.addDays(1), lunes.addDays(1), 1);
     const quint64 dos = viajes(lunes.addDays(2), lunes.addDays(3), 2);
     // The day's reads, together where none waits for another's answer: the receipts with their
-    // suppliers and the accounts, their figures and their invoices; the step's receipts, their
+    // suppliers and the accounts; their figures with their invoices; the step's receipts, their
     // orders and paid rows, the committed rows; and its writes together at the end, the entry's
     // rows sent with the commit.
-    EXPECT_EQ(dos - uno, 8u);
+    EXPECT_EQ(dos - uno, 7u);
     for (int d = 0; d < 4; ++d)
         for (int i = 0; i < 3; ++i) EXPECT_TRUE(entradaPosteada(800 + d * 10 + i));
     EXPECT_EQ(pagada(800), QStringLiteral("T"));
