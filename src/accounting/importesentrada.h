@@ -53,9 +53,9 @@ struct ImportesEntrada {
 std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 folio);
 
 // The figures of these receipts read at once and kept, while a RecuerdaImportesEntrada stands
-// (nothing is read otherwise): a day's receipts in two statements instead of two each. `ademas`,
-// other reads over the same folios (ordenesdeldia.h), go with them: one round trip on a server
-// where none of the receipts was read before, their own otherwise.
+// (they are not read otherwise): a day's receipts in two statements instead of two each.
+// `ademas`, other reads over the same folios (ordenesdeldia.h), always run, with the figures
+// where none of the receipts was read before (one round trip on a server), on their own otherwise.
 void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios);
 void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios,
                          const QList<LecturaDeFolios>& ademas);

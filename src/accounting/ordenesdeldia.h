@@ -47,13 +47,8 @@ struct LecturaDeFolios {
 // each for the whole list, the folios bound as one array, so one text serves every day's list
 // and the server may plan it once; on SQLite a statement each per group of folios. A group's
 // reads go together, in one round trip on a server inside a transaction.
-void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas);
-template <typename F>
-void PorGruposDeFolios(db::Connection& cnn, const QString& sql, const QString& columna,
-                       const QVariantList& antes, const QList<qint32>& folios, F&& fila)
-{
-    PorGruposDeFolios(cnn, folios, {{sql, columna, antes, std::forward<F>(fila)}});
-}
+void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios,
+                       const QList<LecturaDeFolios>& lecturas);
 
 // The open order a posting releases: not cancelled and not paid in total, with its supplier, the
 // sum of its lines and whether it is fully received.
