@@ -42,21 +42,11 @@ QVariantList valoresPagada(qint32 orden, const OrdenPagada& p)
             p.entrada};
 }
 
-// The folios as the values of a list condition.
-QVariantList valoresDe(const QList<qint32>& folios)
-{
-    QVariantList valores;
-    valores.reserve(folios.size());
-    for (qint32 f : folios)
-        valores.append(f);
-    return valores;
-}
-
 } // namespace
 
 void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas)
 {
-    const QVariantList valores = valoresDe(folios);
+    const QVariantList valores = db::Valores(folios);
     QList<QList<db::Connection::Sentencia>> porLectura;
     for (const LecturaDeFolios& l : lecturas)
         porLectura.append(
@@ -336,7 +326,7 @@ void OrdenesDelDia::Escribe()
     const auto porGrupos = [&](const QString& sql, const QString& columna, const QVariantList& antes,
                                const QList<qint32>& folios) {
         cambios +=
-            db::SentenciasEnLista(cnn_, sql, columna, QStringLiteral("int4"), valoresDe(folios), antes);
+            db::SentenciasEnLista(cnn_, sql, columna, QStringLiteral("int4"), db::Valores(folios), antes);
     };
     porGrupos(QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE %1"), kFolioPagada, {}, retiradas);
     if (!nuevas.isEmpty()) cambios.append(db::FilasInsertadas(QStringLiteral("COM_OrdenCompraPagada"), columnasPagada(), nuevas));

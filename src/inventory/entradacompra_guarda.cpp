@@ -123,12 +123,11 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
                         conEntrada ? ValorFecha(r->fecha) : ValorFecha({}), conEntrada ? r->folio : 0});
     }
     // Every line's figures in one write (one statement on a server).
-    if (!cambios.isEmpty())
-        db::ActualizaFilas(cnn, QStringLiteral("COM_OrdenCOMPRAD"),
-                           {QStringLiteral("SMSC_FolioORC"), QStringLiteral("ORDC_Renglon")},
-                           {QStringLiteral("DOC_CantEntrada"), QStringLiteral("DOC_CantSaldo"),
-                            QStringLiteral("DOC_FechaUltEntrada"), QStringLiteral("DOC_FolioUltEntrada")},
-                           cambios);
+    db::ActualizaFilas(cnn, QStringLiteral("COM_OrdenCOMPRAD"),
+                       {QStringLiteral("SMSC_FolioORC"), QStringLiteral("ORDC_Renglon")},
+                       {QStringLiteral("DOC_CantEntrada"), QStringLiteral("DOC_CantSaldo"),
+                        QStringLiteral("DOC_FechaUltEntrada"), QStringLiteral("DOC_FolioUltEntrada")},
+                       cambios);
     if (estatusOrden == u"C") return;
     const QString estatus = !algoRecibido ? QString() : (todoRecibido ? QStringLiteral("T") : QStringLiteral("P"));
     cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ? WHERE SMSC_FolioORC = ?"), {Texto(estatus), orden});
@@ -172,16 +171,12 @@ qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
 QHash<QString, Decimal> TasasDeProductos(db::Connection& cnn, const QStringList& productos)
 {
     QHash<QString, Decimal> tasas;
-    QVariantList valores;
-    valores.reserve(productos.size());
-    for (const QString& p : productos)
-        valores << p;
     const QList<db::Connection::Sentencia> lecturas = db::SentenciasEnLista(
         cnn,
         QStringLiteral(
             "SELECT PRD.PRD_Codigo, TII.TII_Porcentaje FROM GEN_Producto PRD INNER JOIN GEN_TipoImpuesto "
             "TII ON PRD.TII_Clave = TII.TII_Clave WHERE %1"),
-        QStringLiteral("PRD.PRD_Codigo"), QStringLiteral("varchar"), valores);
+        QStringLiteral("PRD.PRD_Codigo"), QStringLiteral("varchar"), db::Valores(productos));
     for (db::Recordset& rs : cnn.executeBatchAll(lecturas))
         for (; !rs.eof(); rs.moveNext())
             tasas.insert(MenuModulo::NzTexto(rs.value(0)), Dec(rs.value(1)));
@@ -443,7 +438,7 @@ void EscribeRenglones(db::Connection& cnn, DatosEntrada& e)
                       Valor(rGenerales::AMoneda(r.precioVenta))});
         r.acumulado = antes.value(r.producto);
     }
-    if (!filas.isEmpty()) db::InsertaFilas(cnn, QStringLiteral("INV_DetalleEntradaCompra"), columnas, filas);
+    db::InsertaFilas(cnn, QStringLiteral("INV_DetalleEntradaCompra"), columnas, filas);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "inventory/entradacompra_p.h"
 #include "inventory/existencias.h"
 
-#include <QSet>
 #include <map>
 #include <tuple>
 
@@ -115,20 +114,18 @@ QList<db::Connection::Sentencia> AcumulaProveedor(db::Connection& cnn, int empre
     const int mes = e.fecha.year() * 100 + e.fecha.month();
     std::map<LlaveAcumulado, Acumulado> filas;
     // The products' rows, in one statement on a server (the codes bound as one array).
-    QVariantList codigos;
-    QSet<QString> vistos;
+    QStringList productos;
     for (const LineaPosteo& l : lineas)
-        if (!vistos.contains(l.renglon.producto)) {
-            vistos.insert(l.renglon.producto);
-            codigos << l.renglon.producto;
-        }
+        productos << l.renglon.producto;
+    productos.removeDuplicates();
     const QList<db::Connection::Sentencia> lecturas = db::SentenciasEnLista(
         cnn,
         QStringLiteral(
             "SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
             "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
             "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, 999999) AND %1"),
-        QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), codigos, {empresa, e.proveedor, mes});
+        QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), db::Valores(productos),
+        {empresa, e.proveedor, mes});
     for (db::Recordset& rs : cnn.executeBatchAll(lecturas))
         for (; !rs.eof(); rs.moveNext()) {
             Acumulado& a = filas[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzLargo(rs.value(1))}];

@@ -33,16 +33,6 @@ const QString& texto(const QString& llave, const std::function<QString()>& const
     return *it;
 }
 
-// Codes as a list condition's values.
-QVariantList lista(const QStringList& codigos)
-{
-    QVariantList l;
-    l.reserve(codigos.size());
-    for (const QString& c : codigos)
-        l << c;
-    return l;
-}
-
 // The products of a statement, as one list: on a server one text serves any number of them.
 QString listaDeProductos(const db::Connection& cnn, int n)
 {
@@ -169,9 +159,9 @@ QList<db::Connection::Sentencia> sentenciasBloqueo(db::Connection& cnn, QStringL
     // The catalog row, not a stock row: a lock on rows that may not be there yet would miss a
     // product whose first posting another workstation has not committed, and this one would then
     // read that posting's rows once committed and write over the next one's.
-    return db::SentenciasEnLista(cnn,
-                                 cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("%1")),
-                                 QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), lista(productos));
+    return db::SentenciasEnLista(
+        cnn, cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("%1")),
+        QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), db::Valores(productos));
 }
 
 // Posts the lines: reads every row they touch at once, values them in memory in line order,
@@ -219,7 +209,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
     QList<db::Connection::Sentencia> lecturas = bloqueo;
     const qsizetype primeraLectura = lecturas.size();
-    const QVariantList todos = lista(productos);
+    const QVariantList todos = db::Valores(productos);
     qsizetype desde = 0;
     for (int n : db::TrozosEnLista(cnn, productos.size())) {
         QVariantList valores;
@@ -309,7 +299,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
             QStringLiteral(
                 "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
                 "AND %1 AND KAR_FechaMinPosterior > ?"),
-            QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), lista(deAlmacen),
+            QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), db::Valores(deAlmacen),
             {fecha, d.empresa, almacen}, {fecha});
     }
     QList<QVariantList> lineasKardex;

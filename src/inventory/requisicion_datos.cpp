@@ -216,12 +216,8 @@ QList<db::Recordset> leePorLista(db::Connection& cnn, const QString& sql, const 
                                  const QStringList& productos, const QVariantList& antes,
                                  const QVariantList& despues = {})
 {
-    QVariantList lista;
-    lista.reserve(productos.size());
-    for (const QString& p : productos)
-        lista << p;
-    return cnn.executeBatchAll(
-        db::SentenciasEnLista(cnn, sql, columna, QStringLiteral("varchar"), lista, antes, despues));
+    return cnn.executeBatchAll(db::SentenciasEnLista(cnn, sql, columna, QStringLiteral("varchar"),
+                                                     db::Valores(productos), antes, despues));
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "inventory/existencias.h"
 #include "inventory/existenciasporalmacen.h"
 #include "inventory/requisicion_datos.h"
 #include "inventory/requisicion_p.h"
@@ -51,16 +52,6 @@ std::optional<Decimal> cifra(const QString& texto)
     const auto d = Decimal::parse(t);
     if (!d || *d < Decimal()) return std::nullopt;
     return d;
-}
-
-// A typed or stored code of a row fitted to the product levels, as the checks and the save
-// look it up.
-QString codigoDeRenglon(const QString& texto)
-{
-    QString codigo = texto.trimmed();
-    int modo = 0;
-    GLOBALES::ValidaCodigoNiveles(codigo, modo);
-    return codigo;
 }
 
 } // namespace
@@ -223,7 +214,7 @@ bool Requisicion::revisaProducto(int renglon, const QString& texto)
             MsgBox(QStringLiteral("Debe de especificar el código del producto...."), vbCritical, QStringLiteral("ERROR"));
         return false;
     }
-    const QString codigo = codigoDeRenglon(texto);
+    const QString codigo = Inventario::NormalizaCodigo(texto);
     const db::Recordset rs =
         codigo.isEmpty()
             ? db::Recordset()
@@ -292,7 +283,7 @@ bool Requisicion::revisaCantidad(int renglon, const QString& texto, const Lectur
     ExistenciaInsuficiente = false;
     const std::optional<Decimal> q = cifra(texto);
     if (!q) return false;
-    const QString codigo = codigoDeRenglon(FG.TextMatrix(renglon, 0));
+    const QString codigo = Inventario::NormalizaCodigo(FG.TextMatrix(renglon, 0));
     const bool todos = rejilla != nullptr;
     // Entries take goods in: the stock checks are for exits.
     if (!EsEntrada()) {
@@ -749,7 +740,7 @@ bool Requisicion::RevisaExistencias()
         if (!EsEntrada()) {
             QStringList codigos;
             for (int r = 1; r < FG.Rows(); ++r)
-                if (!EsRenglonVacio(r)) codigos << codigoDeRenglon(FG.TextMatrix(r, 0));
+                if (!EsRenglonVacio(r)) codigos << Inventario::NormalizaCodigo(FG.TextMatrix(r, 0));
             codigos.removeDuplicates();
             leida.existencias = Inventario::ExistenciasDeAlmacen(gCnn, gEmpClave, Almacen(), codigos);
             if (c.Marcado(ChReqNoProcesadas))
@@ -815,7 +806,7 @@ void Requisicion::AsignaRenglones()
         auto pon = [&](const char* campo, const QVariant& valor) {
             Documento.SetCampoDetalle(clave, QString::fromLatin1(campo), valor);
         };
-        const QString codigo = codigoDeRenglon(FG.TextMatrix(r, 0));
+        const QString codigo = Inventario::NormalizaCodigo(FG.TextMatrix(r, 0));
         pon("EMP_Clave", gEmpClave);
         pon("CRQ_Fecha", fecha);
         pon("FOR_Clave", forma);

@@ -108,10 +108,7 @@ QList<db::Connection::Sentencia> porFolios(const db::Connection& cnn, const QStr
                                            const QString& columna, const QVariantList& antes,
                                            const QList<qint32>& folios)
 {
-    QVariantList lista;
-    for (qint32 f : folios)
-        lista << f;
-    return db::SentenciasEnLista(cnn, sql, columna, QStringLiteral("int4"), lista, antes);
+    return db::SentenciasEnLista(cnn, sql, columna, QStringLiteral("int4"), db::Valores(folios), antes);
 }
 
 // The rows' cheques whose row `condicion` (on CXP_Cheques) finds, read behind the lock, which

@@ -103,6 +103,26 @@ QString EnLista(const Connection& cnn, const QString& columna, const QString& ti
     return columna + QStringLiteral(" IN ") + MarcasFilas(1, n);
 }
 
+namespace {
+template <typename T> QVariantList variantes(const QList<T>& valores)
+{
+    QVariantList l;
+    l.reserve(valores.size());
+    for (const T& v : valores)
+        l << v;
+    return l;
+}
+} // namespace
+
+QVariantList Valores(const QStringList& valores)
+{
+    return variantes(valores);
+}
+QVariantList Valores(const QList<qint32>& valores)
+{
+    return variantes(valores);
+}
+
 void ValoresEnLista(const Connection& cnn, const QVariantList& valores, QVariantList& params)
 {
     if (cnn.engine() != Engine::SQLite)

@@ -63,6 +63,9 @@ QString MarcasDeGrupo(const QList<QVariantList>& grupo, QVariantList& valores);
 // any length: the server prepares it once, and may plan it once for every length. SQLite, which
 // has no arrays, takes a mark per value, `n` of them.
 QString EnLista(const Connection& cnn, const QString& columna, const QString& tipo, qsizetype n);
+// Codes or folios as a list condition's values.
+QVariantList Valores(const QStringList& valores);
+QVariantList Valores(const QList<qint32>& valores);
 // The list's values as EnLista's marks take them, appended to `params`.
 void ValoresEnLista(const Connection& cnn, const QVariantList& valores, QVariantList& params);
 // How many values each statement of such a condition takes, in order, for n values: all of them
