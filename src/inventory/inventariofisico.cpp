@@ -58,18 +58,17 @@ db::Recordset actualizaExiTeorica(db::Connection& cnn, const QVariantList& args)
         lineas.append({rs.value(0), rs.value(1), rs.value(2), rs.value(6)});
     }
     const QList<ExistenciaFecha> existencias = ExistenciasAFecha(cnn, empresa, consultas);
-    QList<db::Connection::Sentencia> cambios;
+    QList<QVariantList> cambios; // each line's key, then its theoretical stock
     for (qsizetype i = 0; i < lineas.size(); ++i) {
         const QVariantList& l = lineas.at(i);
         const Decimal existencia = existencias.at(i).existencia;
         if (existencia == MenuModulo::NzDecimal(l.at(3))) continue;
-        cambios.append(
-            {QStringLiteral(
-                 "UPDATE INV_DetalleInventarioFisico SET DIF_ExiTeorica = ? WHERE EMP_Clave = ? AND "
-                 "CIF_ForClave = ? AND CIF_Folio = ? AND DIF_Consecutivo = ?"),
-             {QVariant::fromValue(existencia), empresa, l.at(0), l.at(1), l.at(2)}});
+        cambios.append({empresa, l.at(0), l.at(1), l.at(2), QVariant::fromValue(existencia)});
     }
-    cnn.executeBatch(cambios);
+    db::ActualizaFilas(cnn, QStringLiteral("INV_DetalleInventarioFisico"),
+                       {QStringLiteral("EMP_Clave"), QStringLiteral("CIF_ForClave"),
+                        QStringLiteral("CIF_Folio"), QStringLiteral("DIF_Consecutivo")},
+                       {QStringLiteral("DIF_ExiTeorica")}, cambios);
     return db::Recordset::affected(0);
 }
 
