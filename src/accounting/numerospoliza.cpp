@@ -86,20 +86,32 @@ qint32 NumeroPolizaLibreEnConexion(const QString& tipo, qint32 desde, qint32 usu
 }
 
 qint32 EscribePolizaConNumero(const QString& tipo, qint32 desde, qint32 usuario,
-                              const std::function<void(qint32 numero)>& escribe)
+                              const std::function<void(qint32 numero)>& escribe,
+                              const std::function<void(qint32 numero)>& mientras,
+                              const std::function<void()>& otraVez)
 {
     qint32 numero = desde;
     for (int intento = 1;; ++intento) {
-        // Written whole or tried again whole under the next number.
-        gCnnContable.BeginTrans(db::Connection::Guard::WholeTransaction);
+        // Written whole or tried again whole under the next number. Statements of mientras that
+        // read this database (the names of accounts) run inside this transaction and may fail
+        // alone, as they would outside it.
+        gCnnContable.BeginTrans();
+        bool propia = true; // a failure of the entry's own statements, not of mientras
         try {
             numero = NumeroPolizaLibreEnConexion(tipo, numero, usuario);
             escribe(numero);
+            if (mientras) {
+                propia = false;
+                mientras(numero);
+                propia = true;
+            }
             gCnnContable.CommitTrans();
             return numero;
         } catch (const db::DbError& e) {
             gCnnContable.RollbackTrans();
-            if (e.nativeNumber() != db::native::DuplicateKey || intento >= kIntentosNumeroPoliza) throw;
+            if (!propia || e.nativeNumber() != db::native::DuplicateKey || intento >= kIntentosNumeroPoliza)
+                throw;
+            if (otraVez) otraVez();
             ++numero; // another workstation wrote this number meanwhile
         } catch (...) {
             gCnnContable.RollbackTrans();

@@ -37,11 +37,17 @@ qint32 NumeroPolizaLibreEnConexion(const QString& tipo, qint32 desde, qint32 usu
 inline constexpr int kIntentosNumeroPoliza = 20;
 // Writes one entry on an open gCnnContable, in one transaction: takes the first free number
 // from `desde` (NumeroPolizaLibreEnConexion) and calls escribe(numero), which inserts the
-// entry's lines. When the journal's unique key refuses a line because another workstation took
-// that number meanwhile, the transaction is rolled back and the next free number tried, at most
-// kIntentosNumeroPoliza times. Commits and answers the number written. Any other failure (and
-// the last refusal) rolls back and reaches the caller (db::DbError).
+// entry's lines; then, before the commit, mientras(numero) when given: the work the entry's
+// commit waits for (the company side of a posting, in the caller's own transaction), done while
+// a server writes the lines. When the journal's unique key refuses a line because another
+// workstation took that number meanwhile (at once, or at the commit where the lines went without
+// waiting), the transaction is rolled back, otraVez() undoes what mientras did, and the next free
+// number is tried, at most kIntentosNumeroPoliza times. Commits and answers the number written.
+// Any other failure (and the last refusal), and whatever mientras throws, rolls back and reaches
+// the caller (db::DbError).
 qint32 EscribePolizaConNumero(const QString& tipo, qint32 desde, qint32 usuario,
-                              const std::function<void(qint32 numero)>& escribe);
+                              const std::function<void(qint32 numero)>& escribe,
+                              const std::function<void(qint32 numero)>& mientras = {},
+                              const std::function<void()>& otraVez = {});
 
 } // namespace talvero::ModContabilidad

@@ -165,17 +165,22 @@ public:
     // The day's lines on gCnn (empty when the day is passed over: no row, or a Null first total).
     LineasDelDia LeeLineas(const QDate& dia);
     // The accounting side of the day, committed: the entry at the first free number from `desde`,
-    // with its pending row. Answers the number written.
-    qint32 EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas);
+    // with its pending row. Answers the number written. mientras(numero), when given, runs before
+    // the entry's commit, and otraVez() undoes it before another number is tried
+    // (ModContabilidad::EscribePolizaConNumero).
+    qint32 EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas,
+                                 const std::function<void(qint32 numero)>& mientras = {},
+                                 const std::function<void()>& otraVez = {});
     // The company side of the day, inside the caller's transaction on gCnn: the after-entry step
     // and the rows of CON_PolizasGeneradas.
     void MarcaEnEmpresa(const QDate& dia, qint32 numero, const LineasDelDia& lineas);
     // Removes the pending row of a day whose company side was committed.
     void TerminaPendiente(const QDate& dia, qint32 numero);
     // One day, all or nothing, by the steps above: the number written, or nullopt for a day
-    // passed over. A failure of the company side deletes the entry again; the failure reaches
-    // the caller. A link lost during the company's commit leaves the entry pending: the commit
-    // may have been taken, and the next run settles it by what is stored.
+    // passed over. The company side runs before the entry's commit, so a failure of either
+    // leaves nothing; a failure of the company's commit, which comes after the entry's, deletes
+    // the entry again. The failure reaches the caller. A link lost during the company's commit leaves the
+    // entry pending: the commit may have been taken, and the next run settles it by what is stored.
     std::optional<qint32> PosteaDia(const QDate& dia, qint32 desde);
 
     const DefinicionPoliza& definicion() const { return definicion_; }

@@ -215,15 +215,20 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
     gCnnContable.executeBatchNoWait(asiento);
 }
 
-qint32 GeneradorPolizas::EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas)
+qint32 GeneradorPolizas::EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas,
+                                               const std::function<void(qint32 numero)>& mientras,
+                                               const std::function<void()>& otraVez)
 {
     // The pending row is left only while this session's lock stands: no other session settles
     // it before this one has committed or is gone.
     AseguraCandadoSesion();
-    return ModContabilidad::EscribePolizaConNumero(entrada_.tipo, desde, usuario_, [&](qint32 numero) {
-        NumeroTomado(numero);
-        escribeLineas(dia, numero, lineas);
-    });
+    return ModContabilidad::EscribePolizaConNumero(
+        entrada_.tipo, desde, usuario_,
+        [&](qint32 numero) {
+            NumeroTomado(numero);
+            escribeLineas(dia, numero, lineas);
+        },
+        mientras, otraVez);
 }
 
 void GeneradorPolizas::MarcaEnEmpresa(const QDate& dia, qint32 numero, const LineasDelDia& lineas)
@@ -485,13 +490,21 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
             gCnn.RollbackTrans();
             return std::nullopt;
         }
-        numero = EscribeEnContabilidad(dia, desde, lineas);
+        // The company side is done while a server writes the entry, and before the entry's
+        // commit: a failure of either leaves nothing of the day on both sides. Under a number
+        // another workstation took meanwhile it is done again under the next.
+        numero = EscribeEnContabilidad(
+            dia, desde, lineas, [&](qint32 n) { MarcaEnEmpresa(dia, n, lineas); },
+            [&] {
+                gCnn.RollbackTrans();
+                gCnn.BeginTrans(db::Connection::Guard::WholeTransaction);
+            });
     } catch (...) {
         gCnn.RollbackTrans();
         throw;
     }
-    // Nothing of the day stays when the company side fails; should the accounting database be
-    // out of reach now, the pending row makes the next run delete the entry.
+    // Nothing of the day stays when the company's commit fails; should the accounting database
+    // be out of reach now, the pending row makes the next run delete the entry.
     const auto deshace = [&] {
         gCnn.RollbackTrans();
         try {
@@ -499,12 +512,6 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
         } catch (const std::exception&) {
         }
     };
-    try {
-        MarcaEnEmpresa(dia, numero, lineas);
-    } catch (...) {
-        deshace();
-        throw;
-    }
     try {
         ConfirmaEmpresa();
     } catch (const db::DbError& e) {

@@ -156,5 +156,71 @@ TEST_F(NumerosPolizaTest, ANumberTakenByAnotherWorkstationMeanwhileGoesToTheNext
     EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\"")).value(0).toInt(), 2);
 }
 
+// What the entry's commit waits for (the company side of a posting) is the caller's: its failure,
+// even a refused key, ends the entry at once, never taken for a number taken meanwhile.
+TEST_F(NumerosPolizaTest, AFailureOfTheWorkBeforeTheCommitEndsTheEntryWithoutAnotherNumber)
+{
+    AbreConexionContable();
+    QList<qint32> hechos;
+    int deshechos = 0;
+    try {
+        EscribePolizaConNumero(
+            QStringLiteral("D"), 1, 1,
+            [](qint32 numero) {
+                linea(gCnnContable, diario(), QStringLiteral("D"), numero,
+                      QDateTime(QDate(2022, 3, 7), QTime(0, 0)));
+            },
+            [&](qint32 numero) {
+                hechos << numero;
+                throw db::DbError(db::native::DuplicateKey, QStringLiteral("documento ya publicado"));
+            },
+            [&] { ++deshechos; });
+        FAIL() << "the entry was committed";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.nativeNumber(), db::native::DuplicateKey);
+    }
+    EXPECT_EQ(hechos, QList<qint32>{1});
+    EXPECT_EQ(deshechos, 0);
+    EXPECT_EQ(gCnnContable.transactionLevel(), 0);
+    CierraConexionContable();
+    EXPECT_TRUE(conta->ejecuta(QStringLiteral("SELECT 1 FROM \"Polizas Diario\"")).eof());
+}
+
+// On a server the lines go without waiting, so a number another workstation took first is told
+// by the commit, after the work it waits for: that work is undone and done again under the next
+// number. A lookup on the accounting database meanwhile does not report the entry's failure as
+// its own.
+TEST_F(NumerosPolizaTest, ANumberTakenMeanwhileToldByTheCommitDoesTheWorkAgainUnderTheNext)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "two workstations post at once on the server kind";
+    db::Connection otra;
+    otra.open(conta->info());
+    AbreConexionContable();
+    const QDateTime dia(QDate(2022, 3, 7), QTime(0, 0));
+    QList<qint32> hechos;
+    int deshechos = 0;
+    const qint32 numero = EscribePolizaConNumero(
+        QStringLiteral("D"), 5, 1,
+        [&](qint32 n) {
+            if (hechos.isEmpty()) linea(otra, diario(), QStringLiteral("D"), n, dia); // commits first
+            gCnnContable.executeBatchNoWait(
+                {{QStringLiteral(
+                      "INSERT INTO \"Polizas Diario\" (PCUENTA, PMES, PTPOL, PNPOL, PFEC, PCONC, PCNC1, "
+                      "PCNC2, PMUSUARIO) VALUES ('', 3, 'D', ?, ?, 'PRUEBA', 0, 1, 1)"),
+                  {n, dia}}});
+        },
+        [&](qint32 n) {
+            hechos << n;
+            CuentaUsaCCosto(QStringLiteral("5121"));
+        },
+        [&] { ++deshechos; });
+    CierraConexionContable();
+    EXPECT_EQ(numero, 6);
+    EXPECT_EQ(hechos, (QList<qint32>{5, 6}));
+    EXPECT_EQ(deshechos, 1);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\"")).value(0).toInt(), 2);
+}
+
 } // namespace
 } // namespace talvero

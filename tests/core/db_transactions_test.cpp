@@ -249,15 +249,19 @@ TEST_F(DbTransactions, ABatchCostsOneRoundTripOnAServer)
 }
 
 // A batch sent without waiting writes in its turn: a read after it sees its rows, and on a server
-// it costs the one round trip of any batch, its answers read by the next call.
+// it costs the one round trip of any batch, its answers read by the next call (or when awaited,
+// which costs none of its own; awaiting again, or with no batch, does nothing).
 TEST_F(DbTransactions, ABatchSentWithoutWaitingWritesInItsTurn)
 {
     addWarehouse(1, 1);
     const quint64 antes = gCnn.roundTrips();
+    gCnn.awaitAnswers();
     gCnn.BeginTrans();
     gCnn.executeBatchNoWait({{alta, {1, 2, QStringLiteral("DOS")}},
                              {QStringLiteral("UPDATE INV_Almacen SET ALM_Nombre = ? WHERE ALM_Clave = ?"), {QStringLiteral("UNO"), 1}}});
     gCnn.executeBatchNoWait({{alta, {1, 3, QStringLiteral("TRES")}}});
+    gCnn.awaitAnswers();
+    gCnn.awaitAnswers();
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE ALM_Nombre IN ('UNO', 'DOS', 'TRES')"))
                   .value(0)
                   .toInt(),
@@ -267,8 +271,9 @@ TEST_F(DbTransactions, ABatchSentWithoutWaitingWritesInItsTurn)
     EXPECT_EQ(count(QStringLiteral("INV_Almacen")), 3);
 }
 
-// A failure in a batch sent without waiting is thrown by the next call on the connection (at
-// once on SQLite) with its own native numbers, and the transaction may not commit past it (nor
+// A failure in a batch sent without waiting is thrown by the next call on the connection, or
+// where its answers are awaited (at once on SQLite), with its own native numbers, and the
+// transaction may not commit past it (nor
 // past that of a batch for a transaction that stands or falls whole):
 // nothing of it stays. A rollback or a close lets an unanswered batch go, failed or not, and
 // the connection goes on as before.
@@ -282,16 +287,20 @@ TEST_F(DbTransactions, ABatchSentWithoutWaitingThatFailsRefusesTheCommit)
         {db::FilasInsertadas(QStringLiteral("INV_Almacen"), columnas,
                              {{1, 2, QStringLiteral("DOS")}, {1, 1, QStringLiteral("REPETIDO")}})}};
     // A batch for a transaction that stands or falls whole dooms it the same way, at once.
-    for (const bool espera : {false, true})
+    enum Forma { SinEsperar, Esperado, Entero };
+    for (const Forma forma : {SinEsperar, Esperado, Entero})
         for (const QList<db::Connection::Sentencia>& lote : lotes) {
-            SCOPED_TRACE(espera ? "whole" : "without waiting");
+            SCOPED_TRACE(forma == Entero ? "whole" : forma == Esperado ? "awaited" : "without waiting");
             gCnn.BeginTrans();
             EXPECT_EQ(failure([&] {
-                          if (espera)
+                          if (forma == Entero)
                               gCnn.executeBatchAll(lote, db::Connection::Guard::WholeTransaction);
                           else
                               gCnn.executeBatchNoWait(lote);
-                          gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen"));
+                          if (forma == Esperado)
+                              gCnn.awaitAnswers();
+                          else
+                              gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM INV_Almacen"));
                       }),
                       (QList<int>{2627, 3621}));
             EXPECT_THROW(gCnn.CommitTrans(), db::DbError);

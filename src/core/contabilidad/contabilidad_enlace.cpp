@@ -248,7 +248,8 @@ void AbreConexionContable()
 
 void CierraConexionContable()
 {
-    if (!gConexionContablePermanente && gCnnContable.isOpen()) gCnnContable.close();
+    if (!gConexionContablePermanente && gCnnContable.isOpen() && gCnnContable.transactionLevel() == 0)
+        gCnnContable.close();
 }
 
 int TipoBaseContable()

@@ -50,7 +50,8 @@ void AbreExistente(db::Connection& cnn, const db::ConnectionInfo& info);
 // failed opening shows "La conexión con Brelith no esta bien configuarada..." and leaves
 // gConexionContableOK false.
 void AbreConexionContable();
-// Closes gCnnContable unless gConexionContablePermanente is set.
+// Closes gCnnContable unless gConexionContablePermanente is set or a transaction is open on it
+// (an entry being written, which a lookup inside it must not end).
 void CierraConexionContable();
 // 1 file database, 2 server, 0 any other number (word 1 of the setting).
 int TipoBaseContable();
@@ -62,13 +63,22 @@ void ReportaErrorContable(const std::exception& e);
 // The shape of every lookup on the accounting database: opens gCnnContable (a no-op when it is
 // open), runs `consulta`, closes it again (a no-op while a batch keeps it open). When the
 // connection does not open, or the lookup throws (reported by ReportaErrorContable), the answer
-// is `defecto`. Lookups whose name ends in EnConexion run `consulta` alone on a connection the
-// caller holds open.
+// is `defecto`; so it is, unreported, when the lines of an entry open on it failed unanswered.
+// Lookups whose name ends in EnConexion run `consulta` alone on a connection the caller holds
+// open.
 template <typename T, typename F> T EnConexionContable(F&& consulta, T defecto)
 {
     AbreConexionContable();
     if (!gCnnContable.isOpen()) return defecto;
     T resultado = defecto;
+    // Inside a posting's entry, whose lines went without waiting: their failure is the entry's,
+    // which its commit tells again, and not this lookup's to report.
+    try {
+        gCnnContable.awaitAnswers();
+    } catch (const std::exception&) {
+        CierraConexionContable();
+        return defecto;
+    }
     try {
         resultado = consulta();
     } catch (const std::exception& e) {

@@ -246,6 +246,12 @@ void Connection::executeBatchNoWait(const QList<Sentencia>& sentencias)
     d_->errors.clear();
 }
 
+void Connection::awaitAnswers()
+{
+    if (!isOpen() || d_->level == 0) return;
+    d_->onLink(QString(), [&] { d_->link->awaitAnswers(); });
+}
+
 QList<Recordset> Connection::executeBatchAll(const QList<Sentencia>& sentencias, Guard guard)
 {
     const bool entera = guard == Guard::WholeTransaction || d_->whole();

@@ -137,6 +137,10 @@ public:
     // procedure, they run now as executeBatch runs them (a failure thrown at once, and inside a
     // transaction its commit refused all the same).
     void executeBatchNoWait(const QList<Sentencia>& sentencias);
+    // The answers of such a batch read now, its failure thrown here as the next call would throw
+    // it (and its transaction's commit refused all the same): for a call of another caller's that
+    // must not take that failure for its own. Nothing when no answer is awaited.
+    void awaitAnswers();
     // Runs a registered procedure by name with its arguments.
     Recordset callProcedure(const QString& name, const QVariantList& args = {});
     // Runs a schema script: batches split at lines that are "GO" alone, statements of a batch

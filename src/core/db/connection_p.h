@@ -154,6 +154,8 @@ public:
     // next call that reaches the server; a rollback or a close lets it go. An engine without a
     // server runs them now, as executeBatchWhole.
     virtual void executeBatchNoWait(const QList<Connection::Sentencia>& sentencias) { executeBatchWhole(sentencias); }
+    // Reads the answers of such a batch now (Connection::awaitAnswers); none without a server.
+    virtual void awaitAnswers() {}
     // Runs the statements of a script (no values) inside the open transaction: the first
     // failure throws, and the caller rolls the transaction back.
     virtual void executeAll(const QStringList& statements) = 0;

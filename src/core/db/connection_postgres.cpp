@@ -818,6 +818,11 @@ public:
         sinRespuesta_ = std::move(lote);
     }
 
+    void awaitAnswers() override
+    {
+        if (sinRespuesta_) requireUp(QString());
+    }
+
     // A batch in one round trip, each statement guarded or not as `guarded` says (a first run
     // always is); one by one where it cannot go as one pipeline.
     QList<Recordset> enUnViaje(const QList<Connection::Sentencia>& sentencias, bool guarded)
