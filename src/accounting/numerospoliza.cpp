@@ -74,15 +74,26 @@ void ActualizaFolioBanco(const QString& cuenta, qint32& folio, bool transferenci
     if (cambiado) folio = siguiente;
 }
 
+db::Connection::Sentencia NumeroPolizaOcupado(const db::Connection& contable, const QString& tipo,
+                                              qint32 numero, qint32 usuario)
+{
+    const QString escrita =
+        QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND PMUSUARIO = ?");
+    if (contable.engine() != db::Engine::PostgreSQL) return {escrita, {tipo, numero, usuario}};
+    // The number is held by the transaction's lock on (type and user, number), which another
+    // session only tries.
+    return {escrita +
+                QStringLiteral(" UNION ALL SELECT 1 WHERE NOT pg_try_advisory_xact_lock(hashtext(CAST(? AS "
+                               "text)), CAST(? AS int4))"),
+            {tipo, numero, usuario, tipo + u':' + QString::number(usuario), numero}};
+}
+
 qint32 NumeroPolizaLibreEnConexion(const QString& tipo, qint32 desde, qint32 usuario)
 {
-    qint32 numero = desde;
-    while (!gCnnContable
-                .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND PMUSUARIO = ?"),
-                         {tipo, numero, usuario})
-                .eof())
-        ++numero;
-    return numero;
+    for (qint32 numero = desde;; ++numero) {
+        const db::Connection::Sentencia ocupado = NumeroPolizaOcupado(gCnnContable, tipo, numero, usuario);
+        if (gCnnContable.execute(ocupado.sql, ocupado.params).eof()) return numero;
+    }
 }
 
 qint32 EscribePolizaConNumero(const QString& tipo, qint32 desde, qint32 usuario,

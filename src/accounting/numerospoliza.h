@@ -8,6 +8,8 @@
 // next free one.
 #pragma once
 
+#include "core/db/connection.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -29,8 +31,16 @@ qint32 FolioBanco(const QString& cuenta, bool transferencia);
 // (reported), leaves both as they were.
 void ActualizaFolioBanco(const QString& cuenta, qint32& folio, bool transferencia);
 
-// The first number from `desde` that no entry of that type and accounting user holds in
-// "Polizas Diario", in any month. On an open gCnnContable; failures reach the caller.
+// The statement that answers a row when an entry of that type, number and accounting user is in
+// "Polizas Diario", in any month, or is being written by another session. On a server it also
+// takes the number for the caller's open transaction, without waiting: an entry's rows are
+// written under the number before the commit while the company side of its posting takes its
+// own locks, and a session that waited for them meanwhile, holding company locks of its own,
+// could wait for ever.
+db::Connection::Sentencia NumeroPolizaOcupado(const db::Connection& contable, const QString& tipo,
+                                              qint32 numero, qint32 usuario);
+// The first number from `desde` that NumeroPolizaOcupado leaves free, taken for the open
+// transaction. On an open gCnnContable; failures reach the caller.
 qint32 NumeroPolizaLibreEnConexion(const QString& tipo, qint32 desde, qint32 usuario);
 
 // How many numbers a posting tries when other workstations keep taking them first.

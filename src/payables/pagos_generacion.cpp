@@ -2,6 +2,7 @@
 #include "payables/pagos_generacion.h"
 
 #include "accounting/facturaspago.h"
+#include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
@@ -9,8 +10,8 @@
 #include "core/db/trozos.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printmask.h"
-#include "core/platform/workstation.h"
 #include "core/platform/ui.h"
+#include "core/platform/workstation.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
@@ -484,13 +485,13 @@ ResultadoPago GeneradorPago::Ejecuta()
 
         gCnnContable.BeginTrans();
         enContable = true;
-        // The entry number stays the one typed: in use, nothing is written. With it, in one round
+        // The entry number stays the one typed: in use, or being written by another session,
+        // nothing is written. With it, in one round
         // trip on a server, a new payment holds its account's counter row until the entry commits.
         const bool conBanco = guarda && d_.numeroBanco;
         const QString columnaBanco = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
         QList<db::Connection::Sentencia> previasContables{
-            {QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND PMUSUARIO = ?"),
-             {tipo, numero_, usuario_}}};
+            ModContabilidad::NumeroPolizaOcupado(gCnnContable, tipo, numero_, usuario_)};
         if (conBanco)
             previasContables.append(
                 {QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ? RETURNING %1").arg(columnaBanco),

@@ -156,6 +156,29 @@ TEST_F(NumerosPolizaTest, ANumberTakenByAnotherWorkstationMeanwhileGoesToTheNext
     EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\"")).value(0).toInt(), 2);
 }
 
+// A number another session is writing an entry under is passed over at once, as a taken one, and
+// is free again once that session lets it go; another user's numbers are apart.
+TEST_F(NumerosPolizaTest, ANumberAnotherSessionIsWritingIsPassedOverWithoutWaiting)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "two workstations post at once on the server kind";
+    db::Connection otra;
+    otra.open(conta->info());
+    otra.BeginTrans();
+    const db::Connection::Sentencia cinco = NumeroPolizaOcupado(otra, QStringLiteral("D"), 5, 1);
+    ASSERT_TRUE(otra.execute(cinco.sql, cinco.params).eof());
+    AbreConexionContable();
+    gCnnContable.BeginTrans();
+    EXPECT_EQ(NumeroPolizaLibreEnConexion(QStringLiteral("D"), 5, 1), 6);
+    EXPECT_EQ(NumeroPolizaLibreEnConexion(QStringLiteral("D"), 5, 2), 5);
+    EXPECT_EQ(NumeroPolizaLibreEnConexion(QStringLiteral("I"), 5, 1), 5);
+    gCnnContable.RollbackTrans();
+    otra.RollbackTrans();
+    gCnnContable.BeginTrans();
+    EXPECT_EQ(NumeroPolizaLibreEnConexion(QStringLiteral("D"), 5, 1), 5);
+    gCnnContable.RollbackTrans();
+    CierraConexionContable();
+}
+
 // What the entry's commit waits for (the company side of a posting) is the caller's: its failure,
 // even a refused key, ends the entry at once, never taken for a number taken meanwhile.
 TEST_F(NumerosPolizaTest, AFailureOfTheWorkBeforeTheCommitEndsTheEntryWithoutAnotherNumber)
