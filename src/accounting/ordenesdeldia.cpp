@@ -46,11 +46,9 @@ QVariantList valoresPagada(qint32 orden, const OrdenPagada& p)
 
 void PorGruposDeFolios(db::Connection& cnn, const QList<qint32>& folios, const QList<LecturaDeFolios>& lecturas)
 {
-    const QVariantList valores = db::Valores(folios);
     QList<QList<db::Connection::Sentencia>> porLectura;
     for (const LecturaDeFolios& l : lecturas)
-        porLectura.append(
-            db::SentenciasEnLista(cnn, l.sql, l.columna, QStringLiteral("int4"), valores, l.antes));
+        porLectura.append(db::SentenciasEnLista(cnn, l.sql, l.columna, folios, l.antes));
     // Every read has the same groups of folios: a group's statements go together.
     const qsizetype grupos = porLectura.isEmpty() ? 0 : porLectura.constFirst().size();
     for (qsizetype g = 0; g < grupos; ++g) {
@@ -323,12 +321,8 @@ void OrdenesDelDia::Escribe()
     }
     // All of it in one round trip on a server, in this order.
     QList<db::Connection::Sentencia> cambios;
-    const auto porGrupos = [&](const QString& sql, const QString& columna, const QVariantList& antes,
-                               const QList<qint32>& folios) {
-        cambios +=
-            db::SentenciasEnLista(cnn_, sql, columna, QStringLiteral("int4"), db::Valores(folios), antes);
-    };
-    porGrupos(QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE %1"), kFolioPagada, {}, retiradas);
+    cambios += db::SentenciasEnLista(cnn_, QStringLiteral("DELETE FROM COM_OrdenCompraPagada WHERE %1"),
+                                     kFolioPagada, retiradas);
     if (!nuevas.isEmpty()) cambios.append(db::FilasInsertadas(QStringLiteral("COM_OrdenCompraPagada"), columnasPagada(), nuevas));
     if (!cambiadas.isEmpty())
         cambios.append(db::FilasActualizadas(QStringLiteral("COM_OrdenCompraPagada"), {columnasPagada().constFirst()},
@@ -355,10 +349,11 @@ void OrdenesDelDia::Escribe()
                             {importe, std::get<0>(l), std::get<1>(l), std::get<2>(l)}});
     }
     // Found by their key (company, kind, folio): without the kind, the company's every receipt is walked.
-    porGrupos(
+    cambios += db::SentenciasEnLista(
+        cnn_,
         QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_PolizaGenerada = 1 WHERE EMP_Clave = ? AND "
                        "CEC_ForClave = ? AND %1"),
-        QStringLiteral("CEC_Folio"), {gEmpClave, kFormaEntradaCompra}, marcadas_);
+        QStringLiteral("CEC_Folio"), marcadas_, {gEmpClave, kFormaEntradaCompra});
     if (!cambios.isEmpty()) cnn_.executeBatch(cambios);
 }
 

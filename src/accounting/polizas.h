@@ -179,8 +179,9 @@ public:
     // One day, all or nothing, by the steps above: the number written, or nullopt for a day
     // passed over. The company side runs before the entry's commit, so a failure of either
     // leaves nothing; a failure of the company's commit, which comes after the entry's, deletes
-    // the entry again. The failure reaches the caller. A link lost during the company's commit leaves the
-    // entry pending: the commit may have been taken, and the next run settles it by what is stored.
+    // the entry again. The failure reaches the caller. A link lost during the company's commit
+    // leaves the entry pending: the commit may have been taken, and the next run settles it by
+    // what is stored.
     std::optional<qint32> PosteaDia(const QDate& dia, qint32 desde);
 
     const DefinicionPoliza& definicion() const { return definicion_; }

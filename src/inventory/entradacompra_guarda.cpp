@@ -176,7 +176,7 @@ QHash<QString, Decimal> TasasDeProductos(db::Connection& cnn, const QStringList&
         QStringLiteral(
             "SELECT PRD.PRD_Codigo, TII.TII_Porcentaje FROM GEN_Producto PRD INNER JOIN GEN_TipoImpuesto "
             "TII ON PRD.TII_Clave = TII.TII_Clave WHERE %1"),
-        QStringLiteral("PRD.PRD_Codigo"), QStringLiteral("varchar"), db::Valores(productos));
+        QStringLiteral("PRD.PRD_Codigo"), productos);
     for (db::Recordset& rs : cnn.executeBatchAll(lecturas))
         for (; !rs.eof(); rs.moveNext())
             tasas.insert(MenuModulo::NzTexto(rs.value(0)), Dec(rs.value(1)));

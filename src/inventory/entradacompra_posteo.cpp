@@ -124,8 +124,7 @@ QList<db::Connection::Sentencia> AcumulaProveedor(db::Connection& cnn, int empre
             "SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
             "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
             "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, 999999) AND %1"),
-        QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), db::Valores(productos),
-        {empresa, e.proveedor, mes});
+        QStringLiteral("PRD_Codigo"), productos, {empresa, e.proveedor, mes});
     for (db::Recordset& rs : cnn.executeBatchAll(lecturas))
         for (; !rs.eof(); rs.moveNext()) {
             Acumulado& a = filas[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzLargo(rs.value(1))}];

@@ -159,9 +159,9 @@ QList<db::Connection::Sentencia> sentenciasBloqueo(db::Connection& cnn, QStringL
     // The catalog row, not a stock row: a lock on rows that may not be there yet would miss a
     // product whose first posting another workstation has not committed, and this one would then
     // read that posting's rows once committed and write over the next one's.
-    return db::SentenciasEnLista(
-        cnn, cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("%1")),
-        QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), db::Valores(productos));
+    return db::SentenciasEnLista(cnn,
+                                 cnn.dialect().lockRows(QStringLiteral("GEN_Producto"), QStringLiteral("%1")),
+                                 QStringLiteral("PRD_Codigo"), productos);
 }
 
 // Posts the lines: reads every row they touch at once, values them in memory in line order,
@@ -299,8 +299,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
             QStringLiteral(
                 "UPDATE INV_Kardex SET KAR_FechaMinPosterior = ? WHERE EMP_Clave = ? AND ALM_Clave = ? "
                 "AND %1 AND KAR_FechaMinPosterior > ?"),
-            QStringLiteral("PRD_Codigo"), QStringLiteral("varchar"), db::Valores(deAlmacen),
-            {fecha, d.empresa, almacen}, {fecha});
+            QStringLiteral("PRD_Codigo"), deAlmacen, {fecha, d.empresa, almacen}, {fecha});
     }
     QList<QVariantList> lineasKardex;
     lineasKardex.reserve(kardex.size());

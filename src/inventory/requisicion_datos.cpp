@@ -206,31 +206,16 @@ ResultadoBaja CancelaRequisicion(db::Connection& cnn, const ClaveRequisicion& cl
     return resultado;
 }
 
-namespace {
-
-// A read over a list of product codes (db::SentenciasEnLista): `sql` with "%1" where the
-// condition on `columna` goes, the codes' values after `antes` and before `despues`. On a server
-// the whole list is one statement, a round trip (inside a transaction the statements go
-// together, in one).
-QList<db::Recordset> leePorLista(db::Connection& cnn, const QString& sql, const QString& columna,
-                                 const QStringList& productos, const QVariantList& antes,
-                                 const QVariantList& despues = {})
-{
-    return cnn.executeBatchAll(db::SentenciasEnLista(cnn, sql, columna, QStringLiteral("varchar"),
-                                                     db::Valores(productos), antes, despues));
-}
-
-} // namespace
-
 QHash<QString, ExistenciaActual> ExistenciasDeAlmacen(db::Connection& cnn, int empresa, int almacen,
                                                       const QStringList& productos)
 {
     QHash<QString, ExistenciaActual> existencias;
-    const QList<db::Recordset> leidas = leePorLista(
+    // On a server the whole list is one statement; inside a transaction the statements go together.
+    const QList<db::Recordset> leidas = cnn.executeBatchAll(db::SentenciasEnLista(
         cnn,
         QStringLiteral("SELECT PRD_Codigo, EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE "
                        "EMP_Clave = ? AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ? AND %1"),
-        QStringLiteral("PRD_Codigo"), productos, {empresa, almacen});
+        QStringLiteral("PRD_Codigo"), productos, {empresa, almacen}));
     for (const db::Recordset& rs : leidas)
         for (const QVariantList& f : rs.rows())
             existencias.insert(MenuModulo::NzTexto(f.at(0)).trimmed(),
@@ -258,8 +243,8 @@ QHash<QString, Decimal> PendientesDeSalida(db::Connection& cnn, int empresa, int
                        "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND NOT (C.FOR_Clave = ? AND "
                        "C.CRQ_Folio = ?) GROUP BY D.PRD_Codigo");
     QHash<QString, Decimal> pendientes;
-    for (const db::Recordset& rs : leePorLista(cnn, sql, QStringLiteral("D.PRD_Codigo"), productos,
-                                               {empresa, almacen}, {forClave, excluida}))
+    for (const db::Recordset& rs : cnn.executeBatchAll(db::SentenciasEnLista(
+             cnn, sql, QStringLiteral("D.PRD_Codigo"), productos, {empresa, almacen}, {forClave, excluida})))
         for (const QVariantList& f : rs.rows())
             pendientes.insert(MenuModulo::NzTexto(f.at(0)).trimmed(), SumaCantidad(f.at(1)));
     return pendientes;

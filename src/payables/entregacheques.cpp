@@ -102,26 +102,17 @@ QString foliosEntrega(const QList<qint32>& folios)
     return t.join(QStringLiteral(", "));
 }
 
-// The statements that run `sql` over every folio of the list (db::SentenciasEnLista), `%1`
-// standing for the condition that `columna` is one of them.
-QList<db::Connection::Sentencia> porFolios(const db::Connection& cnn, const QString& sql,
-                                           const QString& columna, const QVariantList& antes,
-                                           const QList<qint32>& folios)
-{
-    return db::SentenciasEnLista(cnn, sql, columna, QStringLiteral("int4"), db::Valores(folios), antes);
-}
-
 // The rows' cheques whose row `condicion` (on CXP_Cheques) finds, read behind the lock, which
 // keeps them as read until the commit; the others, and a cheque named twice, are the list's
 // rows taken away.
 QList<qint32> quitadosDe(db::Connection& cnn, const QString& condicion, const QList<qint32>& folios)
 {
     QSet<qint32> hallados;
-    for (db::Recordset& rs :
-         cnn.executeBatchAll(porFolios(cnn,
-                                       QStringLiteral("SELECT CHE_Folio FROM CXP_Cheques WHERE ") +
-                                           condicion + QStringLiteral(" AND %1"),
-                                       QStringLiteral("CHE_Folio"), {}, folios)))
+    for (db::Recordset& rs : cnn.executeBatchAll(
+             db::SentenciasEnLista(cnn,
+                                   QStringLiteral("SELECT CHE_Folio FROM CXP_Cheques WHERE ") + condicion +
+                                       QStringLiteral(" AND %1"),
+                                   QStringLiteral("CHE_Folio"), folios)))
         for (; !rs.eof(); rs.moveNext())
             hallados.insert(MenuModulo::NzLargo(rs.value(0)));
     QList<qint32> quitados;
@@ -155,16 +146,16 @@ void escribeListaCaja(db::Connection& cnn, qint32 folio, const QDate& fecha, con
     // The whole list in a few statements, sent together: one round trip on a server.
     const QString folioCheque = QStringLiteral("CHE_Folio");
     cnn.executeBatch(
-        porFolios(cnn, QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE %1"), folioCheque, {},
-                  folios) +
-        porFolios(
+        db::SentenciasEnLista(cnn, QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'C' WHERE %1"),
+                              folioCheque, folios) +
+        db::SentenciasEnLista(
             cnn,
             QStringLiteral(
                 "INSERT INTO CXP_ChequesEntCaja (CHC_Folio, CHC_Fecha, CHC_FolioCheque, CHC_TipoPoliza, "
                 "CHC_NoPoliza, CHC_FechaPoliza, CHC_Beneficiario, CHC_Importe, CHC_Estatus) SELECT ?, ?, "
                 "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
                 "FROM CXP_Cheques WHERE %1"),
-            folioCheque, {folio, diaEntrega(fecha)}, folios));
+            folioCheque, folios, {folio, diaEntrega(fecha)}));
 }
 
 // The day's delivered cheques: the day's former rows undone first, then each cheque must be at
@@ -197,19 +188,20 @@ void escribeDia(db::Connection& cnn, const QDate& dia, const QList<Renglon>& ren
                                              "lista; revísela y grábela de nuevo."),
                           QStringLiteral("fg"), quitados};
     cnn.executeBatch(
-        porFolios(cnn, QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'E' WHERE %1"),
-                  QStringLiteral("CHE_Folio"), {}, folios) +
-        porFolios(cnn,
-                  QStringLiteral(
-                      "INSERT INTO CXP_ChequesEntProv (CHP_Fecha, CHP_FolioCheque, CHP_TipoPoliza, "
-                      "CHP_NoPoliza, CHP_FechaPoliza, CHP_Beneficiario, CHP_Importe, CHP_Estatus) SELECT ?, "
-                      "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
-                      "FROM CXP_Cheques WHERE %1"),
-                  QStringLiteral("CHE_Folio"), {d}, folios) +
-        porFolios(
+        db::SentenciasEnLista(cnn, QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'E' WHERE %1"),
+                              QStringLiteral("CHE_Folio"), folios) +
+        db::SentenciasEnLista(
+            cnn,
+            QStringLiteral(
+                "INSERT INTO CXP_ChequesEntProv (CHP_Fecha, CHP_FolioCheque, CHP_TipoPoliza, "
+                "CHP_NoPoliza, CHP_FechaPoliza, CHP_Beneficiario, CHP_Importe, CHP_Estatus) SELECT ?, "
+                "CHE_Folio, CHE_TipoPoliza, CHE_NoPoliza, CHE_Fecha, CHE_Beneficiario, CHE_Total, '' "
+                "FROM CXP_Cheques WHERE %1"),
+            QStringLiteral("CHE_Folio"), folios, {d}) +
+        db::SentenciasEnLista(
             cnn,
             QStringLiteral("UPDATE CXP_ChequesEntCaja SET CHC_Estatus = 'E' WHERE CHC_Estatus = '' AND %1"),
-            QStringLiteral("CHC_FolioCheque"), {}, folios));
+            QStringLiteral("CHC_FolioCheque"), folios));
 }
 
 // Runs a save or cancel in one transaction behind the lock; a stop or a failure rolls it back

@@ -486,8 +486,8 @@ ResultadoPago GeneradorPago::Ejecuta()
         gCnnContable.BeginTrans();
         enContable = true;
         // The entry number stays the one typed: in use, or being written by another session,
-        // nothing is written. With it, in one round
-        // trip on a server, a new payment holds its account's counter row until the entry commits.
+        // nothing is written. With it, in one round trip on a server, a new payment holds its
+        // account's counter row until the entry commits.
         const bool conBanco = guarda && d_.numeroBanco;
         const QString columnaBanco = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
         QList<db::Connection::Sentencia> previasContables{

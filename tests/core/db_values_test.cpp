@@ -339,36 +339,33 @@ TEST_F(DbValues, AListConditionFindsExactlyTheListedValues)
                      filas);
 
     // The list between values of its own, as the statements of a list take them.
-    const auto busca = [](const QString& columna, const QString& tipo, const QVariantList& lista) {
+    const auto busca = [](const QString& columna, const auto& lista) {
         QSet<int> ids;
         const QList<db::Connection::Sentencia> sentencias = db::SentenciasEnLista(
             gCnn, QStringLiteral("SELECT Id FROM Prueba_Valores WHERE Id >= ? AND %1 AND Id < ?"), columna,
-            tipo, lista, {0}, {100000});
+            lista, {0}, {100000});
         if (gCnn.engine() != db::Engine::SQLite) EXPECT_LE(sentencias.size(), 1);
         for (db::Recordset& rs : gCnn.executeBatchAll(sentencias))
             for (; !rs.eof(); rs.moveNext())
                 ids.insert(rs.value(0).toInt());
         return ids;
     };
-    QVariantList textos;
+    QStringList textos;
     for (qsizetype i = 0; i + 1 < raros.size(); ++i)
         textos << raros.at(i); // all but the empty one
-    EXPECT_EQ(busca(QStringLiteral("Texto"), QStringLiteral("varchar"), textos),
-              QSet<int>({1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(
-        busca(QStringLiteral("Texto"), QStringLiteral("varchar"), {QStringLiteral("a"), QStringLiteral("b")}),
-        QSet<int>());
-    QVariantList ids;
+    EXPECT_EQ(busca(QStringLiteral("Texto"), textos), QSet<int>({1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(busca(QStringLiteral("Texto"), QStringList{QStringLiteral("a"), QStringLiteral("b")}),
+              QSet<int>());
+    QList<qint32> ids;
     QSet<int> esperados;
     for (int i = 100; i < 400; i += 3) {
         ids << i;
         esperados.insert(i);
     }
     ids << 9999;
-    EXPECT_EQ(busca(QStringLiteral("Id"), QStringLiteral("int4"), ids), esperados);
+    EXPECT_EQ(busca(QStringLiteral("Id"), ids), esperados);
     EXPECT_TRUE(
-        db::SentenciasEnLista(gCnn, QStringLiteral("%1"), QStringLiteral("Id"), QStringLiteral("int4"), {})
-            .isEmpty());
+        db::SentenciasEnLista(gCnn, QStringLiteral("%1"), QStringLiteral("Id"), QList<qint32>{}).isEmpty());
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ QList<int> TrozosEnLista(const Connection& cnn, qsizetype n)
     return {int(n)};
 }
 
-QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
+namespace {
+QList<Connection::Sentencia> sentenciasEnLista(const Connection& cnn, const QString& sql,
                                                const QString& columna, const QString& tipo,
                                                const QVariantList& valores, const QVariantList& antes,
                                                const QVariantList& despues)
@@ -152,6 +153,21 @@ QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QStr
         sentencias.append({sql.arg(EnLista(cnn, columna, tipo, n)), params + despues});
     }
     return sentencias;
+}
+} // namespace
+
+QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
+                                               const QString& columna, const QList<qint32>& folios,
+                                               const QVariantList& antes, const QVariantList& despues)
+{
+    return sentenciasEnLista(cnn, sql, columna, QStringLiteral("int4"), Valores(folios), antes, despues);
+}
+
+QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
+                                               const QString& columna, const QStringList& codigos,
+                                               const QVariantList& antes, const QVariantList& despues)
+{
+    return sentenciasEnLista(cnn, sql, columna, QStringLiteral("varchar"), Valores(codigos), antes, despues);
 }
 
 } // namespace talvero::db

@@ -71,13 +71,17 @@ void ValoresEnLista(const Connection& cnn, const QVariantList& valores, QVariant
 // How many values each statement of such a condition takes, in order, for n values: all of them
 // in one on a server, as Trozos groups them on SQLite.
 QList<int> TrozosEnLista(const Connection& cnn, qsizetype n);
-// The statements that run `sql` over a list of values of one column, `%1` in it standing for the
-// condition that `columna` (of type `tipo`, as EnLista takes it) is one of them: one statement on
+// The statements that run `sql` over a list of folios (an integer column) or of codes (a text
+// column), `%1` in it standing for the condition that `columna` is one of them: one statement on
 // a server, a group of Trozos each on SQLite, each with the values `antes`, then the group's,
 // then `despues`. None for an empty list.
 QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
-                                               const QString& columna, const QString& tipo,
-                                               const QVariantList& valores, const QVariantList& antes = {},
+                                               const QString& columna, const QList<qint32>& folios,
+                                               const QVariantList& antes = {},
+                                               const QVariantList& despues = {});
+QList<Connection::Sentencia> SentenciasEnLista(const Connection& cnn, const QString& sql,
+                                               const QString& columna, const QStringList& codigos,
+                                               const QVariantList& antes = {},
                                                const QVariantList& despues = {});
 
 } // namespace talvero::db
