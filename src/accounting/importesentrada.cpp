@@ -181,7 +181,8 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
                                              {ordenes, QStringLiteral("C.CEC_Folio"), empresa, ordenLeida}} +
                           ademas);
 
-    for (qint32 folio : folios) leidos.insert(folio, std::nullopt);
+    for (qint32 folio : folios)
+        leidos.emplace(folio);
     for (const ImportesEntrada& e : std::as_const(cabeceras)) {
         const auto o = cuentas.constFind(e.orden);
         leidos[e.folio] = Arma(e, lineas.value(e.folio), o == cuentas.cend() ? nullptr : &*o);

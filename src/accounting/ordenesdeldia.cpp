@@ -144,7 +144,8 @@ OrdenesDelDia::OrdenesDelDia(db::Connection& cnn, const QList<qint32>& entradas)
     // What the step needs of the orders, read together, the paid rows held before they are read
     // (all in one round trip a group of orders on a server). Those paid in total are told by the
     // paid rows (Abierta).
-    for (qint32 orden : ordenes) pagadasLeidas_.insert(orden, std::nullopt);
+    for (qint32 orden : ordenes)
+        pagadasLeidas_.emplace(orden);
     PorGruposDeFolios(
         cnn, ordenes,
         {LecturaOrdenesAbiertas(abiertas_, false),

@@ -344,7 +344,9 @@ TEST_F(DbValues, AListConditionFindsExactlyTheListedValues)
         const QList<db::Connection::Sentencia> sentencias = db::SentenciasEnLista(
             gCnn, QStringLiteral("SELECT Id FROM Prueba_Valores WHERE Id >= ? AND %1 AND Id < ?"), columna,
             lista, {0}, {100000});
-        if (gCnn.engine() != db::Engine::SQLite) EXPECT_LE(sentencias.size(), 1);
+        if (gCnn.engine() != db::Engine::SQLite) {
+            EXPECT_LE(sentencias.size(), 1);
+        }
         for (db::Recordset& rs : gCnn.executeBatchAll(sentencias))
             for (; !rs.eof(); rs.moveNext())
                 ids.insert(rs.value(0).toInt());

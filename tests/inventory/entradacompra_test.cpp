@@ -189,7 +189,9 @@ TEST_F(GuardaTest, ManyLinesAreSavedEachAtItsRateInTheRoundTripsOfAFew)
     viajes(41, 1); // what a connection does once is behind
     const quint64 pocas = viajes(42, 2);
     const quint64 muchas = viajes(43, 3);
-    if (test::usingPostgres()) EXPECT_EQ(muchas, pocas);
+    if (test::usingPostgres()) {
+        EXPECT_EQ(muchas, pocas);
+    }
 
     // Unit cost 10 plus its product's tax: 16 per cent for the odd ones, 8 for the even ones.
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_DetalleEntradaCompra WHERE CEC_Folio = 3")),

@@ -2,8 +2,8 @@
 // the requisitions' test company, with a few stored requisitions, so a person can look at it.
 // Run with
 //
-//     TALVERO_OPCION=Inventario5 [TALVERO_EMPRESA="AGUA DE PRAVELIA"] [TALVERO_SEGUNDOS=20] \
-//         build/tests/requisiciones_demo
+//     TALVERO_OPCION=Inventario5 [TALVERO_EMPRESA="AGUA DE PRAVELIA"] [TALVERO_SEGUNDOS=20]
+//         build/tests/requisiciones_demo   (one command line)
 //
 // TALVERO_OPCION is Inventario5 (the classic window, or the new one for a company named with
 // "DE PRAVELIA"), RepInvfisico4 (the listing window) or SOLICITUD (the warehouse desk's

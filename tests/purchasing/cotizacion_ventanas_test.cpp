@@ -40,7 +40,7 @@ protected:
         CotizacionesDbTest::SetUp();
         Despachador::QuitaAbridores();
         Despachador::RegistraVentanasCompras();
-        for (const QString nombre : {QStringLiteral("Solmaterial"), QStringLiteral("MantProveedores")})
+        for (const QString& nombre : {QStringLiteral("Solmaterial"), QStringLiteral("MantProveedores")})
             Despachador::RegistraAbridor(nombre, [this](const Despachador::Apertura& a) {
                 Recibido r{a.ventana, gFolioAbrir, gModoContrato, gModoCompras};
                 for (const Despachador::Valor& v : a.valores)
