@@ -10,23 +10,18 @@
 // printout window prints at once.
 #include "catalogs/procedures.h"
 #include "catalogs/ui/registro_catalogos.h"
-#include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/ui/qtui.h"
 #include "core/procedures.h"
 #include "core/sesion/parametros.h"
-#include "core/ui/frmvistaprevia.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/contabilidad.h"
+#include "support/principal_demo.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
 #include <QTest>
 
 namespace talvero::test {
@@ -50,21 +45,10 @@ TEST_F(MuestraCatalogoGeneral, MuestraVentana)
     ModContabilidad::CargaEstructuraCCosto();
     ModContabilidad::CargaEstructuraCuenta();
 
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    auto* panel = new QLabel(&principal);
-    principal.statusBar()->addWidget(panel, 1);
-    QObject::connect(&StatusHint::instance(), &StatusHint::textChanged, panel, &QLabel::setText);
-    principal.resize(1340, 760);
-    principal.show();
+    PrincipalDemo demo(QSize(1340, 760));
     // Under a display without a window manager nobody activates the window: it does itself.
-    principal.activateWindow();
-    QApplication::setActiveWindow(&principal);
-    instalaSalidasDeImpresion(&principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    demo.principal.activateWindow();
+    QApplication::setActiveWindow(&demo.principal);
     Despachador::RegistraVentanasCatalogos();
     const QString opcion = qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("Inventario1"));
     if (Despachador::BuscaOpcion(opcion))
@@ -80,10 +64,7 @@ TEST_F(MuestraCatalogoGeneral, MuestraVentana)
                 break;
             }
     }
-    QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0 ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
-                                                                       : 8000);
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    PrincipalDemo::Espera();
 }
 
 } // namespace

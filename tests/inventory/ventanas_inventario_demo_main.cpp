@@ -9,15 +9,12 @@
 // ResumenInventario; TALVERO_PREVIA=1 prints the window's report into the print preview.
 #include "reportes_fixture.h"
 
-#include "core/ui/frmvistaprevia.h"
 #include "inventory/ui/registro_inventario.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/principal_demo.h"
 
-#include <QMainWindow>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QStatusBar>
 #include <QTest>
 
 namespace talvero::test {
@@ -34,15 +31,8 @@ TEST_F(MuestraTest, MuestraVentana)
                                 "(1, 0, 1, '2024-04-30 00:00:00', 1, 'A001', 120, 118, 0.83), "
                                 "(1, 0, 1, '2024-04-30 00:00:00', 2, 'A002', 27, 27, 12.5), "
                                 "(1, 0, 1, '2024-04-30 00:00:00', 3, 'A003', 75.25, 75, 8.4)"));
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    principal.statusBar()->showMessage(QStringLiteral(" "));
-    principal.resize(1340, 760);
-    principal.show();
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    PrincipalDemo demo(QSize(1340, 760));
+    QMdiArea* const mdi = demo.mdi;
     Inventario::RegistraVentanasInventario();
     const QString opcion = qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("RepInvfisico1"));
     if (opcion == QLatin1String("ResumenInventario")) {
@@ -52,16 +42,12 @@ TEST_F(MuestraTest, MuestraVentana)
         Despachador::EjecutaOpcion(opcion);
     }
     if (qEnvironmentVariableIntValue("TALVERO_PREVIA")) {
-        instalaSalidasDeImpresion(&principal);
         QTest::qWait(500);
         for (QWidget* w : mdi->findChildren<QWidget*>())
             if (auto* r = qobject_cast<Inventario::VentanaReporte*>(w))
                 QMetaObject::invokeMethod(r, [r] { r->Imprime(); }, Qt::QueuedConnection);
     }
-    QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0 ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
-                                                                       : 8000);
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    PrincipalDemo::Espera();
 }
 
 } // namespace

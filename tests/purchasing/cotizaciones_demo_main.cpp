@@ -8,11 +8,9 @@
 // loaded), FormaPago (the same with its payment terms frame open), SCuadroCot (a group loaded),
 // SCuadroCot1 (the signatures dialog), vista-solicitud, vista-respuesta, vista-cuadro (the print
 // preview of the printed request, answer and comparison table).
-#include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/qtui.h"
-#include "core/ui/frmvistaprevia.h"
 #include "cotizaciones_fixture.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -20,12 +18,9 @@
 #include "purchasing/ui/scuadrocot.h"
 #include "purchasing/ui/sgensolcot.h"
 #include "purchasing/ui/solcotizacion.h"
+#include "support/principal_demo.h"
 
 #include <QGroupBox>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
 #include <QTest>
 
 namespace talvero::test {
@@ -60,19 +55,7 @@ TEST_F(MuestraCotizaciones, MuestraVentana)
     }
     QtUi qtUi;
     ScopedUi real(&qtUi);
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    auto* panel = new QLabel(&principal);
-    principal.statusBar()->addWidget(panel, 1);
-    QObject::connect(&StatusHint::instance(), &StatusHint::textChanged, panel, &QLabel::setText);
-    principal.resize(1340, 760);
-    principal.show();
-    sPrinter().setSalida({});
-    instalaSalidasDeImpresion(&principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    PrincipalDemo demo(QSize(1340, 760));
     Despachador::QuitaAbridores();
     Despachador::RegistraVentanasCompras();
 
@@ -134,11 +117,7 @@ TEST_F(MuestraCotizaciones, MuestraVentana)
         g.ahora = QDateTime::currentDateTime();
         SolicitudesCotizacion::ImprimeSolicitudes(g, QStringLiteral("MATERIAL DE PRIMERA CALIDAD"));
     }
-    QTest::qWait(qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0
-                     ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
-                     : 8000);
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    PrincipalDemo::Espera();
 }
 
 } // namespace

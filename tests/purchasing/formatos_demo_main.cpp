@@ -5,11 +5,9 @@
 //     build/tests/formatos_demo sol|ord|vista-sol|vista-ord
 //
 // The program folder is a temporary copy of the shipped layouts.
-#include "controls/statushint.h"
 #include "core/formato/formato_impresion.h"
 #include "core/platform/ui/qtui.h"
 #include "core/sesion/session.h"
-#include "core/ui/frmvistaprevia.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
@@ -17,13 +15,11 @@
 #include "purchasing/ui/registro_compras.h"
 #include "requests/formato_solicitud.h"
 #include "requests/ui/registro_solicitudes.h"
+#include "support/principal_demo.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
 #include <QTemporaryDir>
 
 using namespace talvero;
@@ -106,21 +102,9 @@ int main(int argc, char* argv[])
     DBINSGRAL.CIANOM = QStringLiteral("MUNICIPIO DE DEMOSTRACIÓN");
     DBINSGRAL.ERFC1 = QStringLiteral("MDE010101AB1");
 
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    principal.statusBar()->showMessage(QStringLiteral(" "));
-    QObject::connect(&StatusHint::instance(), &StatusHint::textChanged, principal.statusBar(),
-                     [&principal](const QString& t) { principal.statusBar()->showMessage(t); });
-    principal.resize(1300, 740);
-    principal.show();
-    registerMainWindow(&principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    test::PrincipalDemo demo;
     Despachador::RegistraVentanasSolicitudes();
     Despachador::RegistraVentanasCompras();
-    instalaSalidasDeImpresion(&principal);
 
     if (que == QLatin1String("sol"))
         Despachador::EjecutaOpcion(QStringLiteral("FORMATO_SOLMAT"));

@@ -12,13 +12,11 @@
 // generation its pre-requests of warehouse 1, with TALVERO_PASO=productos also the products of
 // the first), or one of the dialogs SolicAutDIRECCION1, SolicAutCOMPRAS1 and
 // SolicAUTCOMPRASLocalizar, or "globo" for the steps balloon of a request.
-#include "controls/statushint.h"
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/settings.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/qtui.h"
-#include "core/ui/frmvistaprevia.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/gestiones_fixture.h"
@@ -28,12 +26,9 @@
 #include "requests/ui/solicautcompras.h"
 #include "requests/ui/solicautdireccion.h"
 #include "requests/ventanas_sustitutas.h"
+#include "support/principal_demo.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,18 +46,7 @@ TEST_F(MuestraCompras, MuestraVentana)
     gDirectorioPrograma = carpeta.path() + u'/';
     setSettingsFile(carpeta.filePath(QStringLiteral("settings.ini")));
     gBaseContableDisponible = true;
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    auto* panel = new QLabel(&principal);
-    principal.statusBar()->addWidget(panel, 1);
-    QObject::connect(&StatusHint::instance(), &StatusHint::textChanged, panel, &QLabel::setText);
-    principal.resize(1340, 740);
-    principal.show();
-    instalaSalidasDeImpresion(&principal);
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    PrincipalDemo demo(QSize(1340, 740));
     Despachador::QuitaAbridores();
     Despachador::RegistraVentanasSolicitudes();
     RegistraSustitutas();
@@ -89,7 +73,7 @@ TEST_F(MuestraCompras, MuestraVentana)
             if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) d->reject();
     });
     if (ventana == QStringLiteral("SolicAutDIRECCION1")) {
-        SolicAutClaveDireccion dialogo(Autorizacion::ClaveLista::Direccion, 203, 10, &principal);
+        SolicAutClaveDireccion dialogo(Autorizacion::ClaveLista::Direccion, 203, 10, &demo.principal);
         dialogo.exec();
     } else if (ventana == QStringLiteral("SolicAutCOMPRAS1") ||
                ventana == QStringLiteral("SolicAUTCOMPRASLocalizar") || ventana == QStringLiteral("globo")) {
@@ -150,8 +134,8 @@ TEST_F(MuestraCompras, MuestraVentana)
         }
     }
     QTest::qWait(espera);
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    // Closed before the settings file goes, so that no window writes to the workstation's own.
+    demo.mdi->closeAllSubWindows();
     setSettingsFile(QString());
 }
 

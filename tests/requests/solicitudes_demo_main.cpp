@@ -5,20 +5,16 @@
 //     TALVERO_VENTANA=Solmaterial|SolMaterial1|SolicAutSTOCK [TALVERO_SEGUNDOS=20] build/tests/solicitudes_demo
 #include "solicitudes_fixture.h"
 
-#include "controls/statushint.h"
-#include "core/platform/ui/qtui.h"
 #include "core/platform/settings.h"
+#include "core/platform/ui/qtui.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/ui/registro_solicitudes.h"
 #include "requests/ui/solicitautstock.h"
 #include "requests/ui/solmaterial.h"
 #include "requests/ui/solmaterial1.h"
+#include "support/principal_demo.h"
 
-#include <QLabel>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,25 +35,13 @@ TEST_F(MuestraSolicitud, MuestraVentana)
     Parametros.EMP_SolicAutorizaAutomaticoPorDireccion = true;
     gBaseContableDisponible = true;
 
-    QMainWindow principal;
-    principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
-    auto* mdi = new QMdiArea(&principal);
-    mdi->setBackground(QColor(171, 171, 171));
-    principal.setCentralWidget(mdi);
-    auto* panel = new QLabel(&principal);
-    principal.statusBar()->addWidget(panel, 1);
-    QObject::connect(&StatusHint::instance(), &StatusHint::textChanged, panel, &QLabel::setText);
-    principal.resize(1360, 760);
-    principal.show();
-    Despachador::FijaVentanaPrincipal(&principal, mdi);
+    PrincipalDemo demo(QSize(1360, 760));
     Despachador::RegistraVentanasSolicitudes();
     Despachador::EjecutaOpcion(QStringLiteral("SolMat1"));
     auto* ventana = qobject_cast<Solmaterial*>(Despachador::VentanaAbierta(QStringLiteral("Solmaterial")));
     ASSERT_NE(ventana, nullptr);
     if (QWidget* marco = ventana->parentWidget()) marco->showMaximized();
-    const int espera = qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") > 0
-                           ? qEnvironmentVariableIntValue("TALVERO_SEGUNDOS") * 1000
-                           : 8000;
+    const int espera = PrincipalDemo::Milisegundos();
     const QString cual = qEnvironmentVariable("TALVERO_VENTANA", QStringLiteral("Solmaterial"));
     if (cual == QStringLiteral("SolMaterial1")) {
         AsignacionSolicitud& a = ventana->Logica().Asignacion;
@@ -89,8 +73,8 @@ TEST_F(MuestraSolicitud, MuestraVentana)
     } else {
         QTest::qWait(espera);
     }
-    mdi->closeAllSubWindows();
-    Despachador::FijaVentanaPrincipal(nullptr, nullptr);
+    // Closed before the settings file goes, so that no window writes to the workstation's own.
+    demo.mdi->closeAllSubWindows();
     setSettingsFile(QString());
 }
 

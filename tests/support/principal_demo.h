@@ -19,7 +19,7 @@ namespace talvero::test {
 
 class PrincipalDemo {
 public:
-    PrincipalDemo()
+    explicit PrincipalDemo(QSize tamano = QSize(1300, 740))
     {
         principal.setWindowTitle(QStringLiteral("Talvero 2022 - Demostración"));
         mdi = new QMdiArea(&principal);
@@ -28,7 +28,7 @@ public:
         auto* panel = new QLabel(&principal);
         principal.statusBar()->addWidget(panel, 1);
         QObject::connect(&StatusHint::instance(), &StatusHint::textChanged, panel, &QLabel::setText);
-        principal.resize(1300, 740);
+        principal.resize(tamano);
         principal.show();
         instalaSalidasDeImpresion(&principal);
         registerMainWindow(&principal);
@@ -40,13 +40,14 @@ public:
         Despachador::FijaVentanaPrincipal(nullptr, nullptr);
         registerMainWindow(nullptr);
     }
-    // Keeps the windows on screen for TALVERO_SEGUNDOS seconds (8 by default), long enough for
-    // a screenshot.
-    static void Espera()
+    // How long the windows stay on screen, in milliseconds: TALVERO_SEGUNDOS seconds (8 by
+    // default), long enough for a screenshot.
+    static int Milisegundos()
     {
         const int segundos = qEnvironmentVariableIntValue("TALVERO_SEGUNDOS");
-        QTest::qWait(segundos > 0 ? segundos * 1000 : 8000);
+        return segundos > 0 ? segundos * 1000 : 8000;
     }
+    static void Espera() { QTest::qWait(Milisegundos()); }
 
     QMainWindow principal;
     QMdiArea* mdi = nullptr;
