@@ -2,6 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/servicios/menumodulo.h"
+#include "inventory/existencias.h"
 
 #include <QDateTime>
 
@@ -61,19 +62,13 @@ QList<ExistenciaFecha> ExistenciasAFecha(db::Connection& cnn, int empresa,
                             "PRD_Codigo = ? AND ALM_Clave = ? AND KAR_FechaMinPosterior <= ? "
                             "ORDER BY KAR_FechaMinPosterior DESC, KAR_Consecutivo DESC LIMIT 1"),
              {empresa, c.producto, c.almacen, QDateTime(c.fecha, QTime(0, 0))}});
+    // A server takes a batch in one round trip inside a transaction; a single read needs none.
     QList<db::Recordset> leidas;
-    if (lecturas.size() > 1 && cnn.transactionLevel() == 0) {
-        cnn.BeginTrans();
-        try {
-            leidas = cnn.executeBatchAll(lecturas);
-            cnn.CommitTrans();
-        } catch (...) {
-            cnn.RollbackTrans();
-            throw;
-        }
-    } else {
-        leidas = cnn.executeBatchAll(lecturas);
-    }
+    const auto lee = [&] { leidas = cnn.executeBatchAll(lecturas); };
+    if (lecturas.size() > 1)
+        TransaccionConReintento(cnn, lee);
+    else
+        lee();
     QList<ExistenciaFecha> existencias;
     existencias.reserve(leidas.size());
     for (const db::Recordset& rs : std::as_const(leidas))
