@@ -72,6 +72,11 @@ TEST_F(DbFilas, EveryValueArrivesAsBoundAlone)
         {"Importe", QVariant::fromValue(decimalDe("-0.0001")), QVariant::fromValue(decimalDe("-0.0001"))},
         {"Importe", QVariant::fromValue(decimalDe("115.99")), QVariant::fromValue(decimalDe("115.99"))},
         {"Importe", 7, QVariant::fromValue(Decimal(7))},
+        // Whole groups of four digits either side of the point, and none before it.
+        {"Importe", QVariant::fromValue(decimalDe("10000")), QVariant::fromValue(decimalDe("10000"))},
+        {"Importe", QVariant::fromValue(decimalDe("-10000.5")), QVariant::fromValue(decimalDe("-10000.5"))},
+        {"Importe", QVariant::fromValue(decimalDe("0.0012")), QVariant::fromValue(decimalDe("0.0012"))},
+        {"Importe", QVariant::fromValue(Decimal(0)), QVariant::fromValue(Decimal(0))},
         {"Importe", QVariant(), QVariant()},
         {"Fecha", momento, momento},
         {"Fecha", QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 250)),
@@ -146,6 +151,50 @@ TEST_F(DbFilas, WideAmountsStayExactWhereTheEngineKeepsThem)
                   true)
             << i;
     gCnn.execute(QStringLiteral("DROP TABLE Prueba_Amplia"));
+}
+
+// What the server makes of a value depends on the column's type: an amount in a NUMERIC without
+// a scale keeps the decimals it has and no more (as its text shows), a fraction in a whole-number
+// column rounds half away from zero, and a number its column cannot hold is refused, never
+// wrapped. (SQLite keeps a fraction given to an INTEGER column as it is.)
+TEST_F(DbFilas, EachColumnTypeTakesItsValuesAsTheServerAssignsThem)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "the server's own assignment rules";
+    gCnn.execute(QStringLiteral("CREATE TABLE Prueba_Tipos (Id INTEGER NOT NULL PRIMARY KEY, Libre NUMERIC, "
+                                "Entero INTEGER, Corto SMALLINT)"));
+    const QStringList columnas{QStringLiteral("Id"), QStringLiteral("Libre"), QStringLiteral("Entero"),
+                               QStringLiteral("Corto")};
+    const struct {
+        const char* libre;
+        const char* entero;
+        const char* texto;
+        qlonglong redondeado;
+    } casos[] = {{"12.5", "2.5", "12.5", 3},
+                 {"-0.0000000001", "-2.5", "-0.0000000001", -3},
+                 {"10000", "0.4999", "10000", 0},
+                 {"0", "-0.5", "0", -1},
+                 {"123456789.0001", "7", "123456789.0001", 7}};
+    QList<QVariantList> filas;
+    for (int i = 0; i < int(std::size(casos)); ++i)
+        filas.append({i, QVariant::fromValue(decimalDe(casos[i].libre)),
+                      QVariant::fromValue(decimalDe(casos[i].entero)), i});
+    db::InsertaFilas(gCnn, QStringLiteral("Prueba_Tipos"), columnas, filas);
+    db::Recordset rs =
+        gCnn.execute(QStringLiteral("SELECT CAST(Libre AS TEXT), Entero FROM Prueba_Tipos ORDER BY Id"));
+    for (int i = 0; !rs.eof(); rs.moveNext(), ++i) {
+        EXPECT_EQ(rs.value(0).toString(), QString::fromLatin1(casos[i].texto)) << i;
+        EXPECT_EQ(rs.value(1).toLongLong(), casos[i].redondeado) << i;
+    }
+    for (const QVariant& fuera : {QVariant(40000), QVariant::fromValue(Decimal(-32769))})
+        EXPECT_THROW(
+            db::InsertaFilas(gCnn, QStringLiteral("Prueba_Tipos"), columnas,
+                             {{100, QVariant(), QVariant(), 1}, {101, QVariant(), QVariant(), fuera}}),
+            db::DbError);
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT COUNT(*) FROM Prueba_Tipos WHERE Id >= 100"))
+                  .value(0)
+                  .toLongLong(),
+              0);
+    gCnn.execute(QStringLiteral("DROP TABLE Prueba_Tipos"));
 }
 
 // More rows than a statement of values ever took, each with its own values.
