@@ -85,6 +85,8 @@ TEST_F(DbFilas, EveryValueArrivesAsBoundAlone)
         {"Fecha", QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5, 7)),
          QDateTime(QDate(2000, 1, 2), QTime(3, 4, 5, 7))},
         {"Fecha", QDate(1900, 1, 1), QDateTime(QDate(1900, 1, 1), QTime(0, 0))},
+        {"Fecha", QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999)),
+         QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999))},
         {"Fecha", QVariant(), QVariant()},
         {"Activo", true, qlonglong(1)},
         {"Activo", false, qlonglong(0)},

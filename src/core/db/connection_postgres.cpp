@@ -15,7 +15,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <libpq-fe.h>
 #include <limits>
 #include <mutex>
@@ -296,237 +295,69 @@ void appendElement(QByteArray& out, const QVariant& v, bool integral)
     out += '"';
 }
 
-// A multi-row write's column in the array's binary form, which the server reads in a fraction of
-// the time its text takes (an amount's digits, a moment's parts): for a column of a number, a
-// moment, a date or a text whose every value is one this form carries as the text would have
-// carried it. False otherwise (a value of another kind, a whole number beyond the column's
-// type, a year the text writes its own way): the column then goes as text, which the server
-// reads, or refuses, as before.
+// A multi-row write's column of moments as an array in the binary form: eight bytes a moment
+// where its text takes twenty-odd, which the server reads in under a third of the time. (Numbers
+// and texts stay text: their binary form is as large or larger, and a link slower than the
+// machine's own would lose more in carrying it than the server gains in reading it.) False for a
+// column of another type or with a value of another kind, or a year the text writes its own way:
+// the column then goes as text, which the server reads, or refuses, as before.
 namespace binario {
 
-// Bytes written at a moving point of a buffer that grows ahead of them: room for each element is
-// made once, then its parts are stored in place.
-struct Escritor {
-    QByteArray& out;
-    qsizetype at = 0;
-    char* sitio(qsizetype n)
-    {
-        if (at + n > out.size()) out.resize(std::max(out.size() * 2, at + n + 64));
-        char* p = out.data() + at;
-        at += n;
-        return p;
-    }
-    static char* pon16(char* p, quint16 v)
-    {
-        p[0] = char(v >> 8), p[1] = char(v);
-        return p + 2;
-    }
-    static char* pon32(char* p, quint32 v)
-    {
-        p[0] = char(v >> 24), p[1] = char(v >> 16), p[2] = char(v >> 8), p[3] = char(v);
-        return p + 4;
-    }
-    static char* pon64(char* p, quint64 v) { return pon32(pon32(p, quint32(v >> 32)), quint32(v)); }
-    void nulo() { pon32(sitio(4), quint32(-1)); }
-};
-
-// The server's numeric, its length ahead of it: base-10000 digits from the most significant, the
-// weight of the first, the sign and the decimals shown (those of the value without its trailing
-// zeros, as its text).
-void numeric(Escritor& w, const Decimal& d)
+char* pon32(char* p, quint32 v)
 {
-    using U = unsigned __int128;
-    static_assert(Decimal::kScale == 10);
-    const Decimal::Raw raw = d.raw();
-    const U u = raw < 0 ? U(0) - U(raw) : U(raw);
-    const U enteroAncho = u / U(kPotenciasDeDiez[10]);
-    const quint64 fraccion = quint64(u % U(kPotenciasDeDiez[10]));
-    quint16 grupos[16];
-    int n = 0;
-    quint16 enteros[10];
-    int ne = 0;
-    if (enteroAncho <= U(std::numeric_limits<quint64>::max())) {
-        for (quint64 e = quint64(enteroAncho); e != 0; e /= 10000)
-            enteros[ne++] = quint16(e % 10000);
-    } else {
-        for (U e = enteroAncho; e != 0; e /= 10000)
-            enteros[ne++] = quint16(e % 10000);
-    }
-    for (int i = ne - 1; i >= 0; --i)
-        grupos[n++] = enteros[i];
-    const quint64 doce = fraccion * 100; // ten decimals as three groups of four
-    grupos[n++] = quint16(doce / 100000000);
-    grupos[n++] = quint16(doce / 10000 % 10000);
-    grupos[n++] = quint16(doce % 10000);
-    int escala = 0;
-    if (fraccion != 0) {
-        escala = Decimal::kScale;
-        for (quint64 f = fraccion; f % 10 == 0; f /= 10)
-            --escala;
-    }
-    int peso = ne - 1, primero = 0;
-    while (primero < n && grupos[primero] == 0) {
-        ++primero;
-        --peso;
-    }
-    while (n > primero && grupos[n - 1] == 0)
-        --n;
-    const int digitos = n - primero;
-    char* p = w.sitio(4 + 8 + 2 * digitos);
-    p = Escritor::pon32(p, quint32(8 + 2 * digitos));
-    p = Escritor::pon16(p, quint16(digitos));
-    p = Escritor::pon16(p, quint16(qint16(digitos == 0 ? 0 : peso)));
-    p = Escritor::pon16(p, raw < 0 && digitos != 0 ? 0x4000 : 0x0000);
-    p = Escritor::pon16(p, quint16(escala));
-    for (int i = primero; i < n; ++i)
-        p = Escritor::pon16(p, grupos[i]);
+    p[0] = char(v >> 24), p[1] = char(v >> 16), p[2] = char(v >> 8), p[3] = char(v);
+    return p + 4;
+}
+char* pon64(char* p, quint64 v)
+{
+    return pon32(pon32(p, quint32(v >> 32)), quint32(v));
 }
 
 constexpr qint64 kDia2000 = 2451545; // the server's day zero, 2000-01-01, as a Julian day
 
-// The value's element, its length ahead of it; false where this form does not take it.
-bool elemento(Escritor& w, const QVariant& v, Oid tipo)
+// The moment's element, its length ahead of it, at `p` (a Null: the length alone); null where
+// this form does not take the value.
+char* elemento(char* p, const QVariant& v)
 {
-    static const QMetaType kDecimal = QMetaType::fromType<Decimal>();
+    if (!v.isValid() || v.isNull()) return pon32(p, quint32(-1));
+    QDate fecha;
+    int ms = 0;
     const int id = v.metaType().id();
-    const bool entero = id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Bool;
-    const bool decimal = !entero && v.metaType() == kDecimal;
-    const auto numero = [&v, id] {
-        return id == QMetaType::Bool  ? qint64(*static_cast<const bool*>(v.constData()))
-               : id == QMetaType::Int ? qint64(*static_cast<const int*>(v.constData()))
-                                      : qint64(*static_cast<const qlonglong*>(v.constData()));
-    };
-    switch (tipo) {
-    case kInt2:
-    case kInt4:
-    case kInt8: {
-        qint64 n = 0;
-        if (entero) {
-            n = numero();
-        } else if (decimal) {
-            // The text form rounds a fraction half away from zero, as the server's assignment would.
-            const Decimal r = static_cast<const Decimal*>(v.constData())->rounded(0);
-            if (r.raw() / Decimal::unit() > std::numeric_limits<qint64>::max() ||
-                r.raw() / Decimal::unit() < std::numeric_limits<qint64>::min())
-                return false;
-            n = r.toLongLong();
-        } else {
-            return false;
-        }
-        if (tipo == kInt2) {
-            if (n < std::numeric_limits<qint16>::min() || n > std::numeric_limits<qint16>::max())
-                return false;
-            Escritor::pon16(Escritor::pon32(w.sitio(6), 2), quint16(qint16(n)));
-        } else if (tipo == kInt4) {
-            if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
-                return false;
-            Escritor::pon32(Escritor::pon32(w.sitio(8), 4), quint32(qint32(n)));
-        } else {
-            Escritor::pon64(Escritor::pon32(w.sitio(12), 8), quint64(n));
-        }
-        return true;
+    if (id == QMetaType::QDateTime) {
+        const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
+        if (!dt.isValid()) return pon32(p, quint32(-1));
+        fecha = dt.date();
+        ms = dt.time().msecsSinceStartOfDay();
+    } else if (id == QMetaType::QDate) {
+        fecha = *static_cast<const QDate*>(v.constData());
+        if (!fecha.isValid()) return pon32(p, quint32(-1));
+    } else {
+        return nullptr;
     }
-    case kNumeric:
-        if (decimal)
-            numeric(w, *static_cast<const Decimal*>(v.constData()));
-        else if (entero)
-            numeric(w, Decimal(numero()));
-        else
-            return false;
-        return true;
-    case kTimestamp:
-    case kDate: {
-        QDate fecha;
-        int ms = 0;
-        if (id == QMetaType::QDateTime && tipo == kTimestamp) {
-            const QDateTime& dt = *static_cast<const QDateTime*>(v.constData());
-            if (!dt.isValid()) {
-                w.nulo();
-                return true;
-            }
-            fecha = dt.date();
-            ms = dt.time().msecsSinceStartOfDay();
-        } else if (id == QMetaType::QDate) {
-            fecha = *static_cast<const QDate*>(v.constData());
-            if (!fecha.isValid()) {
-                w.nulo();
-                return true;
-            }
-        } else {
-            return false;
-        }
-        if (fecha.year() < 1 || fecha.year() > 9999) return false;
-        const qint64 dias = fecha.toJulianDay() - kDia2000;
-        if (tipo == kDate)
-            Escritor::pon32(Escritor::pon32(w.sitio(8), 4), quint32(qint32(dias)));
-        else
-            Escritor::pon64(Escritor::pon32(w.sitio(12), 8),
-                            quint64(dias * 86400000000LL + qint64(ms) * 1000));
-        return true;
-    }
-    case kVarchar:
-    case kText:
-    case kBpchar: {
-        if (id != QMetaType::QString) return false;
-        const QString& texto = *static_cast<const QString*>(v.constData());
-        const qsizetype n = texto.size();
-        const char16_t* u = reinterpret_cast<const char16_t*>(texto.constData());
-        // Room for the worst case, three bytes for each of its characters.
-        const qsizetype inicio = w.at;
-        char* const largo = w.sitio(4 + 3 * n);
-        char* p = largo + 4;
-        for (qsizetype k = 0; k < n; ++k) {
-            const char16_t c = u[k];
-            if (c == 0)
-                throw DbError(native::Other,
-                              QStringLiteral("El texto contiene un carácter nulo y no puede guardarse"));
-            if (c < 0x80) {
-                *p++ = char(c);
-                continue;
-            }
-            // Beyond ASCII: the rest as UTF-8, its surrogate pairs joined.
-            const QByteArray resto = QStringView(texto).mid(k).toUtf8();
-            const qsizetype desde = p - w.out.constData();
-            w.at = desde;
-            char* q = w.sitio(resto.size());
-            std::memcpy(q, resto.constData(), size_t(resto.size()));
-            p = q + resto.size();
-            break;
-        }
-        w.at = p - w.out.constData();
-        Escritor::pon32(w.out.data() + inicio, quint32(w.at - inicio - 4));
-        return true;
-    }
-    default:
-        return false;
-    }
+    if (fecha.year() < 1 || fecha.year() > 9999) return nullptr;
+    // The local wall-clock time, as its text gives it: microseconds from the day zero.
+    const qint64 dias = fecha.toJulianDay() - kDia2000;
+    return pon64(pon32(p, 8), quint64(dias * 86400000000LL + qint64(ms) * 1000));
 }
 
 // Column `c` of the rows as a one-dimensional array of `tipo` from 1, into `out`.
 bool arreglo(QByteArray& out, const QList<QVariantList>& filas, qsizetype c, Oid tipo)
 {
-    if (tipo != kInt2 && tipo != kInt4 && tipo != kInt8 && tipo != kNumeric && tipo != kTimestamp &&
-        tipo != kDate && tipo != kVarchar && tipo != kText && tipo != kBpchar)
-        return false;
-    out.resize(20 + filas.size() * 16);
-    Escritor w{out};
-    char* p = w.sitio(20);
-    p = Escritor::pon32(p, 1); // dimensions
-    p = Escritor::pon32(p, 0); // has nulls: set below
-    p = Escritor::pon32(p, tipo);
-    p = Escritor::pon32(p, quint32(filas.size()));
-    Escritor::pon32(p, 1); // lower bound
+    if (tipo != kTimestamp) return false;
+    out.resize(20 + filas.size() * 12);
+    char* p = pon32(out.data(), 1); // dimensions
+    p = pon32(p, 0);                // has nulls: set below
+    p = pon32(p, tipo);
+    p = pon32(p, quint32(filas.size()));
+    p = pon32(p, 1); // lower bound
     bool nulos = false;
     for (const QVariantList& fila : filas) {
-        const QVariant& v = fila.at(c);
-        if (!v.isValid() || v.isNull()) {
-            w.nulo();
-            nulos = true;
-        } else if (!elemento(w, v, tipo)) {
-            return false;
-        }
+        char* const antes = p;
+        p = elemento(p, fila.at(c));
+        if (!p) return false;
+        nulos = nulos || p - antes == 4;
     }
-    out.resize(w.at);
+    out.resize(p - out.constData());
     if (nulos) out[7] = 1;
     return true;
 }
