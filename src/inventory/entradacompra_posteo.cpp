@@ -105,27 +105,34 @@ const QStringList& columnasAcumulado()
     return c;
 }
 
-// Reads the supplier's rows of the receipt's products and answers the writes of their new totals:
-// the stored rows updated, the others inserted. The posting holds the products' catalog rows, so
-// no other posting adds a row of them meanwhile.
-QList<db::Connection::Sentencia> AcumulaProveedor(db::Connection& cnn, int empresa, const DatosEntrada& e,
+// The read of the supplier's rows of the receipt's products, in one statement on a server (the
+// codes bound as one array). It runs under the lock of the products' catalog rows, in the stock
+// posting's round trip, so no other posting adds or changes a row of them meanwhile.
+QList<db::Connection::Sentencia> LecturaAcumulado(db::Connection& cnn, int empresa, const DatosEntrada& e,
                                                   const QList<LineaPosteo>& lineas)
 {
-    const int mes = e.fecha.year() * 100 + e.fecha.month();
-    std::map<LlaveAcumulado, Acumulado> filas;
-    // The products' rows, in one statement on a server (the codes bound as one array).
     QStringList productos;
     for (const LineaPosteo& l : lineas)
         productos << l.renglon.producto;
     productos.removeDuplicates();
-    const QList<db::Connection::Sentencia> lecturas = db::SentenciasEnLista(
+    return db::SentenciasEnLista(
         cnn,
         QStringLiteral(
             "SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
             "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
             "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, 999999) AND %1"),
-        QStringLiteral("PRD_Codigo"), productos, {empresa, e.proveedor, mes});
-    for (db::Recordset& rs : cnn.executeBatchAll(lecturas))
+        QStringLiteral("PRD_Codigo"), productos,
+        {empresa, e.proveedor, e.fecha.year() * 100 + e.fecha.month()});
+}
+
+// The writes of the supplier's new totals from its rows as read: the stored rows updated, the
+// others inserted.
+QList<db::Connection::Sentencia> AcumulaProveedor(QList<db::Recordset>& guardadas, int empresa,
+                                                  const DatosEntrada& e, const QList<LineaPosteo>& lineas)
+{
+    const int mes = e.fecha.year() * 100 + e.fecha.month();
+    std::map<LlaveAcumulado, Acumulado> filas;
+    for (db::Recordset& rs : guardadas)
         for (; !rs.eof(); rs.moveNext()) {
             Acumulado& a = filas[{MenuModulo::NzTexto(rs.value(0)), MenuModulo::NzLargo(rs.value(1))}];
             a.cantidad = Dec(rs.value(2));
@@ -257,11 +264,14 @@ Posteo PosteaEntrada(db::Connection& cnn, int empresa, qint32 folio, bool repost
             DocumentoExistencias d = DocumentoDeEntrada(empresa, e, lineas, renglones);
             d.fechaProcesada = momento;
             PuntoDeEscrituraEntrada(QStringLiteral("INV_Existencias"));
-            AfectaExistenciasRenglon(cnn, d, renglones);
+            QList<db::Recordset> acumulados;
+            AfectaExistenciasRenglon(cnn, d, renglones, LecturaAcumulado(cnn, empresa, e, lineas),
+                                     &acumulados);
             PuntoDeEscrituraEntrada(QStringLiteral("INV_AcumComprasProveedor"));
             // The log line goes with the posting's rows: one commit, and never a posting without it.
-            cnn.executeBatch(AcumulaProveedor(cnn, empresa, e, lineas) << entrada::LineaBitacora(
-                                 GLOBALES::bitacora::Proceso, kEncabezadoBitacora, folio, resumen));
+            // Nothing reads their answers: on a server they go with the commit.
+            cnn.executeBatchNoWait(AcumulaProveedor(acumulados, empresa, e, lineas) << entrada::LineaBitacora(
+                                       GLOBALES::bitacora::Proceso, kEncabezadoBitacora, folio, resumen));
             for (const LineaPosteo& l : lineas)
                 if (!l.renglon.precioVenta.isZero()) {
                     PuntoDeEscrituraEntrada(QStringLiteral("FAC_TablaPrecio"));

@@ -168,8 +168,16 @@ QList<db::Connection::Sentencia> sentenciasBloqueo(db::Connection& cnn, QStringL
 // then writes the rows, their mirror and the kardex lines in a few statements.
 QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& d,
                                const QList<RenglonExistencias>& renglones,
-                               const QList<db::Connection::Sentencia>& bloqueo)
+                               QList<db::Connection::Sentencia> bloqueo,
+                               const QList<db::Connection::Sentencia>& delLlamador = {},
+                               QList<db::Recordset>* leidasDelLlamador = nullptr)
 {
+    // The caller's reads go right behind the lock; their results are handed back as they come.
+    const qsizetype primeraDelLlamador = bloqueo.size();
+    bloqueo << delLlamador;
+    const auto entregaLasDelLlamador = [&](QList<db::Recordset>& leidas) {
+        if (leidasDelLlamador) *leidasDelLlamador = leidas.mid(primeraDelLlamador, delLlamador.size());
+    };
     QList<ResultadoRenglon> resultados(renglones.size());
     QList<std::pair<qsizetype, LineaKardex>> lineas;
     const QDateTime fecha(d.fecha, QTime(0, 0));
@@ -187,7 +195,8 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         lineas.append({i, l});
     }
     if (lineas.isEmpty()) {
-        cnn.executeBatch(bloqueo);
+        QList<db::Recordset> leidas = cnn.executeBatchAll(bloqueo);
+        entregaLasDelLlamador(leidas);
         return resultados;
     }
 
@@ -224,6 +233,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
         lecturas.append({sqlLeeFilas(cnn, d.tipo, n, int(almacenes.size())), valores});
     }
     QList<db::Recordset> leidas = cnn.executeBatchAll(lecturas);
+    entregaLasDelLlamador(leidas);
     for (qsizetype k = primeraLectura; k < leidas.size(); ++k)
         for (db::Recordset& rs = leidas[k]; !rs.eof(); rs.moveNext()) {
             const int periodo = int(rs.value(2).toLongLong());
@@ -334,14 +344,16 @@ ResultadoRenglon AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoEx
 }
 
 QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoExistencias& documento,
-                                                 const QList<RenglonExistencias>& renglones)
+                                                 const QList<RenglonExistencias>& renglones,
+                                                 const QList<db::Connection::Sentencia>& lecturas,
+                                                 QList<db::Recordset>* leidas)
 {
     QList<ResultadoRenglon> resultados;
     TransaccionConReintento(cnn, [&] {
         resultados.clear();
         QStringList productos;
         for (const RenglonExistencias& r : renglones) productos << r.producto;
-        resultados = postea(cnn, documento, renglones, sentenciasBloqueo(cnn, productos));
+        resultados = postea(cnn, documento, renglones, sentenciasBloqueo(cnn, productos), lecturas, leidas);
     });
     return resultados;
 }

@@ -101,8 +101,12 @@ ResultadoRenglon AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoEx
 
 // Posts every line of a document, in line order, after locking its products in key order.
 // Without an open transaction it runs in one of its own, retried on a duplicate or a deadlock.
+// `lecturas`: the caller's own reads of rows the lock guards, run under it in the round trip of
+// the posting's reads; their results go to `leidas`, in order.
 QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const DocumentoExistencias& documento,
-                                                 const QList<RenglonExistencias>& renglones);
+                                                 const QList<RenglonExistencias>& renglones,
+                                                 const QList<db::Connection::Sentencia>& lecturas = {},
+                                                 QList<db::Recordset>* leidas = nullptr);
 
 // Locks the stock of these products for the rest of the transaction, in key order: their
 // catalog rows, held even while a product has no stock row yet.

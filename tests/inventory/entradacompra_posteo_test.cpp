@@ -131,20 +131,23 @@ TEST_F(PosteoEntradaTest, AProductsFirstReceiptWritesEveryLevelItsSlotKardexAndS
 }
 
 // On a server a receipt's posting waits for few answers, however many lines it has: the claim
-// with the stored receipt it claims (header, supplier and lines), the lock with the stock rows,
-// the stock writes, the supplier's totals read, those totals written with the activity log's
-// line, and the commit.
+// with the stored receipt it claims (header, supplier and lines), the lock with the stock rows
+// and the supplier's totals, the stock writes, and the supplier's new totals with the activity
+// log's line and the commit.
 TEST_F(PosteoEntradaTest, APostingCostsAFewRoundTripsOnAServer)
 {
     if (!usingPostgres()) GTEST_SKIP() << "SQLite waits for no server";
-    // The first posting of the connection also reads the tables' column types once.
+    // The first postings of the connection also read the tables' column types once, and each
+    // statement's first run has a savepoint of its own, which keeps the commit apart.
     recibe(40, 1, {{"A001", "10", "12.5"}});
     ASSERT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
-    recibe(41, 2, {{"A001", "4", "12"}, {"A002", "3", "8"}, {"A003", "2", "5"}});
-    const quint64 antes = gCnn.roundTrips();
+    recibe(41, 2, {{"A001", "4", "12"}});
     ASSERT_EQ(Inventario::PosteaEntrada(2), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
-    EXPECT_EQ(gCnn.roundTrips() - antes, 6u);
-    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = 2")), 3);
+    recibe(42, 3, {{"A001", "4", "12"}, {"A002", "3", "8"}, {"A003", "2", "5"}});
+    const quint64 antes = gCnn.roundTrips();
+    ASSERT_EQ(Inventario::PosteaEntrada(3), Posteo::Posteada) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(gCnn.roundTrips() - antes, 4u);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_Kardex WHERE KAR_Folio = 3")), 3);
 }
 
 // A second receipt of 20 products (more than one statement of SQLite reads) adds to the supplier's
