@@ -211,6 +211,36 @@ TEST_F(PosteoEntradaTest, FallaEnCadaEscrituraDelProcesoNoDejaNada)
     EXPECT_EQ(dec(QStringLiteral("SELECT TAP_Precio FROM FAC_TablaPrecio WHERE PRD_Codigo = 'A002'")), D("80"));
 }
 
+// The supplier's totals go to a server without waiting, answered with the commit: a refusal of
+// theirs there still undoes the whole posting and is told.
+TEST_F(PosteoEntradaTest, ARefusalOfTheSupplierTotalsUndoesThePosting)
+{
+    recibe(42, 1, {{"A001", "4", "10"}, {"A002", "2", "50"}});
+    if (usingPostgres()) {
+        ejecuta(QStringLiteral("CREATE FUNCTION acp_falla() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                               "'totales rechazados'; END $$ LANGUAGE plpgsql"));
+        ejecuta(
+            QStringLiteral("CREATE TRIGGER acp_falla BEFORE INSERT ON INV_AcumComprasProveedor FOR EACH ROW "
+                           "EXECUTE FUNCTION acp_falla()"));
+    } else {
+        ejecuta(QStringLiteral("CREATE TRIGGER acp_falla BEFORE INSERT ON INV_AcumComprasProveedor BEGIN "
+                               "SELECT RAISE(ABORT, 'totales rechazados'); END"));
+    }
+    EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::Fallida);
+    EXPECT_TRUE(ui.messages().join(u'|').contains(QStringLiteral("totales rechazados")))
+        << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(gCnn.transactionLevel(), 0);
+    EXPECT_EQ(filasEscritas(), 0);
+    EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QString());
+    EXPECT_EQ(cuenta(QStringLiteral(
+                  "SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar%'")),
+              0);
+    ejecuta(QStringLiteral("DROP TRIGGER acp_falla") +
+            (usingPostgres() ? QStringLiteral(" ON INV_AcumComprasProveedor") : QString()));
+    EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_AcumComprasProveedor")), 4);
+}
+
 TEST_F(PosteoEntradaTest, OnlyAStoredCapturedReceiptPosts)
 {
     EXPECT_EQ(Inventario::PosteaEntrada(9), Posteo::NoCapturada);
