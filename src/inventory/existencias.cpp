@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <utility>
 
 namespace talvero::Inventario {
 
@@ -216,7 +217,7 @@ QList<ResultadoRenglon> postea(db::Connection& cnn, const DocumentoExistencias& 
     productos.erase(std::unique(productos.begin(), productos.end()), productos.end());
     std::sort(almacenes.begin(), almacenes.end());
     almacenes.erase(std::unique(almacenes.begin(), almacenes.end()), almacenes.end());
-    QList<db::Connection::Sentencia> lecturas = bloqueo;
+    QList<db::Connection::Sentencia> lecturas = std::move(bloqueo);
     const qsizetype primeraLectura = lecturas.size();
     const QVariantList todos = db::Valores(productos);
     qsizetype desde = 0;

@@ -273,10 +273,9 @@ TEST_F(DbTransactions, ABatchSentWithoutWaitingWritesInItsTurn)
 
 // A failure in a batch sent without waiting is thrown by the next call on the connection, or
 // where its answers are awaited (at once on SQLite), with its own native numbers, and the
-// transaction may not commit past it (nor
-// past that of a batch for a transaction that stands or falls whole):
-// nothing of it stays. A rollback or a close lets an unanswered batch go, failed or not, and
-// the connection goes on as before.
+// transaction may not commit past it (nor past that of a batch for a transaction that stands or
+// falls whole): nothing of it stays. A rollback or a close lets an unanswered batch go, failed or
+// not, and the connection goes on as before.
 TEST_F(DbTransactions, ABatchSentWithoutWaitingThatFailsRefusesTheCommit)
 {
     addWarehouse(1, 1);
