@@ -159,6 +159,10 @@ void BM_PosteoEntrada(benchmark::State& state)
         if (previa) {
             gCnn.BeginTrans();
             if (PosteaEntrada(gCnn, gEmpClave, kMedida) != Posteo::Posteada) state.SkipWithError("la entrada no se procesó");
+            // A server checks the foreign keys at the commit, which this posting never reaches:
+            // they are checked now, so the session's plans of those checks stand made, as after a
+            // posting that committed.
+            if (pg) gCnn.execute(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
             gCnn.RollbackTrans();
         }
         state.ResumeTiming();
