@@ -205,11 +205,6 @@ std::optional<ImportesEntrada> LeeImportesEntrada(db::Connection& cnn, qint32 fo
     return tRecuerda->leidos_.value(clave);
 }
 
-void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios)
-{
-    LeeImportesEntradas(cnn, folios, {});
-}
-
 void LeeImportesEntradas(db::Connection& cnn, const QList<qint32>& folios,
                          const QList<LecturaDeFolios>& ademas)
 {
