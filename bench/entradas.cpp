@@ -158,11 +158,13 @@ void BM_PosteoEntrada(benchmark::State& state)
         abre(copia(base));
         if (previa) {
             gCnn.BeginTrans();
-            if (PosteaEntrada(gCnn, gEmpClave, kMedida) != Posteo::Posteada) state.SkipWithError("la entrada no se procesó");
             // A server checks the foreign keys at the commit, which this posting never reaches:
-            // they are checked now, so the session's plans of those checks stand made, as after a
-            // posting that committed.
+            // they are checked statement by statement instead, so the session's plans of those
+            // checks stand made, as after a posting that committed. Set before the posting: a
+            // SET afterwards would have the link read its tables' column types again.
             if (pg) gCnn.execute(QStringLiteral("SET CONSTRAINTS ALL IMMEDIATE"));
+            if (PosteaEntrada(gCnn, gEmpClave, kMedida) != Posteo::Posteada)
+                state.SkipWithError("la entrada no se procesó");
             gCnn.RollbackTrans();
         }
         state.ResumeTiming();
