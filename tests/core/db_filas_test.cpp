@@ -72,7 +72,7 @@ TEST_F(DbFilas, EveryValueArrivesAsBoundAlone)
         {"Importe", QVariant::fromValue(decimalDe("-0.0001")), QVariant::fromValue(decimalDe("-0.0001"))},
         {"Importe", QVariant::fromValue(decimalDe("115.99")), QVariant::fromValue(decimalDe("115.99"))},
         {"Importe", 7, QVariant::fromValue(Decimal(7))},
-        // Whole groups of four digits either side of the point, and none before it.
+        // Zeros around the point: a whole amount, one with a fraction, one under a unit, and zero.
         {"Importe", QVariant::fromValue(decimalDe("10000")), QVariant::fromValue(decimalDe("10000"))},
         {"Importe", QVariant::fromValue(decimalDe("-10000.5")), QVariant::fromValue(decimalDe("-10000.5"))},
         {"Importe", QVariant::fromValue(decimalDe("0.0012")), QVariant::fromValue(decimalDe("0.0012"))},
