@@ -120,9 +120,8 @@ QList<db::Connection::Sentencia> LecturaAcumulado(db::Connection& cnn, int empre
         QStringLiteral(
             "SELECT PRD_Codigo, ACP_AnoMesProceso, ACP_CantidadComprada, ACP_ImporteOriginal, "
             "ACP_Descuentos, ACP_FletesyGastos FROM INV_AcumComprasProveedor WHERE EMP_Clave = ? AND "
-            "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, 999999) AND %1"),
-        QStringLiteral("PRD_Codigo"), productos,
-        {empresa, e.proveedor, e.fecha.year() * 100 + e.fecha.month()});
+            "PRO_Clave = ? AND ACP_AnoMesProceso IN (?, ?) AND %1"),
+        QStringLiteral("PRD_Codigo"), productos, {empresa, e.proveedor, PeriodoMes(e.fecha), kPeriodoActual});
 }
 
 // The writes of the supplier's new totals from its rows as read: the stored rows updated, the
@@ -130,7 +129,7 @@ QList<db::Connection::Sentencia> LecturaAcumulado(db::Connection& cnn, int empre
 QList<db::Connection::Sentencia> AcumulaProveedor(QList<db::Recordset>& guardadas, int empresa,
                                                   const DatosEntrada& e, const QList<LineaPosteo>& lineas)
 {
-    const int mes = e.fecha.year() * 100 + e.fecha.month();
+    const int mes = PeriodoMes(e.fecha);
     std::map<LlaveAcumulado, Acumulado> filas;
     for (db::Recordset& rs : guardadas)
         for (; !rs.eof(); rs.moveNext()) {
