@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QHash>
+#include <QtEndian>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -303,14 +304,16 @@ void appendElement(QByteArray& out, const QVariant& v, bool integral)
 // the column then goes as text, which the server reads, or refuses, as before.
 namespace binario {
 
+// The server's order of bytes, at `p`; answers where the next value goes.
 char* pon32(char* p, quint32 v)
 {
-    p[0] = char(v >> 24), p[1] = char(v >> 16), p[2] = char(v >> 8), p[3] = char(v);
+    qToBigEndian(v, p);
     return p + 4;
 }
 char* pon64(char* p, quint64 v)
 {
-    return pon32(pon32(p, quint32(v >> 32)), quint32(v));
+    qToBigEndian(v, p);
+    return p + 8;
 }
 
 constexpr qint64 kDia2000 = 2451545; // the server's day zero, 2000-01-01, as a Julian day
