@@ -216,18 +216,9 @@ TEST_F(PosteoEntradaTest, FallaEnCadaEscrituraDelProcesoNoDejaNada)
 TEST_F(PosteoEntradaTest, ARefusalOfTheSupplierTotalsUndoesThePosting)
 {
     recibe(42, 1, {{"A001", "4", "10"}, {"A002", "2", "50"}});
-    if (usingPostgres()) {
-        ejecuta(QStringLiteral("CREATE FUNCTION acp_falla() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
-                               "'totales rechazados'; END $$ LANGUAGE plpgsql"));
-        ejecuta(
-            QStringLiteral("CREATE TRIGGER acp_falla BEFORE INSERT ON INV_AcumComprasProveedor FOR EACH ROW "
-                           "EXECUTE FUNCTION acp_falla()"));
-    } else {
-        ejecuta(QStringLiteral("CREATE TRIGGER acp_falla BEFORE INSERT ON INV_AcumComprasProveedor BEGIN "
-                               "SELECT RAISE(ABORT, 'totales rechazados'); END"));
-    }
+    fallaEn(QStringLiteral("INV_AcumComprasProveedor"), QStringLiteral("INSERT"));
     EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::Fallida);
-    EXPECT_TRUE(ui.messages().join(u'|').contains(QStringLiteral("totales rechazados")))
+    EXPECT_TRUE(ui.messages().join(u'|').contains(QStringLiteral("falla inyectada")))
         << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(gCnn.transactionLevel(), 0);
     EXPECT_EQ(filasEscritas(), 0);
@@ -235,8 +226,7 @@ TEST_F(PosteoEntradaTest, ARefusalOfTheSupplierTotalsUndoesThePosting)
     EXPECT_EQ(cuenta(QStringLiteral(
                   "SELECT COUNT(*) FROM GEN_Bitacora WHERE BIT_Descripcion LIKE 'Entrada - Procesar%'")),
               0);
-    ejecuta(QStringLiteral("DROP TRIGGER acp_falla") +
-            (usingPostgres() ? QStringLiteral(" ON INV_AcumComprasProveedor") : QString()));
+    quitaFalla(QStringLiteral("INV_AcumComprasProveedor"), QStringLiteral("INSERT"));
     EXPECT_EQ(Inventario::PosteaEntrada(1), Posteo::Posteada);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_AcumComprasProveedor")), 4);
 }

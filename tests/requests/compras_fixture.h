@@ -196,43 +196,6 @@ protected:
                                                     {QStringLiteral("ALM_Clave"), almacen},
                                                     {QStringLiteral("EXI_ExistenciaActual"), cantidad}});
     }
-
-    static QString nombreFalla(const QString& tabla, const QString& operacion)
-    {
-        return QStringLiteral("falla_") + tabla.toLower() + u'_' + operacion.toLower().replace(u' ', u'_');
-    }
-
-    // Makes every `operacion` (INSERT, UPDATE, DELETE, or "UPDATE OF column") on the table fail
-    // from now on.
-    static void fallaEn(const QString& tabla, const QString& operacion)
-    {
-        const QString nombre = nombreFalla(tabla, operacion);
-        if (usingPostgres()) {
-            gCnn.execute(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN "
-                                        "RAISE EXCEPTION 'falla inyectada'; END $$ LANGUAGE plpgsql")
-                             .arg(nombre));
-            gCnn.execute(
-                QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
-                    .arg(nombre, operacion, tabla));
-        } else {
-            gCnn.execute(
-                QStringLiteral(
-                    "CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END")
-                    .arg(nombre, operacion, tabla));
-        }
-    }
-
-    // Lets the operation work again.
-    static void quitaFalla(const QString& tabla, const QString& operacion)
-    {
-        const QString nombre = nombreFalla(tabla, operacion);
-        if (usingPostgres()) {
-            gCnn.execute(QStringLiteral("DROP TRIGGER %1 ON %2").arg(nombre, tabla));
-            gCnn.execute(QStringLiteral("DROP FUNCTION %1()").arg(nombre));
-        } else {
-            gCnn.execute(QStringLiteral("DROP TRIGGER %1").arg(nombre));
-        }
-    }
 };
 
 } // namespace talvero::test

@@ -781,6 +781,38 @@ void addCompany(db::Connection& cnn, int clave, const QString& nombre)
                 {clave, nombre, QStringLiteral("XAXX010101000")});
 }
 
+static QString nombreFalla(const QString& tabla, const QString& operacion)
+{
+    return QStringLiteral("falla_") + tabla.toLower() + u'_' + operacion.toLower().replace(u' ', u'_');
+}
+
+void fallaEn(const QString& tabla, const QString& operacion)
+{
+    const QString nombre = nombreFalla(tabla, operacion);
+    if (usingPostgres()) {
+        gCnn.execute(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN "
+                                    "RAISE EXCEPTION 'falla inyectada'; END $$ LANGUAGE plpgsql")
+                         .arg(nombre));
+        gCnn.execute(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW EXECUTE FUNCTION %1()")
+                         .arg(nombre, operacion, tabla));
+    } else {
+        gCnn.execute(
+            QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END")
+                .arg(nombre, operacion, tabla));
+    }
+}
+
+void quitaFalla(const QString& tabla, const QString& operacion)
+{
+    const QString nombre = nombreFalla(tabla, operacion);
+    if (usingPostgres()) {
+        gCnn.execute(QStringLiteral("DROP TRIGGER %1 ON %2").arg(nombre, tabla));
+        gCnn.execute(QStringLiteral("DROP FUNCTION %1()").arg(nombre));
+    } else {
+        gCnn.execute(QStringLiteral("DROP TRIGGER %1").arg(nombre));
+    }
+}
+
 QStringList CompanyDbTest::scripts() const { return {QStringLiteral("sql/Instalacion.SQL")}; }
 
 void CompanyDbTest::SetUp()

@@ -50,6 +50,11 @@ db::ConnectionInfo freshDatabaseFromScripts(const QStringList& scripts);
 void dropFreshDatabase(const db::ConnectionInfo& info);
 void openCompany(db::Connection& cnn);
 void addCompany(db::Connection& cnn, int clave = 1, const QString& nombre = QStringLiteral("EMPRESA DE PRUEBA"));
+// Makes every `operacion` (INSERT, UPDATE, DELETE, or "UPDATE OF column") on the table of gCnn's
+// database fail from now on, refused by the engine itself with "falla inyectada"; quitaFalla lets
+// it work again.
+void fallaEn(const QString& tabla, const QString& operacion);
+void quitaFalla(const QString& tabla, const QString& operacion);
 // A file of the source tree (TALVERO_SOURCE_DIR), e.g. sourcePath("sql/Instalacion.SQL").
 QString sourcePath(const QString& relative);
 // The demo company's rows (dist/demo/guiones.txt, in its order) on a company database made from
