@@ -781,10 +781,15 @@ void addCompany(db::Connection& cnn, int clave, const QString& nombre)
                 {clave, nombre, QStringLiteral("XAXX010101000")});
 }
 
-static QString nombreFalla(const QString& tabla, const QString& operacion)
+namespace {
+
+// The trigger (and, on a server, its function) that fallaEn makes for the table and operation.
+QString nombreFalla(const QString& tabla, const QString& operacion)
 {
     return QStringLiteral("falla_") + tabla.toLower() + u'_' + operacion.toLower().replace(u' ', u'_');
 }
+
+} // namespace
 
 void fallaEn(const QString& tabla, const QString& operacion)
 {
