@@ -1,7 +1,8 @@
 // The database layer against the bare SQLite C interface on kardex-like work: 100,000 rows
 // inserted in one transaction, then read back whole (the layer materialises the recordset and
-// converts each value). The program ends with the layer's time over the raw time (1.0 would
-// mean the layer costs nothing; goal: at most 1.2).
+// converts each value). The two run in alternating rounds, so a busy spell of the machine weighs
+// on both; the program ends with the layer's median time over the raw median (1.0 would mean
+// the layer costs nothing; goal: at most 1.2).
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/servicios/decimal.h"
@@ -58,17 +59,10 @@ QString databaseFile(const QString& name)
     return path;
 }
 
-std::map<std::string, double>& timings()
-{
-    static std::map<std::string, double> seconds;   // mean seconds per iteration, by run
-    return seconds;
-}
-
 using Clock = std::chrono::steady_clock;
 
 void BM_Layer(benchmark::State& state)
 {
-    double total = 0;
     Decimal sum;
     for (auto _ : state) {
         db::Connection cnn;
@@ -87,17 +81,15 @@ void BM_Layer(benchmark::State& state)
         cnn.CommitTrans();
         db::Recordset rs = cnn.execute(QString::fromLatin1(kSelect));
         for (; !rs.eof(); rs.moveNext()) sum += rs.value(4).value<Decimal>();
-        total += std::chrono::duration<double>(Clock::now() - t0).count();
+        bench::anota("layer", bench::segundos(t0));
         if (rs.recordCount() != kRows) state.SkipWithError("row count");
     }
     benchmark::DoNotOptimize(sum);
-    timings()["layer"] = total / double(state.iterations());
     state.counters["rows"] = kRows;
 }
 
 void BM_RawSqlite(benchmark::State& state)
 {
-    double total = 0;
     double sum = 0;
     for (auto _ : state) {
         // The settings the layer gives its connections: page cache, write-ahead log, foreign keys.
@@ -131,31 +123,27 @@ void BM_RawSqlite(benchmark::State& state)
         }
         sqlite3_finalize(stmt);
         sqlite3_close(db);
-        total += std::chrono::duration<double>(Clock::now() - t0).count();
+        bench::anota("raw", bench::segundos(t0));
         if (rows != kRows) state.SkipWithError("row count");
     }
     benchmark::DoNotOptimize(sum);
-    timings()["raw"] = total / double(state.iterations());
     state.counters["rows"] = kRows;
 }
 
 }  // namespace
-
-BENCHMARK(BM_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
     FijaZonaHoraria();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // Three rounds, alternating (each line one round).
+    for (int ronda = 0; ronda < 3; ++ronda) {
+        benchmark::RegisterBenchmark("RawSqlite", BM_RawSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("Layer", BM_Layer)->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& t = timings();
-    if (t.count("raw") && t.count("layer")) {
-        std::printf("kardex 100000 rows, insert + read: raw sqlite3 %.1f ms, database layer %.1f ms\n", t.at("raw") * 1000,
-                    t.at("layer") * 1000);
-        bench::veredicto("database layer / raw sqlite3", t.at("layer") / t.at("raw"), 1.2);
-    }
+    bench::razon("layer", "raw", "database layer / raw sqlite3, 100,000 kardex rows inserted and read", 1.2);
     return 0;
 }
