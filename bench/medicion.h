@@ -102,11 +102,15 @@ template <typename F> void mide(F&& corre, std::vector<double>& pared, std::vect
     pared.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
 }
 
+// The middle run; of an even number of runs, the mean of the two in the middle (the upper one
+// alone would weigh a measure of six runs against one of nine with a bias of its own).
 inline double mediana(std::vector<double> v)
 {
     if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
+    const auto medio = v.begin() + std::ptrdiff_t(v.size() / 2);
+    std::nth_element(v.begin(), medio, v.end());
+    if (v.size() % 2 == 1) return *medio;
+    return (*medio + *std::max_element(v.begin(), medio)) / 2;
 }
 
 // The wall seconds of every run of a measure, by its name: a measure runs in a few rounds
