@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdio>
 #include <sqlite3.h>
 
 #include "medicion.h"
