@@ -1743,7 +1743,10 @@ CREATE TABLE INV_InventarioFisicoConteo (
 );
 
 -- Purchases of a product from a supplier in a period (YYYYMM, or 999999 for the running
--- total), with the latest receipt's figures; written by the posting of receipts.
+-- total), with the latest receipt's figures; written by the posting of receipts. Each posting
+-- rewrites the running totals of its products in place, no key column changing: the server keeps
+-- half of each page free (fillfactor), so their new versions stay in their pages and the key's
+-- index is left alone.
 CREATE TABLE INV_AcumComprasProveedor (
     EMP_Clave INTEGER NOT NULL REFERENCES GEN_Empresa (EMP_Clave) DEFERRABLE INITIALLY IMMEDIATE,
     PRD_Codigo VARCHAR(24) NOT NULL REFERENCES GEN_Producto (PRD_Codigo) DEFERRABLE INITIALLY IMMEDIATE,
@@ -1762,7 +1765,7 @@ CREATE TABLE INV_AcumComprasProveedor (
     ACP_FletesyGastosUltimaCompra NUMERIC(18,4) NOT NULL DEFAULT 0,
     ACP_ImporteDevuelto NUMERIC(18,4) NOT NULL DEFAULT 0,
     PRIMARY KEY (EMP_Clave, PRD_Codigo, PRO_Clave, ACP_AnoMesProceso)
-);
+) WITH (fillfactor = 50);
 
 -- The criteria of the sale-price list (the posting of receipts writes criterion 1, "Precio
 -- Unico").
