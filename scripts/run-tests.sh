@@ -20,7 +20,7 @@ bash scripts/build.sh -DTALVERO_LIGHT_DEBUG=ON || exit 1
 end_phase "build"
 
 # Tests wait on the database as much as they compute: two per core keep the cores busy.
-jobs=$(( $(nproc) * 2 ))
+jobs=$(( ${TALVERO_JOBS:-$(nproc)} * 2 ))
 # The expected cost of each test, so the slowest start first on a clean build folder (ctest
 # keeps its own figures there after each run and prefers them).
 mkdir -p build/Testing/Temporary
