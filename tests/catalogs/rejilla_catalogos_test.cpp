@@ -202,7 +202,7 @@ const QList<CasoRejilla>& casosRejilla()
          [](const Catalogo& c, EscenaRejilla& e, ScriptedUi& ui) {
              e.usuario.captura(0, 0, QStringLiteral("8"));
              ASSERT_EQ(e.escrituras().size(), 1);
-             const QVariantList& v = e.escrituras().first().valores;
+             const QVariantList v = e.escrituras().first().valores;
              EXPECT_EQ(v.at(0), 3);
              EXPECT_EQ(v.at(1), 8);
              EXPECT_EQ(v.at(2), 7);

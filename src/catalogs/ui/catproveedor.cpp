@@ -47,6 +47,13 @@ QDate fecha(const sText* caja)
 
 } // namespace
 
+// The focus leaves a box while QWidget's own destruction runs, after this one: the box's
+// "editing finished" must not reach a window that is no longer there.
+CatProveedor::~CatProveedor()
+{
+    for (sText* caja : RtxtBox1) caja->disconnect(this);
+}
+
 CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CatProveedor"));

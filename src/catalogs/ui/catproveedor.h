@@ -23,6 +23,7 @@ class CatProveedor : public QWidget {
     Q_OBJECT
 public:
     explicit CatProveedor(QWidget* parent = nullptr);
+    ~CatProveedor() override;
 
     QList<sText*> RtxtBox1; // 0 .. 9
     sText* stFecha1 = nullptr;

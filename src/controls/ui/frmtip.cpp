@@ -215,7 +215,9 @@ bool frmTip::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (watched == lblTitle) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only a mouse event is one (the labels get paint and show events too).
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse) return false;
         if (type == QEvent::MouseButtonPress) {
             // Where the system cannot move the window, it follows the mouse by hand.
             dragFrom_ = modBalloon::MueveVentana(this) ? QPoint() : mouse->globalPosition().toPoint() - pos();
@@ -236,7 +238,9 @@ bool frmTip::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == imgX || watched == lblX) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only a mouse event is one (the labels get paint and show events too).
+        auto* mouse = dynamic_cast<QMouseEvent*>(event);
+        if (!mouse) return false;
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             imgX->setPixmap(pixmapOf(closeDown_));
             return true;

@@ -58,11 +58,15 @@ bool asignaDeColumna(QList<int>& valores, int col, int columnas, int valor, int 
 class FlexGrid::Delegado : public QStyledItemDelegate {
 public:
     explicit Delegado(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    // The grid is going: what its widgets' destruction still sends reaches a delegate that no
+    // longer tells it anything.
+    void Suelta() { grid_ = nullptr; }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (!grid_) return editor;
         if (auto* linea = qobject_cast<QLineEdit*>(editor)) {
             grid_->editor_ = linea;
             grid_->editorRow_ = index.row() + grid_->fixedRows_;
@@ -77,7 +81,7 @@ public:
     {
         // A message box shown by the handler takes the focus from the editor, which commits
         // the same edit again: that second commit is not the user's.
-        if (grid_->validando_) return;
+        if (!grid_ || grid_->validando_) return;
         const int row = index.row() + grid_->fixedRows_;
         bool cancel = false;
         const UnSoloAviso unAviso;
@@ -91,7 +95,7 @@ public:
 
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override
     {
-        const bool delGrid = editor == grid_->editor_;
+        const bool delGrid = grid_ && editor == grid_->editor_;
         QStyledItemDelegate::destroyEditor(editor, index);
         if (!delGrid) return;
         const int row = grid_->editorRow_;
@@ -103,7 +107,7 @@ public:
     // The editor's keys reach the window before the delegate acts on them (Enter, Esc, Tab).
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == grid_->editor_ && event->type() == QEvent::KeyPress &&
+        if (grid_ && watched == grid_->editor_ && event->type() == QEvent::KeyPress &&
             grid_->teclaEnEditor(static_cast<QKeyEvent*>(event)))
             return true;
         return QStyledItemDelegate::eventFilter(watched, event);
@@ -113,7 +117,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (!grid_->esCasilla(index.column())) return;
+        if (!grid_ || !grid_->esCasilla(index.column())) return;
         option->features |= QStyleOptionViewItem::HasCheckIndicator;
         option->checkState = rGenerales::Val(option->text) != 0 ? Qt::Checked : Qt::Unchecked;
         option->text.clear();
@@ -146,7 +150,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     // a handler of these events that shows a message must not run again when its own message
     // box closes. Only when the focus comes back to another control of the window was the grid
     // left.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+    focoCambiado_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
         const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
         const auto fuera = [this](QWidget* w) { return !w || w->window() != window(); };
         if (dentro(antes) && !dentro(ahora)) {
@@ -167,7 +171,14 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &FlexGrid::ordenaPorEncabezado);
 }
 
-FlexGrid::~FlexGrid() = default;
+// The focus moves and editor events that QWidget's own destruction sends come after this
+// destructor: neither the focus handler nor the delegate may read the grid's members then.
+FlexGrid::~FlexGrid()
+{
+    disconnect(focoCambiado_);
+    if (auto* delegado = dynamic_cast<Delegado*>(itemDelegate())) delegado->Suelta();
+    editor_ = nullptr;
+}
 
 // ---- Size ------------------------------------------------------------------------------------
 

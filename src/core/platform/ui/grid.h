@@ -253,6 +253,7 @@ private:
     void ajustaAEncabezado(int col);
     void ajustaATexto(int col, const QString& texto);
     QPointer<QLineEdit> editor_;
+    QMetaObject::Connection focoCambiado_;
     int editorRow_ = -1;
     int editorCol_ = -1;
     bool validando_ = false;      // inside ValidateEdit: a second commit of the same edit is ignored
