@@ -68,13 +68,15 @@ Resultado EnTransaccion(db::Connection& cnn, const std::function<bool()>& trabaj
     return hecho ? Resultado::Hecho : Resultado::Rechazado;
 }
 
-// The line amounts a reversal writes rows for, in their order: a row with neither account nor
-// amount is no line.
+// A row with neither account nor amount is no line of the receipt.
+bool EsRenglon(const RenglonRecibo& l) { return !l.cuenta.trimmed().isEmpty() || !l.importe.isZero(); }
+
+// The line amounts a reversal writes rows for, in their order.
 QList<Decimal> Importes(const QList<RenglonRecibo>& renglones)
 {
     QList<Decimal> importes;
     for (const RenglonRecibo& l : renglones)
-        if (!l.cuenta.trimmed().isEmpty() || !l.importe.isZero()) importes << l.importe;
+        if (EsRenglon(l)) importes << l.importe;
     return importes;
 }
 
@@ -122,12 +124,10 @@ DatosRecibo ConLoGuardado(DatosRecibo r, const DatosRecibo& g)
     r.poliza = g.poliza;
     r.tipoPol = g.tipoPol;
     r.fechaEjercido = g.fechaEjercido;
-    QList<const RenglonRecibo*> lineas;
-    for (const RenglonRecibo& l : g.renglones)
-        if (!l.cuenta.trimmed().isEmpty() || !l.importe.isZero()) lineas << &l;
-    int i = 0;
+    const QList<Decimal> importes = Importes(g.renglones);
+    qsizetype i = 0;
     for (RenglonRecibo& l : r.renglones)
-        if (!l.cuenta.trimmed().isEmpty() || !l.importe.isZero()) l.importe = lineas.at(i++)->importe;
+        if (EsRenglon(l)) l.importe = importes.at(i++);
     return r;
 }
 
