@@ -2,6 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
+#include "core/db/vigencia.h"
 #include "core/documento/documentocaptura.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/documento/globales_folios.h"
@@ -122,10 +123,26 @@ bool resgNumeroUsado(db::Connection& cnn, qint32 numero)
            resgExiste(cnn, "SELECT 1 FROM INV_ResguardoHistorial WHERE INV_Resguardo = ? OR INV_Anterior = ?", {numero, numero});
 }
 
-// Runs a save in one transaction; number changes are told after the commit.
-bool resgEnTransaccion(db::Connection& cnn, const std::function<void()>& escribe)
+// Runs a save in one transaction; number changes are told after the commit. A record another
+// workstation changed meanwhile writes nothing and is told under `titulo`.
+bool resgEnTransaccion(db::Connection& cnn, const std::function<void()>& escribe, const QString& titulo = {})
 {
-    return DocumentoCaptura::EnTransaccion(cnn, escribe);
+    try {
+        return DocumentoCaptura::EnTransaccion(cnn, escribe);
+    } catch (const db::CambioDeOtraEstacion& cambio) {
+        MsgBox(cambio.mensaje, vbInformation, titulo);
+        return false;
+    }
+}
+
+// The record's live assets with their holders, as one fingerprint.
+QString resgHuella(db::Connection& cnn, qint32 numero)
+{
+    return db::Huella(cnn,
+                      QStringLiteral("SELECT A.ACT_Clave, S.INV_Usuario FROM INV_Activo A JOIN INV_Asigna S ON S.INV_Clave = "
+                                     "A.ACT_Clave WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 ORDER BY A.ACT_Clave, "
+                                     "S.INV_Usuario"),
+                      {numero});
 }
 
 } // namespace
@@ -481,8 +498,23 @@ bool TransferenciaResguardo::CargaActivos(qint32 cual)
         return false;
     }
     responsables = titulares;
+    cargado_ = resgHuella(cnn, cual);
     SeleccionaTodos(true);
     return true;
+}
+
+QString TransferenciaResguardo::cambioDeOtraEstacion() const
+{
+    if (resgHuella(cnn, numero) == cargado_) return {};
+    return QStringLiteral("El resguardo %1 fue modificado por otro usuario; vuelva a cargarlo, Verifique...").arg(numero);
+}
+
+bool TransferenciaResguardo::sigueComoSeCargo() const
+{
+    const QString cambio = cambioDeOtraEstacion();
+    if (cambio.isEmpty()) return true;
+    MsgBox(cambio, vbInformation, resgTitulo(kTituloTransferencia));
+    return false;
 }
 
 void TransferenciaResguardo::SeleccionaTodos(bool si)
@@ -517,6 +549,9 @@ bool TransferenciaResguardo::QuitaResponsable(int fila)
 bool TransferenciaResguardo::Asigna(qint32 clave, const QString& nombre)
 {
     if (clave <= 0 || activos.isEmpty()) return false;
+    // What follows reads the record as stored: one another workstation transferred meanwhile
+    // lists other assets or none.
+    if (!sigueComoSeCargo()) return false;
     // The listed assets are the record's live assets with holders, as loaded.
     const QString listados = QStringLiteral("SELECT A.ACT_Clave FROM INV_Activo A WHERE A.ACT_NResguardo = ? AND A.ACT_Eliminado = 0 "
                                             "AND EXISTS (SELECT 1 FROM INV_Asigna S WHERE S.INV_Clave = A.ACT_Clave)");
@@ -738,6 +773,8 @@ void TransferenciaResguardo::RegistraMovimientos(const QList<Respaldo>& respaldo
 bool TransferenciaResguardo::Guarda()
 {
     if (!hayTitulares()) direccion = departamento = 0;
+    // The kind of change is read from the stored record: a stale one would read as no change.
+    if (!sigueComoSeCargo()) return false;
     if (ValidaCambios() == 0) return false;
     bool alguno = false;
     for (const ActivoResguardo& a : activos)
@@ -747,7 +784,13 @@ bool TransferenciaResguardo::Guarda()
         return false;
     }
     const qint32 propuesto = UltimoResguardo(cnn) + 1;
-    const bool hecho = resgEnTransaccion(cnn, [&] {
+    const auto transfiere = [&] {
+        // The record's assets held until the commit (another workstation's transfer of it waits),
+        // and still as loaded.
+        db::RetieneFila(cnn, QStringLiteral("INV_Activo"), {QStringLiteral("ACT_NResguardo")},
+                        QStringLiteral("ACT_NResguardo = ?"), {numero});
+        const QString cambio = cambioDeOtraEstacion();
+        db::ExigeSinCambio(cambio.isEmpty(), cambio);
         segundoNumero = 0;
         numeroNuevo = TomaNumero(cnn, estacion, propuesto);
         const QList<Respaldo> respaldo = RespaldaAsignaciones();
@@ -756,7 +799,8 @@ bool TransferenciaResguardo::Guarda()
         QuitaAsignaciones();
         if (tipoCambio == 1) AgregaAsignaciones();
         RegistraMovimientos(respaldo);
-    });
+    };
+    const bool hecho = resgEnTransaccion(cnn, transfiere, resgTitulo(kTituloTransferencia));
     if (!hecho) {
         segundoNumero = 0;
         return false;
@@ -781,6 +825,7 @@ qint32 TransferenciaResguardo::PreguntaSegundoResguardo() const
 void TransferenciaResguardo::LimpiaResguardo()
 {
     numero = 0;
+    cargado_.clear();
     activos.clear();
     responsables.clear();
     nuevos.clear();

@@ -165,6 +165,11 @@ private:
         qint32 activo = 0, usuario = 0, direccion = 0, departamento = 0;
     };
     bool hayTitulares() const { return !responsables.isEmpty() || !nuevos.isEmpty(); }
+    // The refusal naming the record when another workstation changed its assets or holders
+    // since it was loaded; empty when it is stored as loaded.
+    QString cambioDeOtraEstacion() const;
+    // The same told to the clerk; false after the message.
+    bool sigueComoSeCargo() const;
     bool esCorval() const;
     QList<qint32> marcados() const;
     QList<Respaldo> RespaldaAsignaciones() const;
@@ -173,6 +178,7 @@ private:
     void QuitaAsignaciones();
     void AgregaAsignaciones();
     void RegistraMovimientos(const QList<Respaldo>& respaldo);
+    QString cargado_; // the record's assets and holders as loaded, one fingerprint
 };
 
 } // namespace talvero::Resguardos

@@ -4,6 +4,7 @@
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/db/connection.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printmask.h"
 #include "core/platform/ui.h"
@@ -197,8 +198,31 @@ bool Registro::CargaContrato()
     pantalla.cancelarHabilitado = true;
     pantalla.nuevoHabilitado = true;
     pantalla.nuevo = false;
+    cargado_ = huella(numero);
     foco.clear();
     return true;
+}
+
+QString Registro::huella(qint32 numero) const
+{
+    QString h;
+    for (const char* consulta : {"SELECT * FROM COM_Contratos WHERE CON_Folio = ?",
+                                 "SELECT * FROM COM_ContratosDet WHERE COD_Folio = ? ORDER BY COD_Renglon",
+                                 "SELECT * FROM COM_ContratosProd WHERE COP_Folio = ? ORDER BY COP_Renglon",
+                                 "SELECT * FROM COM_ContratosCC WHERE CCC_Folio = ? ORDER BY CCC_Renglon"})
+        h += db::Huella(cnn_, QString::fromLatin1(consulta), {numero}) + QChar(0x1D);
+    return h;
+}
+
+QString Registro::cambioDeOtraEstacion(qint32 numero) const
+{
+    // The header row held first: another workstation's save or deletion of it waits for ours.
+    if (!db::RetieneFila(cnn_, QStringLiteral("COM_Contratos"), {QStringLiteral("CON_Folio")},
+                         QStringLiteral("CON_Folio = ?"), {numero}))
+        return QStringLiteral("El Contrato %1 fue eliminado por otro usuario, Verifique...").arg(numero);
+    if (huella(numero) != cargado_)
+        return QStringLiteral("El Contrato %1 fue modificado por otro usuario; vuelva a cargarlo, Verifique...").arg(numero);
+    return {};
 }
 
 bool Registro::ValidaProveedor()
@@ -567,7 +591,7 @@ bool Registro::Grabar()
             }
     }
     const bool nuevo = pantalla.nuevo;
-    QString existente, cubierta;
+    QString existente, cubierta, cambiado;
     // The number and the requests are checked again inside the transaction: another workstation
     // may have saved them since they were typed. Each request's header row is locked first, so two
     // contracts saving the same request at once wait for each other and the second sees the first.
@@ -577,6 +601,8 @@ bool Registro::Grabar()
             existente.clear();
             cubierta.clear();
             if (nuevo && existeContrato(numero, &existente)) throw Administracion::Rehusado{};
+            // A change rewrites only the contract the window loaded, as it loaded it.
+            if (!nuevo && !(cambiado = cambioDeOtraEstacion(numero)).isEmpty()) throw Administracion::Rehusado{};
             for (const FilaSolicitud& s : pantalla.solicitudes) {
                 if (!solicitudValida(s)) continue;
                 const qint32 solicitud = MenuModulo::ValLargo(s.numero.trimmed());
@@ -590,7 +616,9 @@ bool Registro::Grabar()
         },
         true);
     if (!hecho) {
-        if (!existente.isEmpty())
+        if (!cambiado.isEmpty())
+            rehusa(cambiado, QStringLiteral("txtFolio"));
+        else if (!existente.isEmpty())
             rehusa(QStringLiteral("Ya existe un Contrato registrado con ese Folio.\r") + existente,
                    QStringLiteral("txtFolio"));
         else if (!cubierta.isEmpty()) {
@@ -619,7 +647,16 @@ bool Registro::Cancelar()
                vbYesNo + vbQuestion + vbDefaultButton2, kTitulo) != vbYes)
         return false;
     const QString resumen = DatosBITContrato();
-    if (!Administracion::Transaccion(cnn_, [&] { borra(numero); })) return false;
+    QString cambiado;
+    if (!Administracion::Transaccion(cnn_, [&] {
+            // Deleted only as the window shows it: what another workstation changed or deleted is told.
+            cambiado = cambioDeOtraEstacion(numero);
+            if (!cambiado.isEmpty()) throw Administracion::Rehusado{};
+            borra(numero);
+        })) {
+        if (!cambiado.isEmpty()) rehusa(cambiado, QStringLiteral("txtFolio"));
+        return false;
+    }
     GLOBALES::RecordTrace(GLOBALES::bitacora::Contrato, GLOBALES::bitacora::Baja,
                           QStringLiteral("Contrato No. ") + QString::number(numero) + u' ' + resumen);
     MsgBox(QStringLiteral("Contrato eliminado con éxito."), vbInformation, kTitulo);

@@ -11,7 +11,10 @@
 //
 // A save rewrites the contract whole (header, requests, and the lines of its kind) and a delete
 // removes all its rows, each in one transaction: a failure changes no table and keeps the
-// window; the activity-log line (document 26) is written after the commit.
+// window; the activity-log line (document 26) is written after the commit. A save of a loaded
+// contract and its deletion write only while the contract is still stored as the window loaded
+// it: one another workstation deleted or changed meanwhile is not revived nor overwritten, and
+// the clerk is told which.
 #pragma once
 
 #include "core/servicios/decimal.h"
@@ -119,7 +122,14 @@ private:
     void rehusa(const QString& texto, const QString& control);
     void escribe(qint32 folio, bool nuevo);
     void borra(qint32 folio);
+    // Every stored row of the contract, as one fingerprint.
+    QString huella(qint32 folio) const;
+    // Inside a save's or deletion's transaction: the header row held, the refusal that says how
+    // another workstation changed the contract since the window loaded it (deleted, or any row
+    // changed); empty when it is stored as loaded.
+    QString cambioDeOtraEstacion(qint32 folio) const;
     bool detalleGenerado_ = false;
+    QString cargado_; // the loaded contract's fingerprint
     db::Connection& cnn_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/trozos.h"
+#include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
@@ -139,8 +140,6 @@ namespace {
 
 // A new receipt's folio that another workstation stored meanwhile.
 struct FolioTomado {};
-// A stored receipt that another workstation posted or cancelled since the window loaded it.
-struct YaNoCapturada {};
 
 // The lowest folio from `desde` that no receipt of the company has and no other workstation holds.
 qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
@@ -189,15 +188,12 @@ QString Normaliza(const QString& ruta) { return QDir::cleanPath(QFileInfo(ruta).
 
 std::optional<QString> BloqueaEntrada(db::Connection& cnn, int empresa, qint32 folio)
 {
-    const QVariantList llave{folio, kFormaEntradaCompra, empresa};
-    cnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = CEC_Estatus WHERE CEC_Folio = ? AND "
-                               "CEC_ForClave = ? AND EMP_Clave = ?"),
-                llave);
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra WHERE CEC_Folio = ? AND "
-                                                  "CEC_ForClave = ? AND EMP_Clave = ?"),
-                                   llave);
-    if (rs.eof()) return std::nullopt;
-    return MenuModulo::NzTexto(rs.value(0)).trimmed();
+    const std::optional<QVariantList> fila =
+        db::RetieneFila(cnn, QStringLiteral("INV_CuerpoEntradaCompra"), {QStringLiteral("CEC_Estatus")},
+                        QStringLiteral("CEC_Folio = ? AND CEC_ForClave = ? AND EMP_Clave = ?"),
+                        {folio, kFormaEntradaCompra, empresa});
+    if (!fila) return std::nullopt;
+    return MenuModulo::NzTexto(fila->value(0)).trimmed();
 }
 
 // Invoice files copied under temporary names in the archive while the save runs; renamed once it
@@ -357,7 +353,7 @@ void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const Totales
     // commit: a posting or cancellation from another workstation either went first (and the
     // save is refused) or waits for this one.
     const std::optional<QString> estatus = BloqueaEntrada(cnn, gEmpClave, e.folio);
-    if (!estatus || !estatus->isEmpty()) throw YaNoCapturada{};
+    db::ExigeSinCambio(estatus && estatus->isEmpty(), QString::fromUtf8(kEntradaYaNoCapturada));
     QStringList asignaciones;
     for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
     cnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET %1 WHERE CEC_Folio = ? AND CEC_ForClave = ? AND "
@@ -479,8 +475,8 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
             break;
         } catch (const FolioTomado&) {
             e.folio = FolioLibreEntrada(gCnn, e.folio + 1);
-        } catch (const YaNoCapturada&) {
-            MsgBox(QString::fromUtf8(kEntradaYaNoCapturada), vbInformation, QStringLiteral("GUARDAR"));
+        } catch (const db::CambioDeOtraEstacion& cambio) {
+            MsgBox(cambio.mensaje, vbInformation, QStringLiteral("GUARDAR"));
             g.yaNoCapturada = true;
             return g;
         } catch (const std::exception& error) {

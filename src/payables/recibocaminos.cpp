@@ -678,6 +678,8 @@ Recibos::DatosRecibo CapturaReciboCaminos::DelaPantalla() const
     d.poliza = c.Texto(txtDato(dPoliza)).trimmed();
     d.tipoPol = c.Texto(txtDato(dTipoPol)).trimmed();
     d.fechaEjercido = leeFechaCaminos(c.Texto(txtDato(dFechaEjercido)));
+    // The state the receipt was shown in: what its cancellation checks the stored one against.
+    d.estatus = c.Visible(lblBaja) ? QStringLiteral("B") : c.Visible(lblActualizado) ? QStringLiteral("A") : QString();
     d.acoplada = !SoloCuenta() && Acoplada;
     // The header account: the three segments, or the first alone for a not-coupled account.
     d.cuenta = cuentaEncabezado();
@@ -859,8 +861,10 @@ bool CapturaReciboCaminos::DesejerceRecibo()
         lineas << l;
     }
     r.renglones = lineas;
-    if (Recibos::DesejerceRecibo(gCnn, r, PolizaPrevia, Recibos::VarianteRecibo::Caminos()) != Recibos::Resultado::Hecho)
-        return false;
+    QString motivo;
+    const Recibos::Resultado hecho = Recibos::DesejerceRecibo(gCnn, r, PolizaPrevia, Recibos::VarianteRecibo::Caminos(), &motivo);
+    if (hecho == Recibos::Resultado::Rechazado && !motivo.isEmpty()) MsgBox(motivo, vbInformation, kTitulo);
+    if (hecho != Recibos::Resultado::Hecho) return false;
     c.Muestra(lblComprometido, true);
     c.Muestra(lblActualizado, false);
     CambioEjercido = false;

@@ -760,7 +760,10 @@ bool CapturaRecibo::Guardar()
             return false;
         }
         Recibos::NombresDeCuentas(r);
-        if (Recibos::DesejerceRecibo(gCnn, r, Previa) != Recibos::Resultado::Hecho) return false;
+        QString motivo;
+        const Recibos::Resultado res = Recibos::DesejerceRecibo(gCnn, r, Previa, Recibos::VarianteRecibo::General(), &motivo);
+        if (res == Recibos::Resultado::Rechazado && !motivo.isEmpty()) MsgBox(motivo, vbInformation, kTitulo);
+        if (res != Recibos::Resultado::Hecho) return false;
         Alta();
         return true;
     }

@@ -236,16 +236,21 @@ struct PolizaPrevia {
 };
 // Undoes the exercise of a stored receipt in one transaction: one report row per line that takes
 // the exercise back, the header committed again with its journal-entry columns emptied, and the
-// log line. Refused (false, no message) when the receipt is no longer exercised. A failure is
-// reported and leaves nothing.
+// log line. The rows' figures are the stored receipt's, read inside the transaction: the undo is
+// refused, with nothing written and the reason in `motivo`, when the stored receipt is no longer
+// exercised, was exercised with another entry than `previa` or has other line amounts than
+// `recibo` (the window's). A failure is reported and leaves nothing.
 enum class Resultado { Hecho, Rechazado, Fallido };
 Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& recibo, const PolizaPrevia& previa,
-                          const VarianteRecibo& variante = VarianteRecibo::General());
+                          const VarianteRecibo& variante = VarianteRecibo::General(), QString* motivo = nullptr);
 
 // Cancels a stored receipt in one transaction: state 'B' (its commitment taken back), one report
 // row per line with its amounts negated, its invoices 'B' (their archived files stay), the log
-// line. Refused when it was cancelled meanwhile or one of its invoices is paid, with the reason
-// in `motivo`. A failure is reported and leaves nothing.
+// line. The rows' figures are the stored receipt's, read inside the transaction. Refused, with
+// nothing written and the reason in `motivo`, when another workstation cancelled it, exercised
+// it, undid its exercise or changed its entry or line amounts since the window (`recibo`, its
+// `estatus` as shown) loaded it, or when one of its invoices is paid. A failure is reported and
+// leaves nothing.
 Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& recibo, QString* motivo = nullptr,
                         const VarianteRecibo& variante = VarianteRecibo::General());
 

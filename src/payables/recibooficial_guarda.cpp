@@ -4,6 +4,7 @@
 
 #include "accounting/procedures.h"
 #include "core/db/connection.h"
+#include "core/db/vigencia.h"
 #include "core/documento/ccuerpodetalle.h"
 #include "core/documento/documentocaptura.h"
 #include "core/documento/globales_bitacora.h"
@@ -54,21 +55,80 @@ QString CCostoReporte(const RenglonRecibo& l)
 
 // Runs `trabajo` in one transaction of `cnn` (the document window's, with its messages and
 // retries). A refusal found inside it (false) writes nothing and commits the empty transaction.
-Resultado EnTransaccion(db::Connection& cnn, const std::function<bool()>& trabajo)
+// A refusal thrown inside it (db::CambioDeOtraEstacion) rolls it back; its text goes to `motivo`.
+Resultado EnTransaccion(db::Connection& cnn, const std::function<bool()>& trabajo, QString* motivo = nullptr)
 {
     bool hecho = false;
-    if (!DocumentoCaptura::EnTransaccion(cnn, [&] { hecho = trabajo(); })) return Resultado::Fallido;
+    try {
+        if (!DocumentoCaptura::EnTransaccion(cnn, [&] { hecho = trabajo(); })) return Resultado::Fallido;
+    } catch (const db::CambioDeOtraEstacion& cambio) {
+        if (motivo) *motivo = cambio.mensaje;
+        return Resultado::Rechazado;
+    }
     return hecho ? Resultado::Hecho : Resultado::Rechazado;
 }
 
-// Holds the receipt's header row until the transaction ends (another workstation's save, undo
-// or cancellation of it waits) and answers its state as stored then; nullopt when it is gone.
-std::optional<QString> BloqueaRecibo(db::Connection& cnn, qint32 folio)
+// A row with neither account nor amount is no line of the receipt.
+bool EsRenglon(const RenglonRecibo& l) { return !l.cuenta.trimmed().isEmpty() || !l.importe.isZero(); }
+
+// The line amounts a reversal writes rows for, in their order.
+QList<Decimal> Importes(const QList<RenglonRecibo>& renglones)
 {
-    cnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = SPA_Estatus WHERE SPA_Folio = ?"), {folio});
-    db::Recordset rs = cnn.execute(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), {folio});
-    if (rs.eof()) return std::nullopt;
-    return MenuModulo::NzTexto(rs.value(0)).trimmed();
+    QList<Decimal> importes;
+    for (const RenglonRecibo& l : renglones)
+        if (EsRenglon(l)) importes << l.importe;
+    return importes;
+}
+
+// The receipt as stored, its header row held until the transaction ends (another workstation's
+// save, undo, cancellation or payment of it waits), checked against what the window shows: its
+// state `estatus`, the journal entry it was exercised with (`poliza`, for an exercised one) and
+// its line amounts. Whatever differs refuses the write with the words that say how another
+// workstation changed it (db::CambioDeOtraEstacion). What a reversal writes is computed from
+// what this answers, not from the window's copy.
+DatosRecibo ReciboComoSeMuestra(db::Connection& cnn, const DatosRecibo& r, const QString& estatus, const PolizaPrevia& poliza)
+{
+    const std::optional<QVariantList> fila =
+        db::RetieneFila(cnn, QStringLiteral("COM_CorviReciboSolicPago"), {QStringLiteral("SPA_Estatus")},
+                        QStringLiteral("SPA_Folio = ?"), {r.folio});
+    const std::optional<DatosRecibo> guardado = fila ? CargaRecibo(cnn, r.folio) : std::nullopt;
+    db::ExigeSinCambio(guardado && guardado->estatus != u"B", QString::fromUtf8(kYaCancelado));
+    const DatosRecibo& g = *guardado;
+    const QString folio = QString::number(r.folio);
+    if (g.estatus != estatus.trimmed())
+        throw db::CambioDeOtraEstacion{
+            g.estatus == u"A"
+                ? QStringLiteral("El recibo oficial %1 fue ejercido por otro usuario con la póliza %2, Verifique...")
+                      .arg(folio, g.poliza)
+                : QStringLiteral("El recibo oficial %1 ya no está ejercido: otro usuario deshizo su ejercicio, Verifique...")
+                      .arg(folio)};
+    if (g.estatus == u"A")
+        db::ExigeSinCambio(g.numeroPoliza() == poliza.numero && g.tipoPol == poliza.tipo.trimmed() &&
+                               g.fechaEjercido == poliza.fecha,
+                           QStringLiteral("El recibo oficial %1 fue ejercido de nuevo por otro usuario con la póliza %2 %3 "
+                                          "del %4, Verifique...")
+                               .arg(folio, g.tipoPol, g.poliza, g.fechaEjercido.toString(QStringLiteral("dd/MM/yyyy"))));
+    db::ExigeSinCambio(Importes(g.renglones) == Importes(r.renglones),
+                       QStringLiteral("Los renglones del recibo oficial %1 fueron modificados por otro usuario, Verifique...")
+                           .arg(folio));
+    return g;
+}
+
+// The window's receipt with what a reversal reads from the stored one: its date, state and
+// journal entry, and each line's amount. The names the rows carry (accounts, programs) stay the
+// window's, looked up before the transaction.
+DatosRecibo ConLoGuardado(DatosRecibo r, const DatosRecibo& g)
+{
+    r.fecha = g.fecha;
+    r.estatus = g.estatus;
+    r.poliza = g.poliza;
+    r.tipoPol = g.tipoPol;
+    r.fechaEjercido = g.fechaEjercido;
+    const QList<Decimal> importes = Importes(g.renglones);
+    qsizetype i = 0;
+    for (RenglonRecibo& l : r.renglones)
+        if (EsRenglon(l)) l.importe = importes.at(i++);
+    return r;
 }
 
 // The values of one commitment-report row, the sixteen every form shares; `fecha` is the
@@ -321,12 +381,13 @@ bool GuardaRecibo(db::Connection& cnn, cCuerpoDetalle& documento, DatosRecibo& r
     return true;
 }
 
-Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& r, const PolizaPrevia& previa,
-                          const VarianteRecibo& v)
+Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& visto, const PolizaPrevia& previa,
+                          const VarianteRecibo& v, QString* motivo)
 {
-    return EnTransaccion(cnn, [&] {
-        const std::optional<QString> estatus = BloqueaRecibo(cnn, r.folio);
-        if (!estatus || *estatus != u"A") return false;
+    QString razon;
+    const Resultado resultado = EnTransaccion(cnn, [&] {
+        // Undone as stored: exercised still, with the entry and the lines the window showed.
+        const DatosRecibo r = ConLoGuardado(visto, ReciboComoSeMuestra(cnn, visto, QStringLiteral("A"), previa));
         Punto(QStringLiteral("COM_CorviReporteCompromiso"));
         const QString mes = Mes(previa.numero != 0 ? previa.fecha : r.fecha);
         const QVariant fecha = Dia(r.fecha), fechaPrevia = Dia(previa.fecha);
@@ -351,18 +412,19 @@ Resultado DesejerceRecibo(db::Connection& cnn, const DatosRecibo& r, const Poliz
         if (v.bitacora)
             Bitacora(cnn, GLOBALES::bitacora::Cambio, TextoBitacora(comprometido, QStringLiteral(" Comprometido")));
         return true;
-    });
+    }, &razon);
+    if (motivo) *motivo = razon;
+    return resultado;
 }
 
-Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& r, QString* motivo, const VarianteRecibo& v)
+Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& visto, QString* motivo, const VarianteRecibo& v)
 {
     QString razon;
     const Resultado resultado = EnTransaccion(cnn, [&] {
-        const std::optional<QString> estatus = BloqueaRecibo(cnn, r.folio);
-        if (!estatus || *estatus == u"B") {
-            razon = QString::fromUtf8(kYaCancelado);
-            return false;
-        }
+        // Cancelled as stored: in the state, with the entry and the lines the window showed.
+        const DatosRecibo r = ConLoGuardado(
+            visto, ReciboComoSeMuestra(cnn, visto, visto.estatus,
+                                       PolizaPrevia{visto.numeroPoliza(), visto.tipoPol, visto.fechaEjercido}));
         db::Recordset pagadas = cnn.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_DetalleFacturas WHERE EMP_Clave = 0 AND "
                                                            "CXP_Tipo = ? AND CXP_Folio = ? AND (CXP_Pagado <> 0 OR "
                                                            "CXP_Estatus = 'P')"),
@@ -406,7 +468,7 @@ Resultado CancelaRecibo(db::Connection& cnn, const DatosRecibo& r, QString* moti
         DatosRecibo baja = r;
         if (v.bitacora) Bitacora(cnn, GLOBALES::bitacora::Baja, TextoBitacora(baja, QStringLiteral(" Baja")));
         return true;
-    });
+    }, &razon);
     if (motivo) *motivo = razon;
     return resultado;
 }

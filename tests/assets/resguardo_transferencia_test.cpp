@@ -269,6 +269,56 @@ TEST_F(TransferenciaResguardoTest, UnaFallaAlFinalNoCambiaNada)
     EXPECT_EQ(asignaciones(), (QStringList{"20:4", "21:4", "22:1"}));
 }
 
+// A window loaded record 10; another workstation transferred it to another holder before the
+// window named its holder (or after, before it saved). The window says so in its own words and
+// writes nothing; the other workstation's transfer stands.
+TEST_F(TransferenciaResguardoTest, UnaVentanaViejaNoTransfiereLoQueOtraEstacionYaTransfirio)
+{
+    struct Caso {
+        const char* nombre;
+        bool asignaAntes; // the window named its new holder before the other workstation saved
+        qint32 numero, activo;
+    };
+    for (const Caso& c : {Caso{"asigna después", false, 10, 20}, Caso{"asigna antes, guarda después", true, 30, 40}}) {
+        SCOPED_TRACE(c.nombre);
+        resguardo(c.numero, {c.activo, c.activo + 1}, {1});
+        TransferenciaResguardo ventana;
+        ASSERT_TRUE(ventana.CargaActivos(c.numero));
+        if (c.asignaAntes) ASSERT_TRUE(ventana.Asigna(4, QStringLiteral("RAÚL DÍAZ")));
+        {
+            db::Connection otraCnn;
+            otraCnn.open(gCnn.info());
+            TransferenciaResguardo otra(otraCnn, QStringLiteral("ESTACION-B"));
+            ASSERT_TRUE(otra.CargaActivos(c.numero));
+            ASSERT_TRUE(otra.Asigna(2, QStringLiteral("LUIS SOTO")));
+            ASSERT_TRUE(otra.Guarda()) << mensajes().toStdString();
+            otraCnn.close();
+        }
+        const auto estado = [this] {
+            return QStringList{asignaciones().join(u','),
+                               pares("SELECT INV_Resguardo, INV_Clave FROM INV_Resguardo ORDER BY 1, 2").join(u','),
+                               pares("SELECT INV_Resguardo, INV_Anterior FROM INV_ResguardoHistorial ORDER BY 1, 2").join(u','),
+                               pares("SELECT ACT_Clave, ACT_NResguardo FROM INV_Activo ORDER BY 1").join(u','),
+                               QString::number(cuenta("SELECT COUNT(*) FROM INV_Movimiento"))};
+        };
+        const QStringList antes = estado();
+        EXPECT_EQ(pares("SELECT INV_Clave, INV_Usuario FROM INV_Asigna WHERE INV_Clave >= ? ORDER BY 1, 2", {c.activo}),
+                  (QStringList{QStringLiteral("%1:2").arg(c.activo), QStringLiteral("%1:2").arg(c.activo + 1)}));
+        const QString aviso =
+            QStringLiteral("El resguardo %1 fue modificado por otro usuario; vuelva a cargarlo, Verifique...").arg(c.numero);
+        ui.clear();
+        if (!c.asignaAntes) {
+            EXPECT_FALSE(ventana.Asigna(4, QStringLiteral("RAÚL DÍAZ")));
+            EXPECT_EQ(mensajes(), aviso);
+            ui.clear();
+        }
+        EXPECT_FALSE(ventana.Guarda());
+        EXPECT_EQ(mensajes(), aviso);
+        EXPECT_EQ(ui.lastMessage().title, QString::fromUtf8(Resguardos::kTituloTransferencia));
+        EXPECT_EQ(estado(), antes) << "the stale window wrote nothing";
+    }
+}
+
 // Two workstations transferring two records at the same moment propose the same new number;
 // each record ends under a number of its own.
 TEST_F(TransferenciaResguardoTest, DosEstacionesALaVez)

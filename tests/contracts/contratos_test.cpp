@@ -400,6 +400,83 @@ TEST_F(ContratosTest, AFailingRewriteLeavesTheStoredContractAndTheWindowAsTheyWe
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora")), bitacora);
 }
 
+// A window loaded contract 514; another workstation deleted or changed it before the window saved
+// a change or deleted it. Nothing of the stale window is written, a deleted contract stays
+// deleted, and the clerk is told which contract and how it changed.
+TEST_F(ContratosTest, AStaleWindowNeitherRevivesNorOverwritesAContractAnotherWorkstationChanged)
+{
+    struct Caso {
+        const char* nombre;
+        bool otraBorra;     // the other workstation deletes it (else it saves a change)
+        bool ventanaBorra;  // the stale window deletes it (else it saves a change)
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"borrado allá, cambiado aquí", true, false, "El Contrato 514 fue eliminado por otro usuario, Verifique..."},
+        {"cambiado allá, cambiado aquí", false, false,
+         "El Contrato 514 fue modificado por otro usuario; vuelva a cargarlo, Verifique..."},
+        {"borrado allá, borrado aquí", true, true, "El Contrato 514 fue eliminado por otro usuario, Verifique..."},
+        {"cambiado allá, borrado aquí", false, true,
+         "El Contrato 514 fue modificado por otro usuario; vuelva a cargarlo, Verifique..."},
+    };
+    const auto filas = [this] {
+        QStringList l;
+        for (const char* sql : {"SELECT COUNT(*) FROM COM_Contratos", "SELECT COUNT(*) FROM COM_ContratosDet",
+                                "SELECT COUNT(*) FROM COM_ContratosProd", "SELECT COUNT(*) FROM GEN_Bitacora"})
+            l << QString::number(cuenta(QString::fromLatin1(sql)));
+        l << texto(QStringLiteral("SELECT COALESCE(MAX(CON_Observaciones), '-') FROM COM_Contratos"));
+        return l;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        contratoPorProducto(514, {1001});
+        Registro ventana(gCnn);
+        ventana.pantalla.folio = QStringLiteral("514");
+        ASSERT_TRUE(ventana.CargaContrato());
+        ASSERT_FALSE(ventana.pantalla.nuevo);
+
+        db::Connection otraCnn;
+        otraCnn.open(gCnn.info());
+        Registro otra(otraCnn);
+        otra.pantalla.folio = QStringLiteral("514");
+        ASSERT_TRUE(otra.CargaContrato());
+        if (c.otraBorra) {
+            ui.answer(vbYes);
+            ui.answer(vbYes);
+            ASSERT_TRUE(otra.Cancelar());
+        } else {
+            otra.pantalla.observaciones = QStringLiteral("DE LA OTRA ESTACIÓN");
+            ASSERT_TRUE(otra.Grabar()) << ui.messages().join(u'|').toStdString();
+        }
+        otraCnn.close();
+
+        const QStringList antes = filas();
+        ui.clear();
+        if (c.ventanaBorra) {
+            ui.answer(vbYes);
+            ui.answer(vbYes);
+            EXPECT_FALSE(ventana.Cancelar());
+        } else {
+            ventana.pantalla.observaciones = QStringLiteral("DE ESTA VENTANA");
+            EXPECT_FALSE(ventana.Grabar());
+        }
+        EXPECT_EQ(ui.lastMessage().text, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(filas(), antes) << "nothing of the stale window is written";
+        EXPECT_EQ(ventana.foco, QStringLiteral("txtFolio"));
+
+        // Loaded again, the contract as stored saves (or is gone for good).
+        ventana.pantalla.folio = QStringLiteral("514");
+        ASSERT_TRUE(ventana.CargaContrato());
+        EXPECT_EQ(ventana.pantalla.nuevo, c.otraBorra);
+        if (!c.otraBorra) {
+            EXPECT_EQ(ventana.pantalla.observaciones, QStringLiteral("DE LA OTRA ESTACIÓN"));
+            ui.answer(vbYes);
+            ui.answer(vbYes);
+            ASSERT_TRUE(ventana.Cancelar()) << ui.messages().join(u'|').toStdString();
+        }
+    }
+}
+
 // ---- Investment types and funds ---------------------------------------------------------------
 
 class TiposInversionTest : public ContratosTest {};

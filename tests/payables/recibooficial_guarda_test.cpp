@@ -178,6 +178,149 @@ TEST_F(GuardaRecibo, AnExerciseKeepsPaidInvoicesAndReplacesTheOthers)
     EXPECT_EQ(motivo, QString::fromUtf8(Recibos::kFacturasPagadas));
 }
 
+// Another workstation at work on the receipts: its own connection and document engine, doing
+// what its window's save, undo and cancellation do.
+class OtraEstacion {
+public:
+    OtraEstacion()
+    {
+        cnn.open(gCnn.info());
+        Recibos::PreparaDocumento(documento, cnn);
+    }
+    ~OtraEstacion() { cnn.close(); }
+    OtraEstacion(const OtraEstacion&) = delete;
+    OtraEstacion& operator=(const OtraEstacion&) = delete;
+
+    DatosRecibo carga(qint32 folio)
+    {
+        std::optional<DatosRecibo> r = Recibos::CargaRecibo(cnn, folio);
+        EXPECT_TRUE(r);
+        Recibos::NombresDeCuentas(*r);
+        return r.value_or(DatosRecibo{});
+    }
+    // Exercised with the entry, its only line (when given) at another amount.
+    void ejerce(qint32 folio, const char* poliza, const char* tipo, const QDate& fecha, const char* importe = nullptr)
+    {
+        DatosRecibo r = carga(folio);
+        r.poliza = QString::fromLatin1(poliza);
+        r.tipoPol = QString::fromLatin1(tipo);
+        r.fechaEjercido = fecha;
+        if (importe) r.renglones[0].importe = D(importe);
+        Recibos::OpcionesGuardado o;
+        o.nuevo = false;
+        o.estado = QStringLiteral(" Ejercido");
+        EXPECT_TRUE(Recibos::GuardaRecibo(cnn, documento, r, o));
+    }
+    void deshace(qint32 folio)
+    {
+        DatosRecibo r = carga(folio);
+        const Recibos::PolizaPrevia previa{r.numeroPoliza(), r.tipoPol, r.fechaEjercido};
+        r.poliza.clear();
+        r.tipoPol.clear();
+        r.fechaEjercido = {};
+        EXPECT_EQ(Recibos::DesejerceRecibo(cnn, r, previa), Recibos::Resultado::Hecho);
+    }
+    void cancela(qint32 folio) { EXPECT_EQ(Recibos::CancelaRecibo(cnn, carga(folio)), Recibos::Resultado::Hecho); }
+
+    db::Connection cnn;
+    cCuerpoDetalle documento;
+};
+
+// A window loaded the receipt; another workstation changed it before the window cancelled it or
+// undid its exercise. The stale window writes nothing and says how the receipt changed; the
+// stored receipt then cancels or undoes to nothing exercised.
+TEST_F(GuardaRecibo, UnaVentanaViejaNoCancelaNiDeshaceLoQueOtraEstacionCambio)
+{
+    const QDate enero5(2026, 1, 5);
+    struct Caso {
+        const char* nombre;
+        bool ejercido;  // the window loaded it exercised with entry D 15 of 05/01/2026
+        bool deshace;   // the window undoes the exercise (else it cancels)
+        std::function<void(OtraEstacion&, qint32)> otra;
+        const char* mensaje; // %1 the folio
+        bool otraVez;   // the stored receipt can then be cancelled or undone from a fresh load
+    };
+    const Caso casos[] = {
+        {"ejercido por la otra y cancelado aquí como comprometido", false, false,
+         [&](OtraEstacion& o, qint32 f) { o.ejerce(f, "15", "D", enero5); },
+         "El recibo oficial %1 fue ejercido por otro usuario con la póliza 15, Verifique...", true},
+        {"deshecho por la otra y cancelado aquí como ejercido", true, false,
+         [&](OtraEstacion& o, qint32 f) { o.deshace(f); },
+         "El recibo oficial %1 ya no está ejercido: otro usuario deshizo su ejercicio, Verifique...", true},
+        {"ejercido de nuevo a otro importe y deshecho aquí con el anterior", true, true,
+         [&](OtraEstacion& o, qint32 f) {
+             o.deshace(f);
+             o.ejerce(f, "15", "D", enero5, "250");
+         },
+         "Los renglones del recibo oficial %1 fueron modificados por otro usuario, Verifique...", true},
+        {"ejercido de nuevo con otra póliza y deshecho aquí", true, true,
+         [&](OtraEstacion& o, qint32 f) {
+             o.deshace(f);
+             o.ejerce(f, "16", "E", QDate(2026, 1, 6));
+         },
+         "El recibo oficial %1 fue ejercido de nuevo por otro usuario con la póliza E 16 del 06/01/2026, Verifique...",
+         true},
+        {"cancelado por la otra y deshecho aquí", true, true, [&](OtraEstacion& o, qint32 f) { o.cancela(f); },
+         Recibos::kYaCancelado, false},
+    };
+    qint32 folio = 20;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ++folio;
+        DatosRecibo r = recibo(folio, 4, {linea("400")});
+        ASSERT_TRUE(guarda(r));
+        if (c.ejercido) {
+            DatosRecibo e = *Recibos::CargaRecibo(gCnn, folio);
+            e.poliza = QStringLiteral("15");
+            e.tipoPol = QStringLiteral("D");
+            e.fechaEjercido = enero5;
+            ASSERT_TRUE(guarda(e, false));
+        }
+        // The window's copy, loaded before the other workstation acts.
+        DatosRecibo visto = *Recibos::CargaRecibo(gCnn, folio);
+        Recibos::NombresDeCuentas(visto);
+        {
+            OtraEstacion otra;
+            c.otra(otra, folio);
+        }
+        const auto estado = [folio] {
+            const QVariantList f{folio};
+            return QStringList{
+                texto(QStringLiteral("SELECT SPA_Estatus FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"), f),
+                QString::number(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ?"), f)),
+                dec(QStringLiteral("SELECT SUM(RCO_ImporteEjercido) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ? AND "
+                                   "RCO_ConPoliza = 1"),
+                    f)
+                    .toString(),
+                QString::number(cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_Bitacora")))};
+        };
+        const auto aplica = [&](const DatosRecibo& copia, QString& motivo) {
+            if (!c.deshace) return Recibos::CancelaRecibo(gCnn, copia, &motivo);
+            const Recibos::PolizaPrevia previa{copia.numeroPoliza(), copia.tipoPol, copia.fechaEjercido};
+            DatosRecibo sinPoliza = copia;
+            sinPoliza.poliza.clear();
+            sinPoliza.tipoPol.clear();
+            sinPoliza.fechaEjercido = {};
+            return Recibos::DesejerceRecibo(gCnn, sinPoliza, previa, Recibos::VarianteRecibo::General(), &motivo);
+        };
+        const QStringList antes = estado();
+        QString motivo;
+        EXPECT_EQ(aplica(visto, motivo), Recibos::Resultado::Rechazado);
+        const QString mensaje = QString::fromUtf8(c.mensaje);
+        EXPECT_EQ(motivo, mensaje.contains(u"%1") ? mensaje.arg(folio) : mensaje);
+        EXPECT_EQ(estado(), antes) << "the stale window wrote nothing";
+        if (!c.otraVez) continue;
+        // From a fresh load the stored receipt is taken back whole: nothing stays exercised.
+        DatosRecibo fresco = *Recibos::CargaRecibo(gCnn, folio);
+        Recibos::NombresDeCuentas(fresco);
+        EXPECT_EQ(aplica(fresco, motivo), Recibos::Resultado::Hecho) << motivo.toStdString();
+        EXPECT_EQ(dec(QStringLiteral("SELECT SUM(RCO_ImporteEjercido) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ? AND "
+                                     "RCO_ConPoliza = 1"),
+                      {folio}),
+                  Decimal());
+    }
+}
+
 TEST_F(GuardaRecibo, PreviousYearAndInitialBalanceModesCommitNothing)
 {
     DatosRecibo anterior = recibo(11, 4, {linea("80")});

@@ -296,7 +296,10 @@ public:
     // moment) runs it again as it is. Any other failure is rolled back and reported: "Ocurrió un
     // error en la transacción de guardado de información" and "No se llevó a cabo la inserción,
     // favor de verificar" under "ERROR", then the error handler, whose retry runs the save again.
-    // True when committed (the engine then holds the document as stored).
+    // True when committed (the engine then holds the document as stored). A write that finds
+    // its document changed at another workstation throws db::CambioDeOtraEstacion
+    // (core/db/vigencia.h): everything is rolled back and the refusal reaches the caller, who
+    // tells the clerk its text; it is no failure and is not reported as one.
     static bool GuardaEnTransaccion(db::Connection& cnn, cCuerpoDetalle& documento, bool nuevo,
                                     const Escritura& escribe,
                                     const std::function<void(qint32 anterior, qint32 nuevo)>& avisoFolio);
