@@ -1,0 +1,20 @@
+// The budget area at program start: its procedures and the windows its menu options open.
+#include "budget/procedures.h"
+#include "budget/ui/reportespresupuesto.h"
+#include "mainwin/ui/despachador_ventanas.h"
+
+namespace talvero {
+void RegistraArea_budget()
+{
+    registerBudgetProcedures();
+    // The report windows take their definition when they open (their dates and year are today's).
+    for (const DefinicionReporte& d : DefinicionesReportesPresupuesto()) {
+        const QString ventana = d.ventana;
+        Despachador::RegistraVentana(ventana, [ventana] {
+            for (const DefinicionReporte& actual : DefinicionesReportesPresupuesto())
+                if (actual.ventana == ventana) return static_cast<QWidget*>(new VentanaReporteCompras(actual));
+            return static_cast<QWidget*>(nullptr);
+        });
+    }
+}
+} // namespace talvero
