@@ -1,5 +1,6 @@
 // The budget area at program start: its procedures and the windows its menu options open.
 #include "budget/procedures.h"
+#include "budget/ui/frmadefas.h"
 #include "budget/ui/reportespresupuesto.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -7,6 +8,9 @@ namespace talvero {
 void RegistraArea_budget()
 {
     registerBudgetProcedures();
+    Despachador::RegistraVentana<frmADEFAS_Configuracion>(QStringLiteral("frmADEFAS_Configuracion"));
+    Despachador::RegistraVentana<frmADEFAS_Cuentas>(QStringLiteral("frmADEFAS_Cuentas"));
+    Despachador::RegistraVentana<frmADEFAS_Documentos>(QStringLiteral("frmADEFAS_Documentos"));
     // The report windows take their definition when they open (their dates and year are today's).
     for (const DefinicionReporte& d : DefinicionesReportesPresupuesto()) {
         const QString ventana = d.ventana;
