@@ -112,7 +112,7 @@ frmADEFAS_Configuracion::frmADEFAS_Configuracion(QWidget* parent) : QWidget(pare
     connect(btnProbar, &chameleonButton::Click, this, [this] { btnProbar_Click(); });
     connect(btnGuardar, &chameleonButton::Click, this, [this] { btnGuardar_Click(); });
     connect(btnCerrar, &chameleonButton::Click, this, [this] { CierraVentana(this); });
-    resize(520, 280);
+    setMinimumSize(540, 300);
 }
 
 ADEFAS::Configuracion frmADEFAS_Configuracion::leida() const
@@ -220,7 +220,7 @@ frmADEFAS_Cuentas::frmADEFAS_Cuentas(QWidget* parent) : QWidget(parent)
     });
     connect(btnGuardar, &chameleonButton::Click, this, [this] { btnGuardar_Click(); });
     connect(btnCerrar, &chameleonButton::Click, this, [this] { CierraVentana(this); });
-    resize(820, 420);
+    setMinimumSize(860, 420);
 }
 
 void frmADEFAS_Cuentas::carga()
@@ -331,7 +331,7 @@ frmADEFAS_Documentos::frmADEFAS_Documentos(QWidget* parent) : QWidget(parent)
     connect(btnConsultar, &chameleonButton::Click, this, [this] { btnConsultar_Click(); });
     connect(btnTraspasar, &chameleonButton::Click, this, [this] { btnTraspasar_Click(); });
     connect(btnCerrar, &chameleonButton::Click, this, [this] { CierraVentana(this); });
-    resize(900, 460);
+    setMinimumSize(980, 460);
 }
 
 bool frmADEFAS_Documentos::abreOrigen(db::Connection& origen)
