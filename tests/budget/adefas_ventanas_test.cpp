@@ -1,7 +1,7 @@
 // The road of a debt of an earlier year on the demo company, by keyboard inside a main window:
 // the company's own database configured as the one of 2023 (as the demo maker does), its unpaid
-// order 7201 of 2023 listed and carried over in "Traspaso de documentos a ADEFAS", then paid as
-// "OC Ant." 2023/7201 in "Generación de cheques", its invoice marked paid by the cheque.
+// order 6801 of 2023 listed and carried over in "Traspaso de documentos a ADEFAS", then paid as
+// "OC Ant." 2023/6801 in "Generación de cheques", its invoice marked paid by the cheque.
 #include "../payables/recibos_fixture.h"
 #include "../payables/ventanas_fixture.h"
 
@@ -81,10 +81,10 @@ protected:
         }
         return QApplication::focusWidget() == destino;
     }
-    QString factura7201()
+    QString factura6801()
     {
         db::Recordset rs = gCnn.execute(QStringLiteral("SELECT FAC_Pagado, FAC_FolioCheque, FAC_Estatus FROM "
-                                                       "CXP_ADEFASDetalleFacturas WHERE FAC_Factura = 'FB-7201'"));
+                                                       "CXP_ADEFASDetalleFacturas WHERE FAC_Factura = 'FB-6801'"));
         if (rs.eof()) return QStringLiteral("sin factura");
         return QStringLiteral("%1 %2 '%3'").arg(rs.value(0).toInt()).arg(rs.value(1).toInt()).arg(rs.value(2).toString().trimmed());
     }
@@ -103,7 +103,7 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     ASSERT_EQ(d->fg->Rows(), 2);
     EXPECT_EQ(d->fg->TextMatrix(1, 1), u"OC");
-    EXPECT_EQ(d->fg->TextMatrix(1, 2), u"7201");
+    EXPECT_EQ(d->fg->TextMatrix(1, 2), u"6801");
     EXPECT_EQ(d->fg->TextMatrix(1, 7), u"2,320.00");
     EXPECT_EQ(d->lblTotal->text(), u"Documentos: 1   Total: 2,320.00");
     EXPECT_EQ(QApplication::focusWidget(), d->fg);
@@ -124,9 +124,9 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
                                           QStringLiteral("Se traspasaron 1 documento(s) a ADEFAS."),
                                           QStringLiteral("No hay documentos por pagar de 2023 por traspasar.")}));
     EXPECT_EQ(d->fg->Rows(), 1);
-    EXPECT_EQ(factura7201(), u"0 0 ''");
+    EXPECT_EQ(factura6801(), u"0 0 ''");
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT TRA_Estatus FROM CXP_ADEFASTraspasos WHERE TRA_TipoDoc = 1 AND "
-                                          "TRA_Anio = 2023 AND TRA_Folio = 7201"))
+                                          "TRA_Anio = 2023 AND TRA_Folio = 6801"))
                   .value(0)
                   .toString(),
               u"T");
@@ -137,7 +137,7 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
     pulsaTecla(Qt::Key_C, Qt::AltModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!Despachador::VentanaAbierta(QStringLiteral("frmADEFAS_Documentos")), 5000);
 
-    // The cheque: the bank and the supplier's account, then "OC Ant." 2023/7201 in the grid.
+    // The cheque: the bank and the supplier's account, then "OC Ant." 2023/6801 in the grid.
     ui.clear();
     auto* w = abreOpcion<frmGeneraCheques>("GENCHEQUES", "frmGeneraCheques");
     ASSERT_NE(w, nullptr);
@@ -161,7 +161,7 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
     EXPECT_EQ(w->fg->TextMatrix(1, 0), u"OC Ant.");
     escribePago(QStringLiteral("2023"));
     pulsaTecla(Qt::Key_Return);
-    escribePago(QStringLiteral("7201"));
+    escribePago(QStringLiteral("6801"));
     pulsaTecla(Qt::Key_Return);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->fg->TextMatrix(1, 4), u"2,320.00");
@@ -170,12 +170,12 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
     pulsaTecla(Qt::Key_G, Qt::AltModifier);
     ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
     const int cheque = gCnn.execute(QStringLiteral("SELECT MAX(CHE_Folio) FROM CXP_Cheques")).value(0).toInt();
-    EXPECT_EQ(factura7201(), QStringLiteral("1 %1 'P'").arg(cheque));
+    EXPECT_EQ(factura6801(), QStringLiteral("1 %1 'P'").arg(cheque));
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia FROM CXP_ChequesDet WHERE "
                                           "CHD_Folio = ?"),
                            {cheque})
                   .rows(),
-              (QList<QVariantList>{{3, 2023, QStringLiteral("7201")}}));
+              (QList<QVariantList>{{3, 2023, QStringLiteral("6801")}}));
 }
 
 } // namespace
