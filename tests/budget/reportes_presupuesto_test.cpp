@@ -6,7 +6,10 @@
 
 #include "budget/procedures.h"
 #include "budget/reportespresupuesto.h"
+#include "budget/ui/frmsaldoscomprometidos.h"
 #include "budget/ui/reportespresupuesto.h"
+#include "core/platform/ui/grid.h"
+#include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/excel.h"
 #include "core/platform/printer.h"
@@ -285,6 +288,32 @@ TEST_F(ReportesPresupuestoTest, TheCommittedWindowPrintsWhatItsBoxesNarrowByKeyb
     EXPECT_TRUE(impreso.contains(u"5261 001 001")) << impreso.toStdString();
     EXPECT_FALSE(impreso.contains(u"5121 001 001")) << impreso.toStdString();
     EXPECT_TRUE(impreso.contains(u"TOTAL GENERAL"));
+}
+
+// The available budget on screen: Consultar fills the grid with what the boxes narrow, Salir of
+// the filters closes the whole window.
+TEST_F(ReportesPresupuestoTest, TheAvailableBudgetShowsOnScreenWhatItsBoxesNarrow)
+{
+    presupuesto(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), QStringLiteral("P"), cadaMes(QStringLiteral("1000")));
+    presupuesto(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), QStringLiteral("P"), cadaMes(QStringLiteral("400")));
+    comprometidoMes(QStringLiteral("5121 001 001"), QStringLiteral("01 001"), 202403, "300.00");
+    comprometidoMes(QStringLiteral("5261 001 001"), QStringLiteral("02 001"), 202403, "450.00");
+    Parametros.EMP_PttosValidarCuentayCCosto = true;
+    frmSaldosComprometidos w;
+    muestraActiva(w);
+    ASSERT_EQ(w.filtros->txtCCostos.size(), 2);
+    w.filtros->txtCCostos.at(0)->setFocus();
+    llenaConTab(QStringLiteral("02"));
+    pulsaTecla(Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ASSERT_EQ(w.fg->Rows(), 2);
+    EXPECT_EQ(w.fg->TextMatrix(1, 0), u"5261 001 001");
+    EXPECT_EQ(w.fg->TextMatrix(1, 5), u"-50.00");
+    EXPECT_EQ(w.lblTotal->text(), u"Cuentas: 1   Disponible: -50.00");
+    EXPECT_EQ(QApplication::focusWidget(), w.fg);
+    w.filtros->btnSALIR->setFocus();
+    pulsaTecla(Qt::Key_S, Qt::AltModifier);
+    EXPECT_FALSE(w.isVisible());
 }
 
 } // namespace
