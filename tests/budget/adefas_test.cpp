@@ -19,6 +19,7 @@ protected:
         PolizasTest::SetUp();
         infoOrigen = freshCompanyDatabase();
         origen.open(infoOrigen);
+        fuente = &origen;
         origen.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
                                       "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001'), (2, 'QUÍMICOS DEL NORTE', "
                                       "'2112 001 002')"));
@@ -36,32 +37,32 @@ protected:
     void ordenOrigen(int folio, const QDate& fecha, int proveedor, const QList<const char*>& totales,
                      const QString& estatus = QStringLiteral(""))
     {
-        origen.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
+        fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
                                       "ORDC_EstatusC) VALUES (?, ?, ?, ?)"),
                        {folio, dt(fecha), proveedor, estatus});
         int renglon = 0;
         for (const char* t : totales)
-            origen.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
+            fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
                                           "ORDC_Total) VALUES (?, ?, 'P1', ?)"),
                            {folio, ++renglon, v(t)});
     }
     void reciboOrigen(int folio, const QDate& fecha, const char* referencia, const char* linea, const char* iva,
                       const char* retencion, const QString& estatus = QStringLiteral(""))
     {
-        origen.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_Nombre, "
+        fuente->execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_Nombre, "
                                       "SPA_FechaComprometido, SPA_CuentaProv, SPA_ImporteIVA, SPA_Estatus) VALUES "
                                       "(?, ?, 'JUAN PÉREZ MORALES', ?, '2112 001 002', ?, ?)"),
                        {folio, QString::fromLatin1(referencia), dt(fecha), v(iva), estatus});
-        origen.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_ImporteActual) VALUES (?, ?)"),
+        fuente->execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_ImporteActual) VALUES (?, ?)"),
                        {folio, v(linea)});
         if (retencion)
-            origen.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_Importe) VALUES (?, ?)"),
+            fuente->execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_Importe) VALUES (?, ?)"),
                            {folio, v(retencion)});
     }
     void facturaOrigen(int tipo, int folio, const char* numero, const char* importe, int pagado = 0,
                        const char* estatus = "")
     {
-        origen.execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, "
+        fuente->execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, "
                                       "CXP_Pagado, CXP_Estatus) VALUES (?, ?, ?, ?, ?, ?)"),
                        {tipo, folio, QString::fromLatin1(numero), v(importe), pagado, QString::fromLatin1(estatus)});
     }
@@ -81,7 +82,7 @@ protected:
         facturaOrigen(3, 505, "E-505", "60.00", 0, "B");
         ordenOrigen(506, QDate(2023, 6, 5), 1, {"70.00"});                      // paid in total
         facturaOrigen(3, 506, "F-506", "70.00");
-        origen.execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (506, 'T')"));
+        fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (506, 'T')"));
         ordenOrigen(507, QDate(2022, 12, 31), 1, {"80.00"});                    // another year
         facturaOrigen(3, 507, "G-507", "80.00");
         ordenOrigen(508, QDate(2023, 7, 1), 1, {"90.00"});                      // no invoice yet
@@ -138,6 +139,7 @@ protected:
 
     db::ConnectionInfo infoOrigen;
     db::Connection origen;
+    db::Connection* fuente = nullptr; // where the helpers write the earlier year's documents
 };
 
 TEST_F(AdefasTest, OnlyLiveUnpaidDocumentsOfTheYearAreListedWithTheirUnpaidInvoices)
@@ -201,6 +203,40 @@ TEST_F(AdefasTest, AFailureOnThisSideLeavesBothDatabasesAsTheyWereAndTheTransfer
     }
     EXPECT_EQ(ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion).traspasados, 3);
     EXPECT_EQ(marcas(), u"1|501|T; 1|502|T; 2|701|T");
+}
+
+// With the roles turned round (this test's company database is the earlier year's), a failure on
+// that side writes nothing here, and a mark left pending after both commits is settled later.
+TEST_F(AdefasTest, AFailureOnTheEarlierYearsSideWritesNothingAndAPendingMarkIsSettledLater)
+{
+    fuente = &gCnn;
+    ordenOrigen(601, QDate(2023, 4, 1), 1, {"116.00"});
+    facturaOrigen(3, 601, "J-601", "116.00");
+    const QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(gCnn, 2023);
+    ASSERT_EQ(listados.size(), 1);
+    const auto copiadas = [this] {
+        return origen.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_ADEFASOrdenes")).value(0).toInt();
+    };
+    const auto marca = [] {
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TRA_Estatus FROM CXP_ADEFASTraspasos WHERE TRA_Folio = 601"));
+        return rs.eof() ? QString() : rs.value(0).toString();
+    };
+    fallaEn(QStringLiteral("CXP_ADEFASTraspasos"), QStringLiteral("INSERT"));
+    EXPECT_THROW(ADEFAS::Traspasa(origen, gCnn, 2023, listados, gFichaSesion), db::DbError);
+    quitaFalla(QStringLiteral("CXP_ADEFASTraspasos"), QStringLiteral("INSERT"));
+    EXPECT_EQ(copiadas(), 0);
+    EXPECT_EQ(marca(), QString());
+
+    // The last step (the marks made final) fails: the copies stand, the mark waits as pending and
+    // the next listing settles it.
+    fallaEn(QStringLiteral("CXP_ADEFASTraspasos"), QStringLiteral("UPDATE"));
+    EXPECT_EQ(ADEFAS::Traspasa(origen, gCnn, 2023, listados, gFichaSesion).traspasados, 1);
+    quitaFalla(QStringLiteral("CXP_ADEFASTraspasos"), QStringLiteral("UPDATE"));
+    EXPECT_EQ(copiadas(), 1);
+    EXPECT_EQ(marca(), u"P");
+    EXPECT_TRUE(ADEFAS::PorTraspasar(gCnn, 2023).isEmpty());
+    ADEFAS::SaldaPendientes(origen, gCnn, gFichaSesion);
+    EXPECT_EQ(marca(), u"T");
 }
 
 TEST_F(AdefasTest, PendingMarksAreSettledByWhatThisDatabaseHolds)
