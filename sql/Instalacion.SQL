@@ -2499,6 +2499,40 @@ CREATE TABLE CXP_ADEFASDetalleFacturas (
 );
 CREATE INDEX IX_CXP_ADEFASDetalleFacturas_Documento ON CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc);
 
+-- Where a company's debts of an earlier year come from: the company database of that year (its
+-- folder or PostgreSQL server as in the companies file, the user, the password in at-sign form,
+-- the database's name). One row per company.
+CREATE TABLE CXP_ADEFASConfiguracion (
+    EMP_Clave INTEGER NOT NULL PRIMARY KEY,
+    ADC_Anio INTEGER NOT NULL DEFAULT 0,
+    ADC_Servidor VARCHAR(255) NOT NULL DEFAULT '',
+    ADC_Usuario VARCHAR(100) NOT NULL DEFAULT '',
+    ADC_Password VARCHAR(255) NOT NULL DEFAULT '',
+    ADC_BaseDatos VARCHAR(100) NOT NULL DEFAULT ''
+);
+
+-- The account a supplier's earlier-year documents are carried over with (OCE_CtaProv,
+-- ROE_CtaProv) in place of its own.
+CREATE TABLE CXP_ADEFASCuentas (
+    ADC_CtaProveedor VARCHAR(50) NOT NULL PRIMARY KEY,
+    ADC_CtaADEFAS VARCHAR(50) NOT NULL
+);
+
+-- On the database the documents were carried over from: one row per document carried over
+-- (TRA_TipoDoc 1 purchase order, 2 official receipt), into the database TRA_Destino names. 'P'
+-- while the copies there are not committed yet (under the session's token TRA_Sesion), 'T' once
+-- they are; a document with a row is never carried over again.
+CREATE TABLE CXP_ADEFASTraspasos (
+    TRA_TipoDoc SMALLINT NOT NULL CHECK (TRA_TipoDoc IN (1, 2)),
+    TRA_Anio INTEGER NOT NULL,
+    TRA_Folio INTEGER NOT NULL,
+    TRA_Destino VARCHAR(255) NOT NULL DEFAULT '',
+    TRA_Estatus VARCHAR(1) NOT NULL DEFAULT 'P' CHECK (TRA_Estatus IN ('P', 'T')),
+    TRA_Sesion VARCHAR(64) NOT NULL DEFAULT '',
+    TRA_Fecha TIMESTAMP,
+    PRIMARY KEY (TRA_TipoDoc, TRA_Anio, TRA_Folio)
+);
+
 -- One row per goal of a cost centre (its first segment), with the progress captured for each
 -- quarter (0: not captured).
 CREATE TABLE PPT_Metas (

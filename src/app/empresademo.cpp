@@ -101,6 +101,17 @@ void llenaEmpresa(const db::ConnectionInfo& info, const QString& enlace, const Q
     cnn.CommitTrans();
 }
 
+// The debts of earlier years come from the company's own database: its order of 2023 still to be
+// paid (adefas.SQL) is carried over within it.
+void configuraAdefas(const db::ConnectionInfo& info, const Base& b)
+{
+    db::Connection cnn;
+    cnn.open(info);
+    cnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASConfiguracion (EMP_Clave, ADC_Anio, ADC_Servidor, ADC_Usuario, "
+                               "ADC_BaseDatos) VALUES (1, 2023, ?, ?, ?)"),
+                {b.dataSource, b.usuario.isNull() ? QStringLiteral("") : b.usuario, b.nombreBD});
+}
+
 // The documents made through their own logic: four months of stock movements, the requisitions
 // and the receipts (which work on the session's connection).
 void llenaDocumentos(const db::ConnectionInfo& info, const QDate& hoy)
@@ -156,6 +167,7 @@ void Crea(const QString& programaTexto, const QString& fuenteTexto, const QList<
         creaBase(info, guiones);
         llenaEmpresa(info, enlace, respaldos, hoy);
         llenaDocumentos(info, hoy);
+        configuraAdefas(info, b);
         gEmpresas.Add(kNombreEmpresa, b.nombreCorto, b.dataSource, b.nombreBD, 1, QStringLiteral("default"), b.usuario,
                       QString(), b.nombreCorto);
         // A database just made from the shipped schema needs no update at its first login.

@@ -1,0 +1,341 @@
+// The debts of earlier years: which documents of the earlier year's database are still to be paid,
+// their copies here with the account mapping, the marks there, a second run that moves nothing
+// twice, a stale listing refused, a failure half-way that leaves both databases as they were, the
+// settlement of marks a stop left pending, the stored password and the account list.
+#include "../accounting/polizas_fixture.h"
+
+#include "budget/adefas.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/db/dberror.h"
+#include "support/testdb.h"
+
+namespace talvero::test {
+namespace {
+
+class AdefasTest : public PolizasTest {
+protected:
+    void SetUp() override
+    {
+        PolizasTest::SetUp();
+        infoOrigen = freshCompanyDatabase();
+        origen.open(infoOrigen);
+        fuente = &origen;
+        origen.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_CuentaContab) VALUES "
+                                      "(1, 'PAPELERÍA DEL CENTRO', '2112 001 001'), (2, 'QUÍMICOS DEL NORTE', "
+                                      "'2112 001 002')"));
+        origen.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion) VALUES "
+                                      "(1, 'P1', 'HOJAS BLANCAS')"));
+        gFichaSesion = QStringLiteral("FICHA-ESTA-SESION");
+    }
+    void TearDown() override
+    {
+        origen.close();
+        dropFreshDatabase(infoOrigen);
+        PolizasTest::TearDown();
+    }
+
+    void ordenOrigen(int folio, const QDate& fecha, int proveedor, const QList<const char*>& totales,
+                     const QString& estatus = QStringLiteral(""))
+    {
+        fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, "
+                                      "ORDC_EstatusC) VALUES (?, ?, ?, ?)"),
+                       {folio, dt(fecha), proveedor, estatus});
+        int renglon = 0;
+        for (const char* t : totales)
+            fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, "
+                                          "ORDC_Total) VALUES (?, ?, 'P1', ?)"),
+                           {folio, ++renglon, v(t)});
+    }
+    void reciboOrigen(int folio, const QDate& fecha, const char* referencia, const char* linea, const char* iva,
+                      const char* retencion, const QString& estatus = QStringLiteral(""))
+    {
+        fuente->execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPago (SPA_Folio, SPA_ReferenciaAlt, SPA_Nombre, "
+                                      "SPA_FechaComprometido, SPA_CuentaProv, SPA_ImporteIVA, SPA_Estatus) VALUES "
+                                      "(?, ?, 'JUAN PÉREZ MORALES', ?, '2112 001 002', ?, ?)"),
+                       {folio, QString::fromLatin1(referencia), dt(fecha), v(iva), estatus});
+        fuente->execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_ImporteActual) VALUES (?, ?)"),
+                       {folio, v(linea)});
+        if (retencion)
+            fuente->execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_Importe) VALUES (?, ?)"),
+                           {folio, v(retencion)});
+    }
+    void facturaOrigen(int tipo, int folio, const char* numero, const char* importe, int pagado = 0,
+                       const char* estatus = "")
+    {
+        fuente->execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, "
+                                      "CXP_Pagado, CXP_Estatus) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {tipo, folio, QString::fromLatin1(numero), v(importe), pagado, QString::fromLatin1(estatus)});
+    }
+
+    // The documents of 2023 in every state a listing must tell apart.
+    void documentos()
+    {
+        ordenOrigen(501, QDate(2023, 5, 2), 1, {"1160.00", "580.00"});
+        facturaOrigen(3, 501, "A-501", "1740.00");
+        ordenOrigen(502, QDate(2023, 6, 1), 2, {"300.00"});
+        facturaOrigen(3, 502, "B-502", "300.00");
+        ordenOrigen(503, QDate(2023, 6, 2), 1, {"99.00"}, QStringLiteral("C")); // cancelled
+        facturaOrigen(3, 503, "C-503", "99.00");
+        ordenOrigen(504, QDate(2023, 6, 3), 1, {"50.00"});                      // its invoice paid
+        facturaOrigen(3, 504, "D-504", "50.00", 1);
+        ordenOrigen(505, QDate(2023, 6, 4), 1, {"60.00"});                      // its invoice cancelled
+        facturaOrigen(3, 505, "E-505", "60.00", 0, "B");
+        ordenOrigen(506, QDate(2023, 6, 5), 1, {"70.00"});                      // paid in total
+        facturaOrigen(3, 506, "F-506", "70.00");
+        fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus) VALUES (506, 'T')"));
+        ordenOrigen(507, QDate(2022, 12, 31), 1, {"80.00"});                    // another year
+        facturaOrigen(3, 507, "G-507", "80.00");
+        ordenOrigen(508, QDate(2023, 7, 1), 1, {"90.00"});                      // no invoice yet
+        reciboOrigen(701, QDate(2023, 8, 9), "R-701", "3000.00", "480.00", "300.00");
+        facturaOrigen(2, 701, "H-701", "3180.00");
+        reciboOrigen(702, QDate(2023, 8, 10), "R-702", "10.00", "0", nullptr, QStringLiteral("B")); // cancelled
+        facturaOrigen(2, 702, "I-702", "10.00");
+    }
+
+    static QString lista(const QList<ADEFAS::Documento>& docs)
+    {
+        QStringList l;
+        for (const ADEFAS::Documento& d : docs)
+            l << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(d.tipo == ADEFAS::Tipo::Orden ? u"OC" : u"RO")
+                     .arg(d.folio)
+                     .arg(d.referencia.isEmpty() ? QStringLiteral("-") : d.referencia, d.cuenta, d.importe.toString(2));
+        return l.join(QStringLiteral("; "));
+    }
+    // The rows as texts; the columns in `importes` are amounts, shown with two decimals.
+    static QString filas(db::Connection& cnn, const QString& sql, const QList<int>& importes = {})
+    {
+        QStringList l;
+        for (db::Recordset rs = cnn.execute(sql); !rs.eof(); rs.moveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const QVariant valor = rs.value(i);
+                campos << (importes.contains(i) ? MenuModulo::NzDecimal(valor).toString(2)
+                                                : MenuModulo::NzTexto(valor).trimmed());
+            }
+            l << campos.join(u'|');
+        }
+        return l.join(QStringLiteral("; "));
+    }
+    QString copias()
+    {
+        return filas(gCnn, QStringLiteral("SELECT O.OCE_Anio, O.OCE_Folio, O.OCE_ProvNombre, O.OCE_CtaProv, "
+                                          "(SELECT SUM(D.OCD_Total) FROM CXP_ADEFASOrdenesD D WHERE D.OCD_Anio = "
+                                          "O.OCE_Anio AND D.OCD_Folio = O.OCE_Folio) FROM CXP_ADEFASOrdenes O ORDER BY "
+                                          "O.OCE_Folio"), {4}) +
+               QStringLiteral(" / ") +
+               filas(gCnn, QStringLiteral("SELECT ROE_Folio, ROE_Referencia, ROE_CtaProv, ROE_ImporteIVA, (SELECT "
+                                          "SUM(ROR_Importe) FROM CXP_ADEFASRecibosRet WHERE ROR_Folio = ROE_Folio) FROM "
+                                          "CXP_ADEFASRecibos ORDER BY ROE_Folio"), {3, 4}) +
+               QStringLiteral(" / ") +
+               filas(gCnn, QStringLiteral("SELECT FAC_TipoDoc, FAC_FolioDoc, FAC_Factura, FAC_Importe, FAC_Pagado FROM "
+                                          "CXP_ADEFASDetalleFacturas ORDER BY FAC_TipoDoc, FAC_FolioDoc"), {3});
+    }
+    QString marcas()
+    {
+        return filas(origen, QStringLiteral("SELECT TRA_TipoDoc, TRA_Folio, TRA_Estatus FROM CXP_ADEFASTraspasos ORDER BY "
+                                            "TRA_TipoDoc, TRA_Folio"));
+    }
+
+    db::ConnectionInfo infoOrigen;
+    db::Connection origen;
+    db::Connection* fuente = nullptr; // where the helpers write the earlier year's documents
+};
+
+TEST_F(AdefasTest, OnlyLiveUnpaidDocumentsOfTheYearAreListedWithTheirUnpaidInvoices)
+{
+    documentos();
+    EXPECT_EQ(lista(ADEFAS::PorTraspasar(origen, 2023)),
+              u"OC 501 - 2112 001 001 1740.00; OC 502 - 2112 001 002 300.00; RO 701 R-701 2112 001 002 3180.00");
+    EXPECT_EQ(lista(ADEFAS::PorTraspasar(origen, 2022)), u"OC 507 - 2112 001 001 80.00");
+    EXPECT_EQ(lista(ADEFAS::PorTraspasar(origen, 2024)), u"");
+}
+
+TEST_F(AdefasTest, ATransferCopiesTheDocumentsWithTheMappedAccountAndASecondRunMovesNothing)
+{
+    documentos();
+    ASSERT_FALSE(ADEFAS::GuardaCuentas(gCnn, {{"2112 001 002", "2119 001 001"}}));
+    const QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(origen, 2023);
+    const ADEFAS::Resultado r = ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion);
+    EXPECT_EQ(r.traspasados, 3);
+    EXPECT_EQ(r.yaEstaban, 0);
+    EXPECT_EQ(copias(), u"2023|501|PAPELERÍA DEL CENTRO|2112 001 001|1740.00; 2023|502|QUÍMICOS DEL NORTE|2119 001 001|300.00"
+                        u" / 701|R-701|2119 001 001|480.00|300.00"
+                        u" / 1|501|A-501|1740.00|0; 1|502|B-502|300.00|0; 2|701|H-701|3180.00|0");
+    EXPECT_EQ(marcas(), u"1|501|T; 1|502|T; 2|701|T");
+    // Nothing is listed again, and the same listing carried over once more is refused whole.
+    EXPECT_EQ(lista(ADEFAS::PorTraspasar(origen, 2023)), u"");
+    const QString antes = copias();
+    try {
+        ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion);
+        ADD_FAILURE() << "a stale listing was carried over";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(), u"La orden de compra 501 de 2023 cambió: ya está pagado, cancelado o traspasado. "
+                                   u"Consulte de nuevo.");
+    }
+    EXPECT_EQ(copias(), antes);
+    EXPECT_EQ(marcas(), u"1|501|T; 1|502|T; 2|701|T");
+}
+
+TEST_F(AdefasTest, ADocumentPaidSinceItWasListedRefusesTheTransferOnBothSides)
+{
+    documentos();
+    const QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(origen, 2023);
+    origen.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Pagado = 1 WHERE CXP_Factura = 'H-701'"));
+    EXPECT_THROW(ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion), db::DbError);
+    EXPECT_EQ(copias(), u" /  / ");
+    EXPECT_EQ(marcas(), u"");
+}
+
+TEST_F(AdefasTest, AFailureOnThisSideLeavesBothDatabasesAsTheyWereAndTheTransferWorksAfterwards)
+{
+    documentos();
+    const QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(origen, 2023);
+    // The last copy's invoice fails: the orders and receipt written before it go too.
+    for (const char* tabla : {"CXP_ADEFASDetalleFacturas", "CXP_ADEFASRecibos"}) {
+        SCOPED_TRACE(tabla);
+        fallaEn(QString::fromLatin1(tabla), QStringLiteral("INSERT"));
+        EXPECT_THROW(ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion), db::DbError);
+        quitaFalla(QString::fromLatin1(tabla), QStringLiteral("INSERT"));
+        EXPECT_EQ(copias(), u" /  / ");
+        EXPECT_EQ(marcas(), u"");
+        EXPECT_EQ(ADEFAS::PorTraspasar(origen, 2023).size(), 3);
+    }
+    EXPECT_EQ(ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion).traspasados, 3);
+    EXPECT_EQ(marcas(), u"1|501|T; 1|502|T; 2|701|T");
+}
+
+// With the roles turned round (this test's company database is the earlier year's), a failure on
+// that side writes nothing here, and a mark left pending after both commits is settled later.
+TEST_F(AdefasTest, AFailureOnTheEarlierYearsSideWritesNothingAndAPendingMarkIsSettledLater)
+{
+    fuente = &gCnn;
+    ordenOrigen(601, QDate(2023, 4, 1), 1, {"116.00"});
+    facturaOrigen(3, 601, "J-601", "116.00");
+    const QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(gCnn, 2023);
+    ASSERT_EQ(listados.size(), 1);
+    const auto copiadas = [this] {
+        return origen.execute(QStringLiteral("SELECT COUNT(*) FROM CXP_ADEFASOrdenes")).value(0).toInt();
+    };
+    const auto marca = [] {
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT TRA_Estatus FROM CXP_ADEFASTraspasos WHERE TRA_Folio = 601"));
+        return rs.eof() ? QString() : rs.value(0).toString();
+    };
+    fallaEn(QStringLiteral("CXP_ADEFASTraspasos"), QStringLiteral("INSERT"));
+    EXPECT_THROW(ADEFAS::Traspasa(origen, gCnn, 2023, listados, gFichaSesion), db::DbError);
+    quitaFalla(QStringLiteral("CXP_ADEFASTraspasos"), QStringLiteral("INSERT"));
+    EXPECT_EQ(copiadas(), 0);
+    EXPECT_EQ(marca(), QString());
+
+    // The last step (the marks made final) fails: the copies stand, the mark waits as pending and
+    // the next listing settles it.
+    fallaEn(QStringLiteral("CXP_ADEFASTraspasos"), QStringLiteral("UPDATE"));
+    EXPECT_EQ(ADEFAS::Traspasa(origen, gCnn, 2023, listados, gFichaSesion).traspasados, 1);
+    quitaFalla(QStringLiteral("CXP_ADEFASTraspasos"), QStringLiteral("UPDATE"));
+    EXPECT_EQ(copiadas(), 1);
+    EXPECT_EQ(marca(), u"P");
+    EXPECT_TRUE(ADEFAS::PorTraspasar(gCnn, 2023).isEmpty());
+    ADEFAS::SaldaPendientes(origen, gCnn, gFichaSesion);
+    EXPECT_EQ(marca(), u"T");
+}
+
+TEST_F(AdefasTest, PendingMarksAreSettledByWhatThisDatabaseHolds)
+{
+    documentos();
+    // A stop after the copies of 501 were committed here; 502 was marked but never copied; a live
+    // session's own pending mark is left alone.
+    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio) VALUES (2023, 501)"));
+    const QString destino = Polizas::IdentidadBaseEmpresa(gCnn);
+    for (int folio : {501, 502})
+        origen.execute(QStringLiteral("INSERT INTO CXP_ADEFASTraspasos (TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Destino, "
+                                      "TRA_Sesion) VALUES (1, 2023, ?, ?, ?)"),
+                       {folio, destino, gFichaSesion});
+    origen.execute(QStringLiteral("INSERT INTO CXP_ADEFASTraspasos (TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Destino, "
+                                  "TRA_Sesion) VALUES (2, 2023, 701, 'OTRA BASE', ?)"),
+                   {gFichaSesion});
+    ADEFAS::SaldaPendientes(gCnn, origen, gFichaSesion);
+    EXPECT_EQ(marcas(), u"1|501|T; 2|701|P");
+    EXPECT_EQ(lista(ADEFAS::PorTraspasar(origen, 2023)), u"OC 502 - 2112 001 002 300.00");
+}
+
+TEST_F(AdefasTest, ADocumentAlreadyHereIsOnlyMarkedThere)
+{
+    documentos();
+    gCnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenes (OCE_Anio, OCE_Folio, OCE_ProvNombre) VALUES (2023, 502, "
+                                "'CAPTURADA ANTES')"));
+    QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(origen, 2023);
+    listados.removeIf([](const ADEFAS::Documento& d) { return d.folio != 502; });
+    const ADEFAS::Resultado r = ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion);
+    EXPECT_EQ(r.traspasados, 0);
+    EXPECT_EQ(r.yaEstaban, 1);
+    EXPECT_EQ(copias(), u"2023|502|CAPTURADA ANTES||0.00 /  / ");
+    EXPECT_EQ(marcas(), u"1|502|T");
+}
+
+TEST_F(AdefasTest, ThePasswordIsStoredEncipheredAndKeptWhenLeftEmpty)
+{
+    ADEFAS::Configuracion c;
+    c.anio = 2023;
+    c.servidor = QStringLiteral("127.0.0.1:5432");
+    c.usuario = QStringLiteral("tesoreria");
+    c.clave = QStringLiteral("s3creta");
+    c.baseDatos = QStringLiteral("TALVERO2023");
+    EXPECT_FALSE(ADEFAS::RevisaConfiguracion(c));
+    ADEFAS::GuardaConfiguracion(gCnn, c);
+    const QString guardada =
+        gCnn.execute(QStringLiteral("SELECT ADC_Password FROM CXP_ADEFASConfiguracion WHERE EMP_Clave = ?"), {gEmpClave})
+            .value(0)
+            .toString();
+    EXPECT_FALSE(guardada.contains(u"s3creta"));
+    EXPECT_TRUE(guardada.startsWith(u'@') && guardada.endsWith(u'@')) << guardada.toStdString();
+    EXPECT_EQ(MenuModulo::DesencriptaClave(guardada, ModContabilidad::LlaveEnlaceContable()), u"s3creta");
+
+    c.clave.clear();
+    c.baseDatos = QStringLiteral("TALVERO2023B");
+    ADEFAS::GuardaConfiguracion(gCnn, c);
+    const std::optional<ADEFAS::Configuracion> leida = ADEFAS::LeeConfiguracion(gCnn);
+    ASSERT_TRUE(leida);
+    EXPECT_EQ(leida->clave, u"s3creta");
+    EXPECT_TRUE(leida->claveGuardada);
+    EXPECT_EQ(leida->baseDatos, u"TALVERO2023B");
+    EXPECT_EQ(leida->anio, 2023);
+
+    struct Caso {
+        int anio;
+        const char* base;
+        const char* foco;
+    } casos[] = {{0, "X", "txtAnio"}, {23, "X", "txtAnio"}, {2023, " ", "txtBaseDatos"}};
+    for (const Caso& k : casos) {
+        ADEFAS::Configuracion mala = c;
+        mala.anio = k.anio;
+        mala.baseDatos = QString::fromLatin1(k.base);
+        const auto r = ADEFAS::RevisaConfiguracion(mala);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->foco, QString::fromLatin1(k.foco));
+    }
+}
+
+TEST_F(AdefasTest, TheAccountListIsSavedWholeOrNotAtAll)
+{
+    ASSERT_FALSE(ADEFAS::GuardaCuentas(gCnn, {{"2112 001 001", "2119 001 001"}, {"2112 001 002", "2119 001 002"}}));
+    EXPECT_EQ(ADEFAS::CuentaDeTraspaso(gCnn, QStringLiteral("2112 001 002")), u"2119 001 002");
+    EXPECT_EQ(ADEFAS::CuentaDeTraspaso(gCnn, QStringLiteral("2113 001 001")), u"2113 001 001");
+    struct Caso {
+        QList<ADEFAS::Cuenta> cuentas;
+        const char* mensaje;
+    } casos[] = {
+        {{{"2112 001 001", "2119 001 001"}, {"2112 001 001", "2119 001 003"}}, "La cuenta 2112 001 001 está dos veces."},
+        {{{"2112 001 003", ""}}, "Debe indicar las dos cuentas de cada renglón."},
+    };
+    for (const Caso& k : casos) {
+        const auto r = ADEFAS::GuardaCuentas(gCnn, k.cuentas);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->mensaje, QString::fromUtf8(k.mensaje));
+        EXPECT_EQ(ADEFAS::Cuentas(gCnn).size(), 2);
+    }
+    ASSERT_FALSE(ADEFAS::GuardaCuentas(gCnn, {}));
+    EXPECT_TRUE(ADEFAS::Cuentas(gCnn).isEmpty());
+}
+
+} // namespace
+} // namespace talvero::test

@@ -1,0 +1,182 @@
+// The road of a debt of an earlier year on the demo company, by keyboard inside a main window:
+// the company's own database configured as the one of 2023 (as the demo maker does), its unpaid
+// order 6801 of 2023 listed and carried over in "Traspaso de documentos a ADEFAS", then paid as
+// "OC Ant." 2023/6801 in "Generación de cheques", its invoice marked paid by the cheque.
+#include "../payables/recibos_fixture.h"
+#include "../payables/ventanas_fixture.h"
+
+#include "budget/adefas.h"
+#include "budget/ui/frmadefas.h"
+#include "controls/ui/stext.h"
+#include "core/contabilidad/contabilidad_enlace.h"
+#include "core/platform/ui/grid.h"
+#include "mainwin/despachador.h"
+#include "payables/ui/frmgeneracheques.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+
+namespace talvero {
+void RegistraArea_budget();
+}
+
+namespace talvero::test {
+namespace {
+
+class VentanasAdefas : public ConVentanasPayables<RecibosTest> {
+protected:
+    void SetUp() override
+    {
+        EnlaceContableTest::SetUp();
+        registraProcedimientos();
+        cargaDemo(QStringLiteral("TESORERIA-03"));
+        gUsuarioConta = 1;
+        gBaseContableDisponible = true;
+        gFichaSesion = QStringLiteral("FICHA-TESORERIA-03");
+        ASSERT_EQ(ModContabilidad::AbreEnlaceContableSesion(), ModContabilidad::EnlaceSesion::Disponible)
+            << ui.messages().join(u'|').toStdString();
+        abrePrincipal();
+        RegistraArea_budget();
+        // The earlier year's database is this company's own.
+        const db::ConnectionInfo& info = gCnn.info();
+        ADEFAS::Configuracion c;
+        c.anio = 2023;
+        if (info.engine == db::Engine::SQLite) {
+            c.servidor = QFileInfo(info.path).absolutePath();
+            c.baseDatos = QFileInfo(info.path).completeBaseName();
+        } else {
+            c.servidor = info.host + u':' + QString::number(info.port);
+            c.baseDatos = info.database;
+            c.usuario = info.user;
+            c.clave = info.password;
+        }
+        ADEFAS::GuardaConfiguracion(gCnn, c);
+    }
+    void TearDown() override
+    {
+        cierraPrincipal();
+        RecibosTest::TearDown();
+    }
+    template <class V> V* abreOpcion(const char* opcion, const char* ventana)
+    {
+        Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
+        V* w = nullptr;
+        // Shown, with the focus inside it.
+        QTest::qWaitFor(
+            [&] {
+                w = qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
+                return w && QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget());
+            },
+            5000);
+        return w;
+    }
+    // Tab along the window's order until the box is reached (a few presses at most).
+    static bool tabHasta(QWidget* destino)
+    {
+        for (int i = 0; i < 8 && QApplication::focusWidget() != destino; ++i) {
+            pulsaTecla(Qt::Key_Tab);
+            QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 1000);
+        }
+        return QApplication::focusWidget() == destino;
+    }
+    QString factura6801()
+    {
+        db::Recordset rs = gCnn.execute(QStringLiteral("SELECT FAC_Pagado, FAC_FolioCheque, FAC_Estatus FROM "
+                                                       "CXP_ADEFASDetalleFacturas WHERE FAC_Factura = 'FB-6801'"));
+        if (rs.eof()) return QStringLiteral("sin factura");
+        return QStringLiteral("%1 %2 '%3'").arg(rs.value(0).toInt()).arg(rs.value(1).toInt()).arg(rs.value(2).toString().trimmed());
+    }
+};
+
+TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAnt)
+{
+    auto* d = abreOpcion<frmADEFAS_Documentos>("ADEFASDOCS", "frmADEFAS_Documentos");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), u"Traspaso de documentos a ADEFAS");
+    ASSERT_EQ(QApplication::focusWidget(), d->txtAnio) << focoPago().toStdString();
+    EXPECT_EQ(d->txtAnio->text(), u"2023");
+
+    // Consultar lists the unpaid order of 2023, ticked.
+    pulsaTecla(Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    ASSERT_EQ(d->fg->Rows(), 2);
+    EXPECT_EQ(d->fg->TextMatrix(1, 1), u"OC");
+    EXPECT_EQ(d->fg->TextMatrix(1, 2), u"6801");
+    EXPECT_EQ(d->fg->TextMatrix(1, 7), u"2,320.00");
+    EXPECT_EQ(d->lblTotal->text(), u"Documentos: 1   Total: 2,320.00");
+    EXPECT_EQ(QApplication::focusWidget(), d->fg);
+
+    // Space unticks it: Traspasar then asks for a document; ticked again it is carried over.
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_EQ(d->fg->TextMatrix(1, 0), u"0");
+    pulsaTecla(Qt::Key_T, Qt::AltModifier);
+    ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Debe seleccionar los documentos que va a traspasar.")});
+    ui.clear();
+    d->fg->setFocus();
+    d->fg->Select(1, 0);
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_EQ(d->fg->TextMatrix(1, 0), u"1");
+    ui.answer(vbYes);
+    pulsaTecla(Qt::Key_T, Qt::AltModifier);
+    ASSERT_EQ(ui.messages(), (QStringList{QStringLiteral("¿Desea traspasar 1 documento(s) de 2023 a ADEFAS?"),
+                                          QStringLiteral("Se traspasaron 1 documento(s) a ADEFAS."),
+                                          QStringLiteral("No hay documentos por pagar de 2023 por traspasar.")}));
+    EXPECT_EQ(d->fg->Rows(), 1);
+    EXPECT_EQ(factura6801(), u"0 0 ''");
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT TRA_Estatus FROM CXP_ADEFASTraspasos WHERE TRA_TipoDoc = 1 AND "
+                                          "TRA_Anio = 2023 AND TRA_Folio = 6801"))
+                  .value(0)
+                  .toString(),
+              u"T");
+    // Consultar again moves nothing twice: nothing is listed.
+    ui.clear();
+    pulsaTecla(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No hay documentos por pagar de 2023 por traspasar.")});
+    pulsaTecla(Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!Despachador::VentanaAbierta(QStringLiteral("frmADEFAS_Documentos")), 5000);
+
+    // The cheque: the bank and the supplier's account, then "OC Ant." 2023/6801 in the grid.
+    ui.clear();
+    auto* w = abreOpcion<frmGeneraCheques>("GENCHEQUES", "frmGeneraCheques");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
+    ASSERT_TRUE(tabHasta(w->txtCtaBanco.first())) << focoPago().toStdString();
+    for (const char* segmento : {"1112", "001", "001"}) {
+        teclea(QString::fromLatin1(segmento));
+        pulsaTecla(Qt::Key_Tab);
+    }
+    EXPECT_EQ(w->lblCuentaBanco->text(), u"BANCO DEL BAJÍO CTA. 0123");
+    ASSERT_TRUE(tabHasta(w->txtCtaProveedor.first())) << focoPago().toStdString();
+    for (const char* segmento : {"2112", "001", "001"}) {
+        teclea(QString::fromLatin1(segmento));
+        pulsaTecla(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(tabHasta(w->txtConcepto)) << focoPago().toStdString();
+    teclea(QStringLiteral("PAGO ADEFAS 2023"));
+    ASSERT_TRUE(tabHasta(w->fg)) << focoPago().toStdString();
+    escribePago(QStringLiteral("3"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_EQ(w->fg->TextMatrix(1, 0), u"OC Ant.");
+    escribePago(QStringLiteral("2023"));
+    pulsaTecla(Qt::Key_Return);
+    escribePago(QStringLiteral("6801"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->fg->TextMatrix(1, 4), u"2,320.00");
+    EXPECT_EQ(w->lblTotal->text(), u"2,320.00");
+
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
+    const int cheque = gCnn.execute(QStringLiteral("SELECT MAX(CHE_Folio) FROM CXP_Cheques")).value(0).toInt();
+    EXPECT_EQ(factura6801(), QStringLiteral("1 %1 'P'").arg(cheque));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia FROM CXP_ChequesDet WHERE "
+                                          "CHD_Folio = ?"),
+                           {cheque})
+                  .rows(),
+              (QList<QVariantList>{{3, 2023, QStringLiteral("6801")}}));
+}
+
+} // namespace
+} // namespace talvero::test
