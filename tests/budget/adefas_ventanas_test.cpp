@@ -64,12 +64,13 @@ protected:
         Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
         V* w = nullptr;
         // Shown, with the focus inside it.
-        QTest::qWaitFor(
+        EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 w = qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
                 return w && QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget());
             },
-            5000);
+            5000))
+            << ventana;
         return w;
     }
     // Tab along the window's order until the box is reached (a few presses at most).
@@ -77,7 +78,8 @@ protected:
     {
         for (int i = 0; i < 8 && QApplication::focusWidget() != destino; ++i) {
             pulsaTecla(Qt::Key_Tab);
-            QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 1000);
+            // The focus may rest nowhere for a moment while it moves; the loop's test decides.
+            (void)QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 1000);
         }
         return QApplication::focusWidget() == destino;
     }
