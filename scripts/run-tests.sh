@@ -16,7 +16,7 @@ summary() {
 
 bash scripts/install-deps.sh || exit 1
 end_phase "packages"
-bash scripts/build.sh -DTALVERO_LIGHT_DEBUG=ON || exit 1
+bash scripts/build.sh -DTALVERO_LIGHT_DEBUG=ON -DTALVERO_WERROR=ON || exit 1
 end_phase "build"
 
 # Tests wait on the database as much as they compute: two per core keep the cores busy.
