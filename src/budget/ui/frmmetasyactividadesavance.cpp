@@ -17,9 +17,9 @@ enum { kMetaAV, kActividadAV, kDescripcionAV, kTrimestre1AV };
 
 frmMetasYActividadesAvance::frmMetasYActividadesAvance(QWidget* parent)
     : VentanaMetasCentro(QStringLiteral("Avance de metas y actividades"),
-                         {{QStringLiteral("Meta"), 900, false},
-                          {QStringLiteral("Actividad"), 1000, false},
-                          {QStringLiteral("Descripción"), 5200, false},
+                         {{QStringLiteral("Meta"), 900, false, 0, true},
+                          {QStringLiteral("Actividad"), 1000, false, 0, true},
+                          {QStringLiteral("Descripción"), 6000, false},
                           {QStringLiteral("1er. Trim."), 1200, true, 12, true},
                           {QStringLiteral("2o. Trim."), 1200, true, 12, true},
                           {QStringLiteral("3er. Trim."), 1200, true, 12, true},
