@@ -4,6 +4,7 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/vbkeys.h"
+#include "core/ui/ventanas.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -60,7 +61,7 @@ VentanaCapturaPresupuesto::VentanaCapturaPresupuesto(const QString& titulo, QLis
     todo->addLayout(botones);
 
     connect(btnGuardar, &chameleonButton::Click, this, [this] { Guarda(); });
-    connect(btnSalir, &chameleonButton::Click, this, [this] { close(); });
+    connect(btnSalir, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     connect(fg, &FlexGrid::BeforeEdit, this, [this](int r, int c, bool& cancelar) {
         if (!Editable(r, c)) cancelar = true;
     });
@@ -166,7 +167,7 @@ bool VentanaCapturaPresupuesto::Guarda()
 void VentanaCapturaPresupuesto::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape) {
-        close();
+        GLOBALES::Descarga(this);
         return;
     }
     QWidget::keyPressEvent(e);

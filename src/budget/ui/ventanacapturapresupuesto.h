@@ -3,8 +3,8 @@
 // below. The grid is walked from the keyboard: typing opens the cell, Enter keeps it and goes
 // on to the next cell that takes text (past the last row a blank row is added), Ins opens a
 // blank row below the current one and Supr takes the current row out. Nothing is written until
-// Guardar, which writes the whole grid in one transaction; Esc and Salir ask before dropping
-// what was typed.
+// Guardar, which writes the whole grid in one transaction; Esc and Salir close the window (with
+// its frame inside the main window), asking first before dropping what was typed.
 #pragma once
 
 #include <QStringList>
