@@ -2543,7 +2543,7 @@ CREATE TABLE GEN_SubPrograma (
     PRIMARY KEY (PRG_Clave, SPRG_Clave)
 );
 
--- One row per work of a sub-program; its rows come with the company database.
+-- One row per work of a sub-program, kept with the programs in their catalog.
 CREATE TABLE GEN_Obra (
     PRG_Clave INTEGER NOT NULL,
     SPRG_Clave INTEGER NOT NULL,
