@@ -21,6 +21,7 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "purchasing/ui/sordencompra.h"
 #include "purchasing/ui/sordencompra1.h"
+#include "purchasing/ui/ventanareportecompras.h"
 #include "requests/ui/solmaterial.h"
 
 #include <QApplication>
@@ -74,7 +75,10 @@ protected:
     void entra()
     {
         ASSERT_NO_FATAL_FAILURE(EntraAlDemo(arranque, ui));
-        sPrinter().setSalida([this](const PrintJob&) { ++impresiones; });
+        sPrinter().setSalida([this](const PrintJob& trabajo) {
+            ++impresiones;
+            ultimo = trabajo;
+        });
     }
     template <class V> V* opcion(const char* clave, const char* ventana)
     {
@@ -158,6 +162,7 @@ protected:
     std::unique_ptr<DemoPrueba> demo;
     Arranque arranque;
     int impresiones = 0;
+    PrintJob ultimo; // the last job printed
 };
 
 const QString kBloqueo = QStringLiteral("Es necesario capturar el avance trimestral de las metas de este centro de costos para "
@@ -319,6 +324,33 @@ TEST_F(RecorridoPresupuestoTest, AProgramTypedInTheCatalogIsStoredWithAnOrder)
                      {orden}),
               50103);
     EXPECT_EQ(impresiones, 1);
+}
+
+// Both goals' reports from the menu: a centre typed, Alt+I, and the job in the print preview.
+TEST_F(RecorridoPresupuestoTest, TheGoalsReportsPrintFromTheMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(entra());
+    const struct {
+        const char* opcion;
+        const char* ventana;
+        const char* titulo;
+    } casos[] = {{"REPMETASYACT", "frmMetasYActividadesReporte", "REPORTE DE METAS Y ACTIVIDADES"},
+                 {"AVANCEMETASYACTREP", "frmMetasYActividadesAvanceRep", "REPORTE DE AVANCE DE METAS Y ACTIVIDADES del "}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        auto* w = opcion<VentanaReporteCompras>(c.opcion, c.ventana);
+        ASSERT_NE(w, nullptr) << mensajes().toStdString();
+        teclea(w->cajas.value(QStringLiteral("txtCCostos")), QStringLiteral("02"));
+        const int antes = impresiones;
+        teclaEn(Qt::Key_I, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return impresiones > antes; })) << mensajes().toStdString();
+        const QString pagina = ultimo.pageText(1);
+        EXPECT_TRUE(pagina.contains(QString::fromLatin1(c.titulo))) << pagina.toStdString();
+        EXPECT_TRUE(pagina.contains(QStringLiteral("GARANTIZAR LA CALIDAD DEL AGUA")));
+        EXPECT_TRUE(pagina.contains(QStringLiteral("CLORAR LOS TANQUES")));
+        EXPECT_FALSE(pagina.contains(QStringLiteral("ABASTECER"))); // another centre's goal
+        cierra(w);
+    }
 }
 
 } // namespace
