@@ -78,30 +78,12 @@ inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.toString().to
 namespace talvero::test {
 namespace {
 
-class RecorridoComprasTest : public ::testing::Test {
+class RecorridoComprasTest : public RecorridoDemoTest {
 protected:
-    void SetUp() override
-    {
-        resetSession();
-        demo = std::make_unique<DemoPrueba>();
-        setSettingsFile(QDir(demo->carpeta()).filePath(QStringLiteral("registro.ini")));
-        qputenv("TALVERO_DIR", demo->carpeta().toUtf8());
-        registerCoreProcedures();
-        Despachador::QuitaAbridores();
-        RegistraAreas();
-        ASSERT_TRUE(arranque.Inicia(false));
-        QApplication::processEvents();
-    }
     void TearDown() override
     {
         conta.close();
-        if (arranque.principal()) arranque.principal()->close();
-        QApplication::processEvents();
-        sPrinter().setSalida({});
-        qunsetenv("TALVERO_DIR");
-        setSettingsFile(QString());
-        demo.reset();
-        resetSession();
+        RecorridoDemoTest::TearDown();
     }
 
     // ---- What a clerk does -------------------------------------------------------------------
@@ -238,10 +220,6 @@ protected:
     void polizaDeEntradas();
     void inventarioFisico();
 
-    RespuestasUi ui;
-    ScopedUi instalada{&ui};
-    std::unique_ptr<DemoPrueba> demo;
-    Arranque arranque;
     QList<PrintJob> trabajos;
     QString sublinea;       // the sub-line the road adds
     QString producto = QStringLiteral("01 05 001 0001"); // the product it adds in it

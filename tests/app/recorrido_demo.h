@@ -1,9 +1,14 @@
 // What the program's road tests share on the demo company: the clerk's answers to message and
 // input boxes by the start of their text, the next modal dialog handled once it is up, and the
-// way into the program (the company chosen in the list, ADMIN logged in).
+// way into the program (the company chosen in the list, ADMIN logged in); and the fixture that
+// starts the program on a demo company of its own.
 #pragma once
 
 #include "app/empresademo.h"
+#include "core/platform/printer.h"
+#include "core/platform/settings.h"
+#include "demo_prueba.h"
+#include "mainwin/ui/despachador_ventanas.h"
 #include "core/platform/ui.h"
 #include "mainwin/ui/arranque.h"
 #include "mainwin/ui/frmempresas.h"
@@ -19,6 +24,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace talvero {
+void RegistraAreas();
+} // namespace talvero
 
 namespace talvero::test {
 
@@ -96,5 +105,38 @@ inline void EntraAlDemo(Arranque& arranque, const ScriptedUi& ui)
     QApplication::processEvents();
     ASSERT_NE(arranque.principal(), nullptr) << ui.messages().join(u'|').toStdString();
 }
+
+// The program started on a demo company made for the test, as scripts/prepare-demo.sh makes it,
+// with every area registered and the companies list up; everything undone at the end.
+class RecorridoDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetSession();
+        demo = std::make_unique<DemoPrueba>();
+        setSettingsFile(QDir(demo->carpeta()).filePath(QStringLiteral("registro.ini")));
+        qputenv("TALVERO_DIR", demo->carpeta().toUtf8());
+        registerCoreProcedures();
+        Despachador::QuitaAbridores();
+        RegistraAreas();
+        ASSERT_TRUE(arranque.Inicia(false));
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (arranque.principal()) arranque.principal()->close();
+        QApplication::processEvents();
+        sPrinter().setSalida({});
+        qunsetenv("TALVERO_DIR");
+        setSettingsFile(QString());
+        demo.reset();
+        resetSession();
+    }
+
+    RespuestasUi ui;
+    ScopedUi instalada{&ui};
+    std::unique_ptr<DemoPrueba> demo;
+    Arranque arranque;
+};
 
 } // namespace talvero::test

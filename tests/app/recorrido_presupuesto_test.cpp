@@ -32,37 +32,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace talvero {
-void RegistraAreas();
-} // namespace talvero
-
 namespace talvero::test {
 namespace {
 
-class RecorridoPresupuestoTest : public ::testing::Test {
+class RecorridoPresupuestoTest : public RecorridoDemoTest {
 protected:
-    void SetUp() override
-    {
-        resetSession();
-        demo = std::make_unique<DemoPrueba>();
-        setSettingsFile(QDir(demo->carpeta()).filePath(QStringLiteral("registro.ini")));
-        qputenv("TALVERO_DIR", demo->carpeta().toUtf8());
-        Despachador::QuitaAbridores();
-        RegistraAreas();
-        ASSERT_TRUE(arranque.Inicia(false));
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        if (arranque.principal()) arranque.principal()->close();
-        QApplication::processEvents();
-        sPrinter().setSalida({});
-        qunsetenv("TALVERO_DIR");
-        setSettingsFile(QString());
-        demo.reset();
-        resetSession();
-    }
-
     // Statements on the demo company before anyone logs in (the company's settings a clerk
     // would change in its window).
     void antesDeEntrar(const QStringList& sentencias)
@@ -157,10 +131,6 @@ protected:
         return w;
     }
 
-    RespuestasUi ui;
-    ScopedUi instalada{&ui};
-    std::unique_ptr<DemoPrueba> demo;
-    Arranque arranque;
     int impresiones = 0;
     PrintJob ultimo; // the last job printed
 };
