@@ -2546,13 +2546,17 @@ CREATE TABLE PPT_Metas (
     PRIMARY KEY (MET_CCostos, MET_Clave)
 );
 
--- One row per activity of a goal.
+-- One row per activity of a goal, with its own progress per quarter as the goals have.
 CREATE TABLE PPT_Actividades (
     ACT_CCostos VARCHAR(20) NOT NULL,
     ACT_Meta INTEGER NOT NULL,
     ACT_Clave INTEGER NOT NULL,
     ACT_Descripcion VARCHAR(255) NOT NULL DEFAULT '',
     ACT_Unidad VARCHAR(30) NOT NULL DEFAULT '',
+    ACT_AvanceTrim1 NUMERIC(18,2) NOT NULL DEFAULT 0,
+    ACT_AvanceTrim2 NUMERIC(18,2) NOT NULL DEFAULT 0,
+    ACT_AvanceTrim3 NUMERIC(18,2) NOT NULL DEFAULT 0,
+    ACT_AvanceTrim4 NUMERIC(18,2) NOT NULL DEFAULT 0,
     PRIMARY KEY (ACT_CCostos, ACT_Meta, ACT_Clave),
     FOREIGN KEY (ACT_CCostos, ACT_Meta) REFERENCES PPT_Metas (MET_CCostos, MET_Clave) DEFERRABLE INITIALLY IMMEDIATE
 );
@@ -2573,7 +2577,7 @@ CREATE TABLE GEN_SubPrograma (
     PRIMARY KEY (PRG_Clave, SPRG_Clave)
 );
 
--- One row per work of a sub-program; its rows come with the company database.
+-- One row per work of a sub-program, kept with the programs in their catalog.
 CREATE TABLE GEN_Obra (
     PRG_Clave INTEGER NOT NULL,
     SPRG_Clave INTEGER NOT NULL,

@@ -6,6 +6,7 @@
 // journal lines and their balance. It ends with the receipt's screen total, its journal credit
 // and its commitment release equal to the cent.
 #include "demo_prueba.h"
+#include "recorrido_demo.h"
 
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
@@ -77,88 +78,12 @@ inline void PrintTo(const Decimal& d, std::ostream* os) { *os << d.toString().to
 namespace talvero::test {
 namespace {
 
-// The clerk's answers: a message box whose text begins with a rule's text gets the rule's
-// answer (every time it comes up); any other gets its default button. Input boxes (the
-// supervisor's passcode, a name asked while printing) answer by their prompt the same way.
-class RespuestasUi : public ScriptedUi {
-public:
-    void responde(const QString& inicio, int respuesta) { reglas_.append({inicio, respuesta}); }
-    void escribe(const QString& inicio, const QString& texto) { entradas_.append({inicio, texto}); }
-
-    int msgBox(const QString& text, int style, const QString& title) override
-    {
-        for (const auto& [inicio, respuesta] : reglas_)
-            if (text.startsWith(inicio)) {
-                answer(respuesta);
-                break;
-            }
-        return ScriptedUi::msgBox(text, style, title);
-    }
-    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& defaultText,
-                                    bool password) override
-    {
-        for (const auto& [inicio, texto] : entradas_)
-            if (prompt.startsWith(inicio)) {
-                answerInput(texto);
-                break;
-            }
-        return ScriptedUi::inputBox(prompt, title, defaultText, password);
-    }
-
-private:
-    QList<std::pair<QString, int>> reglas_;
-    QList<std::pair<QString, QString>> entradas_;
-};
-
-// Runs `accion` on the next modal dialog of class D once it is up; one still open after five
-// seconds is rejected, so the road never hangs on it.
-template <class D> void alAbrir(std::function<void(D*)> accion)
-{
-    auto* reloj = new QTimer(qApp);
-    auto inicio = std::make_shared<QElapsedTimer>();
-    inicio->start();
-    reloj->setInterval(10);
-    QObject::connect(reloj, &QTimer::timeout, reloj, [reloj, inicio, accion] {
-        if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget()); d && d->isVisible()) {
-            reloj->stop();
-            reloj->deleteLater();
-            QApplication::setActiveWindow(d);
-            accion(d);
-            return;
-        }
-        if (inicio->elapsed() > 5000) {
-            reloj->stop();
-            reloj->deleteLater();
-            if (QWidget* m = QApplication::activeModalWidget()) m->close();
-        }
-    });
-    reloj->start();
-}
-
-class RecorridoComprasTest : public ::testing::Test {
+class RecorridoComprasTest : public RecorridoDemoTest {
 protected:
-    void SetUp() override
-    {
-        resetSession();
-        demo = std::make_unique<DemoPrueba>();
-        setSettingsFile(QDir(demo->carpeta()).filePath(QStringLiteral("registro.ini")));
-        qputenv("TALVERO_DIR", demo->carpeta().toUtf8());
-        registerCoreProcedures();
-        Despachador::QuitaAbridores();
-        RegistraAreas();
-        ASSERT_TRUE(arranque.Inicia(false));
-        QApplication::processEvents();
-    }
     void TearDown() override
     {
         conta.close();
-        if (arranque.principal()) arranque.principal()->close();
-        QApplication::processEvents();
-        sPrinter().setSalida({});
-        qunsetenv("TALVERO_DIR");
-        setSettingsFile(QString());
-        demo.reset();
-        resetSession();
+        RecorridoDemoTest::TearDown();
     }
 
     // ---- What a clerk does -------------------------------------------------------------------
@@ -295,10 +220,6 @@ protected:
     void polizaDeEntradas();
     void inventarioFisico();
 
-    RespuestasUi ui;
-    ScopedUi instalada{&ui};
-    std::unique_ptr<DemoPrueba> demo;
-    Arranque arranque;
     QList<PrintJob> trabajos;
     QString sublinea;       // the sub-line the road adds
     QString producto = QStringLiteral("01 05 001 0001"); // the product it adds in it
@@ -351,17 +272,7 @@ protected:
 // The company list, Enter on the demo company, ADMIN and its password in the login window.
 void RecorridoComprasTest::entra()
 {
-    FrmEmpresas* lista = arranque.empresas();
-    ASSERT_NE(lista, nullptr);
-    lista->selecciona(QStringLiteral("DEMO"));
-    QTest::keyClick(lista->vistaActiva(), Qt::Key_Return);
-    FrmLogin* login = arranque.login();
-    ASSERT_NE(login, nullptr);
-    QTest::keyClicks(login->usuario(), EmpresaDemo::kUsuario);
-    QTest::keyClicks(login->clave(), EmpresaDemo::kClave);
-    QTest::keyClick(login->clave(), Qt::Key_Return);
-    QApplication::processEvents();
-    ASSERT_NE(arranque.principal(), nullptr) << mensajes().toStdString();
+    ASSERT_NO_FATAL_FAILURE(EntraAlDemo(arranque, ui));
     ASSERT_TRUE(gCnn.isOpen());
     EXPECT_EQ(gUsuarioID, 1);
     // What prints is kept here (the main window would show it in the print preview).

@@ -284,7 +284,9 @@ TEST_F(TransferenciaResguardoTest, UnaVentanaViejaNoTransfiereLoQueOtraEstacionY
         resguardo(c.numero, {c.activo, c.activo + 1}, {1});
         TransferenciaResguardo ventana;
         ASSERT_TRUE(ventana.CargaActivos(c.numero));
-        if (c.asignaAntes) ASSERT_TRUE(ventana.Asigna(4, QStringLiteral("RAÚL DÍAZ")));
+        if (c.asignaAntes) {
+            ASSERT_TRUE(ventana.Asigna(4, QStringLiteral("RAÚL DÍAZ")));
+        }
         {
             db::Connection otraCnn;
             otraCnn.open(gCnn.info());
