@@ -84,6 +84,7 @@ private:
     void reconecta();
     bool esperaSesiones(const db::ConnectionInfo& info);
     void reemplaza(const QString& nombreBD, const QString& ruta);
+    bool restauradaEsDeEmpresa(const db::ConnectionInfo& restaurada, const QString& ruta);
     bool accion(const std::function<bool()>& trabajo);
 
     db::ConnectionInfo servidor_;
