@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTextStream>
+#include <algorithm>
 #include <map>
 
 namespace talvero {
@@ -55,12 +56,21 @@ const QString kTitulo = QStringLiteral("Programador de respaldos");
 const char* const kDias[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 
 // A value of a unit file's line: between double quotes, with the characters systemd reads
-// specially escaped.
-QString entreComillas(const QString& texto)
+// specially escaped. A command line's words also expand "$NAME", which "$$" keeps as written;
+// an assignment of Environment= expands no variable, and there "$" stays as it is.
+enum class Palabra { DeComando, DeAsignacion };
+QString entreComillas(const QString& texto, Palabra palabra = Palabra::DeComando)
 {
     QString t = texto;
     t.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\"")).replace(u'%', QStringLiteral("%%"));
+    if (palabra == Palabra::DeComando) t.replace(u'$', QStringLiteral("$$"));
     return u'"' + t + u'"';
+}
+
+// A control character (a line end among them) would end or break the unit file's line.
+bool tieneControl(const QString& texto)
+{
+    return std::any_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // A text for a Description line: one line, "%" doubled.
@@ -70,16 +80,24 @@ QString descripcion(const QString& texto)
     return t.replace(u'%', QStringLiteral("%%"));
 }
 
-// systemctl --user with the arguments; false with the message shown when it fails.
-bool systemctl(const QStringList& argumentos)
+// systemctl --user with the arguments; false with what the clerk is told in `fallo` when it fails.
+bool systemctl(const QStringList& argumentos, QString& fallo)
 {
     QString salida;
     const int codigo = ejecutorComandos().Ejecuta(QStringLiteral("systemctl"),
                                                   QStringList{QStringLiteral("--user")} + argumentos, &salida);
     if (codigo == 0) return true;
-    MsgBox(QStringLiteral("No se pudo programar el respaldo en este equipo (systemctl --user ") +
-               argumentos.join(u' ') + QStringLiteral("):\r\n") + salida,
-           vbCritical, kTitulo);
+    fallo = QStringLiteral("No se pudo programar el respaldo en este equipo (systemctl --user ") + argumentos.join(u' ') +
+            QStringLiteral("):\r\n") + salida;
+    return false;
+}
+
+// The same, the failure shown at once.
+bool systemctl(const QStringList& argumentos)
+{
+    QString fallo;
+    if (systemctl(argumentos, fallo)) return true;
+    MsgBox(fallo, vbCritical, kTitulo);
     return false;
 }
 
@@ -116,6 +134,21 @@ QStringList rutasUnidades(const QString& baseDatos)
     const QDir carpeta(CarpetaUnidades());
     const QString nombre = NombreUnidad(baseDatos);
     return {carpeta.filePath(nombre + QStringLiteral(".service")), carpeta.filePath(nombre + QStringLiteral(".timer"))};
+}
+
+// The link `systemctl enable` makes for the timer; it makes it even when it then fails to start
+// the timer for want of a service manager.
+QString enlaceHabilitado(const QString& baseDatos)
+{
+    return QDir(CarpetaUnidades()).filePath(QStringLiteral("timers.target.wants/") + NombreUnidad(baseDatos) +
+                                            QStringLiteral(".timer"));
+}
+
+// Whether a path names anything, a link to nothing included.
+bool hayEntrada(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    return info.exists() || info.isSymLink();
 }
 
 // The first day of the week a day falls in, counted from Sunday.
@@ -165,7 +198,8 @@ QString UnidadServicio(const QString& programa, const QString& carpetaPrograma, 
 {
     return QStringLiteral("[Unit]\nDescription=") + descripcion(QStringLiteral("Respaldo programado de la base de datos ") + baseDatos) +
            QStringLiteral("\n\n[Service]\nType=oneshot\n") +
-           QStringLiteral("Environment=") + entreComillas(QStringLiteral("TALVERO_DIR=") + carpetaPrograma) +
+           QStringLiteral("Environment=") +
+           entreComillas(QStringLiteral("TALVERO_DIR=") + carpetaPrograma, Palabra::DeAsignacion) +
            QStringLiteral("\nExecStart=") + entreComillas(programa) + QStringLiteral(" --respaldo-programado ") +
            entreComillas(nombreCorto) +
            // Off cycle (2) and another workstation's schedule (3) are no failures of the job.
@@ -183,8 +217,23 @@ QString UnidadTemporizador(const Programacion& p, const QString& baseDatos)
 bool CrearTarea(db::Connection& cnn, const QString& baseDatos, const QString& nombreCorto, const Programacion& p,
                 const QString& programa, const QString& carpetaPrograma)
 {
+    for (const QString& valor : {programa, carpetaPrograma, nombreCorto, baseDatos}) {
+        if (!tieneControl(valor)) continue;
+        MsgBox(QStringLiteral("No se pudo programar el respaldo: el nombre de la empresa, de su base de datos o la "
+                              "carpeta del programa contiene caracteres de control."),
+               vbCritical, kTitulo);
+        return false;
+    }
     const QStringList rutas = rutasUnidades(baseDatos);
     const std::map<QString, QByteArray> antes = leeArchivos(rutas);
+    const QString enlace = enlaceHabilitado(baseDatos);
+    const bool habiaEnlace = hayEntrada(enlace);
+    const QString carpetaEnlaces = QFileInfo(enlace).path();
+    // The folders a first schedule makes, the innermost first.
+    QStringList carpetasNuevas;
+    if (!QFileInfo::exists(carpetaEnlaces)) carpetasNuevas << carpetaEnlaces;
+    for (QString carpeta = CarpetaUnidades(); !QFileInfo::exists(carpeta); carpeta = QFileInfo(carpeta).path())
+        carpetasNuevas << carpeta;
     cnn.BeginTrans();
     try {
         cnn.execute(QStringLiteral("DELETE FROM GEN_RespaldoProgramado WHERE RPG_BaseDatos = ?"), {baseDatos});
@@ -198,19 +247,24 @@ bool CrearTarea(db::Connection& cnn, const QString& baseDatos, const QString& no
         cnn.RollbackTrans();
         throw;
     }
+    QString fallo;
     const bool escrito = QDir().mkpath(CarpetaUnidades()) &&
                          escribe(rutas[0], UnidadServicio(programa, carpetaPrograma, nombreCorto, baseDatos).toUtf8()) &&
                          escribe(rutas[1], UnidadTemporizador(p, baseDatos).toUtf8());
-    if (!escrito)
-        MsgBox(QStringLiteral("No se pudieron escribir los archivos de la programación en ") + CarpetaUnidades(),
-               vbCritical, kTitulo);
-    if (!escrito || !systemctl({QStringLiteral("daemon-reload")}) ||
-        !systemctl({QStringLiteral("enable"), QStringLiteral("--now"), NombreUnidad(baseDatos) + QStringLiteral(".timer")})) {
+    if (!escrito) fallo = QStringLiteral("No se pudieron escribir los archivos de la programación del respaldo.");
+    if (!escrito || !systemctl({QStringLiteral("daemon-reload")}, fallo) ||
+        !systemctl({QStringLiteral("enable"), QStringLiteral("--now"), NombreUnidad(baseDatos) + QStringLiteral(".timer")},
+                   fallo)) {
+        // Everything is undone before the clerk is told: a program ended while the message
+        // shows leaves no timer that would run a backup nobody scheduled.
         cnn.RollbackTrans();
         restaura(rutas, antes);
+        if (!habiaEnlace) QFile::remove(enlace);
+        for (const QString& carpeta : carpetasNuevas) QDir().rmdir(carpeta);
         QString ignorada;
         ejecutorComandos().Ejecuta(QStringLiteral("systemctl"), {QStringLiteral("--user"), QStringLiteral("daemon-reload")},
                                    &ignorada);
+        MsgBox(fallo, vbCritical, kTitulo);
         return false;
     }
     cnn.CommitTrans();

@@ -1,6 +1,7 @@
 #include "admin/respaldo.h"
 
 #include "core/db/maintenance.h"
+#include "core/db/sessionlock.h"
 #include "core/platform/ui.h"
 #include "core/platform/workstation.h"
 #include "core/servicios/globales_archivos.h"
@@ -34,6 +35,26 @@ struct Avance {
     explicit Avance(const QString& texto) { ui().progressBegin(texto, 100, true); }
     ~Avance() { ui().progressEnd(); }
 };
+
+// The tables every company database of the program has had since its first version; with its
+// company row they tell one from any other database.
+const char* const kTablasDeEmpresa[] = {"GEN_Empresa",   "GEN_Empresa_Parametros", "AU_Usuario",
+                                        "AU_Usuario_Hostname", "AU_OpcionesMenu",  "GEN_FechaProceso"};
+
+bool esBaseDeEmpresa(const db::ConnectionInfo& info)
+{
+    db::Connection cnn;
+    cnn.open(info);
+    for (const char* tabla : kTablasDeEmpresa)
+        if (!cnn.tableExists(QLatin1String(tabla))) return false;
+    return !cnn.execute(QStringLiteral("SELECT EMP_Clave FROM GEN_Empresa")).eof();
+}
+
+// A file as the messages name it: by its name in the program folder, whole where the clerk put it.
+QString archivoDelMensaje(const QString& ruta)
+{
+    return GLOBALES::ArchivoParaMensaje(ruta, gRutaApp);
+}
 
 } // namespace
 
@@ -137,12 +158,12 @@ bool SQLServer::DevuelveFileList(const QString& ruta)
     const std::optional<db::Engine> motor = db::backupEngine(ruta);
     auto nombre = [](db::Engine e) { return e == db::Engine::SQLite ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL"); };
     if (!motor) {
-        MsgBox(QStringLiteral("El archivo %1 no es un respaldo de base de datos.").arg(ruta), vbCritical);
+        MsgBox(QStringLiteral("El archivo %1 no es un respaldo de base de datos.").arg(archivoDelMensaje(ruta)), vbCritical);
         return false;
     }
     if (*motor != servidor_.engine) {
         MsgBox(QStringLiteral("El archivo %1 es un respaldo de %2 y las bases de datos de la empresa son de %3.")
-                   .arg(ruta, nombre(*motor), nombre(servidor_.engine)),
+                   .arg(archivoDelMensaje(ruta), nombre(*motor), nombre(servidor_.engine)),
                vbCritical);
         return false;
     }
@@ -179,6 +200,13 @@ bool SQLServer::HayEquiposConectados(const QString& nombreBD)
         if (respuesta != 0) {
             // After Cancel the refusal says nothing more.
             falla(kEnUso, respuesta == vbCancel ? QString() : kMensajeEnUso);
+            return true;
+        }
+        // Another session of the program holds the database, whatever its workstation's name (a
+        // terminal server, the program opened twice): a file replaced or removed under it would
+        // take its later saves where no database holds them.
+        if (db::otherSessionLocks(adm, gFichaSesion) > 0) {
+            falla(kEnUso, kMensajeEnUso);
             return true;
         }
     }
@@ -225,6 +253,7 @@ void SQLServer::reemplaza(const QString& nombreBD, const QString& ruta)
         Avance avance(QStringLiteral("Restaurando la base de datos %1...").arg(nombreBD));
         db::restoreFrom(nueva, ruta, avanceRespaldo());
     }
+    if (!restauradaEsDeEmpresa(nueva, ruta)) return;
     if (HayEquiposConectados(nombreBD)) {
         db::dropDatabase(nueva);
         return;
@@ -249,6 +278,23 @@ void SQLServer::reemplaza(const QString& nombreBD, const QString& ruta)
     db::dropDatabase(apartada);
     if (reconectar_) reconecta();
     falla(0, {});
+}
+
+// A restored database that is not a company database of the program (any other database file
+// of the engine restores as well) is dropped before it replaces anything, and the clerk told.
+bool SQLServer::restauradaEsDeEmpresa(const db::ConnectionInfo& restaurada, const QString& ruta)
+{
+    bool deEmpresa = false;
+    try {
+        deEmpresa = esBaseDeEmpresa(restaurada);
+    } catch (const db::DbError&) {
+    }
+    if (deEmpresa) return true;
+    db::dropDatabase(restaurada);
+    falla(db::kBadBackupFile, QStringLiteral("El archivo %1 no es un respaldo de una base de datos de empresa del "
+                                             "Talvero; no se restauró nada.")
+                                  .arg(archivoDelMensaje(ruta)));
+    return false;
 }
 
 // Runs a restore or a deletion: a failure is its outcome, and a session that let go of its
@@ -282,8 +328,11 @@ bool SQLServer::RestaurarBD(const QString& nombreBD, const QString& ruta, bool r
             reemplaza(nombreBD, ruta);
             return ErrorNumber == 0;
         }
-        Avance avance(QStringLiteral("Restaurando la base de datos %1...").arg(nombreBD));
-        db::restoreFrom(info, ruta, avanceRespaldo());
+        {
+            Avance avance(QStringLiteral("Restaurando la base de datos %1...").arg(nombreBD));
+            db::restoreFrom(info, ruta, avanceRespaldo());
+        }
+        if (!restauradaEsDeEmpresa(info, ruta)) return false;
         falla(0, {});
         return true;
     });

@@ -2,9 +2,11 @@
 // The server is the company's data source: a folder of SQLite files or a PostgreSQL server;
 // every copy goes through the database layer's whole-database work (core/db/maintenance.h).
 // Restore and deletion need the database to themselves: while another workstation is
-// registered in it they refuse (after offering to warn them); when only this one is, the
+// registered in it they refuse (after offering to warn them), and while another session of the
+// program holds its lock on it, whatever its workstation's name; when only this one is, the
 // session closes its own connection, waits for the server to let its sessions go, and
-// reconnects afterwards where the database still exists.
+// reconnects afterwards where the database still exists. A restored database takes a name only
+// when it is a company database of the program.
 #pragma once
 
 #include "core/db/connection.h"
@@ -54,8 +56,9 @@ public:
     // (critical icon, no title) and the answer is false.
     bool DevuelveFileList(const QString& ruta);
     // True when the action must be refused because other workstations are registered in the
-    // database (after the question whether to warn them); false when nobody else is, the
-    // session's own connection then closed when it was on that database ("Reconectar").
+    // database (after the question whether to warn them) or another session holds its lock on
+    // it; false when nobody else is, the session's own connection then closed when it was on
+    // that database ("Reconectar").
     bool HayEquiposConectados(const QString& nombreBD);
     // The other workstations registered in the database `cnn` is open on: none gives 0;
     // otherwise the question whether to warn them (Yes sends the warning) and its answer.
@@ -84,6 +87,7 @@ private:
     void reconecta();
     bool esperaSesiones(const db::ConnectionInfo& info);
     void reemplaza(const QString& nombreBD, const QString& ruta);
+    bool restauradaEsDeEmpresa(const db::ConnectionInfo& restaurada, const QString& ruta);
     bool accion(const std::function<bool()>& trabajo);
 
     db::ConnectionInfo servidor_;

@@ -6,6 +6,7 @@
 #include "core/platform/cp1252.h"
 #include "core/platform/ui.h"
 #include "core/servicios/decimal.h"
+#include "core/servicios/globales_archivos.h"
 #include "core/sesion/session.h"
 
 #include <QDir>
@@ -51,6 +52,12 @@ QString Condicion(const QStringList& columnas)
     return partes.join(QStringLiteral(" AND "));
 }
 
+// A file as the messages name it: by its name in the program folder, whole where the clerk put it.
+QString ArchivoDelMensaje(const QString& ruta)
+{
+    return GLOBALES::ArchivoParaMensaje(ruta, gRutaApp.isEmpty() ? gDirectorioPrograma : gRutaApp);
+}
+
 // "UNI_Clave = 5, LIN_Clave = 2": a row named by its key, for messages.
 QString NombraLlave(const QStringList& columnas, const QVariantList& valores)
 {
@@ -88,11 +95,11 @@ bool LeeEntrada(const QString& ruta, QByteArray& contenido, QString& error)
 {
     QFile entrada(ruta);
     if (!entrada.exists()) {
-        error = QStringLiteral("No existe el archivo %1. No se importó nada.").arg(QDir::toNativeSeparators(ruta));
+        error = QStringLiteral("No existe el archivo %1. No se importó nada.").arg(ArchivoDelMensaje(ruta));
         return false;
     }
     if (!entrada.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("No se pudo abrir el archivo %1: %2").arg(QDir::toNativeSeparators(ruta), entrada.errorString());
+        error = QStringLiteral("No se pudo abrir el archivo %1: %2").arg(ArchivoDelMensaje(ruta), entrada.errorString());
         return false;
     }
     contenido = entrada.readAll();
@@ -101,7 +108,7 @@ bool LeeEntrada(const QString& ruta, QByteArray& contenido, QString& error)
 
 QString ArchivoVacio(const QString& ruta)
 {
-    return QStringLiteral("El archivo %1 está vacío. No se importó nada.").arg(QDir::toNativeSeparators(ruta));
+    return QStringLiteral("El archivo %1 está vacío. No se importó nada.").arg(ArchivoDelMensaje(ruta));
 }
 
 Resultado Exporta(db::Connection& cnn, Archivo archivo, const QString& ruta, Avance* avance)
@@ -111,7 +118,7 @@ Resultado Exporta(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
     Resultado r;
     QSaveFile salida(ruta);
     if (!salida.open(QIODevice::WriteOnly)) {
-        r.error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(QDir::toNativeSeparators(ruta), salida.errorString());
+        r.error = QStringLiteral("No se pudo crear el archivo %1: %2").arg(ArchivoDelMensaje(ruta), salida.errorString());
         return r;
     }
     for (const TipoRegistro& tipo : TiposRegistro(archivo)) {
@@ -150,7 +157,7 @@ Resultado Exporta(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
     }
     av.Termina();
     if (!salida.commit()) {
-        r.error = QStringLiteral("No se pudo escribir el archivo %1: %2").arg(QDir::toNativeSeparators(ruta), salida.errorString());
+        r.error = QStringLiteral("No se pudo escribir el archivo %1: %2").arg(ArchivoDelMensaje(ruta), salida.errorString());
         return r;
     }
     r.ok = true;
@@ -215,6 +222,8 @@ private:
     static QString Firma(int tipo, const QVariantList& valores, const std::vector<int>& campos);
     // The rows waiting, written in one multi-row write; a refused row names its line.
     std::optional<Fallo> Vacia();
+    // Whether the table now holds a row of the record's key, which this run had not found.
+    bool EscritoPorOtro(const Preparado& p, const QVariantList& valores);
 
     db::Connection& cnn_;
     Archivo archivo_;
@@ -336,6 +345,18 @@ std::optional<Fallo> Lector::Vacia()
     if (lineasPendientes_.empty()) return std::nullopt;
     Preparado& p = *pendienteDe_;
     auto rechazo = [&](qsizetype fila, const db::DbError& e) {
+        const QVariantList& valores = pendientes_.at(fila);
+        if (e.nativeNumber() == db::native::DuplicateKey && EscritoPorOtro(p, valores)) {
+            // Another workstation wrote the row after this run read the table: the file is not at
+            // fault, and a second run finds the row and keeps it.
+            QVariantList clave;
+            for (int k : p.llave) clave << valores.value(k);
+            return Fallo{lineasPendientes_[size_t(fila)],
+                         QStringLiteral("otro usuario guardó el registro de tipo %1 (%2) mientras se importaba el "
+                                        "archivo; vuelva a procesarlo.")
+                             .arg(p.tipo->tipo)
+                             .arg(NombraLlave(p.columnasLlave, clave))};
+        }
         return Fallo{lineasPendientes_[size_t(fila)],
                      QStringLiteral("la base de datos rechazó el registro de tipo %1: %2").arg(p.tipo->tipo).arg(e.description())};
     };
@@ -356,6 +377,18 @@ std::optional<Fallo> Lector::Vacia()
     lineasPendientes_.clear();
     pendienteDe_ = nullptr;
     return std::nullopt;
+}
+
+bool Lector::EscritoPorOtro(const Preparado& p, const QVariantList& valores)
+{
+    QVariantList clave;
+    for (int k : p.llave) clave << valores.value(k);
+    try {
+        return !cnn_.execute(QStringLiteral("SELECT 1 FROM %1 WHERE %2").arg(p.tipo->tabla, Condicion(p.columnasLlave)), clave)
+                    .eof();
+    } catch (const db::DbError&) {
+        return false;
+    }
 }
 
 std::optional<Fallo> Lector::Termina() { return Vacia(); }

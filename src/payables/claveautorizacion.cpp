@@ -4,6 +4,7 @@
 #include "core/platform/settings.h"
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
+#include "core/sesion/usuariosesion.h"
 
 namespace talvero::Recibos {
 
@@ -71,7 +72,10 @@ bool ClaveDeModo(ModoClave modo, const QString& entrada)
                                    {"ReciboOficialSaldosIniciales", "QVTirela"},
                                    {"ReciboOficialNoValidar", "QVxKJ"}};
     const Clave& c = claves[int(modo)];
-    const QString esperada = GetSetting(QLatin1String(kSeccionClaves), QLatin1String(c.nombre), QLatin1String(c.defecto));
+    // Like the master passcode, only from the administrator's settings: a word a clerk writes
+    // into his own settings opens nothing.
+    const QString esperada = GetSystemSetting(QLatin1String(MenuModulo::kSeccionSeguridad), QLatin1String(c.nombre),
+                                              QLatin1String(c.defecto));
     return !entrada.isEmpty() && entrada == esperada;
 }
 

@@ -49,7 +49,9 @@ private:
     IntentosClave intentos_;
 };
 
-// The capture modes' access codes: settings of section "Claves" with their built-in defaults.
+// The capture modes' access codes: the administrator's system-wide settings (section "Seguridad",
+// keys ReciboOficialAnterior, ReciboOficialSaldosIniciales, ReciboOficialNoValidar) with their
+// built-in defaults; the user's own settings are never read for them.
 enum class ModoClave { Anterior, SaldosIniciales, NoValidar };
 bool ClaveDeModo(ModoClave modo, const QString& entrada);
 

@@ -416,6 +416,24 @@ qint32 GeneradorPago::numeroBancoLibre(qint32 numero, const db::Recordset& conta
 
 void GeneradorPago::ConfirmaEmpresa() { gCnn.CommitTrans(); }
 
+namespace {
+
+// A failure of the generation. A link to either database lost on the way is told in the
+// program's words, not the driver's: before the commits nothing was kept; at the company's commit
+// whether it took the payment is settled by the next posting from what it stores.
+void muestraFallaPago(const std::exception& e, const QString& titulo, bool alConfirmar)
+{
+    const auto* dbError = dynamic_cast<const db::DbError*>(&e);
+    if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost) return Polizas::MuestraFalla(e, titulo);
+    MsgBox(alConfirmar ? QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el pago. "
+                                        "Cuando se restablezca, verifique si quedó guardado antes de intentarlo de nuevo.")
+                       : QStringLiteral("Se perdió la conexión con la base de datos y no se guardó nada del pago. "
+                                        "Verifique la conexión e intente de nuevo."),
+           vbInformation, titulo);
+}
+
+} // namespace
+
 ResultadoPago GeneradorPago::Ejecuta()
 {
     ResultadoPago r;
@@ -624,7 +642,7 @@ ResultadoPago GeneradorPago::Ejecuta()
             } catch (const std::exception&) {
             }
         }
-        Polizas::MuestraFalla(ex, e_.titulo);
+        muestraFallaPago(ex, e_.titulo, false);
         cierra();
         return r;
     }
@@ -646,7 +664,7 @@ ResultadoPago GeneradorPago::Ejecuta()
             } catch (const std::exception&) {
             }
         }
-        Polizas::MuestraFalla(ex, e_.titulo);
+        muestraFallaPago(ex, e_.titulo, true);
         cierra();
         return r;
     }

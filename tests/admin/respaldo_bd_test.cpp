@@ -2,6 +2,7 @@
 // work of the backup window (SQLServer) with its guard against other workstations.
 #include "admin/respaldo.h"
 #include "core/db/maintenance.h"
+#include "core/db/sessionlock.h"
 #include "core/servicios/globales_archivos.h"
 #include "core/sesion/session.h"
 #include "mainwin/usuariosconectados.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace talvero::test {
 namespace {
@@ -176,6 +178,197 @@ TEST_F(RespaldoTest, RestoreAndDeletionAreRefusedWhileAnotherWorkstationIsConnec
     EXPECT_TRUE(servidor.ErrorDescription.isEmpty());
     EXPECT_TRUE(db::databaseExists(sesion));
     EXPECT_EQ(UsuariosConectados::TomaMensaje(gCnn, QStringLiteral("CAJA1")), QString());
+}
+
+// Another session of the program on the database, under this workstation's own name (a terminal
+// server, the program opened twice): its lock tells it is alive, and nothing replaces or removes
+// the database under it.
+TEST_F(RespaldoTest, ASecondSessionOfThisWorkstationRefusesTheRestoreAndTheDeletion)
+{
+    const QString propia = nombreSesion();
+    const QString archivo = carpeta.filePath(QStringLiteral("propia.bak"));
+    db::backupTo(gCnn, archivo);
+    const QString copiaNombre = propia + QStringLiteral("_segunda");
+    ASSERT_TRUE(SQLServer().RestaurarBD(copiaNombre, archivo, false));
+    AseguraCandadoSesion(); // this session's own lock, as the login takes it
+
+    struct Sesion {
+        db::Connection cnn;
+        db::SessionLock candado;
+    };
+    auto abre = [](db::ConnectionInfo info, Sesion& s) {
+        info.reuseSession = false;
+        s.cnn.open(info);
+        s.candado.hold(s.cnn, db::newSessionToken());
+    };
+    Sesion enLaPropia, enLaCopia;
+    abre(gCnn.info(), enLaPropia);
+    abre(otra(copiaNombre), enLaCopia);
+
+    SQLServer servidor;
+    const struct {
+        const char* caso;
+        std::function<bool()> accion;
+        QString base;
+    } casos[] = {
+        {"restore over the session's database", [&] { return servidor.RestaurarBD(propia, archivo, true); }, propia},
+        {"deletion of the session's database", [&] { return servidor.BorrarBD(propia); }, propia},
+        {"restore over another database", [&] { return servidor.RestaurarBD(copiaNombre, archivo, true); }, copiaNombre},
+        {"deletion of another database", [&] { return servidor.BorrarBD(copiaNombre); }, copiaNombre},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ui.clear();
+        EXPECT_FALSE(c.accion());
+        EXPECT_EQ(servidor.ErrorNumber, SQLServer::kEnUso);
+        EXPECT_EQ(servidor.ErrorDescription, SQLServer::kMensajeEnUso);
+        // No other workstation's name is registered: no question.
+        EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+        ASSERT_TRUE(gCnn.isOpen());
+        EXPECT_TRUE(db::databaseExists(c.base == propia ? sesion : otra(c.base)));
+        EXPECT_FALSE(db::databaseExists(otra(c.base + QStringLiteral("_restaurada"))));
+    }
+    // The second session's save lands where this one reads it.
+    enLaPropia.cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (2, 'SEGUNDA', 'X')"));
+    EXPECT_EQ(renglones(gCnn, QStringLiteral("GEN_Empresa")), 2);
+
+    // Once the other sessions end, both go through.
+    for (Sesion* s : {&enLaPropia, &enLaCopia}) {
+        s->candado.release();
+        s->cnn.close();
+    }
+    ASSERT_TRUE(servidor.BorrarBD(copiaNombre)) << servidor.ErrorDescription.toStdString();
+    ASSERT_TRUE(servidor.RestaurarBD(propia, archivo, true)) << servidor.ErrorDescription.toStdString();
+    ASSERT_TRUE(gCnn.isOpen());
+    EXPECT_EQ(renglones(gCnn, QStringLiteral("GEN_Empresa")), 1);
+}
+
+// Any database file of the engine restores; only a company database of the program may take a
+// name, and one that is not leaves the database it would have replaced as it was.
+TEST_F(RespaldoTest, ABackupThatIsNoCompanyDatabaseRestoresNothing)
+{
+    const QString propia = nombreSesion();
+    // Another program's database.
+    const db::ConnectionInfo ajenaInfo = otra(propia + QStringLiteral("_ajena"));
+    db::createDatabase(ajenaInfo);
+    {
+        db::Connection ajena;
+        ajena.open(ajenaInfo);
+        ajena.execute(QStringLiteral("CREATE TABLE notas (texto VARCHAR(20))"));
+        ajena.execute(QStringLiteral("INSERT INTO notas (texto) VALUES ('de otro programa')"));
+        db::backupTo(ajena, carpeta.filePath(QStringLiteral("ajena.bak")));
+    }
+    // A company database whose company row is gone.
+    const QString sinEmpresaNombre = propia + QStringLiteral("_sinempresa");
+    db::backupTo(gCnn, carpeta.filePath(QStringLiteral("propia.bak")));
+    ASSERT_TRUE(SQLServer().RestaurarBD(sinEmpresaNombre, carpeta.filePath(QStringLiteral("propia.bak")), false));
+    {
+        db::Connection sinEmpresa;
+        sinEmpresa.open(otra(sinEmpresaNombre));
+        sinEmpresa.execute(QStringLiteral("DELETE FROM GEN_Empresa"));
+        db::backupTo(sinEmpresa, carpeta.filePath(QStringLiteral("sinempresa.bak")));
+    }
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (2, 'QUEDA', 'X')"));
+
+    const QString nueva = propia + QStringLiteral("_nueva");
+    otra(nueva);
+    for (const char* archivo : {"ajena.bak", "sinempresa.bak"}) {
+        for (const bool reemplazar : {false, true}) {
+            SCOPED_TRACE(std::string(archivo) + (reemplazar ? " over the session's database" : " under a new name"));
+            const QString destino = reemplazar ? propia : nueva;
+            SQLServer servidor;
+            ui.clear();
+            EXPECT_FALSE(servidor.RestaurarBD(destino, carpeta.filePath(QString::fromLatin1(archivo)), reemplazar));
+            EXPECT_EQ(servidor.ErrorNumber, db::kBadBackupFile);
+            EXPECT_EQ(servidor.ErrorDescription, QStringLiteral("El archivo ") + QString::fromLatin1(archivo) +
+                                                     QStringLiteral(" no es un respaldo de una base de datos de empresa "
+                                                                    "del Talvero; no se restauró nada."));
+            EXPECT_FALSE(db::databaseExists(otra(nueva)));
+            EXPECT_FALSE(db::databaseExists(otra(propia + QStringLiteral("_restaurada"))));
+            ASSERT_TRUE(gCnn.isOpen());
+            EXPECT_EQ(renglones(gCnn, QStringLiteral("GEN_Empresa")), 2);
+        }
+    }
+}
+
+// A new backup takes the former one's place in one step: a copy that cannot be put in place
+// leaves the former backup whole, and no partial copy.
+TEST_F(RespaldoTest, ABackupThatCannotBePutInPlaceKeepsTheFormerOne)
+{
+    // A file database of its own whatever the engine of the run: every copy is put in place alike.
+    db::ConnectionInfo info;
+    info.path = carpeta.filePath(QStringLiteral("origen.db"));
+    db::Connection origen;
+    origen.open(info);
+    origen.execute(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    const QString archivo = carpeta.filePath(QStringLiteral("anterior.bak"));
+    const QString parcial = archivo + QStringLiteral(".parcial");
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("RESPALDO ANTERIOR");
+    }
+    // The copy being written is gone when it is to be renamed into place.
+    try {
+        db::backupTo(origen, archivo, [&](qint64 hecho, qint64 total) {
+            if (total > 0 && hecho == total) QFile::remove(parcial);
+            return true;
+        });
+        ADD_FAILURE() << "a backup that was never put in place was reported as made";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description(), QStringLiteral("No se pudo escribir el respaldo anterior.bak."));
+    }
+    QFile anterior(archivo);
+    ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+    EXPECT_EQ(anterior.readAll(), QByteArray("RESPALDO ANTERIOR"));
+    EXPECT_FALSE(QFile::exists(parcial));
+    // One put in place replaces it.
+    anterior.close();
+    db::backupTo(origen, archivo);
+    EXPECT_EQ(db::backupEngine(archivo), db::Engine::SQLite);
+    EXPECT_FALSE(QFile::exists(parcial));
+}
+
+// A file in the program folder is named from there; one the clerk chose elsewhere by its path.
+TEST_F(RespaldoTest, MessagesNameTheProgramsFilesWithoutTheirFolder)
+{
+    QTemporaryDir fuera;
+    ASSERT_TRUE(fuera.isValid());
+    const struct {
+        QString ruta;
+        QString nombrado;
+    } casos[] = {
+        {carpeta.filePath(QStringLiteral("notas.bak")), QStringLiteral("notas.bak")},
+        {carpeta.filePath(QStringLiteral("Respaldos/notas.bak")), QDir::toNativeSeparators(QStringLiteral("Respaldos/notas.bak"))},
+        {fuera.filePath(QStringLiteral("notas.bak")), QDir::toNativeSeparators(fuera.filePath(QStringLiteral("notas.bak")))},
+    };
+    QDir(carpeta.path()).mkdir(QStringLiteral("Respaldos"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ruta.toStdString());
+        QFile f(c.ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("texto cualquiera\r\n").repeated(20));
+        f.close();
+        ui.clear();
+        EXPECT_FALSE(SQLServer().DevuelveFileList(c.ruta));
+        EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("El archivo ") + c.nombrado +
+                                             QStringLiteral(" no es un respaldo de base de datos.")});
+    }
+    // A damaged backup chosen from the program folder.
+    const QString bueno = carpeta.filePath(QStringLiteral("bueno.bak"));
+    db::backupTo(gCnn, bueno);
+    QFile entero(bueno);
+    ASSERT_TRUE(entero.open(QIODevice::ReadOnly));
+    const QByteArray bytes = entero.readAll();
+    QFile cortado(carpeta.filePath(QStringLiteral("cortado.bak")));
+    ASSERT_TRUE(cortado.open(QIODevice::WriteOnly));
+    cortado.write(bytes.left(bytes.size() / 2));
+    cortado.close();
+    SQLServer servidor;
+    const QString nombre = nombreSesion() + QStringLiteral("_cortada");
+    otra(nombre);
+    EXPECT_FALSE(servidor.RestaurarBD(nombre, cortado.fileName(), false));
+    EXPECT_EQ(servidor.ErrorDescription, QStringLiteral("El respaldo cortado.bak está dañado o incompleto."));
 }
 
 TEST_F(RespaldoTest, DeletingAnotherDatabaseKeepsTheSessionAndAMissingOneIsReported)

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QFile>
@@ -26,7 +27,15 @@ public:
     int Ejecuta(const QString& programa, const QStringList& argumentos, QString* salida) override
     {
         llamadas << (programa + u' ' + argumentos.join(u' '));
-        if (falla && argumentos.contains(QStringLiteral("enable"))) {
+        const bool habilita = argumentos.contains(QStringLiteral("enable"));
+        // systemctl links the timer into timers.target.wants before it finds no service manager
+        // to start it.
+        if (habilita && (falla || fallaEn == u"enable")) {
+            const QString unidades = ProgramadorRespaldos::CarpetaUnidades();
+            QDir().mkpath(unidades + QStringLiteral("/timers.target.wants"));
+            QFile::link(unidades + u'/' + argumentos.last(), unidades + QStringLiteral("/timers.target.wants/") + argumentos.last());
+        }
+        if ((falla && habilita) || (!fallaEn.isEmpty() && argumentos.contains(fallaEn))) {
             if (salida) *salida = QStringLiteral("Failed to connect to bus");
             return 1;
         }
@@ -34,6 +43,23 @@ public:
     }
     QStringList llamadas;
     bool falla = false;
+    QString fallaEn; // the systemctl command that fails, as without a service manager
+};
+
+// Tells, at the moment a message shows, whether any file is left under a folder.
+class UiQueMiraArchivos : public ScriptedUi {
+public:
+    explicit UiQueMiraArchivos(QString carpeta) : carpeta_(std::move(carpeta)) {}
+    int msgBox(const QString& text, int style, const QString& title) override
+    {
+        QDirIterator it(carpeta_, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) alMostrar << it.next();
+        return ScriptedUi::msgBox(text, style, title);
+    }
+    QStringList alMostrar;
+
+private:
+    QString carpeta_;
 };
 
 QByteArray lee(const QString& ruta)
@@ -175,6 +201,64 @@ TEST_F(ProgramadorTest, AFailingSystemctlKeepsNothingOfTheNewSchedule)
                                                   QStringLiteral("/opt/talvero/talvero"), QStringLiteral("/opt/talvero")));
     EXPECT_FALSE(QFile::exists(unidad(QStringLiteral("NUEVA"), ".timer")));
     EXPECT_FALSE(ProgramadorRespaldos::LeerProgramacion(gCnn, QStringLiteral("NUEVA")));
+}
+
+// Without a user service manager systemctl fails at the reload, or links the timer and then fails
+// at its start: nothing of the schedule is left, not even while the clerk reads why.
+TEST_F(ProgramadorTest, AScheduleThatFailsLeavesNoUnitLinkOrFolderBehind)
+{
+    Programacion diario;
+    diario.tipo = ProgramadorRespaldos::kDiario;
+    diario.intervalo = 1;
+    diario.inicio = QDate(2025, 4, 1);
+    diario.equipo = QStringLiteral("SERVIDOR");
+    for (const char* orden : {"daemon-reload", "enable"}) {
+        SCOPED_TRACE(orden);
+        ejecutor.fallaEn = QString::fromLatin1(orden);
+        UiQueMiraArchivos mira(configuracion.path());
+        ScopedUi instalada(&mira);
+        EXPECT_FALSE(ProgramadorRespaldos::CrearTarea(gCnn, QStringLiteral("EMPRESA"), QStringLiteral("EMP"), diario,
+                                                      QStringLiteral("/opt/talvero/talvero"), QStringLiteral("/opt/talvero")));
+        ASSERT_EQ(mira.messages().size(), 1);
+        EXPECT_TRUE(mira.messages().first().startsWith(QStringLiteral("No se pudo programar el respaldo en este equipo (systemctl --user ") +
+                                                       QString::fromLatin1(orden)));
+        EXPECT_EQ(mira.alMostrar, QStringList());
+        EXPECT_TRUE(QDir(configuracion.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
+        EXPECT_FALSE(ProgramadorRespaldos::LeerProgramacion(gCnn, QStringLiteral("EMPRESA")));
+    }
+}
+
+// What goes into the unit is what was given: "$" would expand a variable on the command line,
+// and a control character would break the file's line (a line end would add a directive).
+TEST_F(ProgramadorTest, DollarsAreKeptAndControlCharactersRefused)
+{
+    const QString servicio = ProgramadorRespaldos::UnidadServicio(QStringLiteral("/opt/t$x/talvero"), QStringLiteral("/opt/t$x"),
+                                                                  QStringLiteral("EMP$HOME"), QStringLiteral("EMPRESA"));
+    EXPECT_TRUE(servicio.contains(QStringLiteral("\nExecStart=\"/opt/t$$x/talvero\" --respaldo-programado \"EMP$$HOME\"\n")))
+        << servicio.toStdString();
+    // An assignment expands no variable: there "$" is itself.
+    EXPECT_TRUE(servicio.contains(QStringLiteral("\nEnvironment=\"TALVERO_DIR=/opt/t$x\"\n"))) << servicio.toStdString();
+
+    const struct {
+        const char* caso;
+        QString nombreCorto, baseDatos, carpeta;
+    } casos[] = {
+        {"a line end in the short name", QStringLiteral("EMP\nExecStartPre=/bin/sh"), QStringLiteral("EMPRESA"), QStringLiteral("/opt/talvero")},
+        {"a tab in the database", QStringLiteral("EMP"), QStringLiteral("EMP\tRESA"), QStringLiteral("/opt/talvero")},
+        {"an escape in the folder", QStringLiteral("EMP"), QStringLiteral("EMPRESA"), QStringLiteral("/opt/\x1btalvero")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ui.clear();
+        ejecutor.llamadas.clear();
+        EXPECT_FALSE(ProgramadorRespaldos::CrearTarea(gCnn, c.baseDatos, c.nombreCorto, semanal(), QStringLiteral("/opt/talvero/talvero"),
+                                                      c.carpeta));
+        ASSERT_EQ(ui.messages().size(), 1);
+        EXPECT_TRUE(ui.messages().first().contains(QStringLiteral("caracteres de control")));
+        EXPECT_TRUE(ejecutor.llamadas.isEmpty());
+        EXPECT_TRUE(QDir(configuracion.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System));
+        EXPECT_FALSE(ProgramadorRespaldos::LeerProgramacion(gCnn, c.baseDatos));
+    }
 }
 
 TEST_F(ProgramadorTest, TheUnitsPassSystemdsOwnCheck)

@@ -55,8 +55,16 @@ TEST_F(VentanaRespaldoTest, AClerkBacksUpRestoresAndDeletesByKeyboard)
     otra(nueva); // dropped at the end
     pulsaTecla(Qt::Key_B, Qt::AltModifier);
     ASSERT_EQ(QApplication::focusWidget(), w.stBaseDeDatosNueva);
-    teclea(QStringLiteral("9")); // a name never starts with a digit
-    EXPECT_TRUE(w.stBaseDeDatosNueva->text().isEmpty());
+    // A name that starts with a digit stays as typed, and Restaurar refuses it with the reason.
+    teclea(QStringLiteral("2024COPIA"));
+    EXPECT_EQ(w.stBaseDeDatosNueva->text(), QStringLiteral("2024COPIA"));
+    pulsaTecla(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(ui.messages().last(), QStringLiteral("El nombre de la base de datos no puede ser sólo numérico ni empezar "
+                                                   "con un número.\r\nFavor de verificar."));
+    ASSERT_EQ(QApplication::focusWidget(), w.stBaseDeDatosNueva);
+    EXPECT_FALSE(db::databaseExists(otra(QStringLiteral("COPIA"))));
+    EXPECT_FALSE(db::databaseExists(otra(QStringLiteral("2024COPIA"))));
+    pulsaTecla(Qt::Key_A, Qt::ControlModifier);
     teclea(nueva);
     pulsaTecla(Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), w.stDestino);
@@ -65,6 +73,9 @@ TEST_F(VentanaRespaldoTest, AClerkBacksUpRestoresAndDeletesByKeyboard)
     EXPECT_EQ(ui.messages().last(),
               QStringLiteral("La base de datos ") + nueva + QStringLiteral(" fue restaurada satisfactoriamente."));
     ASSERT_TRUE(db::databaseExists(otra(nueva)));
+    // The backup file was only read: nothing of an open database appears beside it.
+    for (const char* sufijo : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(QFile::exists(archivo + QLatin1String(sufijo))) << sufijo;
 
     // Deletion of the restored copy, chosen by typing its name in the list: back to the option
     // buttons and on to the next.

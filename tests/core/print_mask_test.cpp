@@ -169,6 +169,11 @@ const QList<CasoFormato>& casosDeFormato()
         {"23.5", "#,##0.0000", "23.5000"},
         {"1.5", "$#,##0.00 MXN", "$1.50 MXN"},
         {"2.5", "0.000000000000", "2.500000000000"},
+        // Prefixes, suffixes and decimals longer than a mask keeps in place: their room is
+        // taken, and given back, as the masks come and go.
+        {"1.5", "Importe total $#,##0.00", "Importe total $1.50"},
+        {"2", "#0.00 pesos moneda nacional", "2.00 pesos moneda nacional"},
+        {"0.25", "0.0000000000000000000", "0.2500000000000000000"},
     };
     return casos;
 }

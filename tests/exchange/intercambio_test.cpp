@@ -311,6 +311,67 @@ TEST_F(Intercambio, ArchivoFaltanteOVacioNoCorre)
     EXPECT_TRUE(ui.lastMessage().text.contains(QStringLiteral("está vacío")));
 }
 
+// The program folder's own files are named without the folder; a file the clerk put elsewhere by
+// its whole path.
+TEST_F(Intercambio, LosMensajesNombranElArchivoSinLaCarpetaDelPrograma)
+{
+    QTemporaryDir programa;
+    ASSERT_TRUE(programa.isValid());
+    gRutaApp = programa.path();
+    const QString predeterminado = ArchivoPredeterminado(Ventana::ImportaSitio, gRutaApp);
+    EXPECT_FALSE(Procesa(Ventana::ImportaSitio, predeterminado));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe el archivo EnviarASitioRemoto.exp. No se importó nada."));
+    EXPECT_FALSE(Procesa(Ventana::ImportaSitio, Ruta("no-hay.exp")));
+    EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe el archivo ") + QDir::toNativeSeparators(Ruta("no-hay.exp")) +
+                                         QStringLiteral(". No se importó nada."));
+    gRutaApp.clear();
+}
+
+// Two workstations import one file at once: the one that writes second finds the other's rows
+// where it had found none, and is told so in the program's words; it writes nothing, and a second
+// run keeps the rows it finds.
+TEST_F(Intercambio, UnaImportacionQueOtraEstacionAdelantaNoEscribeNadaYLoDice)
+{
+    if (!test::usingPostgres()) GTEST_SKIP() << "a file database lets one import write at a time";
+    QFile f(Ruta("carrera.exp"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\r\n1,7,METRO,1\r\n2,9,AGRUPADOR,1\r\n");
+    f.close();
+    db::Connection otra;
+    db::ConnectionInfo otraInfo = gCnn.info();
+    otraInfo.reuseSession = false; // another workstation's session ends with its connection
+    otra.open(otraInfo);
+    // When the second type starts, the first type's rows still wait to be written: the other
+    // workstation writes one of them first.
+    class AvanceQueCorre : public Avance {
+    public:
+        explicit AvanceQueCorre(db::Connection& otra) : otra_(otra) {}
+        void Inicia(int) override {}
+        void Paso(int valor, const QString&) override
+        {
+            if (valor == 2 && !hecho_)
+                otra_.execute(QStringLiteral("INSERT INTO GEN_Unidad (UNI_Clave, UNI_Descripcion, UNI_Activo) VALUES (7, 'DE LA OTRA', 1)"));
+            hecho_ = hecho_ || valor == 2;
+        }
+
+    private:
+        db::Connection& otra_;
+        bool hecho_ = false;
+    } avance(otra);
+    const Resultado r = Importa(gCnn, Archivo::Sitio, Ruta("carrera.exp"), &avance);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, QStringLiteral("Línea 2: otro usuario guardó el registro de tipo 1 (UNI_Clave = 7) mientras se "
+                                      "importaba el archivo; vuelva a procesarlo.\nNo se importó ningún registro del "
+                                      "archivo."));
+    EXPECT_EQ(Texto(gCnn, "SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = 7"), QStringLiteral("DE LA OTRA"));
+    EXPECT_EQ(gCnn.execute("SELECT COUNT(*) FROM GEN_AgrupadorProducto WHERE AGP_Clave = 9").value(0).toInt(), 0);
+    // Run again, it finds the row and takes the file's values for it.
+    const Resultado otraVez = Importa(gCnn, Archivo::Sitio, Ruta("carrera.exp"));
+    ASSERT_TRUE(otraVez.ok) << otraVez.error.toStdString();
+    EXPECT_EQ(Texto(gCnn, "SELECT UNI_Descripcion FROM GEN_Unidad WHERE UNI_Clave = 7"), QStringLiteral("METRO"));
+    otra.close();
+}
+
 TEST_F(Intercambio, ComaEnValorCrudoDetieneLaExportacionYConservaElArchivo)
 {
     Ejecuta(gCnn, kCatalogos);

@@ -3,9 +3,14 @@
 #include "recibos_fixture.h"
 
 #include "core/platform/printer.h"
+#include "core/platform/settings.h"
 #include "core/platform/ui.h"
 #include "payables/bitacorafacturas.h"
 #include "payables/claveautorizacion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace talvero::test {
 namespace {
@@ -102,6 +107,59 @@ TEST_F(ClaveTest, ModeCodesAreSettingsWithTheirDefaults)
     EXPECT_TRUE(Recibos::ClaveDeModo(ModoClave::SaldosIniciales, QStringLiteral("QVTirela")));
     EXPECT_TRUE(Recibos::ClaveDeModo(ModoClave::NoValidar, QStringLiteral("QVxKJ")));
     EXPECT_FALSE(Recibos::ClaveDeModo(ModoClave::NoValidar, QString()));
+}
+
+// The codes are the administrator's: words a clerk writes into his own settings open no mode,
+// whichever section he writes them in; the system-wide settings change them, key by key.
+TEST_F(ClaveTest, ModeCodesComeOnlyFromTheSystemWideSettings)
+{
+    using Recibos::ModoClave;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Restaura {
+        ~Restaura()
+        {
+            setSettingsFile(QString());
+            setSystemSettingsFile(QString());
+        }
+    } restaura;
+    setSettingsFile(dir.filePath(QStringLiteral("usuario.ini")));
+    for (const char* seccion : {"Claves", "Seguridad"})
+        for (const char* clave : {"ReciboOficialAnterior", "ReciboOficialSaldosIniciales", "ReciboOficialNoValidar"})
+            SaveSetting(QString::fromLatin1(seccion), QString::fromLatin1(clave), QStringLiteral("MIA"));
+    struct Caso {
+        ModoClave modo;
+        const char* entrada;
+        bool abre;
+    };
+    const Caso sinArchivo[] = {
+        {ModoClave::Anterior, "MIA", false},         {ModoClave::Anterior, "QVEmz", true},
+        {ModoClave::SaldosIniciales, "MIA", false},  {ModoClave::SaldosIniciales, "QVTirela", true},
+        {ModoClave::NoValidar, "MIA", false},        {ModoClave::NoValidar, "QVxKJ", true},
+    };
+    for (const auto& c : sinArchivo)
+        EXPECT_EQ(Recibos::ClaveDeModo(c.modo, QString::fromLatin1(c.entrada)), c.abre) << c.entrada;
+
+    // The administrator's file, which only its owner may write, sets the no-validation code.
+    QDir(dir.path()).mkdir(QStringLiteral("sistema"));
+    const QString carpeta = dir.filePath(QStringLiteral("sistema"));
+    const QString archivo = QDir(carpeta).filePath(QStringLiteral("Talvero 2022.conf"));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Seguridad]\nReciboOficialNoValidar=Admin#7\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                       QFileDevice::ExeOther);
+    setSystemSettingsFile(archivo);
+    const Caso conArchivo[] = {
+        {ModoClave::NoValidar, "Admin#7", true}, {ModoClave::NoValidar, "QVxKJ", false},
+        {ModoClave::NoValidar, "MIA", false},    {ModoClave::Anterior, "QVEmz", true},
+        {ModoClave::Anterior, "Admin#7", false},
+    };
+    for (const auto& c : conArchivo)
+        EXPECT_EQ(Recibos::ClaveDeModo(c.modo, QString::fromLatin1(c.entrada)), c.abre) << c.entrada;
 }
 
 class BitacoraTest : public CompanyDbTest {

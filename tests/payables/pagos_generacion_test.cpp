@@ -11,7 +11,9 @@
 #include "core/db/trozos.h"
 #include "payables/pagos_generacion.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace talvero::test {
 namespace {
@@ -457,6 +459,76 @@ TEST_F(PagosGeneracionTest, FallaAtEachWriteLeavesNoPaymentWithoutEntryNorEntryW
     ui.clear();
     EXPECT_TRUE(GeneraPago(chequeSencillo()).generado) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(marcaActual(1, 23), QStringLiteral("1 E15 20240916 1 P"));
+}
+
+// A generation whose link to the company's database is cut after its first writes.
+class GeneradorSinEnlace : public GeneradorPago {
+public:
+    GeneradorSinEnlace(const EntradaPago& e, std::function<void()> corta) : GeneradorPago(e), corta_(std::move(corta)) {}
+
+protected:
+    void DespuesDe(const QString& paso) override
+    {
+        if (paso == u"renglones") corta_();
+    }
+
+private:
+    std::function<void()> corta_;
+};
+
+// A link cut on the way is told in the program's words, never the driver's, and leaves no payment
+// and, once the next posting has settled what waited, no entry.
+TEST_F(PagosGeneracionTest, ALinkCutOnTheWayIsToldInTheProgramsWords)
+{
+    prepara121();
+    const QString delControlador = QStringLiteral(
+        "server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally");
+    const QString antes = QStringLiteral("Se perdió la conexión con la base de datos y no se guardó nada del pago. "
+                                         "Verifique la conexión e intente de nuevo.");
+    const QString alGuardar = QStringLiteral("Se perdió la conexión con la base de datos mientras se guardaba el pago. "
+                                             "Cuando se restablezca, verifique si quedó guardado antes de intentarlo de nuevo.");
+    struct Caso {
+        const char* caso;
+        std::function<void()> corta;
+        QString mensaje;
+    };
+    std::vector<Caso> casos{
+        {"a statement that finds the link cut", [&] { throw db::DbError(db::native::ConnectionLost, delControlador); }, antes},
+    };
+    db::Connection otra;
+    if (usingPostgres()) {
+        db::ConnectionInfo info = gCnn.info();
+        info.reuseSession = false;
+        otra.open(info);
+        // The server ends the company session under the open transaction: its commit finds it gone.
+        casos.push_back({"the server ending the session",
+                         [&] {
+                             const QVariant pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0);
+                             otra.execute(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid});
+                         },
+                         alGuardar});
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ui.clear();
+        const EntradaPago e = chequeSencillo();
+        GeneradorSinEnlace generador(e, c.corta);
+        EXPECT_FALSE(generador.Ejecuta().generado);
+        EXPECT_EQ(ui.messages(), QStringList{c.mensaje});
+        ModContabilidad::AbreConexionContable();
+        Polizas::SaldaPolizasEnProceso();
+        ModContabilidad::CierraConexionContable();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_Cheques")), 0);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_ChequesDet")), 0);
+        EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\"")), 0);
+        EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas En Proceso\"")), 0);
+    }
+    // A commit whose answer the link lost.
+    ui.clear();
+    const EntradaPago e = chequeSencillo();
+    GeneradorQueFalla generador(e, QStringLiteral("confirma"), true);
+    EXPECT_FALSE(generador.Ejecuta().generado);
+    EXPECT_EQ(ui.messages(), QStringList{alGuardar});
 }
 
 TEST_F(PagosGeneracionTest, DosEstacionesALaVez)

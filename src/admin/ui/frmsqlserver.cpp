@@ -63,9 +63,11 @@ frmSQLServer::frmSQLServer(QWidget* parent) : VentanaAdministracion(parent)
     stBaseDeDatosNueva = new QLineEdit(this);
     stBaseDeDatosNueva->setObjectName(QStringLiteral("stBaseDeDatosNueva"));
     stBaseDeDatosNueva->setMaxLength(60);
-    // A name starts with a letter or "_" and goes on with letters, digits and "_".
+    // A name is made of letters, digits and "_". A digit typed first stays where the clerk put it:
+    // Restaurar refuses a name that starts with one and says why, rather than the box dropping it
+    // without a word ("2024COPIA" would become "COPIA").
     stBaseDeDatosNueva->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")), stBaseDeDatosNueva));
+        QRegularExpression(QStringLiteral("[A-Za-z0-9_]*")), stBaseDeDatosNueva));
     slblAccion = new QLabel(kRespaldoDestino, this);
     stDestino = new QLineEdit(this);
     stDestino->setObjectName(QStringLiteral("stDestino"));

@@ -10,7 +10,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
+#include <QUrl>
 #include <sqlite3.h>
+
+#include <cstdio>
 
 namespace talvero::db {
 namespace {
@@ -123,21 +126,32 @@ QString partialName(const QString& file)
     return file + QStringLiteral(".parcial");
 }
 
+// Puts the complete copy in place of the file in one step (rename over it): until then a backup
+// the file held stays whole, and when the rename fails it is still there.
 void publish(const QString& partial, const QString& file)
 {
-    QFile::remove(file);
-    if (!QFile::rename(partial, file)) {
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(file).constData()) != 0) {
         QFile::remove(partial);
-        fail(native::Other, QStringLiteral("No se pudo escribir el respaldo %1").arg(file));
+        fail(native::Other, QStringLiteral("No se pudo escribir el respaldo %1.").arg(QFileInfo(file).fileName()),
+             file);
     }
 }
+
+// How a handle reads its file: a database that may be in use, or a backup file that nothing
+// changes, read as it stands (no lock, no write-ahead log or shared memory files beside it, even
+// when the copied database kept its log).
+enum class Reading { Shared, Unchanging };
 
 // An SQLite handle of its own on a file, closed on leaving.
 struct SqliteFile {
     sqlite3* db = nullptr;
-    SqliteFile(const QString& path, int flags)
+    SqliteFile(const QString& path, int flags, Reading reading = Reading::Shared)
     {
-        const QByteArray name = path.toUtf8();
+        QByteArray name = path.toUtf8();
+        if (reading == Reading::Unchanging) {
+            name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+            flags |= SQLITE_OPEN_URI;
+        }
         if (sqlite3_open_v2(name.constData(), &db, flags, nullptr) != SQLITE_OK) {
             const QString text = QString::fromUtf8(db ? sqlite3_errmsg(db) : "out of memory");
             sqlite3_close(db);
@@ -345,15 +359,18 @@ std::optional<Engine> backupEngine(const QString& file)
 
 void restoreFrom(const ConnectionInfo& target, const QString& file, const Progress& progress)
 {
-    if (!QFileInfo::exists(file)) fail(native::Other, QStringLiteral("No existe el respaldo %1").arg(file));
+    // The messages name the file alone: the clerk knows which one he chose.
+    const QString name = QFileInfo(file).fileName();
+    if (!QFileInfo::exists(file)) fail(native::Other, QStringLiteral("No existe el respaldo %1").arg(name), file);
     const std::optional<Engine> kind = backupEngine(file);
     if (!kind)
-        fail(kBadBackupFile, QStringLiteral("El archivo %1 no es un respaldo de base de datos.").arg(file));
+        fail(kBadBackupFile, QStringLiteral("El archivo %1 no es un respaldo de base de datos.").arg(name), file);
     if (*kind != target.engine)
         fail(kBadBackupFile,
              QStringLiteral("El archivo %1 es un respaldo de %2 y la base de datos es de %3.")
-                 .arg(file, describeEngine(*kind), describeEngine(target.engine)));
-    const QString damaged = QStringLiteral("El respaldo %1 está dañado o incompleto.").arg(file);
+                 .arg(name, describeEngine(*kind), describeEngine(target.engine)),
+             file);
+    const QString damaged = QStringLiteral("El respaldo %1 está dañado o incompleto.").arg(name);
     if (target.engine == Engine::SQLite) {
         if (QFileInfo::exists(target.path))
             fail(native::Other, QStringLiteral("La base de datos ya existe"), target.path);
@@ -362,14 +379,14 @@ void restoreFrom(const ConnectionInfo& target, const QString& file, const Progre
         QFile::remove(partial);
         try {
             {
-                SqliteFile from(file, SQLITE_OPEN_READONLY);
-                if (!sqliteIntact(from)) fail(kBadBackupFile, damaged);
+                SqliteFile from(file, SQLITE_OPEN_READONLY, Reading::Unchanging);
+                if (!sqliteIntact(from)) fail(kBadBackupFile, damaged, file);
                 SqliteFile to(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
                 copyPages(from, to, target.path, progress);
                 if (!sqliteIntact(to)) fail(kBadBackupFile, damaged);
             }
             if (!QFile::rename(partial, target.path))
-                fail(native::Other, QStringLiteral("No se pudo restaurar el respaldo %1").arg(file), target.path);
+                fail(native::Other, QStringLiteral("No se pudo restaurar el respaldo %1").arg(name), target.path);
         } catch (...) {
             QFile::remove(partial);
             throw;
@@ -383,7 +400,8 @@ void restoreFrom(const ConnectionInfo& target, const QString& file, const Progre
                 {QStringLiteral("-l"), QStringLiteral("-f"), QStringLiteral("/dev/null"), file}, target, progress);
     } catch (const DbError& e) {
         if (e.nativeNumber() == kCancelled) throw;
-        fail(kBadBackupFile, damaged + u' ' + e.description());
+        // What the tool said goes with the error for the log, not into the clerk's message.
+        fail(kBadBackupFile, damaged, e.description());
     }
     createDatabase(target);
     try {
@@ -397,7 +415,7 @@ void restoreFrom(const ConnectionInfo& target, const QString& file, const Progre
         } catch (const DbError&) {
         }
         if (e.nativeNumber() == kCancelled) throw;
-        fail(kBadBackupFile, damaged + u' ' + e.description());
+        fail(kBadBackupFile, damaged, e.description());
     }
 }
 

@@ -39,8 +39,9 @@ using Progress = std::function<bool(qint64 done, qint64 total)>;
 
 // Writes a complete copy of the open database's committed rows to `file`: SQLite through its
 // online backup (a few pages at a time, other sessions go on meanwhile), PostgreSQL pg_dump
-// (custom format). The copy is written beside the target and renamed when complete, so a
-// failure or a cancel never leaves a partial file under that name. Throws DbError.
+// (custom format). The copy is written beside the target and renamed over it in one step when
+// complete, so a failure or a cancel never leaves a partial file under that name and a former
+// file of that name stays until the new one is in place. Throws DbError.
 void backupTo(Connection& connection, const QString& file, const Progress& progress = {});
 
 // The engine a backup file was written by, from its first bytes; nullopt for a file that is
@@ -48,8 +49,9 @@ void backupTo(Connection& connection, const QString& file, const Progress& progr
 std::optional<Engine> backupEngine(const QString& file);
 // Makes a new database `target` (which must not exist) from a file written by backupTo. A file
 // of the other engine, or one that is damaged or cut short, is refused before anything is
-// made; the new database is checked before it takes its name. Throws DbError and leaves no
-// database behind on failure.
+// made; the new database is checked before it takes its name. The file is only read, as it
+// stands: nothing appears beside it. Messages name the file without its folder. Throws DbError
+// and leaves no database behind on failure.
 void restoreFrom(const ConnectionInfo& target, const QString& file, const Progress& progress = {});
 
 // The databases of the server a connection information names (the SQLite files "*.db" of its

@@ -137,17 +137,44 @@ void SessionLock::release()
     where_.clear();
 }
 
-bool sessionAlive(Connection& c, const QString& token)
+namespace {
+
+// SQLite: whether the lock file is held by a live session.
+bool lockFileHeld(const QString& path)
 {
-    if (token.isEmpty()) return false;
-    if (!sqlite(c)) return number(c, kHeld, {high(token), low(token)}) > 0;
-    const QString path = lockFile(c.info(), token);
     const int f = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     // No file: the session ended and took it away. A file that cannot be opened is not proof.
     if (f < 0) return errno != ENOENT;
     const bool held = ::flock(f, LOCK_EX | LOCK_NB) != 0;
     if (!held) QFile::remove(path); // its owner stopped without ending: the file is left over
     ::close(f);
+    return held;
+}
+
+}  // namespace
+
+bool sessionAlive(Connection& c, const QString& token)
+{
+    if (token.isEmpty()) return false;
+    if (!sqlite(c)) return number(c, kHeld, {high(token), low(token)}) > 0;
+    return lockFileHeld(lockFile(c.info(), token));
+}
+
+int otherSessionLocks(Connection& c, const QString& except)
+{
+    if (!sqlite(c)) {
+        return int(number(c,
+                          QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND granted AND "
+                                         "objsubid = 1 AND database = (SELECT oid FROM pg_database WHERE datname = "
+                                         "current_database()) AND NOT (classid::bigint = ? AND objid::bigint = ?)"),
+                          {high(except), low(except)}));
+    }
+    const QFileInfo folder(QFileInfo(lockFile(c.info(), QStringLiteral("x"))).path());
+    int held = 0;
+    for (const QFileInfo& file : QDir(folder.filePath()).entryInfoList({QStringLiteral("*.lck")}, QDir::Files)) {
+        if (file.completeBaseName() == except) continue;
+        if (lockFileHeld(file.filePath())) ++held;
+    }
     return held;
 }
 

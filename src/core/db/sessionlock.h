@@ -51,4 +51,10 @@ private:
 // held by this process counts). A session gone leaves nothing behind: its lock file goes here.
 bool sessionAlive(Connection& connection, const QString& token);
 
+// How many program sessions other than the one of `except` hold their lock on the database of
+// `connection` (locks held by this process count), whatever their workstation's name: what a
+// database file cannot tell of its readers otherwise. A lock file its owner left behind when it
+// stopped goes here.
+int otherSessionLocks(Connection& connection, const QString& except);
+
 }  // namespace talvero::db

@@ -97,10 +97,20 @@ struct Mascara {
     QVarLengthArray<QChar, 16> digitosDecimales;
 };
 
-Mascara leeMascara(QStringView formato)
+// Reads the mask into `m`, a slot of the cache: its lists are emptied and filled again in their
+// own buffers. Assigning a freshly read mask over a used slot would move a QVarLengthArray onto
+// one that holds heap memory, and that move leaks the old buffer on some Qt 6 releases.
+void leeMascara(QStringView formato, Mascara& m)
 {
-    Mascara m;
     m.texto = formato.toString();
+    m.punto = -1;
+    m.porCiento = false;
+    m.miles = false;
+    m.enteros = 0;
+    m.primerCero = -1;
+    m.prefijo.clear();
+    m.sufijo.clear();
+    m.digitosDecimales.clear();
     for (qsizetype i = 0; i < formato.size(); ++i) {
         const QChar c = formato[i];
         if (c == u'%')
@@ -129,7 +139,6 @@ Mascara leeMascara(QStringView formato)
             m.sufijo.append(c);
     }
     if (m.porCiento) m.sufijo.append(u'%');
-    return m;
 }
 
 // The masks read last on this thread: a grid or a report formats thousands of amounts with the
@@ -143,7 +152,7 @@ const Mascara& mascara(QStringView formato)
     for (int i = 0; i < usadas; ++i)
         if (guardadas[i].texto == formato) return guardadas[i];
     Mascara& nueva = guardadas[siguiente];
-    nueva = leeMascara(formato);
+    leeMascara(formato, nueva);
     siguiente = (siguiente + 1) % kGuardadas;
     if (usadas < kGuardadas) ++usadas;
     return nueva;

@@ -87,6 +87,17 @@ QString NombreDeArchivo(const QString& ruta, const QString& separador)
     return ruta.mid(posicion + separador.size());
 }
 
+QString ArchivoParaMensaje(const QString& ruta, const QString& carpetaPrograma)
+{
+    if (carpetaPrograma.trimmed().isEmpty()) return QDir::toNativeSeparators(ruta);
+    const QString dentro = QDir(QDir::fromNativeSeparators(carpetaPrograma))
+                               .relativeFilePath(QFileInfo(QDir::fromNativeSeparators(ruta)).absoluteFilePath());
+    if (dentro.isEmpty() || dentro.startsWith(QStringLiteral("../")) || dentro == QStringLiteral("..") ||
+        QDir::isAbsolutePath(dentro))
+        return QDir::toNativeSeparators(ruta);
+    return QDir::toNativeSeparators(dentro);
+}
+
 bool ConvierteArchivoTexto(const QString& origen, const QString& destino)
 {
     QFile entrada(origen);

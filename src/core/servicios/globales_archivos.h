@@ -22,6 +22,12 @@ QString RutaDeArchivo(const QString& texto, const QString& separador);
 // separator "." where a name without extension gives the empty text.
 QString NombreDeArchivo(const QString& ruta, const QString& separador);
 
+// A file as a message names it: inside the program folder its path from there
+// ("EnviarASitioRemoto.exp", "Respaldos/EMPRESA.BAK"), so that no message shows where the
+// program lives on the machine; elsewhere, where only the clerk could have put it, the whole
+// path as he wrote it. An empty program folder names every file by its whole path.
+QString ArchivoParaMensaje(const QString& ruta, const QString& carpetaPrograma);
+
 // Reads the source's bytes as UTF-8 and writes the text to the target as one line ending in
 // carriage return and line feed (an empty source writes an empty line). The target is read
 // back by the XML reader, which takes the document's own UTF-8 declaration: it is written in
