@@ -281,6 +281,18 @@ QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, cons
     return entradas;
 }
 
+std::optional<Decimal> AdeudoDeOrden(db::Connection& cnn, qint32 orden)
+{
+    QList<qint32> folios;
+    for (const EntradaDeOrden& e : EntradasDeOrdenes(cnn, {orden}).value(orden)) folios << e.folio;
+    if (folios.isEmpty()) return std::nullopt;
+    LeeImportesEntradas(cnn, folios);
+    Decimal adeudo;
+    for (qint32 folio : folios)
+        if (const std::optional<ImportesEntrada> e = LeeImportesEntrada(cnn, folio)) adeudo += e->total;
+    return adeudo;
+}
+
 QList<PendienteOrden> PendienteDeOrden(db::Connection& cnn, qint32 orden)
 {
     const OrdenesDelDia* dia = OrdenesDelDia::De(cnn);

@@ -96,6 +96,11 @@ struct EntradaDeOrden {
     bool posteada = false;
 };
 QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes);
+// What the receipts of an order left owed to its supplier: the sum of the amounts their postings
+// credit him (ImportesEntrada::total of each processed receipt, posted or about to be). nullopt
+// for an order no processed receipt reached, which is paid by its own lines' total. A payment of
+// a received order pays this figure, so that the supplier's account nets to zero once paid.
+std::optional<Decimal> AdeudoDeOrden(db::Connection& cnn, qint32 orden);
 
 // An amount spread over weights to the cent: each part in proportion, the last part taking what
 // the rounding leaves, so that the parts add up to the amount exactly. Equal parts when every
