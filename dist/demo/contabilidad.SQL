@@ -76,6 +76,9 @@ INSERT INTO BANCOS (CUENTA, FOLIO, FOLIOT) VALUES ('1112 001 001', 1001, 1);
 INSERT INTO Directorio (DIR_CVE, DIR_NOM, DIR_RFC) VALUES (1, 'PAPELERÍA Y SUMINISTROS DEL CENTRO SA DE CV', ' PSC980312KL8');
 INSERT INTO Directorio (DIR_CVE, DIR_NOM, DIR_RFC) VALUES (2, 'QUÍMICOS Y REACTIVOS DEL NORTE SA DE CV', ' QRN050621HB1');
 INSERT INTO Directorio (DIR_CVE, DIR_NOM, DIR_RFC) VALUES (3, 'MARTHA ELENA RÍOS CASTAÑEDA', 'RICM7805149T2');
+-- The hardware store, supplier 1 of the company, whose invoices the receipts and official receipts
+-- of the demo carry.
+INSERT INTO Directorio (DIR_CVE, DIR_NOM, DIR_RFC) VALUES (4, 'FERRETERÍA INDUSTRIAL DEL BAJÍO SA DE CV', ' FIB980312K48');
 GO
 
 -- Fuel and lubricants of the vehicles (the fuel orders): the account, requiring a cost centre,

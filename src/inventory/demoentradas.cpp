@@ -56,6 +56,10 @@ std::optional<DatosEntrada> DeOrden(qint32 folioOrden, const QDate& fecha)
     return e;
 }
 
+// Supplier 1's key in the accounting directory (dist/demo/contabilidad.SQL): the invoices name
+// their issuer by it, and the cheque report prints its name.
+constexpr qint32 kDirectorioProveedor1 = 4;
+
 // The supplier's invoice of a receipt, for what the receipt is to be invoiced (the products and
 // an invoiced freight): the demo captures invoices with its receipts.
 void Factura(DatosEntrada& e, const QString& numero)
@@ -66,7 +70,7 @@ void Factura(DatosEntrada& e, const QString& numero)
     f.vencimiento = e.fecha.addDays(30);
     f.porIva = QStringLiteral("16");
     f.importe = TotalAFacturar(CalculaTotales(e, true), e.gastos);
-    f.directorio = 1;
+    f.directorio = kDirectorioProveedor1;
     e.facturas = {f};
 }
 
