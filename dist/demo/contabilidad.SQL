@@ -18,6 +18,10 @@ INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1119
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2112', 1, 0, 'N', 'PROVEEDORES', 'Proveedores por pagar a corto plazo', 'A');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2112 001', 2, 0, 'N', 'PROVEEDORES NACIONALES', 'Proveedores nacionales', 'A');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2112 001 001', 3, 1, 'N', 'PROVEEDORES DEL EJERCICIO', 'Proveedores del ejercicio', 'A');
+-- The freight and expenses of a receipt that others than its supplier bill, owed to them.
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2119', 1, 0, 'N', 'OTRAS CUENTAS POR PAGAR', 'Otras cuentas por pagar a corto plazo', 'A');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2119 001', 2, 0, 'N', 'ACREEDORES DIVERSOS', 'Acreedores diversos', 'A');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2119 001 001', 3, 1, 'N', 'FLETES Y GASTOS POR PAGAR', 'Fletes y gastos de entradas por pagar', 'A');
 -- The withholdings of fees and rents that the cheques' journal entries post.
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2117', 1, 0, 'N', 'RETENCIONES', 'Retenciones y contribuciones por pagar', 'A');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2117 001', 2, 0, 'N', 'ISR RETENIDO', 'Impuesto sobre la renta retenido', 'A');

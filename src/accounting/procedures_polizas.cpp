@@ -145,7 +145,8 @@ QString noPublicado(const QString& columnaDocumento, const QString& tipoDocument
 // CON_SP_PolizaEntradas (day, first warehouse, last warehouse): each processed receipt of the
 // day with a line in the range, whole: its warehouses debited with its value, its VAT apart when
 // the company separates it and has a VAT account, and its supplier credited with what the receipt
-// window showed as TOTAL ENTRADA (accounting/importesentrada.h).
+// window showed as TOTAL ENTRADA (accounting/importesentrada.h), less the expenses billed apart
+// where the company names an account for them, which takes them.
 db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
 {
     const QDate dia = diaDe(args.value(0));
@@ -163,7 +164,8 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
           {gEmpClave, Polizas::kFormaEntradaCompra, InicioDelDia(dia), InicioDelDia(dia.addDays(1)),
            MenuModulo::NzLargo(args.value(1)), MenuModulo::NzLargo(args.value(2))}},
          lecturaParametro(QStringLiteral("PAR_CuentaIVA")),
-         {QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave}}});
+         {QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave}},
+         lecturaParametro(QStringLiteral("PAR_CtaGastosPorPagar"))});
     struct Proveedor {
         QString cuenta;
         QString nombre;
@@ -173,6 +175,7 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
         entradas.append(
             {MenuModulo::NzLargo(rs.value(0)), {MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2))}});
     const QString cuentaIVA = cuentaLeida(leidas[1]);
+    const QString cuentaGastos = cuentaLeida(leidas[3]).trimmed();
     QHash<int, QString> cuentasAlmacen;
     for (db::Recordset& rs = leidas[2]; !rs.eof(); rs.moveNext())
         cuentasAlmacen.insert(int(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)));
@@ -197,7 +200,11 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
             lineas.agrega(cuentasAlmacen.value(e->almacenes.at(i).almacen), {}, concepto, "C", cargos.at(i), Entrada, folio,
                           senal);
         if (ivaAparte) lineas.agrega(cuentaIVA, {}, concepto, "C", e->iva, Entrada, folio, senal);
-        lineas.agrega(prov.cuenta, {}, concepto, "A", e->total, Entrada, folio, senal, fiscales.value(folio));
+        // The supplier is credited with what he is owed; the expenses billed apart, where the
+        // company names their account, are owed to whoever bills them.
+        const Decimal adeudo = e->adeudoProveedor(!cuentaGastos.isEmpty());
+        lineas.agrega(prov.cuenta, {}, concepto, "A", adeudo, Entrada, folio, senal, fiscales.value(folio));
+        if (e->total != adeudo) lineas.agrega(cuentaGastos, {}, concepto, "A", e->total - adeudo, Entrada, folio, senal);
     }
     return lineas.recordset();
 }
