@@ -140,11 +140,24 @@ protected:
                              {pago.numeroPoliza, QString::fromLatin1(kProveedor)}),
                   esperado);
     }
-    void importeFactura(int tipo, int folio, const char* importe)
+    // The document's invoice of that amount.
+    void facturaDe(int tipo, int folio, const char* numero, const char* importe)
     {
+        factura(tipo, folio, numero);
         gCnn.execute(QStringLiteral("UPDATE CXP_DetalleFacturas SET CXP_Importe = ?, CXP_TotalCFDI = ? WHERE CXP_Tipo = ? "
                                     "AND CXP_Folio = ?"),
                      {v(importe), v(importe), tipo, folio});
+    }
+
+    // The day's entry of a posting window, with that number: the numbers it wrote.
+    QList<qint32> postea(const char* ventana, int numero, const QString& folioRO = {})
+    {
+        Polizas::EntradaPoliza e = entradaPoliza(QString::number(numero), dia, dia);
+        e.folioRO = folioRO;
+        return Polizas::GeneraPolizasDiarias(
+                   definicion(ventana, qstrcmp(ventana, "Cont_GenPoliza") == 0 ? "GenerarPolizaEntradaNueva" : "GenerarPoliza"),
+                   e)
+            .numeros;
     }
 
     const QDate dia{2024, 9, 5};
@@ -160,12 +173,8 @@ TEST_F(LibroTest, EachRoadLeavesTheSupplierAtZeroAndOneFigurePerPayment)
     gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = 'T' WHERE SMSC_FolioORC = 7101"));
     gCnn.execute(QStringLiteral("UPDATE INV_CuerpoEntradaCompra SET CEC_FleteXPagar = 350, CEC_IVAFleteXPagar = 56, "
                                 "CEC_OtrosGastos = 120, CEC_IVAOtrosGastos = 19.20 WHERE CEC_Folio = 8004"));
-    factura(1, 8004, "A-20931");
-    importeFactura(1, 8004, "10468.12");
-    ASSERT_EQ(Polizas::GeneraPolizasDiarias(definicion("Cont_GenPoliza", "GenerarPolizaEntradaNueva"),
-                                            entradaPoliza(QStringLiteral("1"), dia, dia))
-                  .numeros,
-              QList<qint32>{1});
+    facturaDe(1, 8004, "A-20931", "10468.12");
+    ASSERT_EQ(postea("Cont_GenPoliza", 1), QList<qint32>{1});
     // The supplier is owed what he invoiced; the freight and expenses others bill, on their account.
     EXPECT_EQ(saldo(QString::fromLatin1(kProveedor)), dec("10468.12"));
     EXPECT_EQ(saldo(QStringLiteral("2119 001 001")), dec("545.20"));
@@ -205,11 +214,8 @@ TEST_F(LibroTest, EachRoadLeavesTheSupplierAtZeroAndOneFigurePerPayment)
                      {v(linea)});
     gCnn.execute(QStringLiteral("INSERT INTO COM_CorviReciboSolicPagoRet (SPA_Folio, SPA_CuentaRet, SPA_Importe) VALUES "
                                 "(3, '2117 001 001', 19.99)"));
-    factura(2, 3, "FB-3");
-    importeFactura(2, 3, "2030");
-    Polizas::EntradaPoliza ro = entradaPoliza(QStringLiteral("2"), dia, dia);
-    ro.folioRO = QStringLiteral("3");
-    ASSERT_EQ(Polizas::GeneraPolizasDiarias(definicion("Cont_PolizaRO", "GenerarPoliza"), ro).numeros, QList<qint32>{2});
+    facturaDe(2, 3, "FB-3", "2030");
+    ASSERT_EQ(postea("Cont_PolizaRO", 2, QStringLiteral("3")), QList<qint32>{2});
     EXPECT_EQ(saldo(QString::fromLatin1(kProveedor), QStringLiteral("PNPOL = 2 AND PTPOL = 'D'")), dec("2010.01"));
     EXPECT_EQ(saldo(QStringLiteral("2117 001 001")), dec("19.99"));
     const ResultadoPago chequeRO = paga(documento(QStringLiteral("Recibo Oficial"), QStringLiteral("1003")), 2, 52,
@@ -223,12 +229,8 @@ TEST_F(LibroTest, EachRoadLeavesTheSupplierAtZeroAndOneFigurePerPayment)
     orden(7201, QDate(2024, 9, 3), {{"P1", "5121 001 001", "01 001", "1500", "1740"}});
     gCnn.callProcedure(QStringLiteral("COM_ComprometePresupuesto"), {7201});
     gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCompraSolPago (SPA_FolioOC, SPA_Fecha) VALUES (7201, ?)"), {dt(dia)});
-    factura(3, 7201, "OC-7201");
-    importeFactura(3, 7201, "1740");
-    ASSERT_EQ(Polizas::GeneraPolizasDiarias(definicion("Cont_PolizaOCDirecta", "GenerarPoliza"),
-                                            entradaPoliza(QStringLiteral("3"), dia, dia))
-                  .numeros,
-              QList<qint32>{3});
+    facturaDe(3, 7201, "OC-7201", "1740");
+    ASSERT_EQ(postea("Cont_PolizaOCDirecta", 3), QList<qint32>{3});
     EXPECT_EQ(pagada(7201), u"T");
     const ResultadoPago transferencia =
         paga(documento(QStringLiteral("Orden de Compra"), QStringLiteral("7201")), 3, 7, dia.addDays(5), true);
