@@ -11,6 +11,7 @@
 #include "payables/pagarocyro.h"
 #include "payables/pagos_generacion.h"
 #include "purchasing/procedures.h"
+#include "support/compromisos.h"
 
 #include <gtest/gtest.h>
 
@@ -109,22 +110,6 @@ protected:
                          .arg(MenuModulo::NzTexto(rs.value(0)))
                          .arg(rs.value(1).toInt())
                          .arg(MenuModulo::NzDecimal(rs.value(2)).toString(2), MenuModulo::NzDecimal(rs.value(3)).toString(2));
-        return d;
-    }
-    // The accounts and cost centres whose months do not add up to their all-months row.
-    QStringList compromisosDesiguales()
-    {
-        QStringList d;
-        for (db::Recordset rs = gCnn.execute(QStringLiteral(
-                 "SELECT C.PRE_Cuenta, C.PRE_CCosto, C.PRE_Importe, (SELECT COALESCE(SUM(M.PRE_Importe), 0) FROM "
-                 "COM_PresupuestoComprometido M WHERE M.PRE_Cuenta = C.PRE_Cuenta AND M.PRE_CCosto = C.PRE_CCosto) "
-                 "FROM COM_CorviPresupuestoComprometido C UNION ALL SELECT M.PRE_Cuenta, M.PRE_CCosto, 0, "
-                 "SUM(M.PRE_Importe) FROM COM_PresupuestoComprometido M WHERE NOT EXISTS (SELECT 1 FROM "
-                 "COM_CorviPresupuestoComprometido C WHERE C.PRE_Cuenta = M.PRE_Cuenta AND C.PRE_CCosto = "
-                 "M.PRE_CCosto) GROUP BY M.PRE_Cuenta, M.PRE_CCosto"));
-             !rs.eof(); rs.moveNext())
-            if (MenuModulo::NzDecimal(rs.value(2)) != MenuModulo::NzDecimal(rs.value(3)))
-                d << MenuModulo::NzTexto(rs.value(0)) + u'/' + MenuModulo::NzTexto(rs.value(1));
         return d;
     }
     // A cheque's own figures: its total, the invoices it marked paid and its entry's supplier line.
@@ -240,7 +225,7 @@ TEST_F(LibroTest, EachRoadLeavesTheSupplierAtZeroAndOneFigurePerPayment)
     // ---- The ledger after the roads --------------------------------------------------------------------
     EXPECT_EQ(saldo(QString::fromLatin1(kProveedor)), Decimal());
     EXPECT_EQ(descuadres(), QStringList{});
-    EXPECT_EQ(compromisosDesiguales(), QStringList{});
+    EXPECT_EQ(CompromisosDesiguales(), QStringList{});
     // What each order committed went back: received and paid, or posted and paid.
     EXPECT_EQ(comprometidoDe(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("5121 001 001"),
                              QStringLiteral("01 001")),

@@ -12,6 +12,7 @@
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "purchasing/seguimientoorden.h"
+#include "support/compromisos.h"
 #include "support/estaciones.h"
 
 #include <QDate>
@@ -305,32 +306,19 @@ TEST_F(SeguimientoTest, AFractionalPendingIsCancelledWithItsShareOfTheTaxAndTheP
 TEST_F(SeguimientoTest, ACancellationAndAReleaseMoveBothCommitmentTablesAlike)
 {
     gCnn.execute(QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_AAAAMM = PRE_AAAAMM - 1"));
-    const auto desacuerdos = [] {
-        QStringList d;
-        for (db::Recordset rs = gCnn.execute(QStringLiteral(
-                 "SELECT C.PRE_Cuenta, C.PRE_CCosto, C.PRE_Importe, (SELECT SUM(M.PRE_Importe) FROM "
-                 "COM_PresupuestoComprometido M WHERE M.PRE_Cuenta = C.PRE_Cuenta AND M.PRE_CCosto = C.PRE_CCosto) "
-                 "FROM COM_CorviPresupuestoComprometido C ORDER BY C.PRE_Cuenta, C.PRE_CCosto"));
-             !rs.eof(); rs.moveNext())
-            if (MenuModulo::NzDecimal(rs.value(2)) != MenuModulo::NzDecimal(rs.value(3)))
-                d << MenuModulo::NzTexto(rs.value(0)) + u'/' + MenuModulo::NzTexto(rs.value(1)) + u' ' +
-                         MenuModulo::NzDecimal(rs.value(2)).toString() + QStringLiteral(" <> ") +
-                         MenuModulo::NzDecimal(rs.value(3)).toString();
-        return d;
-    };
-    ASSERT_EQ(desacuerdos(), QStringList{});
+    ASSERT_EQ(CompromisosDesiguales(), QStringList{});
     SO::Vista v = vista(Ventana::CancelacionProductos);
     v.orden.renglones[0].marcado = true;
     ASSERT_EQ(SO::CancelaRenglones(v, 2, QStringLiteral("DUNfitaWR3"), {}), Resultado::Hecho)
         << ui.messages().join(u'|').toStdString();
     EXPECT_LT(comprometido(), dec("1740.12"));
-    EXPECT_EQ(desacuerdos(), QStringList{});
+    EXPECT_EQ(CompromisosDesiguales(), QStringList{});
     ASSERT_EQ(SO::MarcaPagada(vista(Ventana::Pagada), true, QStringLiteral("15"), QStringLiteral("D"),
                               QStringLiteral("20/06/2024")),
               Resultado::Hecho)
         << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(comprometido(), Decimal());
-    EXPECT_EQ(desacuerdos(), QStringList{});
+    EXPECT_EQ(CompromisosDesiguales(), QStringList{});
 }
 
 TEST_F(SeguimientoTest, TheDepartmentAndItsKeyAreCheckedAndAReceivedLineCannotBeMarked)
