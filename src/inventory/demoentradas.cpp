@@ -1,6 +1,8 @@
 // The demo company's purchase receipts, through the receipt's own intake, save and posting.
 #include "inventory/demoentradas.h"
 
+#include "accounting/importesentrada.h"
+#include "accounting/procedures.h"
 #include "core/db/connection.h"
 #include "core/sesion/session.h"
 #include "inventory/demo_cifras.h"
@@ -35,6 +37,12 @@ void Orden(qint32 folio, const QDate& fecha, const QList<LineaDemo>& lineas)
                       QString::fromUtf8(l.descripcion), QVariant::fromValue(D(l.cantidad)), QVariant::fromValue(D(l.precio)),
                       QVariant::fromValue(importe), QVariant::fromValue(iva), QVariant::fromValue(importe + iva)});
     }
+    // Issued, the order commits its budget in its own month, as the purchasing area's issue does:
+    // its receipts and releases then lower a commitment that is there.
+    QList<ImporteComprometido> compromete;
+    for (const Polizas::PendienteOrden& p : Polizas::CompromisoDeOrdenes(gCnn, {folio}, SeparaIVA(gCnn)).value(folio))
+        compromete.append({p.cuenta, p.ccosto, p.aaaamm, p.importe});
+    SumaComprometido(gCnn, compromete);
 }
 
 // A new receipt of the order as its intake and the supplier check propose it.
