@@ -568,6 +568,7 @@ CREATE TABLE GEN_Empresa_Parametros (
     PAR_EspaciosInicioEtiquetaActivo SMALLINT,
     PAR_LimiteCajaPagadora NUMERIC(19,4),
     PAR_CtaCajaPagadora VARCHAR(50),
+    PAR_CtaGastosPorPagar VARCHAR(50),
     PAR_GrupoVehiculos INTEGER,
     PAR_MomentoPagadoCheque SMALLINT,
     PAR_AnioEjercicio INTEGER,

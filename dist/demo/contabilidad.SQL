@@ -18,6 +18,10 @@ INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO) VALUES ('1119
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2112', 1, 0, 'N', 'PROVEEDORES', 'Proveedores por pagar a corto plazo', 'A');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2112 001', 2, 0, 'N', 'PROVEEDORES NACIONALES', 'Proveedores nacionales', 'A');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2112 001 001', 3, 1, 'N', 'PROVEEDORES DEL EJERCICIO', 'Proveedores del ejercicio', 'A');
+-- The freight and expenses of a receipt that others than its supplier bill, owed to them.
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2119', 1, 0, 'N', 'OTRAS CUENTAS POR PAGAR', 'Otras cuentas por pagar a corto plazo', 'A');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2119 001', 2, 0, 'N', 'ACREEDORES DIVERSOS', 'Acreedores diversos', 'A');
+INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2119 001 001', 3, 1, 'N', 'FLETES Y GASTOS POR PAGAR', 'Fletes y gastos de entradas por pagar', 'A');
 -- The withholdings of fees and rents that the cheques' journal entries post.
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2117', 1, 0, 'N', 'RETENCIONES', 'Retenciones y contribuciones por pagar', 'A');
 INSERT INTO CUENTAS (CCTAS, NIVEL, NIVELA, CCCTO, CNOM, CNOMLARGO, CNAT) VALUES ('2117 001', 2, 0, 'N', 'ISR RETENIDO', 'Impuesto sobre la renta retenido', 'A');
@@ -76,6 +80,9 @@ INSERT INTO BANCOS (CUENTA, FOLIO, FOLIOT) VALUES ('1112 001 001', 1001, 1);
 INSERT INTO Directorio (DIR_CVE, DIR_NOM, DIR_RFC) VALUES (1, 'PAPELERÍA Y SUMINISTROS DEL CENTRO SA DE CV', ' PSC980312KL8');
 INSERT INTO Directorio (DIR_CVE, DIR_NOM, DIR_RFC) VALUES (2, 'QUÍMICOS Y REACTIVOS DEL NORTE SA DE CV', ' QRN050621HB1');
 INSERT INTO Directorio (DIR_CVE, DIR_NOM, DIR_RFC) VALUES (3, 'MARTHA ELENA RÍOS CASTAÑEDA', 'RICM7805149T2');
+-- The hardware store, supplier 1 of the company, whose invoices the receipts and official receipts
+-- of the demo carry.
+INSERT INTO Directorio (DIR_CVE, DIR_NOM, DIR_RFC) VALUES (4, 'FERRETERÍA INDUSTRIAL DEL BAJÍO SA DE CV', ' FIB980312K48');
 GO
 
 -- Fuel and lubricants of the vehicles (the fuel orders): the account, requiring a cost centre,

@@ -11,7 +11,9 @@ UPDATE INV_Almacen SET ALM_CuentaContab = '1115 001 002' WHERE EMP_Clave = 1 AND
 UPDATE INV_Almacen SET ALM_CuentaContab = '1115 001 003' WHERE EMP_Clave = 1 AND ALM_Clave = 3;
 INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa)
 SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1);
-UPDATE GEN_Empresa_Parametros SET PAR_CuentaIVA = '1119 001 001', PAR_CtaCajaPagadora = '1112 001 001'
+-- The freight and expenses a receipt's supplier does not invoice are owed on their own account.
+UPDATE GEN_Empresa_Parametros SET PAR_CuentaIVA = '1119 001 001', PAR_CtaCajaPagadora = '1112 001 001',
+    PAR_CtaGastosPorPagar = '2119 001 001'
 WHERE PAR_ClaveEmpresa = 1;
 
 -- The stationer gives the organism a 5 % discount on every purchase.

@@ -15,7 +15,7 @@ VALUES (1, '5121 001 001', '01 01 001', '001', 15000, 6870, 1160, 2320, 4650);
 INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA,
     CXP_Importe, CXP_ClaveDirectorio, CXP_Pagado, CXP_NoPoliza, CXP_TipoPoliza, CXP_FechaPoliza, CXP_UUID, CXP_RetISR,
     CXP_RutaXML, CXP_RutaPDF, CXP_Moneda, CXP_TipoCambio, CXP_RFC, CXP_TotalCFDI)
-VALUES (0, 2, 1, 'FB-2231', '2024-03-15 00:00:00', '2024-04-14 00:00:00', '16', 2320, 1, 0, 0, '',
+VALUES (0, 2, 1, 'FB-2231', '2024-03-15 00:00:00', '2024-04-14 00:00:00', '16', 2320, 4, 0, 0, '',
     '1900-01-01 00:00:00', '', 0, '', '', 'MXN', 1, 'FIB980312K45', 2320);
 INSERT INTO COM_CorviReporteCompromiso (RCO_Origen, RCO_NombreCuenta, RCO_Cuenta, RCO_CCosto, RCO_FechaDocumento,
     RCO_Folio, RCO_Partida, RCO_Beneficiario, RCO_Importe, RCO_ImporteEjercido, RCO_Mes, RCO_PresupuestoAnual)

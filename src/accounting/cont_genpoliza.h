@@ -43,6 +43,10 @@ void PasoSalidas(const PolizaDelDia& poliza);
 // the caller.
 void PagarOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
              const QString& proveedor, const NombresCuentas* nombres = nullptr);
+// Records the payment of an order its receipts' posting concluded (paid in total with the
+// receipt, its commitment released and reported by the receipts): the payment's entry and amount
+// replace the receipt's on its paid mark, and nothing more is released or reported.
+void RegistraPagoOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia);
 // The report's beneficiary of a withdrawn payment.
 inline constexpr char kPagoRetirado[] = "* * CHEQUE CANCELADO * *";
 // Withdraws a whole order's payment: its record removed (COM_DefineOCPagada 0), its accounts in

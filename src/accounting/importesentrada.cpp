@@ -24,6 +24,11 @@ const char* const kImportes[] = {"CEC_ImporteProductos", "CEC_FleteFacturado", "
 const char* const kImpuestos[] = {"CEC_Impuesto1Productos", "CEC_Impuesto2Productos", "CEC_IVAFleteFacturado",
                                   "CEC_IVAFleteXPagar",     "CEC_IVAManiobras",       "CEC_IVAOtrosGastos",
                                   "CEC_IVAGastosdeImportacion", "CEC_IVAAgenciaAduanal"};
+// Those the supplier's invoice holds: the products and an invoiced freight, with their taxes (the
+// receipt's invoices are checked against the same figure).
+const QSet<QString> kFacturados{QStringLiteral("CEC_ImporteProductos"), QStringLiteral("CEC_Impuesto1Productos"),
+                                QStringLiteral("CEC_Impuesto2Productos"), QStringLiteral("CEC_FleteFacturado"),
+                                QStringLiteral("CEC_IVAFleteFacturado")};
 
 } // namespace
 
@@ -151,6 +156,7 @@ QHash<qint32, std::optional<ImportesEntrada>> Lee(db::Connection& cnn, const QLi
             const Decimal valor = MenuModulo::NzDecimal(c.value(i + 2)).rounded(2);
             e.total += valor;
             if (i >= importes) e.iva += valor;
+            if (kFacturados.contains(columnas.at(i))) e.facturado += valor;
         }
         e.ivaSeparado = MenuModulo::NzLargo(c.value(int(columnas.size()) + 2)) == 1;
         cabeceras.insert(e.folio, e);
@@ -279,6 +285,26 @@ QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, cons
     QHash<qint32, QList<EntradaDeOrden>> entradas;
     PorGruposDeFolios(cnn, ordenes, {LecturaEntradasDeOrdenes(entradas)});
     return entradas;
+}
+
+QString CuentaGastosAparte(db::Connection& cnn)
+{
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT PAR_CtaGastosPorPagar FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = ?"), {gEmpClave});
+    return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
+}
+
+std::optional<Decimal> AdeudoDeOrden(db::Connection& cnn, qint32 orden)
+{
+    QList<qint32> folios;
+    for (const EntradaDeOrden& e : EntradasDeOrdenes(cnn, {orden}).value(orden)) folios << e.folio;
+    if (folios.isEmpty()) return std::nullopt;
+    LeeImportesEntradas(cnn, folios);
+    const bool aparte = !CuentaGastosAparte(cnn).isEmpty();
+    Decimal adeudo;
+    for (qint32 folio : folios)
+        if (const std::optional<ImportesEntrada> e = LeeImportesEntrada(cnn, folio)) adeudo += e->adeudoProveedor(aparte);
+    return adeudo;
 }
 
 QList<PendienteOrden> PendienteDeOrden(db::Connection& cnn, qint32 orden)

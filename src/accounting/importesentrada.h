@@ -25,8 +25,14 @@ struct LecturaDeFolios;
 struct ImportesEntrada {
     qint32 folio = 0;
     qint32 orden = 0;        // COC_Folio (0 without order)
-    Decimal total;           // owed to the supplier: TOTAL ENTRADA
+    Decimal total;           // TOTAL ENTRADA: the products, the five expenses and their taxes
     Decimal iva;             // the products' and the expenses' taxes in it
+    Decimal facturado;       // what the supplier invoices: the products and an invoiced freight, with their taxes
+    // What the receipt leaves owed to its supplier: the whole receipt, or only what he invoices
+    // where the company credits the expenses billed apart (freight to pay, handling, other,
+    // import and customs expenses, with their taxes) to an account of their own
+    // (PAR_CtaGastosPorPagar, CuentaGastosAparte).
+    Decimal adeudoProveedor(bool gastosAparte) const { return gastosAparte ? facturado : total; }
     bool ivaSeparado = false; // PAR_SepararIVA: the stock and the commitments hold no VAT
 
     // The receipt's value by warehouse (the total less its VAT when the company separates VAT,
@@ -96,6 +102,15 @@ struct EntradaDeOrden {
     bool posteada = false;
 };
 QHash<qint32, QList<EntradaDeOrden>> EntradasDeOrdenes(db::Connection& cnn, const QList<qint32>& ordenes);
+// The account the receipts' postings credit with the expenses billed apart from the supplier's
+// invoice (GEN_Empresa_Parametros.PAR_CtaGastosPorPagar); '' where the company names none, and
+// the supplier is credited with the whole receipt.
+QString CuentaGastosAparte(db::Connection& cnn);
+// What the receipts of an order left owed to its supplier: the sum of the amounts their postings
+// credit him (ImportesEntrada::adeudoProveedor of each processed receipt, posted or about to be). nullopt
+// for an order no processed receipt reached, which is paid by its own lines' total. A payment of
+// a received order pays this figure, so that the supplier's account nets to zero once paid.
+std::optional<Decimal> AdeudoDeOrden(db::Connection& cnn, qint32 orden);
 
 // An amount spread over weights to the cent: each part in proportion, the last part taking what
 // the rounding leaves, so that the parts add up to the amount exactly. Equal parts when every

@@ -4,6 +4,7 @@
 #include "accounting/polizas.h"
 #include "accounting/procedures.h"
 
+#include "core/db/trozos.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"
@@ -250,15 +251,20 @@ bool OrdenesDelDia::BajaComprometido(const QString& cuenta, const QString& ccost
     const LlaveComprometido mes{TextoNoNulo(cuenta), TextoNoNulo(ccosto), aaaamm};
     const LlaveComprometido total{TextoNoNulo(cuenta), TextoNoNulo(ccosto), kTotal};
     if (!comprometido_.contains(mes) || !comprometido_.contains(total)) return false;
+    // One amount for both rows, as LiberaComprometido moves them; a missing row is made.
+    Decimal libera = monto;
+    if (hastaCero) {
+        const std::optional<Decimal>& fila = comprometido_[total];
+        libera = fila ? std::min(monto, std::max(*fila, Decimal())) : Decimal();
+        if (libera <= Decimal()) return true;
+    }
     for (const LlaveComprometido& llave : {mes, total}) {
         std::optional<Decimal>& fila = comprometido_[llave];
-        if (!fila) continue;
-        if (!hastaCero)
-            fila = (*fila - monto).rounded(4);
-        else if (*fila > Decimal())
-            fila = *fila > monto ? (*fila - monto).rounded(4) : Decimal();
-        else
-            continue;
+        if (!fila) {
+            fila = Decimal();
+            comprometidoNuevo_.insert(llave);
+        }
+        fila = (*fila - libera).rounded(4);
         comprometidoCambiado_.insert(llave);
     }
     return true;
@@ -340,6 +346,26 @@ void OrdenesDelDia::Escribe()
     // The committed rows the releases lowered and the receipts' marks.
     for (const LlaveComprometido& l : comprometidoCambiado_) {
         const QVariant importe = QVariant::fromValue(*comprometido_.value(l));
+        // A row the day made is added to: another workstation may have made it meanwhile.
+        if (comprometidoNuevo_.count(l)) {
+            const bool esTotal = std::get<2>(l) == kTotal;
+            const QString tabla =
+                esTotal ? QStringLiteral("COM_CorviPresupuestoComprometido") : QStringLiteral("COM_PresupuestoComprometido");
+            QStringList columnas{QStringLiteral("PRE_Cuenta"), QStringLiteral("PRE_CCosto")};
+            QVariantList fila{std::get<0>(l), std::get<1>(l)};
+            if (!esTotal) {
+                columnas << QStringLiteral("PRE_AAAAMM");
+                fila << std::get<2>(l);
+            }
+            columnas << QStringLiteral("PRE_Importe");
+            fila << importe;
+            cambios.append(db::FilasInsertadas(
+                tabla, columnas, {fila},
+                QStringLiteral("ON CONFLICT (%1) DO UPDATE SET PRE_Importe = %2.PRE_Importe + excluded.PRE_Importe")
+                    .arg(esTotal ? QStringLiteral("PRE_Cuenta, PRE_CCosto") : QStringLiteral("PRE_Cuenta, PRE_CCosto, PRE_AAAAMM"),
+                         tabla)));
+            continue;
+        }
         if (std::get<2>(l) == kTotal)
             cambios.append({QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = ? WHERE "
                                            "PRE_Cuenta = ? AND PRE_CCosto = ?"),

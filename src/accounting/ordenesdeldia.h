@@ -176,6 +176,7 @@ private:
     using LlaveComprometido = std::tuple<QString, QString, int>;
     QMap<LlaveComprometido, std::optional<Decimal>> comprometido_;
     std::set<LlaveComprometido> comprometidoCambiado_;
+    std::set<LlaveComprometido> comprometidoNuevo_; // rows the day makes
     QList<std::pair<QString, QVariantList>> reportes_;
 };
 

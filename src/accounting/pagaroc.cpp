@@ -71,6 +71,11 @@ void PagarOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 n
     gCnn.callProcedure(QStringLiteral("COM_DesComprometePresupuesto"), {orden});
 }
 
+void RegistraPagoOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia)
+{
+    definePagada(orden, QStringLiteral("T"), importe, tipo, numero, dia, 0);
+}
+
 void RetiraPagoOC(qint32 orden, const Decimal& importe, const QString& tipo, qint32 numero, const QDate& dia,
                   const NombresCuentas* nombres)
 {

@@ -16,8 +16,8 @@
 //   - cash office (CON_SP_PolizaPagosCaja): each payment charges the supplier's account against
 //     the cash office's (PAR_CtaCajaPagadora);
 //   - official receipts (CON_SP_PolizaRecibosOficiales): each receipt committed that day charges
-//     the accounts of its lines and its VAT account against the supplier's account (or the
-//     account to be proved);
+//     the accounts of its lines and its VAT account against its withholdings' accounts (each its
+//     share) and the supplier's account (or the account to be proved) for the rest;
 //   - direct orders (CON_SP_PolizaOCDirectas): each order with a payment request of that day
 //     charges its lines' accounts and the VAT account against its supplier's account;
 //   - budget moments (CON_SP_PolizaCompromiso, _CtasOrden, _Ejercido, _Pagado): each document of
@@ -145,7 +145,8 @@ QString noPublicado(const QString& columnaDocumento, const QString& tipoDocument
 // CON_SP_PolizaEntradas (day, first warehouse, last warehouse): each processed receipt of the
 // day with a line in the range, whole: its warehouses debited with its value, its VAT apart when
 // the company separates it and has a VAT account, and its supplier credited with what the receipt
-// window showed as TOTAL ENTRADA (accounting/importesentrada.h).
+// window showed as TOTAL ENTRADA (accounting/importesentrada.h), less the expenses billed apart
+// where the company names an account for them, which takes them.
 db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
 {
     const QDate dia = diaDe(args.value(0));
@@ -163,7 +164,8 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
           {gEmpClave, Polizas::kFormaEntradaCompra, InicioDelDia(dia), InicioDelDia(dia.addDays(1)),
            MenuModulo::NzLargo(args.value(1)), MenuModulo::NzLargo(args.value(2))}},
          lecturaParametro(QStringLiteral("PAR_CuentaIVA")),
-         {QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave}}});
+         {QStringLiteral("SELECT ALM_Clave, ALM_CuentaContab FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave}},
+         lecturaParametro(QStringLiteral("PAR_CtaGastosPorPagar"))});
     struct Proveedor {
         QString cuenta;
         QString nombre;
@@ -173,6 +175,7 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
         entradas.append(
             {MenuModulo::NzLargo(rs.value(0)), {MenuModulo::NzTexto(rs.value(1)), MenuModulo::NzTexto(rs.value(2))}});
     const QString cuentaIVA = cuentaLeida(leidas[1]);
+    const QString cuentaGastos = cuentaLeida(leidas[3]).trimmed();
     QHash<int, QString> cuentasAlmacen;
     for (db::Recordset& rs = leidas[2]; !rs.eof(); rs.moveNext())
         cuentasAlmacen.insert(int(MenuModulo::NzLargo(rs.value(0))), MenuModulo::NzTexto(rs.value(1)));
@@ -197,7 +200,11 @@ db::Recordset polizaEntradas(db::Connection& cnn, const QVariantList& args)
             lineas.agrega(cuentasAlmacen.value(e->almacenes.at(i).almacen), {}, concepto, "C", cargos.at(i), Entrada, folio,
                           senal);
         if (ivaAparte) lineas.agrega(cuentaIVA, {}, concepto, "C", e->iva, Entrada, folio, senal);
-        lineas.agrega(prov.cuenta, {}, concepto, "A", e->total, Entrada, folio, senal, fiscales.value(folio));
+        // The supplier is credited with what he is owed; the expenses billed apart, where the
+        // company names their account, are owed to whoever bills them.
+        const Decimal adeudo = e->adeudoProveedor(!cuentaGastos.isEmpty());
+        lineas.agrega(prov.cuenta, {}, concepto, "A", adeudo, Entrada, folio, senal, fiscales.value(folio));
+        if (e->total != adeudo) lineas.agrega(cuentaGastos, {}, concepto, "A", e->total - adeudo, Entrada, folio, senal);
     }
     return lineas.recordset();
 }
@@ -303,6 +310,19 @@ db::Recordset polizaRecibosOficiales(db::Connection& cnn, const QVariantList& ar
         valores << soloFolio;
     }
     sql += QStringLiteral(" ORDER BY C.SPA_Folio, D.SPD_Id");
+    // The day's withholdings by receipt, account by account, read in one statement.
+    QString sqlRet = QStringLiteral(
+        "SELECT R.SPA_Folio, R.SPA_CuentaRet, SUM(R.SPA_Importe) FROM COM_CorviReciboSolicPagoRet R INNER JOIN "
+        "COM_CorviReciboSolicPago C ON C.SPA_Folio = R.SPA_Folio WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' "
+        "AND C.SPA_TipoPol = '' AND C.SPA_Tipo <> 2 AND C.SPA_FechaComprometido >= ? AND "
+        "C.SPA_FechaComprometido < ?");
+    if (soloFolio != 0) sqlRet += QStringLiteral(" AND C.SPA_Folio = ?");
+    sqlRet += QStringLiteral(" GROUP BY R.SPA_Folio, R.SPA_CuentaRet HAVING SUM(R.SPA_Importe) <> 0 ORDER BY "
+                             "R.SPA_Folio, R.SPA_CuentaRet");
+    QHash<qint32, QList<std::pair<QString, Decimal>>> retenciones;
+    for (db::Recordset ret = cnn.execute(sqlRet, valores); !ret.eof(); ret.moveNext())
+        retenciones[MenuModulo::NzLargo(ret.value(0))].append(
+            {MenuModulo::NzTexto(ret.value(1)), importe(ret.value(2)).rounded(2)});
     Lineas lineas;
     db::Recordset rs = cnn.execute(sql, valores);
     while (!rs.eof()) {
@@ -326,7 +346,14 @@ db::Recordset polizaRecibosOficiales(db::Connection& cnn, const QVariantList& ar
             total += linea;
         }
         if (!iva.isZero()) lineas.agrega(cuentaIVA, {}, concepto, "C", iva, ReciboOficial, folio, senal);
-        lineas.agrega(acreedora, {}, concepto, "A", total + iva, ReciboOficial, folio, senal,
+        // Each withholding is owed to its own account: the creditor gets the net, which is what
+        // the receipt's payment pays.
+        Decimal retenido;
+        for (const auto& [cuenta, monto] : retenciones.value(folio)) {
+            lineas.agrega(cuenta, {}, concepto, "A", monto, ReciboOficial, folio, senal);
+            retenido += monto;
+        }
+        lineas.agrega(acreedora, {}, concepto, "A", total + iva - retenido, ReciboOficial, folio, senal,
                       datosFiscales(cnn, 2, folio));
     }
     return lineas.recordset();
@@ -704,24 +731,27 @@ void LiberaComprometido(db::Connection& cnn, const QString& cuenta, const QStrin
     if (Polizas::OrdenesDelDia* dia = Polizas::OrdenesDelDia::De(cnn);
         dia && dia->BajaComprometido(cuenta, ccosto, aaaamm, monto, hastaCero))
         return;
-    // Lowers one committed row by the amount. The statement subtracts from what the row holds
-    // when it runs: a commitment another workstation adds meanwhile is kept (a read value written
-    // back would overwrite it).
-    const QVariant m = QVariant::fromValue(monto);
-    const auto libera = [&](const QString& tabla, const QString& condicion, const QVariantList& llave) {
-        if (hastaCero)
-            cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = CASE WHEN PRE_Importe > ? THEN PRE_Importe - ? "
-                                       "ELSE 0 END WHERE %2 AND PRE_Importe > 0")
-                            .arg(tabla, condicion),
-                        QVariantList{m, m} + llave);
-        else
-            cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = ROUND(PRE_Importe - ?, 4) WHERE %2").arg(tabla, condicion),
-                        QVariantList{m} + llave);
-    };
+    // Both tables move by one amount, so that the months of an account and cost centre always
+    // add up to its overall row: the month's row is made when it is missing (a commitment
+    // recorded under another month). Up to zero, the amount is bounded by what the overall row
+    // holds, read once it is held: a commitment another workstation adds meanwhile waits, and
+    // the statements subtract from what the rows hold when they run, never write a read value
+    // back.
     const QString c = TextoNoNulo(cuenta), cc = TextoNoNulo(ccosto);
-    libera(QStringLiteral("COM_PresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
-           {c, cc, aaaamm});
-    libera(QStringLiteral("COM_CorviPresupuestoComprometido"), QStringLiteral("PRE_Cuenta = ? AND PRE_CCosto = ?"), {c, cc});
+    Decimal libera = monto;
+    if (hastaCero) {
+        const db::Recordset rs = cnn.executeBatch(
+            {{QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe WHERE PRE_Cuenta = ? "
+                             "AND PRE_CCosto = ?"),
+              {c, cc}},
+             {QStringLiteral("SELECT PRE_Importe FROM COM_CorviPresupuestoComprometido WHERE PRE_Cuenta = ? AND "
+                             "PRE_CCosto = ?"),
+              {c, cc}}});
+        const Decimal queda = rs.eof() ? Decimal() : importe(rs.value(0));
+        libera = std::min(monto, std::max(queda, Decimal()));
+        if (libera <= Decimal()) return;
+    }
+    SumaComprometido(cnn, {{c, cc, aaaamm, -libera}});
 }
 
 QString ImporteComprometidoRenglon(bool sinIVA)

@@ -18,7 +18,8 @@ Formato::TablaCampos construyeTablaOE()
     pon(CodigoProducto, "Código del producto", "X20", Renglon);
     pon(Unidad, "Unidad del producto", "X10", Renglon);
     pon(CuentaDetalle, "Cuenta contable DET", "X30", Renglon);
-    pon(Cantidad, "Cantidad del producto", "######", Renglon);
+    // Litres come with decimals (40.5): a whole-number mask would print 41.
+    pon(Cantidad, "Cantidad del producto", "###,###.##", Renglon);
     pon(PrecioUnitario, "Precio unitario", "###,###,###.##", Renglon);
     pon(Importe, "Importe", "###,###,###.##", Renglon);
     pon(Meta, "Meta", "###", Renglon);

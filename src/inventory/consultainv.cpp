@@ -25,9 +25,13 @@ QString importe(const Decimal& d) { return formato(d, "###,###,###.00"); }
 // accumulation): quantity, unit price, amount, discount, discount %, subtotal, expenses,
 // returned quantity and amount, total.
 void columnaCompras(std::array<std::array<QString, 15>, 11>& c, int col, Decimal cantidad, Decimal original,
-                    Decimal descuentos, Decimal gastos, Decimal devuelta, Decimal devuelto, Decimal total,
-                    const char* mascaraPorcentaje)
+                    Decimal descuentos, Decimal gastos, Decimal devuelta, Decimal devuelto, const char* mascaraPorcentaje)
 {
+    // TOTAL is the column's own figures added up, in the last purchase's column as in the year's
+    // and the months':
+    // the stock's net amount carries the VAT of a company that keeps it in the cost, and one
+    // purchase must not show two totals.
+    const Decimal total = original - descuentos + gastos - devuelto;
     c[1][size_t(col)] = cantidad.toString();
     if (!cantidad.isZero()) c[2][size_t(col)] = importe(original / cantidad);
     c[3][size_t(col)] = importe(original);
@@ -105,11 +109,9 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
     d.fechaUltimaCompra = FechaReporte(MenuModulo::NzFecha(rs.value(QStringLiteral("EXI_FechaCompra1"))).date());
     columnaCompras(d.compras, 1, cantidad1, dec(rs, "EXI_ImporteOriginal1"), dec(rs, "EXI_Descuentos1"),
                    dec(rs, "EXI_FletesyGastos1"), dec(rs, "EXI_CantidadDevuelta1"), dec(rs, "EXI_ImporteDevuelto1"),
-                   dec(rs, "EXI_ImporteNeto1") - dec(rs, "EXI_ImporteDevuelto1"), "##.00");
+                   "##.00");
     columnaCompras(d.compras, 2, dec(rs, "EXI_CantidadRecibida"), dec(rs, "EXI_ImporteOriginal"), dec(rs, "EXI_Descuentos"),
                    dec(rs, "EXI_FletesyGastos"), dec(rs, "EXI_CantidadDevuelta"), dec(rs, "EXI_ImporteDevuelto"),
-                   dec(rs, "EXI_ImporteOriginal") - dec(rs, "EXI_Descuentos") + dec(rs, "EXI_FletesyGastos") -
-                       dec(rs, "EXI_ImporteDevuelto"),
                    "###.00");
 
     // Purchases by supplier, each with the receipts behind them and the other products of each receipt.
@@ -199,7 +201,7 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
         const Mes& m = meses[size_t(mes)];
         if (!m.hay) continue;
         columnaCompras(d.compras, mes + 2, m.recibida, m.original, m.descuentos, m.gastos, m.devuelta, m.devuelto,
-                       m.original - m.descuentos + m.gastos - m.devuelto, "###.00");
+                       "###.00");
         const std::array<Decimal, 8> filas{Decimal(),
                                            m.existencia - m.recibida - m.entrada - m.traspasoR + m.vendida + m.salida + m.traspasoE,
                                            m.recibida,

@@ -1,6 +1,8 @@
 // The demo company's purchase receipts, through the receipt's own intake, save and posting.
 #include "inventory/demoentradas.h"
 
+#include "accounting/importesentrada.h"
+#include "accounting/procedures.h"
 #include "core/db/connection.h"
 #include "core/sesion/session.h"
 #include "inventory/demo_cifras.h"
@@ -35,6 +37,12 @@ void Orden(qint32 folio, const QDate& fecha, const QList<LineaDemo>& lineas)
                       QString::fromUtf8(l.descripcion), QVariant::fromValue(D(l.cantidad)), QVariant::fromValue(D(l.precio)),
                       QVariant::fromValue(importe), QVariant::fromValue(iva), QVariant::fromValue(importe + iva)});
     }
+    // Issued, the order commits its budget in its own month, as the purchasing area's issue does:
+    // its receipts and releases then lower a commitment that is there.
+    QList<ImporteComprometido> compromete;
+    for (const Polizas::PendienteOrden& p : Polizas::CompromisoDeOrdenes(gCnn, {folio}, SeparaIVA(gCnn)).value(folio))
+        compromete.append({p.cuenta, p.ccosto, p.aaaamm, p.importe});
+    SumaComprometido(gCnn, compromete);
 }
 
 // A new receipt of the order as its intake and the supplier check propose it.
@@ -56,6 +64,10 @@ std::optional<DatosEntrada> DeOrden(qint32 folioOrden, const QDate& fecha)
     return e;
 }
 
+// Supplier 1's key in the accounting directory (dist/demo/contabilidad.SQL): the invoices name
+// their issuer by it, and the cheque report prints its name.
+constexpr qint32 kDirectorioProveedor1 = 4;
+
 // The supplier's invoice of a receipt, for what the receipt is to be invoiced (the products and
 // an invoiced freight): the demo captures invoices with its receipts.
 void Factura(DatosEntrada& e, const QString& numero)
@@ -66,7 +78,7 @@ void Factura(DatosEntrada& e, const QString& numero)
     f.vencimiento = e.fecha.addDays(30);
     f.porIva = QStringLiteral("16");
     f.importe = TotalAFacturar(CalculaTotales(e, true), e.gastos);
-    f.directorio = 1;
+    f.directorio = kDirectorioProveedor1;
     e.facturas = {f};
 }
 

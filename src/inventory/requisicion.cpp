@@ -164,6 +164,11 @@ QString formato(const Decimal& valor, const char* mascara)
     return printmask::formatoNumero(valor, QString::fromLatin1(mascara));
 }
 
+QString FormatoCosto(const Decimal& costo)
+{
+    return formato(costo, Parametros.PAR_DecimalesRedondeo == 4 ? "#,##0.0000" : "#,##0.00##");
+}
+
 bool EmpresaContiene(const char* texto)
 {
     return GLOBALES::NombreEmpresa().contains(QLatin1String(texto));

@@ -395,8 +395,7 @@ void Requisicion::CargarDocumento()
             return MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QString::fromLatin1(nombre)).ValorActual);
         };
         FG.setTextMatrix(r, col.ColCantidad, formato(cifra("DRQ_Cantidad"), "#,##0.000"));
-        FG.setTextMatrix(r, col.ColCosto,
-                         formato(cifra("DRQ_Costo"), Parametros.PAR_DecimalesRedondeo == 4 ? "#,##0.0000" : "#,##0.00"));
+        FG.setTextMatrix(r, col.ColCosto, FormatoCosto(cifra("DRQ_Costo")));
         FG.setTextMatrix(r, col.ColImporte, formato(cifra("DRQ_Importe"), "#,##0.00"));
         if (!enlace) continue;
         MuestraCodigoRenglon(r, Documento.GetCampoDetalle(k, QStringLiteral("DRQ_Cuenta")).ValorActual.toString(),

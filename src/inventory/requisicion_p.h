@@ -81,6 +81,9 @@ QString textoFecha(const QDate& fecha);
 QDate fechaDeTexto(const QString& texto);
 // A number through a format of the mask language ("###,##0.00").
 QString formato(const Decimal& valor, const char* mascara);
+// A unit cost in its cell: with the decimals the stock keeps it in (115.506, not 115.51), since
+// the line's amount, its kardex line and the stock's value are all worked from the cell.
+QString FormatoCosto(const Decimal& costo);
 // The company name of report headings contains the text (capitals count).
 bool EmpresaContiene(const char* texto);
 

@@ -38,10 +38,6 @@ bool segmentosLibres()
     return EmpresaContiene("ZORUMAS DE VELASMO") || EmpresaContiene("ROMBAVEL") || EmpresaContiene("MUNICIPIO DE VELASMO");
 }
 
-QString formatoCosto(const Decimal& costo)
-{
-    return formato(costo, Parametros.PAR_DecimalesRedondeo == 4 ? "#,##0.0000" : "#,##0.00");
-}
 
 // A quantity or cost typed into a cell: digits and one point only (thousands commas allowed).
 std::optional<Decimal> cifra(const QString& texto)
@@ -390,7 +386,7 @@ void Requisicion::llenaProducto(int renglon)
     FG.setTextMatrix(renglon, 0, p.codigo);
     FG.setTextMatrix(renglon, 1, p.descripcion);
     FG.setTextMatrix(renglon, 2, p.unidad);
-    FG.setTextMatrix(renglon, col.ColCosto, formatoCosto(p.costo));
+    FG.setTextMatrix(renglon, col.ColCosto, FormatoCosto(p.costo));
     FG.setTextMatrix(renglon, col.ColCantidad, QStringLiteral("0"));
     FG.setTextMatrix(renglon, col.ColImporte, QStringLiteral("0.00"));
     if (Parametros.EMP_EnlaceContable) {

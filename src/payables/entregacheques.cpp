@@ -187,6 +187,8 @@ void escribeDia(db::Connection& cnn, const QDate& dia, const QList<Renglon>& ren
                               QStringLiteral(" (se entregaron en otro día o se canceló su listado). Se quitaron de la "
                                              "lista; revísela y grábela de nuevo."),
                           QStringLiteral("fg"), quitados};
+    // A day emptied of its cheques is only undone: they are back at the cashier.
+    if (folios.isEmpty()) return;
     cnn.executeBatch(
         db::SentenciasEnLista(cnn, QStringLiteral("UPDATE CXP_Cheques SET CHE_Estatus = 'E' WHERE %1"),
                               QStringLiteral("CHE_Folio"), folios) +
@@ -433,7 +435,12 @@ Resultado Graba(db::Connection& cnn, const Captura& c, PrinterControl& imp)
     for (const Renglon& x : c.renglones)
         if (x.folio > 0) renglones << x;
     const Decimal total = Decimal::parse(QString(c.total).remove(u',').trimmed()).value_or(Decimal());
-    if (total.isZero() || renglones.isEmpty())
+    // A stored delivery day whose every cheque was taken off is saved empty: its cheques go back
+    // to the cashier. Only a new list needs a cheque.
+    const bool diaVaciado =
+        !d.numerada && renglones.isEmpty() &&
+        !cnn.execute(QStringLiteral("SELECT 1 FROM CXP_ChequesEntProv WHERE CHP_Fecha = ?"), {diaEntrega(fecha)}).eof();
+    if ((total.isZero() || renglones.isEmpty()) && !diaVaciado)
         return rechaza(QStringLiteral("Debe seleccionar por lo menos un cheque."), QStringLiteral("fg"));
     if (d.numerada && c.cancelada)
         return rechaza(QStringLiteral("El listado de cheques entregados a caja está cancelado."), QStringLiteral("txtFolio"));

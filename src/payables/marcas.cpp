@@ -279,7 +279,8 @@ void ImprimeDia(Lista lista, const QDate& fecha, const QList<FilaPago>& filas)
     Decimal total;
     for (const FilaPago& f : filas) {
         const Decimal importe = PagosRevision::ImporteDe(f.importe);
-        if (importe <= Decimal()) continue;
+        // A mark its withdrawal list holds is no longer paid (or exercised): neither listed nor added.
+        if (importe <= Decimal() || MenuModulo::ValLargo(f.cancelado.trimmed()) != 0) continue;
         p.ImprimeUsing(mascara, f.tipo, f.folio, f.nombre, importe);
         total += importe;
     }

@@ -3,6 +3,7 @@
 
 #include "accounting/cont_genpoliza.h"
 #include "accounting/cont_polizaspagos.h"
+#include "accounting/importesentrada.h"
 #include "accounting/polizas.h"
 #include "core/contabilidad/contabilidad_corrida.h"
 #include "core/db/connection.h"
@@ -69,42 +70,100 @@ struct Orden {
     qint32 folio = 0;
     QString proveedor;
     Decimal total;
+    QString estatus;      // its paid-mark row's status ('' without one)
+    qint32 entrada = 0;   // the receipt that concluded it, when its posting did
+    bool operator==(const Orden& o) const
+    {
+        return folio == o.folio && total == o.total && estatus == o.estatus && entrada == o.entrada;
+    }
 };
 
-// A live order not yet paid in total, with its lines' total; none when there is no such order.
+// A live order not yet paid in total by a payment, with what its payment pays (what its receipts
+// left owed, else its lines' total); none when there is no such order. One its receipts' posting
+// concluded is still to be paid.
 std::optional<Orden> ordenPorPagar(qint32 folio)
 {
     db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total FROM COM_OrdenCOMPRA C "
+        QStringLiteral("SELECT C.SMSC_FolioORC, P.PRO_Nombre, SUM(D.ORDC_Total) AS Total, "
+                       "COALESCE(OP.PAG_Estatus, ''), COALESCE(OP.PAG_FolioEntrada, 0) FROM COM_OrdenCOMPRA C "
                        "INNER JOIN COM_OrdenCOMPRAD D ON C.SMSC_FolioORC = D.SMSC_FolioORC "
                        "INNER JOIN GEN_Proveedor P ON C.PRO_Clave = P.PRO_Clave "
                        "LEFT JOIN COM_OrdenCompraPagada OP ON C.SMSC_FolioORC = OP.PAG_FolioOC "
-                       "WHERE COALESCE(C.ORDC_EstatusC, '') <> 'C' AND COALESCE(OP.PAG_Estatus, '') <> 'T' AND "
-                       "C.SMSC_FolioORC = ? GROUP BY C.SMSC_FolioORC, P.PRO_Nombre"),
+                       "WHERE COALESCE(C.ORDC_EstatusC, '') <> 'C' AND (COALESCE(OP.PAG_Estatus, '') <> 'T' OR "
+                       "COALESCE(OP.PAG_FolioEntrada, 0) <> 0) AND C.SMSC_FolioORC = ? GROUP BY C.SMSC_FolioORC, "
+                       "P.PRO_Nombre, OP.PAG_Estatus, OP.PAG_FolioEntrada"),
         {folio});
     if (rs.eof()) return std::nullopt;
+    // A received order is paid by what its receipts left owed, as its cheque pays it.
     return Orden{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1)).trimmed(),
-                 MenuModulo::NzDecimal(rs.value(2))};
+                 Polizas::AdeudoDeOrden(gCnn, folio).value_or(MenuModulo::NzDecimal(rs.value(2))),
+                 MenuModulo::NzTexto(rs.value(3)).trimmed(), MenuModulo::NzLargo(rs.value(4))};
 }
 
+// What the order became since it was read, in the closing message's words; '' when it is still
+// as it was read.
+QString cambioDeOrden(const Orden& leida)
+{
+    // Held first: a second run or a payment of another workstation waits here until this one ends.
+    gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
+                 {leida.folio});
+    const std::optional<Orden> ahora = ordenPorPagar(leida.folio);
+    if (ahora && *ahora == leida) return {};
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT COALESCE(ORDC_EstatusC, '') FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = ?"), {leida.folio});
+    if (rs.eof() || MenuModulo::NzTexto(rs.value(0)).trimmed() == u"C")
+        return QStringLiteral("la orden de compra fue cancelada por otro usuario");
+    if (!ahora) return QStringLiteral("la orden de compra ya fue pagada por otro usuario");
+    return QStringLiteral("la orden de compra fue modificada por otro usuario");
+}
+
+struct Recibo {
+    qint32 folio = 0;
+    QString estatus;
+};
+
 // The first live receipt of that reference without an entry and with budget lines.
-std::optional<qint32> reciboPorEjercer(qint32 referencia)
+std::optional<Recibo> reciboPorEjercer(qint32 referencia)
 {
     db::Recordset rs = gCnn.execute(
-        QStringLiteral("SELECT C.SPA_Folio FROM COM_CorviReciboSolicPago C "
+        QStringLiteral("SELECT C.SPA_Folio, C.SPA_Estatus FROM COM_CorviReciboSolicPago C "
                        "WHERE C.SPA_Estatus <> 'B' AND C.SPA_Poliza = '' AND C.SPA_TipoPol = '' AND "
                        "C.SPA_Referencia = ? AND EXISTS (SELECT 1 FROM COM_CorviReciboSolicPagoD D WHERE "
                        "D.SPA_Folio = C.SPA_Folio) ORDER BY C.SPA_Folio LIMIT 1"),
         {referencia});
     if (rs.eof()) return std::nullopt;
-    return MenuModulo::NzLargo(rs.value(0));
+    return Recibo{MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzTexto(rs.value(1))};
 }
 
-// One document in one transaction: all of it or nothing. A failure is named in `fallidos`.
-template <typename F> void marca(Resultado& r, const QString& documento, F&& paso)
+// What the receipt became since it was read; '' when it is still to exercise as it was read.
+QString cambioDeRecibo(const Recibo& leido)
+{
+    gCnn.execute(QStringLiteral("UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = SPA_Estatus WHERE SPA_Folio = ?"),
+                 {leido.folio});
+    db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT SPA_Estatus, SPA_Poliza, SPA_TipoPol FROM COM_CorviReciboSolicPago WHERE SPA_Folio = ?"),
+        {leido.folio});
+    if (rs.eof()) return QStringLiteral("el recibo oficial fue borrado por otro usuario");
+    const QString estatus = MenuModulo::NzTexto(rs.value(0));
+    if (estatus.trimmed() == u"B") return QStringLiteral("el recibo oficial fue cancelado por otro usuario");
+    if (!MenuModulo::NzTexto(rs.value(1)).isEmpty() || !MenuModulo::NzTexto(rs.value(2)).isEmpty())
+        return QStringLiteral("el recibo oficial ya fue ejercido por otro usuario");
+    if (estatus != leido.estatus) return QStringLiteral("el recibo oficial fue modificado por otro usuario");
+    return {};
+}
+
+// One document in one transaction: all of it or nothing. The document is held and read again
+// first (`cambio`): one another workstation changed since it was read writes nothing and is
+// named in `cambiados`; a failure is named in `fallidos`.
+template <typename C, typename F> void marca(Resultado& r, const QString& documento, C&& cambio, F&& paso)
 {
     try {
         gCnn.BeginTrans();
+        if (const QString como = cambio(); !como.isEmpty()) {
+            gCnn.RollbackTrans();
+            r.cambiados << documento + QStringLiteral(": ") + como;
+            return;
+        }
         paso();
         gCnn.CommitTrans();
         ++r.marcados;
@@ -119,30 +178,39 @@ void procesaPoliza(const Poliza& p, const Avance& avance, Resultado& r)
     const Referencias refs = LeeReferencias(p.concepto);
     for (qint32 folio : refs.ordenes) {
         if (avance.documento) avance.documento(QStringLiteral("O.C."), folio);
+        const QString nombre = QStringLiteral("O.C. %1").arg(folio);
         std::optional<Orden> o;
         try {
             o = ordenPorPagar(folio);
         } catch (const std::exception& e) {
-            r.fallidos << QStringLiteral("O.C. %1: ").arg(folio) + db::DescripcionDe(e);
+            r.fallidos << nombre + QStringLiteral(": ") + db::DescripcionDe(e);
             continue;
         }
         if (!o) continue;
-        marca(r, QStringLiteral("O.C. %1").arg(folio), [&] {
-            Polizas::Cont_GenPoliza::PagarOC(o->folio, o->total, p.tipo, p.numero, p.fecha, o->proveedor);
+        if (avance.leido) avance.leido(nombre);
+        marca(r, nombre, [&] { return cambioDeOrden(*o); }, [&] {
+            // Concluded by its receipts, whose postings released and reported it: only its
+            // payment is recorded.
+            if (o->estatus == u"T")
+                Polizas::Cont_GenPoliza::RegistraPagoOC(o->folio, o->total, p.tipo, p.numero, p.fecha);
+            else
+                Polizas::Cont_GenPoliza::PagarOC(o->folio, o->total, p.tipo, p.numero, p.fecha, o->proveedor);
         });
     }
     for (qint32 referencia : refs.recibos) {
         if (avance.documento) avance.documento(QStringLiteral("R.O."), referencia);
-        std::optional<qint32> folio;
+        const QString nombre = QStringLiteral("R.O. %1").arg(referencia);
+        std::optional<Recibo> recibo;
         try {
-            folio = reciboPorEjercer(referencia);
+            recibo = reciboPorEjercer(referencia);
         } catch (const std::exception& e) {
-            r.fallidos << QStringLiteral("R.O. %1: ").arg(referencia) + db::DescripcionDe(e);
+            r.fallidos << nombre + QStringLiteral(": ") + db::DescripcionDe(e);
             continue;
         }
-        if (!folio) continue;
-        marca(r, QStringLiteral("R.O. %1").arg(referencia),
-              [&] { Polizas::Cont_PolizaRO::PagarRO(*folio, p.tipo, p.numero, p.fecha); });
+        if (!recibo) continue;
+        if (avance.leido) avance.leido(nombre);
+        marca(r, nombre, [&] { return cambioDeRecibo(*recibo); },
+              [&] { Polizas::Cont_PolizaRO::PagarRO(recibo->folio, p.tipo, p.numero, p.fecha); });
     }
 }
 
@@ -231,9 +299,13 @@ Resultado Procesa(const QString& fechaIni, const QString& fechaFin, const QStrin
 
     QString mensaje = r.cancelado ? QStringLiteral("Proceso cancelado por el usuario.")
                                   : QStringLiteral("Proceso terminado con exito.");
+    if (!r.cambiados.isEmpty())
+        mensaje += QStringLiteral("\r\n\r\nNo se marcaron porque otro usuario los cambió:\r\n") +
+                   r.cambiados.join(QStringLiteral("\r\n"));
     if (!r.fallidos.isEmpty())
         mensaje += QStringLiteral("\r\n\r\nNo se pudieron marcar:\r\n") + r.fallidos.join(QStringLiteral("\r\n"));
-    MsgBox(mensaje, r.fallidos.isEmpty() ? vbInformation : vbExclamation, titulo());
+    const bool limpio = r.fallidos.isEmpty() && r.cambiados.isEmpty();
+    MsgBox(mensaje, limpio ? vbInformation : vbExclamation, titulo());
     return r;
 }
 

@@ -3,9 +3,13 @@
 // are marked paid (orders, through the accounting link's PagarOC) or exercised (receipts,
 // PagarRO) with the entry that names them. An order already paid in total, a receipt that already
 // carries an entry, cancelled documents and unknown folios are skipped, so a run over the same
-// range marks nothing twice. Each document is marked in one company transaction: a failure
-// rolls that document back whole and the run goes on with the next; the closing message names
-// what could not be marked. The run reports each entry through the Ui port's progress and can
+// range marks nothing twice. Each document is marked in one company transaction that holds it
+// and reads it again: one another workstation cancelled, paid or exercised since it was read is
+// not marked, counted apart and named in the closing message, so that nothing is exercised or
+// released twice. A failure rolls that document back whole and the run goes on with the next;
+// the closing message names what could not be marked. An order its receipts' posting concluded
+// (recorded paid in total with the receipt, PAG_FolioEntrada) is still to be paid: the entry of its
+// payment is recorded against it, with the payment's amount, and nothing more is released. The run reports each entry through the Ui port's progress and can
 // be cancelled between entries.
 #pragma once
 
@@ -46,6 +50,9 @@ struct Poliza {
 struct Avance {
     std::function<void(const Poliza&)> poliza;                                   // entry being read
     std::function<void(const QString& tipoDoc, qint32 numero)> documento;        // "O.C." / "R.O."
+    // A document read as one to mark, before its transaction opens: the point where another
+    // workstation may change it ("O.C. 120", "R.O. 7" as named in the closing message).
+    std::function<void(const QString& documento)> leido;
 };
 
 struct Resultado {
@@ -54,6 +61,7 @@ struct Resultado {
     QString foco;             // the box a refusal sends the focus to
     int marcados = 0;         // documents marked
     QStringList fallidos;     // "O.C. 121: <reason>" per document that failed and was rolled back
+    QStringList cambiados;    // "R.O. 7: <what>" per document another workstation changed after it was read
 };
 
 // The run (btnPROCESAR): checks the dates and the type (messages with the window's caption,

@@ -1,6 +1,8 @@
 // The entry check of the payment grids.
 #include "payables/pagos_revision.h"
 
+#include "accounting/importesentrada.h"
+
 #include "core/db/connection.h"
 #include "core/db/trozos.h"
 #include "core/platform/printmask.h"
@@ -108,7 +110,10 @@ Hallado buscaOrden(const Diferencias& d, const ContextoRevision& c, const QStrin
         return rechazo(QStringLiteral("La Orden de Compra esta cancelada, Verifique..."));
     const QString cuenta = MenuModulo::NzTexto(rs.value(3));
     if (otroProveedor(d, c, cuenta)) return rechazo(kOCNoProveedor);
-    Hallado h = hallado(rs.value(1), cuenta, MenuModulo::NzDecimal(rs.value(4)),
+    // A received order pays what its receipts' postings credited the supplier (their discounts
+    // and expenses included), not its own lines' total: the supplier's account then nets to zero.
+    const std::optional<Decimal> adeudo = Polizas::AdeudoDeOrden(gCnn, *orden);
+    Hallado h = hallado(rs.value(1), cuenta, adeudo.value_or(MenuModulo::NzDecimal(rs.value(4))),
                         QString::number(MenuModulo::NzLargo(rs.value(0))));
     if (!parciales) return h;
     QList<QPair<qint32, Decimal>> entregas;

@@ -81,8 +81,10 @@ QString PartidaDeCuenta(const QString& cuenta)
 
 QString Capitulo(const QString& partida)
 {
-    if (NivelPartida() <= 0) return QStringLiteral("Error");
+    // A line whose budget item is known files its invoices under its chapter, whatever level the
+    // company names now: only a receipt with no known item is filed under "Error".
     const QString primero = partida.trimmed().left(1);
+    if (NivelPartida() <= 0 && (primero.isEmpty() || !primero.at(0).isDigit())) return QStringLiteral("Error");
     return QString::number(primero.isEmpty() || !primero.at(0).isDigit() ? 0 : primero.toInt() * 1000);
 }
 
@@ -194,7 +196,8 @@ QString DatosBITdeRO(const QList<RenglonRecibo>& renglones)
         ++n;
         suma += r.importe;
     }
-    return QStringLiteral(" con Renglones = %1  Importe Total RO = $ %2").arg(n).arg(suma.toString());
+    // With its cents: 2,030.50 must not read as 2030 or 2030.5.
+    return QStringLiteral(" con Renglones = %1  Importe Total RO = $ %2").arg(n).arg(suma.rounded(2).toString(2));
 }
 
 QString TextoBitacora(const DatosRecibo& r, const QString& estado)

@@ -109,13 +109,9 @@ std::optional<Rechazo> GrabaCancelacionRenglones(db::Connection& cnn, const Vist
             escribe("COM_Corvi_ActualizaReporteCompromisoOC");
             Polizas::EscribeRenglonCompromisoOC(cnn, fila);
             escribe("COM_PresupuestoComprometido");
-            cnn.execute(QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_Importe = PRE_Importe - ? WHERE "
-                                       "PRE_Cuenta = ? AND PRE_CCosto = ? AND PRE_AAAAMM = ?"),
-                        {valor(libera), texto(r.cuenta, 50), texto(r.ccosto, 50),
-                         fechaOrden.year() * 100 + fechaOrden.month()});
-            cnn.execute(QStringLiteral("UPDATE COM_CorviPresupuestoComprometido SET PRE_Importe = PRE_Importe - ? "
-                                       "WHERE PRE_Cuenta = ? AND PRE_CCosto = ?"),
-                        {valor(libera), texto(r.cuenta, 50), texto(r.ccosto, 50)});
+            // Both commitment tables alike, the month's row made when the order's month has none.
+            LiberaComprometido(cnn, texto(r.cuenta, 50), texto(r.ccosto, 50),
+                               fechaOrden.year() * 100 + fechaOrden.month(), libera, false);
         }
         return std::nullopt;
     });

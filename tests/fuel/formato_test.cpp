@@ -14,6 +14,7 @@
 #include "support/golden.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace talvero::test {
@@ -179,7 +180,7 @@ TEST_F(FormatoEnergeticosTest, WindowPrintsOnlyASavedOrderThroughAChosenLayout)
                 gDirectorioPrograma + QStringLiteral("Orden energeticos.OEN"));
     abre(false);
     encabezado();
-    renglon(1, QStringLiteral("GAS-001"), {}, QStringLiteral("40"), QStringLiteral("23.50"));
+    renglon(1, QStringLiteral("GAS-001"), {}, QStringLiteral("40.5"), QStringLiteral("23.50"));
     v.impresora = QStringLiteral("Vista previa");
     v.formato = QStringLiteral("Orden energeticos");
     o->cmdImprimir_Click(); // new: nothing
@@ -199,6 +200,9 @@ TEST_F(FormatoEnergeticosTest, WindowPrintsOnlyASavedOrderThroughAChosenLayout)
     EXPECT_TRUE(pagina.contains(QStringLiteral("GASOLINA MAGNA"))) << pagina.toStdString();
     EXPECT_TRUE(pagina.contains(QStringLiteral("CAMIONETA NP300")));
     EXPECT_TRUE(pagina.contains(QStringLiteral("MIGUEL ÁNGEL SOTO")));
+    // The litres keep their half beside the price and the amount they make.
+    EXPECT_TRUE(pagina.contains(QRegularExpression(QStringLiteral("40\\.50 .*23\\.50 .*951\\.75"))))
+        << pagina.toStdString();
     ui.answer(vbYes);
     ui.answer(vbYes);
     o->cmdEliminar_Click();

@@ -50,6 +50,22 @@ TEST_F(Consulta, PosicionYMeses)
     EXPECT_FALSE(c.Lee(2024).conPosicion);
 }
 
+// One purchase in the year: the last purchase's column and the year's add up to one TOTAL, though
+// the stock's net amount of a company that keeps VAT in the cost carries the tax.
+TEST_F(Consulta, UnaSolaCompraDaUnSoloTotal)
+{
+    gCnn.execute(QStringLiteral(
+        "UPDATE INV_Existencias SET EXI_CantidadCompra1 = 5, EXI_ImporteOriginal1 = 500, EXI_Descuentos1 = 25, "
+        "EXI_FletesyGastos1 = 26.53, EXI_ImporteNeto1 = 577.53, EXI_ImporteDevuelto1 = 0, EXI_CantidadRecibida = 5, "
+        "EXI_ImporteOriginal = 500, EXI_Descuentos = 25, EXI_FletesyGastos = 26.53, EXI_ImporteDevuelto = 0 WHERE "
+        "PRD_Codigo = 'A001' AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 0"));
+    ConsultaInventario c;
+    ASSERT_TRUE(c.Localiza(ConsultaInventario::Tecleado, QStringLiteral("A001")));
+    const ConsultaInventario::Datos d = c.Lee(2024);
+    EXPECT_EQ(d.compras[10][1], QStringLiteral("501.53"));
+    EXPECT_EQ(d.compras[10][2], d.compras[10][1]);
+}
+
 TEST_F(Consulta, KardexDelProducto)
 {
     ConsultaInventario c;

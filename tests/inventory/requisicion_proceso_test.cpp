@@ -199,6 +199,36 @@ TEST_F(Proceso, LaVentanaGuardaYProcesaEnUnClic)
     EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("6"));
 }
 
+// The stock holds a cost of three decimals (115.506): the window values the exit by it, not by the
+// cents it would show, so the stock's value and what its kardex lines net agree to the cent.
+TEST_F(Proceso, LaSalidaSeValuaPorElCostoGuardado)
+{
+    postea(documento(kEntrada, QDate(2024, 3, 1), 1, 710), {renglon(1, "4", "115.506", "462.02")});
+    for (const VarianteRequisicion* variante : {&VarianteRequisicion::Clasica(), &VarianteRequisicion::Nueva()}) {
+        SCOPED_TRACE(variante->ventana.toStdString());
+        auto v = abre(*variante);
+        Requisicion& r = **v;
+        encabezado(*v, 1);
+        ASSERT_TRUE(r.TecleaCelda(1, 0, codigo(1))) << ui.messages().join(u'|').toStdString();
+        ASSERT_TRUE(r.TecleaCelda(1, r.col.ColCantidad, QStringLiteral("2")));
+        EXPECT_EQ(v->rejilla.TextMatrix(1, r.col.ColImporte), QStringLiteral("231.01"));
+        ui.clear();
+        r.ProcesarRequisicion();
+        ASSERT_EQ(estatus(r.Folio()), QStringLiteral("A")) << ui.messages().join(u'|').toStdString();
+        const db::Recordset l = gCnn.execute(
+            QStringLiteral("SELECT DRQ_Costo, DRQ_Importe FROM INV_DetalleRequisicion WHERE CRQ_Folio = ?"), {r.Folio()});
+        EXPECT_EQ(dec(l.value(0)), D("115.506"));
+        EXPECT_EQ(dec(l.value(1)), D("231.01"));
+        const Decimal neto = dec(gCnn.execute(QStringLiteral(
+                                                  "SELECT SUM(CASE WHEN KAR_Tipo IN (?, ?) THEN KAR_Importe ELSE -KAR_Importe "
+                                                  "END) FROM INV_Kardex WHERE PRD_Codigo = ? AND ALM_Clave = 1"),
+                                              {kCompra, kEntrada, codigo(1)})
+                                     .value(0));
+        EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->importe.rounded(2), neto);
+    }
+    EXPECT_EQ(fila(QStringLiteral("INV_Existencias"), 1, 999999, 1)->existencia, D("0"));
+}
+
 // The window refuses before anything is written: a save that refuses, a quantity the stock
 // cannot give, a user of another warehouse.
 TEST_F(Proceso, LaVentanaNoProcesaLoQueRehusa)

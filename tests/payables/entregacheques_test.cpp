@@ -193,6 +193,27 @@ TEST_F(EntregaChequesTest, GrabarRefusesWhatCannotBeSaved)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXP_ChequesEntCaja"), 0);
 }
 
+// A stored delivery day's only cheque is taken off through Grabar: the day is saved empty and the
+// cheque is back at the cashier, listed again.
+TEST_F(EntregaChequesTest, TheOnlyChequeOfADeliveryDayCanBeTakenOff)
+{
+    cheque(1, "G", "1000.00", "PAPELERÍA DEL CENTRO");
+    using E = EC::Escritura::Estado;
+    ASSERT_EQ(EC::GuardaLista(gCnn, 1, QDate(2024, 3, 26), renglones({1}), false, "1,000.00").estado, E::Escrita);
+    const EC::Captura entregado{EC::Entrega::Proveedor, "", "27/03/2024", false, false, renglones({1}), "1,000.00"};
+    ASSERT_TRUE(EC::Graba(gCnn, entregado, sPrinter()).hecho);
+    ASSERT_EQ(estados(), u"1E");
+    EXPECT_TRUE(EC::CargaCheques(gCnn, {}).isEmpty());
+    ui.clear();
+    const EC::Captura vaciado{EC::Entrega::Proveedor, "", "27/03/2024", false, false, {}, "0.00"};
+    EXPECT_TRUE(EC::Graba(gCnn, vaciado, sPrinter()).hecho);
+    EXPECT_FALSE(ui.messages().contains(QStringLiteral("Debe seleccionar por lo menos un cheque.")));
+    EXPECT_EQ(estados(), u"1C");
+    EXPECT_EQ(listas(), u"1:1");
+    EXPECT_TRUE(EC::LeeDia(gCnn, QDate(2024, 3, 27)).isEmpty());
+    EXPECT_EQ(folios(EC::CargaCheques(gCnn, {})), QList<qint32>{1});
+}
+
 // A new list whose number another workstation took meanwhile is stored under the next one, named;
 // a shown list is only printed again, without the success message.
 TEST_F(EntregaChequesTest, ANewListTakesTheNextNumberAndAShownListIsOnlyReprinted)

@@ -353,6 +353,14 @@ TEST_F(MarcasTest, ThePrintoutListsTheRowsWithAnAmountAndTheirTotal)
             << pagina.toStdString();
         EXPECT_FALSE(pagina.contains(QStringLiteral("SIN IMPORTE")));
     }
+
+    // A row its withdrawal list holds is no longer paid: the day's printout leaves it out.
+    filas[3] = {QStringLiteral("Orden de Compra"), {}, QStringLiteral("888"), QStringLiteral("RETIRADA"),
+                QStringLiteral("1,000.00"), {}, QStringLiteral("888"), QStringLiteral("1")};
+    Marcas::ImprimeDia(Lista::Pago, kDia1, filas);
+    const QString pagina = sPrinter().trabajo().pageText(1);
+    EXPECT_FALSE(pagina.contains(QStringLiteral("RETIRADA"))) << pagina.toStdString();
+    EXPECT_TRUE(pagina.contains(QStringLiteral(" 570.00"))) << pagina.toStdString();
 }
 
 } // namespace

@@ -148,6 +148,30 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         QTest::qWait(50);
         EXPECT_EQ(Despachador::VentanaAbierta(QString::fromLatin1(c.ventana)), nullptr);
     }
+
+    // Receipt 1002's payment of 22/03, withdrawn above, selected again on its own day: its folio
+    // typed again over the withdrawn row gives it back as a live mark, and the day's printout
+    // lists it as paid.
+    ui.clear();
+    Despachador::EjecutaOpcion(QStringLiteral("MNUSELECCIONAROCYRO"));
+    QTest::qWait(50);
+    auto* w = qobject_cast<frmMarcarOCyRO*>(Despachador::VentanaAbierta(QStringLiteral("frmMarcarPagoOCyRO")));
+    ASSERT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
+    teclaPago(Qt::Key_A, Qt::ControlModifier);
+    escribePago(QStringLiteral("22/03/2024"));
+    teclaPago(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->fg) << focoPago().toStdString();
+    ASSERT_EQ(w->fg->TextMatrix(1, 1), QStringLiteral("1002"));
+    EXPECT_EQ(w->fg->TextMatrix(1, 5), QStringLiteral("1"));
+    w->fg->Select(1, 1);
+    escribePago(QStringLiteral("1002"));
+    teclaPago(Qt::Key_Return);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->fg->TextMatrix(1, 5), QStringLiteral("0"));
+    teclaPago(Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(fila(QStringLiteral("SELECT PAG_Cancelado FROM COM_PagoDocumentos WHERE PAG_Tipo = 2 AND PAG_Folio = 2")),
+              QStringLiteral("0"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // re-run that marks nothing, and a cancellation between entries.
 #include "../accounting/polizas_fixture.h"
 
+#include "core/db/connection.h"
 #include "core/db/procedures.h"
 #include "payables/pagarocyro.h"
 #include "payables/procedures.h"
@@ -222,6 +223,76 @@ TEST_F(PagarOCyROTest, ADocumentThatFailsIsRolledBackAloneAndNamedAtTheEnd)
     EXPECT_EQ(filasCompromiso(QStringLiteral("OC"), 131), 0);
     EXPECT_EQ(estadoRecibo(1), u"A|1|D");
     EXPECT_EQ(gCnn.transactionLevel(), 0);
+}
+
+// Another workstation acts on a document after this run read it as one to mark and before its
+// transaction opens: a receipt cancelled, a receipt exercised, an order cancelled or paid by
+// another run. The run holds the document, reads it again, writes nothing for it and names it
+// in the closing message; the documents nobody touched are marked as always.
+TEST_F(PagarOCyROTest, ADocumentAnotherWorkstationChangedAfterTheReadIsNotMarkedAndIsNamed)
+{
+    struct Caso {
+        const char* documento;
+        const char* otraEstacion; // what the other workstation commits meanwhile
+        const char* nombrado;
+    };
+    const QList<Caso> casos{
+        {"R.O. 7", "UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'B' WHERE SPA_Folio = 1",
+         "R.O. 7: el recibo oficial fue cancelado por otro usuario"},
+        {"R.O. 7", "UPDATE COM_CorviReciboSolicPago SET SPA_Estatus = 'A', SPA_Poliza = '9', SPA_TipoPol = 'E' WHERE "
+                   "SPA_Folio = 1",
+         "R.O. 7: el recibo oficial ya fue ejercido por otro usuario"},
+        {"O.C. 150", "UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = 'C' WHERE SMSC_FolioORC = 150",
+         "O.C. 150: la orden de compra fue cancelada por otro usuario"},
+        {"O.C. 150", "INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, "
+                     "PAG_ImportePago, PAG_NoPoliza, PAG_TipoPoliza, PAG_FolioEntrada) VALUES (150, 'T', 1000, 1000, "
+                     "1000, 9, 'E', 0)",
+         "O.C. 150: la orden de compra ya fue pagada por otro usuario"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombrado);
+        for (const char* tabla : {"COM_OrdenCompraPagada", "COM_OrdenCOMPRAD", "COM_OrdenCOMPRA",
+                                  "COM_CorviReporteCompromiso", "COM_CorviReciboSolicPagoD", "COM_CorviReciboSolicPago"})
+            gCnn.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+        conta->ejecuta(QStringLiteral("DELETE FROM \"Polizas Ejercicio\""));
+        orden(150, marzo5, {{"P1", "5121 001 001", "01 001", "1000", "1000"}});
+        orden(151, marzo5, {{"P1", "5121 001 001", "01 001", "500", "500"}});
+        recibo(1, 7);
+        recibo(2, 8);
+        poliza(QStringLiteral("D"), 1, marzo5, {{21, QStringLiteral("RO=7,8 OC=150,151")}});
+
+        db::Connection otra;
+        otra.open(gCnn.info());
+        Pagar::Avance a;
+        a.leido = [&](const QString& documento) {
+            if (documento == QLatin1String(c.documento)) otra.execute(QString::fromLatin1(c.otraEstacion));
+        };
+        const Pagar::Resultado r = Pagar::Procesa(fecha(marzo5), fecha(marzo5), QStringLiteral("D"), a);
+        otra.close();
+
+        EXPECT_EQ(r.marcados, 3);
+        EXPECT_TRUE(r.fallidos.isEmpty()) << r.fallidos.join(u'|').toStdString();
+        EXPECT_EQ(r.cambiados, QStringList{QString::fromUtf8(c.nombrado)});
+        EXPECT_EQ(ui.lastMessage().text,
+                  QStringLiteral("Proceso terminado con exito.\r\n\r\nNo se marcaron porque otro usuario los "
+                                 "cambió:\r\n") +
+                      QString::fromUtf8(c.nombrado));
+        EXPECT_EQ(gCnn.transactionLevel(), 0);
+        const bool recibo = QLatin1String(c.documento).startsWith(u"R.O.");
+        // The changed document keeps what the other workstation wrote, and nothing of this run.
+        EXPECT_EQ(filasCompromiso(QStringLiteral("RO"), 1), recibo ? 0 : 1);
+        EXPECT_EQ(filasCompromiso(QStringLiteral("OC"), 150), recibo ? 1 : 0);
+        if (recibo)
+            EXPECT_NE(estadoRecibo(1), u"A|1|D");
+        else
+            EXPECT_NE(cuenta(QStringLiteral("SELECT COALESCE(MAX(PAG_NoPoliza), 0) FROM COM_OrdenCompraPagada WHERE "
+                                            "PAG_FolioOC = 150")),
+                      1);
+        // The others, marked by this run's entry.
+        EXPECT_EQ(estadoRecibo(2), u"A|1|D");
+        EXPECT_EQ(pagada(151), u"T");
+        EXPECT_EQ(filasCompromiso(QStringLiteral("OC"), 151), 1);
+    }
 }
 
 TEST_F(PagarOCyROTest, ACancelBetweenEntriesLeavesTheLaterEntriesUnread)

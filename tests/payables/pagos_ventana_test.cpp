@@ -9,6 +9,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/servicios/menumodulo.h"
 #include "mainwin/despachador.h"
 #include "payables/ui/frmgeneracheques.h"
 
@@ -101,6 +102,23 @@ TEST_F(VentanaGeneraCheques, AReceiptIsPaidByChequeAndTheChequeCancelledByKeyboa
     EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CHE_NoCheque FROM CXP_Cheques WHERE CHE_Folio = 2")).value(0).toInt(),
               1001);
     EXPECT_EQ(marcaFB2231(), QStringLiteral("1 2"));
+    // One figure: the cheque, the invoices it marked paid and its entry's supplier line; its entry
+    // balances.
+    const auto cifra = [](db::Recordset rs) { return MenuModulo::NzDecimal(rs.value(0)); };
+    const Decimal total = cifra(gCnn.execute(QStringLiteral("SELECT CHE_Total FROM CXP_Cheques WHERE CHE_Folio = 2")));
+    EXPECT_EQ(total, Decimal(2320));
+    EXPECT_EQ(cifra(gCnn.execute(QStringLiteral(
+                  "SELECT SUM(CXP_Importe) FROM CXP_DetalleFacturas WHERE CXP_Pagado = 1 AND CXP_FolioCheque = 2"))),
+              total);
+    const int poliza = gCnn.execute(QStringLiteral("SELECT CHE_NoPoliza FROM CXP_Cheques WHERE CHE_Folio = 2")).value(0).toInt();
+    EXPECT_EQ(cifra(conta->ejecuta(QStringLiteral("SELECT SUM(PIMP) FROM \"Polizas Diario\" WHERE PTPOL = 'E' AND "
+                                                  "PNPOL = ? AND PDH = 'D' AND PCUENTA = '2112 001 001'"),
+                                   {poliza})),
+              total);
+    EXPECT_EQ(cifra(conta->ejecuta(QStringLiteral("SELECT SUM(CASE WHEN PDH = 'D' THEN PIMP ELSE -PIMP END) FROM "
+                                                  "\"Polizas Diario\" WHERE PTPOL = 'E' AND PNPOL = ?"),
+                                   {poliza})),
+              Decimal());
     EXPECT_EQ(conta->ejecuta(QStringLiteral("SELECT FOLIO FROM BANCOS WHERE CUENTA = '1112 001 001'")).value(0).toInt(),
               1002);
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("3"));

@@ -86,7 +86,22 @@ TEST_F(GuardaRecibo, TypesOneTwoAndThreeStoreAndLoadWithTheirInvoices)
               QStringLiteral("ENERGÍA ELÉCTRICA"));
     EXPECT_EQ(texto(QStringLiteral("SELECT BIT_Descripcion FROM GEN_Bitacora WHERE BIT_Documento = 2 ORDER BY 1 LIMIT 1")),
               QStringLiteral("Recibo Oficial Folio/Ref.  7/107 Status  Comprometido con Renglones = 2  Importe Total RO = $ "
-                             "1000 Tipo 1"));
+                             "1000.00 Tipo 1"));
+}
+
+// The log line's total keeps its cents, whole or not; a line without account is not counted.
+TEST_F(GuardaRecibo, TheLogLineCarriesTheTotalWithItsCents)
+{
+    struct Caso {
+        QList<Recibos::RenglonRecibo> lineas;
+        const char* texto;
+    };
+    const QList<Caso> casos{
+        {{linea("1160"), linea("870")}, " con Renglones = 2  Importe Total RO = $ 2030.00"},
+        {{linea("1160"), linea("870.5")}, " con Renglones = 2  Importe Total RO = $ 2030.50"},
+        {{linea("0.07"), linea("5", "")}, " con Renglones = 1  Importe Total RO = $ 0.07"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(Recibos::DatosBITdeRO(c.lineas), QString::fromLatin1(c.texto)) << c.texto;
 }
 
 TEST_F(GuardaRecibo, ExerciseUndoAndCancellationMoveStatesAndReportRows)

@@ -12,6 +12,7 @@
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "purchasing/seguimientoorden.h"
+#include "support/compromisos.h"
 #include "support/estaciones.h"
 
 #include <QDate>
@@ -296,6 +297,28 @@ TEST_F(SeguimientoTest, AFractionalPendingIsCancelledWithItsShareOfTheTaxAndTheP
             << ui.messages().join(u'|').toStdString();
         EXPECT_EQ(comprometido(), Decimal());
     }
+}
+
+// An order whose commitment stands under another month than its own (its month has no row): a
+// line cancellation and the release of the paid mark move the month's table and the all-months
+// table alike, the month's row made, so that for every account and cost centre the months add
+// up to the overall row after each step.
+TEST_F(SeguimientoTest, ACancellationAndAReleaseMoveBothCommitmentTablesAlike)
+{
+    gCnn.execute(QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_AAAAMM = PRE_AAAAMM - 1"));
+    ASSERT_EQ(CompromisosDesiguales(), QStringList{});
+    SO::Vista v = vista(Ventana::CancelacionProductos);
+    v.orden.renglones[0].marcado = true;
+    ASSERT_EQ(SO::CancelaRenglones(v, 2, QStringLiteral("DUNfitaWR3"), {}), Resultado::Hecho)
+        << ui.messages().join(u'|').toStdString();
+    EXPECT_LT(comprometido(), dec("1740.12"));
+    EXPECT_EQ(CompromisosDesiguales(), QStringList{});
+    ASSERT_EQ(SO::MarcaPagada(vista(Ventana::Pagada), true, QStringLiteral("15"), QStringLiteral("D"),
+                              QStringLiteral("20/06/2024")),
+              Resultado::Hecho)
+        << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(comprometido(), Decimal());
+    EXPECT_EQ(CompromisosDesiguales(), QStringList{});
 }
 
 TEST_F(SeguimientoTest, TheDepartmentAndItsKeyAreCheckedAndAReceivedLineCannotBeMarked)

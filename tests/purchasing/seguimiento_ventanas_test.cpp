@@ -18,6 +18,8 @@
 #include "support/contabilidad.h"
 #include "support/ventanas.h"
 
+#include "support/compromisos.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -102,6 +104,12 @@ TEST_F(SeguimientoVentanasTest, SCancOrdenCOMPRAFromTheFolioToACancelledOrder)
 
 TEST_F(SeguimientoVentanasTest, SCancOrdenCOMPRAProdMarksALineAndSavesWithTheKey)
 {
+    // The order's commitment stands under another month than its own: the cancellation makes
+    // its month's row, and both commitment tables keep agreeing.
+    gCnn.execute(QStringLiteral("UPDATE COM_PresupuestoComprometido SET PRE_AAAAMM = PRE_AAAAMM - 1"));
+    ASSERT_EQ(CompromisosDesiguales(), QStringList{});
+    const Decimal antes =
+        MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido")));
     SCancOrdenCOMPRAProd w;
     muestraActiva(w);
     EXPECT_EQ(foco(), QStringLiteral("txtFolioORDEN"));
@@ -138,6 +146,9 @@ TEST_F(SeguimientoVentanasTest, SCancOrdenCOMPRAProdMarksALineAndSavesWithTheKey
     EXPECT_EQ(estatus(), u"");
     EXPECT_EQ(foco(), QStringLiteral("txtFolioORDEN"));
     EXPECT_TRUE(w.txtFolioORDEN->text().isEmpty());
+    EXPECT_LT(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT SUM(PRE_Importe) FROM COM_CorviPresupuestoComprometido"))),
+              antes);
+    EXPECT_EQ(CompromisosDesiguales(), QStringList{});
 }
 
 TEST_F(SeguimientoVentanasTest, SFechaLiberacionOCSavesTheReleaseOfTheDayShown)

@@ -1,4 +1,6 @@
 #include "payables/ui/frmmarcarocyro.h"
+
+#include "core/servicios/menumodulo.h"
 #include "payables/ui/rejillapagos.h"
 
 #include "accounting/polizas.h"
@@ -186,8 +188,10 @@ void frmMarcarOCyRO::validaCelda(int renglon, int columna, bool& cancelar)
 {
     if (llenando_ || renglon < 1) return;
     // An edit that leaves a loaded row's kind or folio as it was checks nothing: checked again,
-    // the day's own mark would refuse it and the row would lose its document.
-    if (columna <= 1 && !fg->TextMatrix(renglon, 4).isEmpty() &&
+    // the day's own mark would refuse it and the row would lose its document. A withdrawn mark
+    // typed again is selected again: its check gives it back as a live mark.
+    const bool retirada = fg->Cols() > 5 && MenuModulo::ValLargo(fg->TextMatrix(renglon, 5).trimmed()) != 0;
+    if (columna <= 1 && !retirada && !fg->TextMatrix(renglon, 4).isEmpty() &&
         fg->EditText().trimmed() == fg->TextMatrix(renglon, columna).trimmed())
         return;
     const PagosRevision::ResultadoRevision r =
