@@ -125,8 +125,10 @@ void CapturaRecibo::preparaRejillas()
         FG.setColMaxLength(i, gNivelesCuenta.at(i));
         usado += FG.ColWidth(i);
     }
+    // The cost-centre group's name by its number of segments, in front of each level's heading.
+    const QString grupoCC = C == 1 ? QStringLiteral("C.C. ") : C == 2 ? QStringLiteral("C.Costo ") : QStringLiteral("Centro de Costo ");
     for (int i = 0; i < C; ++i) {
-        FG.setTextMatrix(0, A + i, QStringLiteral("C.C. ") + titulo(i + 1, gNivelesCCosto.at(i)));
+        FG.setTextMatrix(0, A + i, grupoCC + titulo(i + 1, gNivelesCCosto.at(i)));
         FG.setColWidth(A + i, std::max(230 * gNivelesCCosto.at(i), 600));
         FG.setColMaxLength(A + i, gNivelesCCosto.at(i));
         FG.setColHidden(A + i, Parametros.EMP_PttosValidarSoloCuenta);
