@@ -104,10 +104,17 @@ void Requisicion::RejillaRecibeFoco()
     if (Numero(c.Texto(txtClaveDepa)) < 1 && lleva(txtClaveDepa)) return;
     if (Folio() < 1 && lleva(stxtCES(kFolio))) return;
     if (Parametros.EMP_EnlaceContable) {
-        if (Numero(c.Texto(txtCuentaMAYOR)) < 1 && lleva(txtCuentaMAYOR)) return;
-        if (Parametros.EMP_PttosValidarCuentayCCosto && NumCajasCCosto > 0 && CentroCostoEncabezado().isEmpty() &&
-            lleva(txtCentrodeCostos(0)))
+        if (c.Texto(txtCuentaMAYOR).trimmed().isEmpty() && c.Habilitado(txtCuentaMAYOR)) {
+            MsgBox(QStringLiteral("Debe capturar una Cuenta de Mayo válida o dejar la asignada"), vbOKOnly);
+            c.Foco(txtCuentaMAYOR);
             return;
+        }
+        if (Parametros.EMP_PttosValidarCuentayCCosto && NumCajasCCosto > 0 && CentroCostoEncabezado().isEmpty() &&
+            c.Habilitado(txtCentrodeCostos(0))) {
+            MsgBox(QStringLiteral("Debe capturar un Centro de Costos Válido"), vbInformation, kTitulo);
+            c.Foco(txtCentrodeCostos(0));
+            return;
+        }
     }
     ventana.Pista(QString());
     leeBanderasTipo();
