@@ -134,6 +134,8 @@ void CapturaRecibo::preparaRejillas()
         FG.setColHidden(A + i, Parametros.EMP_PttosValidarSoloCuenta);
         if (!Parametros.EMP_PttosValidarSoloCuenta) usado += FG.ColWidth(A + i);
     }
+    c.Muestra(lblMeta, colMeta >= 0);
+    c.Muestra(lblActividad, colMeta >= 0);
     if (colMeta >= 0) {
         FG.setTextMatrix(0, colMeta, QStringLiteral("Meta"));
         FG.setTextMatrix(0, colActividad, QStringLiteral("Act."));
@@ -203,7 +205,7 @@ void CapturaRecibo::LimpiaRecibo()
     c.FijaTexto(txtImporteIVA, QStringLiteral("0"));
     c.Habilita(txtImporteIVA, true);
     for (const QString& n : {lblCuentaProveedor, lblGastosXComprobar, lblCuentaIVA, lblTotalRet, lblTotal, lblTipo,
-                             lblCuentaCentroCosto, lblCuentaRet, lblNombreDirectorio})
+                             lblCuentaCentroCosto, lblMeta, lblActividad, lblCuentaRet, lblNombreDirectorio})
         c.FijaTexto(n, QString());
     c.FijaTexto(lblTotalFac, QStringLiteral("0.00"));
     c.Marca(chkEjercer, false);
