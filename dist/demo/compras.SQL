@@ -128,6 +128,16 @@ INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_C
     DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
 VALUES (6904, 2, '2024-02-26 00:00:00', '01 01 002 0002', 'FOLDER TAMAÑO CARTA COLOR CREMA', 50, 'PIEZA', 'OXFORD',
     4, 4.80, 240, 38.40, 278.40, 50, '5121 001 001', '01 01 001', '2111');
+-- Their additional data, as the order's issue stores it (who authorised, the dependency, the
+-- request and the commitment date).
+INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, Solicito, Dependencia, Unidad, NumReq, FechaCompromiso)
+VALUES (6901, 'LIC. PATRICIA GÓMEZ RÍOS', 'DIRECCIÓN GENERAL', 'DEPARTAMENTO DE COMPRAS', '5', '2024-02-08 00:00:00');
+INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, Solicito, Dependencia, Unidad, NumReq, FechaCompromiso)
+VALUES (6902, 'LIC. PATRICIA GÓMEZ RÍOS', 'DIRECCIÓN GENERAL', 'DEPARTAMENTO DE COMPRAS', '5', '2024-02-17 00:00:00');
+INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, Solicito, Dependencia, Unidad, NumReq, FechaCompromiso)
+VALUES (6903, 'LIC. PATRICIA GÓMEZ RÍOS', 'DIRECCIÓN GENERAL', 'DEPARTAMENTO DE COMPRAS', '5', '2024-02-19 00:00:00');
+INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, Solicito, Dependencia, Unidad, NumReq, FechaCompromiso)
+VALUES (6904, 'LIC. PATRICIA GÓMEZ RÍOS', 'DIRECCIÓN GENERAL', 'DEPARTAMENTO DE COMPRAS', '5', '2024-02-29 00:00:00');
 INSERT INTO COM_LiberacionORDENCOMPRA (SMSC_FolioORC, COM_FechaLIBERACION) VALUES (6901, CURRENT_TIMESTAMP);
 INSERT INTO COM_LiberacionORDENCOMPRA (SMSC_FolioORC, COM_FechaLIBERACION) VALUES (6902, CURRENT_TIMESTAMP);
 INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago,
