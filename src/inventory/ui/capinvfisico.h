@@ -49,6 +49,8 @@ public:
 
     // The actions of the toolbar and the window, callable by the tests as by the user.
     void Guardar();
+    void CamposADocumento(const Conteo& conteo);
+    void RenglonesADocumento(const Conteo& conteo);
     void Baja();
     void Cancelar();
     void Alta(bool limpiaFolio);
