@@ -157,6 +157,7 @@ public:
     // ---- Withholdings (fgRetenciones) ----
     void cmdRetenciones_Click();
     void RetencionesAntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar);
+    void RetencionesDespuesDeCambiarCelda(int r, int c, int nr, int nc);
     void RetencionesDespuesDeEditar(int r, int c);
     void RetencionesBorraRenglon(int r, bool& cancelar);
     void RetencionesTeclaEnEdicion(int& tecla);

@@ -380,7 +380,8 @@ void CapturaRecibo::BuscaCuenta()
 void CapturaRecibo::cmdRetenciones_Click()
 {
     c.Muestra(fraRetenciones, true);
-    vr().Retenciones().Select(1, 0);
+    // The clerks have always started on the second line, the first staying empty unless moved up.
+    vr().Retenciones().Select(std::min(2, vr().Retenciones().Rows() - 1), 0);
     vr().FocoARetenciones();
 }
 
@@ -438,6 +439,19 @@ void CapturaRecibo::RetencionesAntesDeCambiarCelda(int r, int col, int nr, int n
     if (cuenta.isEmpty() || !ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta)) return;
     const Decimal importe = GLOBALES::ValorMoneda(g.TextMatrix(r, colImporteRet));
     g.setTextMatrix(r, colImporteRet, importe.isZero() ? QStringLiteral("0") : Recibos::TextoCifra(importe));
+}
+
+// After a move of the clerk's: down from a line without its account goes back to it; up or
+// down within the amounts goes to the first segment of the line reached.
+void CapturaRecibo::RetencionesDespuesDeCambiarCelda(int r, int col, int nr, int nc)
+{
+    RejillaDocumento& g = vr().Retenciones();
+    if (Cargando || nr < 1 || !g.Editable()) return;
+    if (nr > r && ModContabilidad::LeeCodigoDeGrid(g, ModContabilidad::tipoCuenta, r, 0).isEmpty()) {
+        g.Select(r, 0);
+        return;
+    }
+    if (nr != r && col == colImporteRet && nc == colImporteRet) g.Select(nr, 0);
 }
 
 void CapturaRecibo::RetencionesDespuesDeEditar(int r, int col)

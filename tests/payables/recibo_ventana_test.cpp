@@ -470,7 +470,11 @@ TEST_F(VentanaRecibo, TheGridsCheckEachCellAsItIsLeft)
     w->cmdRetenciones->setFocus();
     teclaRO(Qt::Key_Space);
     ASSERT_EQ(QApplication::focusWidget(), w->fgRetenciones) << focoRO().toStdString();
+    // The cursor starts on the second line; the clerk goes up to the first.
+    EXPECT_EQ(w->fgRetenciones->Row(), 2);
+    teclaRO(Qt::Key_Up);
     const int fila = w->fgRetenciones->Row();
+    ASSERT_EQ(fila, 1);
     ui.clear();
     for (const char* t : {"2117", "1", "1", "0.5"}) {
         escribeRO(QString::fromLatin1(t));
@@ -481,6 +485,11 @@ TEST_F(VentanaRecibo, TheGridsCheckEachCellAsItIsLeft)
     EXPECT_EQ(w->fgRetenciones->TextMatrix(fila, 1), QStringLiteral("001"));
     EXPECT_EQ(w->fgRetenciones->TextMatrix(fila, importe), QStringLiteral("0.50"));
     EXPECT_EQ(etiqueta(w, rof::lblTotalRet)->text(), QStringLiteral("0.50"));
+    // Down from a line without its account comes back to it.
+    ASSERT_EQ(w->fgRetenciones->Row(), fila + 1);
+    teclaRO(Qt::Key_Down);
+    EXPECT_EQ(w->fgRetenciones->Row(), fila + 1);
+    EXPECT_EQ(w->fgRetenciones->Col(), 0);
     // The same account on the next line: refused and the line emptied.
     ASSERT_EQ(w->fgRetenciones->Row(), fila + 1);
     for (const char* t : {"2117", "1", "1"}) {

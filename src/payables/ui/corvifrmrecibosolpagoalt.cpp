@@ -263,6 +263,8 @@ void CorvifrmReciboSolPagoAlt::conecta()
     });
     connect(fgRetenciones, &FlexGrid::BeforeRowColChange, this,
             [&l](int r, int c, int nr, int nc, bool& cancelar) { l.RetencionesAntesDeCambiarCelda(r, c, nr, nc, cancelar); });
+    connect(fgRetenciones, &FlexGrid::AfterRowColChange, this,
+            [&l](int r, int c, int nr, int nc) { l.RetencionesDespuesDeCambiarCelda(r, c, nr, nc); });
     connect(fgRetenciones, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.RetencionesDespuesDeEditar(r, c); });
     connect(fgRetenciones, &FlexGrid::KeyDownEdit, this, [&l](int, int, int& tecla, int) { l.RetencionesTeclaEnEdicion(tecla); });
     connect(fgRetenciones, &FlexGrid::KeyDown, this, [this, &l](int& tecla, int) {
