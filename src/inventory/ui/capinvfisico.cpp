@@ -157,7 +157,8 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     connect(txtAlmacen, &QLineEdit::editingFinished, this, [this] { SaleAlmacen(); });
     txtAlmacen->installEventFilter(this);
 
-    // Grid cells.
+    // Grid cells; the grid is entered with its header complete.
+    connect(FG, &FlexGrid::GotFocus, this, &CapInvFisico::ValidaCampos);
     connect(FG, &FlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         if (soloLectura_ || col == Descripcion || col == Teorica) cancel = true;
         else if (row > n_ + 1 || (col != Clave && FG->TextMatrix(row, Clave).trimmed().isEmpty())) cancel = true;
@@ -394,6 +395,28 @@ bool CapInvFisico::SaleAlmacen()
     }
     slblALM_Descripcion->setText(*nombre);
     return MenuModulo::ValidaAlmacenUsuario(qint16(MenuModulo::ValLargo(clave)));
+}
+
+void CapInvFisico::ValidaCampos()
+{
+    if (llenando_ || soloLectura_) return;
+    if (MenuModulo::ValLargo(txtFolio->text().trimmed()) == 0) {
+        MenuModulo::PonFoco(txtFolio, true);
+        return;
+    }
+    if (!txtFecha->Fecha().isValid()) {
+        MenuModulo::PonFoco(txtFecha, true);
+        return;
+    }
+    if (txtAlmacen->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Favor de especificar el ALMACEN, Verifique..."), vbCritical, QStringLiteral("ERROR"));
+        MenuModulo::PonFoco(txtAlmacen, true);
+        return;
+    }
+    if (modoPrimerDocumento_) {
+        estadoBarra(true);
+        btnIMPRIMIR->setEnabled(false);
+    }
 }
 
 bool CapInvFisico::ValidaProducto(int renglon, const QString& tecleado)

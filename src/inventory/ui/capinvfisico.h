@@ -58,6 +58,8 @@ public:
     void Imprimir();
     void SaleFolio();
     bool SaleAlmacen();
+    // The grid entered: the folio, the date and the warehouse first.
+    void ValidaCampos();
     // The product typed on a line (the edit's validation): false when refused.
     bool ValidaProducto(int renglon, const QString& tecleado);
     bool ValidaFisica(int renglon, const QString& tecleado);
