@@ -6,7 +6,8 @@
 -- forms it names are theirs.
 -- Then request 5 (cleaning and office supplies) with four issued orders for the follow-up windows:
 -- 6901 released, 6902 released and paid (journal entry E 12), 6903 cancelled, and 6904 still
--- open (nothing received), to cancel whole or by lines, release or mark paid.
+-- open (nothing received), to cancel whole or by lines, release or mark paid; all four name the
+-- purchasing department of the general directorate, as their request does.
 
 -- The stationer of the postings gets its address for the printed order.
 UPDATE GEN_Proveedor SET PRO_Domicilio = 'AV. CORREGIDORA NORTE', PRO_NumExterior = '118', PRO_Colonia = 'CENTRO',
@@ -85,22 +86,23 @@ VALUES (5, 1, '2024-02-01 00:00:00', 1, 2, 1, 'ING. ROBERTO SALINAS GARZA', 1, '
     1, 'PAPELERÍA DEL PRIMER TRIMESTRE', '5121', '01 01 001', 2, 3, '2024-02-02 00:00:00', 'JUAN PÉREZ', 1, 6904);
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
     SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,
-    ORDC_Liberada, ORDC_FechaLib, ORDC_HoraLib)
+    ORDC_Liberada, ORDC_FechaLib, ORDC_HoraLib, DYD_ClaveDire, DYD_ClaveDepa)
 VALUES (6901, '2024-02-05 00:00:00', 901, 5, 3, 1, 1, 1, 1, 1, 'CREDITO Días: 30', 1, '', 1, CURRENT_TIMESTAMP,
-    '1899-12-30 10:15:00');
+    '1899-12-30 10:15:00', 1, 1);
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
     SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,
-    ORDC_Liberada, ORDC_FechaLib, ORDC_HoraLib)
+    ORDC_Liberada, ORDC_FechaLib, ORDC_HoraLib, DYD_ClaveDire, DYD_ClaveDepa)
 VALUES (6902, '2024-02-12 00:00:00', 901, 5, 3, 1, 2, 1, 1, 1, 'CONTADO', 1, '', 1, CURRENT_TIMESTAMP,
-    '1899-12-30 12:40:00');
+    '1899-12-30 12:40:00', 1, 1);
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
     SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,
-    ORDC_FechaCan, ORDC_MotivoCan)
+    ORDC_FechaCan, ORDC_MotivoCan, DYD_ClaveDire, DYD_ClaveDepa)
 VALUES (6903, '2024-02-15 00:00:00', 902, 5, 3, 1, 3, 1, 1, 1, 'CONTADO', 1, 'C', '2024-02-20 00:00:00',
-    'EL PROVEEDOR NO SURTIÓ EN TIEMPO');
+    'EL PROVEEDOR NO SURTIÓ EN TIEMPO', 1, 1);
 INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, SMSC_Consecutivo, SMSC_ConsecCOM, SCOC_Grupo,
-    SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC)
-VALUES (6904, '2024-02-26 00:00:00', 901, 5, 3, 1, 4, 1, 1, 1, 'CREDITO Días: 30', 1, '');
+    SCOC_Numero, SMSC_Tipo1SolMA, ORDC_TipoORDEN, ORDC_EntregarEN, ORDC_FormaPago, TIM_Clave, ORDC_EstatusC,
+    DYD_ClaveDire, DYD_ClaveDepa)
+VALUES (6904, '2024-02-26 00:00:00', 901, 5, 3, 1, 4, 1, 1, 1, 'CREDITO Días: 30', 1, '', 1, 1);
 INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_Codigo, SMSD_Descripcion, ORDC_Cantidad,
     ORDC_UnidadM, ORDC_Marca, ORDC_TiempoENT, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total,
     DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
@@ -126,6 +128,16 @@ INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, ORDC_FechaELAB, PRD_C
     DOC_CantSaldo, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida)
 VALUES (6904, 2, '2024-02-26 00:00:00', '01 01 002 0002', 'FOLDER TAMAÑO CARTA COLOR CREMA', 50, 'PIEZA', 'OXFORD',
     4, 4.80, 240, 38.40, 278.40, 50, '5121 001 001', '01 01 001', '2111');
+-- Their additional data, as the order's issue stores it (who authorised, the dependency, the
+-- request and the commitment date).
+INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, Solicito, Dependencia, Unidad, NumReq, FechaCompromiso)
+VALUES (6901, 'LIC. PATRICIA GÓMEZ RÍOS', 'DIRECCIÓN GENERAL', 'DEPARTAMENTO DE COMPRAS', '5', '2024-02-08 00:00:00');
+INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, Solicito, Dependencia, Unidad, NumReq, FechaCompromiso)
+VALUES (6902, 'LIC. PATRICIA GÓMEZ RÍOS', 'DIRECCIÓN GENERAL', 'DEPARTAMENTO DE COMPRAS', '5', '2024-02-17 00:00:00');
+INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, Solicito, Dependencia, Unidad, NumReq, FechaCompromiso)
+VALUES (6903, 'LIC. PATRICIA GÓMEZ RÍOS', 'DIRECCIÓN GENERAL', 'DEPARTAMENTO DE COMPRAS', '5', '2024-02-19 00:00:00');
+INSERT INTO COM_OrdenCompra_Datos (SMSC_FolioORC, Solicito, Dependencia, Unidad, NumReq, FechaCompromiso)
+VALUES (6904, 'LIC. PATRICIA GÓMEZ RÍOS', 'DIRECCIÓN GENERAL', 'DEPARTAMENTO DE COMPRAS', '5', '2024-02-29 00:00:00');
 INSERT INTO COM_LiberacionORDENCOMPRA (SMSC_FolioORC, COM_FechaLIBERACION) VALUES (6901, CURRENT_TIMESTAMP);
 INSERT INTO COM_LiberacionORDENCOMPRA (SMSC_FolioORC, COM_FechaLIBERACION) VALUES (6902, CURRENT_TIMESTAMP);
 INSERT INTO COM_OrdenCompraPagada (PAG_FolioOC, PAG_Estatus, PAG_ImporteOC, PAG_ImportePagado, PAG_ImportePago,

@@ -184,7 +184,9 @@ DefinicionCatalogo Ubicaciones()
     d.columnas[2].pista = QStringLiteral("Responsable: Capturar el Nombre de la Persona");
     d.pistasFoco = {QStringLiteral("Clave de 1 a 999999."), QStringLiteral("Descripción: de 1 a 50 caracteres"),
                     QStringLiteral("Responsable: de 1 a 60 caracteres")};
+    // Keys are proposed up to 999; above it the clerk types one, up to the column's 999999.
     d.limiteClave = 999999;
+    d.limitePropuesta = 999;
     d.textoLimite = QStringLiteral("La clave no debe de excederse de 999999, Verifique...");
     d.duplicado = Mensaje(QStringLiteral("YA CAPTURO esa clave "));
     d.faltaDescripcion = Mensaje(QStringLiteral("Debe teclear Descripción, verifique..."));

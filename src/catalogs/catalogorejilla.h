@@ -223,6 +223,8 @@ struct DefinicionCatalogo {
     // Keys: proposals stop at the limit; above it a typed key is refused with textoLimite
     // unless refusaSobreLimite is false.
     int limiteClave = 99;
+    // Where a catalog proposes keys only up to a lower key than it accepts (0: the limit above).
+    int limitePropuesta = 0;
     bool refusaSobreLimite = true;
     QString textoLimite;
     // Duplicate key: texto + key + " anteriormente, Verifique...".

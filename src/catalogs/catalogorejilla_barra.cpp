@@ -15,7 +15,8 @@ void CatalogoRejilla::Alta()
     while (rejilla_.Renglones() <= registros_) rejilla_.AgregaRenglon();
     rejilla_.Coloca(registros_, colClave_);
     // A key is proposed only below the limit; at the limit the user types a free one.
-    if (ultimaClave_ < def_.limiteClave) rejilla_.FijaTexto(registros_, colClave_, QString::number(ultimaClave_ + 1));
+    const int tope = def_.limitePropuesta > 0 ? def_.limitePropuesta : def_.limiteClave;
+    if (ultimaClave_ < tope) rejilla_.FijaTexto(registros_, colClave_, QString::number(ultimaClave_ + 1));
     ponValoresFijos(registros_);
     rejilla_.FijaColorCursor(colores::kBlanco);
     rejilla_.Redibuja();

@@ -227,5 +227,9 @@ inline const QString kFolioNoRegistrado = QStringLiteral("El Numero de Folio no 
 inline const QString kContratoNoRegistrado = QStringLiteral("El Numero de Contrato no Registrado o Esta dado de BAJA");
 inline const QString kMovimientoCambiado =
     QStringLiteral("El movimiento ya fue modificado en otra estación, verifique");
+// The payment order's number: the commitment report keeps it as its document, of this width.
+inline constexpr int kLargoOrdenPago = 10;
+inline const QString kOrdenPagoLarga =
+    QStringLiteral("El No. de Orden de Pago no puede tener más de 10 caracteres, verifique");
 
 } // namespace talvero::Obras

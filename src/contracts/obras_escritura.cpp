@@ -57,22 +57,21 @@ struct Reporte {
     QString concepto;
     Decimal comprometido, ejercido;
     int mes = 0;
-    bool presupuestoConCCostoCompleto = false; // the payments ask the year's budget with the full cost centre
     bool ejercicio = false;
 };
 
 void reporta(db::Connection& cnn, const Renglon& contrato, const Contexto& contexto, bool acoplada, const Reporte& r)
 {
-    const QString ccosto8 = contrato.ccosto.trimmed().left(8);
-    const Decimal presupuesto =
-        contexto.presupuestoAnual ? *contexto.presupuestoAnual
-                                  : ModContabilidad::PresupuestoModificado(
-                                        contrato.cuenta, r.presupuestoConCCostoCompleto ? contrato.ccosto.trimmed() : ccosto8, 0);
+    // The cost centre goes in whole: cut to a fixed width it would name another cost centre (and
+    // ask another's budget) wherever its last segment is longer.
+    const QString ccosto = contrato.ccosto.trimmed();
+    const Decimal presupuesto = contexto.presupuestoAnual ? *contexto.presupuestoAnual
+                                                          : ModContabilidad::PresupuestoModificado(contrato.cuenta, ccosto, 0);
     cnn.callProcedure(
         QStringLiteral("COM_Corvi_ActualizaReporteCompromisoObra"),
-        {contrato.programa, contrato.programa, contexto.nombreCuenta, contrato.cuenta, ccosto8,
+        {contrato.programa, contrato.programa, contexto.nombreCuenta, contrato.cuenta, ccosto,
          momento(r.fechaDocumento), momento(r.fechaPoliza), contrato.folio, r.documento,
-         PartidaPresupuestal(contrato.cuenta, contrato.ccosto.trimmed(), acoplada), r.concepto,
+         PartidaPresupuestal(contrato.cuenta, ccosto, acoplada), r.concepto,
          QVariant::fromValue(r.comprometido), QVariant::fromValue(r.ejercido), r.mes, QVariant::fromValue(presupuesto),
          r.ejercicio ? 1 : 0, acoplada, 0});
 }
@@ -212,6 +211,11 @@ Escritura RegistraOrdenPago(db::Connection& cnn, qint32 folio, qint32 folioInter
             e.rehuso = kMovimientoCambiado;
             return;
         }
+        // The number is the commitment report's document, whose column holds kLargoOrdenPago.
+        if (numero.trimmed().size() > kLargoOrdenPago) {
+            e.rehuso = kOrdenPagoLarga;
+            return;
+        }
         if (m->importeMov > saldo(cnn, folio)) {
             e.rehuso = kPagoMayorSaldo;
             return;
@@ -226,7 +230,6 @@ Escritura RegistraOrdenPago(db::Connection& cnn, qint32 folio, qint32 folioInter
         rep.concepto = c->contratista;
         rep.ejercido = m->importeMov;
         rep.mes = m->fechaMov.month();
-        rep.presupuestoConCCostoCompleto = true;
         rep.ejercicio = true;
         reporta(cnn, *c, contexto, acoplada, rep);
         compromete(cnn, *c, c->ccosto, -m->importeMov, acoplada);
@@ -254,7 +257,6 @@ Escritura BajaPago(db::Connection& cnn, qint32 folio, qint32 folioInterno, const
             rep.concepto = QStringLiteral("** C A N C E L A  ESTIMACION **") + QStringLiteral(" **");
             rep.ejercido = -m->importeMov;
             rep.mes = m->fechaMov.month();
-            rep.presupuestoConCCostoCompleto = true;
             rep.ejercicio = true;
             reporta(cnn, *c, contexto, acoplada, rep);
             compromete(cnn, *c, c->ccosto, m->importeMov, acoplada);

@@ -378,7 +378,7 @@ public:
         }
         const QString numero = Libro::importe(m.importeMov);
         if (n_ == 0) {
-            Libro::dato(x_, celda(u'B', r_), m.numeroObra.left(6), 10);
+            Libro::dato(x_, celda(u'B', r_), m.numeroObra, 10);
             Libro::dato(x_, celda(u'C', r_), m.contrato, 10);
             Libro::dato(x_, celda(u'D', r_), m.nombreObra, 10);
             Libro::texto(x_, celda(u'E', r_), Libro::importe(m.importe), 10);

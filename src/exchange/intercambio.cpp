@@ -211,6 +211,7 @@ private:
         Indice* porClave = nullptr;          // products: GEN_Producto by PRD_Clave
         QString actualizacion;               // UPDATE of the fields outside the key
         std::vector<int> camposActualizados;
+        std::vector<Clase> clasesActualizadas; // the kind of each, which decides its parameters
         QStringList columnas;                // its table's columns, one for each field
     };
     Preparado& PreparadoDe(const TipoRegistro& tipo);
@@ -274,8 +275,21 @@ Lector::Preparado& Lector::PreparadoDe(const TipoRegistro& tipo)
         if (std::find(p.llave.begin(), p.llave.end(), int(i)) != p.llave.end()) continue;
         // A product found by its code keeps its own internal key.
         if (productos && i == 0) continue;
-        sets << tipo.campos[i].columna + QStringLiteral(" = ?");
+        // A flag or a date the file writes with less than the row holds keeps the row's value when
+        // the file's says the same (any true flag for "1", any time of that day for a date), so
+        // an export read back into its own database changes nothing.
+        const QString& columna = tipo.campos[i].columna;
+        switch (tipo.campos[i].clase) {
+        case Clase::Bandera:
+            sets << columna + QStringLiteral(" = CASE WHEN ? = 0 THEN 0 WHEN %1 <> 0 THEN %1 ELSE ? END").arg(columna);
+            break;
+        case Clase::Fecha:
+            sets << columna + QStringLiteral(" = CASE WHEN %1 >= ? AND %1 < ? THEN %1 ELSE ? END").arg(columna);
+            break;
+        default: sets << columna + QStringLiteral(" = ?"); break;
+        }
         p.camposActualizados.push_back(int(i));
+        p.clasesActualizadas.push_back(tipo.campos[i].clase);
     }
     p.actualizacion = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(tipo.tabla, sets.join(QStringLiteral(", ")), Condicion(p.columnasLlave));
     return preparados_.emplace(tipo.tipo, std::move(p)).first->second;
@@ -455,7 +469,18 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
             // The row may still be waiting among the run's inserts.
             if (auto fallo = Vacia()) return fallo;
             QVariantList params;
-            for (int k : p.camposActualizados) params << valores.value(k);
+            for (size_t n = 0; n < p.camposActualizados.size(); ++n) {
+                const QVariant& v = valores.value(p.camposActualizados[n]);
+                if (p.clasesActualizadas[n] == Clase::Bandera) {
+                    params << v << v;
+                } else if (p.clasesActualizadas[n] == Clase::Fecha) {
+                    const QDateTime dia = v.isNull() ? QDateTime() : v.toDateTime();
+                    const QVariant nada(QMetaType(QMetaType::QDateTime));
+                    params << (dia.isValid() ? QVariant(dia) : nada) << (dia.isValid() ? QVariant(dia.addDays(1)) : nada) << v;
+                } else {
+                    params << v;
+                }
+            }
             for (int k : p.llave) params << valores.value(k);
             cnn_.execute(p.actualizacion, params);
             return std::nullopt;

@@ -195,7 +195,10 @@ public:
 
     // ---- Lines (requisicion_rejilla.cpp) ----
     void PreparaRejilla();
+    // The grid taking the focus: the header looked at first (RevisaEncabezado).
     void RejillaRecibeFoco();
+    // The header's boxes the lines need, each told and given the focus when missing.
+    void RevisaEncabezado();
     void RejillaPierdeFoco();
     void AntesDeEditar(int renglon, int columna, bool& cancelar);
     void ValidaCelda(int renglon, int columna, bool& cancelar);
@@ -209,11 +212,15 @@ public:
     void BuscaProducto();
     // Every row's quantity checked again against the stock: false at the first refused row
     // (its message shown). The save and the processing run it.
-    bool RevisaExistencias();
+    bool VerificaExistencias();
     // Every row with a product complete: false after "Los datos están incompletos".
-    bool DatosCompletos();
-    // The rows with a product become the document's lines.
-    void AsignaRenglones();
+    bool ValidaDatosCompletos();
+    // The new window's check of the same (ValidaDatosCompletos runs it for that window).
+    bool VerificaRenglones();
+    // The rows with a product become the document's lines, each through AgregaRenglonDocumento.
+    void AsignaRenglon();
+    // Grid row `renglon` as the document's line `clave`.
+    void AgregaRenglonDocumento(const QString& clave, int renglon);
     // The rows that hold a product.
     int RenglonesCapturados() const;
     bool EsRenglonVacio(int renglon) const { return FG.TextMatrix(renglon, 0).trimmed().isEmpty(); }
@@ -279,6 +286,7 @@ private:
     rqa::RestriccionCaja restriccionDe(int i) const;
     void leeBanderasTipo();
     void vaciaRenglones();
+    bool incompletos();
     // Row steps.
     bool revisaProducto(int renglon, const QString& texto);
     // What the check of the whole grid reads once for all its rows (requisicion_rejilla.cpp).

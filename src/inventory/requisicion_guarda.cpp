@@ -125,7 +125,7 @@ bool Requisicion::revisaGuardado()
             return false;
         }
     }
-    if (!RevisaExistencias()) return false;
+    if (!VerificaExistencias()) return false;
     if (!variante.presupuestoDeRejilla) GuardadoRechazado = false;
     if (variante.presupuestoDeRejilla) {
         if (Parametros.EMP_EnlaceContable && ValidaPresupuesto() != -1) {
@@ -144,7 +144,7 @@ bool Requisicion::revisaGuardado()
         return false;
     }
     LiberaFolio(kClaseFolio);
-    if (!DatosCompletos()) return false;
+    if (!ValidaDatosCompletos()) return false;
     if (!VerificaEncabezados()) return false;
     // A stored requisition that another workstation processed or cancelled is not saved over.
     if (!EsNueva()) {
@@ -166,7 +166,7 @@ bool Requisicion::revisaGuardado()
             return false;
         }
     }
-    AsignaRenglones();
+    AsignaRenglon();
     return true;
 }
 

@@ -43,7 +43,7 @@ void Requisicion::ProcesarRequisicion()
         }
     }
     ventana.Ocupado(true);
-    if (!RevisaExistencias()) {
+    if (!VerificaExistencias()) {
         ventana.Ocupado(false);
         return;
     }

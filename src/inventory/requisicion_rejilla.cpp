@@ -85,7 +85,9 @@ int Requisicion::columnaSiguiente(int columna) const
     return col.ColCantidad;
 }
 
-void Requisicion::RejillaRecibeFoco()
+void Requisicion::RejillaRecibeFoco() { RevisaEncabezado(); }
+
+void Requisicion::RevisaEncabezado()
 {
     auto lleva = [this](const QString& control) {
         if (!c.Habilitado(control)) return false;
@@ -100,10 +102,17 @@ void Requisicion::RejillaRecibeFoco()
     if (Numero(c.Texto(txtClaveDepa)) < 1 && lleva(txtClaveDepa)) return;
     if (Folio() < 1 && lleva(stxtCES(kFolio))) return;
     if (Parametros.EMP_EnlaceContable) {
-        if (Numero(c.Texto(txtCuentaMAYOR)) < 1 && lleva(txtCuentaMAYOR)) return;
-        if (Parametros.EMP_PttosValidarCuentayCCosto && NumCajasCCosto > 0 && CentroCostoEncabezado().isEmpty() &&
-            lleva(txtCentrodeCostos(0)))
+        if (c.Texto(txtCuentaMAYOR).trimmed().isEmpty() && c.Habilitado(txtCuentaMAYOR)) {
+            MsgBox(QStringLiteral("Debe capturar una Cuenta de Mayo válida o dejar la asignada"), vbOKOnly);
+            c.Foco(txtCuentaMAYOR);
             return;
+        }
+        if (Parametros.EMP_PttosValidarCuentayCCosto && NumCajasCCosto > 0 && CentroCostoEncabezado().isEmpty() &&
+            c.Habilitado(txtCentrodeCostos(0))) {
+            MsgBox(QStringLiteral("Debe capturar un Centro de Costos Válido"), vbInformation, kTitulo);
+            c.Foco(txtCentrodeCostos(0));
+            return;
+        }
     }
     ventana.Pista(QString());
     leeBanderasTipo();
@@ -727,7 +736,7 @@ void Requisicion::TeclaEnRejilla(int& tecla)
 
 // ---- The whole grid -----------------------------------------------------------------------------------
 
-bool Requisicion::RevisaExistencias()
+bool Requisicion::VerificaExistencias()
 {
     try {
         // Every row's stock and pending exits are read together, a few statements for the whole
@@ -759,30 +768,36 @@ bool Requisicion::RevisaExistencias()
     return true;
 }
 
-bool Requisicion::DatosCompletos()
+bool Requisicion::ValidaDatosCompletos()
 {
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r)) {
-            if (variante.completosConImporte) continue;
-            break;
-        }
-        bool completo = true;
-        if (variante.completosConImporte) {
-            completo = !FG.TextMatrix(r, 1).trimmed().isEmpty() && ValorCelda(r, col.ColCantidad) > Decimal() &&
-                       ValorCelda(r, col.ColCosto) > Decimal() && ValorCelda(r, col.ColImporte) > Decimal();
-        } else {
-            for (int k : {0, 1, col.ColCantidad, col.ColCosto, col.ColImporte})
-                if (FG.TextMatrix(r, k).trimmed().isEmpty()) completo = false;
-        }
-        if (!completo) {
-            MsgBox(QStringLiteral("Los datos están incompletos"), vbInformation, kTitulo);
-            return false;
-        }
+    if (variante.completosConImporte) return VerificaRenglones();
+    // The classic window: the rows up to the first without a product have every cell.
+    for (int r = 1; r < FG.Rows() && !EsRenglonVacio(r); ++r) {
+        for (int k : {0, 1, col.ColCantidad, col.ColCosto, col.ColImporte})
+            if (FG.TextMatrix(r, k).trimmed().isEmpty()) return incompletos();
     }
     return true;
 }
 
-void Requisicion::AsignaRenglones()
+bool Requisicion::VerificaRenglones()
+{
+    // The new window: every row with a product has its description, quantity, cost and amount.
+    for (int r = 1; r < FG.Rows(); ++r) {
+        if (EsRenglonVacio(r)) continue;
+        if (FG.TextMatrix(r, 1).trimmed().isEmpty() || ValorCelda(r, col.ColCantidad) <= Decimal() ||
+            ValorCelda(r, col.ColCosto) <= Decimal() || ValorCelda(r, col.ColImporte) <= Decimal())
+            return incompletos();
+    }
+    return true;
+}
+
+bool Requisicion::incompletos()
+{
+    MsgBox(QStringLiteral("Los datos están incompletos"), vbInformation, kTitulo);
+    return false;
+}
+
+void Requisicion::AsignaRenglon()
 {
     // The engine's lines are the grid's rows with a product, each under its grid position.
     const QStringList claves = Documento.ClavesDetalle();
@@ -790,43 +805,38 @@ void Requisicion::AsignaRenglones()
         const int numero = it->mid(3).toInt();
         Documento.EliminaDetalle(*it, numero);
     }
-    const QVariant fecha = Documento.Campo(QStringLiteral("CRQ_Fecha")).ValorActual;
-    const QVariant forma = Documento.Campo(QStringLiteral("FOR_Clave")).ValorActual;
-    const QVariant folio = Documento.Campo(QStringLiteral("CRQ_Folio")).ValorActual;
-    const QVariant almacen = Documento.Campo(QStringLiteral("ALM_Clave")).ValorActual;
+    for (int r = 1; r < FG.Rows(); ++r)
+        if (!EsRenglonVacio(r)) AgregaRenglonDocumento(QStringLiteral("ROW%1").arg(r - 1), r);
+}
+
+void Requisicion::AgregaRenglonDocumento(const QString& clave, int r)
+{
     const bool enlace = Parametros.EMP_EnlaceContable;
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r)) continue;
-        const QString clave = QStringLiteral("ROW%1").arg(r - 1);
-        Documento.AgregaDetalle(clave);
-        auto pon = [&](const char* campo, const QVariant& valor) {
-            Documento.SetCampoDetalle(clave, QString::fromLatin1(campo), valor);
-        };
-        const QString codigo = Inventario::NormalizaCodigo(FG.TextMatrix(r, 0));
-        pon("EMP_Clave", gEmpClave);
-        pon("CRQ_Fecha", fecha);
-        pon("FOR_Clave", forma);
-        pon("CRQ_Folio", folio);
-        pon("ALM_Clave", almacen);
-        pon("PRD_Codigo", codigo);
-        pon("DRQ_Consecutivo", r - 1);
-        pon("DRQ_Cantidad", QVariant::fromValue(ValorCelda(r, col.ColCantidad)));
-        pon("DRQ_Costo", QVariant::fromValue(ValorCelda(r, col.ColCosto)));
-        pon("DRQ_Importe", QVariant::fromValue(ValorCelda(r, col.ColImporte)));
-        pon("DRQ_Estatus", QStringLiteral(""));
-        pon("DRQ_TieneLote", 0);
-        pon("DRQ_TieneCaducidad", 0);
-        pon("DRQ_TieneSerie", 0);
-        for (int i = 1; i <= 3; ++i) {
-            const char* campo = i == 1 ? "DRQ_SubCta" : i == 2 ? "DRQ_SSubCta" : "DRQ_SSSubCta";
-            const Decimal segmento = enlace && i < col.NumSegCuenta
-                                         ? rGenerales::QuitaComas(FG.TextMatrix(r, col.ColCuenta1 + i))
-                                         : Decimal();
-            pon(campo, QVariant::fromValue(segmento));
-        }
-        pon("DRQ_Cuenta", enlace ? CodigoRenglon(r, ModContabilidad::tipoCuenta) : QStringLiteral("SC"));
-        pon("DRQ_CCosto", enlace ? CodigoRenglon(r, ModContabilidad::tipoCCosto) : QStringLiteral("SC"));
+    Documento.AgregaDetalle(clave);
+    auto pon = [&](const char* campo, const QVariant& valor) {
+        Documento.SetCampoDetalle(clave, QString::fromLatin1(campo), valor);
+    };
+    const QString codigo = Inventario::NormalizaCodigo(FG.TextMatrix(r, 0));
+    pon("EMP_Clave", gEmpClave);
+    for (const char* campo : {"CRQ_Fecha", "FOR_Clave", "CRQ_Folio", "ALM_Clave"})
+        pon(campo, Documento.Campo(QString::fromLatin1(campo)).ValorActual);
+    pon("PRD_Codigo", codigo);
+    pon("DRQ_Consecutivo", r - 1);
+    pon("DRQ_Cantidad", QVariant::fromValue(ValorCelda(r, col.ColCantidad)));
+    pon("DRQ_Costo", QVariant::fromValue(ValorCelda(r, col.ColCosto)));
+    pon("DRQ_Importe", QVariant::fromValue(ValorCelda(r, col.ColImporte)));
+    pon("DRQ_Estatus", QStringLiteral(""));
+    pon("DRQ_TieneLote", 0);
+    pon("DRQ_TieneCaducidad", 0);
+    pon("DRQ_TieneSerie", 0);
+    for (int i = 1; i <= 3; ++i) {
+        const char* campo = i == 1 ? "DRQ_SubCta" : i == 2 ? "DRQ_SSubCta" : "DRQ_SSSubCta";
+        const Decimal segmento =
+            enlace && i < col.NumSegCuenta ? rGenerales::QuitaComas(FG.TextMatrix(r, col.ColCuenta1 + i)) : Decimal();
+        pon(campo, QVariant::fromValue(segmento));
     }
+    pon("DRQ_Cuenta", enlace ? CodigoRenglon(r, ModContabilidad::tipoCuenta) : QStringLiteral("SC"));
+    pon("DRQ_CCosto", enlace ? CodigoRenglon(r, ModContabilidad::tipoCCosto) : QStringLiteral("SC"));
 }
 
 } // namespace talvero

@@ -39,6 +39,9 @@ Formato::TablaCampos construye()
     pon(Saldo, "Saldo", "##,###,####,##0.00", Renglon);
     pon(Logotipo, "Logotipo de la Empresa", "X10");
     t.codigoLogotipo = Logotipo;
+    // The receipt's designer has always listed the line's end and the line fields one blank wider.
+    t.unBlancoMas = {Formato::FinRenglon, CuentaContable, CentroCostos, PresupuestoAsignado, PresupuestoEjercido,
+                     PresupuestoComprometido, ImporteComprometer, Saldo};
     return t;
 }
 

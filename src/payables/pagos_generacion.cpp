@@ -53,6 +53,24 @@ int anioDe(const RenglonPago& r)
     return r.tipo == 3 || r.tipo == 4 ? int(rGenerales::Val(r.anio.trimmed())) : 0;
 }
 
+// The chain lists' marks of the documents a chain payment pays (or, cancelled, gives back): the
+// document's row on its live list turns 'P', so the chain payment's own check sees it paid and the
+// list, holding a paid document, can no longer be cancelled (and its document sent elsewhere);
+// cancelling the payment returns the rows to 'G', so the documents can be paid again.
+QList<db::Connection::Sentencia> MarcasDeCadena(const QList<RenglonPago>& pagados, bool paga)
+{
+    QList<db::Connection::Sentencia> s;
+    const QString a = paga ? QStringLiteral("P") : QStringLiteral("G");
+    for (const RenglonPago& p : pagados) {
+        if (paga && GLOBALES::ValorMoneda(p.importe) <= Decimal()) continue;
+        s.append({QStringLiteral("UPDATE CXP_CadenaProductivaDet SET CPD_Estatus = ? WHERE CPD_TipoDoc = ? AND "
+                                 "CPD_Anio = ? AND CPD_Referencia = ? AND CPD_Estatus <> ? AND CPD_Folio IN "
+                                 "(SELECT CAP_Folio FROM CXP_CadenaProductiva WHERE CAP_Estatus <> 'B')"),
+                  {a, p.tipo, anioDe(p), p.referencia.trimmed(), a}});
+    }
+    return s;
+}
+
 // A stop inside a generation with its message already chosen: everything is rolled back.
 struct Detiene {
     QString mensaje;
@@ -345,6 +363,7 @@ QList<db::Connection::Sentencia> GeneradorPago::escriturasEmpresa(
                 .split(u' '),
             filas));
     }
+    if (e_.clase == ClasePago::Cadena) escrituras += MarcasDeCadena(pagados_, true);
 
     if (d_.marcaFacturas) {
         escrituras += FacturasPago::MarcasDePago(gCnn, grupos, {e_.tipo.trimmed(), numero_, fecha_, folio});
@@ -880,6 +899,13 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
                 documentos.append({MenuModulo::NzEntero(det.value(0)), MenuModulo::NzLargo(det.value(1)),
                                    MenuModulo::NzTexto(det.value(2)), MenuModulo::NzLargo(det.value(3))});
             FacturasPago::LiberaFacturas(gCnn, documentos, {tipo, numero, fecha, folio});
+            if (cadena) {
+                QList<RenglonPago> pagados;
+                for (db::Recordset det = gCnn.execute(detalle, {folio}); !det.eof(); det.moveNext())
+                    pagados.append({MenuModulo::NzEntero(det.value(0)), QString::number(MenuModulo::NzLargo(det.value(1))),
+                                    MenuModulo::NzTexto(det.value(2))});
+                for (const db::Connection::Sentencia& s : MarcasDeCadena(pagados, false)) gCnn.execute(s.sql, s.params);
+            }
         }
         GLOBALES::RecordTrace(gCnn, d.bitacora, GLOBALES::bitacora::Baja,
                               d.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") +

@@ -125,13 +125,17 @@ void CapturaRecibo::preparaRejillas()
         FG.setColMaxLength(i, gNivelesCuenta.at(i));
         usado += FG.ColWidth(i);
     }
+    // The cost-centre group's name by its number of segments, in front of each level's heading.
+    const QString grupoCC = C == 1 ? QStringLiteral("C.C. ") : C == 2 ? QStringLiteral("C.Costo ") : QStringLiteral("Centro de Costo ");
     for (int i = 0; i < C; ++i) {
-        FG.setTextMatrix(0, A + i, QStringLiteral("C.C. ") + titulo(i + 1, gNivelesCCosto.at(i)));
+        FG.setTextMatrix(0, A + i, grupoCC + titulo(i + 1, gNivelesCCosto.at(i)));
         FG.setColWidth(A + i, std::max(230 * gNivelesCCosto.at(i), 600));
         FG.setColMaxLength(A + i, gNivelesCCosto.at(i));
         FG.setColHidden(A + i, Parametros.EMP_PttosValidarSoloCuenta);
         if (!Parametros.EMP_PttosValidarSoloCuenta) usado += FG.ColWidth(A + i);
     }
+    c.Muestra(lblMeta, colMeta >= 0);
+    c.Muestra(lblActividad, colMeta >= 0);
     if (colMeta >= 0) {
         FG.setTextMatrix(0, colMeta, QStringLiteral("Meta"));
         FG.setTextMatrix(0, colActividad, QStringLiteral("Act."));
@@ -201,7 +205,7 @@ void CapturaRecibo::LimpiaRecibo()
     c.FijaTexto(txtImporteIVA, QStringLiteral("0"));
     c.Habilita(txtImporteIVA, true);
     for (const QString& n : {lblCuentaProveedor, lblGastosXComprobar, lblCuentaIVA, lblTotalRet, lblTotal, lblTipo,
-                             lblCuentaCentroCosto, lblCuentaRet, lblNombreDirectorio})
+                             lblCuentaCentroCosto, lblMeta, lblActividad, lblCuentaRet, lblNombreDirectorio})
         c.FijaTexto(n, QString());
     c.FijaTexto(lblTotalFac, QStringLiteral("0.00"));
     c.Marca(chkEjercer, false);

@@ -47,6 +47,8 @@ inline const QString lblTotal = QStringLiteral("lblTotal");
 inline const QString lblTotalRet = QStringLiteral("lblTotalRet");
 inline const QString lblTotalFac = QStringLiteral("lblTotalFac");
 inline const QString lblCuentaCentroCosto = QStringLiteral("lblCuentaCentroCosto");
+inline const QString lblMeta = QStringLiteral("lblMeta");
+inline const QString lblActividad = QStringLiteral("lblActividad");
 inline const QString lblCuentaRet = QStringLiteral("lblCuentaRet");
 inline const QString lblNombreDirectorio = QStringLiteral("lblNombreDirectorio");
 inline const QString cmdRetenciones = QStringLiteral("cmdRetenciones");
@@ -138,6 +140,8 @@ public:
     QString NombreDeCuenta(const QString& cuenta) const;
 
     // ---- Budget lines (FG) ----
+    // The grid taking the focus: a receipt without its date sends the clerk back to it.
+    void FG_GotFocus();
     void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar);
     void DespuesDeCambiarCelda(int r, int c, int nr, int nc);
     void DespuesDeEditar(int r, int c);
@@ -152,6 +156,8 @@ public:
 
     // ---- Withholdings (fgRetenciones) ----
     void cmdRetenciones_Click();
+    void RetencionesAntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar);
+    void RetencionesDespuesDeCambiarCelda(int r, int c, int nr, int nc);
     void RetencionesDespuesDeEditar(int r, int c);
     void RetencionesBorraRenglon(int r, bool& cancelar);
     void RetencionesTeclaEnEdicion(int& tecla);
@@ -193,6 +199,9 @@ private:
     bool permanenteAntes_ = false;
     void preparaRejillas();
     void figurasRenglon(int r);
+    // The row's goal and activity descriptions ('' when the cost centre has no such one).
+    QString descripcionMeta(int r) const;
+    QString descripcionActividad(int r) const;
     bool mueve(int r, int col, int nr, int nc);
     void calculaTotal(bool conRetenciones);
     Decimal celda(int r, int c) const;

@@ -23,6 +23,12 @@ constexpr int kTeclaEnter = 13, kTeclaSupr = 46, kTeclaF3 = 114, kTeclaAbajo = 4
 const QString kDatosContables = QStringLiteral(
     "Los datos contables estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir");
 const QString kTituloCuentas = QStringLiteral("Validacion de Cuentas contables en Recibos Oficiales");
+const QString kDatosMeta = QStringLiteral(
+    "Los datos de la Meta estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir");
+const QString kTituloMetas = QStringLiteral("Validacion de Metas en Recibos Oficiales");
+const QString kDatosActividad = QStringLiteral(
+    "Los datos de la Actividad estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir");
+const QString kTituloActividades = QStringLiteral("Validacion de Actividades en Recibos Oficiales");
 
 // Does a line of this account need its cost centre, under the company's validation mode?
 bool NecesitaCCosto(const QString& cuenta, int tipo)
@@ -65,6 +71,38 @@ bool CapturaRecibo::ValidarSiExisteCuenta(int renglon, int tipo)
 
 // ---- Budget lines ---------------------------------------------------------------------------------
 
+void CapturaRecibo::FG_GotFocus()
+{
+    if (Cargando || !FG.Editable()) return;
+    if (c.Texto(txtDato(dFecha)).trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Debe indicar la fecha primero"), vbInformation, kTitulo);
+        c.Foco(txtDato(dFecha));
+        return;
+    }
+    if (FG.Col() != 0 && FG.Row() >= 1) mueve(FG.Row(), FG.Col(), FG.Row(), 0);
+}
+
+// The goals and activities belong to the cost centre's first segment.
+QString CapturaRecibo::descripcionMeta(int r) const
+{
+    if (colMeta < 0 || C == 0) return {};
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT MET_Descripcion FROM PPT_Metas WHERE MET_CCostos = ? AND MET_Clave = ?"),
+        {FG.TextMatrix(r, A).trimmed(), MenuModulo::ValLargo(FG.TextMatrix(r, colMeta).trimmed())});
+    return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
+}
+
+QString CapturaRecibo::descripcionActividad(int r) const
+{
+    if (colActividad < 0 || C == 0) return {};
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT ACT_Descripcion FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND "
+                       "ACT_Clave = ?"),
+        {FG.TextMatrix(r, A).trimmed(), MenuModulo::ValLargo(FG.TextMatrix(r, colMeta).trimmed()),
+         MenuModulo::ValLargo(FG.TextMatrix(r, colActividad).trimmed())});
+    return rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0));
+}
+
 void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& cancelar)
 {
     if (Cargando || r < 1 || !FG.Editable()) return;
@@ -73,6 +111,7 @@ void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& ca
         const QString texto = FG.TextMatrix(r, col).trimmed();
         bool esNumero = false;
         const qint64 valor = texto.toLongLong(&esNumero);
+        const QString centro = C > 0 ? FG.TextMatrix(r, A).trimmed() : QString();
         if (!esNumero || valor <= 0) {
             FG.setTextMatrix(r, col, QString());
         } else if (col < A) {
@@ -81,6 +120,18 @@ void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& ca
         } else if (col < A + C) {
             FG.setTextMatrix(r, col, GLOBALES::RellenaCeros(texto, gNivelesCCosto.at(col - A)));
             c.FijaTexto(lblCuentaCentroCosto, ModContabilidad::NombreCCosto(CCostoRenglon(r)));
+        } else if (col == colMeta) {
+            const QString d = descripcionMeta(r);
+            c.FijaTexto(lblCuentaCentroCosto, !d.isEmpty() ? d
+                                                           : QStringLiteral("No existe la Meta ") + QString::number(valor) +
+                                                                 QStringLiteral(" para el Centro de costos ") + centro);
+        } else if (col == colActividad) {
+            const QString d = descripcionActividad(r);
+            c.FijaTexto(lblCuentaCentroCosto,
+                        !d.isEmpty() ? d
+                                     : QStringLiteral("No existe la Actividad ") + QString::number(valor) +
+                                           QStringLiteral(" para la Meta ") + FG.TextMatrix(r, colMeta).trimmed() +
+                                           QStringLiteral(" del Centro de costos ") + centro);
         }
     }
     const QString cuenta = CuentaRenglon(r);
@@ -105,13 +156,26 @@ void CapturaRecibo::AntesDeCambiarCelda(int r, int col, int nr, int nc, bool& ca
             }
         }
     }
+    // The row's goal and activity, where the line carries a cost centre.
+    QString meta, actividad;
+    const bool conMetas = colMeta >= 0 && conCC && C > 0;
+    if (conMetas) {
+        meta = descripcionMeta(r);
+        actividad = descripcionActividad(r);
+        c.FijaTexto(lblMeta, meta);
+        c.FijaTexto(lblActividad, actividad);
+    }
     // Moving right past keys that do not exist is refused.
     if (nc > col) {
         const bool cuentaMala = nc >= A && (cuenta.isEmpty() || !ValidarSiExisteCuenta(r, 1));
         const bool ccMalo = conCC && nc >= A + C && C > 0 && !ValidarSiExisteCuenta(r, 2);
-        if (cuentaMala || ccMalo) {
+        const bool metaMala = conMetas && nc > colMeta && meta.isEmpty();
+        const bool actividadMala = conMetas && nc > colActividad && actividad.isEmpty();
+        if (cuentaMala || ccMalo || metaMala || actividadMala) {
             for (int x = colAsignado; x <= colSaldo; ++x) FG.setTextMatrix(r, x, QString());
-            MsgBox(kDatosContables, vbInformation, kTituloCuentas);
+            if (cuentaMala || ccMalo) MsgBox(kDatosContables, vbInformation, kTituloCuentas);
+            else if (metaMala) MsgBox(kDatosMeta, vbInformation, kTituloMetas);
+            else MsgBox(kDatosActividad, vbInformation, kTituloActividades);
             cancelar = true;
             FG.Select(r, 0);
             ventana.FocoARejilla();
@@ -316,7 +380,8 @@ void CapturaRecibo::BuscaCuenta()
 void CapturaRecibo::cmdRetenciones_Click()
 {
     c.Muestra(fraRetenciones, true);
-    vr().Retenciones().Select(1, 0);
+    // The clerks have always started on the second line, the first staying empty unless moved up.
+    vr().Retenciones().Select(std::min(2, vr().Retenciones().Rows() - 1), 0);
     vr().FocoARetenciones();
 }
 
@@ -326,27 +391,79 @@ bool CapturaRecibo::ValidarSiExisteCuentaRet(int renglon)
     return !ModContabilidad::NombreCuenta(cuenta).trimmed().isEmpty();
 }
 
+// Leaving a withholding's cell: its account segment padded and named; at the last segment the
+// account refused when repeated or unknown, and its amount formatted.
+void CapturaRecibo::RetencionesAntesDeCambiarCelda(int r, int col, int nr, int nc, bool& cancelar)
+{
+    RejillaDocumento& g = vr().Retenciones();
+    Q_UNUSED(nr);
+    if (Cargando || r < 1 || !g.Editable()) return;
+    const auto cuentaDe = [&g](int f) { return ModContabilidad::LeeCodigoDeGrid(g, ModContabilidad::tipoCuenta, f, 0); };
+    if (nc != col && col < A) {
+        const QString texto = g.TextMatrix(r, col).trimmed();
+        bool esNumero = false;
+        const qint64 v = texto.toLongLong(&esNumero);
+        if (esNumero && v > 0) {
+            g.setTextMatrix(r, col, GLOBALES::RellenaCeros(texto, gNivelesCuenta.at(col)));
+            c.FijaTexto(lblCuentaRet, ModContabilidad::NombreCuenta(cuentaDe(r)));
+        } else {
+            g.setTextMatrix(r, col, QString());
+        }
+    }
+    if (col != A - 1) return;
+    const QString cuenta = cuentaDe(r);
+    // The first line is never compared; the others with the lines above the first without account.
+    if (r > 1 && !cuenta.isEmpty()) {
+        for (int f = 1; f < g.Rows(); ++f) {
+            const QString otra = cuentaDe(f);
+            if (otra.isEmpty()) break;
+            if (f != r && otra == cuenta) {
+                MsgBox(QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta"), vbInformation,
+                       QStringLiteral("ERROR DE CAPTURA"));
+                for (int x = 0; x < g.Cols(); ++x) g.setTextMatrix(r, x, QString());
+                cancelar = true;
+                return;
+            }
+        }
+    }
+    const QString nombre = cuenta.isEmpty() ? QString() : ModContabilidad::NombreCuenta(cuenta);
+    c.FijaTexto(lblCuentaRet, nombre);
+    if (nombre.trimmed().isEmpty() && nc > col) {
+        cancelar = true;
+        g.setTextMatrix(r, colImporteRet, QString());
+        MsgBox(kDatosContables, vbInformation, kTituloCuentas);
+        g.Select(r, 0);
+        vr().FocoARetenciones();
+        return;
+    }
+    if (cuenta.isEmpty() || !ModContabilidad::EsUltimoNivel(cuenta, ModContabilidad::tipoCuenta)) return;
+    const Decimal importe = GLOBALES::ValorMoneda(g.TextMatrix(r, colImporteRet));
+    g.setTextMatrix(r, colImporteRet, importe.isZero() ? QStringLiteral("0") : Recibos::TextoCifra(importe));
+}
+
+// After a move of the clerk's: down from a line without its account goes back to it; up or
+// down within the amounts goes to the first segment of the line reached.
+void CapturaRecibo::RetencionesDespuesDeCambiarCelda(int r, int col, int nr, int nc)
+{
+    RejillaDocumento& g = vr().Retenciones();
+    if (Cargando || nr < 1 || !g.Editable()) return;
+    if (nr > r && ModContabilidad::LeeCodigoDeGrid(g, ModContabilidad::tipoCuenta, r, 0).isEmpty()) {
+        g.Select(r, 0);
+        return;
+    }
+    if (nr != r && col == colImporteRet && nc == colImporteRet) g.Select(nr, 0);
+}
+
 void CapturaRecibo::RetencionesDespuesDeEditar(int r, int col)
 {
     if (ReciboEliminado || Cargando) return;
     RejillaDocumento& g = vr().Retenciones();
     HuboCambios = true;
     if (col < A) {
-        const QString texto = g.TextMatrix(r, col).trimmed();
-        bool esNumero = false;
-        const qint64 v = texto.toLongLong(&esNumero);
-        g.setTextMatrix(r, col, esNumero && v > 0 ? GLOBALES::RellenaCeros(texto, gNivelesCuenta.at(col)) : QString());
-        if (col == A - 1) {
-            const QString cuenta = ModContabilidad::LeeCodigoDeGrid(g, ModContabilidad::tipoCuenta, r, 0);
-            const QString nombre = ModContabilidad::NombreCuenta(cuenta);
-            c.FijaTexto(lblCuentaRet, nombre);
-            if (nombre.trimmed().isEmpty()) {
-                MsgBox(kDatosContables, vbInformation, kTituloCuentas);
-                g.Select(r, 0);
-                return;
-            }
-        }
-        g.Select(r, col + 1);
+        // The move right runs the leaving checks, as a clerk's move does.
+        bool cancelar = false;
+        RetencionesAntesDeCambiarCelda(r, col, r, col + 1, cancelar);
+        if (!cancelar) g.Select(r, col + 1);
         return;
     }
     if (!g.TextMatrix(r, col).trimmed().isEmpty())
@@ -446,53 +563,71 @@ void CapturaRecibo::FacturasDespuesDeEditar(int fila, int col)
     if (Cargando || ReciboEliminado) return;
     RejillaDocumento& g = vr().Facturas();
     HuboCambios = true;
+    // A refused cell keeps the cursor on its column.
+    const auto rehusa = [&](const QString& mensaje) {
+        MsgBox(mensaje, vbCritical, kTitulo);
+        g.Select(fila, col);
+        vr().FocoAFacturas();
+        TotalFacturas();
+    };
+    const QString t = g.TextMatrix(fila, col).trimmed();
     switch (col) {
+    case fFactura:
+        if (t.isEmpty()) return rehusa(QStringLiteral("Debe indicar el folio de la factura."));
+        break;
     case fFecha:
     case fVencimiento: {
-        const QString t = g.TextMatrix(fila, col).trimmed();
-        if (t.isEmpty()) break;
         QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-        if (!d.isValid()) {
-            MsgBox(QStringLiteral("Fecha incorrecta, capture la fecha como DD/MM/AAAA"), vbInformation, kTitulo);
-            g.setTextMatrix(fila, col, QString());
-        } else {
-            g.setTextMatrix(fila, col, FechaCorta(d));
-        }
+        if (!d.isValid())
+            return rehusa(col == fFecha ? QStringLiteral("Debe indicar la fecha de la factura.")
+                                        : QStringLiteral("Debe indicar la fecha de vencimiento de la factura."));
+        g.setTextMatrix(fila, col, FechaCorta(d));
         break;
     }
     case fPorIva: {
-        const QString t = g.TextMatrix(fila, col).trimmed().toUpper();
-        if (!t.isEmpty() && !QStringList{"16", "8", "0", "E", "N/A"}.contains(t)) {
+        if (t.isEmpty()) return rehusa(QStringLiteral("Debe indicar el % de IVA de la factura."));
+        const QString u = t.toUpper();
+        if (!QStringList{"16", "8", "0", "E", "N/A"}.contains(u)) {
             MsgBox(QStringLiteral("El porcentaje de IVA debe ser 16, 8, 0, E o N/A"), vbInformation, kTitulo);
             g.setTextMatrix(fila, col, QString());
         } else {
-            g.setTextMatrix(fila, col, t);
+            g.setTextMatrix(fila, col, u);
         }
         break;
     }
-    case fRetIsr: {
-        const QString t = g.TextMatrix(fila, col).trimmed();
+    case fRetIsr:
+        if (t.isEmpty()) return rehusa(QStringLiteral("Debe indicar si factura contiene retención de ISR."));
         g.setTextMatrix(fila, col, t.startsWith(u'S', Qt::CaseInsensitive) ? QStringLiteral("Si") : QStringLiteral("No"));
         break;
-    }
     case fImporte:
-        if (!g.TextMatrix(fila, col).trimmed().isEmpty())
-            g.setTextMatrix(fila, col, Recibos::TextoCifra(GLOBALES::ValorMoneda(g.TextMatrix(fila, col))));
+        if (GLOBALES::ValorMoneda(t) <= Decimal()) {
+            g.setTextMatrix(fila, col, QStringLiteral("0"));
+            return rehusa(QStringLiteral("Debe indicar el importe de la factura."));
+        }
+        g.setTextMatrix(fila, col, Recibos::TextoCifra(GLOBALES::ValorMoneda(t)));
         break;
-    case fDirectorio:
-        if (!g.TextMatrix(fila, col).trimmed().isEmpty()) BuscaNomDirectorio(fila);
+    case fDirectorio: {
+        if (!t.isEmpty() && !BuscaNomDirectorio(fila)) return;
+        if (MenuModulo::ValLargo(t) <= 0) {
+            g.setTextMatrix(fila, col, QString());
+            return rehusa(QStringLiteral("Debe indicar el no. de directorio del proveedor."));
+        }
+        QList<Inventario::FacturaEntrada> anteriores;
+        for (int f = 1; f <= fila; ++f) anteriores << Factura(f);
+        if (Inventario::FacturaRepetida(anteriores, fila - 1)) {
+            MsgBox(QStringLiteral("La factura ya esta registrada."), vbInformation, kTitulo);
+            for (int x : {fFactura, fFecha, fVencimiento, fPorIva, fRetIsr, fDirectorio, fUUID, fRutaXML, fRutaPDF,
+                          fMoneda, fRFC})
+                g.setTextMatrix(fila, x, QString());
+            for (int x : {fImporte, fTipoCambio, fTotalCFDI}) g.setTextMatrix(fila, x, QStringLiteral("0"));
+            for (int x : {fXML, fPDF}) g.setTextMatrix(fila, x, QStringLiteral("0"));
+            g.Select(fila, fFactura);
+            vr().FocoAFacturas();
+        }
         break;
-    default: break;
     }
-    if (Inventario::FacturaRepetida([&] {
-            QList<Inventario::FacturaEntrada> l;
-            for (int f = 1; f <= fila; ++f) l << Factura(f);
-            return l;
-        }(),
-                                    fila - 1)) {
-        MsgBox(QStringLiteral("La factura ya esta registrada."), vbInformation, kTitulo);
-        g.setTextMatrix(fila, fFactura, QString());
+    default: break;
     }
     TotalFacturas();
 }

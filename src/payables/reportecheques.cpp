@@ -201,10 +201,12 @@ QList<Cheque> Cheques(db::Connection& cnn, ReportesCompras::Filtros& f)
     QVariantList valores;
     ReportesCompras::CondicionFechas(condicion, valores, QStringLiteral("C.CHE_Fecha"), desde, hasta);
     const QString proveedor =
-        ReportesCompras::CondicionSegmentos(valores, QStringLiteral("C.CHE_CtaProveedor"), f.cuentas, gNivelesCuenta);
+        ReportesCompras::CondicionSegmentos(valores, QStringLiteral("C.CHE_CtaProveedor"), f.cuentas, gNivelesCuenta,
+                                            ReportesCompras::TextoSegmento::ComoSeTeclea);
     if (!proveedor.isEmpty()) condicion += QStringLiteral(" AND ") + proveedor;
     const QString banco =
-        ReportesCompras::CondicionSegmentos(valores, QStringLiteral("C.CHE_CtaBanco"), segmentosBancoCheques(f), gNivelesCuenta);
+        ReportesCompras::CondicionSegmentos(valores, QStringLiteral("C.CHE_CtaBanco"), segmentosBancoCheques(f), gNivelesCuenta,
+                                            ReportesCompras::TextoSegmento::ComoSeTeclea);
     if (!banco.isEmpty()) condicion += QStringLiteral(" AND ") + banco;
     const QString documentos = condicionDocumentosCheques(f, valores);
     if (!documentos.isEmpty()) condicion += QStringLiteral(" AND ") + documentos;

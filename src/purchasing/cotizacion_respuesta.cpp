@@ -349,7 +349,11 @@ std::optional<Fallo> ValidaCotizacion(const Respuesta& r, const MarcoFormaPago& 
         error(QStringLiteral("Debe de especificar el nombre de la persona que cotizó..."));
         return Fallo{Foco::Cotizo};
     }
-    if (MenuModulo::NzLargo(r.moneda) < 1) {
+    // A currency key the catalogue does not hold is no currency either (the order would carry
+    // a currency without name).
+    if (MenuModulo::NzLargo(r.moneda) < 1 ||
+        gCnn.execute(QStringLiteral("SELECT 1 FROM GEN_TipoMoneda WHERE TIM_Clave = ?"), {MenuModulo::NzLargo(r.moneda)})
+            .eof()) {
         error(QStringLiteral("Debe de especificar el tipo de moneda que se cotizó..."));
         return Fallo{Foco::Moneda};
     }

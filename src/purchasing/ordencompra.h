@@ -285,11 +285,11 @@ Emision Reimprime(Orden& orden, const Interaccion& interaccion);
 
 // The checks of a new order, in the window's order; each tells the user why it refuses. A check
 // that cannot run (the database failed) refuses too.
-bool ValidaCantidadPedida(const Orden& orden);   // no line exceeds the request
+bool ValidaCantidadSolicitud(const Orden& orden);   // no line exceeds the request
 // The direct order's name for the same check (SOrdenCOMPRAD.VerificarCantidadPedida): its
 // message ends without the period the order from a quotation puts.
-inline bool VerificarCantidadPedida(const Orden& orden) { return ValidaCantidadPedida(orden); }
-bool ValidaImporteCero(const Orden& orden);      // no line has a quantity without a price
+inline bool VerificarCantidadPedida(const Orden& orden) { return ValidaCantidadSolicitud(orden); }
+bool ValidaImportesCero(const Orden& orden);      // no line has a quantity without a price
 bool ValidaHayProductos(const Orden& orden);     // some line carries a product code
 bool ValidaPresupuestoCompra(const Orden& orden); // a stock purchase's accounts have budget
 bool ValidaContrato(const Orden& orden);         // no cost centre exceeds its contract

@@ -369,7 +369,7 @@ Grabacion GrabaOrden(db::Connection& cnn, Orden& orden, qint32 folioElegido)
     return g;
 }
 
-bool ValidaImporteCero(const Orden& orden)
+bool ValidaImportesCero(const Orden& orden)
 {
     for (const Renglon& r : orden.renglones) {
         if (r.codigo.isEmpty()) break;
@@ -382,7 +382,7 @@ bool ValidaImporteCero(const Orden& orden)
     return true;
 }
 
-bool ValidaCantidadPedida(const Orden& orden)
+bool ValidaCantidadSolicitud(const Orden& orden)
 {
     const bool directa = orden.tipo == Tipo::Directa;
     return protegido([&] {
@@ -492,8 +492,8 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
             resultado.estado = Emision::Limpiar;
             return resultado;
         }
-        const bool pasa = directa ? VerificarCantidadPedida(orden) && ValidaImporteCero(orden) && ValidaHayProductos(orden)
-                                  : ValidaCantidadPedida(orden) && ValidaImporteCero(orden);
+        const bool pasa = directa ? VerificarCantidadPedida(orden) && ValidaImportesCero(orden) && ValidaHayProductos(orden)
+                                  : ValidaCantidadSolicitud(orden) && ValidaImportesCero(orden);
         if (!pasa) return resultado;
     }
 

@@ -164,9 +164,11 @@ QString RellenaSegmento(const QString& texto, int ancho);
 // slice of level i starts one place after the end of level i-1 (one separator between levels)
 // and is as long as the level; each non-empty box goes through SQL::CondicionRangos (texts) on
 // SUBSTR(columna, start, length), the boxes' conditions joined by " AND ". Empty when every box
-// is empty.
+// is empty. The boxes' items are zero-filled to their level (RellenaSegmento) unless `comoSeTeclea`:
+// the payables' reports compare each slice with the text as typed.
+enum class TextoSegmento { Rellenado, ComoSeTeclea };
 QString CondicionSegmentos(QVariantList& valores, const QString& columna, const QStringList& cajas,
-                           const QList<int>& niveles);
+                           const QList<int>& niveles, TextoSegmento texto = TextoSegmento::Rellenado);
 
 // The captions over the segment boxes of an account (tipo 1) or a cost centre (tipo 2) of
 // `niveles` levels: "Nivel" each, or the company's captions of the levels. The first level

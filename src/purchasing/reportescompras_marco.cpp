@@ -93,13 +93,14 @@ QString RellenaSegmento(const QString& texto, int ancho)
 }
 
 QString CondicionSegmentos(QVariantList& valores, const QString& columna, const QStringList& cajas,
-                           const QList<int>& niveles)
+                           const QList<int>& niveles, TextoSegmento comoTexto)
 {
     QStringList condiciones;
     int inicio = 1;
     for (int i = 0; i < cajas.size() && i < niveles.size(); ++i) {
         const int largo = niveles.at(i);
-        const QString texto = RellenaSegmento(cajas.at(i), largo);
+        const QString texto =
+            comoTexto == TextoSegmento::Rellenado ? RellenaSegmento(cajas.at(i), largo) : cajas.at(i).trimmed();
         if (!texto.isEmpty()) {
             QString condicion;
             SQL::CondicionRangos(condicion, valores,

@@ -182,5 +182,37 @@ TEST_F(CatalogosActivosTest, LasUbicacionesPidenAmbosTextosYRespetanASusActivos)
     EXPECT_EQ(claves("SELECT UBI_Clave FROM INV_Ubicaciones ORDER BY UBI_Clave"), (QList<int>{1, 2}));
 }
 
+// A new location is proposed the highest key + 1 only below 999; from 999 on the clerk types
+// the key, which is taken up to 999999.
+TEST_F(CatalogosActivosTest, LasUbicacionesProponenClaveSoloHasta999)
+{
+    struct Caso {
+        int mayor;
+        const char* propuesta;
+    } casos[] = {{1, "2"}, {998, "999"}, {999, ""}, {5000, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mayor);
+        ejecuta("DELETE FROM INV_Ubicaciones WHERE UBI_Clave > 1");
+        if (c.mayor > 1)
+            gCnn.execute(QStringLiteral("INSERT INTO INV_Ubicaciones (UBI_Clave, UBI_Descripcion, UBI_Responsable) "
+                                        "VALUES (?, 'PATIO', 'ING. LUIS MORA')"),
+                         {c.mayor});
+        Escena e(CatalogosActivos::Ubicaciones());
+        e.cat.Alta();
+        EXPECT_EQ(e.celda(e.rejilla.Renglon(), 0), QString::fromLatin1(c.propuesta));
+        e.rejilla.CancelaEdicion();
+    }
+    // Typed past the proposals, a key is stored up to the limit and refused above it.
+    Escena e(CatalogosActivos::Ubicaciones());
+    ui.clear();
+    e.alta({QStringLiteral("BODEGA NORTE"), QStringLiteral("ING. LUIS MORA")}, QStringLiteral("1000"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Ubicaciones WHERE UBI_Clave = 1000"), 1);
+    e.cat.Alta();
+    e.usuario.teclea(QStringLiteral("1000000"));
+    e.usuario.enter();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La clave no debe de excederse de 999999, Verifique...")});
+}
+
 } // namespace
 } // namespace talvero::test

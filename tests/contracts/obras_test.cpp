@@ -5,6 +5,7 @@
 // procedure call leaving nothing; two workstations registering at once.
 #include "obras_fixture.h"
 
+#include "accounting/presupuesto.h"
 #include "core/db/procedures.h"
 #include "support/estaciones.h"
 
@@ -130,6 +131,42 @@ TEST_F(ObrasTest, NumbersFoliosAndTheChecksMadeAtTheWrite)
     EXPECT_EQ(re->ejecucionFin, QDate(2024, 11, 30));
     EXPECT_EQ(Movimiento(gCnn, folio, amplia.folioInterno + 1)->ejecucionFin, kSinFecha);
     EXPECT_EQ(Movimiento(gCnn, folio, 1, Clase::Cambios), std::nullopt);
+}
+
+// The commitment report keeps the keys whole: the contract's cost centre "01 01 001" (longer
+// than two-digit segments would make it) and its budget, and a payment order of the report's
+// width; a longer payment order is refused before anything is written.
+TEST_F(ObrasTest, TheCommitmentReportStoresItsKeysWhole)
+{
+    const qint32 folio = registra();
+    const Escritura p = pago(folio, "100");
+    ASSERT_TRUE(p.hecho());
+    struct Caso {
+        const char* numero;
+        bool registrado;
+    } casos[] = {{"OP-2026-001", false}, {"OP-2026-01", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        const Escritura e = RegistraOrdenPago(gCnn, folio, p.folioInterno, QString::fromLatin1(c.numero), contexto());
+        EXPECT_EQ(e.hecho(), c.registrado);
+        if (!c.registrado) EXPECT_EQ(e.rehuso, kOrdenPagoLarga);
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Poliza = ?"),
+                         {QString::fromLatin1(c.numero)}),
+                  c.registrado ? 1 : 0);
+    }
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ? AND "
+                                    "RCO_CCosto <> ?"),
+                     {folio, kCCosto}),
+              0);
+    EXPECT_GE(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = ?"), {folio}), 2);
+    // The year's budget of each row is that of the whole cost centre.
+    const Decimal anual = ModContabilidad::PresupuestoModificado(kCuenta, kCCosto, 0);
+    ASSERT_GT(anual, Decimal());
+    EXPECT_EQ(MenuModulo::NzDecimal(gCnn.execute(QStringLiteral("SELECT MIN(RCO_PresupuestoAnual) FROM "
+                                                                "COM_CorviReporteCompromiso WHERE RCO_Folio = ?"),
+                                                 {folio})
+                                        .value(0)),
+              anual);
 }
 
 TEST_F(ObrasTest, TheKindsOfAChangeAndTheBudgetItem)

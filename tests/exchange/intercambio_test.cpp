@@ -181,6 +181,40 @@ TEST_F(Intercambio, ArchivoDeSitioByteAByteYLeidoEnOtraBase)
     EXPECT_EQ(Filas(sitio.cnn, Archivo::Sitio, Ruta("otra.exp")), Lee(Ruta("sitio.exp")));
 }
 
+// A site file read back into the database that wrote it changes nothing: a flag stored as -1
+// (written "1") stays -1, and a release date with its time (written as the day) keeps its time;
+// a value the file does change still goes in.
+TEST_F(Intercambio, ArchivoReleidoEnSuPropiaBaseNoCambiaNada)
+{
+    Ejecuta(gCnn, kCatalogos);
+    Ejecuta(gCnn, kOrdenes);
+    gCnn.execute("UPDATE GEN_Proveedor SET PRO_TipoPago = -1 WHERE PRO_Clave = 5");
+    gCnn.execute("UPDATE COM_OrdenCOMPRA SET ORDC_FechaLib = '2024-04-03 10:15:00', ORDC_Liberada = -1 "
+                 "WHERE SMSC_FolioORC = 100");
+    const auto estado = [] {
+        return Texto(gCnn, "SELECT CAST(PRO_TipoPago AS VARCHAR(10)) FROM GEN_Proveedor WHERE PRO_Clave = 5") + u'|' +
+               Texto(gCnn, "SELECT CAST(ORDC_Liberada AS VARCHAR(10)) FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 100") +
+               u'|' +
+               gCnn.execute("SELECT ORDC_FechaLib FROM COM_OrdenCOMPRA WHERE SMSC_FolioORC = 100")
+                   .value(0)
+                   .toDateTime()
+                   .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    };
+    const QString antes = estado();
+    ASSERT_EQ(antes, QStringLiteral("-1|-1|2024-04-03 10:15"));
+    ASSERT_TRUE(Exporta(gCnn, Archivo::Sitio, Ruta("propio.exp")).ok);
+    const Resultado r = Importa(gCnn, Archivo::Sitio, Ruta("propio.exp"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(estado(), antes);
+
+    // What the file says otherwise is still written: a flag false, another day.
+    gCnn.execute("UPDATE GEN_Proveedor SET PRO_TipoPago = 0 WHERE PRO_Clave = 5");
+    gCnn.execute("UPDATE COM_OrdenCOMPRA SET ORDC_FechaLib = '2024-04-09 08:00:00', ORDC_Liberada = 0 "
+                 "WHERE SMSC_FolioORC = 100");
+    ASSERT_TRUE(Importa(gCnn, Archivo::Sitio, Ruta("propio.exp")).ok);
+    EXPECT_EQ(estado(), QStringLiteral("1|1|2024-04-03 00:00"));
+}
+
 TEST_F(Intercambio, ArchivoDeOficinaByteAByteYLeidoEnOtraBase)
 {
     Ejecuta(gCnn, kCatalogos);

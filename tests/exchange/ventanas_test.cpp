@@ -147,13 +147,30 @@ TEST_F(VentanasIntercambio, CaminoEnLaEmpresaDemo)
         QFile f(dir.filePath(archivo));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
+    // What the office's rows are before reading its own files back.
+    const auto filas = [] {
+        QStringList l;
+        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRO_Clave, PRO_TipoPago FROM GEN_Proveedor ORDER BY 1"));
+             !rs.eof(); rs.moveNext())
+            l << rs.value(0).toString() + u'=' + rs.value(1).toString();
+        for (db::Recordset rs = gCnn.execute(QStringLiteral("SELECT SMSC_FolioORC, ORDC_FechaLib, ORDC_Liberada FROM "
+                                                            "COM_OrdenCOMPRA ORDER BY 1"));
+             !rs.eof(); rs.moveNext())
+            l << rs.value(0).toString() + u'=' + rs.value(1).toDateTime().toString(Qt::ISODate) + u'/' +
+                     rs.value(2).toString();
+        return l;
+    };
+    const QStringList antes = filas();
     corre(intercambio::Ventana::ExportaSitio, "sitio.exp");
     corre(intercambio::Ventana::ExportaOficina, "oficina.exp");
     EXPECT_GT(lee("sitio.exp").count("\r\n10,"), 0);
+    // The orders travel with their lines and the additional data the demo's orders carry.
+    EXPECT_GT(lee("sitio.exp").count("\r\n17,"), 0);
     EXPECT_GT(lee("oficina.exp").count("\r\n20,") + lee("oficina.exp").startsWith("20,"), 0);
     corre(intercambio::Ventana::ImportaSitio, "sitio.exp");
     corre(intercambio::Ventana::ImportaOficina, "oficina.exp");
     EXPECT_TRUE(mira.lastMessage().text.contains(QStringLiteral("ya estaban en la base de datos")));
+    EXPECT_EQ(filas(), antes);
     corre(intercambio::Ventana::ExportaSitio, "sitio2.exp");
     corre(intercambio::Ventana::ExportaOficina, "oficina2.exp");
     EXPECT_EQ(lee("sitio2.exp"), lee("sitio.exp"));

@@ -295,7 +295,7 @@ TEST_F(Proceso, LaRevisionDeLaRejillaCuentaLasSalidasCapturadas)
     if (usingPostgres()) {
         ui.clear();
         const quint64 antes = gCnn.roundTrips();
-        EXPECT_FALSE(r.RevisaExistencias());
+        EXPECT_FALSE(r.VerificaExistencias());
         EXPECT_EQ(gCnn.roundTrips() - antes, 2u);
     }
 }

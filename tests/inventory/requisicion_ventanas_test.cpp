@@ -225,6 +225,66 @@ TEST_F(VentanasRequisicion, RecibeKeepsEveryLetterTyped)
     EXPECT_TRUE(recibe->hasFocus());
 }
 
+// With the accounting link, the grid taking the focus looks at the header first: an empty
+// ledger account, then (budgets by account and cost centre) an empty cost centre, each told
+// and given the focus back.
+TEST_F(VentanasRequisicion, LaRejillaPideLaCuentaYElCentroDeCostosDelEncabezado)
+{
+    ContabilidadPrueba conta;
+    Parametros.EMP_EnlaceContable = true;
+    Parametros.EMP_PttosValidarCuentayCCosto = true;
+    Parametros.EMP_DBaseContableCta = conta.enlace();
+    gBaseContableDisponible = true;
+    conta.mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XXX"));
+    gNivelesCuenta = {4, 3, 3};
+    gNivelesCCosto = {2, 3};
+    const struct Restaura {
+        ~Restaura()
+        {
+            Parametros.EMP_EnlaceContable = false;
+            Parametros.EMP_PttosValidarCuentayCCosto = false;
+            gBaseContableDisponible = false;
+        }
+    } restaura;
+    Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
+    QCoreApplication::processEvents();
+    auto* w = qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
+    ASSERT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
+    if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) pulsa(w->BtnBarra1->boton(barra::Alta));
+    teclea(w->stxtCES.at(rqa::kTipo), QStringLiteral("1"));
+    teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
+    teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
+    teclea(w->txtClaveDire, QStringLiteral("10"));
+    teclea(w->txtClaveDepa, QStringLiteral("101"));
+    // A ledger account left as assigned (its box disabled) is not asked for.
+    struct Caso {
+        bool cuentaHabilitada;
+        QString ccosto, mensaje, foco;
+    } casos[] = {
+        {true, QStringLiteral("01"), QStringLiteral("Debe capturar una Cuenta de Mayo válida o dejar la asignada"),
+         QStringLiteral("txtCuentaMAYOR")},
+        {false, QString(), QStringLiteral("Debe capturar un Centro de Costos Válido"), QStringLiteral("txtCentrodeCostos(0)")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensaje.toStdString());
+        w->stxtCES.at(rqa::kTipo)->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        w->txtCuentaMAYOR->clear();
+        w->txtCuentaMAYOR->setEnabled(k.cuentaHabilitada);
+        for (QLineEdit* caja : w->txtCentrodeCostos) {
+            caja->setEnabled(true);
+            caja->clear();
+        }
+        if (!w->txtCentrodeCostos.isEmpty()) w->txtCentrodeCostos.first()->setText(k.ccosto);
+        ui.clear();
+        w->FG->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ui.messages(), QStringList{k.mensaje});
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), k.foco);
+    }
+}
+
 // The warehouse desk hands an authorised request to the classic window: a new exit of the
 // request's warehouse, destination and area with what is still owed and in stock; the date box
 // takes the focus. A request whose products have no stock opens nothing.

@@ -190,6 +190,23 @@ TEST_F(Ventanas, CapturaDeConteos)
     EXPECT_EQ(w->FG->TextMatrix(1, CapInvFisico::Fisica), QStringLiteral("26"));
 }
 
+// A new count's grid is entered only with its header: without the warehouse the clerk is told
+// and sent to it.
+TEST_F(Ventanas, LaRejillaDelConteoPideElAlmacen)
+{
+    auto* w = abre<CapInvFisico>(QStringLiteral("Invfisico2"), QStringLiteral("CapInvFisico"));
+    ASSERT_NE(w, nullptr);
+    w->txtFecha->setFecha(QDate(2024, 3, 31));
+    w->txtAlmacen->clear();
+    w->txtFecha->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ui.clear();
+    w->FG->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Favor de especificar el ALMACEN, Verifique...")});
+    EXPECT_EQ(QApplication::focusWidget(), w->txtAlmacen);
+}
+
 } // namespace
 } // namespace talvero::test
 

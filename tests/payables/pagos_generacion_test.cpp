@@ -9,6 +9,7 @@
 #include "core/db/dberror.h"
 #include "core/db/procedures.h"
 #include "core/db/trozos.h"
+#include "payables/cajapagadora.h"
 #include "payables/pagos_generacion.h"
 
 #include <functional>
@@ -727,7 +728,18 @@ TEST_F(PagosGeneracionTest, AChainPaymentMarksWithItsFolioAndItsCancelReleases)
 {
     reciboDe(40, QStringLiteral("R-40"), "1000", "100", "160");
     factura(2, 40, "R-40");
+    // The same receipt on a cancelled list, and a list holding another document: neither is touched.
+    enCanal("cadena", 2, QStringLiteral("B"), 2, 0, QStringLiteral("R-40"), "900");
     enCanal("cadena", 3, QStringLiteral("G"), 2, 0, QStringLiteral("R-40"), "900");
+    enCanal("cadena", 4, QStringLiteral("G"), 2, 0, QStringLiteral("R-41"), "300");
+    const auto marcasCadena = [] {
+        QStringList m;
+        for (int folio : {2, 3, 4})
+            m << MenuModulo::NzTexto(gCnn.execute(QStringLiteral("SELECT CAP_Estatus || '/' || CPD_Estatus FROM CXP_CadenaProductiva INNER JOIN "
+                                      "CXP_CadenaProductivaDet ON CPD_Folio = CAP_Folio WHERE CAP_Folio = %1")
+                           .arg(folio)).value(0));
+        return m;
+    };
     EntradaPago e = cheque({renglon(2, "", "R-40", "40", "MARTHA RÍOS", "900.00")}, "900.00");
     e.clase = ClasePago::Cadena;
     e.titulo = QStringLiteral("Pago de Cadenas Productivas");
@@ -745,11 +757,28 @@ TEST_F(PagosGeneracionTest, AChainPaymentMarksWithItsFolioAndItsCancelReleases)
                                      "1,0 D|2112 001 001|900.00|RO R-40 MARTHA RÍOS|0",
                                      "2,0 H|1112 001 001|900.00|PAGO DE FACTURAS DE PAPELERÍA |0"}));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CXP_CadenaProductivaPago WHERE CPP_FechaVen IS NULL")), 1);
+    // Paid: its row on the live list turns 'P'.
+    EXPECT_EQ(marcasCadena(), (QStringList{"B/G", "G/P", "G/G"}));
+    // The list of a paid document can no longer be cancelled (and its document paid elsewhere).
+    ui.clear();
+    ui.answer(vbYes);
+    ui.answer(vbYes);
+    EXPECT_FALSE(CajaPagadora::CancelaLista(CajaPagadora::ClaseLista::Cadena, 3));
+    EXPECT_EQ(ui.messages().last(), QStringLiteral("No puede cancelar la cadena productiva por que ya se pago algún documento."));
+    // A second payment of the same document is refused by the chain's own mark.
+    e.folio = QStringLiteral("9");
+    e.numero = QStringLiteral("4");
+    ui.clear();
+    EXPECT_FALSE(GeneraPago(e).generado);
+    ASSERT_FALSE(ui.messages().isEmpty());
+    EXPECT_TRUE(ui.messages().join(u'|').contains(QStringLiteral("Ya fue pagado"))) << ui.messages().join(u'|').toStdString();
     ui.clear();
     ui.answer(vbYes);
     ui.answer(vbYes);
     ASSERT_TRUE(CancelaPago(ClasePago::Cadena, 8, e.titulo));
     EXPECT_EQ(marcaActual(2, 40), QStringLiteral("0 0 19000101 0 "));
+    // Cancelled, the document waits on its list again.
+    EXPECT_EQ(marcasCadena(), (QStringList{"B/G", "G/G", "G/G"}));
 }
 
 } // namespace

@@ -401,5 +401,181 @@ TEST_F(VentanaRecibo, AnInvoiceRowIsTypedAndReadFromItsXml)
               D("1080"));
 }
 
+// The header typed by keyboard up to the type (`abajos` Down presses from "Normal") and the
+// supplier's account, which leaves the focus on the budget grid.
+void encabezadoRO(CorvifrmReciboSolPagoAlt* w, int abajos)
+{
+    w->txtFolio->setFocus();
+    teclaRO(Qt::Key_Tab);
+    llenaRO(QStringLiteral("1009"));
+    llenaRO(QStringLiteral("SUBDIRECCION ADMINISTRATIVA"));
+    llenaRO(QStringLiteral("RETENCIONES DE HONORARIOS"));
+    llenaRO(QStringLiteral("LIC. CARLOS ESTRADA"));
+    llenaRO(QStringLiteral("20/03/2024"));
+    teclaRO(Qt::Key_Tab);
+    for (int i = 0; i < abajos; ++i) teclaRO(Qt::Key_Down);
+    teclaRO(Qt::Key_Tab);
+    for (const char* t : {"2112", "001", "001"}) llenaRO(QString::fromLatin1(t));
+}
+
+// The grids' own checks by keyboard: the budget grid asks for the date first; each invoice cell
+// refuses what it cannot take and keeps the cursor on its column; a withholding's account is
+// refused when repeated, and leaving its last segment again formats its amount.
+TEST_F(VentanaRecibo, TheGridsCheckEachCellAsItIsLeft)
+{
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    encabezadoRO(w, 2);
+    ASSERT_EQ(w->cboTipo->currentText(), QStringLiteral("Retenciones o Deducciones"));
+    ASSERT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+
+    // ---- Invoices ----
+    teclaRO(Qt::Key_U, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), w->fgFacturas) << focoRO().toStdString();
+    struct Caso {
+        int columna;
+        const char* tecleado;
+        const char* mensaje;
+        const char* queda; // the cell afterwards; null: not looked at
+    } casos[] = {
+        {rof::fFactura, " ", "Debe indicar el folio de la factura.", nullptr},
+        {rof::fFecha, "31/02/2024", "Debe indicar la fecha de la factura.", nullptr},
+        {rof::fVencimiento, "15", "Debe indicar la fecha de vencimiento de la factura.", nullptr},
+        {rof::fPorIva, " ", "Debe indicar el % de IVA de la factura.", nullptr},
+        {rof::fRetIsr, " ", "Debe indicar si factura contiene retención de ISR.", nullptr},
+        {rof::fImporte, "0", "Debe indicar el importe de la factura.", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        ui.clear();
+        w->fgFacturas->Select(1, c.columna);
+        escribeRO(QString::fromLatin1(c.tecleado));
+        teclaRO(Qt::Key_Return);
+        EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(c.mensaje)});
+        EXPECT_EQ(w->fgFacturas->Col(), c.columna);
+        if (c.queda) EXPECT_EQ(w->fgFacturas->TextMatrix(1, c.columna), QString::fromLatin1(c.queda));
+    }
+    // What each cell takes, in its own form.
+    ui.clear();
+    w->fgFacturas->Select(1, rof::fFecha);
+    escribeRO(QStringLiteral("5/3/2024"));
+    teclaRO(Qt::Key_Return);
+    EXPECT_EQ(w->fgFacturas->TextMatrix(1, rof::fFecha), QStringLiteral("05/03/2024"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    w->cmdAceptarFac->click();
+    QApplication::processEvents();
+
+    // ---- Withholdings ----
+    w->cmdRetenciones->setFocus();
+    teclaRO(Qt::Key_Space);
+    ASSERT_EQ(QApplication::focusWidget(), w->fgRetenciones) << focoRO().toStdString();
+    // The cursor starts on the second line; the clerk goes up to the first.
+    EXPECT_EQ(w->fgRetenciones->Row(), 2);
+    teclaRO(Qt::Key_Up);
+    const int fila = w->fgRetenciones->Row();
+    ASSERT_EQ(fila, 1);
+    ui.clear();
+    for (const char* t : {"2117", "1", "1", "0.5"}) {
+        escribeRO(QString::fromLatin1(t));
+        teclaRO(Qt::Key_Return);
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    const int importe = w->Logica().colImporteRet;
+    EXPECT_EQ(w->fgRetenciones->TextMatrix(fila, 1), QStringLiteral("001"));
+    EXPECT_EQ(w->fgRetenciones->TextMatrix(fila, importe), QStringLiteral("0.50"));
+    EXPECT_EQ(etiqueta(w, rof::lblTotalRet)->text(), QStringLiteral("0.50"));
+    // Down from a line without its account comes back to it.
+    ASSERT_EQ(w->fgRetenciones->Row(), fila + 1);
+    teclaRO(Qt::Key_Down);
+    EXPECT_EQ(w->fgRetenciones->Row(), fila + 1);
+    EXPECT_EQ(w->fgRetenciones->Col(), 0);
+    // The same account on the next line: refused and the line emptied.
+    ASSERT_EQ(w->fgRetenciones->Row(), fila + 1);
+    for (const char* t : {"2117", "1", "1"}) {
+        escribeRO(QString::fromLatin1(t));
+        teclaRO(Qt::Key_Return);
+    }
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No puede incluir dos registros con la misma referencia de Cuenta")});
+    for (int x = 0; x <= importe; ++x) EXPECT_EQ(w->fgRetenciones->TextMatrix(fila + 1, x), QString()) << x;
+    // Leaving the first line's last segment again formats its amount as the budget lines do.
+    ui.clear();
+    w->fgRetenciones->Select(fila, importe - 1);
+    teclaRO(Qt::Key_Right);
+    EXPECT_EQ(w->fgRetenciones->TextMatrix(fila, importe), QStringLiteral(".50"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    w->cmdAceptarRet->click();
+    QApplication::processEvents();
+
+    // Without its date the budget grid sends the clerk back to the header.
+    w->txtDato[rof::dFecha]->clear();
+    w->cmdFacturas->setFocus();
+    QApplication::processEvents();
+    ui.clear();
+    w->FG->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Debe indicar la fecha primero")});
+    EXPECT_NE(QApplication::focusWidget(), w->FG);
+}
+
+// With goals, a line's goal and activity are named as they are left, and moving on past one the
+// cost centre does not have is refused with its own message.
+TEST_F(VentanaRecibo, WithGoalsTheLinesGoalAndActivityAreNamedAndChecked)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO PPT_Metas (MET_CCostos, MET_Clave, MET_Descripcion) VALUES "
+                                "('01', 1, 'ABASTO DE PAPELERÍA')"));
+    gCnn.execute(QStringLiteral("INSERT INTO PPT_Actividades (ACT_CCostos, ACT_Meta, ACT_Clave, ACT_Descripcion) "
+                                "VALUES ('01', 1, 1, 'COMPRA TRIMESTRAL')"));
+    Parametros.EMP_UsaMetas = true;
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    encabezadoRO(w, 3);
+    ASSERT_EQ(QApplication::focusWidget(), w->FG) << focoRO().toStdString();
+    CapturaRecibo& l = w->Logica();
+    ASSERT_GE(l.colMeta, 0);
+    ui.clear();
+    for (const char* t : {"5121", "1", "1", "1", "1", "2"}) {
+        escribeRO(QString::fromLatin1(t));
+        teclaRO(Qt::Key_Return);
+    }
+    ASSERT_EQ(w->FG->Col(), l.colMeta);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    struct Caso {
+        const char* meta;
+        const char* actividad; // null: the goal's refusal comes first
+        QString mensaje, leyenda;
+    } casos[] = {
+        {"2", nullptr, QStringLiteral("Los datos de la Meta estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
+         QStringLiteral("No existe la Meta 2 para el Centro de costos 01")},
+        {"1", "3", QStringLiteral("Los datos de la Actividad estan incorrectos!!, \n Si es un error, favor de eliminarlo, sino favor de corregir"),
+         QStringLiteral("No existe la Actividad 3 para la Meta 1 del Centro de costos 01")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.meta);
+        ui.clear();
+        w->FG->Select(1, l.colMeta);
+        escribeRO(QString::fromLatin1(c.meta));
+        teclaRO(Qt::Key_Return);
+        if (c.actividad) {
+            ASSERT_EQ(w->FG->Col(), l.colActividad);
+            EXPECT_EQ(etiqueta(w, rof::lblMeta)->text(), QStringLiteral("ABASTO DE PAPELERÍA"));
+            escribeRO(QString::fromLatin1(c.actividad));
+            teclaRO(Qt::Key_Return);
+        }
+        EXPECT_EQ(ui.messages(), QStringList{c.mensaje});
+        EXPECT_EQ(etiqueta(w, rof::lblCuentaCentroCosto)->text(), c.leyenda);
+        EXPECT_EQ(w->FG->Col(), 0);
+    }
+    // Both known: named, and the cursor goes on to the amount.
+    ui.clear();
+    w->FG->Select(1, l.colActividad);
+    escribeRO(QStringLiteral("1"));
+    teclaRO(Qt::Key_Return);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(etiqueta(w, rof::lblActividad)->text(), QStringLiteral("COMPRA TRIMESTRAL"));
+    EXPECT_EQ(w->FG->Col(), l.colImporte);
+    Parametros.EMP_UsaMetas = false;
+}
+
 } // namespace
 } // namespace talvero::test

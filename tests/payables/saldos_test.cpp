@@ -171,9 +171,12 @@ TEST_F(SaldosTest, OnlyLiveUnpaidInvoicesOfExistingOwnersAreOwedAndTheLevelsNarr
         return l;
     };
     EXPECT_EQ(facturas({}), (QStringList{"A-101", "A-102", "CFE-77", "F-9", "F-10", "T-1"}));
-    // A range in level 1 with a list in level 2.
-    EXPECT_EQ(facturas({"2112-2113", "1,3"}), (QStringList{"A-101", "A-102", "F-9", "F-10"}));
-    EXPECT_EQ(facturas({"", "2"}), (QStringList{"CFE-77"}));
+    // A range in level 1 with a list in level 2; each segment is compared with the text as typed,
+    // with no zeros put in front ("2" is not "002").
+    EXPECT_EQ(facturas({"2112-2113", "001,003"}), (QStringList{"A-101", "A-102", "F-9", "F-10"}));
+    EXPECT_EQ(facturas({"2112-2113", "1,3"}), QStringList());
+    EXPECT_EQ(facturas({"", "002"}), (QStringList{"CFE-77"}));
+    EXPECT_EQ(facturas({"", "2"}), QStringList());
     EXPECT_EQ(facturas({"2115"}), QStringList());
 
     const Saldos::TotalesAntiguedad t = Saldos::Totaliza(Saldos::FacturasPorPagar(gCnn, {}, gNivelesCuenta), QDate(2020, 3, 31), {});

@@ -301,6 +301,9 @@ TEST_F(RespuestaCotizacionTest, TheChecksBeforeASaveStopAtTheFirstFailure)
          QStringLiteral("Debe de especificar el nombre de la persona que cotizó..."), Foco::Cotizo},
         {[](Respuesta& r, MarcoFormaPago&) { r.moneda = QStringLiteral("0"); },
          QStringLiteral("Debe de especificar el tipo de moneda que se cotizó..."), Foco::Moneda},
+        // A key the currency catalogue does not hold.
+        {[](Respuesta& r, MarcoFormaPago&) { r.moneda = QStringLiteral("77"); },
+         QStringLiteral("Debe de especificar el tipo de moneda que se cotizó..."), Foco::Moneda},
         {[](Respuesta&, MarcoFormaPago& m) { m.definida = false; },
          QStringLiteral("Debe de especificar la forma de pago que se cotizó..."), Foco::FormaPago},
         {[](Respuesta& r, MarcoFormaPago&) { r.fechaCotizacion = QStringLiteral("31/12/2001"); },

@@ -5,6 +5,8 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/servicios/menumodulo.h"
+#include "core/platform/printer.h"
+#include "purchasing/reportescompras.h"
 #include "purchasing/seguimientoorden.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,50 @@ TEST_F(DemoComprasTest, TheFollowUpOrdersStandAsTheWindowsNeedThem)
     EXPECT_TRUE(SeguimientoOrden::PuedeMarcarse(abierta, 0));
     EXPECT_EQ(abierta.orden.totales.total, dec("2494.00"));
     EXPECT_EQ(abierta.orden.direccion.isEmpty(), false);
+}
+
+// "Ordenes por fecha" over the demo's own orders: by the date they were made (February 2024)
+// with each state, by their release (today, when the demo was made) and by their payment.
+TEST_F(DemoComprasTest, TheOrdersByDateReportListsTheDemosOrdersByEachDateAndState)
+{
+    namespace RC = ReportesCompras;
+    const QString hoy = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    struct Caso {
+        int fechaDe, estado;
+        QString desde, hasta;
+        QList<qint32> ordenes;
+    } casos[] = {
+        {0, 4, QStringLiteral("01/02/2024"), QStringLiteral("29/02/2024"), {6901, 6902, 6904}},
+        {0, 0, QStringLiteral("01/02/2024"), QStringLiteral("29/02/2024"), {6904}},
+        {0, 1, QStringLiteral("01/02/2024"), QStringLiteral("29/02/2024"), {6901, 6902}},
+        {0, 2, QStringLiteral("01/02/2024"), QStringLiteral("29/02/2024"), {6901, 6904}},
+        {0, 3, QStringLiteral("01/02/2024"), QStringLiteral("29/02/2024"), {6902}},
+        // Released today; the state choice belongs to the dates of making only.
+        {1, 3, hoy, hoy, {6901, 6902}},
+        {2, 4, QStringLiteral("28/02/2024"), QStringLiteral("28/02/2024"), {6902}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.fechaDe).arg(c.estado).toStdString());
+        RC::Filtros f;
+        f.fechaIni = c.desde;
+        f.fechaFin = c.hasta;
+        f.opciones.insert(QStringLiteral("OpFechaDe"), c.fechaDe);
+        f.opciones.insert(QStringLiteral("OpEstado"), c.estado);
+        QString texto;
+        PrinterControl imp;
+        imp.setSalida([&](const PrintJob& t) {
+            for (int p = 1; p <= t.pages.size(); ++p) texto += t.pageText(p);
+        });
+        RC::Marco marco;
+        ASSERT_EQ(marco.Imprime(RC::Reporte::FechaLiberacion, gCnn, f, imp), RC::Resultado::Impreso)
+            << ui.messages().join(u'|').toStdString();
+        QList<qint32> ordenes;
+        for (qint32 folio : {6901, 6902, 6903, 6904})
+            if (texto.contains(QString::number(folio) + QStringLiteral(" 5121-")))
+                ordenes << folio;
+        EXPECT_EQ(ordenes, c.ordenes) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QStringLiteral("5121-DIRECCIÓN GENERAL"))) << texto.toStdString();
+    }
 }
 
 } // namespace

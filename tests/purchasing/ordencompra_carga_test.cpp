@@ -234,33 +234,33 @@ protected:
 TEST_F(ChequeoTest, AQuantityBeyondTheRequestIsRefusedCountingLiveOrdersOnly)
 {
     Orden o = cotizacion();
-    EXPECT_TRUE(OrdenCompra::ValidaCantidadPedida(o));
+    EXPECT_TRUE(OrdenCompra::ValidaCantidadSolicitud(o));
     // An earlier order of the same request took 5 of the 10 cables.
     gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, PRO_Clave, SMSC_Consecutivo, ORDC_EstatusC) "
                                 "VALUES (3, 1, 1001, '')"));
     gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Cantidad) "
                                 "VALUES (3, 1, '01 02 003 0004', 5)"));
-    EXPECT_FALSE(OrdenCompra::ValidaCantidadPedida(o));
+    EXPECT_FALSE(OrdenCompra::ValidaCantidadSolicitud(o));
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Si se genera la orden de compra, se habrá excedido la cantidad "
                                                         "de articulos indicados en la solicitud de material.")});
     EXPECT_EQ(OrdenCompra::Emite(o, interaccion()).estado, Emision::Rechazada);
     EXPECT_TRUE(dialogos.isEmpty());
     o.renglones[0].cantidad = dec("5"); // what is left fits
-    EXPECT_TRUE(OrdenCompra::ValidaCantidadPedida(o));
+    EXPECT_TRUE(OrdenCompra::ValidaCantidadSolicitud(o));
     o.renglones[0].cantidad = dec("10");
     gCnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = 'C' WHERE SMSC_FolioORC = 3"));
-    EXPECT_TRUE(OrdenCompra::ValidaCantidadPedida(o)); // a cancelled order holds nothing
+    EXPECT_TRUE(OrdenCompra::ValidaCantidadSolicitud(o)); // a cancelled order holds nothing
 }
 
 TEST_F(ChequeoTest, ZeroPricesAndNoProductsAreRefused)
 {
     Orden o = cotizacion();
     o.renglones[1].precio = Decimal();
-    EXPECT_FALSE(OrdenCompra::ValidaImporteCero(o));
+    EXPECT_FALSE(OrdenCompra::ValidaImportesCero(o));
     EXPECT_EQ(ui.lastMessage().text,
               QStringLiteral("Debe definir la cantidad en CEROS cuando el importe del artículo es CERO"));
     o.renglones[1].cantidad = Decimal(); // quantity 0 at price 0 passes
-    EXPECT_TRUE(OrdenCompra::ValidaImporteCero(o));
+    EXPECT_TRUE(OrdenCompra::ValidaImportesCero(o));
 
     Orden d;
     OrdenCompra::CargaSolicitud(d, 2001);
@@ -305,7 +305,7 @@ TEST_F(ChequeoTest, ACheckThatCannotRunRefuses)
                               throw db::DbError(db::native::Other, QStringLiteral("sin servidor"));
                           });
     Orden o = cotizacion();
-    EXPECT_FALSE(OrdenCompra::ValidaCantidadPedida(o));
+    EXPECT_FALSE(OrdenCompra::ValidaCantidadSolicitud(o));
     EXPECT_TRUE(ui.lastMessage().text.contains(QStringLiteral("sin servidor")));
     registerPurchasingProcedures();
 }

@@ -514,7 +514,7 @@ CorvifrmObrasXContratoPagar::CorvifrmObrasXContratoPagar(QWidget* parent) : Vent
     auto* g = static_cast<QGridLayout*>(marco->layout());
     g->addWidget(titulo(this, QStringLiteral("Folio Movto:")), 0, 0);
     g->addWidget(lblFolioInterno, 0, 1, Qt::AlignLeft);
-    cajaMovimiento(20, QStringLiteral("No. de Orden de Pago:"), 30, g, 0, 2);
+    cajaMovimiento(20, QStringLiteral("No. de Orden de Pago:"), Obras::kLargoOrdenPago, g, 0, 2);
     cajaMovimiento(21, QStringLiteral("Autorizacion de pago:"), 30, g, 1, 0);
     cajaMovimiento(22, QStringLiteral("No.:"), 30, g, 1, 2);
     cajaMovimiento(23, QStringLiteral("Fecha:"), 10, g, 2, 0)->setFixedWidth(100);

@@ -77,6 +77,7 @@ struct TablaCampos {
     std::array<CampoFormato, 100> campos;
     int codigoLogotipo = -1;    // prints the company logo
     int codigoDescripcion = -1; // the line description, cut into pieces for ZORUMAS DE VELASMO
+    QList<int> unBlancoMas;     // codes whose list entry carries one blank more before the code
 
     const CampoFormato& campo(int codigo) const;
     bool esFecha(int codigo) const { return campo(codigo).fecha; }

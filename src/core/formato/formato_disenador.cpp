@@ -89,7 +89,8 @@ QStringList EntradasLista(const TablaCampos& tabla)
     for (int codigo = 0; codigo < int(tabla.campos.size()); ++codigo) {
         const QString& nombre = tabla.campos[codigo].nombre;
         if (EsVacio(nombre)) continue;
-        out.append(nombre.leftJustified(30, u' ', true) + QString::number(codigo + 100).right(2));
+        const int ancho = tabla.unBlancoMas.contains(codigo) ? 31 : 30;
+        out.append(nombre.leftJustified(ancho, u' ', true) + QString::number(codigo + 100).right(2));
     }
     return out;
 }

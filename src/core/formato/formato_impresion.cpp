@@ -107,7 +107,7 @@ public:
     Impresion(const TablaCampos& tabla, const TablaImpresion& layout, const RegistroImpresion& registro,
               const QString& empresa, PrinterControl& impresora)
         : tabla_(tabla), layout_(layout), registro_(registro), p_(impresora),
-          orden_(tabla.clase == Clase::OrdenCompra), zorumas_(empresa.contains(QLatin1String(kZorumas))),
+          orden_(tabla.clase == Clase::OrdenCompra), recibo_(tabla.clase == Clase::ReciboOficial), zorumas_(empresa.contains(QLatin1String(kZorumas))),
           total_(int(registro.renglones.size()))
     {
     }
@@ -153,7 +153,9 @@ private:
             return;
         case InicioDetalle:
             enDetalle_ = true;
-            lineasPorHoja_ = e.posicion;
+            // An official receipt's block of N lines has always taken N - 1 of them, on its one
+            // page: its layouts are drawn to that.
+            lineasPorHoja_ = recibo_ ? std::max(0, e.posicion - 1) : e.posicion;
             return;
         case FinDetalle:
             enDetalle_ = false;
@@ -256,6 +258,8 @@ private:
             p_.SaltaLineas(1);
             ++lineasHoja_;
         }
+        // The receipt's lines past its block are not printed: it has no further pages.
+        if (recibo_) fila_ = maxFila_ = total_;
     }
 
     void Renglon(const QHash<int, PrintValue>& renglon)
@@ -304,6 +308,7 @@ private:
     const RegistroImpresion& registro_;
     PrinterControl& p_;
     const bool orden_;
+    const bool recibo_;
     const bool zorumas_;
     const int total_;
 

@@ -157,7 +157,8 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     connect(txtAlmacen, &QLineEdit::editingFinished, this, [this] { SaleAlmacen(); });
     txtAlmacen->installEventFilter(this);
 
-    // Grid cells.
+    // Grid cells; the grid is entered with its header complete.
+    connect(FG, &FlexGrid::GotFocus, this, &CapInvFisico::ValidaCampos);
     connect(FG, &FlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
         if (soloLectura_ || col == Descripcion || col == Teorica) cancel = true;
         else if (row > n_ + 1 || (col != Clave && FG->TextMatrix(row, Clave).trimmed().isEmpty())) cancel = true;
@@ -396,6 +397,28 @@ bool CapInvFisico::SaleAlmacen()
     return MenuModulo::ValidaAlmacenUsuario(qint16(MenuModulo::ValLargo(clave)));
 }
 
+void CapInvFisico::ValidaCampos()
+{
+    if (llenando_ || soloLectura_) return;
+    if (MenuModulo::ValLargo(txtFolio->text().trimmed()) == 0) {
+        MenuModulo::PonFoco(txtFolio, true);
+        return;
+    }
+    if (!txtFecha->Fecha().isValid()) {
+        MenuModulo::PonFoco(txtFecha, true);
+        return;
+    }
+    if (txtAlmacen->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Favor de especificar el ALMACEN, Verifique..."), vbCritical, QStringLiteral("ERROR"));
+        MenuModulo::PonFoco(txtAlmacen, true);
+        return;
+    }
+    if (modoPrimerDocumento_) {
+        estadoBarra(true);
+        btnIMPRIMIR->setEnabled(false);
+    }
+}
+
 bool CapInvFisico::ValidaProducto(int renglon, const QString& tecleado)
 {
     if (tecleado.trimmed().isEmpty()) return true;
@@ -477,6 +500,40 @@ Conteo CapInvFisico::conteoEnPantalla() const
     return c;
 }
 
+// The header on screen into the document.
+void CapInvFisico::CamposADocumento(const Conteo& c)
+{
+    cCuerpoDetalle& d = *Documento;
+    d.Campo(QStringLiteral("EMP_Clave")).ValorActual = gEmpClave;
+    d.Campo(QStringLiteral("CIF_ForClave")).ValorActual = 0;
+    d.Campo(QStringLiteral("CIF_Folio")).ValorActual = c.folio;
+    d.Campo(QStringLiteral("CIF_Fecha")).ValorActual = QDateTime(c.fecha, QTime(0, 0));
+    d.Campo(QStringLiteral("ALM_Clave")).ValorActual = c.almacen;
+    d.Campo(QStringLiteral("CIF_Observaciones")).ValorActual = c.observaciones;
+    d.Campo(QStringLiteral("CIF_Estatus")).ValorActual = QString();
+    d.Campo(QStringLiteral("CIF_FechaProcesada")).ValorActual = noDate();
+}
+
+// The grid's rows into the document's lines, numbered from 1.
+void CapInvFisico::RenglonesADocumento(const Conteo& c)
+{
+    cCuerpoDetalle& d = *Documento;
+    for (int i = 0; i < c.lineas.size(); ++i) {
+        const QString k = QStringLiteral("Row%1").arg(i + 1);
+        const LineaConteo& l = c.lineas.at(i);
+        d.AgregaDetalle(k);
+        d.SetCampoDetalle(k, QStringLiteral("EMP_Clave"), gEmpClave);
+        d.SetCampoDetalle(k, QStringLiteral("CIF_ForClave"), 0);
+        d.SetCampoDetalle(k, QStringLiteral("CIF_Folio"), c.folio);
+        d.SetCampoDetalle(k, QStringLiteral("CIF_Fecha"), QDateTime(c.fecha, QTime(0, 0)));
+        d.SetCampoDetalle(k, QStringLiteral("DIF_Consecutivo"), i + 1);
+        d.SetCampoDetalle(k, QStringLiteral("PRD_Codigo"), NormalizaCodigo(l.producto));
+        d.SetCampoDetalle(k, QStringLiteral("DIF_ExiTeorica"), QVariant::fromValue(l.teorica));
+        d.SetCampoDetalle(k, QStringLiteral("DIF_ExiFisica"), QVariant::fromValue(l.fisica));
+        d.SetCampoDetalle(k, QStringLiteral("DIF_Costo"), QVariant::fromValue(l.costo));
+    }
+}
+
 void CapInvFisico::Guardar()
 {
     if (soloLectura_) return;
@@ -492,28 +549,8 @@ void CapInvFisico::Guardar()
     cCuerpoDetalle& d = *Documento;
     const bool nuevo = esNuevo_;
     d.Restaura();
-    d.Campo(QStringLiteral("EMP_Clave")).ValorActual = gEmpClave;
-    d.Campo(QStringLiteral("CIF_ForClave")).ValorActual = 0;
-    d.Campo(QStringLiteral("CIF_Folio")).ValorActual = c.folio;
-    d.Campo(QStringLiteral("CIF_Fecha")).ValorActual = QDateTime(c.fecha, QTime(0, 0));
-    d.Campo(QStringLiteral("ALM_Clave")).ValorActual = c.almacen;
-    d.Campo(QStringLiteral("CIF_Observaciones")).ValorActual = c.observaciones;
-    d.Campo(QStringLiteral("CIF_Estatus")).ValorActual = QString();
-    d.Campo(QStringLiteral("CIF_FechaProcesada")).ValorActual = noDate();
-    for (int i = 0; i < c.lineas.size(); ++i) {
-        const QString k = QStringLiteral("Row%1").arg(i + 1);
-        const LineaConteo& l = c.lineas.at(i);
-        d.AgregaDetalle(k);
-        d.SetCampoDetalle(k, QStringLiteral("EMP_Clave"), gEmpClave);
-        d.SetCampoDetalle(k, QStringLiteral("CIF_ForClave"), 0);
-        d.SetCampoDetalle(k, QStringLiteral("CIF_Folio"), c.folio);
-        d.SetCampoDetalle(k, QStringLiteral("CIF_Fecha"), QDateTime(c.fecha, QTime(0, 0)));
-        d.SetCampoDetalle(k, QStringLiteral("DIF_Consecutivo"), i + 1);
-        d.SetCampoDetalle(k, QStringLiteral("PRD_Codigo"), NormalizaCodigo(l.producto));
-        d.SetCampoDetalle(k, QStringLiteral("DIF_ExiTeorica"), QVariant::fromValue(l.teorica));
-        d.SetCampoDetalle(k, QStringLiteral("DIF_ExiFisica"), QVariant::fromValue(l.fisica));
-        d.SetCampoDetalle(k, QStringLiteral("DIF_Costo"), QVariant::fromValue(l.costo));
-    }
+    CamposADocumento(c);
+    RenglonesADocumento(c);
     if (!d.ActualizaDocumento()) return;
     Conteo guardado = c;
     guardado.folio = int(d.Campo(QStringLiteral("CIF_Folio")).ValorActual.toLongLong());

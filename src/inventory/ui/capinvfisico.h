@@ -49,6 +49,8 @@ public:
 
     // The actions of the toolbar and the window, callable by the tests as by the user.
     void Guardar();
+    void CamposADocumento(const Conteo& conteo);
+    void RenglonesADocumento(const Conteo& conteo);
     void Baja();
     void Cancelar();
     void Alta(bool limpiaFolio);
@@ -56,6 +58,8 @@ public:
     void Imprimir();
     void SaleFolio();
     bool SaleAlmacen();
+    // The grid entered: the folio, the date and the warehouse first.
+    void ValidaCampos();
     // The product typed on a line (the edit's validation): false when refused.
     bool ValidaProducto(int renglon, const QString& tecleado);
     bool ValidaFisica(int renglon, const QString& tecleado);

@@ -135,6 +135,9 @@ void CorvifrmReciboSolPagoAlt::construye()
     cp->addWidget(FG, 1);
     auto* pie = new QHBoxLayout;
     pie->addWidget(ControlesRecibo::Panel(control, lblCuentaCentroCosto, 300), 1);
+    // The line's goal and activity, with goals only.
+    pie->addWidget(ControlesRecibo::Panel(control, rof::lblMeta, 160));
+    pie->addWidget(ControlesRecibo::Panel(control, rof::lblActividad, 160));
     cmdRetenciones = new QPushButton(QStringLiteral("Retenciones"), control);
     cmdRetenciones->setObjectName(rof::cmdRetenciones);
     cmdRetenciones->setAutoDefault(false);
@@ -258,6 +261,10 @@ void CorvifrmReciboSolPagoAlt::conecta()
     connect(FG, &FlexGrid::KeyPressEdit, this, [](int, int, int& ascii) {
         if (ascii >= 32 && !(ascii >= '0' && ascii <= '9') && !QStringLiteral(".-$#,").contains(QChar(ascii))) ascii = 0;
     });
+    connect(fgRetenciones, &FlexGrid::BeforeRowColChange, this,
+            [&l](int r, int c, int nr, int nc, bool& cancelar) { l.RetencionesAntesDeCambiarCelda(r, c, nr, nc, cancelar); });
+    connect(fgRetenciones, &FlexGrid::AfterRowColChange, this,
+            [&l](int r, int c, int nr, int nc) { l.RetencionesDespuesDeCambiarCelda(r, c, nr, nc); });
     connect(fgRetenciones, &FlexGrid::AfterEdit, this, [&l](int r, int c) { l.RetencionesDespuesDeEditar(r, c); });
     connect(fgRetenciones, &FlexGrid::KeyDownEdit, this, [&l](int, int, int& tecla, int) { l.RetencionesTeclaEnEdicion(tecla); });
     connect(fgRetenciones, &FlexGrid::KeyDown, this, [this, &l](int& tecla, int) {

@@ -86,6 +86,7 @@ protected:
     void Fin() override { logica_->Navega(Recibos::Navegacion::Ultimo); }
     void Guardar() override { logica_->Guardar(); }
 
+    void RejillaRecibeFoco() override { logica_->FG_GotFocus(); }
     void DespuesDeCambiarCelda(int ra, int ca, int r, int c) override { logica_->DespuesDeCambiarCelda(ra, ca, r, c); }
     void DespuesDeEditar(int r, int c) override { logica_->DespuesDeEditar(r, c); }
     void TeclaEnRejilla(int& tecla) override { logica_->TeclaEnRejilla(tecla); }

@@ -214,9 +214,12 @@ void SOrdenCOMPRA::Restaura()
 
 void SOrdenCOMPRA::txtNumero_LostFocus()
 {
-    const qint32 consecutivo = MenuModulo::ValLargo(txtConsecutivo->text());
-    const qint32 grupo = MenuModulo::ValLargo(txtGRUPO->text());
-    const qint32 numero = MenuModulo::ValLargo(txtNUMERO->text());
+    MuestraCotizacion(MenuModulo::ValLargo(txtConsecutivo->text()), MenuModulo::ValLargo(txtGRUPO->text()),
+                      MenuModulo::ValLargo(txtNUMERO->text()));
+}
+
+void SOrdenCOMPRA::MuestraCotizacion(qint32 consecutivo, qint32 grupo, qint32 numero)
+{
     LimpiaRenglones();
     FG->setEnabled(false);
     const OrdenCompra::Carga carga = OrdenCompra::CargaCotizacion(orden_, consecutivo, grupo, numero);

@@ -28,6 +28,8 @@ public:
     void Restaura();
     // Searches and loads the quotation of the three keys.
     void txtNumero_LostFocus();
+    // The awarded quotation of the three keys loaded into the window (its order when issued).
+    void MuestraCotizacion(qint32 consecutivo, qint32 grupo, qint32 numero);
     // The payment request's button: the payables office drives it; it does nothing here.
     void BtnImpSolChe_Click() {}
     OrdenCompra::Emision btnIMPRIMIR_Click() override;
