@@ -1,4 +1,5 @@
 #include "admin/inicializa.h"
+#include "core/db/sessionlock.h"
 
 #include "admin/respaldo.h"
 #include "core/db/connection.h"
@@ -163,9 +164,11 @@ bool Ejecuta(db::Connection& cnn, const std::function<void(int, const QString&)>
     };
     SQLServer servidor;
     const QString base = baseDe(cnn);
-    // Nobody else may be working in the database.
+    // Nobody else may be working in the database: no other workstation, and no other session of
+    // the program under this workstation's name either (a terminal server, the program opened
+    // twice), which only the session locks tell on a database file.
     const int respuesta = SQLServer::PreguntaOtrosEquipos(cnn, base, servidor.NombreComputadora);
-    if (respuesta != 0 || db::otherSessions(cnn) > 0) {
+    if (respuesta != 0 || db::otherSessions(cnn) > 0 || db::otherSessionLocks(cnn, gFichaSesion) > 0) {
         if (respuesta != vbCancel) MsgBox(SQLServer::kMensajeEnUso, vbInformation, kTitulo);
         return false;
     }

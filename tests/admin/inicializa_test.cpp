@@ -4,6 +4,8 @@
 #include "admin/respaldo_fixture.h"
 #include "admin/ui/frminicializabase.h"
 #include "core/procedures.h"
+#include "core/db/sessionlock.h"
+#include "core/sesion/session.h"
 #include "support/ventanas.h"
 
 #include <QDir>
@@ -63,6 +65,29 @@ TEST_F(InicializaTest, RefusedWhileAnotherWorkstationIsConnected)
     EXPECT_EQ(ui.messages().last(), SQLServer::kMensajeEnUso);
     EXPECT_EQ(cuenta(QStringLiteral("GEN_Bitacora")), 1);
     EXPECT_TRUE(QDir(carpeta.path()).entryList({QStringLiteral("*BAK")}, QDir::Files).isEmpty());
+}
+
+// Another session of this same workstation (the program opened twice, a terminal server) is
+// told only by its lock on the database: the initialisation waits for it to end.
+TEST_F(InicializaTest, RefusedWhileAnotherSessionOfThisWorkstationHoldsTheDatabase)
+{
+    gCnn.execute(QStringLiteral("INSERT INTO GEN_Bitacora (BIT_Documento, BIT_FechaHora, BIT_UsuarioID, BIT_Accion) VALUES (1, CURRENT_TIMESTAMP, 0, 1)"));
+    AseguraCandadoSesion(); // this session's own lock, as the login takes it
+    db::ConnectionInfo info = gCnn.info();
+    info.reuseSession = false;
+    db::Connection otraCnn;
+    otraCnn.open(info);
+    auto otra = std::make_unique<db::SessionLock>();
+    otra->hold(otraCnn, db::newSessionToken());
+    EXPECT_FALSE(InicializaBase::Ejecuta(gCnn));
+    EXPECT_EQ(ui.messages().last(), SQLServer::kMensajeEnUso);
+    EXPECT_EQ(cuenta(QStringLiteral("GEN_Bitacora")), 1);
+    // Once that session has ended, the initialisation goes on.
+    otra.reset();
+    otraCnn.close();
+    ui.clear();
+    EXPECT_TRUE(InicializaBase::Ejecuta(gCnn));
+    EXPECT_EQ(cuenta(QStringLiteral("GEN_Bitacora")), 0);
 }
 
 // Of the debts of earlier years only those a payment that is not cancelled settles go, matched

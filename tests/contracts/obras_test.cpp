@@ -149,7 +149,9 @@ TEST_F(ObrasTest, TheCommitmentReportStoresItsKeysWhole)
         SCOPED_TRACE(c.numero);
         const Escritura e = RegistraOrdenPago(gCnn, folio, p.folioInterno, QString::fromLatin1(c.numero), contexto());
         EXPECT_EQ(e.hecho(), c.registrado);
-        if (!c.registrado) EXPECT_EQ(e.rehuso, kOrdenPagoLarga);
+        if (!c.registrado) {
+            EXPECT_EQ(e.rehuso, kOrdenPagoLarga);
+        }
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Poliza = ?"),
                          {QString::fromLatin1(c.numero)}),
                   c.registrado ? 1 : 0);

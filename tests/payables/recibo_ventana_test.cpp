@@ -454,7 +454,9 @@ TEST_F(VentanaRecibo, TheGridsCheckEachCellAsItIsLeft)
         teclaRO(Qt::Key_Return);
         EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(c.mensaje)});
         EXPECT_EQ(w->fgFacturas->Col(), c.columna);
-        if (c.queda) EXPECT_EQ(w->fgFacturas->TextMatrix(1, c.columna), QString::fromLatin1(c.queda));
+        if (c.queda) {
+            EXPECT_EQ(w->fgFacturas->TextMatrix(1, c.columna), QString::fromLatin1(c.queda));
+        }
     }
     // What each cell takes, in its own form.
     ui.clear();
@@ -522,6 +524,9 @@ TEST_F(VentanaRecibo, TheGridsCheckEachCellAsItIsLeft)
 // cost centre does not have is refused with its own message.
 TEST_F(VentanaRecibo, WithGoalsTheLinesGoalAndActivityAreNamedAndChecked)
 {
+    // The test's own goals, in place of the demo's.
+    gCnn.execute(QStringLiteral("DELETE FROM PPT_Actividades"));
+    gCnn.execute(QStringLiteral("DELETE FROM PPT_Metas"));
     gCnn.execute(QStringLiteral("INSERT INTO PPT_Metas (MET_CCostos, MET_Clave, MET_Descripcion) VALUES "
                                 "('01', 1, 'ABASTO DE PAPELERÍA')"));
     gCnn.execute(QStringLiteral("INSERT INTO PPT_Actividades (ACT_CCostos, ACT_Meta, ACT_Clave, ACT_Descripcion) "
