@@ -19,7 +19,7 @@ namespace talvero::DatosEmpresa {
 namespace {
 
 // Kinds of the parameters by position: T text, N number, F flag (0/1), M money.
-constexpr const char* kTiposParametros = "NFTTTTTTTTTTTTFTNFFTNNNNNNNFFTFNNFNTFFTFTTTTTTTFFTTTNMTNTTFFNFFT";
+constexpr const char* kTiposParametros = "NFTTTTTTTTTTTTFTNFFTNNNNNNNFFTFNNFNTFFTFTTTTTTTFFTTTNMTNTTFFNFFTT";
 
 // How the load shows a GEN_Empresa column: kinds of the columns that are not plain texts.
 enum class Carga { Texto, Bandera, Nivel, TextoOPrograma, Tal };
@@ -128,6 +128,9 @@ const QStringList& ColumnasParametros()
         QStringLiteral("PAR_MomentoPagadoCheque"),   QStringLiteral("PAR_CtaGastoAlmacen"),
         QStringLiteral("PAR_AnioEjercicio"),         QStringLiteral("PAR_CtaOrdenCompleta"),
         QStringLiteral("PAR_XMLFactura"),            QStringLiteral("PAR_RutaXML"),
+        // The creditors' account of a receipt's freight and expenses that its supplier did not
+        // invoice: the supplier is credited only with what he invoiced.
+        QStringLiteral("PAR_CtaGastosPorPagar"),
     };
     Q_ASSERT(columnas.size() == kNumParametros);
     return columnas;

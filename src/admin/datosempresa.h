@@ -22,9 +22,9 @@ namespace talvero::DatosEmpresa {
 
 // The GEN_Empresa columns the window shows and writes, in the order of the save.
 const QStringList& ColumnasEmpresa();
-// The columns behind the positions of GEN_ActualizaParametros (64, the company key first) and
+// The columns behind the positions of GEN_ActualizaParametros (65, the company key first) and
 // of GEN_ActualizaNombresLabels (19).
-inline constexpr int kNumParametros = 64;
+inline constexpr int kNumParametros = 65;
 inline constexpr int kNumEtiquetas = 19;
 const QStringList& ColumnasParametros();
 const QStringList& ColumnasEtiquetas();

@@ -251,13 +251,16 @@ TEST_F(DatosEmpresaTest, ParametersTakeTheirKindsAndTheProceduresRefuseAWrongCou
     pon(r, QStringLiteral("PAR_LimiteCajaPagadora"), QStringLiteral("$ 12,500.50"));
     pon(r, QStringLiteral("PAR_XMLFactura"), true);
     pon(r, QStringLiteral("PAR_RutaXML"), QStringLiteral("/srv/facturas"));
+    pon(r, QStringLiteral("PAR_CtaGastosPorPagar"), QStringLiteral("2119 001 001"));
     ASSERT_TRUE(DatosEmpresa::GuardaYRelee(gCnn, 1, r, false));
+    EXPECT_EQ(parametro(QStringLiteral("PAR_CtaGastosPorPagar")).toString(), QStringLiteral("2119 001 001"));
     EXPECT_EQ(parametro(QStringLiteral("PAR_MaxRenCapturaSMS")).toInt(), 12);
     EXPECT_EQ(parametro(QStringLiteral("PAR_LimiteCajaPagadora")).value<Decimal>(), Decimal::parse(QStringLiteral("12500.50")).value());
     EXPECT_EQ(parametro(QStringLiteral("PAR_XMLFactura")).toInt(), 1);
     EXPECT_EQ(Parametros.PAR_RutaXML, QStringLiteral("/srv/facturas"));
     EXPECT_EQ(DatosEmpresa::PosicionParametro(QStringLiteral("PAR_XMLFactura")), 63);
     EXPECT_EQ(DatosEmpresa::PosicionParametro(QStringLiteral("PAR_RutaXML")), 64);
+    EXPECT_EQ(DatosEmpresa::PosicionParametro(QStringLiteral("PAR_CtaGastosPorPagar")), 65);
 
     EXPECT_THROW(gCnn.callProcedure(QStringLiteral("GEN_ActualizaParametros"), {1, 0}), db::DbError);
     EXPECT_THROW(gCnn.callProcedure(QStringLiteral("GEN_ActualizaNombresLabels"), {1}), db::DbError);
