@@ -264,7 +264,7 @@ QList<Fila> Lista(db::Connection& cnn, const Filtro& f)
     QString sql = QStringLiteral(
         "SELECT S.SOL_Folio, S.SOL_FechaSituacion, S.SOL_HoraSituacion, S.SOL_OrdenCompra, S.SOL_Direccion, "
         "COALESCE(O.SDD_ClaveSubDire, 0), S.SOL_Almacen, S.SOL_Destino, S.SOL_Departamento, S.SOL_Recibe, S.SOL_Estatus, "
-        "DI.DYD_NombreDD, DE.DYD_NombreDD, A.ALM_Nombre "
+        "DI.DYD_NombreDD AS NombreDireccion, DE.DYD_NombreDD AS NombreDepartamento, A.ALM_Nombre "
         "FROM INV_SolicitudAlmacen S LEFT JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = S.SOL_OrdenCompra "
         "LEFT JOIN GEN_DirecDepa DI ON DI.DYD_ClaveDire = S.SOL_Direccion AND DI.DYD_ClaveDepa = 0 "
         "LEFT JOIN GEN_DirecDepa DE ON DE.DYD_ClaveDire = S.SOL_Direccion AND DE.DYD_ClaveDepa = S.SOL_Departamento "
@@ -291,7 +291,8 @@ QList<Fila> Lista(db::Connection& cnn, const Filtro& f)
     if (f.hasta.isValid()) agrega(QStringLiteral(" AND S.SOL_FechaSituacion < ?"), QDateTime(f.hasta.addDays(1), QTime(0, 0)));
     sql += QStringLiteral(" ORDER BY S.SOL_HoraSituacion, S.SOL_Folio");
     QList<Fila> filas;
-    for (const QVariantList& r : cnn.execute(sql, v).rows()) {
+    const db::Recordset rs = cnn.execute(sql, v);
+    for (const QVariantList& r : rs.rows()) {
         Fila fila;
         fila.folio = MenuModulo::NzLargo(r.at(0));
         fila.fecha = MenuModulo::NzFecha(r.at(1));

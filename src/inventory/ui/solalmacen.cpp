@@ -164,6 +164,13 @@ SolAlmacen::SolAlmacen(QWidget* parent) : QWidget(parent)
     Nuevo();
 }
 
+// A new request opens on its order box (the folio is proposed); a shown one where it was left.
+void SolAlmacen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!mostrada_) txtOrdenCompra->setFocus(Qt::OtherFocusReason);
+}
+
 void SolAlmacen::limpia()
 {
     mostrada_.reset();

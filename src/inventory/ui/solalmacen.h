@@ -68,6 +68,9 @@ public:
     // The layout chooser (tests replace it).
     std::function<void()> eligeFormato;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void limpia();
     void habilita();

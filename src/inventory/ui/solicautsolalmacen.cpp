@@ -267,10 +267,16 @@ void ListaSolAlmacen::MuestraGestiones()
 
 void ListaSolAlmacen::AbreEnModo(qint32 folio, Modo modo)
 {
+    // The passcode dialog just closed gives the activation back to the list first; the request
+    // opens over it afterwards.
+    QApplication::processEvents();
     if (!Despachador::AbreVentana(QStringLiteral("SolAlmacen"))) return;
     QApplication::processEvents();
-    if (auto* w = qobject_cast<SolAlmacen*>(Despachador::VentanaAbierta(QStringLiteral("SolAlmacen"))))
+    if (auto* w = qobject_cast<SolAlmacen*>(Despachador::VentanaAbierta(QStringLiteral("SolAlmacen")))) {
         w->AbreEnModo(folio, modo);
+        // The keys go on to the request, also where closing the dialog left no window active.
+        w->window()->activateWindow();
+    }
 }
 
 // ---- The sub-directorate's list -----------------------------------------------------------------------
