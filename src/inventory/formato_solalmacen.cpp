@@ -132,8 +132,10 @@ int ImprimeListado(db::Connection& cnn, const SolicitudesAlmacen::Filtro& filtro
     p.AgregaEncabezado(QStringLiteral(" "));
     for (const QString& e : encabezados) p.AgregaEncabezado(e);
     p.AgregaEncabezado(QStringLiteral(" "));
-    p.AgregaEncabezado(QStringLiteral("Código               Descripción                                 Unidad          "
-                                      "Cantidad  Cuenta"));
+    // The titles over the detail fields as the mask prints them (a text field takes its width + 1).
+    p.AgregaEncabezado(QStringLiteral("Código").leftJustified(21) + QStringLiteral("Descripción").leftJustified(44) +
+                       QStringLiteral("Unidad").leftJustified(11) + QStringLiteral("Cantidad").rightJustified(14) +
+                       QStringLiteral("  Cuenta"));
     p.AgregaEncabezado(QString(100, u'-'));
     bool primera = true;
     for (const SolicitudesAlmacen::Fila& f : filas) {

@@ -5,8 +5,17 @@
 // two workstations save at the same moment on the server).
 #include "solicitudalmacen_fixture.h"
 
+#include "core/platform/printer.h"
+#include "core/sesion/session.h"
+#include "inventory/formato_solalmacen.h"
+#include "inventory/reporte_solalmacen.h"
+#include "support/archivos.h"
 #include "support/decimales.h"
 #include "support/estaciones.h"
+#include "support/golden.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace talvero::test {
 namespace {
@@ -181,6 +190,54 @@ TEST_F(SolicitudAlmacenTest, DosEstacionesALaVezSurtenUnaVez)
         EXPECT_EQ(int(respuestas[0].isEmpty()) + int(respuestas[1].isEmpty()), 1);
         EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = 1")), 1);
     }
+}
+
+// The printed request through the sample layout the program folder ships, and the listing of the
+// month's requests with their lines: their pages as a clerk gets them.
+class ImpresionSolicitudAlmacen : public SolicitudAlmacenTest {
+protected:
+    void SetUp() override
+    {
+        SolicitudAlmacenTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        gDirectorioPrograma = dir.path() + u'/';
+        ASSERT_TRUE(QFile::copy(sourcePath(QStringLiteral("dist/Solicitud de almacen.SAL")),
+                                dir.filePath(QStringLiteral("Solicitud de almacen.SAL"))));
+        sPrinter().setSalida({});
+        ASSERT_TRUE(Guarda(gCnn, solicitud(1, 45, {{1, "6"}, {2, "2.5"}}), momento()).ok);
+        ASSERT_TRUE(Guarda(gCnn, solicitud(2, 45, {{1, "1"}}), momento(12)).ok);
+        ASSERT_EQ(CambiaSituacion(gCnn, 1, QString(), QLatin1String(kAutSubDireccion), momento(11)), QString());
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ImpresionSolicitudAlmacen, LaSolicitudSeImprimeConElFormatoDeMuestra)
+{
+    const Formato::Resultado r = FormatoSolAlmacen::Imprime(1, [] {
+        gImpresora = QString::fromLatin1(kVistaPrevia);
+        gFormato = QStringLiteral("Solicitud de almacen");
+    });
+    EXPECT_EQ(r, Formato::Resultado::Impreso) << ui.messages().join(u'|').toStdString();
+    ComparaConGolden(QStringLiteral("solicitud_almacen"));
+    // Nothing chosen in the chooser: nothing printed.
+    sPrinter().setSalida({});
+    EXPECT_EQ(FormatoSolAlmacen::Imprime(1, [] { gFormato.clear(); }), Formato::Resultado::SinFormato);
+}
+
+TEST_F(ImpresionSolicitudAlmacen, ElListadoLlevaCadaSolicitudConSusRenglones)
+{
+    ReportesCompras::Filtros f;
+    f.fechaIni = QStringLiteral("01/03/2024");
+    f.fechaFin = QStringLiteral("31/03/2024");
+    f.direccion = 10;
+    f.ahora = QDateTime(QDate(2024, 3, 31), QTime(9, 0));
+    EXPECT_EQ(ReporteSolAlmacen::Imprime(gCnn, f, sPrinter()), ReportesCompras::Resultado::Impreso);
+    ComparaConGolden(QStringLiteral("listado_solicitudes_almacen"));
+    // Another sub-directorate's requests: none, the clerk is told, no job.
+    f.subDireccion = 2;
+    ui.clear();
+    EXPECT_EQ(ReporteSolAlmacen::Imprime(gCnn, f, sPrinter()), ReportesCompras::Resultado::SinDatos);
+    EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(ReporteSolAlmacen::kSinDatos)});
 }
 
 } // namespace
