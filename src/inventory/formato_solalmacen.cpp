@@ -136,7 +136,7 @@ int ImprimeListado(db::Connection& cnn, const SolicitudesAlmacen::Filtro& filtro
     p.AgregaEncabezado(QStringLiteral("Código").leftJustified(21) + QStringLiteral("Descripción").leftJustified(44) +
                        QStringLiteral("Unidad").leftJustified(11) + QStringLiteral("Cantidad").rightJustified(14) +
                        QStringLiteral("  Cuenta"));
-    p.AgregaEncabezado(QString(100, u'-'));
+    p.AgregaEncabezado(QString(122, u'-'));
     bool primera = true;
     for (const SolicitudesAlmacen::Fila& f : filas) {
         const std::optional<SolicitudesAlmacen::Solicitud> s = SolicitudesAlmacen::Lee(cnn, f.folio);

@@ -120,7 +120,7 @@ SolAlmacen::SolAlmacen(QWidget* parent) : QWidget(parent)
     raiz->addLayout(datos);
     raiz->addWidget(FG, 1);
     raiz->addLayout(botones);
-    resize(1100, 520);
+    setMinimumSize(1040, 480);
     setTabOrder(txtFolio, txtOrdenCompra);
     setTabOrder(txtOrdenCompra, txtDestino);
     setTabOrder(txtDestino, txtRecibe);

@@ -133,7 +133,7 @@ ListaSolAlmacen::ListaSolAlmacen(const QList<Casilla>& casillas, bool conUnidad,
     lblSolicitudes = new QLabel(QStringLiteral("0"), this);
     lblSolicitudes->setObjectName(QStringLiteral("lblSolicitudes"));
     zonaExtra = DisponeLista(this, panel, {btnPROCESAR, btnPRODUCTOS, btnGESTIONES, btnSALIR}, lblSolicitudes, FG);
-    resize(1000, 620);
+    setMinimumSize(1000, 560);
 
     connect(btnPROCESAR, &chameleonButton::Click, this, [this] { CargaLista(); });
     connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
@@ -246,7 +246,7 @@ void ListaSolAlmacen::MuestraProductos()
             return true;
         }, false))
         return;
-    GloboSolicitud::Muestra(FG, QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + QString::number(folio), texto, 2500, 7000,
+    GloboSolicitud::Muestra(FG, QStringLiteral("PRODUCTOS DE LA SOLICITUD : ") + QString::number(folio), texto, 2500, 9500,
                             QStringLiteral("Tahoma"));
 }
 
@@ -261,7 +261,7 @@ void ListaSolAlmacen::MuestraGestiones()
             return true;
         }, false))
         return;
-    GloboSolicitud::Muestra(FG, QStringLiteral("GESTIONES DE LA SOLICITUD : ") + QString::number(folio), texto, 2500, 7000,
+    GloboSolicitud::Muestra(FG, QStringLiteral("GESTIONES DE LA SOLICITUD : ") + QString::number(folio), texto, 2500, 9500,
                             QStringLiteral("Tahoma"));
 }
 
