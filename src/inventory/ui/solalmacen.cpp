@@ -68,6 +68,8 @@ SolAlmacen::SolAlmacen(QWidget* parent) : QWidget(parent)
     cboSituacion = new QComboBox(this);
     cboSituacion->setObjectName(QStringLiteral("cboSituacion"));
     cboSituacion->setToolTip(QStringLiteral("Situación que se da a la solicitud."));
+    cboSituacion->setMinimumContentsLength(18);
+    cboSituacion->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     FG = new FlexGrid(this);
     FG->setObjectName(QStringLiteral("FG"));
