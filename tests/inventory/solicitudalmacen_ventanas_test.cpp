@@ -6,6 +6,7 @@
 #include "solicitudalmacen_fixture.h"
 
 #include "controls/ui/chameleonbutton.h"
+#include "controls/ui/frmtip.h"
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/platform/settings.h"
@@ -30,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,6 +72,14 @@ bool esperaFoco(QWidget* w)
     reloj.start();
     while (QApplication::focusWidget() != w && reloj.elapsed() < 3000) QCoreApplication::processEvents();
     return QApplication::focusWidget() == w;
+}
+
+// The balloon left open (balloons do not wait in the tests).
+frmTip* globoAbierto()
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* t = qobject_cast<frmTip*>(w); t && t->isVisible()) return t;
+    return nullptr;
 }
 
 class VentanasSolicitudAlmacen : public SolicitudAlmacenTest {
@@ -142,6 +152,15 @@ protected:
         EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("SolAlmacen")), nullptr); // closed after the step
     }
 
+    // The balloon closed as its user closes it, the keys back on the list's grid.
+    void cierraGlobo(frmTip* globo, QWidget* foco)
+    {
+        globo->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::setActiveWindow(&principal->principal);
+        foco->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(esperaFoco(foco));
+    }
     // Salir (Alt+S) on the active window, and the window gone as the next option finds it.
     static void sal()
     {
@@ -263,10 +282,43 @@ TEST_F(VentanasSolicitudAlmacen, DeLaCapturaALaRequisicionProcesada)
     pulsaTecla(Qt::Key_P, Qt::AltModifier);
     ASSERT_EQ(desk->Filas().size(), 1);
     EXPECT_EQ(desk->FGLineas->TextMatrix(2, 5), QStringLiteral("2.00"));
+    // The balloons of the current row: its products, and its order's follow-up with the requisition.
+    pulsaTecla(Qt::Key_R, Qt::AltModifier);
+    frmTip* globo = globoAbierto();
+    ASSERT_NE(globo, nullptr);
+    EXPECT_EQ(globo->lblTitle->text(), QStringLiteral("PRODUCTOS DE LA SOLICITUD : 1"));
+    EXPECT_EQ(globo->TxtTIP->toPlainText(),
+              QStringLiteral("A001  PRODUCTO 1  6.00 PZA\nA002  PRODUCTO 2  5.00 PZA"));
+    cierraGlobo(globo, desk->FG);
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    globo = globoAbierto();
+    ASSERT_NE(globo, nullptr);
+    EXPECT_EQ(globo->lblTitle->text(), QStringLiteral("GESTIONES DE LA SOLICITUD : 1"));
+    EXPECT_TRUE(globo->TxtTIP->toPlainText().endsWith(QStringLiteral("Requisición %1  PROCESADA").arg(folio)))
+        << globo->TxtTIP->toPlainText().toStdString();
+    cierraGlobo(globo, desk->FG);
     ui.clear();
     pulsaTecla(Qt::Key_Return);
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("No hay existencias para los productos de la Solicitud de Almacén: 1")});
+}
+
+// Each option of the warehouse requests opens its window, none answers that it is not available.
+TEST_F(VentanasSolicitudAlmacen, CadaOpcionAbreSuVentana)
+{
+    const QList<std::pair<const char*, const char*>> opciones{
+        {"SOLALMACEN", "SolAlmacen"},           {"FORMATO_SOLALM", "Formato_SolAlm"},
+        {"SUBDIRECCION1", "SolicAutSubDIRECCIONAlm"}, {"Direccion2", "SolicAutDIRECCIONAlm"},
+        {"SOLICITUDESALMACEN", "SolicAutALMACEN"}, {"REPSOLALMACEN", "frmRepSolicitudAlmacen"}};
+    for (const auto& [opcion, ventana] : opciones) {
+        SCOPED_TRACE(opcion);
+        Despachador::EjecutaOpcion(QLatin1String(opcion));
+        QCoreApplication::processEvents();
+        QWidget* w = Despachador::VentanaAbierta(QLatin1String(ventana));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), QLatin1String(ventana));
+    }
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 
 // A request handed over at this desk while another workstation issued it whole: the save of the
