@@ -92,8 +92,9 @@ void CargaRequisicionesDemo(db::Connection& cnn, const QDate& hoy)
         if (!pedido.isEmpty()) {
             const QDateTime autorizada(hoy.addDays(-1), QTime(11, 40));
             cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, "
-                                       "SOL_Direccion, SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_FechaSituacion, "
-                                       "SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, 'ING. ADRIANA SOLÍS CANO', 0, ?, ?)"),
+                                       "SOL_Direccion, SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus, "
+                                       "SOL_FechaSituacion, SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, "
+                                       "'ING. ADRIANA SOLÍS CANO', 0, 'D', ?, ?)"),
                         {solicitud, kDemoDestino, kDemoAlmacen, kDemoDireccion, kDemoDepartamento,
                          QDateTime(autorizada.date(), QTime(0, 0)), autorizada});
             for (int i = 0; i < pedido.size(); ++i)

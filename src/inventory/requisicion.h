@@ -306,6 +306,7 @@ private:
     void despuesDeGuardar(bool nueva);
     void muestraEstado(const QString& estatus);
     void listaPresupuestoNueva();
+    void revisaSolicitudAlmacen(qint32 requisicion);
 
     // What the commit check of a product found, for the after-edit handling.
     struct ProductoAceptado {

@@ -23,6 +23,7 @@
 #include "core/sesion/session.h"
 #include "inventory/requisicion_datos.h"
 #include "inventory/requisicion_p.h"
+#include "inventory/solicitudalmacen.h"
 
 namespace talvero {
 
@@ -206,6 +207,7 @@ bool Requisicion::btnGUARDARClick()
                     if (!rs.value(1).isNull()) procesada = rs.value(1);
                 }
             }
+            if (variante.solicitudAlmacen && FolioSolAlmacen > 0) revisaSolicitudAlmacen(qint32(Numero(campoFolio.ValorActual.toString())));
             Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = estatus;
             Documento.Campo(QStringLiteral("CRQ_FechaProcesada")).ValorActual = procesada;
             Documento.GuardaEnTransaccion();
@@ -236,6 +238,21 @@ bool Requisicion::btnGUARDARClick()
     despuesDeGuardar(nueva);
     listaPresupuestoNueva();
     return true;
+}
+
+// Inside the save's transaction: a requisition made from a warehouse request carries no more
+// than the request still owes. Two workstations handing the same request over at once both
+// propose what it owes; the request's row is held by the first save, so the second reads the
+// first's requisition and is refused.
+void Requisicion::revisaSolicitudAlmacen(qint32 requisicion)
+{
+    QList<SolicitudesAlmacen::Cantidad> cantidades;
+    for (const QString& k : Documento.ClavesDetalle())
+        cantidades << SolicitudesAlmacen::Cantidad{
+            Documento.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual.toString().trimmed(),
+            MenuModulo::NzDecimal(Documento.GetCampoDetalle(k, QStringLiteral("DRQ_Cantidad")).ValorActual)};
+    const QString excede = SolicitudesAlmacen::Excedente(gCnn, gEmpClave, FolioSolAlmacen, requisicion, cantidades);
+    if (!excede.isEmpty()) throw Inventario::Rehusado(excede.toStdString());
 }
 
 // The new window lists the accounts short of budget after its save; the save stands.

@@ -126,9 +126,11 @@ TEST_F(VentanasRequisicion, LasOpcionesAbrenLaVentanaQueEligeElNombre)
     EXPECT_NE(abre<frmImprimeREQUISICIONES>(QStringLiteral("RepInvfisico4"), QStringLiteral("frmImprimeREQUISICIONES")),
               nullptr);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
-    // The warehouse desk has no window of its own in this version: only its hand-over exists.
+    // The warehouse desk opens its own window.
     Despachador::EjecutaOpcion(QStringLiteral("SOLICITUDESALMACEN"));
-    EXPECT_EQ(ui.messages(), QStringList{QString(Despachador::kNoDisponible)});
+    QCoreApplication::processEvents();
+    EXPECT_NE(Despachador::VentanaAbierta(QStringLiteral("SolicAutALMACEN")), nullptr);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     gBaseContableDisponible = false;
 }
 

@@ -11,6 +11,8 @@
 #include "inventory/ui/listadosmovimientos.h"
 #include "inventory/ui/procesosinventario.h"
 #include "inventory/ui/reporteentradacompra.h"
+#include "inventory/ui/solalmacen.h"
+#include "inventory/ui/solicautsolalmacen.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
 
@@ -32,6 +34,12 @@ void RegistraVentanasInventario()
     Despachador::RegistraVentana<frmREQUISICIONES>(QStringLiteral("frmREQUISICIONES"));
     Despachador::RegistraVentana<frmRequisicionesNueva>(QStringLiteral("frmRequisicionesNueva"));
     Despachador::RegistraVentana<frmImprimeREQUISICIONES>(QStringLiteral("frmImprimeREQUISICIONES"));
+    Despachador::RegistraVentana<SolAlmacen>(QStringLiteral("SolAlmacen"));
+    Despachador::RegistraVentana<Formato_SolAlm>(QStringLiteral("Formato_SolAlm"));
+    Despachador::RegistraVentana<SolicAutSubDIRECCIONAlm>(QStringLiteral("SolicAutSubDIRECCIONAlm"));
+    Despachador::RegistraVentana<SolicAutDIRECCIONAlm>(QStringLiteral("SolicAutDIRECCIONAlm"));
+    Despachador::RegistraVentana<VentanillaAlmacen>(QStringLiteral("SolicAutALMACEN"));
+    Despachador::RegistraVentana(QStringLiteral("frmRepSolicitudAlmacen"), [] { return NuevoReporteSolicitudAlmacen(); });
     Despachador::RegistraVentana<frmOtrasEntradasSalidas>(QStringLiteral("frmOtrasEntradasSalidas"));
     Despachador::RegistraVentana<frmDEVREQUISICIONES>(QStringLiteral("frmDEVREQUISICIONES"));
     Despachador::RegistraVentana<frmImprimeEntradasSalidas>(QStringLiteral("frmImprimeEntradasSalidas"));

@@ -1,0 +1,422 @@
+#include "inventory/solicitudalmacen.h"
+
+#include "core/db/dberror.h"
+#include "core/servicios/menumodulo.h"
+#include "inventory/requisicion_datos.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace talvero::SolicitudesAlmacen {
+
+using MenuModulo::NzDecimal;
+using MenuModulo::NzTexto;
+
+namespace {
+
+const QString kJuntaRequisicion = QStringLiteral(
+    "INV_CuerpoRequisicion C INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND "
+    "D.FOR_Clave = C.FOR_Clave AND D.CRQ_Folio = C.CRQ_Folio");
+
+QString cantidad(const Decimal& d)
+{
+    return d.toString(2);
+}
+
+// What the request would ask beyond what is still to ask of its order, per product.
+QString revisaCantidades(db::Connection& cnn, const Solicitud& s)
+{
+    QHash<QString, Decimal> disponible;
+    for (const LineaOrden& l : LineasOrden(cnn, s.ordenCompra, s.folio)) disponible.insert(l.producto, l.porSolicitar);
+    QHash<QString, Decimal> pide;
+    bool alguna = false;
+    for (const Renglon& r : s.renglones) {
+        if (r.cantidad <= Decimal()) continue;
+        alguna = true;
+        if (!disponible.contains(r.producto))
+            return QStringLiteral("El producto %1 no está en la Orden de Compra %2, verifique...").arg(r.producto).arg(s.ordenCompra);
+        pide[r.producto] += r.cantidad;
+    }
+    if (!alguna) return QStringLiteral("La solicitud no tiene productos con cantidad, verifique...");
+    for (auto it = pide.cbegin(); it != pide.cend(); ++it)
+        if (it.value() > disponible.value(it.key()))
+            return QStringLiteral("Del producto %1 sólo quedan %2 por solicitar de la Orden de Compra %3, verifique...")
+                .arg(it.key(), cantidad(disponible.value(it.key())))
+                .arg(s.ordenCompra);
+    return {};
+}
+
+qint32 folioLibre(db::Connection& cnn, qint32 desde)
+{
+    qint32 folio = std::max(desde, 1);
+    while (!cnn.execute(QStringLiteral("SELECT 1 FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"), {folio}).eof()) ++folio;
+    return folio;
+}
+
+} // namespace
+
+QString NombreSituacion(const QString& estatus)
+{
+    const QString e = estatus.trimmed();
+    if (e.isEmpty()) return QStringLiteral("Capturada");
+    if (e == QLatin1String(kAutSubDireccion)) return QStringLiteral("Aut. SubDirección");
+    if (e == QLatin1String(kAutDireccion)) return QStringLiteral("Autorizada");
+    if (e == QLatin1String(kRechazada)) return QStringLiteral("Rechazada");
+    if (e == QLatin1String(kCancelada)) return QStringLiteral("Cancelada");
+    return e;
+}
+
+std::optional<Orden> LeeOrden(db::Connection& cnn, qint32 folio)
+{
+    const db::Recordset rs = cnn.execute(QStringLiteral("SELECT SMSC_FolioORC, DYD_ClaveDire, DYD_ClaveDepa, SDD_ClaveSubDire, "
+                                                        "ORDC_EntregarEN, ORDC_Liberada, ORDC_EstatusC FROM COM_OrdenCOMPRA "
+                                                        "WHERE SMSC_FolioORC = ?"),
+                                         {folio});
+    if (rs.eof()) return std::nullopt;
+    Orden o;
+    o.folio = MenuModulo::NzLargo(rs.value(0));
+    o.direccion = MenuModulo::NzLargo(rs.value(1));
+    o.departamento = rs.value(2).toLongLong();
+    o.subDireccion = MenuModulo::NzLargo(rs.value(3));
+    o.almacen = MenuModulo::NzLargo(rs.value(4));
+    o.liberada = MenuModulo::NzLargo(rs.value(5)) != 0;
+    o.cancelada = NzTexto(rs.value(6)).trimmed() == QLatin1String("C");
+    return o;
+}
+
+QList<LineaOrden> LineasOrden(db::Connection& cnn, qint32 orden, qint32 excluida)
+{
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT L.PRD_Codigo, L.Pedida, F.SMSD_Descripcion, F.ORDC_UnidadM, F.SMSD_Cuenta, F.SMSD_CCostos, "
+                       "(SELECT SUM(SD.SAD_Cantidad) FROM INV_SolicitudAlmacenDet SD INNER JOIN INV_SolicitudAlmacen S ON "
+                       "S.SOL_Folio = SD.SAD_Folio WHERE S.SOL_OrdenCompra = ? AND S.SOL_Estatus <> 'C' AND "
+                       "S.SOL_Folio <> ? AND SD.SAD_Producto = L.PRD_Codigo) AS Solicitada "
+                       "FROM (SELECT PRD_Codigo, SUM(ORDC_Cantidad) AS Pedida, MIN(ORDC_Renglon) AS Primero FROM "
+                       "COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? GROUP BY PRD_Codigo) L "
+                       "INNER JOIN COM_OrdenCOMPRAD F ON F.SMSC_FolioORC = ? AND F.ORDC_Renglon = L.Primero "
+                       "ORDER BY L.Primero"),
+        {orden, excluida, orden, orden});
+    QList<LineaOrden> lineas;
+    for (const QVariantList& f : rs.rows()) {
+        LineaOrden l;
+        l.producto = NzTexto(f.at(0)).trimmed();
+        l.pedida = Inventario::SumaCantidad(f.at(1));
+        l.descripcion = NzTexto(f.at(2)).trimmed();
+        l.unidad = NzTexto(f.at(3)).trimmed();
+        l.cuenta = NzTexto(f.at(4)).trimmed();
+        l.ccosto = NzTexto(f.at(5)).trimmed();
+        l.solicitada = Inventario::SumaCantidad(f.at(6));
+        l.porSolicitar = std::max(Decimal(), l.pedida - l.solicitada);
+        lineas << l;
+    }
+    return lineas;
+}
+
+std::optional<Solicitud> Lee(db::Connection& cnn, qint32 folio)
+{
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT S.SOL_Folio, S.SOL_Destino, S.SOL_Almacen, S.SOL_Direccion, S.SOL_Departamento, S.SOL_Recibe, "
+                       "S.SOL_OrdenCompra, S.SOL_Estatus, S.SOL_FechaSituacion, S.SOL_HoraSituacion, O.SDD_ClaveSubDire "
+                       "FROM INV_SolicitudAlmacen S LEFT JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = S.SOL_OrdenCompra "
+                       "WHERE S.SOL_Folio = ?"),
+        {folio});
+    if (rs.eof()) return std::nullopt;
+    Solicitud s;
+    s.folio = MenuModulo::NzLargo(rs.value(0));
+    s.destino = MenuModulo::NzLargo(rs.value(1));
+    s.almacen = MenuModulo::NzLargo(rs.value(2));
+    s.direccion = MenuModulo::NzLargo(rs.value(3));
+    s.departamento = rs.value(4).toLongLong();
+    s.recibe = NzTexto(rs.value(5)).trimmed();
+    s.ordenCompra = MenuModulo::NzLargo(rs.value(6));
+    s.estatus = NzTexto(rs.value(7)).trimmed();
+    s.fechaSituacion = MenuModulo::NzFecha(rs.value(8));
+    s.horaSituacion = MenuModulo::NzFecha(rs.value(9));
+    s.subDireccion = MenuModulo::NzLargo(rs.value(10));
+    const db::Recordset d = cnn.execute(QStringLiteral("SELECT D.SAD_Producto, P.PRD_Descripcion, D.SAD_Unidad, D.SAD_Cuenta, "
+                                                       "D.SAD_CCostos, D.SAD_Cantidad FROM INV_SolicitudAlmacenDet D "
+                                                       "LEFT JOIN GEN_Producto P ON P.PRD_Codigo = D.SAD_Producto "
+                                                       "WHERE D.SAD_Folio = ? ORDER BY D.SAD_Renglon"),
+                                        {folio});
+    for (const QVariantList& f : d.rows())
+        s.renglones << Renglon{NzTexto(f.at(0)).trimmed(), NzTexto(f.at(1)).trimmed(), NzTexto(f.at(2)).trimmed(),
+                               NzTexto(f.at(3)).trimmed(), NzTexto(f.at(4)).trimmed(), NzDecimal(f.at(5))};
+    return s;
+}
+
+qint32 SiguienteFolio(db::Connection& cnn)
+{
+    return MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT MAX(SOL_Folio) FROM INV_SolicitudAlmacen")).value(0)) + 1;
+}
+
+QString Revisa(db::Connection& cnn, const Solicitud& s)
+{
+    const std::optional<Orden> orden = LeeOrden(cnn, s.ordenCompra);
+    if (!orden) return QStringLiteral("La Orden de Compra %1 no existe, verifique...").arg(s.ordenCompra);
+    if (orden->cancelada) return QStringLiteral("La Orden de Compra %1 está CANCELADA, verifique...").arg(s.ordenCompra);
+    if (!orden->liberada) return QStringLiteral("La Orden de Compra %1 no ha sido LIBERADA, verifique...").arg(s.ordenCompra);
+    if (cnn.execute(QStringLiteral("SELECT 1 FROM INV_TipoOrigenDestino WHERE TOD_Clave = ?"), {s.destino}).eof())
+        return QStringLiteral("La clave de DESTINO %1 no existe, verifique...").arg(s.destino);
+    return revisaCantidades(cnn, s);
+}
+
+Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora)
+{
+    Guardado g;
+    const qint32 propuesto = s.folio;
+    for (int intento = 0;; ++intento) {
+        cnn.BeginTrans();
+        try {
+            // Held until the commit: another workstation's request on the same order waits, so
+            // what is still to ask is read once by each.
+            cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
+                        {s.ordenCompra});
+            g.error = Revisa(cnn, s);
+            if (!g.error.isEmpty()) {
+                cnn.RollbackTrans();
+                return g;
+            }
+            const Orden orden = *LeeOrden(cnn, s.ordenCompra);
+            s.folio = folioLibre(cnn, s.folio);
+            cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
+                                       "SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus, SOL_FechaSituacion, "
+                                       "SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, ?, ?, '', ?, ?)"),
+                        {s.folio, s.destino, orden.almacen, orden.direccion, orden.departamento, s.recibe.left(100),
+                         s.ordenCompra, QDateTime(ahora.date(), QTime(0, 0)), ahora});
+            int renglon = 0;
+            for (const Renglon& r : s.renglones) {
+                if (r.cantidad <= Decimal()) continue;
+                cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
+                                           "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            {s.folio, ++renglon, r.producto, QVariant::fromValue(r.cantidad), r.unidad.left(20),
+                             r.cuenta.left(50), r.ccosto.left(50)});
+            }
+            cnn.CommitTrans();
+        } catch (const db::DbError& e) {
+            cnn.RollbackTrans();
+            // Another workstation stored the folio between the look and the insert: the next one.
+            if (e.nativeNumber() == db::native::DuplicateKey && intento < 10) {
+                ++s.folio;
+                continue;
+            }
+            throw;
+        } catch (...) {
+            cnn.RollbackTrans();
+            throw;
+        }
+        g.ok = true;
+        g.folio = s.folio;
+        g.folioMovido = s.folio != propuesto;
+        return g;
+    }
+}
+
+QStringList SituacionesDeModo(Modo modo)
+{
+    switch (modo) {
+    case Modo::SubDireccion:
+        return {QLatin1String(kCapturada), QLatin1String(kAutSubDireccion), QLatin1String(kRechazada)};
+    case Modo::Direccion:
+        return {QLatin1String(kCapturada), QLatin1String(kAutDireccion), QLatin1String(kRechazada)};
+    case Modo::Captura:
+        break;
+    }
+    return {};
+}
+
+QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto, const QString& nuevo,
+                        const QDateTime& ahora)
+{
+    cnn.BeginTrans();
+    try {
+        if (nuevo == QLatin1String(kCancelada)) {
+            const db::Recordset rs =
+                cnn.execute(QStringLiteral("SELECT MIN(CRQ_Folio) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
+                                           "CRQ_Estatus <> 'B'"),
+                            {folio});
+            if (!rs.eof() && !rs.value(0).isNull()) {
+                cnn.RollbackTrans();
+                return QStringLiteral("La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede cancelarse...")
+                    .arg(folio)
+                    .arg(MenuModulo::NzLargo(rs.value(0)));
+            }
+        }
+        const db::Recordset hecho = cnn.execute(
+            QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = ?, SOL_FechaSituacion = ?, SOL_HoraSituacion = ? "
+                           "WHERE SOL_Folio = ? AND SOL_Estatus = ?"),
+            {nuevo, QDateTime(ahora.date(), QTime(0, 0)), ahora, folio, visto});
+        if (hecho.recordsAffected() != 1) {
+            cnn.RollbackTrans();
+            return QStringLiteral("La Solicitud de Almacén %1 fue modificada en otra estación, vuelva a consultarla...")
+                .arg(folio);
+        }
+        cnn.CommitTrans();
+    } catch (...) {
+        cnn.RollbackTrans();
+        throw;
+    }
+    return {};
+}
+
+QList<Fila> Lista(db::Connection& cnn, const Filtro& f)
+{
+    QString sql = QStringLiteral(
+        "SELECT S.SOL_Folio, S.SOL_FechaSituacion, S.SOL_HoraSituacion, S.SOL_OrdenCompra, S.SOL_Direccion, "
+        "COALESCE(O.SDD_ClaveSubDire, 0), S.SOL_Almacen, S.SOL_Destino, S.SOL_Departamento, S.SOL_Recibe, S.SOL_Estatus, "
+        "DI.DYD_NombreDD AS NombreDireccion, DE.DYD_NombreDD AS NombreDepartamento, A.ALM_Nombre "
+        "FROM INV_SolicitudAlmacen S LEFT JOIN COM_OrdenCOMPRA O ON O.SMSC_FolioORC = S.SOL_OrdenCompra "
+        "LEFT JOIN GEN_DirecDepa DI ON DI.DYD_ClaveDire = S.SOL_Direccion AND DI.DYD_ClaveDepa = 0 "
+        "LEFT JOIN GEN_DirecDepa DE ON DE.DYD_ClaveDire = S.SOL_Direccion AND DE.DYD_ClaveDepa = S.SOL_Departamento "
+        "LEFT JOIN INV_Almacen A ON A.ALM_Clave = S.SOL_Almacen AND A.EMP_Clave = (SELECT MIN(EMP_Clave) FROM INV_Almacen) "
+        "WHERE 1 = 1");
+    QVariantList v;
+    auto agrega = [&](const QString& termino, const QVariant& valor) {
+        sql += termino;
+        v << valor;
+    };
+    if (f.direccion > 0) agrega(QStringLiteral(" AND S.SOL_Direccion = ?"), f.direccion);
+    if (f.subDireccion > 0) agrega(QStringLiteral(" AND O.SDD_ClaveSubDire = ?"), f.subDireccion);
+    if (f.departamento > 0) agrega(QStringLiteral(" AND S.SOL_Departamento = ?"), f.departamento);
+    if (f.almacen > 0) agrega(QStringLiteral(" AND S.SOL_Almacen = ?"), f.almacen);
+    if (!f.situaciones.isEmpty()) {
+        QStringList marcas;
+        for (const QString& s : f.situaciones) {
+            marcas << QStringLiteral("?");
+            v << s;
+        }
+        sql += QStringLiteral(" AND S.SOL_Estatus IN (") + marcas.join(QStringLiteral(", ")) + u')';
+    }
+    if (f.desde.isValid()) agrega(QStringLiteral(" AND S.SOL_FechaSituacion >= ?"), QDateTime(f.desde, QTime(0, 0)));
+    if (f.hasta.isValid()) agrega(QStringLiteral(" AND S.SOL_FechaSituacion < ?"), QDateTime(f.hasta.addDays(1), QTime(0, 0)));
+    sql += QStringLiteral(" ORDER BY S.SOL_HoraSituacion, S.SOL_Folio");
+    QList<Fila> filas;
+    const db::Recordset rs = cnn.execute(sql, v);
+    for (const QVariantList& r : rs.rows()) {
+        Fila fila;
+        fila.folio = MenuModulo::NzLargo(r.at(0));
+        fila.fecha = MenuModulo::NzFecha(r.at(1));
+        fila.hora = MenuModulo::NzFecha(r.at(2));
+        fila.orden = MenuModulo::NzLargo(r.at(3));
+        fila.direccion = MenuModulo::NzLargo(r.at(4));
+        fila.subDireccion = MenuModulo::NzLargo(r.at(5));
+        fila.almacen = MenuModulo::NzLargo(r.at(6));
+        fila.destino = MenuModulo::NzLargo(r.at(7));
+        fila.departamento = r.at(8).toLongLong();
+        fila.recibe = NzTexto(r.at(9)).trimmed();
+        fila.estatus = NzTexto(r.at(10)).trimmed();
+        fila.nombreDireccion = NzTexto(r.at(11)).trimmed();
+        fila.nombreDepartamento = NzTexto(r.at(12)).trimmed();
+        fila.nombreAlmacen = NzTexto(r.at(13)).trimmed();
+        filas << fila;
+    }
+    return filas;
+}
+
+QString TextoProductos(db::Connection& cnn, qint32 folio)
+{
+    const std::optional<Solicitud> s = Lee(cnn, folio);
+    if (!s) return {};
+    QStringList lineas;
+    for (const Renglon& r : s->renglones)
+        lineas << QStringLiteral("%1  %2  %3 %4").arg(r.producto, r.descripcion.left(40), cantidad(r.cantidad), r.unidad);
+    return lineas.join(u'\n');
+}
+
+QString TextoSeguimiento(db::Connection& cnn, qint32 folio)
+{
+    const std::optional<Solicitud> s = Lee(cnn, folio);
+    if (!s) return {};
+    QStringList lineas;
+    lineas << QStringLiteral("Orden de Compra: %1").arg(s->ordenCompra);
+    const db::Recordset rs = cnn.execute(
+        QStringLiteral("SELECT PRD_Codigo, SUM(ORDC_Cantidad), SUM(DOC_CantEntrada) FROM COM_OrdenCOMPRAD WHERE "
+                       "SMSC_FolioORC = ? GROUP BY PRD_Codigo ORDER BY PRD_Codigo"),
+        {s->ordenCompra});
+    for (const QVariantList& f : rs.rows())
+        lineas << QStringLiteral("%1  pedido %2  recibido %3")
+                      .arg(NzTexto(f.at(0)).trimmed(), cantidad(Inventario::SumaCantidad(f.at(1))),
+                           cantidad(Inventario::SumaCantidad(f.at(2))));
+    const db::Recordset rq = cnn.execute(QStringLiteral("SELECT CRQ_Folio, CRQ_Estatus FROM INV_CuerpoRequisicion WHERE "
+                                                        "CRQ_SolAlmacen = ? ORDER BY CRQ_Folio"),
+                                         {folio});
+    for (const QVariantList& f : rq.rows()) {
+        const QString e = NzTexto(f.at(1)).trimmed();
+        lineas << QStringLiteral("Requisición %1  %2")
+                      .arg(MenuModulo::NzLargo(f.at(0)))
+                      .arg(e == QLatin1String("A")   ? QStringLiteral("PROCESADA")
+                           : e == QLatin1String("B") ? QStringLiteral("BAJA")
+                                                     : QStringLiteral("CAPTURADA"));
+    }
+    return lineas.join(u'\n');
+}
+
+QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio)
+{
+    const std::optional<Solicitud> s = Lee(cnn, folio);
+    if (!s) return {};
+    QList<LineaSurtido> lineas;
+    QStringList productos;
+    for (const Renglon& r : s->renglones) {
+        const auto it = std::find_if(lineas.begin(), lineas.end(), [&](const LineaSurtido& l) { return l.producto == r.producto; });
+        if (it != lineas.end()) {
+            it->pedida += r.cantidad;
+            continue;
+        }
+        lineas << LineaSurtido{r.producto, r.descripcion, r.unidad, r.cantidad, {}, {}, {}};
+        productos << r.producto;
+    }
+    const QHash<QString, Inventario::ExistenciaActual> existencias =
+        Inventario::ExistenciasDeAlmacen(cnn, empresa, s->almacen, productos);
+    const QHash<QString, Decimal> pendientes = Inventario::PendientesDeSalida(cnn, empresa, s->almacen, productos);
+    for (LineaSurtido& l : lineas) {
+        l.surtida = Inventario::SumaCantidad(
+            cnn.execute(QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
+                            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
+                                           "D.PRD_Codigo = ?"),
+                        {empresa, folio, l.producto})
+                .value(0));
+        l.porSurtir = std::max(Decimal(), l.pedida - l.surtida);
+        l.existencia = std::max(Decimal(), existencias.value(l.producto).existencia - pendientes.value(l.producto));
+    }
+    return lineas;
+}
+
+bool TieneSubdirecciones(db::Connection& cnn, int direccion)
+{
+    return !cnn.execute(QStringLiteral("SELECT 1 FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ?"), {direccion}).eof();
+}
+
+QString Excedente(db::Connection& cnn, int empresa, qint32 solicitud, qint32 requisicion,
+                  const QList<Cantidad>& cantidades)
+{
+    cnn.execute(QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = SOL_Estatus WHERE SOL_Folio = ?"), {solicitud});
+    const db::Recordset rs =
+        cnn.execute(QStringLiteral("SELECT SOL_Estatus FROM INV_SolicitudAlmacen WHERE SOL_Folio = ?"), {solicitud});
+    if (rs.eof()) return QStringLiteral("La Solicitud de Almacén %1 no existe, verifique...").arg(solicitud);
+    if (NzTexto(rs.value(0)).trimmed() != QLatin1String(kAutDireccion))
+        return QStringLiteral("La Solicitud de Almacén %1 ya no está AUTORIZADA, verifique...").arg(solicitud);
+    QHash<QString, Decimal> carga;
+    for (const Cantidad& c : cantidades) carga[c.producto] += c.cantidad;
+    for (auto it = carga.cbegin(); it != carga.cend(); ++it) {
+        const Decimal pedida = Inventario::SumaCantidad(
+            cnn.execute(QStringLiteral("SELECT SUM(SAD_Cantidad) FROM INV_SolicitudAlmacenDet WHERE SAD_Folio = ? AND "
+                                       "SAD_Producto = ?"),
+                        {solicitud, it.key()})
+                .value(0));
+        const Decimal surtida = Inventario::SumaCantidad(
+            cnn.execute(QStringLiteral("SELECT SUM(D.DRQ_Cantidad) FROM ") + kJuntaRequisicion +
+                            QStringLiteral(" WHERE C.EMP_Clave = ? AND C.CRQ_SolAlmacen = ? AND C.CRQ_Estatus <> 'B' AND "
+                                           "C.CRQ_Folio <> ? AND D.PRD_Codigo = ?"),
+                        {empresa, solicitud, requisicion, it.key()})
+                .value(0));
+        if (surtida + it.value() > pedida)
+            return QStringLiteral("De la Solicitud de Almacén %1 sólo quedan %2 del producto %3 por surtir (otra requisición "
+                                  "ya lo surtió), verifique...")
+                .arg(solicitud)
+                .arg(cantidad(std::max(Decimal(), pedida - surtida)), it.key());
+    }
+    return {};
+}
+
+} // namespace talvero::SolicitudesAlmacen

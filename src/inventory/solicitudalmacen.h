@@ -1,0 +1,167 @@
+// Warehouse requests: a department asks the warehouse for goods of a released purchase order
+// bought for it; the sub-directorate and the directorate authorise the request, and the
+// warehouse desk hands it to a requisition (Requisicion::CargaSolAlmacen), whose save records the
+// request's folio in CRQ_SolAlmacen.
+//
+// The request's step is its status SOL_Estatus, with the moment of its last change in
+// SOL_FechaSituacion (the day) and SOL_HoraSituacion (day and time):
+//     ''  captured          'S' authorised by the sub-directorate
+//     'D' authorised by the directorate (the desk's)   'R' rejected   'C' cancelled
+// A request's sub-directorate is that of its order. A directorate without sub-directorates
+// authorises captured requests directly, as with the material requests.
+//
+// Every write is one transaction that re-reads what it was decided on: a save re-checks the
+// order and what is still to ask of it, a change of step conditions itself on the step the
+// clerk saw, and a requisition made from a request re-checks that the request still owes what
+// it carries (Excedente below, called by the requisition's save).
+#pragma once
+
+#include "core/db/connection.h"
+#include "core/servicios/decimal.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace talvero::SolicitudesAlmacen {
+
+inline constexpr char kTitulo[] = "Solicitud de Almacén";
+
+// ---- Steps -------------------------------------------------------------------------------------
+
+inline constexpr char kCapturada[] = "";
+inline constexpr char kAutSubDireccion[] = "S";
+inline constexpr char kAutDireccion[] = "D";
+inline constexpr char kRechazada[] = "R";
+inline constexpr char kCancelada[] = "C";
+
+// "Capturada", "Aut. SubDirección", "Autorizada", "Rechazada", "Cancelada" (the stored letter
+// otherwise).
+QString NombreSituacion(const QString& estatus);
+
+// ---- The order ---------------------------------------------------------------------------------
+
+struct Orden {
+    qint32 folio = 0;
+    int direccion = 0;
+    qlonglong departamento = 0;
+    int subDireccion = 0;
+    int almacen = 0; // where its goods are delivered
+    bool liberada = false;
+    bool cancelada = false;
+};
+std::optional<Orden> LeeOrden(db::Connection& cnn, qint32 folio);
+
+// One product of an order with what the department may still ask of it: what was ordered less
+// what the other requests on the order (not cancelled; `excluida` left out) already ask.
+struct LineaOrden {
+    QString producto, descripcion, unidad, cuenta, ccosto;
+    Decimal pedida, solicitada, porSolicitar;
+};
+QList<LineaOrden> LineasOrden(db::Connection& cnn, qint32 orden, qint32 excluida = 0);
+
+// ---- The request -------------------------------------------------------------------------------
+
+struct Renglon {
+    QString producto, descripcion, unidad, cuenta, ccosto;
+    Decimal cantidad;
+};
+
+struct Solicitud {
+    qint32 folio = 0;
+    int destino = 0, almacen = 0, direccion = 0, subDireccion = 0;
+    qlonglong departamento = 0;
+    QString recibe;
+    qint32 ordenCompra = 0;
+    QString estatus;
+    QDateTime fechaSituacion, horaSituacion;
+    QList<Renglon> renglones;
+};
+std::optional<Solicitud> Lee(db::Connection& cnn, qint32 folio);
+
+// The next folio to propose: the highest stored + 1.
+qint32 SiguienteFolio(db::Connection& cnn);
+
+// What refuses a new request before anything is written, in the clerk's words, or empty: no
+// order or one not released or cancelled, an unknown destination, no line with a quantity, a
+// quantity above what is still to ask of its product.
+QString Revisa(db::Connection& cnn, const Solicitud& s);
+
+// The save of a new request, one transaction: the checks above again, then the header and its
+// lines under the proposed folio, or the next free one when another workstation took it (folio
+// then says which). Captured now (`ahora`). A refusal or a failure writes nothing.
+struct Guardado {
+    bool ok = false;
+    qint32 folio = 0;
+    bool folioMovido = false;
+    QString error; // the refusal's words; empty for a database failure (thrown)
+};
+Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora);
+
+// A change of step, one transaction, only from the step the clerk saw (`visto`): a request
+// changed meanwhile is not touched and the words say so. Cancelling also refuses a request a
+// requisition was made from.
+QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto, const QString& nuevo,
+                        const QDateTime& ahora);
+
+// The steps an authorising list may give: the sub-directorate "", 'S', 'R'; the directorate "",
+// 'D', 'R'.
+enum class Modo { Captura, SubDireccion, Direccion };
+QStringList SituacionesDeModo(Modo modo);
+
+// ---- Lists ---------------------------------------------------------------------------------------
+
+struct Filtro {
+    int direccion = 0;      // 0: every one
+    int subDireccion = 0;   // of the order; 0: every one
+    qlonglong departamento = 0;
+    int almacen = 0;
+    QStringList situaciones; // the steps listed; empty: every one
+    QDate desde, hasta;      // of the last change; invalid: open
+};
+
+struct Fila {
+    qint32 folio = 0;
+    QDateTime fecha, hora;
+    qint32 orden = 0;
+    int direccion = 0, subDireccion = 0, almacen = 0, destino = 0;
+    qlonglong departamento = 0;
+    QString recibe, estatus;
+    QString nombreDireccion, nombreDepartamento, nombreAlmacen;
+};
+// In the order of the last change, then folio.
+QList<Fila> Lista(db::Connection& cnn, const Filtro& filtro);
+
+// The products of a request, one per line, as the balloon of the lists shows them.
+QString TextoProductos(db::Connection& cnn, qint32 folio);
+// The purchase follow-up of the request's order: its receipts and what the request's
+// requisitions carried.
+QString TextoSeguimiento(db::Connection& cnn, qint32 folio);
+
+// The warehouse desk's view of a request: per product, what it asks, what its requisitions (not
+// cancelled) carry, what it still owes and the stock of its warehouse free to issue (less the
+// company's pending exits).
+struct LineaSurtido {
+    QString producto, descripcion, unidad;
+    Decimal pedida, surtida, porSurtir, existencia;
+};
+QList<LineaSurtido> LineasSurtido(db::Connection& cnn, int empresa, qint32 folio);
+
+// True when the directorate has sub-directorates.
+bool TieneSubdirecciones(db::Connection& cnn, int direccion);
+
+// ---- The requisition's side -------------------------------------------------------------------
+
+// Inside the requisition's save: the request is held until the commit and must be authorised
+// by the directorate, and what the requisition carries of each product, with what the other
+// requisitions made from it (not cancelled; `requisicion` left out) carry, must not pass what
+// it asks. The refusal's words, or empty.
+struct Cantidad {
+    QString producto;
+    Decimal cantidad;
+};
+QString Excedente(db::Connection& cnn, int empresa, qint32 solicitud, qint32 requisicion,
+                  const QList<Cantidad>& cantidades);
+
+} // namespace talvero::SolicitudesAlmacen
