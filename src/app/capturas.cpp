@@ -84,8 +84,11 @@ Menu leeMenu(const QString& archivo)
         }
         const QString ruta = camino.join(QStringLiteral(" › "));
         menu.clavePorRuta.insert(ruta, item.clave);
-        if (!item.clave.isEmpty() && !menu.rutaPorClave.contains(item.clave.toUpper()))
-            menu.rutaPorClave.insert(item.clave.toUpper(), ruta);
+        // A key of the quick-launch bar also has its place in the menus: that path tells more.
+        const QString clave = item.clave.toUpper();
+        if (!clave.isEmpty() && (!menu.rutaPorClave.contains(clave) ||
+                                 (camino.size() > 1 && !menu.rutaPorClave.value(clave).contains(u'›'))))
+            menu.rutaPorClave.insert(clave, ruta);
     }
     return menu;
 }
