@@ -273,9 +273,10 @@ int main(int argc, char* argv[])
         err() << "no entró a la empresa DEMO: " << respuestas.messages().join(QStringLiteral(" / ")) << "\n";
         return 1;
     }
-    // The main window at the size of a clerk's screen, so windows open at the size they get.
+    // The main window at the size of a clerk's screen (1366x768), not of the offscreen screen it
+    // was maximised on, so windows open at the size they get there.
+    arranque.principal()->showNormal();
     arranque.principal()->resize(1366, 740);
-    arranque.principal()->show();
     espera([&] { return arranque.principal()->isVisible(); });
     cierraModales();
 
