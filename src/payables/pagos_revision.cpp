@@ -86,6 +86,15 @@ Hallado halladoRecibo(const Diferencias& d, const ContextoRevision& c, const db:
 }
 
 
+// Whether this database carried the document over to the prior-year debts (or is carrying it):
+// from then on it is paid as "OC Ant." / "RO Ant.", never again as a document of the year.
+bool traspasadoAADEFAS(int tipoDoc, qint32 folio)
+{
+    return !gCnn.execute(QStringLiteral("SELECT 1 FROM CXP_ADEFASTraspasos WHERE TRA_TipoDoc = ? AND TRA_Folio = ?"),
+                         {tipoDoc, folio})
+                .eof();
+}
+
 Hallado buscaOrden(const Diferencias& d, const ContextoRevision& c, const QString& folio, bool parciales)
 {
     QString textoOrden = folio;
@@ -108,6 +117,8 @@ Hallado buscaOrden(const Diferencias& d, const ContextoRevision& c, const QStrin
     if (rs.eof()) return {};
     if (MenuModulo::NzTexto(rs.value(2)).trimmed() == u"C")
         return rechazo(QStringLiteral("La Orden de Compra esta cancelada, Verifique..."));
+    if (traspasadoAADEFAS(1, *orden))
+        return rechazo(QStringLiteral("La Orden de Compra fue traspasada a ADEFAS, páguela como OC Ant., Verifique..."));
     const QString cuenta = MenuModulo::NzTexto(rs.value(3));
     if (otroProveedor(d, c, cuenta)) return rechazo(kOCNoProveedor);
     // A received order pays what its receipts' postings credited the supplier (their discounts
@@ -163,6 +174,8 @@ Hallado buscaRecibo(const Diferencias& d, const ContextoRevision& c, const QStri
     if (MenuModulo::NzTexto(rs.value(2)).trimmed() == u"B")
         return rechazo(cancelada ? QStringLiteral("El Recibo Oficial esta cancelada, Verifique...")
                                  : QStringLiteral("El Recibo Oficial esta cancelado, Verifique..."));
+    if (traspasadoAADEFAS(2, MenuModulo::NzLargo(rs.value(0))))
+        return rechazo(QStringLiteral("El Recibo Oficial fue traspasado a ADEFAS, páguelo como RO Ant., Verifique..."));
     return halladoRecibo(d, c, rs, 0, 1, 3, 4, 5, 6);
 }
 

@@ -11,6 +11,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/platform/ui/grid.h"
 #include "mainwin/despachador.h"
+#include "payables/pagos_revision.h"
 #include "payables/ui/frmgeneracheques.h"
 
 #include <QApplication>
@@ -178,6 +179,19 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
                            {cheque})
                   .rows(),
               (QList<QVariantList>{{3, 2023, QStringLiteral("6801")}}));
+
+    // The carried-over order is no longer a document of the year: typed as an order it is
+    // refused, so it is never paid twice.
+    ui.clear();
+    using namespace PagosRevision;
+    QList<FilaPago> filas(2);
+    const ContextoRevision c{MiembroRevision::GeneraCheques, QStringLiteral("Generación de cheques"),
+                             QStringLiteral("2112 001 001"), false};
+    ASSERT_TRUE(RevisaCelda(c, filas, 0, ColumnaRevision::Tipo, QStringLiteral("Orden de Compra")).acepta);
+    filas[0].tipo = QStringLiteral("Orden de Compra");
+    EXPECT_FALSE(RevisaCelda(c, filas, 0, ColumnaRevision::Folio, QStringLiteral("6801")).acepta);
+    EXPECT_EQ(ui.messages(),
+              QStringList{QStringLiteral("La Orden de Compra fue traspasada a ADEFAS, páguela como OC Ant., Verifique...")});
 }
 
 } // namespace
