@@ -8,7 +8,10 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
@@ -117,8 +120,36 @@ QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString
     return box;
 }
 
+// The control that had the keyboard when a box came up gets it back once the box is gone, in
+// its own window (and, inside the main window, its own frame), so the next key typed goes where
+// the clerk was typing and no other window comes forward.
+namespace {
+class VuelveAlFoco {
+public:
+    VuelveAlFoco() : control_(QApplication::focusWidget()) {}
+    ~VuelveAlFoco()
+    {
+        if (!control_ || !control_->isVisible() || !control_->isEnabled()) return;
+        QWidget* ventana = control_->window();
+        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != ventana) return;
+        for (QWidget* w = control_; w; w = w->parentWidget())
+            if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) {
+                if (QMdiArea* area = marco->mdiArea(); area && area->activeSubWindow() != marco)
+                    area->setActiveSubWindow(marco);
+                break;
+            }
+        if (QApplication::activeWindow() != ventana) ventana->activateWindow();
+        if (QApplication::focusWidget() != control_) control_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QPointer<QWidget> control_;
+};
+} // namespace
+
 int QtUi::msgBox(const QString& text, int style, const QString& title)
 {
+    const VuelveAlFoco vuelve;
     QMessageBox* box = buildMessageBox(text, style, title, dialogParent());
     // A message that interrupts a job under the hourglass shows the ordinary pointer while it waits.
     const bool reloj = QApplication::overrideCursor() != nullptr;
@@ -134,6 +165,7 @@ int QtUi::msgBox(const QString& text, int style, const QString& title)
 std::optional<QString> QtUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                                       bool password)
 {
+    const VuelveAlFoco vuelve;
     QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(prompt);
