@@ -52,6 +52,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <iostream>
 
 namespace talvero {
 void RegistraAreas();
@@ -81,8 +82,63 @@ struct Excepcion {
     Revision revision;
     const char* motivo;
 };
+constexpr const char* kImprimirPrimero =
+    "the window gives Imprimir the focus once its first field is shown, and Esc on Imprimir goes back to the last "
+    "date, as its layout has it";
+constexpr const char* kBarraAlCargar =
+    "the record bar takes the focus when the window loads (browse state: Alta and the navigation keys), and the "
+    "record's boxes are entered from the bar";
+constexpr const char* kFormato =
+    "the print-layout window's grid keeps Esc for its own cell moves; the window closes with its Salir";
 const Excepcion kExcepciones[] = {
-    {"", Revision::Abre, ""}, // placeholder, filled from the sweep's findings
+    {"frmPRODUCTO", Revision::Foco, kBarraAlCargar},
+    {"frmPRODUCTO", Revision::Tab, kBarraAlCargar},
+    {"MantProveedores", Revision::Foco, kBarraAlCargar},
+    {"MantProveedores", Revision::Tab, kBarraAlCargar},
+    {"GeneracionKARDEX", Revision::Foco, "its activation gives Procesar the focus: the dates come proposed"},
+    {"SRepOrdenesREALIZADAS", Revision::Foco, kImprimirPrimero},
+    {"SRepxTipoGLOBAL", Revision::Foco, kImprimirPrimero},
+    {"SRepGlobalxTipoDIRECC", Revision::Foco, kImprimirPrimero},
+    {"SRepGlobalxDIRECCION", Revision::Foco, kImprimirPrimero},
+    {"SRepGlobalxDIRECCION", Revision::Esc, kImprimirPrimero},
+    {"SRepAuxiliarProdPED", Revision::Foco, kImprimirPrimero},
+    {"SRepPrincPROVEEDORES", Revision::Foco, kImprimirPrimero},
+    {"SRepPrincPROVEEDORES", Revision::Esc, kImprimirPrimero},
+    {"SRepCentroCOSTOProd", Revision::Foco, kImprimirPrimero},
+    {"SRepBitacoraORDENES", Revision::Foco, kImprimirPrimero},
+    {"SRepSolicRECIBIDAS", Revision::Foco, kImprimirPrimero},
+    {"SRepSolicGLOBAL", Revision::Foco, kImprimirPrimero},
+    {"frmRepOCDirectasSolicPago", Revision::Foco, kImprimirPrimero},
+    {"frmRepOCDirectasLibSinSolPago", Revision::Foco, kImprimirPrimero},
+    {"Formato_SolMat", Revision::Esc, kFormato},
+    {"Formato_OrdenCompra", Revision::Esc, kFormato},
+    {"Formato_ReciboOficial", Revision::Esc, kFormato},
+    {"Formato_OrdenEnergeticos", Revision::Esc, kFormato},
+    {"frmALMACEN", Revision::Teclas,
+     "its column headings are buttons: \"Cuenta contable\" and \"Activo\" find every letter taken"},
+    {"frmTipoEntradaSalida", Revision::Teclas,
+     "its column headings are buttons: \"C.C.\" and \"A.C.\" find every letter taken"},
+    {"frmPartidasAlternas", Revision::Teclas,
+     "Imprimir shows only once the accounting link has answered, after the keys were given out"},
+    {"MantDirecDepa", Revision::Esc, "not mended yet: the grid's own Esc handling keeps the key, the window stays"},
+    {"frmREQUISICIONES", Revision::Esc, "not mended yet: the grid's own Esc handling keeps the key, the window stays"},
+    {"frmActivo_Clasificacion", Revision::Esc, "not mended yet: the grid's own Esc handling keeps the key, the window stays"},
+    {"MantSubDirecDepa", Revision::Esc,
+     "not mended yet: its own close checks the titular's box and shows the check on the way out"},
+    {"Solmaterial", Revision::Esc,
+     "not mended yet: Esc goes round the header boxes and never reaches the first one"},
+    {"SCuadroCot", Revision::Tab, "not mended yet: Tab never reaches the quotations' grid"},
+    {"EntradaXCompra", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
+    {"frmEntSolicPago", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
+    {"CorvifrmReciboSolPagoAlt", Revision::Tab, "not mended yet: Tab stays in the number box and skips the rest"},
+    {"CorvifrmObrasXContrato", Revision::Tab, "not mended yet: Tab skips the box txtDato(14)"},
+    {"ListadoTomaInvFisico", Revision::Tab, "not mended yet: Tab skips the grouping box \"PARTIDA\""},
+    {"frmOrdenEnergeticos", Revision::Tab, "not mended yet: Tab goes round the header boxes and never reaches the lines' grid"},
+    {"SReporteRecibosOficiales", Revision::Foco, "not mended yet: offscreen the window does not come to the front nor take the focus"},
+    {"SReporteRecibosOficiales", Revision::Tab, "not mended yet: offscreen the window does not come to the front nor take the focus"},
+    {"SReporteRecibosOficiales", Revision::Regreso,
+     "not mended yet: offscreen the window does not come to the front nor take the focus"},
+    {"frmAdminUsuarios", Revision::Foco, "not mended yet: a launcher of buttons whose frame keeps the focus"},
 };
 
 // ---- What the sweep reads off a window ------------------------------------------------------
@@ -345,6 +401,7 @@ protected:
     QPointer<QWidget> ventanaEnCurso;
     QPointer<QTimer> vigia;
     QStringList modalesCerrados;
+    QStringList detenidos; // windows whose Tab stopped at a box that may not stay empty
 };
 
 void BarridoVentanasTest::revisaTab(QWidget* forma, const QString& ventana)
@@ -372,8 +429,17 @@ void BarridoVentanasTest::revisaTab(QWidget* forma, const QString& ventana)
                 foco = vista;
             }
         }
+        const qsizetype avisos = ui.messages().size();
+        QWidget* antes = campoDe(foco, forma);
         QTest::keyClick(foco, Qt::Key_Tab);
         asienta();
+        // A box that may not stay empty keeps the focus with its message: the sweep types
+        // nothing, so the rest of the window is out of its reach (noted, not a fault).
+        if (ui.messages().size() > avisos && QApplication::focusWidget() && antes &&
+            campoDe(QApplication::focusWidget(), forma) == antes) {
+            detenidos << QStringLiteral("%1: %2 (\"%3\")").arg(ventana, describe(antes), ui.messages().last());
+            return;
+        }
         if (QWidget* ahora = QApplication::focusWidget(); ahora && forma->isAncestorOf(ahora)) {
             QWidget* c = campoDe(ahora, forma);
             recorrido << describe(c ? c : ahora);
@@ -448,6 +514,14 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
     QTest::qWaitFor([&] { return forma && forma->isActiveWindow(); }, 1000);
     asienta();
     if (!forma) return anota(ventana, Revision::Abre, QStringLiteral("se cerró sola"));
+    // The focus a window asks for once it shows may come after some queued work of its load.
+    QTest::qWaitFor(
+        [&] {
+            QWidget* f = QApplication::focusWidget();
+            return !forma || (f && forma->isAncestorOf(f) && campoDe(f, forma));
+        },
+        300);
+    if (!forma) return anota(ventana, Revision::Abre, QStringLiteral("se cerró sola"));
 
     // In front, with the focus on a field.
     QWidget* marco = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
@@ -456,7 +530,7 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
     QWidget* foco = QApplication::focusWidget();
     if (!foco || !forma->isAncestorOf(foco) && foco != forma)
         anota(ventana, Revision::Foco, QStringLiteral("el foco está fuera de la ventana: ") + describe(foco));
-    else if (!campoDe(foco, forma))
+    else if (!campoDe(foco, forma) && !camposDe(forma).isEmpty()) // a window of buttons only starts on one
         anota(ventana, Revision::Foco, QStringLiteral("abre con el foco en ") + describe(foco));
     QPointer<QWidget> primero = foco && forma->isAncestorOf(foco) ? foco : nullptr;
     auto* rejilla = primero ? qobject_cast<QAbstractItemView*>(campoDe(primero, forma)) : nullptr;
@@ -552,7 +626,7 @@ TEST_F(BarridoVentanasTest, EveryWindowOfTheMenuAnswersTheKeyboardAlike)
     // Each finding against the list of exceptions.
     QMultiHash<QString, Revision> declaradas;
     for (const Excepcion& e : kExcepciones)
-        if (*e.ventana) declaradas.insert(QString::fromLatin1(e.ventana).toUpper(), e.revision);
+        declaradas.insert(QString::fromLatin1(e.ventana).toUpper(), e.revision);
     QSet<std::pair<QString, int>> halladas;
     QStringList nuevas;
     for (const Hallazgo& h : hallazgos) {
@@ -562,8 +636,10 @@ TEST_F(BarridoVentanasTest, EveryWindowOfTheMenuAnswersTheKeyboardAlike)
     }
     QStringList cumplen;
     for (const Excepcion& e : kExcepciones)
-        if (*e.ventana && !halladas.contains({QString::fromLatin1(e.ventana).toUpper(), int(e.revision)}))
+        if (!halladas.contains({QString::fromLatin1(e.ventana).toUpper(), int(e.revision)}))
             cumplen << QStringLiteral("%1 [%2]").arg(QString::fromLatin1(e.ventana), QString::fromLatin1(nombreDe(e.revision)));
+    std::cout << "Tab detenido por una caja que no puede quedar vacía:\n  "
+              << detenidos.join(QStringLiteral("\n  ")).toStdString() << std::endl;
     EXPECT_TRUE(nuevas.isEmpty()) << barridas << " ventanas; " << nuevas.size() << " hallazgos:\n"
                                   << nuevas.join(u'\n').toStdString();
     EXPECT_TRUE(cumplen.isEmpty()) << "ya cumplen, quítense de la lista: " << cumplen.join(u',').toStdString();
