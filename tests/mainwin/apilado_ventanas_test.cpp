@@ -131,24 +131,6 @@ TEST_F(ApiladoTest, AClosedWindowGivesTheKeyboardBackWhereItCameFrom)
     EXPECT_EQ(activa(), b);
 }
 
-TEST_F(ApiladoTest, AWindowBehindThatTakesTheFocusFromItsCodeStaysBehind)
-{
-    VentanaDosCajas* orden = abre("A");
-    VentanaDosCajas* solicitud = abre("B");
-    solicitud->dos->setFocus();
-    asienta();
-    ASSERT_EQ(activa(), solicitud);
-    // The order's own code, late, picks its field.
-    orden->uno->setFocus();
-    asienta();
-    EXPECT_EQ(activa(), solicitud);
-    EXPECT_EQ(QApplication::focusWidget(), solicitud->dos);
-    // The clerk's click on the order brings it forward.
-    QTest::mouseClick(orden->uno, Qt::LeftButton);
-    asienta();
-    EXPECT_EQ(activa(), orden);
-}
-
 TEST_F(ApiladoTest, AMessageBoxGivesTheKeyboardBackToTheBoxItCameFrom)
 {
     QtUi qt;

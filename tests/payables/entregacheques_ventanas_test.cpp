@@ -116,8 +116,8 @@ TEST_F(VentanasEntregaCheques, TheDemoChequeGoesToTheCashierAndToItsSupplier)
     EXPECT_TRUE(prov->btnNuevo->isEnabled());
 
     // List 1 shown again: its delivered cheque blocks the cancel.
-    // Back in the window behind, by a click as the clerk does.
-    QTest::mouseClick(caja->txtFolio, Qt::LeftButton);
+    caja->activateWindow();
+    caja->txtFolio->setFocus();
     caja->txtFolio->selectAll();
     teclea(QStringLiteral("1"));
     pulsaTecla(Qt::Key_Tab);

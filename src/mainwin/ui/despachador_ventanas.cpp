@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
@@ -187,60 +186,6 @@ private:
     QWidget* vigilado_;
     QPointer<QWidget> origen_;
     bool activa_ = false;
-};
-
-// The window in front stays in front: a window behind that gives one of its own controls the
-// focus from its code (a check's answer arriving late, a load that picks its field) would
-// otherwise come forward over the one the clerk is typing in. The clerk's own moves (a click,
-// Tab, Ctrl+Tab, a window opened or closed) bring windows forward as always; so does a window's
-// first showing.
-class GuardaElFrente : public QObject {
-public:
-    explicit GuardaElFrente(QMdiArea* mdi) : QObject(mdi), mdi_(mdi)
-    {
-        setObjectName(QStringLiteral("GuardaElFrente"));
-        qApp->installEventFilter(this);
-        connect(mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* s) {
-            if (!s || vistas_.contains(s)) return;
-            vistas_.insert(s);
-            connect(s, &QObject::destroyed, this, [this, s] { vistas_.remove(s); });
-        });
-    }
-
-protected:
-    // Seen before the frame behind hears of its control's focus (and activates itself).
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::FocusIn && objeto->isWidgetType() &&
-            static_cast<QFocusEvent*>(evento)->reason() == Qt::OtherFocusReason)
-            vigila(static_cast<QWidget*>(objeto));
-        return QObject::eventFilter(objeto, evento);
-    }
-
-private:
-    void vigila(QWidget* ahora)
-    {
-        if (!mdi_) return;
-        QMdiSubWindow* detras = nullptr;
-        for (QWidget* w = ahora; w; w = w->parentWidget())
-            if (auto* s = qobject_cast<QMdiSubWindow*>(w); s && s->mdiArea() == mdi_) {
-                detras = s;
-                break;
-            }
-        QMdiSubWindow* frente = mdi_->activeSubWindow();
-        if (!detras || !frente || detras == frente || !frente->isVisible() || !vistas_.contains(detras)) return;
-        QPointer<QMdiSubWindow> f(frente);
-        QPointer<QWidget> campo = frente->widget() ? frente->widget()->focusWidget() : nullptr;
-        // Once the frame behind has taken its activation: the one in front gets it back.
-        QTimer::singleShot(0, this, [this, f, campo] {
-            if (!f || !f->isVisible() || !mdi_) return;
-            mdi_->setActiveSubWindow(f);
-            if (campo && campo->isVisible() && campo->isEnabled()) campo->setFocus(Qt::ActiveWindowFocusReason);
-        });
-    }
-
-    QPointer<QMdiArea> mdi_;
-    QSet<QMdiSubWindow*> vistas_; // frames that have been the active one (compared, never used)
 };
 
 // The frame of a window inside the MDI area: Tab from a control of the window goes to the next
@@ -453,8 +398,6 @@ void FijaVentanaPrincipal(QWidget* principal, QMdiArea* mdi)
     l.principal = principal;
     l.mdi = mdi;
     if (principal) rGenerales::InstalaTecladoComun();
-    if (mdi && !mdi->findChild<QObject*>(QStringLiteral("GuardaElFrente"), Qt::FindDirectChildrenOnly))
-        new GuardaElFrente(mdi);
 }
 
 QWidget* VentanaAbierta(const QString& ventana)
