@@ -645,5 +645,111 @@ TEST_F(BarridoVentanasTest, EveryWindowOfTheMenuAnswersTheKeyboardAlike)
     EXPECT_TRUE(cumplen.isEmpty()) << "ya cumplen, quítense de la lista: " << cumplen.join(u',').toStdString();
 }
 
+// The road of the clerk: the official receipt, its posting window opened over it, a
+// message of the receipt with the posting window behind, and the cheque search whose request
+// window must come to the front.
+TEST_F(BarridoVentanasTest, TheReceiptItsPostingAndTheChequeSearchStayWhereTheClerkPutsThem)
+{
+    vigilaModales();
+    const auto accionDe = [this](const char* clave) -> QAction* {
+        for (QAction* a : opcionesDelMenu())
+            if (a->objectName().compare(QString::fromLatin1(clave), Qt::CaseInsensitive) == 0) return a;
+        return nullptr;
+    };
+    const auto abreDelMenu = [&](const char* clave) -> QWidget* {
+        QAction* a = accionDe(clave);
+        if (!a) return nullptr;
+        const Despachador::Decision d = Despachador::Decide(a->objectName(), Despachador::Contexto::Sesion());
+        a->trigger();
+        QPointer<QWidget> w;
+        QTest::qWaitFor(
+            [&] {
+                w = Despachador::VentanaAbierta(d.ventana);
+                return w && w->isVisible() && principal->mdiArea()->activeSubWindow() &&
+                       principal->mdiArea()->activeSubWindow()->widget() == w;
+            },
+            3000);
+        asienta();
+        return w;
+    };
+    const auto activa = [this]() -> QWidget* {
+        QMdiSubWindow* s = principal->mdiArea()->activeSubWindow();
+        return s ? s->widget() : nullptr;
+    };
+    const auto textos = [](QWidget* w) {
+        QStringList t;
+        for (QLineEdit* c : w->findChildren<QLineEdit*>())
+            t << c->text();
+        return t;
+    };
+
+    // The receipt opens in front, on a field.
+    QPointer<QWidget> recibo = abreDelMenu("mnuCapturaSolicPago");
+    ASSERT_NE(recibo, nullptr) << ui.messages().join(u'|').toStdString();
+    ASSERT_EQ(activa(), recibo);
+    ASSERT_TRUE(recibo->isAncestorOf(QApplication::focusWidget()));
+    const QStringList delRecibo = textos(recibo);
+
+    // The posting window opened over it takes the keys: what is typed lands there.
+    QPointer<QWidget> poliza = abreDelMenu("POLRECIBOSOFICIALES");
+    ASSERT_NE(poliza, nullptr) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(activa(), poliza);
+    QWidget* caja = QApplication::focusWidget();
+    ASSERT_TRUE(poliza->isAncestorOf(caja)) << describe(caja).toStdString();
+    ASSERT_NE(qobject_cast<QLineEdit*>(caja), nullptr);
+    static_cast<QLineEdit*>(caja)->selectAll();
+    QTest::keyClicks(caja, QStringLiteral("1"));
+    asienta();
+    EXPECT_EQ(textos(recibo), delRecibo);
+    EXPECT_EQ(static_cast<QLineEdit*>(caja)->text(), QStringLiteral("1")) << describe(caja).toStdString();
+
+    // Back in the receipt by a click, its save refused with a message: the receipt stays in
+    // front with its box, the posting window stays behind.
+    QWidget* primero = camposDe(recibo).value(0);
+    ASSERT_NE(primero, nullptr);
+    QTest::mouseClick(primero, Qt::LeftButton);
+    asienta();
+    ASSERT_EQ(activa(), recibo);
+    QWidget* enRecibo = QApplication::focusWidget();
+    ASSERT_TRUE(recibo->isAncestorOf(enRecibo));
+    ui.clear();
+    QChar grabar;
+    for (const auto& [boton, tecla] : botonesDe(recibo))
+        if (describe(boton).contains(QStringLiteral("Grabar"), Qt::CaseInsensitive)) grabar = tecla;
+    ASSERT_FALSE(grabar.isNull()) << "the receipt's Grabar has an access key";
+    QTest::keyClick(enRecibo, grabar.toLatin1(), Qt::AltModifier);
+    QTest::qWaitFor([&] { return !ui.messages().isEmpty(); }, 1000);
+    asienta();
+    EXPECT_FALSE(ui.messages().isEmpty());
+    EXPECT_EQ(activa(), recibo) << ui.messages().join(u'|').toStdString();
+    EXPECT_TRUE(recibo->isAncestorOf(QApplication::focusWidget())) << describe(QApplication::focusWidget()).toStdString();
+
+    // The posting window asked for again comes over the receipt as it stands.
+    EXPECT_EQ(abreDelMenu("POLRECIBOSOFICIALES"), poliza);
+    EXPECT_EQ(activa(), poliza);
+
+    // The cheque search of a direct order: the request window comes to the front.
+    db::Recordset rs = gCnn.execute(QStringLiteral(
+        "SELECT SMSC_FolioORC FROM COM_OrdenCOMPRA WHERE COALESCE(SCOC_Grupo, 0) = 0 AND "
+        "COALESCE(ORDC_EstatusC, '') <> 'C' ORDER BY SMSC_FolioORC LIMIT 1"));
+    ASSERT_FALSE(rs.eof()) << "the demo holds a direct order";
+    const QString folio = rs.value(0).toString();
+    QPointer<QWidget> busca = abreDelMenu("mnusolcheque");
+    ASSERT_NE(busca, nullptr);
+    QWidget* caja2 = QApplication::focusWidget();
+    ASSERT_TRUE(busca->isAncestorOf(caja2)) << describe(caja2).toStdString() << " en " << describe(activa()).toStdString();
+    QTest::keyClicks(caja2, folio);
+    // Enter takes the folio on to Aceptar, whose Enter runs the search.
+    QTest::keyClick(caja2, Qt::Key_Return);
+    asienta();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWaitFor([] { return Despachador::VentanaAbierta(QStringLiteral("SChequeD")) != nullptr; }, 2000);
+    asienta();
+    QWidget* solicitud = Despachador::VentanaAbierta(QStringLiteral("SChequeD"));
+    ASSERT_NE(solicitud, nullptr) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(activa(), solicitud) << describe(activa()).toStdString();
+    vigia->stop();
+}
+
 } // namespace
 } // namespace talvero::test

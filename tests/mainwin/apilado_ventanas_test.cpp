@@ -122,8 +122,14 @@ TEST_F(ApiladoTest, AClosedWindowGivesTheKeyboardBackWhereItCameFrom)
     EXPECT_EQ(activa(), nullptr);
     EXPECT_EQ(QApplication::activeWindow(), &principal);
 
+    // A window opened right after another closed keeps the front.
+    a->setFocus();
+    marco(b)->close();
+    VentanaDosCajas* nueva = abre("B");
+    EXPECT_EQ(activa(), nueva);
+
     // A window closed behind the active one changes nothing in front.
-    b = abre("B");
+    b = nueva;
     a->setFocus();
     mdi->setActiveSubWindow(marco(b));
     asienta();

@@ -35,6 +35,7 @@ struct Lugar {
     QPointer<QMdiArea> mdi;
     QHash<QString, QPointer<QWidget>> abiertas; // by window name in capitals
     QHash<QString, FabricaVentana> fabricas;    // by window name in capitals
+    quint64 aperturas = 0;                      // windows shown so far (a close's return yields to a later one)
 };
 
 Lugar& lugar()
@@ -139,8 +140,16 @@ public:
     // Goes with the window it watches, once that has closed.
     ~VuelveAlQueAbrio() override
     {
-        if (activa_) QTimer::singleShot(0, [origen = origen_] { Vuelve(origen); });
+        if (activa_) vuelveLuego(origen_);
         activa_ = false;
+    }
+
+    // Once the close has gone its way; a window shown meanwhile keeps the front.
+    static void vuelveLuego(const QPointer<QWidget>& origen)
+    {
+        QTimer::singleShot(0, [origen, apertura = lugar().aperturas] {
+            if (lugar().aperturas == apertura) Vuelve(origen);
+        });
     }
 
     static void Vuelve(const QPointer<QWidget>& origen)
@@ -174,9 +183,9 @@ protected:
         } else if (evento->type() == QEvent::Hide && !marco) {
             // A dialog of its own that hides (its Esc, its Cancelar) leaves the keyboard to
             // nobody: it goes back where the dialog came from, unless the clerk is elsewhere.
-            QTimer::singleShot(0, [origen = origen_] {
+            QTimer::singleShot(0, [origen = origen_, apertura = lugar().aperturas] {
                 QWidget* activa = QApplication::activeWindow();
-                if (!activa || activa == lugar().principal) Vuelve(origen);
+                if (lugar().aperturas == apertura && (!activa || activa == lugar().principal)) Vuelve(origen);
             });
         }
         return QObject::eventFilter(objeto, evento);
@@ -322,6 +331,7 @@ void coloca(QWidget* w, Modo modo)
 void muestra(QWidget* w, Modo modo)
 {
     Lugar& l = lugar();
+    ++l.aperturas;
     auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (marco && l.mdi) {
         marco->show();
@@ -359,7 +369,12 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
     if (nueva) {
         QTimer::singleShot(0, w, [w] {
             daTeclasDeAcceso(w);
-            rGenerales::FocoAlPrimerCampo(w);
+            // Unless another window came in front meanwhile (one this window's load opened):
+            // a focus given here would bring this one forward over it.
+            auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            const QMdiArea* area = marco ? marco->mdiArea() : nullptr;
+            if (marco ? (area && area->activeSubWindow() == marco) : w->isActiveWindow())
+                rGenerales::FocoAlPrimerCampo(w);
         });
         if (!w->isActiveWindow()) new EnCampoAlActivarse(w);
     }
