@@ -124,8 +124,8 @@ TEST_F(ApiladoTest, AClosedWindowGivesTheKeyboardBackWhereItCameFrom)
 
     // A window opened right after another closed keeps the front.
     a->setFocus();
-    marco(b)->close();
-    VentanaDosCajas* nueva = abre("B");
+    marco(abre("B"))->close();
+    VentanaDosCajas* nueva = abre("C");
     EXPECT_EQ(activa(), nueva);
 
     // A window closed behind the active one changes nothing in front.

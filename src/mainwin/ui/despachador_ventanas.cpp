@@ -140,16 +140,12 @@ public:
     // Goes with the window it watches, once that has closed.
     ~VuelveAlQueAbrio() override
     {
-        if (activa_) vuelveLuego(origen_);
+        // Once the close has gone its way; a window shown since the close keeps the front.
+        if (activa_)
+            QTimer::singleShot(0, [origen = origen_, apertura = aperturaAlCerrar_] {
+                if (lugar().aperturas == apertura) Vuelve(origen);
+            });
         activa_ = false;
-    }
-
-    // Once the close has gone its way; a window shown meanwhile keeps the front.
-    static void vuelveLuego(const QPointer<QWidget>& origen)
-    {
-        QTimer::singleShot(0, [origen, apertura = lugar().aperturas] {
-            if (lugar().aperturas == apertura) Vuelve(origen);
-        });
     }
 
     static void Vuelve(const QPointer<QWidget>& origen)
@@ -180,6 +176,7 @@ protected:
         if (evento->type() == QEvent::Close) {
             Lugar& l = lugar();
             activa_ = marco ? (l.mdi && l.mdi->activeSubWindow() == marco) : vigilado_->isActiveWindow();
+            aperturaAlCerrar_ = l.aperturas;
         } else if (evento->type() == QEvent::Hide && !marco) {
             // A dialog of its own that hides (its Esc, its Cancelar) leaves the keyboard to
             // nobody: it goes back where the dialog came from, unless the clerk is elsewhere.
@@ -195,6 +192,7 @@ private:
     QWidget* vigilado_;
     QPointer<QWidget> origen_;
     bool activa_ = false;
+    quint64 aperturaAlCerrar_ = 0;
 };
 
 // The frame of a window inside the MDI area: Tab from a control of the window goes to the next
