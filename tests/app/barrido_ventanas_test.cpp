@@ -6,7 +6,8 @@
 //   - every button has an access key, and no key stands twice in the window; the window, not
 //     the menu bar, owns each of its keys;
 //   - Esc closes it, without a question when nothing was typed;
-//   - once closed, the main window is the active one again and no other window came forward.
+//   - once closed, the main window is the active one again and no other window came forward;
+//   - on a 1366x768 screen the whole window shows (or it scrolls).
 // The options come from the menu and the dispatcher's table, so a window added to either is
 // swept without a change here. A window that cannot meet a check is listed below with its
 // reason; a listed window that meets the check again fails the sweep, so the list stays honest.
@@ -29,6 +30,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QScreen>
 #include <QButtonGroup>
 #include <QAction>
 #include <QApplication>
@@ -61,12 +63,13 @@ void RegistraAreas();
 namespace talvero::test {
 namespace {
 
-enum class Revision { Abre, Foco, Tab, Teclas, Esc, Regreso };
+enum class Revision { Abre, Cabe, Foco, Tab, Teclas, Esc, Regreso };
 
 const char* nombreDe(Revision r)
 {
     switch (r) {
     case Revision::Abre: return "abre";
+    case Revision::Cabe: return "cabe";
     case Revision::Foco: return "foco";
     case Revision::Tab: return "tab";
     case Revision::Teclas: return "teclas";
@@ -90,6 +93,8 @@ constexpr const char* kBarraAlCargar =
     "record's boxes are entered from the bar";
 constexpr const char* kFormato =
     "the print-layout window's grid keeps Esc for its own cell moves; the window closes with its Salir";
+constexpr const char* kNoCabe =
+    "not mended yet: its contents need more height than a 1366x768 screen's work area, and its foot is cut";
 const Excepcion kExcepciones[] = {
     {"frmPRODUCTO", Revision::Foco, kBarraAlCargar},
     {"frmPRODUCTO", Revision::Tab, kBarraAlCargar},
@@ -138,6 +143,9 @@ const Excepcion kExcepciones[] = {
     {"SReporteRecibosOficiales", Revision::Tab, "not mended yet: offscreen the window does not come to the front nor take the focus"},
     {"SReporteRecibosOficiales", Revision::Regreso,
      "not mended yet: offscreen the window does not come to the front nor take the focus"},
+    {"SOrdenCOMPRA", Revision::Cabe, kNoCabe},
+    {"ReporteInventarios", Revision::Cabe, kNoCabe},
+    {"frmActivo", Revision::Cabe, kNoCabe},
     {"frmAdminUsuarios", Revision::Foco, "not mended yet: a launcher of buttons whose frame keeps the focus"},
 };
 
@@ -308,6 +316,8 @@ protected:
         ASSERT_NE(principal, nullptr) << ui.messages().join(u'|').toStdString();
         // What prints goes nowhere: the sweep opens windows, it does not print.
         sPrinter().setSalida([](const PrintJob&) {});
+        // The smallest screen the offices use.
+        principal->setGeometry(QRect(QPoint(0, 0), QSize(1366, 768)));
         principal->activateWindow();
         QApplication::setActiveWindow(principal);
         ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
@@ -523,8 +533,19 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
         300);
     if (!forma) return anota(ventana, Revision::Abre, QStringLiteral("se cerró sola"));
 
-    // In front, with the focus on a field.
+    // On a 1366x768 screen the whole window shows, or it scrolls.
     QWidget* marco = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
+    const QRect area = marco ? principal->mdiArea()->viewport()->rect()
+                             : principal->screen()->availableGeometry();
+    const QRect ocupa = marco ? marco->geometry() : forma->frameGeometry();
+    const bool desplaza = !forma->findChildren<QAbstractScrollArea*>().isEmpty() &&
+                          forma->findChildren<QAbstractItemView*>().isEmpty();
+    if ((ocupa.height() > area.height() || ocupa.width() > area.width() ||
+         forma->minimumSizeHint().height() > forma->height()) && !desplaza)
+        anota(ventana, Revision::Cabe,
+              QStringLiteral("%1x%2 en %3x%4").arg(ocupa.width()).arg(ocupa.height()).arg(area.width()).arg(area.height()));
+
+    // In front, with the focus on a field.
     if (marco && principal->mdiArea()->activeSubWindow() != marco)
         anota(ventana, Revision::Foco, QStringLiteral("no quedó al frente"));
     QWidget* foco = QApplication::focusWidget();
