@@ -1,6 +1,7 @@
 // The Qt message box of the Ui port: the original's Spanish buttons, icon, default button and
 // title, and the answer of the button pressed.
 #include "core/platform/ui/qtui.h"
+#include "core/ui/aplicacion.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -106,6 +107,36 @@ TEST(QtUiTest, AShortTextUnderALongTitleDoesNotCutTheTitle)
     negrita.setBold(true);
     EXPECT_GE(box->width(), QFontMetrics(negrita).horizontalAdvance(titulo) + 100);
     box->hide();
+}
+
+TEST(QtUiTest, EveryLineBreakOfAMessageShowsAsOne)
+{
+    struct Caso {
+        const char* texto;
+        const char* muestra;
+    } casos[] = {
+        {"Cheque entregado.\rProveedor: 12", "Cheque entregado.\nProveedor: 12"},
+        {"uno\r\ndos", "uno\ndos"},
+        {"uno\ndos", "uno\ndos"},
+    };
+    for (const Caso& c : casos) {
+        std::unique_ptr<QMessageBox> box(QtUi::buildMessageBox(QString::fromLatin1(c.texto), vbInformation, {}, nullptr));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.muestra)) << c.texto;
+    }
+}
+
+// The standard dialogs speak Spanish once Qt's translations are loaded (the file dialog's
+// captions, the standard buttons).
+TEST(QtUiTest, QtsOwnDialogsSpeakSpanish)
+{
+    ASSERT_TRUE(CargaTraduccionesQt()) << "Qt's Spanish translations (qt6-translations-l10n) are installed";
+    struct Caso {
+        const char* contexto;
+        const char* ingles;
+    } casos[] = {{"QFileDialog", "Look in:"}, {"QFileDialog", "File &name:"}, {"QPlatformTheme", "Cancel"}};
+    for (const Caso& c : casos)
+        EXPECT_NE(QCoreApplication::translate(c.contexto, c.ingles), QString::fromLatin1(c.ingles)) << c.ingles;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
 }
 
 } // namespace

@@ -100,7 +100,9 @@ QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString
 {
     auto* box = new QMessageBox(parent);
     box->setWindowTitle(titleOrDefault(title));
-    box->setText(text);
+    // A line break of the original may be a lone carriage return (vbCr), which Qt's box would
+    // run into the next line: every break shows as one.
+    box->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
     box->setIcon(iconOf(style));
     const int defaultResult = defaultAnswer(style);
     for (const ButtonSpec& spec : buttonsOf(style)) {
