@@ -93,8 +93,6 @@ constexpr const char* kBarraAlCargar =
     "record's boxes are entered from the bar";
 constexpr const char* kFormato =
     "the print-layout window's grid keeps Esc for its own cell moves; the window closes with its Salir";
-constexpr const char* kNoCabe =
-    "not mended yet: its contents need more height than a 1366x768 screen's work area, and its foot is cut";
 const Excepcion kExcepciones[] = {
     {"frmPRODUCTO", Revision::Foco, kBarraAlCargar},
     {"frmPRODUCTO", Revision::Tab, kBarraAlCargar},
@@ -143,9 +141,6 @@ const Excepcion kExcepciones[] = {
     {"SReporteRecibosOficiales", Revision::Tab, "not mended yet: offscreen the window does not come to the front nor take the focus"},
     {"SReporteRecibosOficiales", Revision::Regreso,
      "not mended yet: offscreen the window does not come to the front nor take the focus"},
-    {"SOrdenCOMPRA", Revision::Cabe, kNoCabe},
-    {"ReporteInventarios", Revision::Cabe, kNoCabe},
-    {"frmActivo", Revision::Cabe, kNoCabe},
     {"frmAdminUsuarios", Revision::Foco, "not mended yet: a launcher of buttons whose frame keeps the focus"},
 };
 
@@ -533,15 +528,17 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
         300);
     if (!forma) return anota(ventana, Revision::Abre, QStringLiteral("se cerró sola"));
 
-    // On a 1366x768 screen the whole window shows, or it scrolls.
+    // On a 1366x768 screen the whole window shows with nothing squeezed, or the work area
+    // scrolls to its foot.
     QWidget* marco = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
     const QRect area = marco ? principal->mdiArea()->viewport()->rect()
                              : principal->screen()->availableGeometry();
     const QRect ocupa = marco ? marco->geometry() : forma->frameGeometry();
-    const bool desplaza = !forma->findChildren<QAbstractScrollArea*>().isEmpty() &&
-                          forma->findChildren<QAbstractItemView*>().isEmpty();
-    if ((ocupa.height() > area.height() || ocupa.width() > area.width() ||
-         forma->minimumSizeHint().height() > forma->height()) && !desplaza)
+    const bool desplaza = marco && ocupa.top() >= 0 && ocupa.left() >= 0 &&
+                          principal->mdiArea()->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const bool apretada = forma->minimumSizeHint().height() > forma->height() ||
+                          forma->minimumSizeHint().width() > forma->width();
+    if (apretada || ((ocupa.height() > area.height() || ocupa.width() > area.width()) && !desplaza))
         anota(ventana, Revision::Cabe,
               QStringLiteral("%1x%2 en %3x%4").arg(ocupa.width()).arg(ocupa.height()).arg(area.width()).arg(area.height()));
 

@@ -320,10 +320,14 @@ void coloca(QWidget* w, Modo modo)
     const int ancho = marco->fontMetrics().horizontalAdvance(w->windowTitle()) + 4 * marco->fontMetrics().height() + 40;
     if (marco->width() < ancho) marco->resize(ancho, marco->height());
     // A window larger than the work area is fitted to it (its grid gives up the room), so the
-    // toolbar at its foot stays on a 1366x768 screen.
+    // toolbar at its foot stays on a 1366x768 screen; one whose fields need more room than the
+    // area has keeps what they need, and the main window's work area scrolls to its foot.
     const QSize area = l.mdi->viewport()->size();
-    if (!area.isEmpty() && (marco->width() > area.width() || marco->height() > area.height()))
-        marco->resize(std::min(marco->width(), area.width()), std::min(marco->height(), area.height()));
+    if (!area.isEmpty() && (marco->width() > area.width() || marco->height() > area.height())) {
+        const QSize minimo = marco->minimumSizeHint();
+        marco->resize(std::max(minimo.width(), std::min(marco->width(), area.width())),
+                      std::max(minimo.height(), std::min(marco->height(), area.height())));
+    }
 }
 
 void muestra(QWidget* w, Modo modo)
@@ -367,6 +371,10 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
     if (nueva) {
         QTimer::singleShot(0, w, [w] {
             daTeclasDeAcceso(w);
+            // Centred by its load, a window taller or wider than the work area would start
+            // above or left of it: it starts at the area's corner, and the area scrolls to the rest.
+            if (auto* m = qobject_cast<QMdiSubWindow*>(w->parentWidget()); m && (m->x() < 0 || m->y() < 0))
+                m->move(std::max(0, m->x()), std::max(0, m->y()));
             // Unless another window came in front meanwhile (one this window's load opened):
             // a focus given here would bring this one forward over it.
             auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
