@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -85,6 +86,39 @@ TEST(QtUiTest, TheShownBoxAnswersTheButtonPressed)
     EXPECT_EQ(respuesta, vbNo);
     EXPECT_EQ(vistos, QStringList({QStringLiteral("No"), QStringLiteral("Sí")}));
     EXPECT_EQ(titulo, QStringLiteral("BORRAR"));
+}
+
+TEST(QtUiTest, TheFirstLetterOfAButtonAnswersTheBox)
+{
+    struct Caso {
+        int estilo;
+        char letra;
+        int respuesta;
+    } casos[] = {
+        {vbYesNo + vbQuestion, 'n', vbNo},
+        {vbYesNo + vbQuestion + vbDefaultButton2, 's', vbYes},
+        {vbYesNoCancel, 'c', vbCancel},
+        {vbAbortRetryIgnore, 'o', vbIgnore},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.letra);
+        QtUi port;
+        QTimer teclea;
+        teclea.setInterval(10);
+        QObject::connect(&teclea, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            teclea.stop();
+            // Where the keys go: the box's focused button.
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, c.letra);
+            // A box the letter left open ends with its default answer, not the letter's.
+            QTimer::singleShot(0, box, [box] {
+                if (box->isVisible()) box->done(0);
+            });
+        });
+        teclea.start();
+        EXPECT_EQ(port.msgBox(QStringLiteral("Cambios"), c.estilo, {}), c.respuesta);
+    }
 }
 
 TEST(QtUiTest, ChooserFiltersOfTheOriginalFormBecomeQtFilters)

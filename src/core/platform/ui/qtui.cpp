@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -96,9 +97,46 @@ QtUi::~QtUi()
     delete progress_.data();
 }
 
+namespace {
+// A button of a message box answers the first letter of its caption typed alone (or with Alt):
+// "n" is No, "s" Sí, "c" Cancelar, as the original's boxes answered them. Within one style the
+// captions start with different letters.
+class LetraDeBoton : public QObject {
+public:
+    explicit LetraDeBoton(QMessageBox* caja) : QObject(caja), caja_(caja) { caja->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress) return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if ((tecla->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier | Qt::ShiftModifier)) || tecla->text().isEmpty())
+            return false;
+        const QChar letra = sinAcento(tecla->text().at(0));
+        if (!letra.isLetter()) return false;
+        for (QAbstractButton* b : caja_->buttons())
+            if (!b->text().isEmpty() && sinAcento(b->text().at(0)) == letra) {
+                b->click();
+                return true;
+            }
+        return false;
+        Q_UNUSED(objeto);
+    }
+
+private:
+    static QChar sinAcento(QChar c)
+    {
+        const QString d = QString(c).normalized(QString::NormalizationForm_D);
+        return d.isEmpty() ? c.toLower() : d.at(0).toLower();
+    }
+    QMessageBox* caja_;
+};
+} // namespace
+
 QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString& title, QWidget* parent)
 {
     auto* box = new QMessageBox(parent);
+    new LetraDeBoton(box);
     box->setWindowTitle(titleOrDefault(title));
     // A line break of the original may be a lone carriage return (vbCr), which Qt's box would
     // run into the next line: every break shows as one.
