@@ -106,7 +106,7 @@ public:
     explicit LetraDeBoton(QMessageBox* caja) : QObject(caja), caja_(caja) { caja->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
+    bool eventFilter(QObject*, QEvent* evento) override
     {
         if (evento->type() != QEvent::KeyPress) return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -120,7 +120,6 @@ protected:
                 return true;
             }
         return false;
-        Q_UNUSED(objeto);
     }
 
 private:
