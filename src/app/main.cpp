@@ -38,6 +38,9 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Talvero 2022"));
     QApplication::setApplicationVersion(QStringLiteral(TALVERO_VERSION));
 
+    // The standard dialogs (files, printing) in Spanish, as the program's own windows.
+    talvero::CargaTraduccionesQt();
+
     talvero::QtUi qtUi;
     talvero::setUi(&qtUi);
     talvero::registerCoreProcedures();

@@ -1,11 +1,13 @@
 // The Qt message box of the Ui port: the original's Spanish buttons, icon, default button and
 // title, and the answer of the button pressed.
 #include "core/platform/ui/qtui.h"
+#include "core/ui/aplicacion.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -86,6 +88,39 @@ TEST(QtUiTest, TheShownBoxAnswersTheButtonPressed)
     EXPECT_EQ(titulo, QStringLiteral("BORRAR"));
 }
 
+TEST(QtUiTest, TheFirstLetterOfAButtonAnswersTheBox)
+{
+    struct Caso {
+        int estilo;
+        char letra;
+        int respuesta;
+    } casos[] = {
+        {vbYesNo + vbQuestion, 'n', vbNo},
+        {vbYesNo + vbQuestion + vbDefaultButton2, 's', vbYes},
+        {vbYesNoCancel, 'c', vbCancel},
+        {vbAbortRetryIgnore, 'o', vbIgnore},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.letra);
+        QtUi port;
+        QTimer teclea;
+        teclea.setInterval(10);
+        QObject::connect(&teclea, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            teclea.stop();
+            // Where the keys go: the box's focused button.
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, c.letra);
+            // A box the letter left open ends with its default answer, not the letter's.
+            QTimer::singleShot(0, box, [box] {
+                if (box->isVisible()) box->done(0);
+            });
+        });
+        teclea.start();
+        EXPECT_EQ(port.msgBox(QStringLiteral("Cambios"), c.estilo, {}), c.respuesta);
+    }
+}
+
 TEST(QtUiTest, ChooserFiltersOfTheOriginalFormBecomeQtFilters)
 {
     EXPECT_EQ(QtUi::qtFilter(QStringLiteral("Archivos XML (*.xml)|*.xml|Todos los archivos|*.*")),
@@ -106,6 +141,36 @@ TEST(QtUiTest, AShortTextUnderALongTitleDoesNotCutTheTitle)
     negrita.setBold(true);
     EXPECT_GE(box->width(), QFontMetrics(negrita).horizontalAdvance(titulo) + 100);
     box->hide();
+}
+
+TEST(QtUiTest, EveryLineBreakOfAMessageShowsAsOne)
+{
+    struct Caso {
+        const char* texto;
+        const char* muestra;
+    } casos[] = {
+        {"Cheque entregado.\rProveedor: 12", "Cheque entregado.\nProveedor: 12"},
+        {"uno\r\ndos", "uno\ndos"},
+        {"uno\ndos", "uno\ndos"},
+    };
+    for (const Caso& c : casos) {
+        std::unique_ptr<QMessageBox> box(QtUi::buildMessageBox(QString::fromLatin1(c.texto), vbInformation, {}, nullptr));
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.muestra)) << c.texto;
+    }
+}
+
+// The standard dialogs speak Spanish once Qt's translations are loaded (the file dialog's
+// captions, the standard buttons).
+TEST(QtUiTest, QtsOwnDialogsSpeakSpanish)
+{
+    ASSERT_TRUE(CargaTraduccionesQt()) << "Qt's Spanish translations (qt6-translations-l10n) are installed";
+    struct Caso {
+        const char* contexto;
+        const char* ingles;
+    } casos[] = {{"QFileDialog", "Look in:"}, {"QFileDialog", "File &name:"}, {"QPlatformTheme", "Cancel"}};
+    for (const Caso& c : casos)
+        EXPECT_NE(QCoreApplication::translate(c.contexto, c.ingles), QString::fromLatin1(c.ingles)) << c.ingles;
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
 }
 
 } // namespace

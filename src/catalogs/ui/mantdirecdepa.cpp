@@ -28,7 +28,7 @@ const int kColumnas = 4;
 MantDirecDepa::MantDirecDepa(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MantDirecDepa"));
-    setWindowTitle(QStringLiteral("DirecDepa"));
+    setWindowTitle(QStringLiteral("Mantenimiento a DIRECCIONES y DEPARTAMENTOS")); // what its skin shows
     setProperty("HelpContextID", 1400);
 
     ClaveDire = new sText(this);

@@ -17,7 +17,7 @@ namespace talvero {
 MantSubDirecDepa::MantSubDirecDepa(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("MantSubDirecDepa"));
-    setWindowTitle(QStringLiteral("DirecDepa"));
+    setWindowTitle(QStringLiteral("Mantenimiento a SUBDIRECCIONES")); // what its skin shows
     setProperty("HelpContextID", 1450);
 
     const auto caja = [this](const char* nombre, int largo) {

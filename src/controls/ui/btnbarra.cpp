@@ -131,15 +131,16 @@ void BtnBarra::onButtonKeyDown(int& keyCode, int& shift)
         // The window hears Esc first (it may take the user back to the grid); when it leaves the
         // focus in the bar, Esc does what the status bar promises: Salir (Cancelar while a
         // document is being edited).
+        // Either way the bar has had the key: it goes no further.
         QPointer<BtnBarra> bar(this);
         emit KeyDown(keyCode, shift);
+        keyCode = 0;
         if (!bar || !focusInside_ || !isVisible()) return;
         const QWidget* now = QApplication::focusWidget();
         if (!now || !(now == this || isAncestorOf(now))) return;
         for (Boton salida : {Cerrar, Cancelar}) {
             chameleonButton* b = buttons_[salida];
             if (!b->isHidden() && b->isEnabled()) {
-                keyCode = 0;
                 raiseClick(salida);
                 return;
             }

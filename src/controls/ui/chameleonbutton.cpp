@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -666,10 +667,20 @@ void chameleonButton::keyPressEvent(QKeyEvent* event)
 {
     int code = VbKeyCodeOf(event->key(), event->modifiers());
     int shift = VbShiftOf(event->modifiers());
+    QPointer<chameleonButton> yo(this);
     emit KeyDown(code, shift);
+    if (!yo) return;
+    // A handler that moved the focus (Esc back to a field) has acted on the key.
+    if (code == vbKeyEscape && !hasFocus()) code = 0;
     if (!event->text().isEmpty()) {
         int ascii = event->text().at(0).unicode();
         emit KeyPress(ascii);
+    }
+    // Esc the window left alone goes on to the window, which closes (the record toolbar takes
+    // its buttons' Esc itself).
+    if (code == vbKeyEscape) {
+        event->ignore();
+        return;
     }
     if (event->isAutoRepeat() && code == lastKey_) return;
     lastKey_ = code;

@@ -391,9 +391,18 @@ void sText::sale(QWidget* destino, Qt::FocusReason razon)
         if (!pista_.isEmpty()) StatusHint::instance().clear();
         return;
     }
+    // The window closing, or the clerk turning to another window (the focus leaves for another
+    // window, or for none while another window is being shown): the box was not left, it
+    // neither checks nor tells its leaving (that comes when the clerk leaves it on his return).
+    QWidget* forma = FormOf(this);
+    const bool otraVentana = !destino || FormOf(destino) != forma;
+    if (otraVentana || !isVisible() || (forma && !forma->isVisible())) {
+        if (!pista_.isEmpty()) StatusHint::instance().clear();
+        ausente_ = otraVentana;
+        return;
+    }
     const bool sinValidacion = destino && destino->property(kNoCausaValidacion).toBool();
-    const bool otraVentana = destino && FormOf(destino) != FormOf(this);
-    if (sinValidacion || otraVentana) {
+    if (sinValidacion) {
         if (!pista_.isEmpty()) StatusHint::instance().clear();
         emit LostFocus();
         return;

@@ -15,6 +15,11 @@ public:
     bool notify(QObject* receptor, QEvent* evento) override;
 };
 
+// Loads Qt's own Spanish texts (the file dialogs' "Buscar en", "Abrir", "Cancelar", the
+// standard buttons and context menus), from Qt's translations folder; false when they are not
+// installed (Debian qt6-translations-l10n), and the standard dialogs then speak English.
+bool CargaTraduccionesQt();
+
 // Runs one delivery of an event; an exception it throws is shown by GLOBALES::ManejaErrorADO
 // ("Error número: 6, importe fuera de rango" for an amount out of range) and the answer is false.
 bool entregaProtegida(const std::function<bool()>& entrega);

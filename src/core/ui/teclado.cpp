@@ -1,12 +1,17 @@
 #include "core/ui/teclado.h"
 
+#include "core/platform/ui/teclacomotab.h"
+#include "core/ui/ventanas.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -132,10 +137,74 @@ bool puedeRecibirTab(const QWidget* w)
 
 // ---- The rules --------------------------------------------------------------------------------
 
+// The first control Tab stops at in a window, in screen order.
+QWidget* primerControl(QWidget* forma)
+{
+    for (QWidget* w : OrdenEnPantalla(forma))
+        if (puedeRecibirTab(w)) return w;
+    return nullptr;
+}
+
+// A key that a cell's editor or an open list of the control takes for itself (Esc ends the
+// edit, closes the list).
+bool esDeUnEditor(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p)) return true;
+    return false;
+}
+
+// Esc that neither a control of a marked window nor the window itself took reaches the window's
+// frame inside the main window: the window closes, as the status bar promises (its own close
+// handling asks about typed changes). A dialog of its own closes on Esc by itself.
+class EscCierra : public QObject {
+public:
+    explicit EscCierra(QWidget* forma) : QObject(forma), forma_(forma)
+    {
+        marco_ = qobject_cast<QMdiSubWindow*>(forma->parentWidget());
+        if (marco_)
+            marco_->installEventFilter(this);
+        else if (!qobject_cast<QDialog*>(forma))
+            forma->installEventFilter(this); // a window of its own: its Esc ends here
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != (marco_ ? marco_.data() : forma_) || evento->type() != QEvent::KeyPress) return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() != Qt::Key_Escape || (tecla->modifiers() & ~Qt::KeypadModifier) || tecla->isAutoRepeat())
+            return false;
+        cierra(forma_);
+        return true;
+    }
+
+public:
+    // (A window that closes is deleted later, once the key's handling is over.)
+    static void cierra(QWidget* forma)
+    {
+        if (forma->isVisible()) GLOBALES::Descarga(forma);
+    }
+
+private:
+    QWidget* forma_;
+    QPointer<QMdiSubWindow> marco_;
+};
+
 class TecladoComun : public QObject {
 public:
     QSet<QWidget*> formas;
     bool tabEnCurso = false; // a Tab of the user is being handled
+
+    // The marked window that holds a widget (itself included).
+    QWidget* formaDe(QWidget* w) const
+    {
+        for (; w; w = w->parentWidget()) {
+            if (formas.contains(w)) return w;
+            if (w->isWindow()) return nullptr; // a dialog of its own answers its own Esc
+        }
+        return nullptr;
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
@@ -144,6 +213,14 @@ protected:
         auto* tecla = static_cast<QKeyEvent*>(evento);
         auto* w = static_cast<QWidget*>(objeto);
         const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+        if (tecla->key() == Qt::Key_F4 && mods == Qt::ControlModifier) {
+            // Ctrl+F4 closes the window that has the focus, as its close box does.
+            if (QWidget* forma = formaDe(w); forma && w == QApplication::focusWidget()) {
+                EscCierra::cierra(forma);
+                return true;
+            }
+            return false;
+        }
         if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
             // Enter on a focused button presses it (a dialog's default button is pressed by
             // the dialog itself).
@@ -172,9 +249,20 @@ TecladoComun*& teclado()
 
 } // namespace
 
+// Esc on a window's first field has no field to go back to: the field lets it through to the
+// window (its own handling first), which closes.
+static bool escSaleDe(QWidget* w)
+{
+    QWidget* forma = teclado() ? teclado()->formaDe(w) : nullptr;
+    if (!forma || esDeUnEditor(w)) return false;
+    QWidget* primero = primerControl(forma);
+    return primero && (primero == w || primero->isAncestorOf(w));
+}
+
 void InstalaTecladoComun()
 {
     if (teclado() || !qApp) return;
+    FijaEscSale(&escSaleDe);
     teclado() = new TecladoComun;
     teclado()->setParent(qApp);
     qApp->installEventFilter(teclado());
@@ -184,6 +272,7 @@ void SigueOrdenEnPantalla(QWidget* forma)
 {
     InstalaTecladoComun();
     if (!forma || !teclado()) return;
+    if (!teclado()->formas.contains(forma)) new EscCierra(forma);
     teclado()->formas.insert(forma);
     QObject::connect(forma, &QObject::destroyed, teclado(), [forma] {
         if (teclado()) teclado()->formas.remove(forma);

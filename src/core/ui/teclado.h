@@ -4,7 +4,12 @@
 //     left to right; a group of fields is gone through before the next group), whatever order
 //     the window built them in (the window's frame inside the main window asks for the move);
 //   - a window opens with the focus on its first field or grid, not on its record toolbar;
-//   - Enter on a focused button presses it, as it does a dialog's default button.
+//   - Enter on a focused button presses it, as it does a dialog's default button;
+//   - Esc that the focused control and the window's handlers leave alone closes the window, as
+//     the status bar promises, through the window's own close, which asks about typed changes
+//     (a field whose Esc goes back to the previous field keeps that, except on the window's
+//     first field, which has none before it; a grid's editor cancels its edit); Ctrl+F4 closes
+//     it from anywhere.
 // The main window installs the rules when it starts (mainwin/ui/despachador_ventanas.h) and its
 // dispatcher marks each window it opens.
 #pragma once
@@ -17,7 +22,7 @@ namespace talvero::rGenerales {
 
 // Installs the application-wide rules once (Enter on a button; Tab in the marked windows).
 void InstalaTecladoComun();
-// Marks a window: Tab follows its order on screen.
+// Marks a window: Tab follows its order on screen, Esc and Ctrl+F4 close it.
 void SigueOrdenEnPantalla(QWidget* forma);
 // Asked by a marked window's frame when a control passes a Tab of the user on: moves the focus
 // to the next (or previous) control on screen and answers true; false when no Tab of the user

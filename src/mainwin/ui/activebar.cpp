@@ -254,6 +254,18 @@ void ActiveBar::dibuja()
     updateGeometry();
 }
 
+std::function<void()> ActiveBar::altDeVentana(QWidget* foco, const QKeySequence& tecla) const
+{
+    QWidget* forma = formaDe(foco);
+    if (!forma || forma == window() || forma->window() != window()) return {};
+    return altDeForma(forma, tecla);
+}
+
+bool ActiveBar::TeclaDeVentana(QWidget* foco, const QKeySequence& tecla) const
+{
+    return bool(altDeVentana(foco, tecla));
+}
+
 void ActiveBar::ActivaMenu()
 {
     if (!menuBar_ || !menuBar_->isVisible() || QApplication::activePopupWidget()) return;
@@ -308,11 +320,8 @@ bool ActiveBar::eventFilter(QObject* objeto, QEvent* evento)
         // key press that follows runs the window's.
         if (!(tecla->modifiers() & Qt::AltModifier) || (tecla->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
             break;
-        QWidget* foco = QApplication::focusWidget();
-        QWidget* forma = formaDe(foco);
-        if (!forma || forma == window() || forma->window() != window()) break;
         const QKeySequence secuencia(QKeyCombination(Qt::AltModifier, Qt::Key(tecla->key())));
-        if (auto accion = altDeForma(forma, secuencia)) {
+        if (auto accion = altDeVentana(QApplication::focusWidget(), secuencia)) {
             altDeVentana_ = std::move(accion);
             teclaDeVentana_ = tecla->key();
             tecla->accept();

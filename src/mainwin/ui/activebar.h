@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -40,6 +41,9 @@ public:
     // F10, or Alt pressed and released alone: the menu bar takes the keyboard, its first usable
     // menu open.
     void ActivaMenu();
+    // True when Alt and the letter of `tecla`, pressed with the focus on `foco`, go to the window
+    // that holds it (its button, option, caption, tab or shortcut) rather than to the menu bar.
+    bool TeclaDeVentana(QWidget* foco, const QKeySequence& tecla) const;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -49,6 +53,8 @@ signals:
 
 private:
     void dibuja();
+    // What Alt and a letter do in the window that holds `foco`; empty when it is the menu bar's.
+    std::function<void()> altDeVentana(QWidget* foco, const QKeySequence& tecla) const;
     void aplicaApariencia();
     void limpia();
     void llenaMenu(QMenu* menu, const Banda& banda, int profundidad);

@@ -3,15 +3,24 @@
 #include "mainwin/ui/despachador_ventanas.h"
 
 #include "controls/statushint.h"
+#include "controls/ui/chameleonbutton.h"
+#include "mainwin/menubarra.h"
 #include "core/ui/teclado.h"
 #include "core/ui/ventanas.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QHash>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
@@ -26,6 +35,7 @@ struct Lugar {
     QPointer<QMdiArea> mdi;
     QHash<QString, QPointer<QWidget>> abiertas; // by window name in capitals
     QHash<QString, FabricaVentana> fabricas;    // by window name in capitals
+    quint64 aperturas = 0;                      // windows shown so far (a close's return yields to a later one)
 };
 
 Lugar& lugar()
@@ -113,6 +123,78 @@ private:
     QWidget* ventana_;
 };
 
+// Where a window came from: the window that was active when it opened (another window inside
+// the main window, a window of its own), or the main window itself. When the window closes while
+// it is the active one, that window is the active one again, never the next in the MDI area's
+// order, which would put another window in front of the clerk.
+class VuelveAlQueAbrio : public QObject {
+public:
+    VuelveAlQueAbrio(QWidget* ventana, QWidget* vigilado) : QObject(vigilado), vigilado_(vigilado)
+    {
+        Lugar& l = lugar();
+        if (l.mdi) origen_ = l.mdi->activeSubWindow();
+        QWidget* activa = QApplication::activeWindow();
+        if (activa && activa != l.principal && activa != ventana && activa != vigilado) origen_ = activa;
+        vigilado->installEventFilter(this);
+    }
+    // Goes with the window it watches, once that has closed.
+    ~VuelveAlQueAbrio() override
+    {
+        // Once the close has gone its way; a window shown since the close keeps the front.
+        if (activa_)
+            QTimer::singleShot(0, [origen = origen_, apertura = aperturaAlCerrar_] {
+                if (lugar().aperturas == apertura) Vuelve(origen);
+            });
+        activa_ = false;
+    }
+
+    static void Vuelve(const QPointer<QWidget>& origen)
+    {
+        Lugar& l = lugar();
+        if (!l.principal) return;
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(origen.data()); marco && marco->isVisible() && l.mdi) {
+            l.principal->activateWindow();
+            l.mdi->setActiveSubWindow(marco);
+            return;
+        }
+        if (origen && origen->isVisible() && origen->isWindow()) {
+            origen->activateWindow();
+            return;
+        }
+        l.principal->activateWindow();
+        if (l.mdi) {
+            l.mdi->setActiveSubWindow(nullptr);
+            l.mdi->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto != vigilado_) return QObject::eventFilter(objeto, evento);
+        auto* marco = qobject_cast<QMdiSubWindow*>(vigilado_);
+        if (evento->type() == QEvent::Close) {
+            Lugar& l = lugar();
+            activa_ = marco ? (l.mdi && l.mdi->activeSubWindow() == marco) : vigilado_->isActiveWindow();
+            aperturaAlCerrar_ = l.aperturas;
+        } else if (evento->type() == QEvent::Hide && !marco) {
+            // A dialog of its own that hides (its Esc, its Cancelar) leaves the keyboard to
+            // nobody: it goes back where the dialog came from, unless the clerk is elsewhere.
+            QTimer::singleShot(0, [origen = origen_, apertura = lugar().aperturas] {
+                QWidget* activa = QApplication::activeWindow();
+                if (lugar().aperturas == apertura && (!activa || activa == lugar().principal)) Vuelve(origen);
+            });
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    QWidget* vigilado_;
+    QPointer<QWidget> origen_;
+    bool activa_ = false;
+    quint64 aperturaAlCerrar_ = 0;
+};
+
 // The frame of a window inside the MDI area: Tab from a control of the window goes to the next
 // control on screen.
 class MarcoVentana : public QMdiSubWindow {
@@ -125,6 +207,88 @@ protected:
         return rGenerales::TabEnPantalla(widget(), siguiente) || QMdiSubWindow::focusNextPrevChild(siguiente);
     }
 };
+
+// ---- Access keys -------------------------------------------------------------------------------
+
+// The character after a caption's single "&", in lower case (null: none).
+QChar teclaDe(const QString& texto)
+{
+    const QKeySequence tecla = QKeySequence::mnemonic(texto);
+    if (tecla.isEmpty()) return {};
+    const QString t = QKeySequence(tecla[0].key()).toString();
+    return t.size() == 1 ? t.at(0).toLower() : QChar();
+}
+
+// A caption without its access key ("&&" stays).
+QString sinTecla(const QString& texto)
+{
+    QString limpio;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto.at(i) == u'&' && i + 1 < texto.size() && texto.at(i + 1) != u'&') continue;
+        limpio += texto.at(i);
+        if (texto.at(i) == u'&') limpio += texto.at(++i);
+    }
+    return limpio;
+}
+
+// Every button of a window gets an access key, none twice: a button without one, or with a key
+// another control of the window already holds, takes the first free letter of its caption (a
+// word's first letter preferred). The record toolbar's keys and those of the window's options,
+// captions and tabs stay as they are; so do the keys of the buttons that come first.
+void daTeclasDeAcceso(QWidget* forma)
+{
+    QList<QChar> usadas;
+    const auto toma = [&usadas](QChar c) {
+        if (!c.isNull()) usadas << c;
+    };
+    struct Boton {
+        QWidget* w;
+        QString caption;
+    };
+    QList<Boton> botones;
+    for (QWidget* w : forma->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(forma)) continue; // what shows later keeps its own captions
+        if (auto* c = qobject_cast<chameleonButton*>(w)) {
+            // The record toolbar's letters are its own (Salir and Cancelar share one place).
+            if (w->parentWidget() && w->parentWidget()->inherits("talvero::BtnBarra"))
+                toma(c->AccessKey().toLower());
+            else
+                botones.append({w, c->Caption()});
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (qobject_cast<QPushButton*>(b))
+                botones.append({w, b->text()});
+            else if (!qobject_cast<QToolButton*>(b))
+                toma(teclaDe(b->text()));
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) {
+            toma(teclaDe(l->text()));
+        } else if (auto* p = qobject_cast<QTabWidget*>(w)) {
+            for (int i = 0; i < p->count(); ++i)
+                toma(teclaDe(p->tabText(i)));
+        }
+    }
+    QStringList captions;
+    for (QChar c : usadas)
+        captions << QStringLiteral("&") + c;
+    const qsizetype fijas = captions.size();
+    QSet<QChar> tomadas(usadas.begin(), usadas.end());
+    for (const Boton& b : botones) {
+        const QChar propia = teclaDe(b.caption);
+        const bool repetida = !propia.isNull() && tomadas.contains(propia);
+        captions << (repetida ? sinTecla(b.caption) : b.caption);
+        if (!propia.isNull()) tomadas.insert(propia);
+    }
+    const QStringList conTeclas = ConTeclasDeAcceso(captions);
+    for (qsizetype j = 0; j < botones.size(); ++j) {
+        const Boton& b = botones.at(j);
+        const QString& nuevo = conTeclas.at(fijas + j);
+        // No letter left free: a key held twice still beats none.
+        if (nuevo == b.caption || teclaDe(nuevo).isNull()) continue;
+        if (auto* c = qobject_cast<chameleonButton*>(b.w))
+            c->setCaption(nuevo);
+        else if (auto* p = qobject_cast<QPushButton*>(b.w))
+            p->setText(nuevo);
+    }
+}
 
 void aplica(QWidget* w, const QList<Valor>& valores, bool despues)
 {
@@ -156,15 +320,20 @@ void coloca(QWidget* w, Modo modo)
     const int ancho = marco->fontMetrics().horizontalAdvance(w->windowTitle()) + 4 * marco->fontMetrics().height() + 40;
     if (marco->width() < ancho) marco->resize(ancho, marco->height());
     // A window larger than the work area is fitted to it (its grid gives up the room), so the
-    // toolbar at its foot stays on a 1366x768 screen.
+    // toolbar at its foot stays on a 1366x768 screen; one whose fields need more room than the
+    // area has keeps what they need, and the main window's work area scrolls to its foot.
     const QSize area = l.mdi->viewport()->size();
-    if (!area.isEmpty() && (marco->width() > area.width() || marco->height() > area.height()))
-        marco->resize(std::min(marco->width(), area.width()), std::min(marco->height(), area.height()));
+    if (!area.isEmpty() && (marco->width() > area.width() || marco->height() > area.height())) {
+        const QSize minimo = marco->minimumSizeHint();
+        marco->resize(std::max(minimo.width(), std::min(marco->width(), area.width())),
+                      std::max(minimo.height(), std::min(marco->height(), area.height())));
+    }
 }
 
 void muestra(QWidget* w, Modo modo)
 {
     Lugar& l = lugar();
+    ++l.aperturas;
     auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (marco && l.mdi) {
         marco->show();
@@ -189,6 +358,8 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
         if (w->objectName().isEmpty()) w->setObjectName(nombre);
         w->installEventFilter(new LimpiaAyudas(w));
         coloca(w, a.modo);
+        auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        new VuelveAlQueAbrio(w, marco ? static_cast<QWidget*>(marco) : w);
         l.abiertas.insert(llave, w);
         rGenerales::SigueOrdenEnPantalla(w);
         nueva = true;
@@ -198,7 +369,19 @@ void abre(const QString& nombre, const FabricaVentana& fabrica, const Apertura& 
     aplica(w, a.valores, true);
     // A window opens on its first field or grid (its load may have chosen another field).
     if (nueva) {
-        QTimer::singleShot(0, w, [w] { rGenerales::FocoAlPrimerCampo(w); });
+        QTimer::singleShot(0, w, [w] {
+            daTeclasDeAcceso(w);
+            // Centred by its load, a window taller or wider than the work area would start
+            // above or left of it: it starts at the area's corner, and the area scrolls to the rest.
+            if (auto* m = qobject_cast<QMdiSubWindow*>(w->parentWidget()); m && (m->x() < 0 || m->y() < 0))
+                m->move(std::max(0, m->x()), std::max(0, m->y()));
+            // Unless another window came in front meanwhile (one this window's load opened):
+            // a focus given here would bring this one forward over it.
+            auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+            const QMdiArea* area = marco ? marco->mdiArea() : nullptr;
+            if (marco ? (area && area->activeSubWindow() == marco) : w->isActiveWindow())
+                rGenerales::FocoAlPrimerCampo(w);
+        });
         if (!w->isActiveWindow()) new EnCampoAlActivarse(w);
     }
 }

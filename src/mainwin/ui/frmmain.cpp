@@ -41,6 +41,9 @@ frmMAIN::frmMAIN(QWidget* parent) : QMainWindow(parent)
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     mdi_->setBackground(QColor(171, 171, 171));
+    // A window taller than a small screen's work area is scrolled to its foot.
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
 
     statusBar()->setObjectName(QStringLiteral("sbStatusBar"));

@@ -63,7 +63,7 @@ void frmCajaPagadoraPagar::construye()
     cabeza->addWidget(txtTipo, 1, 1);
     cabeza->addWidget(etiqueta(QStringLiteral("F&olio"), txtNUMERO), 1, 2);
     cabeza->addWidget(txtNUMERO, 1, 3);
-    cabeza->addWidget(etiqueta(QStringLiteral("N&ombre"), txtBeneficiario), 1, 4);
+    cabeza->addWidget(etiqueta(QStringLiteral("No&mbre"), txtBeneficiario), 1, 4);
     cabeza->addWidget(txtBeneficiario, 1, 5);
     cabeza->addWidget(btnBuscar, 1, 6);
     cabeza->setColumnStretch(5, 1);

@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
@@ -412,8 +413,36 @@ void FlexGrid::setEditSelLength(int largo)
     editor_->setSelection(inicio, largo);
 }
 
+bool FlexGrid::enElBorde(bool next)
+{
+    const QModelIndex actual = currentIndex();
+    if (!actual.isValid()) return false;
+    ++silencio_; // only asking where the cursor would go
+    const QModelIndex destino = QTableWidget::moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    --silencio_;
+    if (!destino.isValid() || destino == actual) return true;
+    const auto antes = [](const QModelIndex& a, const QModelIndex& b) {
+        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    };
+    return next ? antes(destino, actual) : antes(actual, destino);
+}
+
+bool FlexGrid::focusNextPrevChild(bool next)
+{
+    if (tabKeyNavigation() && isVisible() && isEnabled() && enElBorde(next))
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    return QTableWidget::focusNextPrevChild(next);
+}
+
 void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
+    // Tab in the last cell's editor ends the edit and leaves the grid, as Tab on the cell does.
+    const bool siguiente = hint == QAbstractItemDelegate::EditNextItem;
+    if ((siguiente || hint == QAbstractItemDelegate::EditPreviousItem) && enElBorde(siguiente)) {
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        QAbstractScrollArea::focusNextPrevChild(siguiente);
+        return;
+    }
     // Tab and Shift+Tab in the editor move the cursor: that move is the user's.
     const bool mueve = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     if (mueve) ++accionUsuario_;
@@ -812,6 +841,12 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         }
     }
     QTableWidget::keyPressEvent(event);
+    // A grid whose window hears its keys keeps Esc (one cell back, the row undone): the window
+    // decides there; a grid nobody listens to lets it on to its window, which closes.
+    if (event->key() == Qt::Key_Escape &&
+        (isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::KeyDown)) ||
+         isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::KeyPress))))
+        event->accept();
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)

@@ -211,12 +211,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Tab from the last cell (Shift+Tab from the first) leaves the grid for the next (previous)
+    // control of the window, instead of going round the grid again.
+    bool focusNextPrevChild(bool next) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
+    // True when Tab (next) or Shift+Tab from the current cell would go round to the other end.
+    bool enElBorde(bool next);
     class Delegado;
     friend class Delegado;
     struct Silencio;

@@ -8,7 +8,11 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
@@ -93,11 +97,49 @@ QtUi::~QtUi()
     delete progress_.data();
 }
 
+namespace {
+// A button of a message box answers the first letter of its caption typed alone (or with Alt):
+// "n" is No, "s" Sí, "c" Cancelar, as the original's boxes answered them. Within one style the
+// captions start with different letters.
+class LetraDeBoton : public QObject {
+public:
+    explicit LetraDeBoton(QMessageBox* caja) : QObject(caja), caja_(caja) { caja->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress) return false;
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if ((tecla->modifiers() & ~(Qt::AltModifier | Qt::KeypadModifier | Qt::ShiftModifier)) || tecla->text().isEmpty())
+            return false;
+        const QChar letra = sinAcento(tecla->text().at(0));
+        if (!letra.isLetter()) return false;
+        for (QAbstractButton* b : caja_->buttons())
+            if (!b->text().isEmpty() && sinAcento(b->text().at(0)) == letra) {
+                b->click();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    static QChar sinAcento(QChar c)
+    {
+        const QString d = QString(c).normalized(QString::NormalizationForm_D);
+        return d.isEmpty() ? c.toLower() : d.at(0).toLower();
+    }
+    QMessageBox* caja_;
+};
+} // namespace
+
 QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString& title, QWidget* parent)
 {
     auto* box = new QMessageBox(parent);
+    new LetraDeBoton(box);
     box->setWindowTitle(titleOrDefault(title));
-    box->setText(text);
+    // A line break of the original may be a lone carriage return (vbCr), which Qt's box would
+    // run into the next line: every break shows as one.
+    box->setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n'));
     box->setIcon(iconOf(style));
     const int defaultResult = defaultAnswer(style);
     for (const ButtonSpec& spec : buttonsOf(style)) {
@@ -117,8 +159,36 @@ QMessageBox* QtUi::buildMessageBox(const QString& text, int style, const QString
     return box;
 }
 
+// The control that had the keyboard when a box came up gets it back once the box is gone, in
+// its own window (and, inside the main window, its own frame), so the next key typed goes where
+// the clerk was typing and no other window comes forward.
+namespace {
+class VuelveAlFoco {
+public:
+    VuelveAlFoco() : control_(QApplication::focusWidget()) {}
+    ~VuelveAlFoco()
+    {
+        if (!control_ || !control_->isVisible() || !control_->isEnabled()) return;
+        QWidget* ventana = control_->window();
+        if (QApplication::activeModalWidget() && QApplication::activeModalWidget() != ventana) return;
+        for (QWidget* w = control_; w; w = w->parentWidget())
+            if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) {
+                if (QMdiArea* area = marco->mdiArea(); area && area->activeSubWindow() != marco)
+                    area->setActiveSubWindow(marco);
+                break;
+            }
+        if (QApplication::activeWindow() != ventana) ventana->activateWindow();
+        if (QApplication::focusWidget() != control_) control_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QPointer<QWidget> control_;
+};
+} // namespace
+
 int QtUi::msgBox(const QString& text, int style, const QString& title)
 {
+    const VuelveAlFoco vuelve;
     QMessageBox* box = buildMessageBox(text, style, title, dialogParent());
     // A message that interrupts a job under the hourglass shows the ordinary pointer while it waits.
     const bool reloj = QApplication::overrideCursor() != nullptr;
@@ -134,6 +204,7 @@ int QtUi::msgBox(const QString& text, int style, const QString& title)
 std::optional<QString> QtUi::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                                       bool password)
 {
+    const VuelveAlFoco vuelve;
     QInputDialog dialog(dialogParent());
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(prompt);

@@ -35,6 +35,12 @@ void enviaTabQt(bool haciaAtras)
     QCoreApplication::sendEvent(control, &suelta);
 }
 
+bool (*&escSale())(QWidget*)
+{
+    static bool (*saleDe)(QWidget*) = nullptr;
+    return saleDe;
+}
+
 bool esCampo(QWidget* w)
 {
     if (qobject_cast<QAbstractItemView*>(w)) return false;
@@ -44,6 +50,11 @@ bool esCampo(QWidget* w)
 }
 
 } // namespace
+
+void FijaEscSale(bool (*saleDe)(QWidget* control))
+{
+    escSale() = saleDe;
+}
 
 void instalaEnvioTabQt()
 {
@@ -68,6 +79,7 @@ bool TeclaComoTabFiltro::eventFilter(QObject* watched, QEvent* event)
     if (key == 0) return false;
     QPointer<QWidget> control = qobject_cast<QWidget*>(watched);
     if (!control) return false;
+    if (key == 27 && escSale() && escSale()(control)) return false;
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->view() && combo->view()->isVisible())
         return false; // the open list takes its own Enter and Esc
     objetivo() = control;

@@ -30,6 +30,10 @@ TeclaComoTabFiltro* InstalaTeclaComoTab(QWidget* ventana);
 // Installs it on one control of any kind (a button whose keys go through TeclaComoTab).
 void InstalaTeclaComoTabEn(QWidget* control, TeclaComoTabFiltro* filtro);
 
+// Who says that Esc on a control leaves its window rather than going back a field (the window's
+// first field); the filter then lets Esc through to the control and its window.
+void FijaEscSale(bool (*saleDe)(QWidget* control));
+
 // Makes EnviaTab and EnviaShiftTab send real keystrokes to the focused control. The filter
 // does it on construction; the program may call it at start.
 void instalaEnvioTabQt();
