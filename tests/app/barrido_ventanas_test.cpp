@@ -63,6 +63,13 @@ void RegistraAreas();
 namespace talvero::test {
 namespace {
 
+// A wait for a state the checks that follow it look at: a state not reached by then is what they
+// report, so the wait's own answer is not needed.
+template <class Condicion> void espera(Condicion condicion, int ms)
+{
+    (void)QTest::qWaitFor(condicion, ms);
+}
+
 enum class Revision { Abre, Cabe, Foco, Tab, Teclas, Esc, Regreso };
 
 const char* nombreDe(Revision r)
@@ -113,10 +120,14 @@ const Excepcion kExcepciones[] = {
     {"SRepSolicGLOBAL", Revision::Foco, kImprimirPrimero},
     {"frmRepOCDirectasSolicPago", Revision::Foco, kImprimirPrimero},
     {"frmRepOCDirectasLibSinSolPago", Revision::Foco, kImprimirPrimero},
+    {"frmRepSolicitudAlmacen", Revision::Foco, kImprimirPrimero},
     {"Formato_SolMat", Revision::Esc, kFormato},
     {"Formato_OrdenCompra", Revision::Esc, kFormato},
     {"Formato_ReciboOficial", Revision::Esc, kFormato},
     {"Formato_OrdenEnergeticos", Revision::Esc, kFormato},
+    {"Formato_SolAlm", Revision::Esc, kFormato},
+    {"CapInvFisico", Revision::Tab,
+     "its grid is entered only once the folio, the date and the warehouse are typed: Tab stays in the header"},
     {"frmALMACEN", Revision::Teclas,
      "its column headings are buttons: \"Cuenta contable\" and \"Activo\" find every letter taken"},
     {"frmTipoEntradaSalida", Revision::Teclas,
@@ -503,7 +514,7 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
     const QSet<QWidget*> antes = ventanasAlFrente();
     accion->trigger();
     QPointer<QWidget> forma;
-    QTest::qWaitFor(
+    espera(
         [&] {
             forma = Despachador::VentanaAbierta(ventana);
             return forma && forma->isVisible();
@@ -516,11 +527,11 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
         return;
     }
     ventanaEnCurso = forma;
-    QTest::qWaitFor([&] { return forma && forma->isActiveWindow(); }, 1000);
+    espera([&] { return forma && forma->isActiveWindow(); }, 1000);
     asienta();
     if (!forma) return anota(ventana, Revision::Abre, QStringLiteral("se cerró sola"));
     // The focus a window asks for once it shows may come after some queued work of its load.
-    QTest::qWaitFor(
+    espera(
         [&] {
             QWidget* f = QApplication::focusWidget();
             return !forma || (f && forma->isAncestorOf(f) && campoDe(f, forma));
@@ -546,7 +557,7 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
     if (marco && principal->mdiArea()->activeSubWindow() != marco)
         anota(ventana, Revision::Foco, QStringLiteral("no quedó al frente"));
     QWidget* foco = QApplication::focusWidget();
-    if (!foco || !forma->isAncestorOf(foco) && foco != forma)
+    if (!foco || (!forma->isAncestorOf(foco) && foco != forma))
         anota(ventana, Revision::Foco, QStringLiteral("el foco está fuera de la ventana: ") + describe(foco));
     else if (!campoDe(foco, forma) && !camposDe(forma).isEmpty()) // a window of buttons only starts on one
         anota(ventana, Revision::Foco, QStringLiteral("abre con el foco en ") + describe(foco));
@@ -581,7 +592,7 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
     if (forma && forma->isVisible()) {
         anota(ventana, Revision::Esc, QStringLiteral("Esc en %1 no la cierra").arg(describe(dondeEsc)));
         GLOBALES::Descarga(forma);
-        QTest::qWaitFor([&] { return !forma || !forma->isVisible(); }, 200);
+        espera([&] { return !forma || !forma->isVisible(); }, 200);
         asienta();
         if (forma && forma->isVisible()) {
             anota(ventana, Revision::Esc, QStringLiteral("ni su cierre la cierra"));
@@ -680,7 +691,7 @@ TEST_F(BarridoVentanasTest, TheReceiptItsPostingAndTheChequeSearchStayWhereTheCl
         const Despachador::Decision d = Despachador::Decide(a->objectName(), Despachador::Contexto::Sesion());
         a->trigger();
         QPointer<QWidget> w;
-        QTest::qWaitFor(
+        espera(
             [&] {
                 w = Despachador::VentanaAbierta(d.ventana);
                 return w && w->isVisible() && principal->mdiArea()->activeSubWindow() &&
@@ -736,7 +747,7 @@ TEST_F(BarridoVentanasTest, TheReceiptItsPostingAndTheChequeSearchStayWhereTheCl
         if (describe(boton).contains(QStringLiteral("Grabar"), Qt::CaseInsensitive)) grabar = tecla;
     ASSERT_FALSE(grabar.isNull()) << "the receipt's Grabar has an access key";
     QTest::keyClick(enRecibo, grabar.toLatin1(), Qt::AltModifier);
-    QTest::qWaitFor([&] { return !ui.messages().isEmpty(); }, 1000);
+    espera([&] { return !ui.messages().isEmpty(); }, 1000);
     asienta();
     EXPECT_FALSE(ui.messages().isEmpty());
     EXPECT_EQ(activa(), recibo) << ui.messages().join(u'|').toStdString();
@@ -761,7 +772,7 @@ TEST_F(BarridoVentanasTest, TheReceiptItsPostingAndTheChequeSearchStayWhereTheCl
     QTest::keyClick(caja2, Qt::Key_Return);
     asienta();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::qWaitFor([] { return Despachador::VentanaAbierta(QStringLiteral("SChequeD")) != nullptr; }, 2000);
+    espera([] { return Despachador::VentanaAbierta(QStringLiteral("SChequeD")) != nullptr; }, 2000);
     asienta();
     QWidget* solicitud = Despachador::VentanaAbierta(QStringLiteral("SChequeD"));
     ASSERT_NE(solicitud, nullptr) << ui.messages().join(u'|').toStdString();

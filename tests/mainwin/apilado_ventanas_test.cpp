@@ -150,7 +150,8 @@ TEST_F(ApiladoTest, AMessageBoxGivesTheKeyboardBackToTheBoxItCameFrom)
     // While the box shows, the main window's frames change hands (as when the box takes the
     // activation from the main window); the box is answered with its default button.
     QTimer::singleShot(0, [&] {
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000);
+        // The box not shown by then answers nothing, and the test's checks after it fail.
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000);
         mdi->setActiveSubWindow(marco(poliza));
         if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             caja->defaultButton()->click();

@@ -7,8 +7,10 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/teclacomotab.h"
+#include "core/platform/vbkeys.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
+#include "core/ui/ventanas.h"
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
@@ -238,13 +240,19 @@ void frmADEFAS_Cuentas::carga()
 
 void frmADEFAS_Cuentas::teclaRejilla(int& codigo, int)
 {
-    if (codigo == 46 && fg->Row() >= 1) {
+    if (codigo == vbKeyEscape) {
+        // The grid hears its keys, so it keeps Esc: the window closes from here, as elsewhere.
+        codigo = 0;
+        GLOBALES::Descarga(this);
+        return;
+    }
+    if (codigo == vbKeyDelete && fg->Row() >= 1) {
         if (fg->Rows() > 2)
             fg->RemoveItem(fg->Row());
         else
             for (int c = 0; c < fg->Cols(); ++c) fg->setTextMatrix(1, c, QString());
         codigo = 0;
-    } else if (codigo == 13 && fg->Row() == fg->Rows() - 1 && fg->Col() == 2 &&
+    } else if (codigo == vbKeyReturn && fg->Row() == fg->Rows() - 1 && fg->Col() == 2 &&
                !fg->TextMatrix(fg->Row(), 0).trimmed().isEmpty()) {
         fg->setRows(fg->Rows() + 1);
         fg->Select(fg->Rows() - 1, 0);

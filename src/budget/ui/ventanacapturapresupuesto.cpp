@@ -85,6 +85,11 @@ VentanaCapturaPresupuesto::VentanaCapturaPresupuesto(const QString& titulo, QLis
         if (tecla == vbKeyReturn) {
             tecla = 0;
             siguienteCelda();
+        } else if (tecla == vbKeyEscape) {
+            // A grid whose window hears its keys keeps Esc: here, as on the window, it closes
+            // (asking first when something was typed).
+            tecla = 0;
+            GLOBALES::Descarga(this);
         } else if (tecla == vbKeyInsert && libres_ > 0) {
             tecla = 0;
             const int r = std::max(1, fg->Row());

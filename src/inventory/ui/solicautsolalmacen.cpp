@@ -93,7 +93,7 @@ ListaSolAlmacen::ListaSolAlmacen(const QList<Casilla>& casillas, bool conUnidad,
     txtFechaFIN->setObjectName(QStringLiteral("txtFechaFIN"));
     txtFechaFIN->setInputMask(QStringLiteral("99/99/9999;_"));
     txtFechaFIN->setToolTip(QStringLiteral("Fecha final, Nada y Enter = hasta la última fecha."));
-    pon("Fecha... de&l", txtFechaINI);
+    pon("&Fecha... del", txtFechaINI);
     pon("a&l", txtFechaFIN);
     if (!casillas_.isEmpty()) {
         auto* situacion = new QGroupBox(QStringLiteral("SITUACION"), panel);
