@@ -8,6 +8,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
@@ -238,7 +239,7 @@ bool DireccionesDepartamentos::ValidaCuentaMayor(int ultimaTecla)
 {
     if (!pantalla.noValidar) {
         cuentaValidada = false;
-        if (ultimaTecla == 27) return true;
+        if (ultimaTecla == vbKeyEscape) return true;
         if (pantalla.cuentaMayor.trimmed().isEmpty()) {
             error(QStringLiteral("Debe de registrar la CUENTA DE MAYOR del catálogo de contabilidad, Verifique..."));
             pantalla.foco = PantallaDireccion::kCuenta;

@@ -15,6 +15,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "core/platform/vbkeys.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -76,8 +77,8 @@ void Producto::CodigoEnfocado()
 
 bool Producto::TeclaEnCodigo(int& c)
 {
-    if (c == 13) return true;
-    if (c == 27) {
+    if (c == vbKeyReturn) return true;
+    if (c == vbKeyEscape) {
         // Esc leaves the window at once; what was typed counts as not modified.
         marcaNoModificado();
         barraConRaton_ = true;
@@ -167,7 +168,7 @@ bool Producto::ValidaDescripcion()
 
 void Producto::TeclaEnDescripcion(int tecla)
 {
-    if (tecla == 27 || tecla == 38) silencio_ = true;
+    if (tecla == vbKeyEscape || tecla == vbKeyUp) silencio_ = true;
 }
 
 void Producto::SaleDeDescripcion()

@@ -12,6 +12,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "core/platform/vbkeys.h"
 
 #include <QDate>
 
@@ -121,7 +122,7 @@ void Proveedores::Activa()
 
 bool Proveedores::ValidaCaja(int i, int ultimaTecla)
 {
-    if (ultimaTecla == 27 || NumeroClave() == 0) return true;
+    if (ultimaTecla == vbKeyEscape || NumeroClave() == 0) return true;
     const QString texto = pantalla.caja.value(i).trimmed();
     const auto requerido = [&](const char* mensaje) {
         MsgBox(QString::fromUtf8(mensaje), vbInformation, kTitulo);

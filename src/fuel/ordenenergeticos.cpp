@@ -17,6 +17,7 @@
 #include "core/documento/ccuerpodetalle_valores.h"
 #include "core/servicios/rgenerales.h"
 #include "fuel/ordenenergeticos_p.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
@@ -275,7 +276,7 @@ void OrdenEnergeticos::txtFolio_GotFocus()
 void OrdenEnergeticos::txtFolio_LostFocus(int ultimaTecla)
 {
     ventana.Pista(QString());
-    if (ultimaTecla == 27) {
+    if (ultimaTecla == vbKeyEscape) {
         ventana.Cierra();
         return;
     }
@@ -466,7 +467,7 @@ void OrdenEnergeticos::txtCentroCOSTO_Cambio(int i)
 void OrdenEnergeticos::txtCentroCOSTO_Validar(int i, bool& cancelar, int ultimaTecla)
 {
     if (!Parametros.EMP_EnlaceContable) return;
-    if (ultimaTecla == 27) {
+    if (ultimaTecla == vbKeyEscape) {
         cancelar = true;
         return;
     }

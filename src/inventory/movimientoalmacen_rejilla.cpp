@@ -17,6 +17,7 @@
 #include "inventory/existenciasporalmacen.h"
 #include "inventory/requisicion_datos.h"
 #include "inventory/requisicion_p.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
@@ -445,13 +446,13 @@ void MovimientoAlmacen::TeclaEnRejilla(int& tecla)
 
 void MovimientoAlmacen::TeclaEnEdicion(int& tecla)
 {
-    if ((tecla == 113 || tecla == 114) && FG.Col() == 0) {
+    if ((tecla == vbKeyF2 || tecla == vbKeyF3) && FG.Col() == 0) {
         tecla = 0;
         FG.CancelaEdicion();
         BuscaProducto();
         return;
     }
-    if (tecla == 13) { // Enter stores what was typed and moves one cell on
+    if (tecla == vbKeyReturn) { // Enter stores what was typed and moves one cell on
         tecla = 0;
         const int r = FG.Row(), k = FG.Col();
         FG.TerminaEdicion();
@@ -469,8 +470,8 @@ void MovimientoAlmacen::CaracterEnEdicion(int& caracter)
 {
     if (FG.Col() != col.ColCantidad && FG.Col() != col.ColCosto) return;
     // Digits, the point, Backspace, Enter and Esc.
-    const bool valido = (caracter >= '0' && caracter <= '9') || caracter == '.' || caracter == 8 || caracter == 13 ||
-                        caracter == 27;
+    const bool valido = (caracter >= '0' && caracter <= '9') || caracter == '.' || caracter == vbKeyBack || caracter == vbKeyReturn ||
+                        caracter == vbKeyEscape;
     if (!valido) caracter = 0;
 }
 

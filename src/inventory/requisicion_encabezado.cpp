@@ -15,6 +15,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "inventory/requisicion_p.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
@@ -281,7 +282,7 @@ void Requisicion::txtClaveDire_Validar(bool& cancelar)
 
 void Requisicion::txtClaveDire_LostFocus(int ultimaTecla)
 {
-    if (OmitirEvento || ultimaTecla == 27) return;
+    if (OmitirEvento || ultimaTecla == vbKeyEscape) return;
     const qlonglong direccion = Numero(c.Texto(txtClaveDire));
     if (direccion > 0) {
         const db::Recordset rs = gCnn.execute(
@@ -325,7 +326,7 @@ void Requisicion::txtClaveDepa_GotFocus()
 
 void Requisicion::txtClaveDepa_Validar(bool& cancelar, int ultimaTecla)
 {
-    if (OmitirEvento || ultimaTecla == 27) return;
+    if (OmitirEvento || ultimaTecla == vbKeyEscape) return;
     ventana.Pista(QStringLiteral("Clave del  Departamento"));
     const qlonglong direccion = Numero(c.Texto(txtClaveDire));
     const qlonglong departamento = Numero(c.Texto(txtClaveDepa));
@@ -376,7 +377,7 @@ void Requisicion::txtClaveDepa_LostFocus()
 void Requisicion::txtCuentaMAYOR_Validar(bool& cancelar, int ultimaTecla)
 {
     ventana.Pista(QString());
-    if (OmitirEvento || ultimaTecla == 27 || !Parametros.EMP_EnlaceContable) return;
+    if (OmitirEvento || ultimaTecla == vbKeyEscape || !Parametros.EMP_EnlaceContable) return;
     const QString valor = c.Texto(txtCuentaMAYOR).trimmed();
     if (valor.isEmpty()) {
         MsgBox(QStringLiteral("Debe de registrar la CUENTA DE MAYOR del catálogo de contabilidad, Verifique..."),

@@ -25,6 +25,7 @@
 #include "inventory/existenciasporalmacen.h"
 #include "inventory/requisicion_datos.h"
 #include "inventory/requisicion_p.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
@@ -649,13 +650,13 @@ void Requisicion::TeclaEnEdicion(int& tecla)
 {
     const int r = FG.Row();
     const int k = FG.Col();
-    if ((tecla == 113 || tecla == 114) && k == 0) { // F2, F3
+    if ((tecla == vbKeyF2 || tecla == vbKeyF3) && k == 0) { // F2, F3
         tecla = 0;
         FG.CancelaEdicion();
         BuscaProducto();
         return;
     }
-    if (tecla != 13) return;
+    if (tecla != vbKeyReturn) return;
     tecla = 0;
     FG.TerminaEdicion();
     if (rehusada_) {

@@ -412,8 +412,8 @@ void CapturaReciboCaminos::txtDato_Tecla(int i, int& tecla)
         c.Foco(i == dReferencia ? txtFolio : txtDato(i - 1));
         return;
     }
-    if (i != dReferencia || (tecla != 120 && tecla != 119)) return; // F9, F8
-    ModoSolicitado = tecla == 120 ? Solicitud::Anterior : Solicitud::SaldosIniciales;
+    if (i != dReferencia || (tecla != vbKeyF9 && tecla != vbKeyF8)) return; // F9, F8
+    ModoSolicitado = tecla == vbKeyF9 ? Solicitud::Anterior : Solicitud::SaldosIniciales;
     tecla = 0;
     c.FijaTexto(txtContrasena, QString());
     c.Muestra(fraContrasena, true);

@@ -7,6 +7,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/solicitudmaterial_p.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
@@ -100,7 +101,7 @@ void SolicitudMaterial::BarraMouseDownCerrar()
 
 void SolicitudMaterial::BarraKeyDown(int& tecla)
 {
-    if (tecla != 27) return;
+    if (tecla != vbKeyEscape) return;
     tecla = 0;
     if (UltimoRenglonCapturado == 0) {
         ventana.FocoABarra();

@@ -15,6 +15,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/solicitudmaterial_p.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
@@ -86,7 +87,7 @@ void SolicitudMaterial::txtClaveDire_Validar(bool& cancelar)
 
 void SolicitudMaterial::txtClaveDire_LostFocus(int ultimaTecla)
 {
-    if (ultimaTecla == 27) return;
+    if (ultimaTecla == vbKeyEscape) return;
     try {
         if (Folio() < 1) {
             c.Foco(txtConsecutivo);
@@ -186,7 +187,7 @@ void SolicitudMaterial::txtClaveDepa_Cambio()
 
 void SolicitudMaterial::txtClaveDepa_LostFocus(int ultimaTeclaDireccion)
 {
-    if (ultimaTeclaDireccion == 27) return;
+    if (ultimaTeclaDireccion == vbKeyEscape) return;
     try {
         const qlonglong departamento = Numero(c.Texto(txtClaveDepa));
         if (departamento > 0) {
@@ -241,7 +242,7 @@ void SolicitudMaterial::txtCuentaMAYOR_GotFocus()
 
 void SolicitudMaterial::txtCuentaMAYOR_Validar(bool& cancelar, int ultimaTecla)
 {
-    if (ultimaTecla == 27) return;
+    if (ultimaTecla == vbKeyEscape) return;
     const QString valor = c.Texto(txtCuentaMAYOR).trimmed();
     if (valor.isEmpty()) {
         MsgBox(QStringLiteral("Debe de registrar la CUENTA DE MAYOR del catálogo de contabilidad, Verifique..."),
@@ -332,7 +333,7 @@ void SolicitudMaterial::txtCentroCOSTO_Cambio(int i)
 
 void SolicitudMaterial::txtCentroCOSTO_Validar(int i, bool& cancelar, int ultimaTecla)
 {
-    if (ultimaTecla == 27) {
+    if (ultimaTecla == vbKeyEscape) {
         cancelar = true;
         return;
     }
@@ -427,7 +428,7 @@ void SolicitudMaterial::txtClavePROVEEDOR_Validar(bool& cancelar)
 
 void SolicitudMaterial::txtClavePROVEEDOR_LostFocus(int ultimaTecla)
 {
-    if (ultimaTecla == 27) return;
+    if (ultimaTecla == vbKeyEscape) return;
     if (OmiteProveedor) {
         OmiteProveedor = false;
         return;

@@ -9,6 +9,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/solicitudmaterial_p.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
@@ -263,7 +264,7 @@ void SolicitudMaterial::txtConsecutivo_GotFocus()
 void SolicitudMaterial::txtConsecutivo_LostFocus(int ultimaTecla)
 {
     ventana.Pista(QString());
-    if (ultimaTecla == 27 && !Reimpresion) {
+    if (ultimaTecla == vbKeyEscape && !Reimpresion) {
         btnCERRARClick();
         return;
     }

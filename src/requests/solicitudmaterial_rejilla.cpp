@@ -14,6 +14,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/solicitudmaterial_p.h"
+#include "core/platform/vbkeys.h"
 
 namespace talvero {
 
@@ -269,12 +270,12 @@ void SolicitudMaterial::TeclaEnEdicion(int& tecla)
 {
     const int r = FG.Row();
     const int k = FG.Col();
-    if (tecla == 114) { // F3
+    if (tecla == vbKeyF3) { // F3
         tecla = 0;
         buscaEnColumna(k);
         return;
     }
-    if (tecla != 13 && !(tecla == 39 && k == UltimaColumnaEditable)) return;
+    if (tecla != vbKeyReturn && !(tecla == vbKeyRight && k == UltimaColumnaEditable)) return;
     tecla = 0;
     fijaSalto();
     // The edit is committed first: a refused commit keeps the cursor in its cell.

@@ -5,6 +5,7 @@
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -95,8 +96,8 @@ VentanaPoliza::VentanaPoliza(const QString& ventana, QWidget* parent) : QWidget(
     txtUsuario->setPista(QStringLiteral("Número de usuario en Brelith"));
     // Digits, the letter I, and the editing keys; anything else is dropped.
     connect(txtUsuario, &sText::KeyPress, this, [](int& tecla) {
-        const bool aceptada = (tecla >= '0' && tecla <= '9') || tecla == 'I' || tecla == 'i' || tecla == 8 ||
-                              tecla == 13 || tecla == 27;
+        const bool aceptada = (tecla >= '0' && tecla <= '9') || tecla == 'I' || tecla == 'i' || tecla == vbKeyBack ||
+                              tecla == vbKeyReturn || tecla == vbKeyEscape;
         if (!aceptada) tecla = 0;
     });
 

@@ -3,6 +3,7 @@
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,7 +89,7 @@ frmActivo_Clasificacion::frmActivo_Clasificacion(QWidget* parent) : QWidget(pare
         }
     });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 46) return; // Supr
+        if (tecla != vbKeyDelete) return; // Supr
         tecla = 0;
         const int r = FG->Row() - 1;
         if (r < 0 || r >= captura_.Renglones().size() || captura_.Renglones().at(r).defecto ||

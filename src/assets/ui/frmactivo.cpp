@@ -22,6 +22,7 @@
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -463,7 +464,7 @@ void frmActivo::conecta()
     for (sText* c : {txtDesc, txtInven, txtResg}) {
         connect(c, &sText::KeyDown, this, [this, c](int& tecla, int) {
             txtSGpo->setFiltro(QStringLiteral("SLI_Clave <> 0 AND LIN_Clave = ?"), {enteroDe(txtGpo)});
-            if (tecla != 114) return;
+            if (tecla != vbKeyF3) return;
             tecla = 0;
             if (c == txtResg)
                 BuscaResguardo();

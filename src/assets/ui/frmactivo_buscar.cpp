@@ -5,6 +5,7 @@
 #include "core/servicios/globales_errores.h"
 #include "core/sesion/session.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -54,7 +55,7 @@ frmActivo_Buscar::frmActivo_Buscar(QWidget* parent) : QWidget(parent)
     connect(btnSalir, &QPushButton::clicked, this, [this] { cierra(); });
     connect(FG, &FlexGrid::DblClick, this, [this] { Elige(); });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         Elige();
     });

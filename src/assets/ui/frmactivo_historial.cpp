@@ -6,6 +6,7 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/menumodulo.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -150,7 +151,7 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
     connect(btnBuscaInventario, &chameleonButton::Click, this, [busca] { busca(false); });
     for (sText* s : {txtClave, txtInventario})
         connect(s, &sText::KeyDown, this, [busca, s, this](int& tecla, int) {
-            if (tecla != 114) return;
+            if (tecla != vbKeyF3) return;
             tecla = 0;
             busca(s == txtClave);
         });

@@ -6,6 +6,7 @@
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
 #include "core/servicios/menumodulo.h"
+#include "core/platform/vbkeys.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -159,13 +160,13 @@ void frmActivo_Movimientos::conecta()
     connect(btnBuscaINV, &chameleonButton::Click, this, buscaInventario);
     // F3 in either box opens its lookup, as the window's caption promises.
     connect(txtClave, &sText::KeyDown, this, [buscaClave](int& tecla, int) {
-        if (tecla == 114) {
+        if (tecla == vbKeyF3) {
             tecla = 0;
             buscaClave();
         }
     });
     connect(txtInven, &sText::KeyDown, this, [buscaInventario](int& tecla, int) {
-        if (tecla == 114) {
+        if (tecla == vbKeyF3) {
             tecla = 0;
             buscaInventario();
         }

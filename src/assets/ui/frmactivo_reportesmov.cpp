@@ -11,6 +11,7 @@
 #include "core/sesion/session.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -135,7 +136,7 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
     connect(btnBuscaINV, &chameleonButton::Click, this, [busca] { busca(false); });
     for (sText* s : {txtClave, txtInven})
         connect(s, &sText::KeyDown, this, [this, busca, s](int& tecla, int) {
-            if (tecla != 114) return;
+            if (tecla != vbKeyF3) return;
             tecla = 0;
             busca(s == txtClave);
         });
@@ -268,7 +269,7 @@ frmActivo_Rep_Ubc::frmActivo_Rep_Ubc(QWidget* parent)
     connect(txtActivo, &sText::GotFocus, lblF3, &QWidget::show);
     connect(txtActivo, &sText::LostFocus, lblF3, &QWidget::hide);
     connect(txtActivo, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 114) return;
+        if (tecla != vbKeyF3) return;
         tecla = 0;
         if (!Despachador::AbreVentana(QStringLiteral("frmActivo_Buscar"))) return;
         // The asset chosen comes back through the hand-over values when this window is active

@@ -9,6 +9,7 @@
 #include "core/platform/ui/grid.h"
 #include "core/servicios/menumodulo.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -155,7 +156,7 @@ void frmActivo_Resguardo::conecta()
 {
     const auto enter = [](sText* caja, auto accion) {
         connect(caja, &sText::KeyDown, caja, [caja, accion](int& tecla, int) {
-            if (tecla == 13) {
+            if (tecla == vbKeyReturn) {
                 tecla = 0;
                 accion();
             }
@@ -164,7 +165,7 @@ void frmActivo_Resguardo::conecta()
     };
     enter(txtDato0, [this] { CargaResguardo(); });
     connect(txtDato0, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 114) return;
+        if (tecla != vbKeyF3) return;
         tecla = 0;
         BuscaResguardo();
     });
@@ -177,7 +178,7 @@ void frmActivo_Resguardo::conecta()
         chkSelActivos->setFocus();
     });
     connect(txtDato6, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 114) return;
+        if (tecla != vbKeyF3) return;
         tecla = 0;
         ConsultaResguardos();
     });
@@ -201,14 +202,14 @@ void frmActivo_Resguardo::conecta()
     };
     connect(FGActivos, &QTableWidget::cellClicked, this, [conmuta](int fila, int) { conmuta(fila); });
     connect(FGActivos, &FlexGrid::KeyDown, this, [this, conmuta](int& tecla, int) {
-        if (tecla != 32 && tecla != 13) return;
+        if (tecla != vbKeySpace && tecla != vbKeyReturn) return;
         tecla = 0;
         conmuta(FGActivos->Row());
     });
 
     connect(btnQuita, &chameleonButton::Click, this, [this] { Quita(); });
     connect(FGResp, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 46) return; // Supr takes the holder off as the button does
+        if (tecla != vbKeyDelete) return; // Supr takes the holder off as the button does
         tecla = 0;
         Quita();
     });

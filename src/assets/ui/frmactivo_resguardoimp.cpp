@@ -13,6 +13,7 @@
 #include "core/sesion/session.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -156,10 +157,10 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
     setTabOrder(btnImprimir, btnSalir);
 
     connect(txtDato0, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 114) {
+        if (tecla == vbKeyF3) {
             tecla = 0;
             BuscaResguardo();
-        } else if (tecla == 13) {
+        } else if (tecla == vbKeyReturn) {
             tecla = 0;
             CargaResguardo();
             if (resguardo_.existe) txtElaboro->setFocus();
@@ -177,7 +178,7 @@ frmActivo_ResguardoImp::frmActivo_ResguardoImp(QWidget* parent) : QWidget(parent
         btnImprimir->setEnabled(hay);
     });
     connect(txtElaboro, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13 || !btnImprimir->isEnabled()) return;
+        if (tecla != vbKeyReturn || !btnImprimir->isEnabled()) return;
         tecla = 0;
         btnImprimir->setFocus();
     });

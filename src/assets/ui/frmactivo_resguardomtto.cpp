@@ -9,6 +9,7 @@
 #include "core/platform/ui/grid.h"
 #include "core/servicios/menumodulo.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -124,12 +125,12 @@ void frmActivo_ResguardoMttoCompartidos::construye()
 void frmActivo_ResguardoMttoCompartidos::conecta()
 {
     connect(txtResguardo, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         cambiaNumero();
     });
     connect(txtFecha, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         (txtClaveResp->isEnabled() ? static_cast<QWidget*>(txtClaveResp) : static_cast<QWidget*>(txtActivo))->setFocus();
     });
@@ -140,12 +141,12 @@ void frmActivo_ResguardoMttoCompartidos::conecta()
         // A key typed as 0 or below is refused; an empty box lets the clerk go on (the save
         // asks for a holder in any case).
         const QString texto = txtClaveResp->text().trimmed();
-        if (texto.isEmpty() || MenuModulo::NzLargo(texto) > 0 || txtClaveResp->UltimaTecla() == 27) return;
+        if (texto.isEmpty() || MenuModulo::NzLargo(texto) > 0 || txtClaveResp->UltimaTecla() == vbKeyEscape) return;
         MsgBox(QStringLiteral("Debe indicar la clave del responsable."), vbInformation, windowTitle());
         cancela = true;
     });
     connect(txtClaveResp, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         txtClaveResp->BuscaClave();
         titularTecleado();
@@ -156,7 +157,7 @@ void frmActivo_ResguardoMttoCompartidos::conecta()
     });
     if (btnAgregarResponsable) connect(btnAgregarResponsable, &chameleonButton::Click, this, [this] { agregaResponsable(); });
     connect(txtActivo, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         txtActivo->BuscaClave();
         agregaActivo();

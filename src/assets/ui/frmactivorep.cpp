@@ -10,6 +10,7 @@
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -60,7 +61,7 @@ frmActivoRep::frmActivoRep(QWidget* parent) : QWidget(parent)
     resize(minimumSize());
 
     connect(txtAnioEjercicio, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         btnImprimir->setFocus();
     });

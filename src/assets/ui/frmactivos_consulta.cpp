@@ -17,6 +17,7 @@
 #include "core/ui/segmentoscontables.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -285,10 +286,10 @@ void frmActivos_Consulta::conecta()
     });
     // No double blanks in the description; F3 opens the asset search.
     connect(txtDato[3], &sText::KeyPress, this, [this](int& caracter) {
-        if (caracter == 32 && txtDato[3]->text().left(txtDato[3]->cursorPosition()).endsWith(u' ')) caracter = 0;
+        if (caracter == vbKeySpace && txtDato[3]->text().left(txtDato[3]->cursorPosition()).endsWith(u' ')) caracter = 0;
     });
     connect(txtDato[3], &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 114) return;
+        if (tecla != vbKeyF3) return;
         tecla = 0;
         if (!Despachador::AbreVentana(QStringLiteral("frmActivo_Buscar"))) return;
         if (QWidget* busqueda = Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar")))

@@ -9,6 +9,7 @@
 #include "core/servicios/menumodulo.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -212,10 +213,10 @@ void frmActivo_Personal::conecta()
     // Ins proposes the next free key; a key found in the list shows that employee.
     connect(txtClave, &sText::GotFocus, this, [this] { cargado_ = false; });
     connect(txtClave, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 13) {
+        if (tecla == vbKeyReturn) {
             tecla = 0;
             entraClave();
-        } else if (tecla == 45) { // Ins
+        } else if (tecla == vbKeyInsert) { // Ins
             tecla = 0;
             txtClave->setText(QString::number(PersonalActivos::ClaveNueva()));
             claveEntrada_.clear();
@@ -223,7 +224,7 @@ void frmActivo_Personal::conecta()
         }
     });
     connect(txtClave, &sText::Validar, this, [this](int, bool&) {
-        if (txtClave->UltimaTecla() != 27 && txtClave->text().trimmed() != claveEntrada_)
+        if (txtClave->UltimaTecla() != vbKeyEscape && txtClave->text().trimmed() != claveEntrada_)
             QTimer::singleShot(0, this, [this] { entraClave(); });
     });
     connect(txtClave, &sText::Modificado, this, [this] {
@@ -239,12 +240,12 @@ void frmActivo_Personal::conecta()
     // The name: Enter saves the name of a stored employee at once, or goes on to the
     // directorate of a new one; Esc empties it.
     connect(txtNombre, &sText::KeyPress, this, [this](int& caracter) {
-        if (caracter == 27) {
+        if (caracter == vbKeyEscape) {
             caracter = 0;
             txtNombre->clear();
             return;
         }
-        if (caracter != 13) return;
+        if (caracter != vbKeyReturn) return;
         caracter = 0;
         if (cargado_ && !txtNombre->text().trimmed().isEmpty()) {
             if (PersonalActivos::CambiaNombre(clave(), txtNombre->text())) CargaPersonal();
@@ -263,7 +264,7 @@ void frmActivo_Personal::conecta()
     });
     connect(txtClaveDire, &sText::Modificado, this, [this] { cambioDireccion(); });
     connect(txtClaveDire, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         txtClaveDire->BuscaClave();
         txtClaveDepa->setFocus();
@@ -276,7 +277,7 @@ void frmActivo_Personal::conecta()
         if (!sinEventos_) btnGrabar->setEnabled(true);
     });
     connect(txtClaveDepa, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         txtClaveDepa->BuscaClave();
         // A stored employee changes department with Modificar; a new one is saved with Grabar.
@@ -294,7 +295,7 @@ void frmActivo_Personal::conecta()
     };
     connect(FG, &FlexGrid::DblClick, this, eligeRenglon);
     connect(FG, &FlexGrid::KeyDown, this, [eligeRenglon](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         eligeRenglon();
     });
@@ -530,7 +531,7 @@ frmActivo_PersonalImp::frmActivo_PersonalImp(QWidget* parent) : VentanaImpresion
     connect(txtClaveDepa, &sText::GotFocus, this, filtra);
     for (sText* caja : {txtClaveDire, txtClaveDepa})
         connect(caja, &sText::KeyDown, this, [this, caja](int& tecla, int) {
-            if (tecla != 13) return;
+            if (tecla != vbKeyReturn) return;
             tecla = 0;
             caja->BuscaClave();
             focusNextChild();

@@ -10,6 +10,7 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,10 +103,10 @@ void VentanaActivosMov::alEntrar(sText* caja, std::function<void()> accion)
         accion();
     };
     connect(caja, &sText::KeyDown, this, [this, entra](int& tecla, int) {
-        if (tecla == 13) QTimer::singleShot(0, this, entra);
+        if (tecla == vbKeyReturn) QTimer::singleShot(0, this, entra);
     });
     connect(caja, &sText::Validar, this, [this, caja, entra](int, bool&) {
-        if (caja->UltimaTecla() != 27) QTimer::singleShot(0, this, entra);
+        if (caja->UltimaTecla() != vbKeyEscape) QTimer::singleShot(0, this, entra);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "core/sesion/session.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -88,12 +89,12 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     filtros->addWidget(lblTipoPersona, 8, 2);
     filtros->addWidget(lblGrupo, 9, 2);
     connect(RtxtBox1[4], &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 114) return;
+        if (tecla != vbKeyF3) return;
         tecla = 0;
         BuscaEstado();
     });
     connect(RtxtBox1[0], &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 27) return;
+        if (tecla != vbKeyEscape) return;
         tecla = 0;
         GLOBALES::Descarga(this);
     });
@@ -161,10 +162,10 @@ CatProveedor::CatProveedor(QWidget* parent) : QWidget(parent)
     connect(Imprimir, &chameleonButton::GotFocus, this, [] { StatusHint::instance().clear(); });
     connect(SALIR, &chameleonButton::Click, this, [this] { GLOBALES::Descarga(this); });
     connect(Imprimir, &chameleonButton::KeyDown, this, [this](int& tecla, int&) {
-        if (tecla == 27) RtxtBox1[0]->setFocus();
+        if (tecla == vbKeyEscape) RtxtBox1[0]->setFocus();
     });
     connect(SALIR, &chameleonButton::KeyDown, this, [this](int& tecla, int&) {
-        if (tecla == 27) Imprimir->setFocus();
+        if (tecla == vbKeyEscape) Imprimir->setFocus();
     });
 
     auto* opciones = new QHBoxLayout;

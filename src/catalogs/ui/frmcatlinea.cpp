@@ -5,6 +5,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/printer.h"
 #include "core/sesion/parametros.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,7 +56,7 @@ frmCatLinea::frmCatLinea(QWidget* parent) : VentanaImpresionCatalogo(definicion(
     etiquetas << Label1;
     // Esc in the lines' box leaves the window, as Salir does.
     connect(RtxtLIN, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 27) return;
+        if (tecla != vbKeyEscape) return;
         tecla = 0;
         close();
     });

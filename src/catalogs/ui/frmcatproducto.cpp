@@ -9,6 +9,7 @@
 #include "core/sesion/parametros.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -104,7 +105,7 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
             if (f != ImpresionProductos::Ubicacion) Busca(f);
         });
         connect(caja, &sText::KeyDown, this, [this, f](int& tecla, int) {
-            if ((tecla == 113 || tecla == 114) && f != ImpresionProductos::Ubicacion) {
+            if ((tecla == vbKeyF2 || tecla == vbKeyF3) && f != ImpresionProductos::Ubicacion) {
                 tecla = 0;
                 Busca(f);
             }
@@ -113,7 +114,7 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
     }
     connect(btnBuscaCLI, &QPushButton::clicked, this, [this] { Busca(-1); });
     connect(sTxtCLI, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 113 || tecla == 114) {
+        if (tecla == vbKeyF2 || tecla == vbKeyF3) {
             tecla = 0;
             Busca(-1);
         }
@@ -122,15 +123,15 @@ frmcatproducto::frmcatproducto(QWidget* parent) : QWidget(parent)
     // "-", "," and Enter fit each code typed in the products' box to the code mask.
     for (sText* caja : {sTxtCLI, cajas.at(ImpresionProductos::Genero)}) {
         connect(caja, &sText::KeyPress, this, [this, caja](int& c) {
-            const bool admitido = (c >= '0' && c <= '9') || c == '-' || c == ',' || c == 8 || c == 27 || c == ' ' || c == 13;
+            const bool admitido = (c >= '0' && c <= '9') || c == '-' || c == ',' || c == vbKeyBack || c == vbKeyEscape || c == ' ' || c == vbKeyReturn;
             if (!admitido) {
                 c = 0;
                 return;
             }
-            if (caja != sTxtCLI || !(c == '-' || c == ',' || c == 13)) return;
-            caja->setText(ImpresionProductos::FormateaCodigos(caja->text(), c == 13 ? QChar() : QChar(c)));
+            if (caja != sTxtCLI || !(c == '-' || c == ',' || c == vbKeyReturn)) return;
+            caja->setText(ImpresionProductos::FormateaCodigos(caja->text(), c == vbKeyReturn ? QChar() : QChar(c)));
             caja->setCursorPosition(int(caja->text().size()));
-            if (c != 13) c = 0;
+            if (c != vbKeyReturn) c = 0;
         });
     }
 

@@ -5,6 +5,7 @@
 #include "core/platform/printer.h"
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -49,7 +50,7 @@ frmCatTipoEntradaSalida::frmCatTipoEntradaSalida(QWidget* parent) : QWidget(pare
         claves->addWidget(busca, fila, 2);
         connect(busca, &chameleonButton::Click, this, [this, tipo] { BuscaTipo(tipo); });
         connect(t, &sText::KeyDown, this, [this, tipo](int& tecla, int) {
-            if (tecla != 113 && tecla != 114) return; // F2, F3
+            if (tecla != vbKeyF2 && tecla != vbKeyF3) return; // F2, F3
             tecla = 0;
             BuscaTipo(tipo);
         });

@@ -11,6 +11,7 @@
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -492,7 +493,7 @@ void frmPRODUCTO::conecta()
         if (producto_.cerrar) evento([] {});
     });
     connect(RtxtPRD_Codigo, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 113 && tecla != 114) return;
+        if (tecla != vbKeyF2 && tecla != vbKeyF3) return;
         tecla = 0;
         LocalizaProducto();
     });
@@ -546,7 +547,7 @@ void frmPRODUCTO::conecta()
     connect(RtxtPRD_UnidadVenta, &sText::Validar, this, [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaUnidadVenta); });
     connect(RtxtPRD_UnidadEXC, &sText::GotFocus, this, [this] { evento([this] { producto_.EntraAUnidadEXC(); }); });
     connect(RtxtPRD_Factor, &sText::LostFocus, this,
-            [this] { evento([this] { producto_.SaleDeFactor(RtxtPRD_Factor->UltimaTecla() == 27); }); });
+            [this] { evento([this] { producto_.SaleDeFactor(RtxtPRD_Factor->UltimaTecla() == vbKeyEscape); }); });
     connect(RtxtAGP_Clave, &sText::LostFocus, this, [this] { evento([this] { producto_.SaleDeAgrupador(); }); });
     connect(RtxtPRO_Clave, &sText::Validar, this, [this](int, bool& cancelar) { cancelar = !valida(&Producto::ValidaProveedor); });
     for (int i = 0; i < 3; ++i) {
@@ -606,7 +607,7 @@ void frmPRODUCTO::conecta()
             close();
     });
     connect(BtnBarra1, &BtnBarra::KeyDown, this, [this](int& tecla, int&) {
-        if (tecla != 27) return;
+        if (tecla != vbKeyEscape) return;
         tecla = 0;
         RtxtPRD_Descripcion->setFocus(Qt::OtherFocusReason);
     });

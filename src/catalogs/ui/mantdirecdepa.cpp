@@ -5,6 +5,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -138,14 +139,14 @@ void MantDirecDepa::conecta()
 {
     // The key: a directorate is loaded once the key is typed (Enter or leaving it); Esc closes.
     connect(ClaveDire, &sText::Validar, this, [this](int, bool&) {
-        if (ClaveDire->UltimaTecla() == 27) {
+        if (ClaveDire->UltimaTecla() == vbKeyEscape) {
             QTimer::singleShot(0, this, [this] { GLOBALES::Descarga(this); });
             return;
         }
         cargaClave();
     });
     connect(ClaveDire, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 13) cargaClave();
+        if (tecla == vbKeyReturn) cargaClave();
     });
     connect(ClaveDire, &sText::GotFocus, this, [this] {
         if (logica_.pantalla.conEnlace) FG->setEnabled(false);
@@ -192,18 +193,18 @@ void MantDirecDepa::conecta()
         });
     });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 46 && FG->Col() == 0) {
+        if (tecla == vbKeyDelete && FG->Col() == 0) {
             tecla = 0;
             lee();
             logica_.BorraDepartamento(FG->Row());
             muestra();
-        } else if (tecla == 13) {
+        } else if (tecla == vbKeyReturn) {
             tecla = 0;
             SiguienteCelda();
         }
     });
     connect(FG, &FlexGrid::KeyDownEdit, this, [this](int, int, int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         FG->TerminaEdicion();
         SiguienteCelda();

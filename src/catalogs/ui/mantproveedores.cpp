@@ -13,6 +13,7 @@
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -394,7 +395,7 @@ void MantProveedores::conecta()
     }
     // Esc in the key box closes the window.
     connect(rtxtbox1[Clave], &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 27) return;
+        if (tecla != vbKeyEscape) return;
         tecla = 0;
         logica_.cerrando = true;
         GLOBALES::Descarga(this);
@@ -423,7 +424,7 @@ void MantProveedores::conecta()
         connect(l, &sText::GotFocus, this, [] { StatusHint::instance().clear(); });
     }
     connect(combo1[2], &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         lee();
         logica_.CambiaEstado();
         muestra();
@@ -462,7 +463,7 @@ void MantProveedores::conecta()
         if (cierreAprobado_) GLOBALES::Descarga(this);
     });
     connect(BtnBarra1, &BtnBarra::KeyDown, this, [this](int& tecla, int&) {
-        if (tecla != 27) return;
+        if (tecla != vbKeyEscape) return;
         tecla = 0;
         paso(&Proveedores::EscEnBarra);
     });

@@ -7,6 +7,7 @@
 #include "core/ui/localizar.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -226,7 +227,7 @@ void VentanaCatalogoRejilla::conectaRejilla()
     connect(dtb, &FlexGrid::KeyPressEdit, this, [&cat](int, int, int& caracter) { cat.CaracterEnEdicion(caracter); });
     connect(dtb, &FlexGrid::KeyDown, this, [&cat](int& tecla, int) { cat.TeclaEnRejilla(tecla); });
     connect(dtb, &FlexGrid::KeyPress, this, [&cat](int& caracter) {
-        if (caracter == 13 || caracter == 27) cat.CaracterEnRejilla(caracter);
+        if (caracter == vbKeyReturn || caracter == vbKeyEscape) cat.CaracterEnRejilla(caracter);
     });
     connect(dtb, &FlexGrid::GotFocus, this, [&cat] { cat.AlRecibirFoco(); });
     connect(dtb, &FlexGrid::LostFocus, this, [&cat] { cat.AlPerderFoco(); });
@@ -252,7 +253,7 @@ void VentanaCatalogoRejilla::conectaBarra()
     connect(BtnBarra1, &BtnBarra::btnALTAClick, this, [&cat] { cat.Alta(); });
     connect(BtnBarra1, &BtnBarra::btnOTROClick, this, [&cat] { cat.Alta(); });
     connect(BtnBarra1, &BtnBarra::KeyDown, this, [&cat](int& tecla, int&) {
-        if (tecla != 27) return;
+        if (tecla != vbKeyEscape) return;
         tecla = 0;
         cat.Alta();
     });

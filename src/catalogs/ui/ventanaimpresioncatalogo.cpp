@@ -6,6 +6,7 @@
 #include "core/ui/localizar.h"
 #include "core/ui/teclado.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -93,7 +94,7 @@ VentanaImpresionCatalogo::VentanaImpresionCatalogo(DefinicionImpresion definicio
         connect(BotonBusqueda, &chameleonButton::Click, this, [this] { BuscaClave(); });
         if (d.busquedaConTeclas)
             connect(RtxtClaves, &sText::KeyDown, this, [this](int& tecla, int) {
-                if (tecla != 113 && tecla != 114) return; // F2, F3
+                if (tecla != vbKeyF2 && tecla != vbKeyF3) return; // F2, F3
                 tecla = 0;
                 BuscaClave();
             });

@@ -9,6 +9,7 @@
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +60,7 @@ void ponCaja(QLineEdit* caja, const QString& texto)
 void enterComoTab(QWidget* ventana, sText* caja)
 {
     QObject::connect(caja, &sText::KeyPress, ventana, [ventana, caja](int& tecla) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         if (!caja->hasFocus()) return;
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
@@ -125,12 +126,12 @@ corvifrmobrasxcontratotipos::corvifrmobrasxcontratotipos(QWidget* parent) : QWid
     todo->addLayout(botones);
 
     connect(txtClaveInversion, &sText::KeyPress, this, [this](int& tecla) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         paso([this] { logica_.AceptaClave(); });
     });
     connect(TxtFondo, &sText::KeyPress, this, [this](int& tecla) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         paso([this] { logica_.AgregaFondo(); });
     });
@@ -140,7 +141,7 @@ corvifrmobrasxcontratotipos::corvifrmobrasxcontratotipos(QWidget* parent) : QWid
             logica_.pantalla.fondos[row - 1].descripcion = FG->TextMatrix(row, 1);
     });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 46 || FG->Row() < 1) return;
+        if (tecla != vbKeyDelete || FG->Row() < 1) return;
         tecla = 0;
         const int indice = FG->Row() - 1;
         lee();
@@ -337,7 +338,7 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
         muestra();
     });
     connect(txtFolio, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 27 && MenuModulo::ValLargo(txtFolio->text().trimmed()) == 0) {
+        if (tecla == vbKeyEscape && MenuModulo::ValLargo(txtFolio->text().trimmed()) == 0) {
             tecla = 0;
             GLOBALES::Descarga(this);
         }
@@ -384,7 +385,7 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
         if (!cancelar) QTimer::singleShot(0, this, [this] { muestra(); });
     });
     connect(fgSMS, &FlexGrid::KeyPressEdit, this, [this](int row, int, int& tecla) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         fgSMS->TerminaEdicion();
         QTimer::singleShot(0, this, [this, row] {
@@ -393,7 +394,7 @@ frmContratos::frmContratos(QWidget* parent) : QWidget(parent), logica_(gCnn)
         });
     });
     connect(fgSMS, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 46 || fgSMS->Row() < 1) return;
+        if (tecla != vbKeyDelete || fgSMS->Row() < 1) return;
         tecla = 0;
         paso([this] { logica_.EliminaSolicitud(fgSMS->Row() - 1); });
     });
@@ -439,7 +440,7 @@ void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
     });
     connect(grid, &FlexGrid::KeyPressEdit, this, [this, grid, productos, siguiente](int row, int col, int& tecla) {
         const bool numerica = productos ? (col == Contratos::ColPrecio || col == Contratos::ColDias) : col == 2;
-        if (tecla == 13) {
+        if (tecla == vbKeyReturn) {
             tecla = 0;
             importeRehusado_ = false;
             grid->TerminaEdicion();
@@ -452,13 +453,13 @@ void frmContratos::conectaDetalle(FlexGrid* grid, bool productos)
             tecla = 0;
     });
     connect(grid, &FlexGrid::KeyDown, this, [grid, productos, siguiente](int& tecla, int) {
-        if ((tecla != 13 && tecla != 39) || grid->Row() < 1) return;
+        if ((tecla != vbKeyReturn && tecla != vbKeyRight) || grid->Row() < 1) return;
         // A cost centre's amount is checked on Enter or Right too, not only when it is edited.
         if (!productos && grid->Col() == 2 && !Contratos::Registro::ImporteCentroValido(grid->TextMatrix(grid->Row(), 2))) {
             tecla = 0;
             return;
         }
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         siguiente(grid->Row(), grid->Col());
     });

@@ -4,6 +4,7 @@
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -239,7 +240,7 @@ void VentanaObraUi::construye(QWidget* movimiento)
     // focus; leaving a box is its check.
     const auto conectaCaja = [this](sText* caja, const std::function<void(bool&)>& deja) {
         connect(caja, &sText::KeyPress, this, [this, caja](int& tecla) {
-            if (tecla != 13) return;
+            if (tecla != vbKeyReturn) return;
             tecla = 0;
             if (caja->hasFocus()) focusNextChild();
         });

@@ -211,11 +211,11 @@ void sText::keyPressEvent(QKeyEvent* event)
         ultimaTecla_ = codigo;
         emit KeyDown(codigo, VbShiftOf(event->modifiers()));
         if (codigo == 0) return;
-        if (lista_.Cuenta() > 0 && (codigo == 38 || codigo == 40 || codigo == 115)) { // Up, Down, F4
-            if (codigo == 115) {
+        if (lista_.Cuenta() > 0 && (codigo == vbKeyUp || codigo == vbKeyDown || codigo == vbKeyF4)) { // Up, Down, F4
+            if (codigo == vbKeyF4) {
                 eligeMenu();
             } else {
-                const int paso = codigo == 40 ? 1 : -1;
+                const int paso = codigo == vbKeyDown ? 1 : -1;
                 const int destino = std::clamp(lista_.Elegido() + paso, 0, lista_.Cuenta() - 1);
                 if (destino != lista_.Elegido()) {
                     lista_.Elige(destino);
@@ -225,7 +225,7 @@ void sText::keyPressEvent(QKeyEvent* event)
             }
             return;
         }
-        if (catalogo_ && (codigo == 113 || codigo == 114)) { // F2, F3
+        if (catalogo_ && (codigo == vbKeyF2 || codigo == vbKeyF3)) { // F2, F3
             abreBusqueda();
             return;
         }

@@ -38,6 +38,16 @@ enum VbKeyCode : int {
     vbKeyDecimal = 110,
     vbKeyDivide = 111,
     vbKeyF1 = 112,
+    vbKeyF2 = 113,
+    vbKeyF3 = 114,
+    vbKeyF4 = 115,
+    vbKeyF5 = 116,
+    vbKeyF6 = 117,
+    vbKeyF7 = 118,
+    vbKeyF8 = 119,
+    vbKeyF9 = 120,
+    vbKeyF10 = 121,
+    vbKeyF11 = 122,
     vbKeyF12 = 123,
 };
 

@@ -9,6 +9,7 @@
 #include "core/platform/ui/teclacomotab.h"
 #include "core/ui/ventanas.h"
 #include "core/sesion/session.h"
+#include "core/platform/vbkeys.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -130,10 +131,10 @@ LocalizarBase::LocalizarBase(QWidget* parent) : QDialog(parent)
         if (Fg->MouseRow() > 0) eligeRenglon();
     });
     connect(Fg, &FlexGrid::KeyDown, this, [this](int& KeyCode, int) {
-        if (KeyCode == 13) {
+        if (KeyCode == vbKeyReturn) {
             KeyCode = 0;
             eligeRenglon();
-        } else if (KeyCode == 27) {
+        } else if (KeyCode == vbKeyEscape) {
             KeyCode = 0;
             rtxtbox1->setFocus(Qt::OtherFocusReason);
         }

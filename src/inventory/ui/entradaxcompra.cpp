@@ -347,7 +347,7 @@ bool VentanaEntradaBase::eventFilter(QObject* objeto, QEvent* evento)
         if (i >= 0) {
             auto* tecla = static_cast<QKeyEvent*>(evento);
             int codigo = VbKeyCodeOf(tecla->key(), tecla->modifiers());
-            if (codigo == 27 || codigo == 113 || codigo == 114) {
+            if (codigo == vbKeyEscape || codigo == vbKeyF2 || codigo == vbKeyF3) {
                 logica_->TeclaEnCaja(i, codigo);
                 if (codigo == 0) return true;
             }

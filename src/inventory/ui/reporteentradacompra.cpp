@@ -114,7 +114,7 @@ ReporteEntradaCompra::ReporteEntradaCompra(QWidget* parent) : Inventario::Ventan
 
     for (int i : {1, 2})
         connect(sText1[i], &sText::Validar, this, [this, i](int, bool& cancelar) {
-            if (sText1[i]->UltimaTecla() != 27) cancelar = !revisaFechas(i);
+            if (sText1[i]->UltimaTecla() != vbKeyEscape) cancelar = !revisaFechas(i);
         });
     connect(IMPRIMIR, &chameleonButton::Click, this, &ReporteEntradaCompra::Imprime);
     connect(SALIR, &chameleonButton::Click, this, [this] {
@@ -140,11 +140,11 @@ bool ReporteEntradaCompra::eventFilter(QObject* objeto, QEvent* evento)
         const int i = int(sText1.indexOf(qobject_cast<sText*>(objeto)));
         const auto* tecla = static_cast<QKeyEvent*>(evento);
         const int codigo = VbKeyCodeOf(tecla->key(), tecla->modifiers());
-        if (i == 0 && codigo == 27) {
+        if (i == 0 && codigo == vbKeyEscape) {
             Administracion::CierraVentana(this);
             return true;
         }
-        if ((i == 3 || i == 4) && (codigo == 113 || codigo == 114)) {
+        if ((i == 3 || i == 4) && (codigo == vbKeyF2 || codigo == vbKeyF3)) {
             if (i == 3)
                 LocalizaProveedor(sText1[3]->text());
             else

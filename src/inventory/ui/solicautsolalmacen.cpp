@@ -15,6 +15,7 @@
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
 #include "requests/ui/solicautdireccion.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,7 +141,7 @@ ListaSolAlmacen::ListaSolAlmacen(const QList<Casilla>& casillas, bool conUnidad,
     connect(btnPRODUCTOS, &chameleonButton::Click, this, [this] { MuestraProductos(); });
     connect(btnGESTIONES, &chameleonButton::Click, this, [this] { MuestraGestiones(); });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& codigo, int) {
-        if (codigo == 13) {
+        if (codigo == vbKeyReturn) {
             codigo = 0;
             AbreSolicitud();
         }

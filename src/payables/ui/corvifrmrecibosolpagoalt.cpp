@@ -306,7 +306,7 @@ bool CorvifrmReciboSolPagoAlt::eventFilter(QObject* objeto, QEvent* evento)
         if (i >= 0) {
             auto* tecla = static_cast<QKeyEvent*>(evento);
             int codigo = VbKeyCodeOf(tecla->key(), tecla->modifiers());
-            if (codigo == 27 || codigo == 118 || codigo == 119 || codigo == 120) {
+            if (codigo == vbKeyEscape || codigo == vbKeyF7 || codigo == vbKeyF8 || codigo == vbKeyF9) {
                 logica_->txtDato_Tecla(i, codigo);
                 if (codigo == 0) return true;
             }

@@ -13,6 +13,7 @@
 #include "purchasing/ui/ventanaordencompra.h"
 #include "requests/textos_solicitud.h"
 #include "requests/ui/controles_compras.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -97,7 +98,7 @@ RelOComprasLocalizar::RelOComprasLocalizar(QWidget* parent) : QDialog(parent)
     connect(stxtFOLIO, &QLineEdit::textChanged, this,
             [this] { btnACEPTAR->setEnabled(MenuModulo::ValLargo(stxtFOLIO->text()) > 0); });
     connect(stxtFOLIO, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 13 && btnACEPTAR->isEnabled()) {
+        if (tecla == vbKeyReturn && btnACEPTAR->isEnabled()) {
             tecla = 0;
             btnACEPTAR_Click();
         }
@@ -244,14 +245,14 @@ RelOCompras::RelOCompras(QWidget* parent) : QWidget(parent)
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
     connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27) txtHoraFIN->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape) txtHoraFIN->setFocus(Qt::BacktabFocusReason);
     });
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
     });
     connect(FG, &FlexGrid::DblClick, this, [this] { ReimprimeOrden(); });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& codigo, int) {
-        if (codigo != 13) return;
+        if (codigo != vbKeyReturn) return;
         codigo = 0;
         ReimprimeOrden();
     });

@@ -4,6 +4,7 @@
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/platform/vbkeys.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -70,8 +71,8 @@ SCancOrdenCOMPRAProd::SCancOrdenCOMPRAProd(QWidget* parent)
     });
     // Enter and Esc walk the lines on the mark column.
     connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13 && tecla != 27) return;
-        const int fila = std::clamp(FG->Row() + (tecla == 13 ? 1 : -1), 1, FG->Rows() - 1);
+        if (tecla != vbKeyReturn && tecla != vbKeyEscape) return;
+        const int fila = std::clamp(FG->Row() + (tecla == vbKeyReturn ? 1 : -1), 1, FG->Rows() - 1);
         tecla = 0;
         FG->Select(fila, kColumnaMarca);
     });

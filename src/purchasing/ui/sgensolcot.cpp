@@ -373,7 +373,7 @@ void SGenSolCOT::conectaProveedores()
                 [this, i](int, bool& cancelar) { validaProveedor(i, cancelar); });
         connect(txtProveedor[i], &sText::LostFocus, this, [this, i] { proveedorPerdioFoco(i); });
         connect(txtProveedor[i], &sText::KeyDown, this, [this, i](int& tecla, int) {
-            if (tecla == 113) cajaMarcada_ = i; // F2
+            if (tecla == vbKeyF2) cajaMarcada_ = i; // F2
         });
     }
 }
@@ -550,7 +550,7 @@ void SGenSolCOT::rejillaTecla(int& tecla, int shift)
 {
     Q_UNUSED(shift);
     const int r = FG->Row(), c = FG->Col(), original = tecla;
-    if (original == 13 || original == 39) { // Enter, Right
+    if (original == vbKeyReturn || original == vbKeyRight) { // Enter, Right
         if (c == ColMarcaProducto) {
             tecla = 0;
             vaA(r + 1, ColMarca);
@@ -558,7 +558,7 @@ void SGenSolCOT::rejillaTecla(int& tecla, int shift)
                 btnMODIFICAR->setEnabled(true);
                 QTimer::singleShot(0, btnGENERAR, [this] { btnGENERAR->setFocus(Qt::OtherFocusReason); });
             }
-        } else if (original == 13 && c >= ColMarca) {
+        } else if (original == vbKeyReturn && c >= ColMarca) {
             tecla = 0;
             vaA(r, c + 1);
         }

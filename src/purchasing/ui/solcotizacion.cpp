@@ -782,7 +782,7 @@ void SolCotizacion::conectaRejilla()
     connect(FG, &FlexGrid::KeyPressEdit, this, [this](int, int columna, int& tecla) {
         const bool digito = tecla >= '0' && tecla <= '9';
         // Backspace and Esc besides the digits; Enter and Tab still end the edit.
-        const bool control = tecla == 8 || tecla == vbKeyEscape || tecla == 13 || tecla == 9;
+        const bool control = tecla == vbKeyBack || tecla == vbKeyEscape || tecla == vbKeyReturn || tecla == vbKeyTab;
         if (columna == ColPrecio && !(digito || control || tecla == '.')) tecla = 0;
         if (columna == ColTiempo && !(digito || control)) tecla = 0;
     });
@@ -881,7 +881,7 @@ void SolCotizacion::rejillaTecla(int& tecla, int shift)
 {
     Q_UNUSED(shift);
     const int r = FG->Row(), c = FG->Col(), original = tecla;
-    if (original == 13 || (original == 39 && c == ColPrecio)) {
+    if (original == vbKeyReturn || (original == vbKeyRight && c == ColPrecio)) {
         tecla = 0;
         if (c < ColPrecio) {
             vaA(r, c + 1);

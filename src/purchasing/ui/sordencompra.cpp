@@ -10,6 +10,7 @@
 #include "core/sesion/session.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -90,7 +91,7 @@ SOrdenCOMPRA::SOrdenCOMPRA(QWidget* parent)
         devuelto_ = false;
     });
     connect(txtConsecutivo, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 27) {
+        if (tecla == vbKeyEscape) {
             tecla = 0;
             close();
         }
@@ -110,7 +111,7 @@ SOrdenCOMPRA::SOrdenCOMPRA(QWidget* parent)
     });
     connect(txtNUMERO, &sText::Validar, this, [this](int, bool& cancelar) {
         sinBusqueda_ = false;
-        if (QApplication::focusWidget() == btnSALIR || txtNUMERO->UltimaTecla() == 27) {
+        if (QApplication::focusWidget() == btnSALIR || txtNUMERO->UltimaTecla() == vbKeyEscape) {
             sinBusqueda_ = true;
             return;
         }
@@ -129,7 +130,7 @@ SOrdenCOMPRA::SOrdenCOMPRA(QWidget* parent)
         }
     });
     connect(txtNUMERO, &sText::LostFocus, this, [this] {
-        if (sinBusqueda_ || txtNUMERO->UltimaTecla() == 27) return;
+        if (sinBusqueda_ || txtNUMERO->UltimaTecla() == vbKeyEscape) return;
         sinBusqueda_ = true; // one search per leaving
         txtNumero_LostFocus();
     });
@@ -149,11 +150,11 @@ SOrdenCOMPRA::SOrdenCOMPRA(QWidget* parent)
     });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
         const int fila = FG->Row();
-        if (tecla == 13) {
+        if (tecla == vbKeyReturn) {
             tecla = 0;
             if (fila >= FG->Rows() - 1) FG->setRows(FG->Rows() + 1);
             FG->Select(fila + 1, 2);
-        } else if (tecla == 27) {
+        } else if (tecla == vbKeyEscape) {
             tecla = 0;
             if (fila > 1) FG->Select(fila - 1, 2);
         }

@@ -9,6 +9,7 @@
 #include "core/ui/frmcambiafechaproceso.h"
 #include "core/ui/localizar.h"
 #include "core/ui/menumodulo_ui.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -151,7 +152,7 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
     connect(btnCORREGIR, &chameleonButton::Click, this, [this] { MenuModulo::PonFoco(txtFolioORDEN, true); });
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
     connect(txtFolioORDEN, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 27) btnCancelar_Click();
+        if (tecla == vbKeyEscape) btnCancelar_Click();
     });
     connect(txtFolioORDEN, &sText::Validar, this, [this](int, bool& cancelar) {
         if (MenuModulo::ValLargo(txtFolioORDEN->text()) < 1) {
@@ -175,7 +176,7 @@ SOrdenCOMPRA1::SOrdenCOMPRA1(QWidget* parent) : QDialog(parent)
     connect(txtClaveObra, &sText::LostFocus, this, [this] { nombreObra(); });
     const auto f3 = [this](sText* t, void (SOrdenCOMPRA1::*busca)()) {
         connect(t, &sText::KeyDown, this, [this, busca](int& tecla, int) {
-            if (tecla == 114) { // F3
+            if (tecla == vbKeyF3) { // F3
                 tecla = 0;
                 (this->*busca)();
             }

@@ -11,6 +11,7 @@
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -63,7 +64,7 @@ SOrdenCOMPRAD::SOrdenCOMPRAD(QWidget* parent)
         if (!solicitudMostrada_) Restaura();
     });
     connect(txtConsecutivo, &sText::Validar, this, [this](int, bool& cancelar) {
-        if (txtConsecutivo->UltimaTecla() == 27) return;
+        if (txtConsecutivo->UltimaTecla() == vbKeyEscape) return;
         if (MenuModulo::ValLargo(txtConsecutivo->text()) < 1) {
             MsgBox(QStringLiteral("Debe de especificar el número de SOLICITUD de MATERIALES y SERVICIOS..."),
                    vbCritical, QStringLiteral("ERROR"));
@@ -71,7 +72,7 @@ SOrdenCOMPRAD::SOrdenCOMPRAD(QWidget* parent)
         }
     });
     connect(txtConsecutivo, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 27) {
+        if (tecla == vbKeyEscape) {
             tecla = 0;
             close();
         }
@@ -138,7 +139,7 @@ void SOrdenCOMPRAD::Restaura()
 
 void SOrdenCOMPRAD::txtConsecutivo_LostFocus()
 {
-    if (txtConsecutivo->UltimaTecla() == 27) {
+    if (txtConsecutivo->UltimaTecla() == vbKeyEscape) {
         close();
         return;
     }

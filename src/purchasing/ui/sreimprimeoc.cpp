@@ -8,6 +8,7 @@
 #include "core/servicios/menumodulo.h"
 #include "core/ui/menumodulo_ui.h"
 #include "core/ui/ventanas.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -80,7 +81,7 @@ SReimprimeOC::SReimprimeOC(QWidget* parent)
         w->setEnabled(false);
 
     connect(txtOrdenCompra, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla == 27) {
+        if (tecla == vbKeyEscape) {
             tecla = 0;
             close();
         }
@@ -88,7 +89,7 @@ SReimprimeOC::SReimprimeOC(QWidget* parent)
     connect(txtOrdenCompra, &sText::Validar, this, [this](int, bool& cancelar) {
         // Leaving with Esc, or with the order already shown, checks nothing.
         const qint32 folio = MenuModulo::ValLargo(txtOrdenCompra->text());
-        if (txtOrdenCompra->UltimaTecla() == 27 || (folio > 0 && folio == orden_.folio)) return;
+        if (txtOrdenCompra->UltimaTecla() == vbKeyEscape || (folio > 0 && folio == orden_.folio)) return;
         cancelar = !txtOrdenCompra_Validar();
         if (!cancelar) txtOrdenCompra_Modificado();
     });

@@ -16,6 +16,7 @@
 #include "core/sesion/session.h"
 #include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -509,14 +510,14 @@ VentanaReporteCompras::VentanaReporteCompras(DefinicionReporte definicion, QWidg
     connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     // Esc goes back to the end date, or to the first account box of a window without dates.
     connect(btnIMPRIMIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo != 27) return;
+        if (codigo != vbKeyEscape) return;
         if (filtro->txtFechaFIN)
             filtro->txtFechaFIN->setFocus(Qt::BacktabFocusReason);
         else if (!txtCuenta.isEmpty())
             txtCuenta.first()->setFocus(Qt::BacktabFocusReason);
     });
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27) btnIMPRIMIR->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape) btnIMPRIMIR->setFocus(Qt::BacktabFocusReason);
     });
     connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     AlActivarse(this, [this] { Form_Activate(); });
@@ -585,7 +586,7 @@ void VentanaReporteCompras::preparaProductos(QWidget* padre, QGridLayout* rejill
         rejilla->getItemPosition(rejilla->indexOf(caja), &fila, &columna, &filas, &columnas);
         rejilla->addWidget(nombre, fila, 2);
         connect(caja, &sText::KeyDown, this, [this, caja](int& codigo, int) {
-            if (codigo == 113 || codigo == 114) {
+            if (codigo == vbKeyF2 || codigo == vbKeyF3) {
                 codigo = 0;
                 buscaProducto(caja);
             }

@@ -12,6 +12,7 @@
 #include "core/ui/ventanas.h"
 #include "requests/textos_solicitud.h"
 #include "requests/ui/controles_compras.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -212,7 +213,7 @@ VentanaSeguimiento::VentanaSeguimiento(Ventana ventana, QWidget* parent)
     });
     connect(txtOrdenCompra, &sText::LostFocus, this, [this] { primeraEntrada_ = false; });
     connect(txtOrdenCompra, &sText::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 27) return;
+        if (tecla != vbKeyEscape) return;
         tecla = 0;
         GLOBALES::Descarga(this);
     });

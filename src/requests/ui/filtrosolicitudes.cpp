@@ -7,6 +7,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/textos_solicitud.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -239,7 +240,7 @@ FiltroSolicitudes::FiltroSolicitudes(Config config, QWidget* parent)
         if (!unidadCaja) continue;
         unidadCaja->removeEventFilter(teclas);
         connect(unidadCaja, &sText::KeyDown, this, [this](int& codigo, int) {
-            if (codigo == 27) {
+            if (codigo == vbKeyEscape) {
                 codigo = 0;
                 emit CierrePedido();
             }

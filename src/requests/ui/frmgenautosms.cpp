@@ -16,6 +16,7 @@
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/entregasolicitud.h"
 #include "requests/ui/solmaterial.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -96,7 +97,7 @@ frmGenAutoSMS::frmGenAutoSMS(QWidget* parent) : QWidget(parent)
     connect(btnSalir, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(FG, &FlexGrid::DblClick, this, [this] { btnMostrar_Click(); });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& tecla, int) {
-        if (tecla != 13) return;
+        if (tecla != vbKeyReturn) return;
         tecla = 0;
         btnMostrar_Click();
     });

@@ -13,6 +13,7 @@
 #include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -116,10 +117,10 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
     connect(btnCancelar, &chameleonButton::Click, this, [this] { btnCancelar_Click(); });
     connect(btnGenerar, &chameleonButton::Click, this, [this] { btnGenerar_Click(); });
     connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27) filtro->txtHoraFIN->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape) filtro->txtHoraFIN->setFocus(Qt::BacktabFocusReason);
     });
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
     });
     connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {
@@ -143,7 +144,7 @@ frmGenerarConcentradoSol::frmGenerarConcentradoSol(QWidget* parent) : QWidget(pa
             [pedible](int renglon, int columna, bool& cancelar) { cancelar = !pedible(renglon, columna); });
     connect(fgProductos, &FlexGrid::KeyPressEdit, this, [](int, int, int& tecla) {
         const bool valida =
-            (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == 8 || tecla == 13 || tecla == 27;
+            (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == vbKeyBack || tecla == vbKeyReturn || tecla == vbKeyEscape;
         if (!valida) tecla = 0;
     });
     connect(fgProductos, &FlexGrid::ValidateEdit, this, [this](int, int, bool& cancelar) {

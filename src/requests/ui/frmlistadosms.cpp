@@ -11,6 +11,7 @@
 #include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -59,10 +60,10 @@ frmListadoSMS::frmListadoSMS(QWidget* parent) : QWidget(parent)
     connect(btnListar, &chameleonButton::Click, this, [this] { btnListar_Click(); });
     connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27) filtro->txtFechaFIN->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape) filtro->txtFechaFIN->setFocus(Qt::BacktabFocusReason);
     });
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
     });
     connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     connect(filtro, &FiltroSolicitudes::DireccionCambiada, this, [this](qint32, bool tiene) {

@@ -8,6 +8,7 @@
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/ui/controles_compras.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,12 +46,12 @@ VentanaReporteSolicitudes::VentanaReporteSolicitudes(Reporte reporte, FiltroSoli
     connect(btnIMPRIMIR, &chameleonButton::Click, this, [this] { btnIMPRIMIR_Click(); });
     connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27) btnIMPRIMIR->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape) btnIMPRIMIR->setFocus(Qt::BacktabFocusReason);
     });
     connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     connect(filtro->TxtSolicitud, &sText::LostFocus, this, &VentanaReporteSolicitudes::dejaSolicitud);
     connect(filtro->TxtSolicitud, &sText::KeyDown, this, [this](int& codigo, int) {
-        if (codigo == 27) CierraVentana(this);
+        if (codigo == vbKeyEscape) CierraVentana(this);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "requests/ui/activacion.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/entregasolicitud.h"
+#include "core/platform/vbkeys.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -129,7 +130,7 @@ SolicAutCOMPRASSub::SolicAutCOMPRASSub(QWidget* parent)
             fraSMS->setVisible(false);
     });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& codigo, int) {
-        if (codigo == 120 && FG->Row() >= 1 && FolioDe(FG->Row()) >= 1) { // F9
+        if (codigo == vbKeyF9 && FG->Row() >= 1 && FolioDe(FG->Row()) >= 1) { // F9
             codigo = 0;
             AbreDialogoPersona(FG->Row(), false);
         }

@@ -13,6 +13,7 @@
 #include "requests/ui/captura_ventana.h"
 #include "requests/ui/solicitautstock.h"
 #include "requests/ui/solmaterial1.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -330,7 +331,7 @@ void Solmaterial::conecta()
     connect(txtClaveDepa, &sText::GotFocus, this, [&l] { l.txtClaveDepa_GotFocus(); });
     connect(txtClaveDepa, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtClaveDepa_Validar(cancelar); });
     connect(txtClaveDepa, &sText::Modificado, this, [&l] { l.txtClaveDepa_Cambio(); });
-    connect(txtClaveDepa, &sText::LostFocus, this, [this, &l] { l.txtClaveDepa_LostFocus(txtClaveDire->UltimaTecla() == 27 ? 27 : 0); });
+    connect(txtClaveDepa, &sText::LostFocus, this, [this, &l] { l.txtClaveDepa_LostFocus(txtClaveDire->UltimaTecla() == vbKeyEscape ? 27 : 0); });
     connect(txtCuentaMAYOR, &sText::GotFocus, this, [&l] { l.txtCuentaMAYOR_GotFocus(); });
     connect(txtCuentaMAYOR, &sText::Validar, this,
             [this, &l](int, bool& cancelar) { l.txtCuentaMAYOR_Validar(cancelar, txtCuentaMAYOR->UltimaTecla()); });

@@ -9,6 +9,7 @@
 #include "core/sesion/session.h"
 #include "requests/ui/controles_compras.h"
 #include "requests/ui/globosolicitud.h"
+#include "core/platform/vbkeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,14 +74,14 @@ VentanaListaSolicitudes::VentanaListaSolicitudes(Autorizacion::Lista lista, Filt
     connect(btnSALIR, &chameleonButton::Click, this, [this] { CierraVentana(this); });
     connect(btnGESTIONES, &chameleonButton::Click, this, &VentanaListaSolicitudes::btnGESTIONES_Click);
     connect(btnPROCESAR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27 && filtro->txtHoraFIN) filtro->txtHoraFIN->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape && filtro->txtHoraFIN) filtro->txtHoraFIN->setFocus(Qt::BacktabFocusReason);
     });
     connect(btnSALIR, &chameleonButton::KeyDown, this, [this](int& codigo, int&) {
-        if (codigo == 27) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
+        if (codigo == vbKeyEscape) btnPROCESAR->setFocus(Qt::BacktabFocusReason);
     });
     connect(filtro, &FiltroSolicitudes::CierrePedido, this, [this] { CierraVentana(this); });
     connect(FG, &FlexGrid::KeyDown, this, [this](int& codigo, int) {
-        if (codigo == 13) {
+        if (codigo == vbKeyReturn) {
             codigo = 0;
             AbreSolicitud();
         }

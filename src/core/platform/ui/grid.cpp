@@ -827,7 +827,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         }
     }
     if (!editando() && currentRow() >= 0) {
-        if (codigo == 46 && borraConSupr_) { // Supr
+        if (codigo == vbKeyDelete && borraConSupr_) { // Supr
             bool cancel = false;
             emit BeforeDeleteRow(Row(), cancel);
             if (!cancel) RemoveItem(Row());

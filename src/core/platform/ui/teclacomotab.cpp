@@ -1,6 +1,7 @@
 #include "core/platform/ui/teclacomotab.h"
 
 #include "core/servicios/rgenerales_teclado.h"
+#include "core/platform/vbkeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -79,7 +80,7 @@ bool TeclaComoTabFiltro::eventFilter(QObject* watched, QEvent* event)
     if (key == 0) return false;
     QPointer<QWidget> control = qobject_cast<QWidget*>(watched);
     if (!control) return false;
-    if (key == 27 && escSale() && escSale()(control)) return false;
+    if (key == vbKeyEscape && escSale() && escSale()(control)) return false;
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->view() && combo->view()->isVisible())
         return false; // the open list takes its own Enter and Esc
     objetivo() = control;
