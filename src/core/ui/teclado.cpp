@@ -171,7 +171,8 @@ public:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (objeto != (marco_ ? marco_.data() : forma_) || evento->type() != QEvent::KeyPress) return false;
+        // The type first: what a frame's own destruction sends must not read the frame as one.
+        if (evento->type() != QEvent::KeyPress || objeto != (marco_ ? marco_.data() : forma_)) return false;
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (tecla->key() != Qt::Key_Escape || (tecla->modifiers() & ~Qt::KeypadModifier) || tecla->isAutoRepeat())
             return false;
@@ -188,7 +189,7 @@ public:
 
 private:
     QWidget* forma_;
-    QPointer<QMdiSubWindow> marco_;
+    QPointer<QWidget> marco_; // the frame, held as a widget: it is only compared
 };
 
 class TecladoComun : public QObject {

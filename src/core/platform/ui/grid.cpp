@@ -108,7 +108,9 @@ public:
     // The editor's keys reach the window before the delegate acts on them (Enter, Esc, Tab).
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (grid_ && watched == grid_->editor_ && event->type() == QEvent::KeyPress &&
+        // The type first: the editor's own destruction sends events while it is no line edit any
+        // more, and comparing it with the grid's pointer to one would read it as one.
+        if (event->type() == QEvent::KeyPress && grid_ && watched == grid_->editor_ &&
             grid_->teclaEnEditor(static_cast<QKeyEvent*>(event)))
             return true;
         return QStyledItemDelegate::eventFilter(watched, event);
