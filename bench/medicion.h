@@ -83,6 +83,35 @@ inline void razon(const char* a, const char* b, const char* texto, double meta)
                 r <= meta ? "met" : "not met");
 }
 
+// A closing line of a posting: the time kept as `a` over the one kept as `b`, both, and the lines
+// a second each side writes (`renglones` lines a run), against its goal (nothing when either did
+// not run). A ratio alone hides whether both sides are slow; the lines a second say what a clerk
+// waits.
+inline void razonRenglones(const char* a, const char* b, const char* texto, double meta, double renglones)
+{
+    const auto& t = tiempos();
+    if (!t.count(a) || !t.count(b) || t.at(a) <= 0 || t.at(b) <= 0) return;
+    const double r = t.at(a) / t.at(b);
+    std::printf("%s: %.2f (%.3f s / %.3f s; %.0f / %.0f lines/s), goal <= %g: %s\n", texto, r, t.at(a), t.at(b),
+                renglones / t.at(a), renglones / t.at(b), meta, r <= meta ? "met" : "not met");
+}
+
+// A closing line for information, with no goal: the ratio of two medians and both.
+inline void informa(const char* a, const char* b, const char* texto)
+{
+    const auto& t = tiempos();
+    if (!t.count(a) || !t.count(b) || t.at(b) <= 0) return;
+    std::printf("%s: %.2f (%.3f s / %.3f s), for information\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
+}
+
+// Registers `rondas` rounds of the measures, each round one registration of each in the order
+// given: a spell of a busy machine then weighs on every side of a ratio, and each goal is judged
+// by the medians of its rounds (each registration notes its runs with `anota`).
+template <typename... Registros> void enRondas(int rondas, Registros&&... registros)
+{
+    for (int r = 0; r < rondas; ++r) (registros(), ...);
+}
+
 // Seconds of processor time this thread has used: unlike the clock on the wall, it does not
 // count the waits for the disk or for the other programs of a busy machine.
 inline double cpu()

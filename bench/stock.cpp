@@ -1,33 +1,34 @@
 // The stock record at scale. A generator makes a company of 1,000 products, 5 warehouses and
 // 1,000,000 processed document lines of every kind over three years (2% of the documents
-// back-dated), its kardex and its stock rows; the benchmarks then measure on copies of it:
-//   - posting 50-line documents through the posting rule, a commit every 10,000 lines, against
-//     raw sqlite3 writing each line's kardex line, adding it to its four stock rows and their
-//     mirror and moving the least date of the product's earlier lines, one prepared
-//     statement each (goal: at most 1.3x raw), and against raw sqlite3
-//     inserting only its kardex lines, the floor of its writes (at most 2.5x);
-//   - the kardex rebuild of every line, against a raw insert of as many kardex rows (at most 2x);
+// back-dated), its kardex and its stock rows, and one of 100,000 lines alike; the benchmarks then
+// measure on copies of them:
+//   - posting documents as a window posts them, on both sizes of company: 80 documents of a
+//     clerk's size (20 to 200 lines), each a different one and each committed alone, through the
+//     posting rule, against raw sqlite3 writing each line's kardex line, adding it to its four
+//     stock rows and their mirror and moving the least date of the product's earlier lines, a
+//     transaction per document too (goal: at most 1.2x raw on each size; on a server, at most
+//     1.0x SQLite); raw sqlite3 inserting only the kardex lines is printed for information;
+//     each posting run prints its lines a second and its slowest document;
+//   - the kardex rebuild of every line, against raw sqlite3 reading the document lines it
+//     works from and the stored kardex lines, then inserting as many kardex rows (at most 1.5x);
 //   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
 //     checked equal to the long form of the query;
 //   - recalculating a cancelled 20-line document on 100,000 and on 1,000,000 lines, the touched
 //     products' history being the same in both (within 1.5x).
-// TALVERO_BENCH_LINEAS sets the size (the 100,000-line company is always made too),
+// TALVERO_BENCH_LINEAS sets the large size (TALVERO_BENCH_LINEAS=100000 leaves the 1,000,000-line
+// company out: its generation takes about two minutes on SQLite and longer on a server),
 // TALVERO_BENCH_DIR keeps the generated files between runs (they are made once per size),
 // TALVERO_BENCH_PG=host:port runs the same work on a PostgreSQL server as well (database
-// talvero_stock_<lines>, made once and analyzed before it serves as the copies' template;
-// goal: posting and rebuild within 2x of SQLite), and TALVERO_BENCH_CACHE=KiB gives every
-// SQLite connection (the layer's and the raw ones) that page cache. Without it the raw
-// connections get the page cache the layer gives its own (64 MB): with SQLite's default 2 MB
-// both would spend their time writing out and reading back pages of the transaction, and the
-// baseline would measure the disk rather than the work.
-// The posting, its two raw baselines and the server's posting run in three alternating rounds,
-// and so do the rebuild, its baseline and the server's rebuild: a busy spell of the machine then
-// weighs on both sides of a ratio, and each closing ratio is of the measures' medians.
-// Every time printed, per iteration and in the closing ratios alike, is the work measured
-// alone: making the copy it works on (and, for the raw rebuild, reading the rows to insert into
-// memory) stays outside, which the per-iteration times once counted and the ratios did not.
-// The generator takes about two minutes for 1,000,000 lines; CI builds this program but does
-// not run it.
+// talvero_stock_<lines>, made once and analyzed before it serves as the copies' template), and
+// TALVERO_BENCH_CACHE=KiB gives every SQLite connection (the layer's and the raw ones) that page
+// cache. Without it the raw connections get the page cache the layer gives its own (64 MB): with
+// SQLite's default 2 MB both would spend their time writing out and reading back pages of the
+// transaction, and the baseline would measure the disk rather than the work.
+// The posting, its two raw baselines and the server's posting run in three alternating rounds
+// per size, and so do the rebuild, its baseline and the server's rebuild: a busy spell of the
+// machine then weighs on every side of a ratio, and each closing ratio is of the measures' medians.
+// Every time printed is the work measured alone: making the copy it works on and preparing a raw
+// connection's statements stay outside. CI builds this program but does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -355,25 +356,26 @@ bool postgres(const benchmark::State& state) { return state.range(0) == 1; }
 // ---- Posting ----------------------------------------------------------------------------------------
 
 constexpr int kRondas = 3;          // rounds of the posting's and of the rebuild's measures
-constexpr int kLineasPosteo = 20000;
-constexpr int kLineasPorPosteo = 50;
-constexpr int kCommitCada = 10000;
+constexpr int kDocumentosPosteo = 80; // documents a run posts, each committed alone
 
+// The documents a run posts: each of a clerk's size (20 to 200 lines), each a different one
+// (its own folio, warehouse, kind and products), committed one by one as a window commits them.
 QList<Documento> documentosDePosteo()
 {
     QRandomGenerator azar(99);
     QStringList productos;
     for (int p = 1; p <= kProductos; ++p) productos << producto(p);
     QList<Documento> docs;
-    for (int n = 0; n < kLineasPosteo / kLineasPorPosteo; ++n) {
+    for (int n = 0; n < kDocumentosPosteo; ++n) {
         Documento d;
         d.tipoDocumento = kDocEntradaSalida;
         d.tipo = azar.bounded(2) ? kEntrada : kSalida;
         d.folio = 800000 + n;
-        d.fecha = QDate(2025, 1, 2).addDays(n / 40);
+        d.fecha = QDate(2025, 1, 2).addDays(n / 8);
         d.almacen = 1 + int(azar.bounded(kAlmacenes));
         d.actualizaCosto = true;
-        for (int i = 0; i < kLineasPorPosteo; ++i)
+        const int lineas = 20 + int(azar.bounded(181));
+        for (int i = 0; i < lineas; ++i)
             d.lineas << std::make_tuple(productos.at(int(azar.bounded(productos.size()))), Decimal(int(1 + azar.bounded(20))),
                                         decimal(azar, 100, 2));
         docs << d;
@@ -381,16 +383,36 @@ QList<Documento> documentosDePosteo()
     return docs;
 }
 
+int lineasDe(const QList<Documento>& docs)
+{
+    int n = 0;
+    for (const Documento& d : docs) n += int(d.lineas.size());
+    return n;
+}
+
+// The name a measure's runs are noted under: its side and the company's size.
+std::string medida(const char* lado, int lineas) { return std::string(lado) + '_' + std::to_string(lineas); }
+
+// What a posting run reports beside its time: its lines a second and its slowest document.
+void cuenta(benchmark::State& state, int lineas, double t, double peor)
+{
+    state.SetIterationTime(t);
+    state.counters["renglones/s"] = double(lineas) / t;
+    state.counters["peor_doc_ms"] = peor * 1000;
+}
+
 void BM_Posteo(benchmark::State& state)
 {
-    const db::ConnectionInfo base = empresa(lineasGrandes(), postgres(state));
+    const int tamano = int(state.range(1));
+    const db::ConnectionInfo base = empresa(tamano, postgres(state));
     const QList<Documento> docs = documentosDePosteo();
     for (auto _ : state) {
         abre(copia(base, QStringLiteral("posteo")));
-        const auto t0 = Clock::now();
+        double t = 0, peor = 0;
         int lineas = 0;
-        gCnn.BeginTrans();
         for (const Documento& d : docs) {
+            const auto t0 = Clock::now();
+            gCnn.BeginTrans();
             DocumentoExistencias doc;
             doc.empresa = 1;
             doc.tipoDocumento = d.tipoDocumento;
@@ -413,44 +435,29 @@ void BM_Posteo(benchmark::State& state)
                 renglones << r;
             }
             AfectaExistenciasRenglon(gCnn, doc, renglones);
+            gCnn.CommitTrans();
+            const double e = segundos(t0);
+            t += e;
+            peor = std::max(peor, e);
             lineas += int(renglones.size());
-            if (lineas % kCommitCada == 0) {
-                gCnn.CommitTrans();
-                gCnn.BeginTrans();
-            }
         }
-        gCnn.CommitTrans();
-        const double t = segundos(t0);
-        bench::anota(postgres(state) ? "posteo_pg" : "posteo", t);
-        state.SetIterationTime(t);
-        state.counters["renglones/s"] = double(lineas) / t;
-    }
-}
-
-// A raw line's kardex insert; every kCommitCada lines the transaction is committed and another
-// begun, as the posting does.
-void insertaLinea(sqlite3* db, sqlite3_stmt* kardex, int& lineas)
-{
-    bench::pasoCrudo(kardex);
-    if (++lineas % kCommitCada == 0) {
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        bench::anota(medida(postgres(state) ? "posteo_pg" : "posteo", tamano), t);
+        cuenta(state, lineas, t, peor);
     }
 }
 
 // The same kardex and stock rows written by raw sqlite3: per line the four stock rows and their
 // mirror (insert or add to the stored position), the least date of the product's earlier lines
 // in the warehouse where it lies after the document's (as the posting does), and one kardex line
-// with its date as its least.
+// with its date as its least; a transaction per document, as the posting has.
 void BM_PosteoCrudo(benchmark::State& state)
 {
-    const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    const int tamano = int(state.range(1));
+    const db::ConnectionInfo base = empresa(tamano, false);
     const QList<Documento> docs = documentosDePosteo();
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
-        const auto t0 = Clock::now();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* const posterior = bench::preparaPosteriorCrudo(db);
         sqlite3_stmt* const existencia = bench::preparaCrudo(
             db,
@@ -474,8 +481,12 @@ void BM_PosteoCrudo(benchmark::State& state)
             db,
             "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
             "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2");
+        // Preparing the statements is the session's cost, not a document's: outside the time.
+        double t = 0, peor = 0;
         int lineas = 0;
         for (const Documento& d : docs) {
+            const auto t1 = Clock::now();
+            bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
             const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
             const int niveles[4][2] = {{kPeriodoActual, 0},
                                        {PeriodoAnio(d.fecha), 0},
@@ -513,24 +524,28 @@ void BM_PosteoCrudo(benchmark::State& state)
                 sqlite3_bind_double(kardex, 7, importe);
                 sqlite3_bind_double(kardex, 8, costo);
                 sqlite3_bind_double(kardex, 9, cantidad);
-                insertaLinea(db, kardex, lineas);
+                bench::pasoCrudo(kardex);
             }
+            bench::ejecutaCrudo(db, "COMMIT");
+            const double e = segundos(t1);
+            t += e;
+            peor = std::max(peor, e);
+            lineas += int(d.lineas.size());
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         for (sqlite3_stmt* s : {existencia, espejo, kardex, contador, posterior}) sqlite3_finalize(s);
-        const double t = segundos(t0);
         sqlite3_close(db);
-        bench::anota("posteo_crudo", t);
-        state.SetIterationTime(t);
-        state.counters["renglones/s"] = double(lineas) / t;
+        bench::anota(medida("posteo_crudo", tamano), t);
+        cuenta(state, lineas, t, peor);
     }
 }
 
 // The floor of the posting's writes: only its kardex lines, inserted by raw sqlite3 with their
-// numbers worked out beforehand (from the warehouses' counters), a commit every 10,000 lines.
+// numbers worked out beforehand (from the warehouses' counters), a commit per document; printed
+// for information.
 void BM_PosteoSoloKardex(benchmark::State& state)
 {
-    const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    const int tamano = int(state.range(1));
+    const db::ConnectionInfo base = empresa(tamano, false);
     const QList<Documento> docs = documentosDePosteo();
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_kardex"));
@@ -550,10 +565,11 @@ void BM_PosteoSoloKardex(benchmark::State& state)
             "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, "
             "KAR_FechaProcesada, KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES "
             "(1, ?1, ?2, ?3, ?4, 1, ?5, ?6, 2, ?7, 1, 1, 'POSTEO', ?8, ?9, ?10, ?11, '', ?12, ?10, 1, ?4)");
-        const auto t0 = Clock::now();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        double t = 0, peor = 0;
         int lineas = 0;
         for (const Documento& d : docs) {
+            const auto t1 = Clock::now();
+            bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
             const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
             const QByteArray procesada = QDateTime(d.fecha, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
             for (int n = 0; n < d.lineas.size(); ++n) {
@@ -572,16 +588,18 @@ void BM_PosteoSoloKardex(benchmark::State& state)
                 sqlite3_bind_double(kardex, 10, costo);
                 sqlite3_bind_double(kardex, 11, cantidad);
                 sqlite3_bind_text(kardex, 12, procesada.constData(), int(procesada.size()), SQLITE_TRANSIENT);
-                insertaLinea(db, kardex, lineas);
+                bench::pasoCrudo(kardex);
             }
+            bench::ejecutaCrudo(db, "COMMIT");
+            const double e = segundos(t1);
+            t += e;
+            peor = std::max(peor, e);
+            lineas += int(d.lineas.size());
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_finalize(kardex);
-        const double t = segundos(t0);
         sqlite3_close(db);
-        bench::anota("posteo_kardex", t);
-        state.SetIterationTime(t);
-        state.counters["renglones/s"] = double(lineas) / t;
+        bench::anota(medida("posteo_kardex", tamano), t);
+        cuenta(state, lineas, t, peor);
     }
 }
 
@@ -606,15 +624,47 @@ void BM_GeneracionKardex(benchmark::State& state)
     }
 }
 
-// As many kardex rows, whole, inserted by raw sqlite3 into an empty kardex (its indexes in
-// place): the rows the rebuild leaves, read into memory beforehand.
+// The floor of the rebuild, reads included: raw sqlite3 reads every processed document line with
+// its header (the rows the rebuild works from) and the stored kardex lines (which it rewrites),
+// then inserts as many kardex rows, whole, into an emptied kardex (its indexes in place), in one
+// transaction.
 void BM_KardexCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    static const char* const kLineasDocumentos[] = {
+        "SELECT C.CEC_Fecha, D.ALM_Clave, D.PRD_Codigo, D.DEC_Cantidad, D.DEC_CostoUnitario FROM "
+        "INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON D.EMP_Clave = C.EMP_Clave AND "
+        "D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio WHERE C.EMP_Clave = 1 AND C.CEC_Estatus = 'A'",
+        "SELECT C.CES_Fecha, C.ALM_Clave, D.PRD_Codigo, D.DES_Cantidad, D.DES_Costo FROM INV_CuerpoEntradaSalida C "
+        "INNER JOIN INV_DetalleEntradaSalida D ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND "
+        "D.CES_Folio = C.CES_Folio WHERE C.EMP_Clave = 1 AND C.CES_Estatus = 'A'",
+        "SELECT C.CRQ_Fecha, C.ALM_Clave, D.PRD_Codigo, D.DRQ_Cantidad, D.DRQ_Costo FROM INV_CuerpoRequisicion C "
+        "INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND "
+        "D.CRQ_Folio = C.CRQ_Folio WHERE C.EMP_Clave = 1 AND C.CRQ_Estatus = 'A'",
+        "SELECT C.CRQ_Fecha, C.ALM_Clave, D.PRD_Codigo, D.DRQ_Cantidad, D.DRQ_Costo FROM INV_CuerpoDEVREQUISICION C "
+        "INNER JOIN INV_DetalleDEVREQUISICION D ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND "
+        "D.CRQ_Folio = C.CRQ_Folio WHERE C.EMP_Clave = 1 AND C.CRQ_Estatus = 'A'",
+    };
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("kardex_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
-        sqlite3_exec(db, "CREATE TABLE K AS SELECT * FROM INV_Kardex; DELETE FROM INV_Kardex;", nullptr, nullptr, nullptr);
+        // The stored lines kept aside, the kardex emptied: the rows' reading and writing are timed.
+        bench::ejecutaCrudo(db, "CREATE TABLE K AS SELECT * FROM INV_Kardex; DELETE FROM INV_Kardex;");
+        const auto t0 = Clock::now();
+        bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
+        qint64 leidas = 0;
+        double suma = 0;
+        for (const char* sql : kLineasDocumentos) {
+            sqlite3_stmt* st = bench::preparaCrudo(db, sql);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+                benchmark::DoNotOptimize(sqlite3_column_text(st, 2));
+                suma += sqlite3_column_int(st, 1) + sqlite3_column_double(st, 3) + sqlite3_column_double(st, 4);
+                ++leidas;
+            }
+            sqlite3_finalize(st);
+        }
+        benchmark::DoNotOptimize(suma);
         sqlite3_stmt* lee = bench::preparaCrudo(db, "SELECT * FROM K");
         const int columnas = sqlite3_column_count(lee);
         std::vector<sqlite3_value*> valores;
@@ -624,21 +674,20 @@ void BM_KardexCrudo(benchmark::State& state)
         std::string sql = "INSERT INTO INV_Kardex VALUES (?";
         for (int c = 1; c < columnas; ++c) sql += ",?";
         sql += ")";
-        const auto t0 = Clock::now();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* s = bench::preparaCrudo(db, sql.c_str());
         for (size_t i = 0; i < valores.size(); i += size_t(columnas)) {
             for (int c = 0; c < columnas; ++c) sqlite3_bind_value(s, c + 1, valores[i + size_t(c)]);
             bench::pasoCrudo(s);
         }
         sqlite3_finalize(s);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        bench::ejecutaCrudo(db, "COMMIT");
         const double t = segundos(t0);
         bench::anota("kardex_crudo", t);
         state.SetIterationTime(t);
         for (sqlite3_value* v : valores) sqlite3_value_free(v);
         sqlite3_close(db);
         state.counters["renglones"] = double(valores.size() / size_t(columnas));
+        state.counters["leidas"] = double(leidas + qint64(valores.size() / size_t(columnas)));
     }
 }
 
@@ -724,11 +773,21 @@ void registra(bool conPostgres)
     const auto una = [](const char* nombre, auto funcion, int pg) {
         benchmark::RegisterBenchmark(nombre, funcion)->Arg(pg)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
-    for (int ronda = 0; ronda < kRondas; ++ronda) {
-        una("Posteo", BM_Posteo, 0);
-        una("PosteoCrudo", BM_PosteoCrudo, 0);
-        una("PosteoSoloKardex", BM_PosteoSoloKardex, 0);
-        if (conPostgres) una("Posteo/PostgreSQL", BM_Posteo, 1);
+    // The posting on each size of company: the small one always, the large one unless
+    // TALVERO_BENCH_LINEAS=0 (its generation takes minutes on a server).
+    std::vector<int> tamanos{100000};
+    if (lineasGrandes() > 0 && lineasGrandes() != 100000) tamanos.push_back(lineasGrandes());
+    for (int tamano : tamanos) {
+        const auto posteo = [tamano](const char* nombre, auto funcion, int pg) {
+            benchmark::RegisterBenchmark((std::string(nombre) + '/' + std::to_string(tamano)).c_str(), funcion)
+                ->Args({pg, tamano})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        };
+        for (int ronda = 0; ronda < kRondas; ++ronda) {
+            posteo("Posteo", BM_Posteo, 0);
+            posteo("PosteoCrudo", BM_PosteoCrudo, 0);
+            posteo("PosteoSoloKardex", BM_PosteoSoloKardex, 0);
+            if (conPostgres) posteo("Posteo/PostgreSQL", BM_Posteo, 1);
+        }
     }
     for (int ronda = 0; ronda < kRondas; ++ronda) {
         una("GeneracionKardex", BM_GeneracionKardex, 0);
@@ -749,14 +808,23 @@ int main(int argc, char** argv)
     registra(!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("posteo", "posteo_crudo", "posteo / sqlite3 crudo", 1.3);
-    razon("posteo", "posteo_kardex", "posteo / sólo sus líneas de kárdex (sqlite3 crudo)", 2.5);
-    razon("generacion", "kardex_crudo", "generación del kárdex / inserción cruda", 2);
+    const int lineas = lineasDe(documentosDePosteo());
+    std::vector<int> tamanos{100000};
+    if (lineasGrandes() > 0 && lineasGrandes() != 100000) tamanos.push_back(lineasGrandes());
+    for (int tamano : tamanos) {
+        const std::string de = ", " + std::to_string(tamano) + "-line company";
+        bench::razonRenglones(medida("posteo", tamano).c_str(), medida("posteo_crudo", tamano).c_str(),
+                              ("posting a document at a time / raw sqlite3" + de).c_str(), 1.2, lineas);
+        bench::informa(medida("posteo", tamano).c_str(), medida("posteo_kardex", tamano).c_str(),
+                       ("posting / its kardex lines alone (raw sqlite3)" + de).c_str());
+        bench::razonRenglones(medida("posteo_pg", tamano).c_str(), medida("posteo", tamano).c_str(),
+                              ("posting a document at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
+    }
+    razon("generacion", "kardex_crudo", "kardex rebuild / raw reads and insert", 1.5);
     razon(("recalculo_" + std::to_string(lineasGrandes())).c_str(), "recalculo_100000",
           "recálculo grande / recálculo de 100,000", 1.5);
     razon(("recalculo_pg_" + std::to_string(lineasGrandes())).c_str(), "recalculo_pg_100000",
           "recálculo grande / recálculo de 100,000, PostgreSQL", 1.5);
-    razon("posteo_pg", "posteo", "posteo PostgreSQL / SQLite", 2);
     razon("generacion_pg", "generacion", "generación PostgreSQL / SQLite", 2);
     gCnn.close();
     return 0;
