@@ -357,6 +357,12 @@ bool postgres(const benchmark::State& state) { return state.range(0) == 1; }
 
 constexpr int kRondas = 3;          // rounds of the posting's and of the rebuild's measures
 constexpr int kDocumentosPosteo = 80; // documents a run posts, each committed alone
+// The larger automatic checkpoint of SQLite's write-ahead log measured beside the connection's
+// own (TALVERO_BENCH_PUNTO=pages sets another).
+const int kPaginasPuntoDeControl = [] {
+    const int n = qEnvironmentVariableIntValue("TALVERO_BENCH_PUNTO");
+    return n > 0 ? n : 10000;
+}();
 
 // The documents a run posts: each of a clerk's size (20 to 200 lines), each a different one
 // (its own folio, warehouse, kind and products), committed one by one as a window commits them.
@@ -393,9 +399,12 @@ int lineasDe(const QList<Documento>& docs)
 // The name a measure's runs are noted under: its side and the company's size.
 std::string medida(const char* lado, int lineas) { return std::string(lado) + '_' + std::to_string(lineas); }
 
-// What a posting run reports beside its time: its lines a second and its slowest document.
-void cuenta(benchmark::State& state, int lineas, double t, double peor)
+// What a posting run reports beside its time: its lines a second and its slowest document (the
+// slowest of every round kept too, by the measure's name).
+void cuenta(benchmark::State& state, const std::string& nombre, int lineas, double t, double peor)
 {
+    double& todas = tiempos()["peor_" + nombre];
+    todas = std::max(todas, peor);
     state.SetIterationTime(t);
     state.counters["renglones/s"] = double(lineas) / t;
     state.counters["peor_doc_ms"] = peor * 1000;
@@ -404,10 +413,15 @@ void cuenta(benchmark::State& state, int lineas, double t, double peor)
 void BM_Posteo(benchmark::State& state)
 {
     const int tamano = int(state.range(1));
+    // range(2): the pages of write-ahead log at which SQLite checkpoints it, where not the
+    // connection's own setting.
+    const int paginas = int(state.range(2));
+    const std::string nombre = medida(postgres(state) ? "posteo_pg" : paginas ? "posteo_wal" : "posteo", tamano);
     const db::ConnectionInfo base = empresa(tamano, postgres(state));
     const QList<Documento> docs = documentosDePosteo();
     for (auto _ : state) {
         abre(copia(base, QStringLiteral("posteo")));
+        if (paginas) gCnn.execute(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(paginas));
         double t = 0, peor = 0;
         int lineas = 0;
         for (const Documento& d : docs) {
@@ -441,101 +455,231 @@ void BM_Posteo(benchmark::State& state)
             peor = std::max(peor, e);
             lineas += int(renglones.size());
         }
-        bench::anota(medida(postgres(state) ? "posteo_pg" : "posteo", tamano), t);
-        cuenta(state, lineas, t, peor);
+        bench::anota(nombre, t);
+        cuenta(state, nombre, lineas, t, peor);
     }
 }
 
-// The same kardex and stock rows written by raw sqlite3: per line the four stock rows and their
-// mirror (insert or add to the stored position), the least date of the product's earlier lines
-// in the warehouse where it lies after the document's (as the posting does), and one kardex line
-// with its date as its least; a transaction per document, as the posting has.
+// A raw statement of many rows, prepared once for each number of rows asked: `cabeza`, then
+// that many copies of `fila` (its values' marks), then `cola`.
+class VariasFilas {
+public:
+    VariasFilas(sqlite3* db, std::string cabeza, std::string fila, std::string cola)
+        : db_(db), cabeza_(std::move(cabeza)), fila_(std::move(fila)), cola_(std::move(cola))
+    {
+    }
+    ~VariasFilas()
+    {
+        for (sqlite3_stmt* st : hechas_) sqlite3_finalize(st);
+    }
+    sqlite3_stmt* de(int filas)
+    {
+        if (int(hechas_.size()) <= filas) hechas_.resize(size_t(filas) + 1, nullptr);
+        sqlite3_stmt*& st = hechas_[size_t(filas)];
+        if (!st) {
+            std::string sql = cabeza_;
+            for (int i = 0; i < filas; ++i) sql += (i ? ", " : "") + fila_;
+            st = bench::preparaCrudo(db_, (sql + cola_).c_str());
+        }
+        return st;
+    }
+
+private:
+    sqlite3* db_;
+    std::string cabeza_, fila_, cola_;
+    std::vector<sqlite3_stmt*> hechas_;
+};
+
+// The floor of a posting's writes by raw sqlite3, a transaction per document as the posting has,
+// doing what the stored result needs and no more: the document's stock rows read in one statement
+// (its products' company and warehouse rows, current and of the document's period), their new
+// figures worked out in memory, then each table written in multi-row statements of up to
+// kFilasCrudas rows: the stock rows and their mirrors made or set (the warehouse's current row
+// with its kardex counter), the least date of the products' earlier lines in the warehouse moved
+// where it lies after the document's, and the kardex lines, numbered from the counters read.
+constexpr int kFilasCrudas = 16;
+constexpr int kMaxProductos = 200; // the most lines a posted document has
+
 void BM_PosteoCrudo(benchmark::State& state)
 {
     const int tamano = int(state.range(1));
+    const std::string nombre = medida("posteo_crudo", tamano);
     const db::ConnectionInfo base = empresa(tamano, false);
     const QList<Documento> docs = documentosDePosteo();
+    std::string marcas;
+    for (int i = 0; i < kMaxProductos; ++i) marcas += (i ? ", ?" : "?") + std::to_string(i + 5);
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
-        sqlite3_stmt* const posterior = bench::preparaPosteriorCrudo(db);
-        sqlite3_stmt* const existencia = bench::preparaCrudo(
+        // ?1 year, ?2 month, ?3 warehouse, ?5... the products (unused marks left NULL).
+        const std::string columnas = "SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+                                     "EXI_ImporteActual, EXI_CantidadEntrada, EXI_ImporteEntrada, "
+                                     "EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo IN (" +
+                                     marcas + ") AND ";
+        sqlite3_stmt* const lee = bench::preparaCrudo(
+            db, (columnas + "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?4 IS NULL UNION ALL " + columnas +
+                 "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = ?3")
+                    .c_str());
+        sqlite3_stmt* const posterior = bench::preparaCrudo(
+            db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = ?2 AND "
+                 "KAR_FechaMinPosterior > ?1 AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" + marcas + ")")
+                    .c_str());
+        VariasFilas existencias(
             db,
-            "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, "
-            "EXI_ImporteEntrada, ENS_FechaEntrada, ENS_FolioEntrada) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?4, "
-            "?6, ?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-            "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
-            "EXI_ImporteActual + ?6, EXI_CantidadEntrada = EXI_CantidadEntrada + ?4, EXI_ImporteEntrada = "
-            "EXI_ImporteEntrada + ?6, ENS_FechaEntrada = ?7, ENS_FolioEntrada = ?8");
-        sqlite3_stmt* const espejo = bench::preparaEspejoCrudo(db);
-        sqlite3_stmt* const kardex = bench::preparaCrudo(
+            "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+            "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, EXI_ImporteEntrada, ENS_FechaEntrada, "
+            "ENS_FolioEntrada, EXI_UltimoMovKardex) VALUES ",
+            "(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = "
+            "excluded.EXI_ExistenciaActual, EXI_CostoActual = excluded.EXI_CostoActual, EXI_ImporteActual = "
+            "excluded.EXI_ImporteActual, EXI_CantidadEntrada = excluded.EXI_CantidadEntrada, EXI_ImporteEntrada = "
+            "excluded.EXI_ImporteEntrada, ENS_FechaEntrada = excluded.ENS_FechaEntrada, ENS_FolioEntrada = "
+            "excluded.ENS_FolioEntrada, EXI_UltimoMovKardex = excluded.EXI_UltimoMovKardex");
+        VariasFilas espejos(
             db,
-            "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada, "
-            "KAR_FechaMinPosterior) VALUES (1, ?1, ?2, (SELECT EXI_UltimoMovKardex + 1 FROM INV_Existencias "
-            "WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2), "
-            "?3, 1, ?4, 2, 2, ?5, 1, 1, 'POSTEO', ?6, ?7, ?8, ?9, ?3, ?3)");
-        sqlite3_stmt* const contador = bench::preparaCrudo(
-            db,
-            "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
-            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2");
+            "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+            "EXI_CostoActual, EXI_ImporteActual) VALUES ",
+            "(1, ?, ?, ?, ?, ?, ?)",
+            " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = "
+            "excluded.EXI_ExistenciaActual, EXI_CostoActual = excluded.EXI_CostoActual, EXI_ImporteActual = "
+            "excluded.EXI_ImporteActual");
+        VariasFilas kardex(db,
+                           "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+                           "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+                           "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada, "
+                           "KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES ",
+                           "(1, ?, ?, ?, ?, 1, ?, ?, 2, ?, 1, 1, 'POSTEO', ?, ?, ?, ?, ?, ?, 1, ?)", "");
         // Preparing the statements is the session's cost, not a document's: outside the time.
+        for (int n = 1; n <= kFilasCrudas; ++n) {
+            existencias.de(n);
+            espejos.de(n);
+            kardex.de(n);
+        }
+        const auto texto = [](sqlite3_stmt* st, int i, const QByteArray& t) {
+            sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        };
+        // Rows of `columnas` values written kFilasCrudas a statement.
+        const auto escribe = [](VariasFilas& sentencia, int columnas, int filas, const auto& liga) {
+            for (int desde = 0; desde < filas; desde += kFilasCrudas) {
+                const int n = std::min(kFilasCrudas, filas - desde);
+                sqlite3_stmt* st = sentencia.de(n);
+                for (int f = 0; f < n; ++f) liga(st, f * columnas + 1, desde + f);
+                bench::pasoCrudo(st);
+            }
+        };
+        struct Figuras {
+            double existencia = 0, importe = 0, cantidadEntrada = 0, importeEntrada = 0, costo = 0;
+            int ultimo = 0;
+        };
         double t = 0, peor = 0;
         int lineas = 0;
         for (const Documento& d : docs) {
             const auto t1 = Clock::now();
             bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
             const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            const int niveles[4][2] = {{kPeriodoActual, 0},
-                                       {PeriodoAnio(d.fecha), 0},
-                                       {kPeriodoActual, d.almacen},
-                                       {PeriodoMes(d.fecha), d.almacen}};
+            const QByteArray procesada = QDateTime(d.fecha, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            const int anio = PeriodoAnio(d.fecha), mes = PeriodoMes(d.fecha);
+            // The document's products, once each.
+            std::map<QByteArray, int> productos;
+            for (const auto& [p, q, c] : d.lineas) productos.try_emplace(p.toUtf8(), int(productos.size()));
+            QList<QByteArray> codigos(qsizetype(productos.size()));
+            for (const auto& [codigo, i] : productos) codigos[i] = codigo;
+            for (sqlite3_stmt* st : {lee, posterior}) sqlite3_clear_bindings(st);
+            sqlite3_bind_int(lee, 1, anio);
+            sqlite3_bind_int(lee, 2, mes);
+            sqlite3_bind_int(lee, 3, d.almacen);
+            for (int i = 0; i < codigos.size(); ++i) {
+                texto(lee, i + 5, codigos.at(i));
+                texto(posterior, i + 5, codigos.at(i));
+            }
+            // Its four rows a product: read where they are, made where not.
+            std::map<std::tuple<QByteArray, int, int>, Figuras> filas;
+            while (sqlite3_step(lee) == SQLITE_ROW) {
+                Figuras& f = filas[{QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lee, 0))),
+                                    sqlite3_column_int(lee, 1), sqlite3_column_int(lee, 2)}];
+                f.existencia = sqlite3_column_double(lee, 3);
+                f.importe = sqlite3_column_double(lee, 4);
+                f.cantidadEntrada = sqlite3_column_double(lee, 5);
+                f.importeEntrada = sqlite3_column_double(lee, 6);
+                f.ultimo = sqlite3_column_int(lee, 7);
+            }
+            sqlite3_reset(lee);
+            struct Linea {
+                const QByteArray* codigo;
+                int consecutivo, renglon;
+                double cantidad, importe, costo, existencia;
+            };
+            std::vector<Linea> nuevas;
+            nuevas.reserve(size_t(d.lineas.size()));
             for (int n = 0; n < d.lineas.size(); ++n) {
                 const auto& [p, q, c] = d.lineas.at(n);
-                const QByteArray codigo = p.toUtf8();
+                const QByteArray& codigo = codigos.at(productos.at(p.toUtf8()));
                 const double cantidad = q.toDouble(), costo = c.toDouble(), importe = cantidad * costo;
-                for (const auto& nivel : niveles) {
-                    for (sqlite3_stmt* s : {existencia, espejo}) {
-                        sqlite3_bind_text(s, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-                        sqlite3_bind_int(s, 2, nivel[0]);
-                        sqlite3_bind_int(s, 3, nivel[1]);
-                        sqlite3_bind_double(s, 4, cantidad);
-                        sqlite3_bind_double(s, 5, costo);
-                        sqlite3_bind_double(s, 6, importe);
-                        if (s == existencia) {
-                            sqlite3_bind_text(s, 7, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
-                            sqlite3_bind_int(s, 8, d.folio);
-                        }
-                        bench::pasoCrudo(s);
-                    }
+                for (const auto& [periodo, almacen] : {std::pair{kPeriodoActual, 0}, std::pair{anio, 0},
+                                                       std::pair{kPeriodoActual, d.almacen}, std::pair{mes, d.almacen}}) {
+                    Figuras& f = filas[{codigo, periodo, almacen}];
+                    f.existencia += cantidad;
+                    f.importe += importe;
+                    f.cantidadEntrada += cantidad;
+                    f.importeEntrada += importe;
+                    f.costo = costo;
                 }
-                bench::posteriorCrudo(posterior, fecha, codigo, d.almacen);
-                sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int(contador, 2, d.almacen);
-                bench::pasoCrudo(contador);
-                sqlite3_bind_text(kardex, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int(kardex, 2, d.almacen);
-                sqlite3_bind_text(kardex, 3, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int(kardex, 4, d.folio);
-                sqlite3_bind_int(kardex, 5, n);
-                sqlite3_bind_double(kardex, 6, cantidad);
-                sqlite3_bind_double(kardex, 7, importe);
-                sqlite3_bind_double(kardex, 8, costo);
-                sqlite3_bind_double(kardex, 9, cantidad);
-                bench::pasoCrudo(kardex);
+                Figuras& actual = filas[{codigo, kPeriodoActual, d.almacen}];
+                nuevas.push_back({&codigo, ++actual.ultimo, n, cantidad, importe, costo, actual.existencia});
             }
+            std::vector<std::pair<const std::tuple<QByteArray, int, int>*, const Figuras*>> escritas;
+            for (const auto& [llave, f] : filas) escritas.push_back({&llave, &f});
+            // A row's key and the figures its mirror holds too.
+            const auto ligaFila = [&](sqlite3_stmt* st, int m, int i) {
+                const auto& [llave, f] = escritas[size_t(i)];
+                texto(st, m, std::get<0>(*llave));
+                sqlite3_bind_int(st, m + 1, std::get<1>(*llave));
+                sqlite3_bind_int(st, m + 2, std::get<2>(*llave));
+                sqlite3_bind_double(st, m + 3, f->existencia);
+                sqlite3_bind_double(st, m + 4, f->costo);
+                sqlite3_bind_double(st, m + 5, f->importe);
+                return f;
+            };
+            escribe(existencias, 11, int(escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
+                const Figuras* f = ligaFila(st, m, i);
+                sqlite3_bind_double(st, m + 6, f->cantidadEntrada);
+                sqlite3_bind_double(st, m + 7, f->importeEntrada);
+                texto(st, m + 8, fecha);
+                sqlite3_bind_int(st, m + 9, d.folio);
+                sqlite3_bind_int(st, m + 10, f->ultimo);
+            });
+            escribe(espejos, 6, int(escritas.size()), ligaFila);
+            texto(posterior, 1, fecha);
+            sqlite3_bind_int(posterior, 2, d.almacen);
+            bench::pasoCrudo(posterior);
+            escribe(kardex, 14, int(nuevas.size()), [&](sqlite3_stmt* st, int m, int i) {
+                const Linea& l = nuevas[size_t(i)];
+                texto(st, m, *l.codigo);
+                sqlite3_bind_int(st, m + 1, d.almacen);
+                sqlite3_bind_int(st, m + 2, l.consecutivo);
+                texto(st, m + 3, fecha);
+                sqlite3_bind_int(st, m + 4, d.folio);
+                sqlite3_bind_int(st, m + 5, d.tipo);
+                sqlite3_bind_int(st, m + 6, l.renglon);
+                sqlite3_bind_double(st, m + 7, l.cantidad);
+                sqlite3_bind_double(st, m + 8, l.importe);
+                sqlite3_bind_double(st, m + 9, l.costo);
+                sqlite3_bind_double(st, m + 10, l.existencia);
+                texto(st, m + 11, procesada);
+                sqlite3_bind_double(st, m + 12, l.costo);
+                texto(st, m + 13, fecha);
+            });
             bench::ejecutaCrudo(db, "COMMIT");
             const double e = segundos(t1);
             t += e;
             peor = std::max(peor, e);
             lineas += int(d.lineas.size());
         }
-        for (sqlite3_stmt* s : {existencia, espejo, kardex, contador, posterior}) sqlite3_finalize(s);
-        sqlite3_close(db);
-        bench::anota(medida("posteo_crudo", tamano), t);
-        cuenta(state, lineas, t, peor);
+        for (sqlite3_stmt* st : {lee, posterior}) sqlite3_finalize(st);
+        // Closed once the many-row statements are finalized, as they go out of scope.
+        sqlite3_close_v2(db);
+        bench::anota(nombre, t);
+        cuenta(state, nombre, lineas, t, peor);
     }
 }
 
@@ -545,6 +689,7 @@ void BM_PosteoCrudo(benchmark::State& state)
 void BM_PosteoSoloKardex(benchmark::State& state)
 {
     const int tamano = int(state.range(1));
+    const std::string nombre = medida("posteo_kardex", tamano);
     const db::ConnectionInfo base = empresa(tamano, false);
     const QList<Documento> docs = documentosDePosteo();
     for (auto _ : state) {
@@ -598,8 +743,8 @@ void BM_PosteoSoloKardex(benchmark::State& state)
         }
         sqlite3_finalize(kardex);
         sqlite3_close(db);
-        bench::anota(medida("posteo_kardex", tamano), t);
-        cuenta(state, lineas, t, peor);
+        bench::anota(nombre, t);
+        cuenta(state, nombre, lineas, t, peor);
     }
 }
 
@@ -778,12 +923,13 @@ void registra(bool conPostgres)
     std::vector<int> tamanos{100000};
     if (lineasGrandes() > 0 && lineasGrandes() != 100000) tamanos.push_back(lineasGrandes());
     for (int tamano : tamanos) {
-        const auto posteo = [tamano](const char* nombre, auto funcion, int pg) {
+        const auto posteo = [tamano](const char* nombre, auto funcion, int pg, int paginas = 0) {
             benchmark::RegisterBenchmark((std::string(nombre) + '/' + std::to_string(tamano)).c_str(), funcion)
-                ->Args({pg, tamano})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+                ->Args({pg, tamano, paginas})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
         };
         for (int ronda = 0; ronda < kRondas; ++ronda) {
             posteo("Posteo", BM_Posteo, 0);
+            posteo("Posteo/PuntoDeControl", BM_Posteo, 0, kPaginasPuntoDeControl);
             posteo("PosteoCrudo", BM_PosteoCrudo, 0);
             posteo("PosteoSoloKardex", BM_PosteoSoloKardex, 0);
             if (conPostgres) posteo("Posteo/PostgreSQL", BM_Posteo, 1);
@@ -819,6 +965,15 @@ int main(int argc, char** argv)
                        ("posting / its kardex lines alone (raw sqlite3)" + de).c_str());
         bench::razonRenglones(medida("posteo_pg", tamano).c_str(), medida("posteo", tamano).c_str(),
                               ("posting a document at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
+        // The larger checkpoint is worth keeping at 15 % faster with no document slower at its worst.
+        const auto& t = tiempos();
+        const std::string wal = medida("posteo_wal", tamano), propio = medida("posteo", tamano);
+        if (t.count(wal) && t.count(propio))
+            std::printf("posting with a checkpoint every %d pages / the connection's own%s: %.2f (%.3f s / %.3f s); "
+                        "slowest document %.1f ms / %.1f ms; goal <= 0.85 and no slower at its worst: %s\n",
+                        kPaginasPuntoDeControl, de.c_str(), t.at(wal) / t.at(propio), t.at(wal), t.at(propio),
+                        t.at("peor_" + wal) * 1000, t.at("peor_" + propio) * 1000,
+                        t.at(wal) / t.at(propio) <= 0.85 && t.at("peor_" + wal) <= t.at("peor_" + propio) ? "met" : "not met");
     }
     razon("generacion", "kardex_crudo", "kardex rebuild / raw reads and insert", 1.5);
     razon(("recalculo_" + std::to_string(lineasGrandes())).c_str(), "recalculo_100000",
