@@ -460,44 +460,13 @@ void BM_Posteo(benchmark::State& state)
     }
 }
 
-// A raw statement of many rows, prepared once for each number of rows asked: `cabeza`, then
-// that many copies of `fila` (its values' marks), then `cola`.
-class VariasFilas {
-public:
-    VariasFilas(sqlite3* db, std::string cabeza, std::string fila, std::string cola)
-        : db_(db), cabeza_(std::move(cabeza)), fila_(std::move(fila)), cola_(std::move(cola))
-    {
-    }
-    ~VariasFilas()
-    {
-        for (sqlite3_stmt* st : hechas_) sqlite3_finalize(st);
-    }
-    sqlite3_stmt* de(int filas)
-    {
-        if (int(hechas_.size()) <= filas) hechas_.resize(size_t(filas) + 1, nullptr);
-        sqlite3_stmt*& st = hechas_[size_t(filas)];
-        if (!st) {
-            std::string sql = cabeza_;
-            for (int i = 0; i < filas; ++i) sql += (i ? ", " : "") + fila_;
-            st = bench::preparaCrudo(db_, (sql + cola_).c_str());
-        }
-        return st;
-    }
-
-private:
-    sqlite3* db_;
-    std::string cabeza_, fila_, cola_;
-    std::vector<sqlite3_stmt*> hechas_;
-};
-
 // The floor of a posting's writes by raw sqlite3, a transaction per document as the posting has,
 // doing what the stored result needs and no more: the document's stock rows read in one statement
 // (its products' company and warehouse rows, current and of the document's period), their new
 // figures worked out in memory, then each table written in multi-row statements of up to
-// kFilasCrudas rows: the stock rows and their mirrors made or set (the warehouse's current row
+// sixteen rows: the stock rows and their mirrors made or set (the warehouse's current row
 // with its kardex counter), the least date of the products' earlier lines in the warehouse moved
 // where it lies after the document's, and the kardex lines, numbered from the counters read.
-constexpr int kFilasCrudas = 16;
 constexpr int kMaxProductos = 200; // the most lines a posted document has
 
 void BM_PosteoCrudo(benchmark::State& state)
@@ -513,8 +482,8 @@ void BM_PosteoCrudo(benchmark::State& state)
         sqlite3* db = bench::abreCrudo(info.path);
         // ?1 year, ?2 month, ?3 warehouse, ?5... the products (unused marks left NULL).
         const std::string columnas = "SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-                                     "EXI_ImporteActual, EXI_CantidadEntrada, EXI_ImporteEntrada, "
-                                     "EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo IN (" +
+                                     "EXI_ImporteActual, EXI_UltimoMovKardex, EXI_CantidadEntrada, "
+                                     "EXI_ImporteEntrada FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo IN (" +
                                      marcas + ") AND ";
         sqlite3_stmt* const lee = bench::preparaCrudo(
             db, (columnas + "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?4 IS NULL UNION ALL " + columnas +
@@ -524,7 +493,7 @@ void BM_PosteoCrudo(benchmark::State& state)
             db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = ?2 AND "
                  "KAR_FechaMinPosterior > ?1 AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" + marcas + ")")
                     .c_str());
-        VariasFilas existencias(
+        bench::VariasFilas existencias(
             db,
             "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
             "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, EXI_ImporteEntrada, ENS_FechaEntrada, "
@@ -535,41 +504,18 @@ void BM_PosteoCrudo(benchmark::State& state)
             "excluded.EXI_ImporteActual, EXI_CantidadEntrada = excluded.EXI_CantidadEntrada, EXI_ImporteEntrada = "
             "excluded.EXI_ImporteEntrada, ENS_FechaEntrada = excluded.ENS_FechaEntrada, ENS_FolioEntrada = "
             "excluded.ENS_FolioEntrada, EXI_UltimoMovKardex = excluded.EXI_UltimoMovKardex");
-        VariasFilas espejos(
-            db,
-            "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-            "EXI_CostoActual, EXI_ImporteActual) VALUES ",
-            "(1, ?, ?, ?, ?, ?, ?)",
-            " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = "
-            "excluded.EXI_ExistenciaActual, EXI_CostoActual = excluded.EXI_CostoActual, EXI_ImporteActual = "
-            "excluded.EXI_ImporteActual");
-        VariasFilas kardex(db,
+        bench::EspejosCrudos espejos(db);
+        bench::VariasFilas kardex(db,
                            "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
                            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
                            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada, "
                            "KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES ",
                            "(1, ?, ?, ?, ?, 1, ?, ?, 2, ?, 1, 1, 'POSTEO', ?, ?, ?, ?, ?, ?, 1, ?)", "");
         // Preparing the statements is the session's cost, not a document's: outside the time.
-        for (int n = 1; n <= kFilasCrudas; ++n) {
-            existencias.de(n);
-            espejos.de(n);
-            kardex.de(n);
-        }
+        for (bench::VariasFilas* v : std::initializer_list<bench::VariasFilas*>{&existencias, &espejos, &kardex})
+            v->preparaTodas();
         const auto texto = [](sqlite3_stmt* st, int i, const QByteArray& t) {
             sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        };
-        // Rows of `columnas` values written kFilasCrudas a statement.
-        const auto escribe = [](VariasFilas& sentencia, int columnas, int filas, const auto& liga) {
-            for (int desde = 0; desde < filas; desde += kFilasCrudas) {
-                const int n = std::min(kFilasCrudas, filas - desde);
-                sqlite3_stmt* st = sentencia.de(n);
-                for (int f = 0; f < n; ++f) liga(st, f * columnas + 1, desde + f);
-                bench::pasoCrudo(st);
-            }
-        };
-        struct Figuras {
-            double existencia = 0, importe = 0, cantidadEntrada = 0, importeEntrada = 0, costo = 0;
-            int ultimo = 0;
         };
         double t = 0, peor = 0;
         int lineas = 0;
@@ -593,17 +539,8 @@ void BM_PosteoCrudo(benchmark::State& state)
                 texto(posterior, i + 5, codigos.at(i));
             }
             // Its four rows a product: read where they are, made where not.
-            std::map<std::tuple<QByteArray, int, int>, Figuras> filas;
-            while (sqlite3_step(lee) == SQLITE_ROW) {
-                Figuras& f = filas[{QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lee, 0))),
-                                    sqlite3_column_int(lee, 1), sqlite3_column_int(lee, 2)}];
-                f.existencia = sqlite3_column_double(lee, 3);
-                f.importe = sqlite3_column_double(lee, 4);
-                f.cantidadEntrada = sqlite3_column_double(lee, 5);
-                f.importeEntrada = sqlite3_column_double(lee, 6);
-                f.ultimo = sqlite3_column_int(lee, 7);
-            }
-            sqlite3_reset(lee);
+            std::map<bench::LlaveCruda, bench::FigurasCrudas> filas;
+            bench::leeFilasCrudas(lee, filas);
             struct Linea {
                 const QByteArray* codigo;
                 int consecutivo, renglon;
@@ -617,42 +554,36 @@ void BM_PosteoCrudo(benchmark::State& state)
                 const double cantidad = q.toDouble(), costo = c.toDouble(), importe = cantidad * costo;
                 for (const auto& [periodo, almacen] : {std::pair{kPeriodoActual, 0}, std::pair{anio, 0},
                                                        std::pair{kPeriodoActual, d.almacen}, std::pair{mes, d.almacen}}) {
-                    Figuras& f = filas[{codigo, periodo, almacen}];
+                    bench::FigurasCrudas& f = filas[{codigo, periodo, almacen}];
                     f.existencia += cantidad;
                     f.importe += importe;
                     f.cantidadEntrada += cantidad;
                     f.importeEntrada += importe;
                     f.costo = costo;
                 }
-                Figuras& actual = filas[{codigo, kPeriodoActual, d.almacen}];
+                bench::FigurasCrudas& actual = filas[{codigo, kPeriodoActual, d.almacen}];
                 nuevas.push_back({&codigo, ++actual.ultimo, n, cantidad, importe, costo, actual.existencia});
             }
-            std::vector<std::pair<const std::tuple<QByteArray, int, int>*, const Figuras*>> escritas;
+            std::vector<std::pair<const bench::LlaveCruda*, const bench::FigurasCrudas*>> escritas;
             for (const auto& [llave, f] : filas) escritas.push_back({&llave, &f});
-            // A row's key and the figures its mirror holds too.
             const auto ligaFila = [&](sqlite3_stmt* st, int m, int i) {
                 const auto& [llave, f] = escritas[size_t(i)];
-                texto(st, m, std::get<0>(*llave));
-                sqlite3_bind_int(st, m + 1, std::get<1>(*llave));
-                sqlite3_bind_int(st, m + 2, std::get<2>(*llave));
-                sqlite3_bind_double(st, m + 3, f->existencia);
-                sqlite3_bind_double(st, m + 4, f->costo);
-                sqlite3_bind_double(st, m + 5, f->importe);
+                bench::ligaFilaCruda(st, m, *llave, *f);
                 return f;
             };
-            escribe(existencias, 11, int(escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
-                const Figuras* f = ligaFila(st, m, i);
+            existencias.escribe(11, int(escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
+                const bench::FigurasCrudas* f = ligaFila(st, m, i);
                 sqlite3_bind_double(st, m + 6, f->cantidadEntrada);
                 sqlite3_bind_double(st, m + 7, f->importeEntrada);
                 texto(st, m + 8, fecha);
                 sqlite3_bind_int(st, m + 9, d.folio);
                 sqlite3_bind_int(st, m + 10, f->ultimo);
             });
-            escribe(espejos, 6, int(escritas.size()), ligaFila);
+            espejos.escribe(6, int(escritas.size()), ligaFila);
             texto(posterior, 1, fecha);
             sqlite3_bind_int(posterior, 2, d.almacen);
             bench::pasoCrudo(posterior);
-            escribe(kardex, 14, int(nuevas.size()), [&](sqlite3_stmt* st, int m, int i) {
+            kardex.escribe(14, int(nuevas.size()), [&](sqlite3_stmt* st, int m, int i) {
                 const Linea& l = nuevas[size_t(i)];
                 texto(st, m, *l.codigo);
                 sqlite3_bind_int(st, m + 1, d.almacen);
