@@ -8,7 +8,9 @@
 //     stock rows and their mirror and moving the least date of the product's earlier lines, a
 //     transaction per document too (goal: at most 1.2x raw on each size; on a server, at most
 //     1.0x SQLite); raw sqlite3 inserting only the kardex lines is printed for information;
-//     each posting run prints its lines a second and its slowest document;
+//     each posting run prints its lines a second and its slowest document; the same posting
+//     with SQLite's write-ahead log checkpointed every 10,000 pages runs beside it, to judge
+//     that setting (kept if 15 % faster with no document slower at its worst);
 //   - the kardex rebuild of every line, against raw sqlite3 reading the document lines it
 //     works from and the stored kardex lines, then inserting as many kardex rows (at most 1.5x);
 //   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
@@ -352,6 +354,14 @@ void abre(const db::ConnectionInfo& info)
 
 int lineasGrandes() { return qEnvironmentVariableIsSet("TALVERO_BENCH_LINEAS") ? qEnvironmentVariableIntValue("TALVERO_BENCH_LINEAS") : 1000000; }
 bool postgres(const benchmark::State& state) { return state.range(0) == 1; }
+
+// The companies the posting is measured on: the 100,000-line one and the large one.
+std::vector<int> tamanosDePosteo()
+{
+    std::vector<int> tamanos{100000};
+    if (lineasGrandes() != 100000) tamanos.push_back(lineasGrandes());
+    return tamanos;
+}
 
 // ---- Posting ----------------------------------------------------------------------------------------
 
@@ -849,11 +859,8 @@ void registra(bool conPostgres)
     const auto una = [](const char* nombre, auto funcion, int pg) {
         benchmark::RegisterBenchmark(nombre, funcion)->Arg(pg)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
-    // The posting on each size of company: the small one always, the large one unless
-    // TALVERO_BENCH_LINEAS=0 (its generation takes minutes on a server).
-    std::vector<int> tamanos{100000};
-    if (lineasGrandes() > 0 && lineasGrandes() != 100000) tamanos.push_back(lineasGrandes());
-    for (int tamano : tamanos) {
+    // The posting on each size of company (TALVERO_BENCH_LINEAS=100000 leaves the large one out).
+    for (int tamano : tamanosDePosteo()) {
         const auto posteo = [tamano](const char* nombre, auto funcion, int pg, int paginas = 0) {
             benchmark::RegisterBenchmark((std::string(nombre) + '/' + std::to_string(tamano)).c_str(), funcion)
                 ->Args({pg, tamano, paginas})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -886,9 +893,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const int lineas = lineasDe(documentosDePosteo());
-    std::vector<int> tamanos{100000};
-    if (lineasGrandes() > 0 && lineasGrandes() != 100000) tamanos.push_back(lineasGrandes());
-    for (int tamano : tamanos) {
+    for (int tamano : tamanosDePosteo()) {
         const std::string de = ", " + std::to_string(tamano) + "-line company";
         bench::razonRenglones(medida("posteo", tamano).c_str(), medida("posteo_crudo", tamano).c_str(),
                               ("posting a document at a time / raw sqlite3" + de).c_str(), 1.2, lineas);
