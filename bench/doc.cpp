@@ -42,6 +42,16 @@ namespace {
 constexpr int kLineas = 500;
 constexpr int kArticulos = 200;
 constexpr int kFolios = 1000;
+constexpr int kPorSentencia = 16; // the lines a multi-row insert of the engine carries
+
+// The insert of `filas` lines in one statement.
+std::string insercion(int filas)
+{
+    std::string sql = "INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, DMV_Consecutivo, "
+                      "PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) VALUES ";
+    for (int i = 0; i < filas; ++i) sql += i ? ", (?, ?, ?, ?, ?, ?, ?, ?)" : "(?, ?, ?, ?, ?, ?, ?, ?)";
+    return sql;
+}
 
 // A fresh company database with the test document tables and the articles.
 void abreEmpresa()
@@ -84,11 +94,23 @@ void captura(cCuerpoDetalle& d, int folio)
     }
 }
 
+// The amounts typed again into every line of a captured document, as a clerk's edit leaves them:
+// the next save converts them afresh, where a save of a document already saved would find
+// them converted by the one before.
+void reescribe(cCuerpoDetalle& d)
+{
+    for (int i = 0; i < kLineas; ++i) {
+        const QString clave = QStringLiteral("Row%1").arg(i);
+        d.SetCampoDetalle(clave, QStringLiteral("DMV_Cantidad"), QStringLiteral("1,234.50"));
+        d.SetCampoDetalle(clave, QStringLiteral("DMV_Costo"), QStringLiteral("17.3456"));
+    }
+}
+
 // The same save written straight with sqlite3, as little as it can cost: on a company database
 // made the same way, one transaction (foreign keys on and checked at commit, as the database
 // layer does) that updates the header by its key, deletes its lines and inserts the 500 lines
-// again through one prepared statement, with the values the engine writes (a blank line date
-// is 01/01/1900).
+// again, sixteen a statement as the engine does, with the values the engine writes (a blank line
+// date is 01/01/1900).
 class GuardadoCrudo {
 public:
     explicit GuardadoCrudo(const QString& archivo)
@@ -99,9 +121,8 @@ public:
                  "MOV_Total = ?, MOV_Estatus = ? WHERE EMP_Clave = ? AND FOR_Clave = ? AND MOV_Folio = ?");
         borra_ = bench::preparaCrudo(
             db_, "DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? AND MOV_Folio = ?");
-        inserta_ = bench::preparaCrudo(
-            db_, "INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, DMV_Consecutivo, "
-                 "PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+        inserta_ = bench::preparaCrudo(db_, insercion(kPorSentencia).c_str());
+        resto_ = bench::preparaCrudo(db_, insercion(kLineas % kPorSentencia).c_str());
         for (int i = 0; i < kArticulos; ++i)
             codigos_ << QStringLiteral("A%1").arg(i).toUtf8();
     }
@@ -110,6 +131,7 @@ public:
         sqlite3_finalize(actualiza_);
         sqlite3_finalize(borra_);
         sqlite3_finalize(inserta_);
+        sqlite3_finalize(resto_);
         sqlite3_close(db_);
     }
 
@@ -127,16 +149,19 @@ public:
         bien = paso(actualiza_) && bien;
         llave(borra_, 1);
         bien = paso(borra_) && bien;
-        for (int i = 0; i < kLineas; ++i) {
-            llave(inserta_, 1);
-            const QByteArray& codigo = codigos_.at(i % kArticulos);
-            sqlite3_bind_int(inserta_, 4, i);
-            sqlite3_bind_text(inserta_, 5, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
-            sqlite3_bind_double(inserta_, 6, 1234.5);
-            sqlite3_bind_double(inserta_, 7, 17.3456);
-            // A line's blank date is 01/01/1900, the engine's "no date".
-            sqlite3_bind_text(inserta_, 8, sinFecha.constData(), int(sinFecha.size()), SQLITE_STATIC);
-            bien = paso(inserta_) && bien;
+        for (int desde = 0; desde < kLineas; desde += kPorSentencia) {
+            sqlite3_stmt* const st = kLineas - desde >= kPorSentencia ? inserta_ : resto_;
+            for (int i = desde, m = 0; i < std::min(kLineas, desde + kPorSentencia); ++i, m += 8) {
+                llave(st, m + 1);
+                const QByteArray& codigo = codigos_.at(i % kArticulos);
+                sqlite3_bind_int(st, m + 4, i);
+                sqlite3_bind_text(st, m + 5, codigo.constData(), int(codigo.size()), SQLITE_STATIC);
+                sqlite3_bind_double(st, m + 6, 1234.5);
+                sqlite3_bind_double(st, m + 7, 17.3456);
+                // A line's blank date is 01/01/1900, the engine's "no date".
+                sqlite3_bind_text(st, m + 8, sinFecha.constData(), int(sinFecha.size()), SQLITE_STATIC);
+            }
+            bien = paso(st) && bien;
         }
         return exec("COMMIT") && bien;
     }
@@ -160,6 +185,7 @@ private:
     sqlite3_stmt* actualiza_ = nullptr;
     sqlite3_stmt* borra_ = nullptr;
     sqlite3_stmt* inserta_ = nullptr;
+    sqlite3_stmt* resto_ = nullptr;
     QList<QByteArray> codigos_;
 };
 
@@ -190,12 +216,12 @@ public:
                 QStringLiteral("DELETE FROM PRU_DetalleMovimiento WHERE EMP_Clave = ? AND FOR_Clave = ? "
                                "AND MOV_Folio = ?"),
                 {1, 1, 1});
-            const QString inserta =
-                QStringLiteral("INSERT INTO PRU_DetalleMovimiento (EMP_Clave, FOR_Clave, MOV_Folio, "
-                               "DMV_Consecutivo, PRD_Codigo, DMV_Cantidad, DMV_Costo, DMV_Caducidad) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-            for (const QVariantList& valores : renglones_)
-                cnn_.execute(inserta, valores);
+            for (int desde = 0; desde < kLineas; desde += kPorSentencia) {
+                QVariantList valores;
+                const int hasta = std::min(kLineas, desde + kPorSentencia);
+                for (int i = desde; i < hasta; ++i) valores << renglones_.at(i);
+                cnn_.execute(QString::fromStdString(insercion(hasta - desde)), valores);
+            }
             cnn_.CommitTrans();
             return true;
         } catch (const std::exception&) {
@@ -209,8 +235,8 @@ private:
     QList<QVariantList> renglones_;
 };
 
-// Saving a stored document of 500 lines again: header update, lines deleted and inserted. Each
-// save is followed (untimed) by the raw sqlite3 save of the same rows into a database made the
+// Saving a stored document of 500 lines again, its amounts typed again before each save (untimed):
+// header update, lines deleted and inserted. Each save is followed (untimed) by the raw sqlite3 save of the same rows into a database made the
 // same way, so both see the same machine; the ratios are those of their median times, on the
 // wall clock (what a person waits, the disk's writes included) and in processor time.
 void BM_GuardaDocumento500(benchmark::State& state)
@@ -247,6 +273,9 @@ void BM_GuardaDocumento500(benchmark::State& state)
     };
     std::vector<double> motor, motorCpu, directo, directoCpu, enCapa, enCapaCpu;
     for (auto _ : state) {
+        state.PauseTiming();
+        reescribe(*d);
+        state.ResumeTiming();
         mide(guardaMotor, motor, motorCpu);
         state.PauseTiming();
         mide(guardaCrudo, directo, directoCpu);

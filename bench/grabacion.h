@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cctype>
 #include <map>
+#include <regex>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -200,8 +201,9 @@ public:
     // Runs every recorded write on these connections (conexiones[n] for connection number n). A
     // statement refused by a constraint undoes itself and the replay goes on, as the program did
     // (a number taken meanwhile, tried again); any other failure throws with the engine's message.
-    void corre(const std::vector<sqlite3*>& conexiones)
+    std::vector<int> corre(const std::vector<sqlite3*>& conexiones, bool cuentaCambios = false)
     {
+        std::vector<int> cambios;
         std::vector<sqlite3_stmt*> preparadas(textos_.size(), nullptr);
         for (size_t i = 0; i < textos_.size(); ++i) {
             sqlite3* db = conexiones.at(size_t(textos_[i].first));
@@ -229,24 +231,111 @@ public:
             }
             if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CONSTRAINT)
                 throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(s)));
+            if (cuentaCambios) cambios.push_back(rc == SQLITE_DONE ? sqlite3_changes(sqlite3_db_handle(s)) : 0);
             sqlite3_reset(s);
         }
         for (sqlite3_stmt* s : preparadas) sqlite3_finalize(s);
+        return cambios;
     }
 
     size_t sentencias() const { return pasos_.size(); }
+
+    // Keeps only what the stored result needs, the least the engine can do for it: from one run
+    // on fresh copies of the databases (`conexiones`, as for corre), the statements that changed
+    // no row (a lock's update that sets a column to itself, an update or delete that found
+    // nothing, an insert a key refused) go, and so do savepoints no rollback returns to; then a
+    // run of one-row inserts of one statement becomes multi-row inserts of up to kFilas rows.
+    void dejaLoMenos(const std::vector<sqlite3*>& conexiones)
+    {
+        bool regresa = false;
+        for (const auto& t : textos_) regresa = regresa || empiezaCon(t.second, "ROLLBACK TO");
+        const std::vector<int> cambios = corre(conexiones, true);
+        std::vector<Paso> quedan;
+        for (size_t i = 0; i < pasos_.size(); ++i) {
+            const std::string& sql = textos_[size_t(pasos_[i].sentencia)].second;
+            const bool control = empiezaCon(sql, "BEGIN") || empiezaCon(sql, "COMMIT") || empiezaCon(sql, "ROLLBACK") ||
+                                 empiezaCon(sql, "END") || empiezaCon(sql, "PRAGMA");
+            const bool marca = empiezaCon(sql, "SAVEPOINT") || empiezaCon(sql, "RELEASE");
+            if (marca && !regresa) continue;
+            if (!control && !marca && (cambios[i] == 0 || seAsignaASiMisma(sql))) continue;
+            quedan.push_back(std::move(pasos_[i]));
+        }
+        pasos_.clear();
+        for (size_t i = 0; i < quedan.size();) {
+            const int n = quedan[i].sentencia;
+            size_t j = i + 1;
+            if (deUnaFila(textos_[size_t(n)].second))
+                while (j < quedan.size() && quedan[j].sentencia == n && j - i < kFilas) ++j;
+            if (j - i == 1) {
+                pasos_.push_back(std::move(quedan[i]));
+            } else {
+                Paso junto{variasFilas(n, int(j - i)), {}};
+                for (size_t k = i; k < j; ++k)
+                    junto.valores.insert(junto.valores.end(), quedan[k].valores.begin(), quedan[k].valores.end());
+                pasos_.push_back(std::move(junto));
+            }
+            i = j;
+        }
+    }
 
 private:
     struct Paso {
         int sentencia;
         std::vector<grabacion::Valor> valores;
     };
+    static constexpr size_t kFilas = 16;
+
+    static bool empiezaCon(const std::string& sql, const char* palabra)
+    {
+        size_t i = sql.find_first_not_of(" \n\t");
+        return i != std::string::npos &&
+               sqlite3_strnicmp(sql.c_str() + i, palabra, int(std::char_traits<char>::length(palabra))) == 0;
+    }
+    // An update whose every assignment sets a column to itself: it takes the row's lock and
+    // stores nothing.
+    static bool seAsignaASiMisma(const std::string& sql)
+    {
+        static const std::regex actualiza(R"(^\s*UPDATE\s+\S+\s+SET\s+(.*?)\s+WHERE\s)", std::regex::icase);
+        std::smatch m;
+        if (!std::regex_search(sql, m, actualiza)) return false;
+        static const std::regex asignacion(R"(^\s*(\w+)\s*=\s*(\w+)\s*$)");
+        const std::string lista = m[1].str();
+        size_t desde = 0;
+        while (desde <= lista.size()) {
+            const size_t coma = std::min(lista.find(',', desde), lista.size());
+            std::smatch a;
+            const std::string parte = lista.substr(desde, coma - desde);
+            if (!std::regex_match(parte, a, asignacion) || sqlite3_stricmp(a[1].str().c_str(), a[2].str().c_str()) != 0)
+                return false;
+            desde = coma + 1;
+        }
+        return true;
+    }
+    // A plain insert of one row of marks, which more rows can follow.
+    static bool deUnaFila(const std::string& sql)
+    {
+        static const std::regex unaFila(R"(^\s*INSERT\s+INTO\s+[^()]+\([^()]*\)\s*VALUES\s*\([?,\s]*\)\s*$)",
+                                        std::regex::icase);
+        return std::regex_match(sql, unaFila);
+    }
+    // The statement of `filas` rows of statement `n`'s marks, on its connection.
+    int variasFilas(int n, int filas)
+    {
+        const std::string& sql = textos_[size_t(n)].second;
+        const std::string fila = sql.substr(sql.rfind('('));
+        std::string varias = sql;
+        for (int f = 1; f < filas; ++f) varias += ", " + fila;
+        auto [it, nueva] = indices_.try_emplace({textos_[size_t(n)].first, varias}, int(textos_.size()));
+        if (nueva) textos_.push_back({textos_[size_t(n)].first, varias});
+        return it->second;
+    }
     std::map<std::pair<int, std::string>, int> indices_;
     std::vector<std::pair<int, std::string>> textos_;
     std::vector<Paso> pasos_;
 };
 
-// The benchmark of a recorded run's writes replayed raw: before each run `restaura` makes fresh
+// The benchmark of a recorded run's writes replayed raw, cut to the least that stores the same
+// result (Reproduccion::dejaLoMenos, from one untimed run): before each run `restaura` makes fresh
 // copies of the databases, whose files `archivos` names in connection-number order (foreign keys
 // on, as the program has them); each run's wall time is noted under `clave`, whose median the
 // ratios take (over every round where the benchmark is registered in several).
@@ -255,6 +344,13 @@ void ReproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>
                     const std::vector<QString>& archivos, const char* clave)
 {
     Reproduccion reproduccion(grabadas);
+    {
+        restaura();
+        std::vector<sqlite3*> conexiones;
+        for (const QString& archivo : archivos) conexiones.push_back(abreCrudo(archivo));
+        reproduccion.dejaLoMenos(conexiones);
+        for (sqlite3* db : conexiones) sqlite3_close(db);
+    }
     std::vector<double> pared, proceso;
     for (auto _ : state) {
         state.PauseTiming();

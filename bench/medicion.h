@@ -17,8 +17,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
+#include <tuple>
 #include <string>
 #include <vector>
 #include <sqlite3.h>
@@ -81,6 +83,35 @@ inline void razon(const char* a, const char* b, const char* texto, double meta)
     const double r = t.at(a) / t.at(b);
     std::printf("%s: %.2f (%.3f s / %.3f s), goal <= %g: %s\n", texto, r, t.at(a), t.at(b), meta,
                 r <= meta ? "met" : "not met");
+}
+
+// A closing line of a posting: the time kept as `a` over the one kept as `b`, both, and the lines
+// a second each side writes (`renglones` lines a run), against its goal (nothing when either did
+// not run). A ratio alone hides whether both sides are slow; the lines a second say what a clerk
+// waits.
+inline void razonRenglones(const char* a, const char* b, const char* texto, double meta, double renglones)
+{
+    const auto& t = tiempos();
+    if (!t.count(a) || !t.count(b) || t.at(a) <= 0 || t.at(b) <= 0) return;
+    const double r = t.at(a) / t.at(b);
+    std::printf("%s: %.2f (%.3f s / %.3f s; %.0f / %.0f lines/s), goal <= %g: %s\n", texto, r, t.at(a), t.at(b),
+                renglones / t.at(a), renglones / t.at(b), meta, r <= meta ? "met" : "not met");
+}
+
+// A closing line for information, with no goal: the ratio of two medians and both.
+inline void informa(const char* a, const char* b, const char* texto)
+{
+    const auto& t = tiempos();
+    if (!t.count(a) || !t.count(b) || t.at(b) <= 0) return;
+    std::printf("%s: %.2f (%.3f s / %.3f s), for information\n", texto, t.at(a) / t.at(b), t.at(a), t.at(b));
+}
+
+// Registers `rondas` rounds of the measures, each round one registration of each in the order
+// given: a spell of a busy machine then weighs on every side of a ratio, and each goal is judged
+// by the medians of its rounds (each registration notes its runs with `anota`).
+template <typename... Registros> void enRondas(int rondas, Registros&&... registros)
+{
+    for (int r = 0; r < rondas; ++r) (registros(), ...);
 }
 
 // Seconds of processor time this thread has used: unlike the clock on the wall, it does not
@@ -173,6 +204,119 @@ inline void pasoCrudo(sqlite3_stmt* st)
     sqlite3_reset(st);
     if (rc != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(st)));
 }
+
+// A raw statement of many rows, prepared once for each number of rows asked: `cabeza`, then
+// that many copies of `fila` (its values' marks), then `cola`; and rows written through it
+// kFilas a statement, as the database layer writes them. The connection is closed only after it
+// goes (sqlite3_close_v2 waits for its statements).
+class VariasFilas {
+public:
+    static constexpr int kFilas = 16;
+
+    VariasFilas(sqlite3* db, std::string cabeza, std::string fila, std::string cola)
+        : db_(db), cabeza_(std::move(cabeza)), fila_(std::move(fila)), cola_(std::move(cola))
+    {
+    }
+    VariasFilas(const VariasFilas&) = delete;
+    VariasFilas& operator=(const VariasFilas&) = delete;
+    ~VariasFilas()
+    {
+        for (sqlite3_stmt* st : hechas_) sqlite3_finalize(st);
+    }
+    sqlite3_stmt* de(int filas)
+    {
+        if (int(hechas_.size()) <= filas) hechas_.resize(size_t(filas) + 1, nullptr);
+        sqlite3_stmt*& st = hechas_[size_t(filas)];
+        if (!st) {
+            std::string sql = cabeza_;
+            for (int i = 0; i < filas; ++i) sql += (i ? ", " : "") + fila_;
+            st = preparaCrudo(db_, (sql + cola_).c_str());
+        }
+        return st;
+    }
+    // Every size made beforehand: preparing is a session's cost, not a document's.
+    void preparaTodas()
+    {
+        for (int n = 1; n <= kFilas; ++n) de(n);
+    }
+    // `filas` rows of `columnas` values each; liga(statement, first mark of the row, row) binds one.
+    template <typename Liga> void escribe(int columnas, int filas, const Liga& liga)
+    {
+        for (int desde = 0; desde < filas; desde += kFilas) {
+            const int n = std::min(kFilas, filas - desde);
+            sqlite3_stmt* st = de(n);
+            for (int f = 0; f < n; ++f) liga(st, f * columnas + 1, desde + f);
+            pasoCrudo(st);
+        }
+    }
+
+private:
+    sqlite3* db_;
+    std::string cabeza_, fila_, cola_;
+    std::vector<sqlite3_stmt*> hechas_;
+};
+
+// A stock row of a raw posting: its key (product, period, warehouse) and the figures the posting
+// works out for it in memory.
+using LlaveCruda = std::tuple<QByteArray, int, int>;
+struct FigurasCrudas {
+    double existencia = 0, importe = 0, costo = 0, cantidadEntrada = 0, importeEntrada = 0;
+    int ultimo = 0; // the kardex counter
+};
+
+// The rows a raw posting's read returns, by key: product, period, warehouse, quantity, amount and
+// kardex counter, then (where read) the quantity and amount entered.
+inline void leeFilasCrudas(sqlite3_stmt* lee, std::map<LlaveCruda, FigurasCrudas>& filas)
+{
+    const bool entradas = sqlite3_column_count(lee) > 7;
+    while (sqlite3_step(lee) == SQLITE_ROW) {
+        FigurasCrudas& f = filas[{QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lee, 0))),
+                                  sqlite3_column_int(lee, 1), sqlite3_column_int(lee, 2)}];
+        f.existencia = sqlite3_column_double(lee, 3);
+        f.importe = sqlite3_column_double(lee, 4);
+        f.ultimo = sqlite3_column_int(lee, 5);
+        if (entradas) {
+            f.cantidadEntrada = sqlite3_column_double(lee, 6);
+            f.importeEntrada = sqlite3_column_double(lee, 7);
+        }
+    }
+    sqlite3_reset(lee);
+}
+
+// A row's key and the figures its mirror holds too, bound from mark `m`: product, period,
+// warehouse, quantity, cost, amount.
+inline void ligaFilaCruda(sqlite3_stmt* st, int m, const LlaveCruda& llave, const FigurasCrudas& f)
+{
+    const QByteArray& producto = std::get<0>(llave);
+    sqlite3_bind_text(st, m, producto.constData(), int(producto.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, m + 1, std::get<1>(llave));
+    sqlite3_bind_int(st, m + 2, std::get<2>(llave));
+    sqlite3_bind_double(st, m + 3, f.existencia);
+    sqlite3_bind_double(st, m + 4, f.costo);
+    sqlite3_bind_double(st, m + 5, f.importe);
+}
+
+// Reals bound to consecutive marks from `desde`.
+inline void ligaReales(sqlite3_stmt* st, int desde, std::initializer_list<double> valores)
+{
+    for (double v : valores) sqlite3_bind_double(st, desde++, v);
+}
+
+// The mirrors of a raw posting's stock rows, set to the figures worked out (key, quantity, cost,
+// amount a row, bound by ligaFilaCruda), made where they are not.
+class EspejosCrudos : public VariasFilas {
+public:
+    explicit EspejosCrudos(sqlite3* db)
+        : VariasFilas(db,
+                      "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
+                      "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES ",
+                      "(1, ?, ?, ?, ?, ?, ?)",
+                      " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
+                      "EXI_ExistenciaActual = excluded.EXI_ExistenciaActual, EXI_CostoActual = "
+                      "excluded.EXI_CostoActual, EXI_ImporteActual = excluded.EXI_ImporteActual")
+    {
+    }
+};
 
 // The raw replay of a posting's move of the kardex's least date: the product's earlier lines in
 // the warehouse whose least date from them on lies after the document's date take that date.

@@ -2,15 +2,17 @@
 // warehouses with 100,000 processed lines of other movements (200 documents of 500 lines, 40 of
 // them in January 2024), their kardex and stock rows; the benchmarks then measure on copies:
 //   - processing a captured 200-line other movement (ProcesaMovimiento: its mark, its lines
-//     posted through the stock rule), against raw sqlite3 writing the same rows in one
-//     transaction: the header's status, four stock rows and their four mirrors per line, one
-//     kardex line per line, prepared statements (goal: at most 3x raw; PostgreSQL within 2x
-//     of SQLite), each on a copy of the company;
+//     posted through the stock rule) in a month the company has no stock rows of yet, against
+//     the least raw sqlite3 does for the same rows in one transaction: the lines read, the
+//     header's mark, four stock rows and their four mirrors per line made or added to, the
+//     kardex counter, the least date of earlier lines and one kardex line (goal: at most 3x raw;
+//     PostgreSQL within 2x of SQLite), each on a copy of the company;
 //   - the detailed listing of January's 20,000 lines, against reading the view's rows and
 //     formatting each through the same product mask (goal: at most 2x, no query per row).
 // TALVERO_BENCH_DIR keeps the generated file between runs; TALVERO_BENCH_PG=host:port runs the
 // processing on a PostgreSQL server as well (database talvero_movimientos, made once and
-// analyzed before it serves as the copies' template). CI
+// analyzed before it serves as the copies' template). Every pair compared runs in three rounds
+// alternating inside the program, each goal judged by the medians of its rounds. CI
 // builds this program but does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
@@ -25,6 +27,7 @@
 #include "inventory/existencias.h"
 #include "inventory/movimientos_datos.h"
 #include "inventory/movimientos_listado.h"
+#include "inventory/posicion.h"
 #include "inventory/procedures.h"
 
 #include <QCoreApplication>
@@ -60,6 +63,9 @@ constexpr int kDocumentos = 200;
 constexpr int kLineasPorDocumento = 500;
 constexpr int kDocumentosEnero = 40; // 20,000 lines
 constexpr int kLineasProceso = 200;
+// The day the measured documents are processed: a month of which the company has no stock rows
+// yet, so each processing makes its month's rows as the first of a month does.
+const QDate kFechaProceso(2024, 6, 3);
 
 
 // A stored other movement of `lineas` distinct products from `desde` (status as given).
@@ -132,83 +138,127 @@ void BM_Proceso(benchmark::State& state)
 {
     const bool pg = state.range(0) == 1;
     abre(copia(pg, QStringLiteral("proceso")));
-    std::vector<double> veces;
     for (auto _ : state) {
         state.PauseTiming();
         const int folio = ++siguienteFolio;
         gCnn.BeginTrans();
         guardaDocumento(gCnn, folio, folio % 2 ? QStringLiteral("E") : QStringLiteral("S"), 1 + folio % kAlmacenes,
-                        QDate(2024, 6, 3), folio * 11, kLineasProceso, QStringLiteral(""));
+                        kFechaProceso, folio * 11, kLineasProceso, QStringLiteral(""));
         gCnn.CommitTrans();
         state.ResumeTiming();
         const auto t0 = Clock::now();
-        if (ProcesaMovimiento(gCnn, ClaseMovimiento::OtraEntradaSalida, {1, 1, folio}, QDateTime::currentDateTime())
+        if (ProcesaMovimiento(gCnn, ClaseMovimiento::OtraEntradaSalida, {1, 1, folio}, QDateTime(kFechaProceso, QTime(10, 0)))
                 .estado != ResultadoMovimiento::Procesado)
             state.SkipWithError("no se procesó");
-        veces.push_back(segundos(t0));
+        bench::anota(pg ? "proceso_pg" : "proceso", segundos(t0));
     }
-    tiempos()[pg ? "proceso_pg" : "proceso"] = bench::mediana(veces);
+    gCnn.close();
 }
 
-// The same rows written by raw sqlite3 in one transaction: the header's mark, per line four
-// stock rows and their four mirrors updated by key, and one kardex line.
+// The least the engine does for the same stored result, by raw sqlite3 in one transaction: the
+// document's lines read, the header's mark, per line its four stock rows and their four mirrors
+// (made where the month's are not yet, added to where they are), the product's kardex counter,
+// the least date of its earlier lines moved and its kardex line. The document is saved beforehand,
+// untimed, as the program's is, so the mark changes a row.
 void BM_ProcesoCrudo(benchmark::State& state)
 {
-    sqlite3* db = bench::abreCrudo(copia(false, QStringLiteral("proceso_crudo")).path);
+    const db::ConnectionInfo info = copia(false, QStringLiteral("proceso_crudo"));
+    abre(info);
+    sqlite3* db = bench::abreCrudo(info.path);
+    sqlite3_stmt* lineas = bench::preparaCrudo(
+        db, "SELECT PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe FROM INV_DetalleEntradaSalida WHERE "
+            "EMP_Clave = 1 AND FOR_Clave = 1 AND CES_Folio = ?1 ORDER BY DES_Consecutivo");
     sqlite3_stmt* existencias = bench::preparaCrudo(
         db,
-        "UPDATE INV_Existencias SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?1, EXI_ImporteActual = "
-        "EXI_ImporteActual + ?2, EXI_CantidadEntrada = EXI_CantidadEntrada + ?1, EXI_UltimoMovKardex = "
-        "EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 AND PRD_Codigo = ?3 AND EXI_AAAAMMProceso = ?4 AND "
-        "ALM_Clave = ?5");
-    sqlite3_stmt* global = bench::preparaCrudo(
-        db, "UPDATE INV_ExiGlobal SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?1, EXI_ImporteActual = "
-            "EXI_ImporteActual + ?2 WHERE EMP_Clave = 1 AND PRD_Codigo = ?3 AND EXI_AAAAMMProceso = ?4 AND "
-            "ALM_Clave = ?5");
+        "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+        "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, EXI_ImporteEntrada, ENS_FechaEntrada, "
+        "ENS_FolioEntrada) VALUES (1, ?3, ?4, ?5, ?1, ?6, ?2, ?1, ?2, ?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, "
+        "EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?1, "
+        "EXI_CostoActual = ?6, EXI_ImporteActual = EXI_ImporteActual + ?2, EXI_CantidadEntrada = "
+        "EXI_CantidadEntrada + ?1, EXI_ImporteEntrada = EXI_ImporteEntrada + ?2, ENS_FechaEntrada = ?7, "
+        "ENS_FolioEntrada = ?8");
+    sqlite3_stmt* global = bench::preparaEspejoCrudo(db);
+    sqlite3_stmt* contador = bench::preparaCrudo(
+        db, "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
+            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2");
+    sqlite3_stmt* posterior = bench::preparaPosteriorCrudo(db);
     sqlite3_stmt* kardex = bench::preparaCrudo(
         db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
             "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, KAR_Cantidad, KAR_Importe, "
-            "KAR_Costo, KAR_Existencia, KAR_FechaProcesada) VALUES (1, ?1, ?2, (SELECT "
-            "COALESCE(MAX(KAR_Consecutivo), 0) + 1 FROM INV_Kardex WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND "
-            "ALM_Clave = ?2), '2024-06-03 00:00:00', 1, ?3, 2, 2, ?4, ?5, ?6, 10, 0, '2024-06-03 10:00:00')");
+            "KAR_Costo, KAR_Existencia, KAR_FechaProcesada, KAR_FechaMinPosterior) VALUES (1, ?1, ?2, (SELECT "
+            "EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND "
+            "EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2), ?7, 1, ?3, 2, 2, ?4, ?5, ?6, 10, 0, ?8, ?7)");
     sqlite3_stmt* cuerpo = bench::preparaCrudo(
-        db, "UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'A' WHERE EMP_Clave = 1 AND "
-            "FOR_Clave = 1 AND CES_Folio = ?1");
-    std::vector<double> veces;
-    int folio = 900000;
+        db, "UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'A', CES_FechaProcesada = ?2 WHERE EMP_Clave = 1 AND "
+            "FOR_Clave = 1 AND CES_Folio = ?1 AND CES_Estatus = ''");
+    const QByteArray fecha = QDateTime(kFechaProceso, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    const QByteArray momento = QDateTime(kFechaProceso, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    const auto texto = [](sqlite3_stmt* st, int i, const QByteArray& t) {
+        sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    };
     for (auto _ : state) {
-        ++folio;
+        state.PauseTiming();
+        const int folio = ++siguienteFolio;
         const int almacen = 1 + folio % kAlmacenes;
+        gCnn.BeginTrans();
+        guardaDocumento(gCnn, folio, QStringLiteral("E"), almacen, kFechaProceso, folio * 11, kLineasProceso, QStringLiteral(""));
+        gCnn.CommitTrans();
+        state.ResumeTiming();
         const auto t0 = Clock::now();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (int i = 0; i < kLineasProceso; ++i) {
-            const QByteArray codigo = producto(1 + (folio * 11 + i) % kProductos).toUtf8();
-            const int periodos[][2] = {{999999, 0}, {202400, 0}, {999999, almacen}, {202406, almacen}};
-            for (sqlite3_stmt* s : {existencias, global})
-                for (const auto& k : periodos) {
-                    sqlite3_bind_double(s, 1, 3);
-                    sqlite3_bind_double(s, 2, 30);
-                    sqlite3_bind_text(s, 3, codigo.constData(), -1, SQLITE_TRANSIENT);
-                    sqlite3_bind_int(s, 4, k[0]);
-                    sqlite3_bind_int(s, 5, k[1]);
-                    bench::pasoCrudo(s);
-                }
-            sqlite3_bind_text(kardex, 1, codigo.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_int(lineas, 1, folio);
+        QList<std::tuple<QByteArray, double, double, double>> leidas;
+        while (sqlite3_step(lineas) == SQLITE_ROW)
+            leidas.append({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lineas, 0))),
+                           sqlite3_column_double(lineas, 1), sqlite3_column_double(lineas, 2),
+                           sqlite3_column_double(lineas, 3)});
+        sqlite3_reset(lineas);
+        sqlite3_bind_int(cuerpo, 1, folio);
+        texto(cuerpo, 2, momento);
+        bench::pasoCrudo(cuerpo);
+        if (sqlite3_changes(db) != 1) state.SkipWithError("el encabezado no cambió");
+        const int periodos[][2] = {{kPeriodoActual, 0}, {PeriodoAnio(kFechaProceso), 0}, {kPeriodoActual, almacen},
+                                   {PeriodoMes(kFechaProceso), almacen}};
+        for (int i = 0; i < leidas.size(); ++i) {
+            const auto& [codigo, q, c, m] = leidas.at(i);
+            for (const auto& k : periodos) {
+                sqlite3_bind_double(existencias, 1, q);
+                sqlite3_bind_double(existencias, 2, m);
+                texto(existencias, 3, codigo);
+                sqlite3_bind_int(existencias, 4, k[0]);
+                sqlite3_bind_int(existencias, 5, k[1]);
+                sqlite3_bind_double(existencias, 6, c);
+                texto(existencias, 7, fecha);
+                sqlite3_bind_int(existencias, 8, folio);
+                bench::pasoCrudo(existencias);
+                texto(global, 1, codigo);
+                sqlite3_bind_int(global, 2, k[0]);
+                sqlite3_bind_int(global, 3, k[1]);
+                sqlite3_bind_double(global, 4, q);
+                sqlite3_bind_double(global, 5, c);
+                sqlite3_bind_double(global, 6, m);
+                bench::pasoCrudo(global);
+            }
+            texto(contador, 1, codigo);
+            sqlite3_bind_int(contador, 2, almacen);
+            bench::pasoCrudo(contador);
+            bench::posteriorCrudo(posterior, fecha, codigo, almacen);
+            texto(kardex, 1, codigo);
             sqlite3_bind_int(kardex, 2, almacen);
             sqlite3_bind_int(kardex, 3, folio);
             sqlite3_bind_int(kardex, 4, i);
-            sqlite3_bind_double(kardex, 5, 3);
-            sqlite3_bind_double(kardex, 6, 30);
+            sqlite3_bind_double(kardex, 5, q);
+            sqlite3_bind_double(kardex, 6, m);
+            texto(kardex, 7, fecha);
+            texto(kardex, 8, momento);
             bench::pasoCrudo(kardex);
         }
-        sqlite3_bind_int(cuerpo, 1, folio);
-        bench::pasoCrudo(cuerpo);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        veces.push_back(segundos(t0));
+        bench::anota("proceso_crudo", segundos(t0));
     }
-    for (sqlite3_stmt* s : {existencias, global, kardex, cuerpo}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {lineas, existencias, global, contador, posterior, kardex, cuerpo}) sqlite3_finalize(s);
     sqlite3_close(db);
-    tiempos()["proceso_crudo"] = bench::mediana(veces);
+    gCnn.close();
 }
 
 // ---- Listing -------------------------------------------------------------------------------------
@@ -217,7 +267,6 @@ void BM_Listado(benchmark::State& state)
 {
     abre(empresa(false));
     Parametros.EMP_SegmentoProducto = QStringLiteral("XXXXX");
-    std::vector<double> veces;
     for (auto _ : state) {
         FiltrosListadoMovimientos f;
         f.fechaDel = QStringLiteral("01/01/2024");
@@ -226,10 +275,9 @@ void BM_Listado(benchmark::State& state)
         f.orden = 1;
         const auto t0 = Clock::now();
         ImprimeListadoMovimientos(f);
-        veces.push_back(segundos(t0));
+        bench::anota("listado", segundos(t0));
         state.counters["paginas"] = double(sPrinter().trabajo().pages.size());
     }
-    tiempos()["listado"] = bench::mediana(veces);
 }
 
 // The view's rows of the same month read and formatted through the same product mask.
@@ -238,7 +286,6 @@ void BM_ListadoCrudo(benchmark::State& state)
     abre(empresa(false));
     const QString mascara = u'\\' + QString(5 + 60, u' ') +
                             QStringLiteral("\\ ##,###,##0.000  ###,###,##0.00  ###,###,##0.00 \\    \\");
-    std::vector<double> veces;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         const db::Recordset rs = gCnn.execute(
@@ -253,10 +300,9 @@ void BM_ListadoCrudo(benchmark::State& state)
             largo += linea.size();
         }
         benchmark::DoNotOptimize(largo);
-        veces.push_back(segundos(t0));
+        bench::anota("listado_crudo", segundos(t0));
         state.counters["renglones"] = double(rs.rows().size());
     }
-    tiempos()["listado_crudo"] = bench::mediana(veces);
 }
 
 } // namespace
@@ -271,16 +317,21 @@ int main(int argc, char** argv)
     ScopedUi instalada(&silencio);
     benchmark::Initialize(&argc, argv);
     const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
-    benchmark::RegisterBenchmark("Proceso200", BM_Proceso)->Arg(0)->Iterations(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Proceso200Crudo", BM_ProcesoCrudo)->Iterations(9)->Unit(benchmark::kMillisecond);
-    if (pg)
-        benchmark::RegisterBenchmark("Proceso200/PostgreSQL", BM_Proceso)->Arg(1)->Iterations(9)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Listado20000", BM_Listado)->Iterations(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Listado20000Crudo", BM_ListadoCrudo)->Iterations(3)->Unit(benchmark::kMillisecond);
+    // Three rounds of each pair of measures compared, alternating.
+    bench::enRondas(
+        3, [] { benchmark::RegisterBenchmark("Proceso200", BM_Proceso)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond); },
+        [] { benchmark::RegisterBenchmark("Proceso200Crudo", BM_ProcesoCrudo)->Iterations(3)->Unit(benchmark::kMillisecond); },
+        [pg] {
+            if (pg)
+                benchmark::RegisterBenchmark("Proceso200/PostgreSQL", BM_Proceso)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+        });
+    bench::enRondas(
+        3, [] { benchmark::RegisterBenchmark("Listado20000", BM_Listado)->Iterations(1)->Unit(benchmark::kMillisecond); },
+        [] { benchmark::RegisterBenchmark("Listado20000Crudo", BM_ListadoCrudo)->Iterations(1)->Unit(benchmark::kMillisecond); });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("proceso", "proceso_crudo", "proceso de 200 renglones / sqlite3 crudo", 3);
-    razon("proceso_pg", "proceso", "proceso PostgreSQL / SQLite", 2);
+    bench::razonRenglones("proceso", "proceso_crudo", "proceso de 200 renglones / sqlite3 crudo", 3, kLineasProceso);
+    bench::razonRenglones("proceso_pg", "proceso", "proceso PostgreSQL / SQLite", 2, kLineasProceso);
     razon("listado", "listado_crudo", "listado detallado de 20,000 renglones / lectura y formato", 2);
     gCnn.close();
     return 0;

@@ -6,7 +6,8 @@
 // trace of one run and replayed with each statement prepared once, a transaction pair per cheque
 // as the generation has them. The generation's cost over the raw writes is the first time over
 // the second (goal: at most three times). With TALVERO_BENCH_PG=host:port the same day runs with
-// both databases on that PostgreSQL server (goal: at most three times the SQLite day).
+// both databases on that PostgreSQL server (goal: at most twice the SQLite day). The measures
+// run in three rounds alternating inside the program, each goal judged by its rounds' medians.
 #include "core/platform/proceso.h"
 #include "accounting/procedures.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -128,15 +129,14 @@ void BM_DiaDeCheques(benchmark::State& state)
         basesPagos(pg).restaura();
         state.ResumeTiming();
         bench::mide([&] { diaDeCheques(state); }, pared, proceso);
+        bench::anota(pg ? "cheques_pg" : "cheques", pared.back());
         state.PauseTiming();
         gConexionContablePermanente = false;
         ModContabilidad::CierraConexionContable();
         state.ResumeTiming();
     }
-    bench::tiempos()[pg ? "cheques_pg" : "cheques"] = bench::mediana(pared);
     state.SetItemsProcessed(state.iterations() * kCheques);
 }
-BENCHMARK(BM_DiaDeCheques)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the generation writes in both databases, from the engine's trace of one run.
 const std::vector<bench::SentenciaGrabada>& escriturasPagos(benchmark::State& state)
@@ -150,7 +150,6 @@ void BM_EscriturasCrudasCheques(benchmark::State& state)
 {
     basesPagos().reproduceCrudo(state, escriturasPagos(state));
 }
-BENCHMARK(BM_EscriturasCrudasCheques)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
@@ -164,15 +163,26 @@ int main(int argc, char** argv)
     registerPayablesProcedures();
     ScopedUi ui(&respuestasPagos());
     benchmark::Initialize(&argc, argv);
-    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"))
-        benchmark::RegisterBenchmark("BM_DiaDeCheques/PostgreSQL", BM_DiaDeCheques)
-            ->Arg(1)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+    const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
+    // Three rounds of the measures compared, alternating inside the program.
+    bench::enRondas(
+        3, [] { benchmark::RegisterBenchmark("BM_DiaDeCheques", BM_DiaDeCheques)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1); },
+        [] {
+            benchmark::RegisterBenchmark("BM_EscriturasCrudasCheques", BM_EscriturasCrudasCheques)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+        },
+        [pg] {
+            if (pg)
+                benchmark::RegisterBenchmark("BM_DiaDeCheques/PostgreSQL", BM_DiaDeCheques)
+                    ->Arg(1)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(1);
+        });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     bench::razon("cheques", "crudo", "a day of 100 cheques of 5 documents / raw sqlite3 writing the same rows in both databases", 3);
-    bench::razon("cheques_pg", "cheques", "the same day of cheques, PostgreSQL / SQLite", 3);
+    bench::razon("cheques_pg", "cheques", "the same day of cheques, PostgreSQL / SQLite", 2);
     gCnn.close();
     gCnnContable.close();
     bench::DosBases::borraTodas();

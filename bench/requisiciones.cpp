@@ -4,11 +4,14 @@
 //   - the processing as the process button runs it: every line's stock and pending exits read
 //     again for all lines at once (the rows' re-check), then the one transaction (mark, header
 //     and lines read, products locked, stock checked again, every line posted);
-//   - the same reads and writes straight through sqlite3 in one transaction, the re-check a
-//     line at a time (SQLite has no round trip to save) (goal: at most 3x);
+//   - the least raw sqlite3 does for the same result: the re-check's two reads, one statement
+//     each for all the lines, then in one transaction the mark, the header and lines read, the
+//     stock read again in one statement, and per line its four stock rows and their mirrors,
+//     the kardex counter and the kardex line (goal: at most 3x);
 //   - with TALVERO_BENCH_PG=host:port, the processing on PostgreSQL (database
 //     talvero_requisiciones, made anew and analyzed) (goal: at most 2x SQLite).
-// CI builds this program but does not run it.
+// The measures run in three rounds alternating inside the program, each goal judged by the
+// medians of its rounds. CI builds this program but does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -46,7 +49,8 @@ constexpr int kAlmacenes = 5;
 constexpr int kLineasKardex = 100000;
 constexpr int kLineasPorDocumento = 50;
 constexpr int kRenglones = 200;
-constexpr int kCorridas = 7;
+constexpr int kCorridas = 3; // runs of a measure in each round
+constexpr int kRondas = 3;
 const QDate kFecha(2025, 2, 3);
 
 
@@ -187,9 +191,8 @@ void BM_Procesa(benchmark::State& state)
             },
             pared, proceso);
         if (r.estado != ResultadoProceso::Procesada) state.SkipWithError("no se procesó");
+        bench::anota(pg ? "proceso_pg" : "proceso", pared.back());
     }
-    state.counters["s"] = mediana(pared);
-    tiempos()[pg ? "proceso_pg" : "proceso"] = mediana(pared);
 }
 
 // The same reads and writes through sqlite3: the re-check's two reads a line, then in one
@@ -200,14 +203,26 @@ void BM_ProcesaCrudo(benchmark::State& state)
     abre(false);
     gCnn.close();
     sqlite3* db = bench::abreCrudo(sqlite().path);
+    // The re-check's reads, one statement each for all the lines, as the window reads them.
+    std::string marcas = "?2";
+    for (int i = 1; i < kRenglones; ++i) marcas += ", ?" + std::to_string(i + 2);
     sqlite3_stmt* existencia = bench::preparaCrudo(
-        db, "SELECT EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = 1 AND "
-            "PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
+        db, ("SELECT PRD_Codigo, EXI_ExistenciaActual, EXI_CostoActual FROM INV_Existencias WHERE EMP_Clave = 1 AND "
+             "EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1 AND ?1 = ?1 AND PRD_Codigo IN (" + marcas + ")")
+                .c_str());
     sqlite3_stmt* pendiente = bench::preparaCrudo(
-        db, "SELECT SUM(D.DRQ_Cantidad) FROM INV_DetalleRequisicion D INNER JOIN INV_CuerpoRequisicion C ON "
-            "C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio WHERE "
-            "C.EMP_Clave = 1 AND C.ALM_Clave = 1 AND D.PRD_Codigo = ?1 AND C.TES_Tipo = 'S' AND "
-            "C.CRQ_Estatus <> 'A' AND C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ?2");
+        db, ("SELECT D.PRD_Codigo, SUM(D.DRQ_Cantidad) FROM INV_DetalleRequisicion D INNER JOIN INV_CuerpoRequisicion C "
+             "ON C.EMP_Clave = D.EMP_Clave AND C.FOR_Clave = D.FOR_Clave AND C.CRQ_Folio = D.CRQ_Folio WHERE "
+             "C.EMP_Clave = 1 AND C.ALM_Clave = 1 AND C.TES_Tipo = 'S' AND C.CRQ_Estatus <> 'A' AND "
+             "C.CRQ_Estatus <> 'B' AND C.CRQ_Folio <> ?1 AND D.PRD_Codigo IN (" + marcas + ") GROUP BY D.PRD_Codigo")
+                .c_str());
+    // Every row of a read is stepped over and its values taken, as the program takes them.
+    const auto lee = [](sqlite3_stmt* st) {
+        double suma = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) suma += sqlite3_column_double(st, 1);
+        sqlite3_reset(st);
+        benchmark::DoNotOptimize(suma);
+    };
     sqlite3_stmt* marca = bench::preparaCrudo(
         db, "UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = 'A', CRQ_FechaProcesada = ?2 WHERE EMP_Clave = "
             "1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 AND ALM_Clave = 1 AND CRQ_Estatus <> 'A' AND "
@@ -251,6 +266,8 @@ void BM_ProcesaCrudo(benchmark::State& state)
     const QByteArray fecha = QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     const QByteArray momento = QDateTime(kFecha, QTime(12, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     const int niveles[4][2] = {{kPeriodoActual, 0}, {PeriodoAnio(kFecha), 0}, {kPeriodoActual, 1}, {PeriodoMes(kFecha), 1}};
+    QList<QByteArray> codigos;
+    for (int i = 0; i < kRenglones; ++i) codigos << producto(i + 1).toUtf8();
     std::vector<double> pared, proceso;
     for (auto _ : state) {
         gCnn.open(sqlite());
@@ -259,13 +276,10 @@ void BM_ProcesaCrudo(benchmark::State& state)
         gCnn.close();
         mide(
             [&] {
-                for (int i = 0; i < kRenglones; ++i) {
-                    const QByteArray p = producto(i + 1).toUtf8();
-                    texto(existencia, 1, p);
-                    bench::pasoCrudo(existencia);
-                    texto(pendiente, 1, p);
-                    sqlite3_bind_int(pendiente, 2, folio);
-                    bench::pasoCrudo(pendiente);
+                for (sqlite3_stmt* st : {existencia, pendiente}) {
+                    sqlite3_bind_int(st, 1, folio);
+                    for (int i = 0; i < kRenglones; ++i) texto(st, i + 2, codigos.at(i));
+                    lee(st);
                 }
                 sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
                 sqlite3_bind_int(marca, 1, folio);
@@ -280,10 +294,9 @@ void BM_ProcesaCrudo(benchmark::State& state)
                                    sqlite3_column_double(lineas, 1), sqlite3_column_double(lineas, 2),
                                    sqlite3_column_double(lineas, 3)});
                 sqlite3_reset(lineas);
-                for (const auto& l : leidas) {
-                    texto(existencia, 1, std::get<0>(l));
-                    bench::pasoCrudo(existencia);
-                }
+                // The stock read again inside the transaction, as the processing checks it.
+                for (int i = 0; i < kRenglones; ++i) texto(existencia, i + 2, std::get<0>(leidas.value(i)));
+                lee(existencia);
                 for (int n = 0; n < leidas.size(); ++n) {
                     const auto& [p, q, c, m] = leidas.at(n);
                     for (const auto& nivel : niveles)
@@ -315,12 +328,11 @@ void BM_ProcesaCrudo(benchmark::State& state)
                 sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             },
             pared, proceso);
+        bench::anota("proceso_crudo", pared.back());
     }
     for (sqlite3_stmt* s : {existencia, pendiente, marca, encabezado, lineas, fila, espejo, contador, kardex})
         sqlite3_finalize(s);
     sqlite3_close(db);
-    state.counters["s"] = mediana(pared);
-    tiempos()["proceso_crudo"] = mediana(pared);
 }
 
 } // namespace
@@ -332,17 +344,23 @@ int main(int argc, char** argv)
     registerCoreProcedures();
     registerInventoryProcedures();
     benchmark::Initialize(&argc, argv);
-    benchmark::RegisterBenchmark("ProcesaRequisicion", BM_Procesa)->Arg(0)->Iterations(kCorridas)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("ProcesaRequisicionCrudo", BM_ProcesaCrudo)->Iterations(kCorridas)->Unit(benchmark::kMillisecond);
-    if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"))
-        benchmark::RegisterBenchmark("ProcesaRequisicion/PostgreSQL", BM_Procesa)
-            ->Arg(1)
-            ->Iterations(kCorridas)
-            ->Unit(benchmark::kMillisecond);
+    const bool pg = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
+    // The measures compared, in rounds alternating inside the program.
+    bench::enRondas(
+        kRondas,
+        [] { benchmark::RegisterBenchmark("ProcesaRequisicion", BM_Procesa)->Arg(0)->Iterations(kCorridas)->Unit(benchmark::kMillisecond); },
+        [] { benchmark::RegisterBenchmark("ProcesaRequisicionCrudo", BM_ProcesaCrudo)->Iterations(kCorridas)->Unit(benchmark::kMillisecond); },
+        [pg] {
+            if (pg)
+                benchmark::RegisterBenchmark("ProcesaRequisicion/PostgreSQL", BM_Procesa)
+                    ->Arg(1)
+                    ->Iterations(kCorridas)
+                    ->Unit(benchmark::kMillisecond);
+        });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("proceso", "proceso_crudo", "procesar 200 renglones / sqlite3 crudo", 3);
-    razon("proceso_pg", "proceso", "procesar PostgreSQL / SQLite", 2);
+    bench::razonRenglones("proceso", "proceso_crudo", "procesar 200 renglones / sqlite3 crudo", 3, kRenglones);
+    bench::razonRenglones("proceso_pg", "proceso", "procesar PostgreSQL / SQLite", 2, kRenglones);
     gCnn.close();
     if (!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG")) db::dropDatabase(postgresql());
     return 0;

@@ -1,33 +1,36 @@
 // The stock record at scale. A generator makes a company of 1,000 products, 5 warehouses and
 // 1,000,000 processed document lines of every kind over three years (2% of the documents
-// back-dated), its kardex and its stock rows; the benchmarks then measure on copies of it:
-//   - posting 50-line documents through the posting rule, a commit every 10,000 lines, against
-//     raw sqlite3 writing each line's kardex line, adding it to its four stock rows and their
-//     mirror and moving the least date of the product's earlier lines, one prepared
-//     statement each (goal: at most 1.3x raw), and against raw sqlite3
-//     inserting only its kardex lines, the floor of its writes (at most 2.5x);
-//   - the kardex rebuild of every line, against a raw insert of as many kardex rows (at most 2x);
+// back-dated), its kardex and its stock rows, and one of 100,000 lines alike; the benchmarks then
+// measure on copies of them:
+//   - posting documents as a window posts them, on both sizes of company: 80 documents of a
+//     clerk's size (20 to 200 lines), each a different one and each committed alone, through the
+//     posting rule, against raw sqlite3 writing each line's kardex line, adding it to its four
+//     stock rows and their mirror and moving the least date of the product's earlier lines, a
+//     transaction per document too (goal: at most 1.2x raw on each size; on a server, at most
+//     1.0x SQLite); raw sqlite3 inserting only the kardex lines is printed for information;
+//     each posting run prints its lines a second and its slowest document; the same posting
+//     with SQLite's write-ahead log checkpointed every 10,000 pages runs beside it, to judge
+//     that setting (kept if 15 % faster with no document slower at its worst);
+//   - the kardex rebuild of every line, against raw sqlite3 reading the document lines it
+//     works from and the stored kardex lines, then inserting as many kardex rows (at most 1.5x);
 //   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
 //     checked equal to the long form of the query;
 //   - recalculating a cancelled 20-line document on 100,000 and on 1,000,000 lines, the touched
 //     products' history being the same in both (within 1.5x).
-// TALVERO_BENCH_LINEAS sets the size (the 100,000-line company is always made too),
+// TALVERO_BENCH_LINEAS sets the large size (TALVERO_BENCH_LINEAS=100000 leaves the 1,000,000-line
+// company out: its generation takes about two minutes on SQLite and longer on a server),
 // TALVERO_BENCH_DIR keeps the generated files between runs (they are made once per size),
 // TALVERO_BENCH_PG=host:port runs the same work on a PostgreSQL server as well (database
-// talvero_stock_<lines>, made once and analyzed before it serves as the copies' template;
-// goal: posting and rebuild within 2x of SQLite), and TALVERO_BENCH_CACHE=KiB gives every
-// SQLite connection (the layer's and the raw ones) that page cache. Without it the raw
-// connections get the page cache the layer gives its own (64 MB): with SQLite's default 2 MB
-// both would spend their time writing out and reading back pages of the transaction, and the
-// baseline would measure the disk rather than the work.
-// The posting, its two raw baselines and the server's posting run in three alternating rounds,
-// and so do the rebuild, its baseline and the server's rebuild: a busy spell of the machine then
-// weighs on both sides of a ratio, and each closing ratio is of the measures' medians.
-// Every time printed, per iteration and in the closing ratios alike, is the work measured
-// alone: making the copy it works on (and, for the raw rebuild, reading the rows to insert into
-// memory) stays outside, which the per-iteration times once counted and the ratios did not.
-// The generator takes about two minutes for 1,000,000 lines; CI builds this program but does
-// not run it.
+// talvero_stock_<lines>, made once and analyzed before it serves as the copies' template), and
+// TALVERO_BENCH_CACHE=KiB gives every SQLite connection (the layer's and the raw ones) that page
+// cache. Without it the raw connections get the page cache the layer gives its own (64 MB): with
+// SQLite's default 2 MB both would spend their time writing out and reading back pages of the
+// transaction, and the baseline would measure the disk rather than the work.
+// The posting, its two raw baselines and the server's posting run in three alternating rounds
+// per size, and so do the rebuild, its baseline and the server's rebuild: a busy spell of the
+// machine then weighs on every side of a ratio, and each closing ratio is of the measures' medians.
+// Every time printed is the work measured alone: making the copy it works on and preparing a raw
+// connection's statements stay outside. CI builds this program but does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -352,28 +355,43 @@ void abre(const db::ConnectionInfo& info)
 int lineasGrandes() { return qEnvironmentVariableIsSet("TALVERO_BENCH_LINEAS") ? qEnvironmentVariableIntValue("TALVERO_BENCH_LINEAS") : 1000000; }
 bool postgres(const benchmark::State& state) { return state.range(0) == 1; }
 
+// The companies the posting is measured on: the 100,000-line one and the large one.
+std::vector<int> tamanosDePosteo()
+{
+    std::vector<int> tamanos{100000};
+    if (lineasGrandes() != 100000) tamanos.push_back(lineasGrandes());
+    return tamanos;
+}
+
 // ---- Posting ----------------------------------------------------------------------------------------
 
 constexpr int kRondas = 3;          // rounds of the posting's and of the rebuild's measures
-constexpr int kLineasPosteo = 20000;
-constexpr int kLineasPorPosteo = 50;
-constexpr int kCommitCada = 10000;
+constexpr int kDocumentosPosteo = 80; // documents a run posts, each committed alone
+// The larger automatic checkpoint of SQLite's write-ahead log measured beside the connection's
+// own (TALVERO_BENCH_PUNTO=pages sets another).
+const int kPaginasPuntoDeControl = [] {
+    const int n = qEnvironmentVariableIntValue("TALVERO_BENCH_PUNTO");
+    return n > 0 ? n : 10000;
+}();
 
+// The documents a run posts: each of a clerk's size (20 to 200 lines), each a different one
+// (its own folio, warehouse, kind and products), committed one by one as a window commits them.
 QList<Documento> documentosDePosteo()
 {
     QRandomGenerator azar(99);
     QStringList productos;
     for (int p = 1; p <= kProductos; ++p) productos << producto(p);
     QList<Documento> docs;
-    for (int n = 0; n < kLineasPosteo / kLineasPorPosteo; ++n) {
+    for (int n = 0; n < kDocumentosPosteo; ++n) {
         Documento d;
         d.tipoDocumento = kDocEntradaSalida;
         d.tipo = azar.bounded(2) ? kEntrada : kSalida;
         d.folio = 800000 + n;
-        d.fecha = QDate(2025, 1, 2).addDays(n / 40);
+        d.fecha = QDate(2025, 1, 2).addDays(n / 8);
         d.almacen = 1 + int(azar.bounded(kAlmacenes));
         d.actualizaCosto = true;
-        for (int i = 0; i < kLineasPorPosteo; ++i)
+        const int lineas = 20 + int(azar.bounded(181));
+        for (int i = 0; i < lineas; ++i)
             d.lineas << std::make_tuple(productos.at(int(azar.bounded(productos.size()))), Decimal(int(1 + azar.bounded(20))),
                                         decimal(azar, 100, 2));
         docs << d;
@@ -381,16 +399,44 @@ QList<Documento> documentosDePosteo()
     return docs;
 }
 
+int lineasDe(const QList<Documento>& docs)
+{
+    int n = 0;
+    for (const Documento& d : docs) n += int(d.lineas.size());
+    return n;
+}
+
+// The name a measure's runs are noted under: its side and the company's size.
+std::string medida(const char* lado, int lineas) { return std::string(lado) + '_' + std::to_string(lineas); }
+
+// What a posting run reports beside its time: its lines a second and its slowest document (the
+// slowest of every round kept too, by the measure's name).
+void cuenta(benchmark::State& state, const std::string& nombre, int lineas, double t, double peor)
+{
+    double& todas = tiempos()["peor_" + nombre];
+    todas = std::max(todas, peor);
+    state.SetIterationTime(t);
+    state.counters["renglones/s"] = double(lineas) / t;
+    state.counters["peor_doc_ms"] = peor * 1000;
+}
+
 void BM_Posteo(benchmark::State& state)
 {
-    const db::ConnectionInfo base = empresa(lineasGrandes(), postgres(state));
+    const int tamano = int(state.range(1));
+    // range(2): the pages of write-ahead log at which SQLite checkpoints it, where not the
+    // connection's own setting.
+    const int paginas = int(state.range(2));
+    const std::string nombre = medida(postgres(state) ? "posteo_pg" : paginas ? "posteo_wal" : "posteo", tamano);
+    const db::ConnectionInfo base = empresa(tamano, postgres(state));
     const QList<Documento> docs = documentosDePosteo();
     for (auto _ : state) {
         abre(copia(base, QStringLiteral("posteo")));
-        const auto t0 = Clock::now();
+        if (paginas) gCnn.execute(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(paginas));
+        double t = 0, peor = 0;
         int lineas = 0;
-        gCnn.BeginTrans();
         for (const Documento& d : docs) {
+            const auto t0 = Clock::now();
+            gCnn.BeginTrans();
             DocumentoExistencias doc;
             doc.empresa = 1;
             doc.tipoDocumento = d.tipoDocumento;
@@ -413,124 +459,179 @@ void BM_Posteo(benchmark::State& state)
                 renglones << r;
             }
             AfectaExistenciasRenglon(gCnn, doc, renglones);
+            gCnn.CommitTrans();
+            const double e = segundos(t0);
+            t += e;
+            peor = std::max(peor, e);
             lineas += int(renglones.size());
-            if (lineas % kCommitCada == 0) {
-                gCnn.CommitTrans();
-                gCnn.BeginTrans();
-            }
         }
-        gCnn.CommitTrans();
-        const double t = segundos(t0);
-        bench::anota(postgres(state) ? "posteo_pg" : "posteo", t);
-        state.SetIterationTime(t);
-        state.counters["renglones/s"] = double(lineas) / t;
+        bench::anota(nombre, t);
+        cuenta(state, nombre, lineas, t, peor);
     }
 }
 
-// A raw line's kardex insert; every kCommitCada lines the transaction is committed and another
-// begun, as the posting does.
-void insertaLinea(sqlite3* db, sqlite3_stmt* kardex, int& lineas)
-{
-    bench::pasoCrudo(kardex);
-    if (++lineas % kCommitCada == 0) {
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    }
-}
+// The floor of a posting's writes by raw sqlite3, a transaction per document as the posting has,
+// doing what the stored result needs and no more: the document's stock rows read in one statement
+// (its products' company and warehouse rows, current and of the document's period), their new
+// figures worked out in memory, then each table written in multi-row statements of up to
+// sixteen rows: the stock rows and their mirrors made or set (the warehouse's current row
+// with its kardex counter), the least date of the products' earlier lines in the warehouse moved
+// where it lies after the document's, and the kardex lines, numbered from the counters read.
+constexpr int kMaxProductos = 200; // the most lines a posted document has
 
-// The same kardex and stock rows written by raw sqlite3: per line the four stock rows and their
-// mirror (insert or add to the stored position), the least date of the product's earlier lines
-// in the warehouse where it lies after the document's (as the posting does), and one kardex line
-// with its date as its least.
 void BM_PosteoCrudo(benchmark::State& state)
 {
-    const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    const int tamano = int(state.range(1));
+    const std::string nombre = medida("posteo_crudo", tamano);
+    const db::ConnectionInfo base = empresa(tamano, false);
     const QList<Documento> docs = documentosDePosteo();
+    std::string marcas;
+    for (int i = 0; i < kMaxProductos; ++i) marcas += (i ? ", ?" : "?") + std::to_string(i + 5);
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
-        const auto t0 = Clock::now();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_stmt* const posterior = bench::preparaPosteriorCrudo(db);
-        sqlite3_stmt* const existencia = bench::preparaCrudo(
+        // ?1 year, ?2 month, ?3 warehouse, ?5... the products (unused marks left NULL).
+        const std::string columnas = "SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+                                     "EXI_ImporteActual, EXI_UltimoMovKardex, EXI_CantidadEntrada, "
+                                     "EXI_ImporteEntrada FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo IN (" +
+                                     marcas + ") AND ";
+        sqlite3_stmt* const lee = bench::preparaCrudo(
+            db, (columnas + "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?4 IS NULL UNION ALL " + columnas +
+                 "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = ?3")
+                    .c_str());
+        sqlite3_stmt* const posterior = bench::preparaCrudo(
+            db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = ?2 AND "
+                 "KAR_FechaMinPosterior > ?1 AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" + marcas + ")")
+                    .c_str());
+        bench::VariasFilas existencias(
             db,
-            "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, "
-            "EXI_ImporteEntrada, ENS_FechaEntrada, ENS_FolioEntrada) VALUES (1, ?1, ?2, ?3, ?4, ?5, ?6, ?4, "
-            "?6, ?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-            "EXI_ExistenciaActual = EXI_ExistenciaActual + ?4, EXI_CostoActual = ?5, EXI_ImporteActual = "
-            "EXI_ImporteActual + ?6, EXI_CantidadEntrada = EXI_CantidadEntrada + ?4, EXI_ImporteEntrada = "
-            "EXI_ImporteEntrada + ?6, ENS_FechaEntrada = ?7, ENS_FolioEntrada = ?8");
-        sqlite3_stmt* const espejo = bench::preparaEspejoCrudo(db);
-        sqlite3_stmt* const kardex = bench::preparaCrudo(
-            db,
-            "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada, "
-            "KAR_FechaMinPosterior) VALUES (1, ?1, ?2, (SELECT EXI_UltimoMovKardex + 1 FROM INV_Existencias "
-            "WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2), "
-            "?3, 1, ?4, 2, 2, ?5, 1, 1, 'POSTEO', ?6, ?7, ?8, ?9, ?3, ?3)");
-        sqlite3_stmt* const contador = bench::preparaCrudo(
-            db,
-            "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
-            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2");
+            "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
+            "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, EXI_ImporteEntrada, ENS_FechaEntrada, "
+            "ENS_FolioEntrada, EXI_UltimoMovKardex) VALUES ",
+            "(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = "
+            "excluded.EXI_ExistenciaActual, EXI_CostoActual = excluded.EXI_CostoActual, EXI_ImporteActual = "
+            "excluded.EXI_ImporteActual, EXI_CantidadEntrada = excluded.EXI_CantidadEntrada, EXI_ImporteEntrada = "
+            "excluded.EXI_ImporteEntrada, ENS_FechaEntrada = excluded.ENS_FechaEntrada, ENS_FolioEntrada = "
+            "excluded.ENS_FolioEntrada, EXI_UltimoMovKardex = excluded.EXI_UltimoMovKardex");
+        bench::EspejosCrudos espejos(db);
+        bench::VariasFilas kardex(db,
+                           "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
+                           "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
+                           "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada, "
+                           "KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES ",
+                           "(1, ?, ?, ?, ?, 1, ?, ?, 2, ?, 1, 1, 'POSTEO', ?, ?, ?, ?, ?, ?, 1, ?)", "");
+        // Preparing the statements is the session's cost, not a document's: outside the time.
+        for (bench::VariasFilas* v : std::initializer_list<bench::VariasFilas*>{&existencias, &espejos, &kardex})
+            v->preparaTodas();
+        const auto texto = [](sqlite3_stmt* st, int i, const QByteArray& t) {
+            sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        };
+        double t = 0, peor = 0;
         int lineas = 0;
         for (const Documento& d : docs) {
+            const auto t1 = Clock::now();
+            bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
             const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            const int niveles[4][2] = {{kPeriodoActual, 0},
-                                       {PeriodoAnio(d.fecha), 0},
-                                       {kPeriodoActual, d.almacen},
-                                       {PeriodoMes(d.fecha), d.almacen}};
+            const QByteArray procesada = QDateTime(d.fecha, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+            const int anio = PeriodoAnio(d.fecha), mes = PeriodoMes(d.fecha);
+            // The document's products, once each.
+            std::map<QByteArray, int> productos;
+            for (const auto& [p, q, c] : d.lineas) productos.try_emplace(p.toUtf8(), int(productos.size()));
+            QList<QByteArray> codigos(qsizetype(productos.size()));
+            for (const auto& [codigo, i] : productos) codigos[i] = codigo;
+            for (sqlite3_stmt* st : {lee, posterior}) sqlite3_clear_bindings(st);
+            sqlite3_bind_int(lee, 1, anio);
+            sqlite3_bind_int(lee, 2, mes);
+            sqlite3_bind_int(lee, 3, d.almacen);
+            for (int i = 0; i < codigos.size(); ++i) {
+                texto(lee, i + 5, codigos.at(i));
+                texto(posterior, i + 5, codigos.at(i));
+            }
+            // Its four rows a product: read where they are, made where not.
+            std::map<bench::LlaveCruda, bench::FigurasCrudas> filas;
+            bench::leeFilasCrudas(lee, filas);
+            struct Linea {
+                const QByteArray* codigo;
+                int consecutivo, renglon;
+                double cantidad, importe, costo, existencia;
+            };
+            std::vector<Linea> nuevas;
+            nuevas.reserve(size_t(d.lineas.size()));
             for (int n = 0; n < d.lineas.size(); ++n) {
                 const auto& [p, q, c] = d.lineas.at(n);
-                const QByteArray codigo = p.toUtf8();
+                const QByteArray& codigo = codigos.at(productos.at(p.toUtf8()));
                 const double cantidad = q.toDouble(), costo = c.toDouble(), importe = cantidad * costo;
-                for (const auto& nivel : niveles) {
-                    for (sqlite3_stmt* s : {existencia, espejo}) {
-                        sqlite3_bind_text(s, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-                        sqlite3_bind_int(s, 2, nivel[0]);
-                        sqlite3_bind_int(s, 3, nivel[1]);
-                        sqlite3_bind_double(s, 4, cantidad);
-                        sqlite3_bind_double(s, 5, costo);
-                        sqlite3_bind_double(s, 6, importe);
-                        if (s == existencia) {
-                            sqlite3_bind_text(s, 7, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
-                            sqlite3_bind_int(s, 8, d.folio);
-                        }
-                        bench::pasoCrudo(s);
-                    }
+                for (const auto& [periodo, almacen] : {std::pair{kPeriodoActual, 0}, std::pair{anio, 0},
+                                                       std::pair{kPeriodoActual, d.almacen}, std::pair{mes, d.almacen}}) {
+                    bench::FigurasCrudas& f = filas[{codigo, periodo, almacen}];
+                    f.existencia += cantidad;
+                    f.importe += importe;
+                    f.cantidadEntrada += cantidad;
+                    f.importeEntrada += importe;
+                    f.costo = costo;
                 }
-                bench::posteriorCrudo(posterior, fecha, codigo, d.almacen);
-                sqlite3_bind_text(contador, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int(contador, 2, d.almacen);
-                bench::pasoCrudo(contador);
-                sqlite3_bind_text(kardex, 1, codigo.constData(), int(codigo.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int(kardex, 2, d.almacen);
-                sqlite3_bind_text(kardex, 3, fecha.constData(), int(fecha.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int(kardex, 4, d.folio);
-                sqlite3_bind_int(kardex, 5, n);
-                sqlite3_bind_double(kardex, 6, cantidad);
-                sqlite3_bind_double(kardex, 7, importe);
-                sqlite3_bind_double(kardex, 8, costo);
-                sqlite3_bind_double(kardex, 9, cantidad);
-                insertaLinea(db, kardex, lineas);
+                bench::FigurasCrudas& actual = filas[{codigo, kPeriodoActual, d.almacen}];
+                nuevas.push_back({&codigo, ++actual.ultimo, n, cantidad, importe, costo, actual.existencia});
             }
+            std::vector<std::pair<const bench::LlaveCruda*, const bench::FigurasCrudas*>> escritas;
+            for (const auto& [llave, f] : filas) escritas.push_back({&llave, &f});
+            const auto ligaFila = [&](sqlite3_stmt* st, int m, int i) {
+                const auto& [llave, f] = escritas[size_t(i)];
+                bench::ligaFilaCruda(st, m, *llave, *f);
+                return f;
+            };
+            existencias.escribe(11, int(escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
+                const bench::FigurasCrudas* f = ligaFila(st, m, i);
+                sqlite3_bind_double(st, m + 6, f->cantidadEntrada);
+                sqlite3_bind_double(st, m + 7, f->importeEntrada);
+                texto(st, m + 8, fecha);
+                sqlite3_bind_int(st, m + 9, d.folio);
+                sqlite3_bind_int(st, m + 10, f->ultimo);
+            });
+            espejos.escribe(6, int(escritas.size()), ligaFila);
+            texto(posterior, 1, fecha);
+            sqlite3_bind_int(posterior, 2, d.almacen);
+            bench::pasoCrudo(posterior);
+            kardex.escribe(14, int(nuevas.size()), [&](sqlite3_stmt* st, int m, int i) {
+                const Linea& l = nuevas[size_t(i)];
+                texto(st, m, *l.codigo);
+                sqlite3_bind_int(st, m + 1, d.almacen);
+                sqlite3_bind_int(st, m + 2, l.consecutivo);
+                texto(st, m + 3, fecha);
+                sqlite3_bind_int(st, m + 4, d.folio);
+                sqlite3_bind_int(st, m + 5, d.tipo);
+                sqlite3_bind_int(st, m + 6, l.renglon);
+                sqlite3_bind_double(st, m + 7, l.cantidad);
+                sqlite3_bind_double(st, m + 8, l.importe);
+                sqlite3_bind_double(st, m + 9, l.costo);
+                sqlite3_bind_double(st, m + 10, l.existencia);
+                texto(st, m + 11, procesada);
+                sqlite3_bind_double(st, m + 12, l.costo);
+                texto(st, m + 13, fecha);
+            });
+            bench::ejecutaCrudo(db, "COMMIT");
+            const double e = segundos(t1);
+            t += e;
+            peor = std::max(peor, e);
+            lineas += int(d.lineas.size());
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        for (sqlite3_stmt* s : {existencia, espejo, kardex, contador, posterior}) sqlite3_finalize(s);
-        const double t = segundos(t0);
-        sqlite3_close(db);
-        bench::anota("posteo_crudo", t);
-        state.SetIterationTime(t);
-        state.counters["renglones/s"] = double(lineas) / t;
+        for (sqlite3_stmt* st : {lee, posterior}) sqlite3_finalize(st);
+        // Closed once the many-row statements are finalized, as they go out of scope.
+        sqlite3_close_v2(db);
+        bench::anota(nombre, t);
+        cuenta(state, nombre, lineas, t, peor);
     }
 }
 
 // The floor of the posting's writes: only its kardex lines, inserted by raw sqlite3 with their
-// numbers worked out beforehand (from the warehouses' counters), a commit every 10,000 lines.
+// numbers worked out beforehand (from the warehouses' counters), a commit per document; printed
+// for information.
 void BM_PosteoSoloKardex(benchmark::State& state)
 {
-    const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    const int tamano = int(state.range(1));
+    const std::string nombre = medida("posteo_kardex", tamano);
+    const db::ConnectionInfo base = empresa(tamano, false);
     const QList<Documento> docs = documentosDePosteo();
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_kardex"));
@@ -550,10 +651,11 @@ void BM_PosteoSoloKardex(benchmark::State& state)
             "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_VendidoOCompradoA, "
             "KAR_FechaProcesada, KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES "
             "(1, ?1, ?2, ?3, ?4, 1, ?5, ?6, 2, ?7, 1, 1, 'POSTEO', ?8, ?9, ?10, ?11, '', ?12, ?10, 1, ?4)");
-        const auto t0 = Clock::now();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        double t = 0, peor = 0;
         int lineas = 0;
         for (const Documento& d : docs) {
+            const auto t1 = Clock::now();
+            bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
             const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
             const QByteArray procesada = QDateTime(d.fecha, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
             for (int n = 0; n < d.lineas.size(); ++n) {
@@ -572,16 +674,18 @@ void BM_PosteoSoloKardex(benchmark::State& state)
                 sqlite3_bind_double(kardex, 10, costo);
                 sqlite3_bind_double(kardex, 11, cantidad);
                 sqlite3_bind_text(kardex, 12, procesada.constData(), int(procesada.size()), SQLITE_TRANSIENT);
-                insertaLinea(db, kardex, lineas);
+                bench::pasoCrudo(kardex);
             }
+            bench::ejecutaCrudo(db, "COMMIT");
+            const double e = segundos(t1);
+            t += e;
+            peor = std::max(peor, e);
+            lineas += int(d.lineas.size());
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         sqlite3_finalize(kardex);
-        const double t = segundos(t0);
         sqlite3_close(db);
-        bench::anota("posteo_kardex", t);
-        state.SetIterationTime(t);
-        state.counters["renglones/s"] = double(lineas) / t;
+        bench::anota(nombre, t);
+        cuenta(state, nombre, lineas, t, peor);
     }
 }
 
@@ -606,15 +710,47 @@ void BM_GeneracionKardex(benchmark::State& state)
     }
 }
 
-// As many kardex rows, whole, inserted by raw sqlite3 into an empty kardex (its indexes in
-// place): the rows the rebuild leaves, read into memory beforehand.
+// The floor of the rebuild, reads included: raw sqlite3 reads every processed document line with
+// its header (the rows the rebuild works from) and the stored kardex lines (which it rewrites),
+// then inserts as many kardex rows, whole, into an emptied kardex (its indexes in place), in one
+// transaction.
 void BM_KardexCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo base = empresa(lineasGrandes(), false);
+    static const char* const kLineasDocumentos[] = {
+        "SELECT C.CEC_Fecha, D.ALM_Clave, D.PRD_Codigo, D.DEC_Cantidad, D.DEC_CostoUnitario FROM "
+        "INV_CuerpoEntradaCompra C INNER JOIN INV_DetalleEntradaCompra D ON D.EMP_Clave = C.EMP_Clave AND "
+        "D.CEC_ForClave = C.CEC_ForClave AND D.CEC_Folio = C.CEC_Folio WHERE C.EMP_Clave = 1 AND C.CEC_Estatus = 'A'",
+        "SELECT C.CES_Fecha, C.ALM_Clave, D.PRD_Codigo, D.DES_Cantidad, D.DES_Costo FROM INV_CuerpoEntradaSalida C "
+        "INNER JOIN INV_DetalleEntradaSalida D ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND "
+        "D.CES_Folio = C.CES_Folio WHERE C.EMP_Clave = 1 AND C.CES_Estatus = 'A'",
+        "SELECT C.CRQ_Fecha, C.ALM_Clave, D.PRD_Codigo, D.DRQ_Cantidad, D.DRQ_Costo FROM INV_CuerpoRequisicion C "
+        "INNER JOIN INV_DetalleRequisicion D ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND "
+        "D.CRQ_Folio = C.CRQ_Folio WHERE C.EMP_Clave = 1 AND C.CRQ_Estatus = 'A'",
+        "SELECT C.CRQ_Fecha, C.ALM_Clave, D.PRD_Codigo, D.DRQ_Cantidad, D.DRQ_Costo FROM INV_CuerpoDEVREQUISICION C "
+        "INNER JOIN INV_DetalleDEVREQUISICION D ON D.EMP_Clave = C.EMP_Clave AND D.FOR_Clave = C.FOR_Clave AND "
+        "D.CRQ_Folio = C.CRQ_Folio WHERE C.EMP_Clave = 1 AND C.CRQ_Estatus = 'A'",
+    };
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("kardex_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
-        sqlite3_exec(db, "CREATE TABLE K AS SELECT * FROM INV_Kardex; DELETE FROM INV_Kardex;", nullptr, nullptr, nullptr);
+        // The stored lines kept aside, the kardex emptied: the rows' reading and writing are timed.
+        bench::ejecutaCrudo(db, "CREATE TABLE K AS SELECT * FROM INV_Kardex; DELETE FROM INV_Kardex;");
+        const auto t0 = Clock::now();
+        bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
+        qint64 leidas = 0;
+        double suma = 0;
+        for (const char* sql : kLineasDocumentos) {
+            sqlite3_stmt* st = bench::preparaCrudo(db, sql);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                benchmark::DoNotOptimize(sqlite3_column_text(st, 0));
+                benchmark::DoNotOptimize(sqlite3_column_text(st, 2));
+                suma += sqlite3_column_int(st, 1) + sqlite3_column_double(st, 3) + sqlite3_column_double(st, 4);
+                ++leidas;
+            }
+            sqlite3_finalize(st);
+        }
+        benchmark::DoNotOptimize(suma);
         sqlite3_stmt* lee = bench::preparaCrudo(db, "SELECT * FROM K");
         const int columnas = sqlite3_column_count(lee);
         std::vector<sqlite3_value*> valores;
@@ -624,21 +760,20 @@ void BM_KardexCrudo(benchmark::State& state)
         std::string sql = "INSERT INTO INV_Kardex VALUES (?";
         for (int c = 1; c < columnas; ++c) sql += ",?";
         sql += ")";
-        const auto t0 = Clock::now();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_stmt* s = bench::preparaCrudo(db, sql.c_str());
         for (size_t i = 0; i < valores.size(); i += size_t(columnas)) {
             for (int c = 0; c < columnas; ++c) sqlite3_bind_value(s, c + 1, valores[i + size_t(c)]);
             bench::pasoCrudo(s);
         }
         sqlite3_finalize(s);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        bench::ejecutaCrudo(db, "COMMIT");
         const double t = segundos(t0);
         bench::anota("kardex_crudo", t);
         state.SetIterationTime(t);
         for (sqlite3_value* v : valores) sqlite3_value_free(v);
         sqlite3_close(db);
         state.counters["renglones"] = double(valores.size() / size_t(columnas));
+        state.counters["leidas"] = double(leidas + qint64(valores.size() / size_t(columnas)));
     }
 }
 
@@ -724,11 +859,19 @@ void registra(bool conPostgres)
     const auto una = [](const char* nombre, auto funcion, int pg) {
         benchmark::RegisterBenchmark(nombre, funcion)->Arg(pg)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
     };
-    for (int ronda = 0; ronda < kRondas; ++ronda) {
-        una("Posteo", BM_Posteo, 0);
-        una("PosteoCrudo", BM_PosteoCrudo, 0);
-        una("PosteoSoloKardex", BM_PosteoSoloKardex, 0);
-        if (conPostgres) una("Posteo/PostgreSQL", BM_Posteo, 1);
+    // The posting on each size of company (TALVERO_BENCH_LINEAS=100000 leaves the large one out).
+    for (int tamano : tamanosDePosteo()) {
+        const auto posteo = [tamano](const char* nombre, auto funcion, int pg, int paginas = 0) {
+            benchmark::RegisterBenchmark((std::string(nombre) + '/' + std::to_string(tamano)).c_str(), funcion)
+                ->Args({pg, tamano, paginas})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+        };
+        for (int ronda = 0; ronda < kRondas; ++ronda) {
+            posteo("Posteo", BM_Posteo, 0);
+            posteo("Posteo/PuntoDeControl", BM_Posteo, 0, kPaginasPuntoDeControl);
+            posteo("PosteoCrudo", BM_PosteoCrudo, 0);
+            posteo("PosteoSoloKardex", BM_PosteoSoloKardex, 0);
+            if (conPostgres) posteo("Posteo/PostgreSQL", BM_Posteo, 1);
+        }
     }
     for (int ronda = 0; ronda < kRondas; ++ronda) {
         una("GeneracionKardex", BM_GeneracionKardex, 0);
@@ -749,14 +892,30 @@ int main(int argc, char** argv)
     registra(!qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG"));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    razon("posteo", "posteo_crudo", "posteo / sqlite3 crudo", 1.3);
-    razon("posteo", "posteo_kardex", "posteo / sólo sus líneas de kárdex (sqlite3 crudo)", 2.5);
-    razon("generacion", "kardex_crudo", "generación del kárdex / inserción cruda", 2);
+    const int lineas = lineasDe(documentosDePosteo());
+    for (int tamano : tamanosDePosteo()) {
+        const std::string de = ", " + std::to_string(tamano) + "-line company";
+        bench::razonRenglones(medida("posteo", tamano).c_str(), medida("posteo_crudo", tamano).c_str(),
+                              ("posting a document at a time / raw sqlite3" + de).c_str(), 1.2, lineas);
+        bench::informa(medida("posteo", tamano).c_str(), medida("posteo_kardex", tamano).c_str(),
+                       ("posting / its kardex lines alone (raw sqlite3)" + de).c_str());
+        bench::razonRenglones(medida("posteo_pg", tamano).c_str(), medida("posteo", tamano).c_str(),
+                              ("posting a document at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
+        // The larger checkpoint is worth keeping at 15 % faster with no document slower at its worst.
+        const auto& t = tiempos();
+        const std::string wal = medida("posteo_wal", tamano), propio = medida("posteo", tamano);
+        if (t.count(wal) && t.count(propio))
+            std::printf("posting with a checkpoint every %d pages / the connection's own%s: %.2f (%.3f s / %.3f s); "
+                        "slowest document %.1f ms / %.1f ms; goal <= 0.85 and no slower at its worst: %s\n",
+                        kPaginasPuntoDeControl, de.c_str(), t.at(wal) / t.at(propio), t.at(wal), t.at(propio),
+                        t.at("peor_" + wal) * 1000, t.at("peor_" + propio) * 1000,
+                        t.at(wal) / t.at(propio) <= 0.85 && t.at("peor_" + wal) <= t.at("peor_" + propio) ? "met" : "not met");
+    }
+    razon("generacion", "kardex_crudo", "kardex rebuild / raw reads and insert", 1.5);
     razon(("recalculo_" + std::to_string(lineasGrandes())).c_str(), "recalculo_100000",
           "recálculo grande / recálculo de 100,000", 1.5);
     razon(("recalculo_pg_" + std::to_string(lineasGrandes())).c_str(), "recalculo_pg_100000",
           "recálculo grande / recálculo de 100,000, PostgreSQL", 1.5);
-    razon("posteo_pg", "posteo", "posteo PostgreSQL / SQLite", 2);
     razon("generacion_pg", "generacion", "generación PostgreSQL / SQLite", 2);
     gCnn.close();
     return 0;
