@@ -403,7 +403,9 @@ TEST_F(PolizasInventarioTest, AReleaseKeepsACommitmentAddedMeanwhileByAnotherWor
                 cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + 50 WHERE PRE_Cuenta = '5121 001 001'")
                                 .arg(QLatin1String(tabla)));
             sumado = true;
-            QThread::msleep(400); // the release reads and writes while this commitment is open
+            // The other workstation's pause, on purpose: the release reads and writes while this
+            // commitment is open.
+            QThread::msleep(400);
             cnn.CommitTrans();
             return;
         }
@@ -569,7 +571,9 @@ TEST_F(PolizasInventarioTest, ADaysReleaseKeepsACommitmentAnotherWorkstationAdds
                 }
                 sumado = true;
             });
-            QThread::msleep(300); // the other workstation's commitment waits while the day goes on
+            // How long the test watches, on purpose: the other workstation's commitment waits while
+            // the day goes on (that it does not end cannot be awaited).
+            QThread::msleep(300);
             EXPECT_FALSE(sumado.load());
         }
         return original(cnn, a);

@@ -125,6 +125,8 @@ TEST_F(Concurrencia, UnProductoSinExistenciasEsperaAlaOtraEstacion)
         cnn.close();
     });
     while (!lista) QThread::msleep(5);
+    // How long the test watches, on purpose: the second station stays blocked behind the first
+    // (that it does not go on cannot be awaited).
     QThread::msleep(300);
     EXPECT_FALSE(bloqueo.load());
     primera.RollbackTrans();

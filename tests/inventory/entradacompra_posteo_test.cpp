@@ -355,7 +355,8 @@ TEST_F(PosteoEntradaTest, APostingDuringASavePostsWhatTheSaveStored)
             posteo = Inventario::PosteaEntrada(cnn, 1, 1);
             cnn.close();
         });
-        QThread::msleep(400); // B reads and waits while A's transaction is open
+        // A's pause inside its transaction, on purpose: B reads and waits while it is open.
+        QThread::msleep(400);
     });
     EXPECT_TRUE(guarda(cambio, false)) << ui.messages().join(u'|').toStdString();
     ASSERT_TRUE(estacionB.joinable());
