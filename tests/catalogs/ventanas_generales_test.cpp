@@ -364,7 +364,7 @@ TEST_F(VentanasGenerales, MessageOfTheWindowIsNoNewActivation)
     const int antes = listas();
     ventana.dtb->setTextMatrix(1, 1, QStringLiteral("DOLARES"));
     QDialog mensaje(&ventana);
-    QTimer::singleShot(100, &mensaje, &QDialog::accept);
+    QTimer::singleShot(100, &mensaje, &QDialog::accept); // the clerk's read of the box: a pause on purpose
     mensaje.exec();
     muestraActiva(ventana); // the activation comes back to the window
     EXPECT_EQ(listas(), antes);
