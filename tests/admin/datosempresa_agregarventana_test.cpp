@@ -61,13 +61,13 @@ protected:
     void agrega(const std::function<void(frmAgregarEmpresa*)>& llena)
     {
         // The window is looked for on each turn of the event loop (its own, once it is up) and
-        // driven as soon as it shows.
+        // driven as soon as a clerk would type into it: shown, active, the focus in it.
         bool visto = false;
         QTimer busca;
         busca.setInterval(10);
         QObject::connect(&busca, &QTimer::timeout, [&] {
             auto* w = qobject_cast<frmAgregarEmpresa*>(QApplication::activeModalWidget());
-            if (!w || visto) return;
+            if (!w || visto || !w->isActiveWindow() || !w->isAncestorOf(QApplication::focusWidget())) return;
             visto = true;
             busca.stop();
             llena(w);
