@@ -10,6 +10,7 @@
 #include "core/servicios/rgenerales.h"
 
 #include "support/estaciones.h"
+#include "support/ventanas.h"
 
 #include <QFile>
 #include <QThread>
@@ -403,7 +404,13 @@ TEST_F(PolizasInventarioTest, AReleaseKeepsACommitmentAddedMeanwhileByAnotherWor
                 cnn.execute(QStringLiteral("UPDATE %1 SET PRE_Importe = PRE_Importe + 50 WHERE PRE_Cuenta = '5121 001 001'")
                                 .arg(QLatin1String(tabla)));
             sumado = true;
-            QThread::msleep(400); // the release reads and writes while this commitment is open
+            // The release reads and writes while this commitment is open: on a server, until it
+            // waits for this one's locks; a database file shows no waiting session, and this
+            // workstation pauses on purpose instead.
+            if (usingPostgres())
+                EXPECT_TRUE(llegaA([&] { return otraSesionEsperaA(cnn); }, "la liberación esperando al compromiso"));
+            else
+                QThread::msleep(400);
             cnn.CommitTrans();
             return;
         }
@@ -569,7 +576,13 @@ TEST_F(PolizasInventarioTest, ADaysReleaseKeepsACommitmentAnotherWorkstationAdds
                 }
                 sumado = true;
             });
-            QThread::msleep(300); // the other workstation's commitment waits while the day goes on
+            // The other workstation's commitment waits while the day goes on: on a server, until
+            // it waits for the day's locks; a database file shows no waiting session, and the test
+            // watches a while on purpose instead.
+            if (usingPostgres())
+                EXPECT_TRUE(llegaA([&] { return otraSesionEsperaA(cnn); }, "la otra estación esperando al día"));
+            else
+                QThread::msleep(300);
             EXPECT_FALSE(sumado.load());
         }
         return original(cnn, a);

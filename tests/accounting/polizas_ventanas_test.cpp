@@ -193,14 +193,14 @@ TEST_F(VentanasPolizasTest, TheJournalRunsSalirClosesItsFrame)
     PrincipalDemo demo;
     muestraActiva(demo.principal);
     Despachador::EjecutaOpcion(QStringLiteral("mnuPolizaConta"));
-    QTest::qWait(20);
+    asienta();
     auto* w = qobject_cast<VentanaPoliza*>(Despachador::VentanaAbierta(QStringLiteral("Cont_GenPoliza")));
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(demo.mdi->subWindowList().size(), 1);
     QWidget* salir = w->Barra->widgetForAction(w->herramientaSalir);
     ASSERT_NE(salir, nullptr);
     QTest::mouseClick(salir, Qt::LeftButton);
-    QTest::qWait(20);
+    asienta();
     EXPECT_TRUE(demo.mdi->subWindowList().isEmpty());
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("Cont_GenPoliza")), nullptr);
 }

@@ -60,19 +60,25 @@ protected:
     // "Agregar" pressed on the list; `llena` drives the window once it is up.
     void agrega(const std::function<void(frmAgregarEmpresa*)>& llena)
     {
+        // The window is looked for on each turn of the event loop (its own, once it is up) and
+        // driven as soon as a clerk would type into it: shown, active, the focus in it.
         bool visto = false;
-        QTimer::singleShot(150, [&] {
+        QTimer busca;
+        busca.setInterval(10);
+        QObject::connect(&busca, &QTimer::timeout, [&] {
             auto* w = qobject_cast<frmAgregarEmpresa*>(QApplication::activeModalWidget());
-            visto = w != nullptr;
-            if (!w) return;
+            if (!w || visto || !w->isActiveWindow() || !w->isAncestorOf(QApplication::focusWidget())) return;
+            visto = true;
+            busca.stop();
             llena(w);
             if (w->isVisible()) w->reject();
         });
+        busca.start();
         FrmEmpresas* lista = arranque.empresas();
         lista->vistaActiva()->setFocus();
         QTest::keyClick(lista->vistaActiva(), Qt::Key_A, Qt::AltModifier);
-        QApplication::processEvents();
-        EXPECT_TRUE(visto);
+        EXPECT_TRUE(llegaA([&] { return visto; }, "la ventana para agregar una empresa"));
+        busca.stop();
     }
     // An accounting database file that is there.
     QString archivoConta()

@@ -63,7 +63,7 @@ TEST_F(MuestraDatosEmpresa, MuestraVentana)
         return;
     }
     Despachador::EjecutaOpcion(opcion);
-    QTest::qWait(300);
+    asienta();
     if (auto* w = qobject_cast<frmDatosEMPRESA*>(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA"))))
         w->sTabStrip1->setCurrentIndex(qEnvironmentVariableIntValue("TALVERO_PESTANA"));
     PrincipalDemo::Espera();

@@ -76,7 +76,7 @@ protected:
     frmDatosEMPRESA* abre()
     {
         Despachador::EjecutaOpcion(QStringLiteral("DATOSEMPRESA"));
-        QTest::qWait(80);
+        asienta();
         return qobject_cast<frmDatosEMPRESA*>(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
     }
     QVariant valor(const QString& sql)
@@ -149,7 +149,7 @@ TEST_F(VentanaDatosEmpresaTest, TheClerkTypesAndSavesTheSettingsByKeyboard)
 
     // Esc with nothing changed closes without a question.
     pulsaTecla(Qt::Key_Escape);
-    QTest::qWait(50);
+    asienta();
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
 }
@@ -176,7 +176,7 @@ TEST_F(VentanaDatosEmpresaTest, ABadWithholdingRowIsRefusedOnItsTabAndAFailedSav
     ui.clear();
     ui.answer(vbYes);
     pulsaTecla(Qt::Key_Escape);
-    QTest::qWait(50);
+    asienta();
     ASSERT_EQ(ui.messages().size(), 2);
     EXPECT_EQ(ui.messages().at(0), QStringLiteral("Desea GUARDAR los cambios ?..."));
     ASSERT_TRUE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
@@ -187,7 +187,7 @@ TEST_F(VentanaDatosEmpresaTest, ABadWithholdingRowIsRefusedOnItsTabAndAFailedSav
     ui.answer(vbNo);
     w->RtxtDatosEMPRESA[1]->setFocus();
     pulsaTecla(Qt::Key_Escape);
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Desea GUARDAR los cambios ?...")});
     EXPECT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
     EXPECT_EQ(valor(QStringLiteral("SELECT EMP_Nombre FROM GEN_Empresa")).toString(), QStringLiteral("AGUA POTABLE"));
@@ -284,7 +284,7 @@ TEST_F(VentanaDatosEmpresaTest, TheRebuildNamesTheAccountAndTheCostCentreAsTheyA
     conta->ccosto(QStringLiteral("01 01 001"), QStringLiteral("OFICINAS CENTRALES"));
     gBaseContableDisponible = true; // the option asks for the accounting database
     Despachador::EjecutaOpcion(QStringLiteral("REGENERARSALDOS"));
-    QTest::qWait(80);
+    asienta();
     auto* w = qobject_cast<frmRegenerarSaldos*>(Despachador::VentanaAbierta(QStringLiteral("frmRegenerarSaldos")));
     ASSERT_NE(w, nullptr);
     auto* nombreCuenta = w->findChild<QLabel*>(QStringLiteral("sLblCuenta"));
@@ -370,7 +370,7 @@ TEST_F(VentanaDatosEmpresaTest, ASegmentTypedOverTheShownOneIsCompletedAndChecke
         EXPECT_TRUE(w->Modificado());
         ui.answer(vbNo);
         pulsaTecla(Qt::Key_Escape);
-        QTest::qWait(30);
+        asienta();
         ASSERT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
     }
 }
@@ -460,7 +460,7 @@ TEST_F(VentanaDatosEmpresaTest, TheKeysLeadOneToTheNextAndAreOfferedNextTime)
     // Closed without saving: next time the empty boxes offer the keys, and Tab takes them.
     ui.answer(vbNo);
     pulsaTecla(Qt::Key_Escape);
-    QTest::qWait(30);
+    asienta();
     ASSERT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
     w = abre();
     ASSERT_TRUE(w);
@@ -573,7 +573,7 @@ TEST_F(VentanaDatosEmpresaTest, TheWithholdingGridsTakeTheirCharactersAndStepBac
         }
         ASSERT_TRUE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
         pulsaTecla(Qt::Key_Escape);
-        QTest::qWait(30);
+        asienta();
         EXPECT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
         EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     }

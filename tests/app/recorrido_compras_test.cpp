@@ -51,6 +51,7 @@
 #include "requests/ui/solicautcompras.h"
 #include "requests/ui/solicautdireccion.h"
 #include "requests/ui/solmaterial.h"
+#include "support/ventanas.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -94,11 +95,11 @@ protected:
         caja->window()->activateWindow();
         QApplication::setActiveWindow(caja->window());
         caja->setFocus(Qt::TabFocusReason);
-        QTest::qWait(5);
+        asienta();
         QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(caja, texto);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : caja, Qt::Key_Tab);
-        QTest::qWait(20);
+        asienta();
     }
     // A box emptied and left with Tab.
     static void vacia(QWidget* caja)
@@ -109,7 +110,7 @@ protected:
         QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(caja, Qt::Key_Delete);
         QTest::keyClick(caja, Qt::Key_Tab);
-        QTest::qWait(20);
+        asienta();
     }
     // A request list's hours emptied ("from the first hour"): the list proposes 7:00 on, and the
     // road may run before seven.
@@ -126,14 +127,14 @@ protected:
     static void enter()
     {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::qWait(10);
+        asienta();
     }
     static void pulsa(QWidget* boton)
     {
         ASSERT_NE(boton, nullptr);
         ASSERT_TRUE(boton->isEnabled()) << boton->objectName().toStdString();
         QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
-        QTest::qWait(20);
+        asienta();
     }
     // A window left as a clerk leaves it: Esc where the focus is, then its frame's close box
     // when it is still there.
@@ -143,20 +144,20 @@ protected:
         QWidget* foco = QApplication::focusWidget();
         if (foco && w->isAncestorOf(foco)) {
             QTest::keyClick(foco, Qt::Key_Escape);
-            QTest::qWait(20);
+            asienta();
         }
         if (!ventana) return;
         if (auto* marco = qobject_cast<QMdiSubWindow*>(ventana->parentWidget()))
             marco->close();
         else
             ventana->close();
-        QTest::qWait(20);
+        asienta();
     }
     // A menu option of the main window, and the window it opened.
     template <class V> V* opcion(const char* clave, const char* ventana)
     {
         Despachador::EjecutaOpcion(QString::fromLatin1(clave));
-        QTest::qWait(30);
+        asienta();
         auto* w = qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
         if (w) {
             w->activateWindow();
@@ -263,7 +264,7 @@ protected:
     {
         g->setFocus(Qt::MouseFocusReason);
         g->Select(fila, col);
-        QTest::qWait(5);
+        asienta();
         escribe(texto);
         enter();
     }
@@ -286,7 +287,7 @@ static void nombre(const QString& texto)
     QTest::keyClicks(QApplication::focusWidget(), texto.left(1));
     QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::qWait(10);
+    asienta();
 }
 
 // The catalogs the road needs: a sub-line under the line of materials, a unit, a product in the
@@ -375,7 +376,7 @@ void RecorridoComprasTest::catalogos()
         l->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < pasos; ++i) QTest::keyClick(l, Qt::Key_Down);
         QTest::keyClick(l, Qt::Key_Tab);
-        QTest::qWait(10);
+        asienta();
     }
     const QStringList cuenta{QStringLiteral("2112"), QStringLiteral("001"), QStringLiteral("001")};
     for (int i = 0; i < v->txtCuentaContable.size() && i < cuenta.size(); ++i)
@@ -423,7 +424,7 @@ void RecorridoComprasTest::capturaSolicitud()
     ASSERT_NE(w, nullptr) << mensajes().toStdString();
     w->txtConsecutivo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(w->txtConsecutivo, Qt::Key_Tab);
-    QTest::qWait(20);
+    asienta();
     ASSERT_TRUE(w->MensajeALTA->isVisibleTo(w)) << mensajes().toStdString();
     solicitud = w->txtConsecutivo->text().toInt();
     EXPECT_EQ(solicitud, siguiente);
@@ -525,7 +526,7 @@ void RecorridoComprasTest::autorizaSolicitud()
         w->FG->setFocus(Qt::OtherFocusReason);
         w->FG->setRow(fila);
         QTest::keyClick(w->FG, Qt::Key_Return);
-        QTest::qWait(30);
+        asienta();
         auto* s = qobject_cast<Solmaterial*>(Despachador::VentanaAbierta(QStringLiteral("Solmaterial")));
         ASSERT_NE(s, nullptr) << mensajes().toStdString();
         ASSERT_EQ(s->txtConsecutivo->text().toInt(), solicitud);
@@ -540,7 +541,7 @@ void RecorridoComprasTest::autorizaSolicitud()
             << mensajes().toStdString();
         if (Despachador::VentanaAbierta(QStringLiteral("Solmaterial"))) pulsa(s->BtnBarra1->boton(barra::Cerrar));
         if (Despachador::VentanaAbierta(QString::fromLatin1(l.ventana))) sal(w);
-        QTest::qWait(20);
+        asienta();
     }
     // Received by purchasing: the next purchasing number.
     EXPECT_EQ(entero(QStringLiteral("SELECT SMSC_ConsecCOM FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"),
@@ -585,7 +586,7 @@ void RecorridoComprasTest::cotiza()
     w->FG->setFocus(Qt::OtherFocusReason);
     w->FG->setRow(fila);
     QTest::keyClick(w->FG, Qt::Key_Return);
-    QTest::qWait(30);
+    asienta();
     auto* g = qobject_cast<SGenSolCOT*>(Despachador::VentanaAbierta(QStringLiteral("SGenSolCOT")));
     ASSERT_NE(g, nullptr) << mensajes().toStdString();
     QApplication::setActiveWindow(g->window());

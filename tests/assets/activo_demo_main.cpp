@@ -62,10 +62,10 @@ TEST_F(MuestraActivo, MuestraVentana)
         Despachador::AbreVentana(opcion);
     if (const int clave = qEnvironmentVariableIntValue("TALVERO_CLAVE"); clave > 0) {
         // As the search hands an asset over: chosen there, loaded when the search closes.
-        QTest::qWait(500);
+        asienta();
         if (auto* w = qobject_cast<frmActivo*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo")))) {
             w->AbreBusqueda();
-            QTest::qWait(300);
+            asienta();
             gClaveActivoBuscado = clave;
             if (QWidget* b = Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar"))) b->parentWidget()->close();
         }

@@ -64,7 +64,7 @@ protected:
     template <class V> V* abre(const char* opcion, const char* ventana)
     {
         Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(20);
+        asienta();
         return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
     }
     static void alt(char letra) { QTest::keyClick(QApplication::focusWidget(), letra, Qt::AltModifier); }
@@ -73,12 +73,12 @@ protected:
     {
         ui.answer(vbNo);
         pulsaTecla(Qt::Key_Escape);
-        QTest::qWait(20);
+        asienta();
         EXPECT_EQ(ui.lastMessage().text, pregunta);
         EXPECT_NE(Despachador::VentanaAbierta(QString::fromLatin1(ventana)), nullptr);
         ui.answer(vbYes);
         pulsaTecla(Qt::Key_Escape);
-        QTest::qWait(20);
+        asienta();
         EXPECT_EQ(Despachador::VentanaAbierta(QString::fromLatin1(ventana)), nullptr);
     }
 };
@@ -101,7 +101,7 @@ TEST_F(ConsultaVentanasTest, LaConsultaPorTeclado)
     pulsaTecla(Qt::Key_Space);
     EXPECT_TRUE(v->Check1[1]->isChecked());
     alt('g');
-    QTest::qWait(20);
+    asienta();
     ASSERT_EQ(v->FG->Rows(), 5);
     EXPECT_EQ(v->FG->TextMatrix(2, 14), QStringLiteral("0"));
     EXPECT_EQ(v->lblTotal->text(), QStringLiteral("1,600.50"));
@@ -109,7 +109,7 @@ TEST_F(ConsultaVentanasTest, LaConsultaPorTeclado)
     EXPECT_TRUE(v->btnExcel->isEnabled());
 
     alt('i');
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(trabajos, 1);
     EXPECT_TRUE(impresora.trabajo().title.startsWith(QStringLiteral("REPORTE  DE  ACTIVOS al ")));
 
@@ -121,19 +121,19 @@ TEST_F(ConsultaVentanasTest, LaConsultaPorTeclado)
     EXPECT_EQ(v->txtDato[3]->text(), QStringLiteral("SILLA EJ"));
     EXPECT_FALSE(v->btnImprimir->isEnabled());
     alt('g');
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(v->FG->Rows(), 2);
 
     // F3 in the description opens the asset search; the asset chosen there gives its description.
     QTest::keyClick(v->txtDato[3], Qt::Key_F3);
-    QTest::qWait(20);
+    asienta();
     QWidget* busqueda = Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar"));
     ASSERT_NE(busqueda, nullptr);
     teclea(QStringLiteral("IMPRESORA"));
-    QTest::qWait(20);
+    asienta();
     pulsaTecla(Qt::Key_Tab);
     pulsaTecla(Qt::Key_Return);
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar")), nullptr);
     EXPECT_EQ(v->txtDato[3]->text(), QStringLiteral("IMPRESORA LASER"));
     EXPECT_EQ(gClaveActivoBuscado, 0);
@@ -174,12 +174,12 @@ TEST_F(ConsultaVentanasTest, ElLibroPorTeclado)
     teclea(QStringLiteral("2025"));
     pulsaTecla(Qt::Key_Return);
     alt('i');
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(trabajos, 1);
     EXPECT_TRUE(impresora.trabajo().pageText(1).contains(QStringLiteral("AL 31 DE DICIEMBRE DE 2025")));
 
     pulsaTecla(Qt::Key_Escape);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivoRep")), nullptr);
 }
 
@@ -194,7 +194,7 @@ TEST_F(ConsultaVentanasTest, ElResguardoPorTeclado)
 
     teclea(QStringLiteral("10"));
     pulsaTecla(Qt::Key_Return);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(v->FGActivos->Rows(), 2);
     EXPECT_EQ(v->FGResp->Rows(), 3);
     EXPECT_TRUE(v->Option1[0]->isChecked());
@@ -207,7 +207,7 @@ TEST_F(ConsultaVentanasTest, ElResguardoPorTeclado)
     pulsaTecla(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), v->btnImprimir);
     pulsaTecla(Qt::Key_Return);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(trabajos, 1);
     EXPECT_EQ(impresora.trabajo().title, QStringLiteral("RESGUARDO DE BIENES"));
 
@@ -222,7 +222,7 @@ TEST_F(ConsultaVentanasTest, ElResguardoPorTeclado)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     teclea(QStringLiteral("99"));
     pulsaTecla(Qt::Key_Return);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("No existe el resguardo especificado"));
     EXPECT_EQ(v->txtDato0->text(), QString());
     EXPECT_EQ(v->FGActivos->Rows(), 1);

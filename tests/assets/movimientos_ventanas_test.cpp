@@ -58,12 +58,12 @@ protected:
     {
         Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
         QApplication::processEvents();
-        QTest::qWait(50);
+        asienta();
         return qobject_cast<T*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
     }
     static void espera()
     {
-        QTest::qWait(30);
+        asienta();
         QApplication::processEvents();
     }
 };

@@ -72,7 +72,7 @@ protected:
         Despachador::EjecutaOpcion(QStringLiteral("Act4"));
         QApplication::processEvents();
         auto* w = qobject_cast<frmActivo*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo")));
-        if (w) QTest::qWait(50);
+        if (w) asienta();
         return w;
     }
     // Types a key into the key box and leaves it, as a clerk loads an asset.
@@ -224,7 +224,7 @@ TEST_F(VentanaActivoTest, NuevoConImagenCargaCambioBusquedaYBorradoConElTeclado)
     pulsaTecla(Qt::Key_Down);
     ASSERT_EQ(QApplication::focusWidget(), busqueda->FG) << nombreDelFoco();
     pulsaTecla(Qt::Key_Return);
-    QTest::qWait(100);
+    asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar")), nullptr);
     EXPECT_EQ(w->txtClave->text(), QStringLiteral("1"));
     EXPECT_EQ(w->txtMarca->text(), QStringLiteral("HP INC"));
@@ -274,7 +274,7 @@ TEST_F(VentanaActivoTest, LasNegativasDejanLaVentanaComoEstabaYLlevanElFoco)
         w->chkGarantia->setChecked(c.garantia);
         w->btnGrabar->setFocus();
         pulsaTecla(Qt::Key_G, Qt::AltModifier);
-        QTest::qWait(50);
+        asienta();
         ASSERT_EQ(ui.messages().size(), 1);
         EXPECT_EQ(ui.messages().first(), QString::fromUtf8(c.mensaje));
         EXPECT_EQ(QApplication::focusWidget(), focos[i]) << nombreDelFoco();
@@ -293,7 +293,7 @@ TEST_F(VentanaActivoTest, LasNegativasDejanLaVentanaComoEstabaYLlevanElFoco)
     EXPECT_EQ(w->txtDesc->text(), QStringLiteral("SILLA"));
     ui.answer(vbYes);
     pulsaTecla(Qt::Key_Escape);
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo")), nullptr);
 }
 
@@ -331,7 +331,7 @@ TEST_F(VentanaActivoTest, ElNumeroDeResguardoOfreceSusResponsablesYLosGuarda)
     EXPECT_EQ(transferencia->FGActivos->Rows(), 3) << "both assets of the record";
     EXPECT_EQ(transferencia->FGResp->Rows(), 3) << "both holders";
     GLOBALES::Descarga(transferencia);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Clave = 2"), 2);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Clave = 2 AND INV_Resguardo = 4"), 2);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = 2"), 0);
@@ -431,7 +431,7 @@ TEST_F(VentanaActivoTest, LaCuentaVaPorSegmentosDeLaMascara)
     w->txtCuenta[0]->setFocus();
     QApplication::processEvents();
     llenaConTab(QStringLiteral("9999"));
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La cuenta especificada no existe")});
     EXPECT_EQ(QApplication::focusWidget(), w->txtCuenta[0]) << nombreDelFoco();
     gConexionContablePermanente = false;
@@ -534,7 +534,7 @@ TEST_F(VentanaActivoTest, LaBusquedaCortaElTextoYSinRenglonNoEntregaNada)
 
     b->txtBuscar->setFocus();
     pulsaTecla(Qt::Key_Escape);
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Buscar")), nullptr);
     EXPECT_TRUE(ui.messages().isEmpty());
 }

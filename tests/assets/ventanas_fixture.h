@@ -42,10 +42,17 @@ protected:
     template <class V> V* abre(const char* opcion, const char* ventana)
     {
         Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(20);
+        asienta();
         return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
     }
-    static void alt(char letra) { QTest::keyClick(QApplication::focusWidget(), letra, Qt::AltModifier); }
+    // A button's or a check box's access key: its click, shown on screen, lands a moment later and
+    // is waited for.
+    static void alt(char letra)
+    {
+        const auto antes = botonesAbajo();
+        QTest::keyClick(QApplication::focusWidget(), letra, Qt::AltModifier);
+        esperaClicesAnimados(antes);
+    }
 };
 
 } // namespace talvero::test

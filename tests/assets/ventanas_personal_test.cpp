@@ -162,7 +162,7 @@ TEST_F(VentanasPersonalTest, ElCaminoDeUnCustodioPorTeclado)
     QList<PrintJob> trabajos;
     sPrinter().setSalida([&](const PrintJob& t) { trabajos << t; });
     alt('i');
-    QTest::qWait(20);
+    asienta();
     auto* imp = qobject_cast<frmActivo_PersonalImp*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo_PersonalImp")));
     ASSERT_NE(imp, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), imp->chkDireccion) << QApplication::focusWidget()->objectName().toStdString() << " in "

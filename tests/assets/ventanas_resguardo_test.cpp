@@ -35,12 +35,12 @@ protected:
     static void alt(char letra)
     {
         ConVentanasActivos<ResguardoTest>::alt(letra);
-        QTest::qWait(10);
+        asienta();
     }
     static void enter()
     {
         tecla(Qt::Key_Return);
-        QTest::qWait(10);
+        asienta();
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(VentanasResguardoTest, UnResguardoCompartidoNuevoPorTeclado)
 
     // Esc closes it, its held number let go.
     tecla(Qt::Key_Escape);
-    QTest::qWait(30);
+    asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_ResguardoMttoCompartidos")), nullptr);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_NombreComputadora = 'ESTACION-A'"), 0);
 }
@@ -109,8 +109,7 @@ TEST_F(VentanasResguardoTest, UnaTransferenciaParcialPorTeclado)
     EXPECT_EQ(QApplication::focusWidget(), v->FGActivos);
 
     // Only the first asset moves: "Seleccionar Todos" off, the first row chosen with Space.
-    alt('t');
-    QTest::qWait(150); // a check box's Alt key clicks it as an animated click
+    alt('t'); // a check box's Alt key clicks it as an animated click, which alt() waits for
     EXPECT_FALSE(v->chkSelActivos->isChecked());
     v->FGActivos->setFocus();
     v->FGActivos->Select(1, 0);
@@ -142,7 +141,7 @@ TEST_F(VentanasResguardoTest, UnaTransferenciaParcialPorTeclado)
     ASSERT_NE(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Resguardo")), nullptr);
     ui.answer(vbYes);
     tecla(Qt::Key_Escape);
-    QTest::qWait(30);
+    asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Resguardo")), nullptr);
 }
 
@@ -150,7 +149,7 @@ TEST_F(VentanasResguardoTest, LaFormaPersonalAbrePorSuNombre)
 {
     resguardo(5, {20}, {1});
     ASSERT_TRUE(Despachador::AbreVentana(QStringLiteral("frmActivo_ResguardoMtto")));
-    QTest::qWait(30);
+    asienta();
     auto* v = qobject_cast<frmActivo_ResguardoMtto*>(Despachador::VentanaAbierta(QStringLiteral("frmActivo_ResguardoMtto")));
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->FG, nullptr);

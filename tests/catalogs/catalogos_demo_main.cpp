@@ -71,7 +71,7 @@ TEST_F(MuestraCatalogo, MuestraVentana)
     ASSERT_NE(Despachador::VentanaAbierta(decision.ventana), nullptr);
     // TALVERO_ABAJO=n: opens the classification level n steps below, each for its first row.
     for (int n = 1; n <= qEnvironmentVariableIntValue("TALVERO_ABAJO") && n < 4; ++n) {
-        QTest::qWait(300);
+        asienta();
         VentanaNivelLinea* nivel = VentanaNivelLinea::Abierta(n);
         if (!nivel) break;
         nivel->dtb->Select(0, 0);
@@ -79,7 +79,7 @@ TEST_F(MuestraCatalogo, MuestraVentana)
     }
     // TALVERO_CLIC=name: presses that button of the window (Imprimir shows the print preview).
     if (const QString boton = qEnvironmentVariable("TALVERO_CLIC"); !boton.isEmpty()) {
-        QTest::qWait(500);
+        asienta();
         if (auto* b = Despachador::VentanaAbierta(decision.ventana)->findChild<chameleonButton*>(boton)) emit b->Click();
     }
     PrincipalDemo::Espera();

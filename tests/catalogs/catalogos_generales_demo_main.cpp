@@ -57,7 +57,7 @@ TEST_F(MuestraCatalogoGeneral, MuestraVentana)
         Despachador::AbreVentana(opcion);
     // TALVERO_IMPRIME=1: the printout window prints at once (the preview shows its pages).
     if (qEnvironmentVariableIsSet("TALVERO_IMPRIME")) {
-        QTest::qWait(1500);
+        asienta();
         for (QWidget* w : QApplication::allWidgets())
             if (auto* b = qobject_cast<chameleonButton*>(w); b && b->objectName().compare(QStringLiteral("Imprimir"), Qt::CaseInsensitive) == 0) {
                 emit b->Click();

@@ -150,7 +150,7 @@ TEST_F(VentanaProveedores, SupplierTypedIntoTheWindowIsSavedWithGuardar)
     ventana.BtnBarra1->SetFocus();
     tecla(Qt::Key_A);
     QApplication::processEvents();
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(ventana.rtxtbox1[Clave]->text(), QStringLiteral("2"));
     EXPECT_EQ(QApplication::focusWidget(), ventana.Option1[0]);
 }
@@ -167,7 +167,7 @@ TEST_F(VentanaProveedores, TabFollowsTheAddressAndTheStateListFindsWhatIsTyped)
     Despachador::FijaVentanaPrincipal(&principal, mdi);
     Despachador::RegistraVentanasCatalogos();
     Despachador::EjecutaOpcion(QStringLiteral("MantProv1"));
-    QTest::qWait(20);
+    asienta();
     auto* ventana = qobject_cast<MantProveedores*>(Despachador::VentanaAbierta(QStringLiteral("MantProveedores")));
     ASSERT_NE(ventana, nullptr);
     // It opens on a field of its own, not on its toolbar.
@@ -364,7 +364,7 @@ TEST_F(VentanasGenerales, MessageOfTheWindowIsNoNewActivation)
     const int antes = listas();
     ventana.dtb->setTextMatrix(1, 1, QStringLiteral("DOLARES"));
     QDialog mensaje(&ventana);
-    QTimer::singleShot(100, &mensaje, &QDialog::accept);
+    QTimer::singleShot(100, &mensaje, &QDialog::accept); // the clerk's read of the box: a pause on purpose
     mensaje.exec();
     muestraActiva(ventana); // the activation comes back to the window
     EXPECT_EQ(listas(), antes);

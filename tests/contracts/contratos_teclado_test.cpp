@@ -107,7 +107,7 @@ TEST_F(VentanasContratos, ATypeAContractAndItsReportByKeyboard)
     ASSERT_EQ(nombreFoco(), QStringLiteral("fgSMS"));
     teclea(QStringLiteral("1001"));
     pulsa(Qt::Key_Return);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(c->fgSMS->TextMatrix(1, 2), QStringLiteral("MATERIAL PARA BACHEO"));
     EXPECT_EQ(c->fgSMS->Row(), 2);
     pulsa(Qt::Key_D, Qt::AltModifier);
@@ -120,7 +120,7 @@ TEST_F(VentanasContratos, ATypeAContractAndItsReportByKeyboard)
         for (const char* valor : {"tolteca", "5", "10.50"}) {
             teclea(QString::fromLatin1(valor));
             pulsa(Qt::Key_Return);
-            QTest::qWait(10);
+            asienta();
         }
     }
     EXPECT_EQ(c->fgProductos->TextMatrix(1, Contratos::ColImporte), QStringLiteral("105.00"));
@@ -175,12 +175,12 @@ TEST_F(VentanasContratos, TheGridsKeepRequestsWithoutGapsAndACostCentreCellUntil
     c->fgSMS->setRows(4);
     c->fgSMS->Select(3, 0);
     teclea(QStringLiteral("1"));
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(c->fgSMS->Row(), 1);
     EXPECT_TRUE(c->fgSMS->TextMatrix(3, 0).trimmed().isEmpty());
     teclea(QStringLiteral("1001"));
     pulsa(Qt::Key_Return);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(c->fgSMS->TextMatrix(1, 0), QStringLiteral("1001"));
 
     pulsa(Qt::Key_D, Qt::AltModifier);
@@ -193,14 +193,14 @@ TEST_F(VentanasContratos, TheGridsKeepRequestsWithoutGapsAndACostCentreCellUntil
     ui.clear();
     teclea(QStringLiteral("0"));
     pulsa(Qt::Key_Return);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(ui.messages(), QStringList{aviso});
     EXPECT_EQ(c->fgCentrosCostos->Row(), fila);
     EXPECT_EQ(c->fgCentrosCostos->Col(), 2);
     for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Right}) {
         ui.clear();
         pulsa(tecla);
-        QTest::qWait(20);
+        asienta();
         EXPECT_EQ(ui.messages(), QStringList{aviso});
         EXPECT_EQ(c->fgCentrosCostos->Row(), fila);
         EXPECT_EQ(c->fgCentrosCostos->Col(), 2);
@@ -208,7 +208,7 @@ TEST_F(VentanasContratos, TheGridsKeepRequestsWithoutGapsAndACostCentreCellUntil
     ui.clear();
     teclea(QStringLiteral("250"));
     pulsa(Qt::Key_Return);
-    QTest::qWait(20);
+    asienta();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(c->lblTotal->text(), QStringLiteral("250.00"));
     pulsa(Qt::Key_S, Qt::AltModifier);

@@ -53,7 +53,7 @@ TEST_F(VentanasReporteObra, WorksByContractFromTheKeyboard)
     EXPECT_EQ(leido.celda(h, QStringLiteral("L19")), QStringLiteral("800.00"));
 
     pulsa(Qt::Key_Escape);
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("CorvifrmObrasXContratoReporte")), nullptr);
 }
 

@@ -83,8 +83,7 @@ TEST_F(VentanasObra, RegisterPayAndEnlargeByKeyboard)
     EXPECT_FALSE(r->txtDato[0]->isEnabled());
     EXPECT_EQ(r->txtDato[14]->text(), QStringLiteral("1,000.00"));
     pulsa(Qt::Key_Escape);
-    QTest::qWait(50);
-
+    asienta();
     // ---- An advance, then its payment-order number ----
     ui.clear();
     auto* p = abre<CorvifrmObrasXContratoPagar>("OBRCONTRATOPAG", "CorvifrmObrasXContratoPagar");
@@ -112,8 +111,7 @@ TEST_F(VentanasObra, RegisterPayAndEnlargeByKeyboard)
     EXPECT_EQ(Obras::EjercidoContrato(gCnn, 1), importe("300"));
     EXPECT_EQ(comprometido(kCuenta, kCCosto), importe("700"));
     pulsa(Qt::Key_Escape);
-    QTest::qWait(50);
-
+    asienta();
     // ---- An enlargement ----
     ui.clear();
     auto* k = abre<CorvifrmObrasXContratoCambio>("OBRCONTRATOCAM", "CorvifrmObrasXContratoCambio");

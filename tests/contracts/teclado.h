@@ -17,11 +17,9 @@ namespace talvero::test::teclado {
 
 inline void pulsa(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
-    QTest::keyClick(QApplication::focusWidget(), k, mod);
-    // A button's access key presses it as a click shown on screen, which lands a moment later.
-    if (mod & Qt::AltModifier) QTest::qWait(150);
-    QApplication::processEvents();
-    QApplication::processEvents();
+    // A button's access key presses it as a click shown on screen, which lands a moment later:
+    // the call waits for it.
+    pulsaYAsienta(k, mod);
 }
 
 inline QString nombreFoco()
@@ -35,8 +33,7 @@ template <class V>
 V* abre(const char* opcion, const char* ventana)
 {
     Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-    QTest::qWait(50);
-    QApplication::processEvents();
+    asienta();
     return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
 }
 

@@ -168,10 +168,13 @@ TEST(sTextLista, TypingChoosesTheItemThatBeginsWithIt)
     // Letters typed together: "chih" is Chihuahua; "me" finds México without its accent.
     QTest::keyClicks(estados, QStringLiteral("chih"));
     EXPECT_EQ(estados->text(), QStringLiteral("CHIHUAHUA"));
+    // A user's pause: the box tells letters typed together from a new search by the clock
+    // (a second), so the test pauses as a clerk does.
     QTest::qWait(1100);
     QTest::keyClicks(estados, QStringLiteral("me"));
     EXPECT_EQ(estados->text(), QString::fromUtf8("MÉXICO"));
-    // The same letter again after a pause goes on to the next item that begins with it.
+    // The same letter again after a pause goes on to the next item that begins with it (the
+    // clerk's pause, again by the clock).
     QTest::qWait(1100);
     QTest::keyClick(estados, Qt::Key_M);
     EXPECT_EQ(estados->text(), QString::fromUtf8("MICHOACÁN"));

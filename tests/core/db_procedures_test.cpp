@@ -245,6 +245,8 @@ TEST_F(DbServer, ADatabaseWhoseLastSessionIsEndingCanBeDropped)
         db::Connection cnn;
         cnn.open(info);
         abierta.set_value();
+        // The other workstation's pause, on purpose: its session is still closing while the
+        // database is dropped.
         QThread::msleep(400);
         cnn.close();
     });

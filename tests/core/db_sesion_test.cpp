@@ -4,9 +4,7 @@
 #include "core/db/sessionlock.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
-
-#include <QElapsedTimer>
-#include <QThread>
+#include "support/ventanas.h"
 
 using namespace talvero;
 using talvero::test::CompanyDbTest;
@@ -49,9 +47,7 @@ TEST_F(SesionTest, ASessionIsAliveWhileItHoldsItsLockAndGoneAfter)
         // On a server the lock ends with the connection, however it ends (the server takes a
         // moment to end a session whose client has closed).
         gCnn.close();
-        QElapsedTimer reloj;
-        reloj.start();
-        while (db::sessionAlive(otra, propia) && reloj.elapsed() < 5000) QThread::msleep(20);
+        EXPECT_TRUE(test::llegaA([&] { return !db::sessionAlive(otra, propia); }, "el fin de la sesión cerrada"));
         EXPECT_FALSE(db::sessionAlive(otra, propia));
         gCnn.open(otra.info());
     }
@@ -79,10 +75,7 @@ TEST_F(SesionTest, ALinkLostAndReopenedTakesTheLockAgain)
 
     const qlonglong pid = gCnn.execute(QStringLiteral("SELECT pg_backend_pid()")).value(0).toLongLong();
     otra.execute(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid});
-    QElapsedTimer reloj;
-    reloj.start();
-    while (db::sessionAlive(otra, ficha) && reloj.elapsed() < 5000)
-        QThread::msleep(20);
+    EXPECT_TRUE(test::llegaA([&] { return !db::sessionAlive(otra, ficha); }, "el fin de la sesión terminada"));
     EXPECT_FALSE(db::sessionAlive(otra, ficha));
     EXPECT_THROW(gCnn.execute(QStringLiteral("SELECT 1")), db::DbError);
     EXPECT_EQ(gCnn.linkId(), 0u);

@@ -530,6 +530,8 @@ TEST_F(ActualizacionLoginTest, ASessionThatIsEndingDoesNotStopTheUpdate)
         db::Connection cnn;
         empresa().abre(cnn);
         abierta.set_value();
+        // The other workstation's pause, on purpose: its session is still ending while the
+        // update runs.
         QThread::msleep(400);
         cnn.close();
     });

@@ -367,6 +367,8 @@ TEST_F(GuardaEnergeticos, TwoWorkstationsGetTwoFolios)
             cnn, doc, true,
             [&] {
                 doc.GuardaEnTransaccion();
+                // A workstation's pause inside its save, on purpose: the saves overlap as two
+                // clerks' do.
                 std::this_thread::sleep_for(std::chrono::milliseconds(30));
             },
             [](qint32, qint32) {});

@@ -43,10 +43,9 @@ void escribeOE(const QString& texto)
 }
 void teclaOE(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
-    QTest::keyClick(QApplication::focusWidget(), tecla, mod);
-    // A button's access key presses it as a click shown on screen, which lands a moment later.
-    if (mod & Qt::AltModifier) QTest::qWait(150);
-    QApplication::processEvents();
+    // A button's access key presses it as a click shown on screen, which lands a moment later:
+    // the call waits for it.
+    pulsaYAsienta(tecla, mod);
 }
 // A box filled from the keyboard and left with Tab.
 void llenaOE(const QString& texto)
@@ -220,7 +219,7 @@ TEST_F(VentanaEnergeticos, OrderTypedSavedPrintedAndCancelledByKeyboard)
     {
         EligeVistaPrevia elige;
         teclaOE(Qt::Key_I, Qt::AltModifier);
-        QTest::qWait(50);
+        asienta();
         EXPECT_EQ(elige.visto, QStringLiteral("Impresión de orden de energéticos"));
     }
     FrmVistaPrevia* vista = vistaPrevia();
@@ -250,7 +249,7 @@ TEST_F(VentanaEnergeticos, OrderTypedSavedPrintedAndCancelledByKeyboard)
     // Esc on the folio box closes the window.
     w->txtFolio->setFocus();
     teclaOE(Qt::Key_Escape);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(ventana(), nullptr);
 }
 

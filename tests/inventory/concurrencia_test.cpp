@@ -2,9 +2,9 @@
 // locks or retries after a collision, so no update is lost, no kardex number is taken twice and
 // the mirror equals the stock record.
 #include "inventario_fixture.h"
+#include "support/ventanas.h"
 
 #include <QRandomGenerator>
-#include <QThread>
 #include <atomic>
 #include <thread>
 
@@ -124,8 +124,9 @@ TEST_F(Concurrencia, UnProductoSinExistenciasEsperaAlaOtraEstacion)
         cnn.RollbackTrans();
         cnn.close();
     });
-    while (!lista) QThread::msleep(5);
-    QThread::msleep(300);
+    // The second station's wait is a state the server shows: a session that the first one blocks.
+    ASSERT_TRUE(llegaA([&] { return otraSesionEsperaA(primera); }, "la segunda estación esperando a la primera"));
+    EXPECT_TRUE(lista.load());
     EXPECT_FALSE(bloqueo.load());
     primera.RollbackTrans();
     segunda.join();

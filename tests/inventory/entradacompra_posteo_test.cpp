@@ -4,6 +4,7 @@
 // leaves nothing; never posted twice, also from two workstations at once; a stale save never
 // brings a posted or cancelled receipt back, and a posting posts what is stored when it runs.
 #include "entradas_fixture.h"
+#include "support/ventanas.h"
 
 #include <QThread>
 #include <atomic>
@@ -355,7 +356,13 @@ TEST_F(PosteoEntradaTest, APostingDuringASavePostsWhatTheSaveStored)
             posteo = Inventario::PosteaEntrada(cnn, 1, 1);
             cnn.close();
         });
-        QThread::msleep(400); // B reads and waits while A's transaction is open
+        // B reads and waits while A's transaction is open: on a server, until it waits for A's
+        // locks; a database file shows no waiting session, and A pauses inside its transaction
+        // on purpose instead.
+        if (usingPostgres())
+            EXPECT_TRUE(llegaA([] { return otraSesionEsperaA(gCnn); }, "la estación B esperando a la A"));
+        else
+            QThread::msleep(400);
     });
     EXPECT_TRUE(guarda(cambio, false)) << ui.messages().join(u'|').toStdString();
     ASSERT_TRUE(estacionB.joinable());

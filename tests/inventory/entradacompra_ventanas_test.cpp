@@ -44,24 +44,24 @@ protected:
     template <class T> T* abre(const char* opcion, const char* nombre)
     {
         Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(20);
+        asienta();
         return qobject_cast<T*>(Despachador::VentanaAbierta(QString::fromLatin1(nombre)));
     }
     // What the user types into a box, then leaving it for `siguiente`.
     static void teclea(QWidget* caja, const QString& texto, QWidget* siguiente)
     {
         caja->setFocus(Qt::TabFocusReason);
-        QTest::qWait(5);
+        asienta();
         QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(caja, texto);
         siguiente->setFocus(Qt::TabFocusReason);
-        QTest::qWait(20);
+        asienta();
     }
     static void pulsa(chameleonButton* boton)
     {
         ASSERT_TRUE(boton->isEnabled()) << boton->objectName().toStdString();
         QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
-        QTest::qWait(20);
+        asienta();
     }
 };
 
@@ -169,12 +169,12 @@ TEST_F(VentanasEntrada, OtraOrdenSeCambiaAlGuardarYUnaFechaFuturaEsHoy)
     // The stored receipt filled its order: passing through the order box refuses nothing. (The
     // folio box left first reloads the receipt.)
     w->rtxtbox1[kFecha]->setFocus(Qt::TabFocusReason);
-    QTest::qWait(30);
+    asienta();
     ui.clear();
     w->rtxtbox1[kOrden]->setFocus(Qt::TabFocusReason);
-    QTest::qWait(10);
+    asienta();
     w->rtxtbox1[kReferencia]->setFocus(Qt::TabFocusReason);
-    QTest::qWait(30);
+    asienta();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A001"));
 
@@ -212,9 +212,9 @@ TEST_F(VentanasEntrada, UnaEntradaGuardadaConservaSuFechaAnteriorALaDeProceso)
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->rtxtbox1[kFolio]->text(), QStringLiteral("1"));
     w->rtxtbox1[kFecha]->setFocus(Qt::TabFocusReason);
-    QTest::qWait(10);
+    asienta();
     w->rtxtbox1[kObservaciones]->setFocus(Qt::TabFocusReason);
-    QTest::qWait(20);
+    asienta();
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->rtxtbox1[kFecha]->text(), QStringLiteral("05/03/2024"));
 
@@ -236,15 +236,15 @@ TEST_F(VentanasEntrada, LasCeldasDeLaRejilla)
     // What the user types into a cell of the lines, committed with Enter.
     const auto celda = [w](int fila, int col, const QString& texto) {
         w->FG->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(10);
+        asienta();
         w->FG->setRow(fila);
         w->FG->setCol(col);
         // The first key opens the cell's editor, which takes the others.
         QTest::keyClicks(w->FG, texto.left(1));
-        QTest::qWait(10);
+        asienta();
         QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::qWait(20);
+        asienta();
     };
     // More than is pending asks; No keeps what was there.
     ui.clear();
@@ -265,13 +265,13 @@ TEST_F(VentanasEntrada, LasCeldasDeLaRejilla)
     w->FG->setRow(1);
     w->FG->setCol(cRecibido);
     QTest::keyClick(w->FG, Qt::Key_Delete);
-    QTest::qWait(10);
+    asienta();
     EXPECT_TRUE(ui.messages().isEmpty());
     EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A001"));
     ui.answer(vbYes);
     w->FG->setCol(cAlm);
     QTest::keyClick(w->FG, Qt::Key_Delete);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("Desea BORRAR el RENGLON ?")});
     EXPECT_EQ(w->FG->TextMatrix(1, cProd), QStringLiteral("A002"));
     EXPECT_EQ(w->TOTAL->text(), QStringLiteral("58.00"));
@@ -377,7 +377,7 @@ TEST_F(VentanasEntrada, MarcaYDesmarcaUnaParcialidad)
     EXPECT_EQ(w->TOTAL->text(), QStringLiteral("69.60"));
     EXPECT_FALSE(w->chkOrdenPagada->isChecked());
     w->chkOrdenPagada->click();
-    QTest::qWait(10);
+    asienta();
     ASSERT_TRUE(w->btnGRABAR->isEnabled());
     teclea(w->rtxtbox1[kReferencia], QStringLiteral("FAC 77"), w->txtFecha);
     w->txtFecha->setText(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));

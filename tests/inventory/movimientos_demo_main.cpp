@@ -56,7 +56,7 @@ TEST_F(MuestraMovimientos, MuestraVentana)
     Despachador::EjecutaOpcion(qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("Inventario7")));
     // TALVERO_REJILLA=1: the lines grid takes the focus, its cursor on the first line's quantity.
     if (qEnvironmentVariableIntValue("TALVERO_REJILLA") == 1) {
-        QTest::qWait(500);
+        asienta();
         demo.principal.activateWindow();
         QApplication::setActiveWindow(&demo.principal);
         if (auto* rejilla = demo.principal.findChild<FlexGrid*>(QStringLiteral("FG"))) {

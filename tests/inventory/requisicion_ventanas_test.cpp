@@ -349,7 +349,7 @@ TEST_F(VentanasRequisicion, ElListadoSeVeEnLaVistaPrevia)
     if (!w->Check2[2]->isChecked()) w->Check2[2]->click();
     w->OpcAgrupador.at(1)->click();
     QTest::mouseClick(w->IMPRIMIR, Qt::LeftButton);
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(w->sText1[3]->text(), QStringLiteral("1-2"));
     FrmVistaPrevia* vista = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets())

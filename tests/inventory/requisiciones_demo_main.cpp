@@ -54,7 +54,7 @@ TEST_F(MuestraRequisiciones, MuestraVentana)
         SolicAutALMACEN::SurteSolicitud(501);
     else
         Despachador::EjecutaOpcion(opcion);
-    QTest::qWait(300);
+    asienta();
     if (qEnvironmentVariableIntValue("TALVERO_CAPTURA")) {
         for (QWidget* w : demo.mdi->findChildren<QWidget*>()) {
             auto* v = qobject_cast<VentanaRequisiciones*>(w);

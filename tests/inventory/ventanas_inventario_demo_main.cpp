@@ -42,7 +42,7 @@ TEST_F(MuestraTest, MuestraVentana)
         Despachador::EjecutaOpcion(opcion);
     }
     if (qEnvironmentVariableIntValue("TALVERO_PREVIA")) {
-        QTest::qWait(500);
+        asienta();
         for (QWidget* w : mdi->findChildren<QWidget*>())
             if (auto* r = qobject_cast<Inventario::VentanaReporte*>(w))
                 QMetaObject::invokeMethod(r, [r] { r->Imprime(); }, Qt::QueuedConnection);

@@ -14,6 +14,7 @@
 #include "inventory/ui/registro_inventario.h"
 #include "inventory/ui/ventanasreporte.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/ventanas.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -129,7 +130,7 @@ TEST_F(Ventanas, CapturaDeConteos)
 {
     auto* w = abre<CapInvFisico>(QStringLiteral("Invfisico2"), QStringLiteral("CapInvFisico"));
     ASSERT_NE(w, nullptr);
-    QTest::qWait(50);
+    asienta();
     // No count yet: folio 1, today, every toolbar button off but Cerrar.
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("1"));
     EXPECT_TRUE(w->lblAlta->isVisible());
@@ -237,12 +238,12 @@ TEST_F(Ventanas, ConteoGuardadoSeMuestraAlAbrir)
                                 "(1, 0, 3, '2024-04-30 00:00:00', 1, 'A001', 120, 118)"));
     auto* w = abre<CapInvFisico>(QStringLiteral("Invfisico2"), QStringLiteral("CapInvFisico"));
     ASSERT_NE(w, nullptr);
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(w->txtFolio->text(), QStringLiteral("3"));
     EXPECT_EQ(w->FG->TextMatrix(1, CapInvFisico::Descripcion), QStringLiteral("HOJAS BLANCAS CARTA"));
     EXPECT_TRUE(w->btnIMPRIMIR->isEnabled());
     w->BtnBarra1->SetFocus();
-    QTest::qWait(20);
+    asienta();
     EXPECT_TRUE(w->btnIMPRIMIR->isEnabled());
     EXPECT_FALSE(w->soloLectura());
 }

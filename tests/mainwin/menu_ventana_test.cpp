@@ -12,6 +12,7 @@
 #include "mainwin/ui/frmmain.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/chameleonbutton.h"
+#include "support/ventanas.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -420,10 +421,10 @@ protected:
 };
 
 // The activation of a window comes from the event loop, later under a busy machine: the focus is
-// waited for a while.
+// waited for (the test's own check says what it found when it never comes).
 void esperaFoco(QWidget* esperado)
 {
-    for (int i = 0; i < 100 && QApplication::focusWidget() != esperado; ++i) QTest::qWait(20);
+    (void)test::llegaA([esperado] { return QApplication::focusWidget() == esperado; }, "el foco esperado");
 }
 
 // The window that has the focus owns its keys: Tab follows the fields as they stand on screen,
@@ -439,7 +440,7 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
     ASSERT_NE(barra, nullptr);
     Despachador::RegistraVentana("Kardex", [] { return new VentanaConBarra; });
     accionDe(barra, "RepInvfisico2")->trigger();
-    QTest::qWait(20);
+    test::asienta();
     auto* w = static_cast<VentanaConBarra*>(Despachador::VentanaAbierta("Kardex"));
     ASSERT_NE(w, nullptr);
     // (Opening on a field with the main window active is checked on the supplier window.)
@@ -461,7 +462,7 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
     w->campos["fecha"]->setFocus();
     for (Qt::Key tecla : {Qt::Key_A, Qt::Key_O, Qt::Key_S}) {
         QTest::keyClick(QApplication::focusWidget(), tecla, Qt::AltModifier);
-        QTest::qWait(10);
+        test::asienta();
         EXPECT_FALSE(menuAbierto()) << tecla;
         if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
     }
@@ -477,7 +478,7 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
     otra.show();
     QApplication::setActiveWindow(&otra);
     accionDe(barra, "RepInvfisico2")->trigger();
-    QTest::qWait(20);
+    test::asienta();
     w = static_cast<VentanaConBarra*>(Despachador::VentanaAbierta("Kardex"));
     ASSERT_NE(w, nullptr);
     QApplication::setActiveWindow(principal);
@@ -486,9 +487,9 @@ TEST_F(MenuPrincipalTest, TheWindowWithTheFocusOwnsItsKeys)
     // Later activations are the clerk's coming back: the window alone decides (this one, its toolbar).
     w->campos["almacen"]->setFocus();
     QApplication::setActiveWindow(&otra);
-    QTest::qWait(10);
+    test::asienta();
     QApplication::setActiveWindow(principal);
-    QTest::qWait(30);
+    test::asienta();
     EXPECT_NE(w->focusWidget(), w->campos["fecha"]);
     VentanaConBarra::barraAlActivarse = false;
     principal->mdiArea()->closeAllSubWindows();
@@ -521,13 +522,13 @@ TEST_F(MenuPrincipalTest, ATabsAccessKeyShowsItsPageOverTheMenusLetter)
         return w;
     });
     accionDe(barra, "RepInvfisico2")->trigger();
-    QTest::qWait(20);
+    test::asienta();
     ASSERT_NE(pestanas, nullptr);
     primero->setFocus();
     esperaFoco(primero);
     // Alt+T is the letter of a menu of the bar, and the window's tab "Detalle" here.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
-    QTest::qWait(10);
+    test::asienta();
     QAction* activa = barra->activeAction();
     EXPECT_FALSE(activa && activa->menu() && activa->menu()->isVisible());
     EXPECT_EQ(pestanas->currentIndex(), 1);

@@ -42,7 +42,7 @@ protected:
     template <class V> V* abre(const char* opcion, const char* ventana)
     {
         Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(50);
+        asienta();
         return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
     }
     // RO Ant. of 2023 typed into the grid row the cursor is on: kind by its number, year, reference.

@@ -50,7 +50,7 @@ protected:
     template <class V> V* abre(const char* opcion, const char* ventana)
     {
         Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(50);
+        asienta();
         return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
     }
     // The state of the demo's cheque 1.

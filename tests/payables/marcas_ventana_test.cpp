@@ -87,7 +87,7 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         SCOPED_TRACE(c.ventana);
         ui.clear();
         Despachador::EjecutaOpcion(QString::fromLatin1(c.menu));
-        QTest::qWait(50);
+        asienta();
         auto* w = qobject_cast<frmMarcarOCyRO*>(Despachador::VentanaAbierta(QString::fromLatin1(c.ventana)));
         ASSERT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.titulo));
@@ -145,7 +145,7 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
         // Cerrar closes the window.
         w->btnCERRAR->setFocus();
         teclaPago(Qt::Key_C, Qt::AltModifier);
-        QTest::qWait(50);
+        asienta();
         EXPECT_EQ(Despachador::VentanaAbierta(QString::fromLatin1(c.ventana)), nullptr);
     }
 
@@ -154,7 +154,7 @@ TEST_F(VentanaMarcas, EachListTakesADocumentByKeyboardAndSavesItsDay)
     // lists it as paid.
     ui.clear();
     Despachador::EjecutaOpcion(QStringLiteral("MNUSELECCIONAROCYRO"));
-    QTest::qWait(50);
+    asienta();
     auto* w = qobject_cast<frmMarcarOCyRO*>(Despachador::VentanaAbierta(QStringLiteral("frmMarcarPagoOCyRO")));
     ASSERT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
     teclaPago(Qt::Key_A, Qt::ControlModifier);

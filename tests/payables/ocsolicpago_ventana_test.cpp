@@ -59,7 +59,7 @@ protected:
     static void folio(frmOCSolicPago* w, const char* texto)
     {
         w->txtOrdenCompra->setFocus(Qt::OtherFocusReason);
-        QTest::qWait(10);
+        asienta();
         QTest::keyClicks(w->txtOrdenCompra, QString::fromLatin1(texto));
         teclaPago(Qt::Key_Tab);
     }
@@ -68,12 +68,12 @@ protected:
     {
         w->fgFacturas->setCol(col);
         QTest::keyClicks(w->fgFacturas, texto.left(1));
-        QTest::qWait(10);
+        asienta();
         QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::qWait(20);
+        asienta();
         w->fgFacturas->setFocus(Qt::OtherFocusReason);
-        QTest::qWait(10);
+        asienta();
     }
     int marcas(int orden)
     {

@@ -294,7 +294,7 @@ TEST_F(VentanasGeneraPago, F3InASupplierBoxLooksTheAccountUpUnderTheSegmentsType
     ASSERT_EQ(QApplication::focusWidget(), w->txtCtaProveedor[1]) << focoPago().toStdString();
     EligeCuenta elige;
     teclaPago(Qt::Key_F3);
-    QTest::qWait(100);
+    asienta();
     EXPECT_EQ(elige.encabezado, QStringLiteral("Catálogo de CUENTAS"));
     EXPECT_FALSE(elige.consulta.sql.contains(QStringLiteral("2112")));
     EXPECT_TRUE(elige.consulta.valores.contains(QVariant(QStringLiteral("2112"))));

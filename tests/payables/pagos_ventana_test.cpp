@@ -51,7 +51,7 @@ protected:
 TEST_F(VentanaGeneraCheques, AReceiptIsPaidByChequeAndTheChequeCancelledByKeyboard)
 {
     Despachador::EjecutaOpcion(QStringLiteral("GENCHEQUES"));
-    QTest::qWait(50);
+    asienta();
     auto* w = qobject_cast<frmGeneraCheques*>(Despachador::VentanaAbierta(QStringLiteral("frmGeneraCheques")));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Generación de cheques"));

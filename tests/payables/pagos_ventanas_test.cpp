@@ -142,7 +142,7 @@ TEST_F(VentanasPagos, TheChequeRequestOfADirectOrderPrintsItsFolioAndIsBlankedWh
     EXPECT_EQ(enFoco(), u"stxtFOLIO");
     escribe(QStringLiteral("6912"));
     pulsaTecla(Qt::Key_A, Qt::AltModifier);
-    QTest::qWait(50);
+    asienta();
     auto* orden = qobject_cast<SOrdenCOMPRAD*>(Despachador::VentanaAbierta(QStringLiteral("SOrdenCOMPRAD")));
     auto* cheque = qobject_cast<SChequeD*>(Despachador::VentanaAbierta(QStringLiteral("SChequeD")));
     ASSERT_TRUE(orden);
@@ -168,7 +168,7 @@ TEST_F(VentanasPagos, TheChequeRequestOfADirectOrderPrintsItsFolioAndIsBlankedWh
     // The direct order closes: the request is blanked and prints no more.
     orden->btnSALIR->setFocus();
     pulsaTecla(Qt::Key_S, Qt::AltModifier);
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(cheque->sText1_0->text(), u" ");
     EXPECT_FALSE(cheque->btnIMPRIMIR->isEnabled());
 }

@@ -45,10 +45,7 @@ void escribeRO(const QString& texto)
 }
 void teclaRO(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
-    QTest::keyClick(QApplication::focusWidget(), tecla, mod);
-    if (mod & Qt::AltModifier) QTest::qWait(150);
-    QApplication::processEvents();
-    QTest::qWait(5);
+    pulsaYAsienta(tecla, mod);
 }
 // A box filled from the keyboard and left with Tab.
 void llenaRO(const QString& texto)
@@ -204,7 +201,7 @@ TEST_F(VentanaRecibo, AReceiptTypedSavedLoadedAndPrintedByKeyboard)
     {
         EligeVistaPreviaRO elige;
         teclaRO(Qt::Key_M, Qt::AltModifier);
-        QTest::qWait(50);
+        asienta();
         EXPECT_EQ(elige.visto, QStringLiteral("Impresión de Recibos Oficiales"));
     }
     FrmVistaPrevia* vista = nullptr;
@@ -232,10 +229,19 @@ TEST_F(VentanaRecibo, F7AsksTheAuthorisationKeyOnlyInTheReferenceField)
     teclaRO(Qt::Key_Tab);
     teclaRO(Qt::Key_Tab);
     ASSERT_EQ(focoRO(), rof::txtDato(1));
+    // Looked at once the key's work is queued: a dialog it opened would be up (and is closed, so
+    // the test goes on to say so).
     bool abierto = false;
-    QTimer::singleShot(300, [&] { abierto = qobject_cast<CorviFrmClavedeAutorizacion*>(QApplication::activeModalWidget()); });
+    bool revisado = false;
+    QTimer::singleShot(0, w, [&] {
+        auto* d = qobject_cast<CorviFrmClavedeAutorizacion*>(QApplication::activeModalWidget());
+        abierto = d != nullptr;
+        if (d) d->reject();
+        revisado = true;
+    });
     QTest::keyClick(w->txtDato[rof::dUnidad], Qt::Key_F7);
-    QTest::qWait(400);
+    ASSERT_TRUE(llegaA([&] { return revisado; }, "la revisión del diálogo de la clave"));
+    asienta();
     EXPECT_FALSE(abierto);
     EXPECT_FALSE(etiqueta(w, rof::lblSinPresupuesto)->isVisible());
 
@@ -256,7 +262,7 @@ TEST_F(VentanaRecibo, F7AsksTheAuthorisationKeyOnlyInTheReferenceField)
         });
         t.start();
         QTest::keyClick(w->txtDato[rof::dReferencia], Qt::Key_F7);
-        QTest::qWait(50);
+        asienta();
     };
     pideConClaves({QStringLiteral("OTRA"), QStringLiteral("PPTO2024")});
     EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Clave Capturada es Incorrecta.")});
@@ -287,7 +293,7 @@ TEST_F(VentanaRecibo, TheDemoReceiptPrintsThroughTheSampleLayoutAsItsGoldenPage)
     {
         EligeVistaPreviaRO elige;
         teclaRO(Qt::Key_M, Qt::AltModifier);
-        QTest::qWait(50);
+        asienta();
     }
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     ComparaConGolden(QStringLiteral("recibo_demo_rof"), QStringLiteral("payables"));

@@ -32,9 +32,7 @@ namespace {
 
 void teclaRSP(Qt::Key tecla)
 {
-    QTest::keyClick(QApplication::focusWidget(), tecla);
-    QApplication::processEvents();
-    QTest::qWait(5);
+    pulsaYAsienta(tecla);
 }
 void escribeRSP(const QString& texto)
 {
@@ -175,9 +173,7 @@ TEST_P(VentanaCaminos, AReceiptTypedAndSavedByKeyboard)
         teclaRSP(Qt::Key_Return);
     } else {
         // Enter on an empty unit copies the one above: the clerk saves with Alt+G.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
-        QTest::qWait(150);
-        QApplication::processEvents();
+        pulsaYAsienta(Qt::Key_G, Qt::AltModifier);
     }
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 

@@ -24,20 +24,19 @@ void RegistraArea_payables();
 
 namespace talvero::test {
 
-// A key where the focus is, with a moment for what the window does after it (a click shown on
-// screen after an Alt key lands later still).
+// A key where the focus is, and what the window does after it run (the click an Alt key shows
+// on screen included).
 inline void teclaPago(Qt::Key k, Qt::KeyboardModifiers mod = Qt::NoModifier)
 {
-    QTest::keyClick(QApplication::focusWidget(), k, mod);
-    QTest::qWait(mod & Qt::AltModifier ? 150 : 20);
+    pulsaYAsienta(k, mod);
 }
 // Typed where the focus is; in a grid the first key opens the cell's editor, which takes the rest.
 inline void escribePago(const QString& texto)
 {
     QTest::keyClicks(QApplication::focusWidget(), texto.left(1));
-    QTest::qWait(10);
+    asienta();
     QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
-    QTest::qWait(10);
+    asienta();
 }
 inline QString focoPago() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
@@ -77,7 +76,7 @@ protected:
     template <class V> V* abre(const char* opcion, const char* ventana)
     {
         Despachador::EjecutaOpcion(QString::fromLatin1(opcion));
-        QTest::qWait(50);
+        asienta();
         return qobject_cast<V*>(Despachador::VentanaAbierta(QString::fromLatin1(ventana)));
     }
     void cierraPrincipal()

@@ -13,6 +13,7 @@
 #include "purchasing/ui/scuadrocot.h"
 #include "purchasing/ui/sgensolcot.h"
 #include "purchasing/ui/solcotizacion.h"
+#include "support/ventanas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -61,18 +62,18 @@ protected:
         EXPECT_NE(w, nullptr);
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-        QTest::qWait(20);
+        asienta();
         return w;
     }
     // Types into a box that has the focus and leaves it with Tab.
     static void teclea(sText* caja, const QString& texto)
     {
         caja->setFocus(Qt::OtherFocusReason);
-        QTest::qWait(5);
+        asienta();
         caja->selectAll();
         QTest::keyClicks(caja, texto);
         QTest::keyClick(caja, Qt::Key_Tab);
-        QTest::qWait(20);
+        asienta();
     }
     // Types a grid cell: the editor opens, takes the text and Enter stores it.
     static bool escribeCelda(FlexGrid* g, int fila, int col, const QString& texto)
@@ -86,13 +87,13 @@ protected:
         if (!editor) return false;
         editor->setText(texto);
         QTest::keyClick(editor, Qt::Key_Return);
-        QTest::qWait(10);
+        asienta();
         return true;
     }
     static void clic(QWidget* boton)
     {
         QTest::mouseClick(boton, Qt::LeftButton);
-        QTest::qWait(20);
+        asienta();
     }
 
     QList<Recibido> abiertas;
@@ -130,7 +131,7 @@ TEST_F(VentanasCotizacionTest, AFolioHandedOverBecomesAGeneratedGroup)
     ASSERT_TRUE(escribeCelda(w->FG, 1, SGenSolCOT::ColCantidad, QStringLiteral("12")));
     EXPECT_EQ(ui.lastMessage().text, QStringLiteral("La cantidad no debe ser mayor a la solicitada..."));
     if (w->FG->editando()) QTest::keyClick(w->FG->viewport()->focusWidget(), Qt::Key_Return);
-    QTest::qWait(10);
+    asienta();
     EXPECT_EQ(w->FG->TextMatrix(1, SGenSolCOT::ColCantidad), QStringLiteral("10."));
 
     ui.answer(vbYes);
@@ -169,7 +170,7 @@ TEST_F(VentanasCotizacionTest, TheRequestAndSupplierWindowsAreHandedTheirValues)
 
     // "Es Contrato": the request window opens as a contract request and this one closes.
     clic(w->btnEsCONTRATO);
-    QTest::qWait(20);
+    asienta();
     ASSERT_EQ(abiertas.size(), 2);
     EXPECT_EQ(abiertas.last().ventana, QStringLiteral("Solmaterial"));
     EXPECT_EQ(abiertas.last().folio, kFolio);
@@ -262,7 +263,7 @@ TEST_F(VentanasCotizacionTest, TheComparisonTablePrintsAfterItsSignatures)
     w->muestraDialogo = [this](SCuadroCot& cuadro) {
         SCuadroCot1 dialogo(&cuadro, &cuadro);
         dialogo.show();
-        QTest::qWait(20);
+        asienta();
         EXPECT_EQ(dialogo.txtClavePERSONA->text(), QStringLiteral("4"));
         EXPECT_TRUE(dialogo.btnACEPTAR->isEnabled());
         dialogo.txtObservaciones->setText(QStringLiteral("SIN OBSERVACIONES"));

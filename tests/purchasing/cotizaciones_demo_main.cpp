@@ -61,7 +61,7 @@ TEST_F(MuestraCotizaciones, MuestraVentana)
 
     if (ventana == QStringLiteral("SGenSolCOT")) {
         Despachador::AbreVentana(QStringLiteral("SGenSolCOT"), {{QStringLiteral("txtConsecutivo"), kFolio}});
-        QTest::qWait(300);
+        asienta();
         auto* w = qobject_cast<SGenSolCOT*>(Despachador::VentanaAbierta(ventana));
         ASSERT_NE(w, nullptr);
         for (int i = 0; i < 3; ++i) {

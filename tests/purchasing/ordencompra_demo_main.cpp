@@ -43,7 +43,7 @@ TEST_F(MuestraOrdenCompra, MuestraVentana)
         auto* v = new SOrdenCOMPRA;
         demo.mdi->addSubWindow(v)->resize(1040, 720);
         v->show();
-        QTest::qWait(200);
+        asienta();
         v->txtConsecutivo->setText(QStringLiteral("77"));
         v->txtGRUPO->setText(QStringLiteral("1"));
         v->txtNUMERO->setText(QStringLiteral("1"));
@@ -66,7 +66,7 @@ TEST_F(MuestraOrdenCompra, MuestraVentana)
         auto* v = new SReimprimeOC;
         demo.mdi->addSubWindow(v)->resize(1040, 720);
         v->show();
-        QTest::qWait(200);
+        asienta();
         v->txtOrdenCompra->setText(QStringLiteral("1"));
         if (v->txtOrdenCompra_Validar()) v->txtOrdenCompra_Modificado();
     } else if (nombre == QLatin1String("SOrdenCOMPRA1")) {

@@ -101,7 +101,7 @@ TEST_F(VentanasOrdenTest, FromTheThreeKeysToAnIssuedOrderShownInThePreview)
     // A purchasing number without quotation is refused and the focus stays.
     teclea(ventana.txtConsecutivo, QStringLiteral("78"));
     QTest::keyClick(ventana.txtConsecutivo, Qt::Key_Tab);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("NO EXISTE ese consecutivo de compras asignado a la solicitud de cotización...")});
     EXPECT_EQ(QApplication::focusWidget(), ventana.txtConsecutivo);
@@ -111,15 +111,15 @@ TEST_F(VentanasOrdenTest, FromTheThreeKeysToAnIssuedOrderShownInThePreview)
     ventana.txtConsecutivo->clear();
     teclea(ventana.txtConsecutivo, QStringLiteral("77"));
     QTest::keyClick(ventana.txtConsecutivo, Qt::Key_Tab);
-    QTest::qWait(20);
+    asienta();
     ASSERT_EQ(QApplication::focusWidget(), ventana.txtGRUPO);
     teclea(ventana.txtGRUPO, QStringLiteral("1"));
     QTest::keyClick(ventana.txtGRUPO, Qt::Key_Tab);
-    QTest::qWait(20);
+    asienta();
     ASSERT_EQ(QApplication::focusWidget(), ventana.txtNUMERO);
     teclea(ventana.txtNUMERO, QStringLiteral("1"));
     QTest::keyClick(ventana.txtNUMERO, Qt::Key_Tab);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(ui.messages(), QStringList());
 
     // The quotation is on the screen.
@@ -174,7 +174,7 @@ TEST_F(VentanasOrdenTest, FromTheThreeKeysToAnIssuedOrderShownInThePreview)
     EXPECT_EQ(MenuModulo::NzDecimal(valor(QStringLiteral("SELECT PAG_ImportePago FROM COM_FormaPagoOC"))),
               dec("1160.06"));
 
-    QTest::qWait(50);
+    asienta();
     FrmVistaPrevia* vista = vistaPrevia();
     ASSERT_NE(vista, nullptr);
     const QString pagina = vista->trabajo().pageText(1);
@@ -309,7 +309,7 @@ TEST_F(VentanasOrdenTest, TheReprintWindowShowsAnIssuedOrderAndRefusesACancelled
     muestraActiva(ventana);
     teclea(ventana.txtOrdenCompra, QStringLiteral("1"));
     QTest::keyClick(ventana.txtOrdenCompra, Qt::Key_Tab);
-    QTest::qWait(20);
+    asienta();
     EXPECT_EQ(ui.messages(), QStringList());
     EXPECT_EQ(ventana.lblCotizacion->text(), QStringLiteral("77 - 1 - 1"));
     EXPECT_EQ(ventana.lblFolioSol->text(), QStringLiteral("1001"));

@@ -58,7 +58,7 @@ TEST_F(MuestraReportesCompras, MuestraVentana)
     Despachador::RegistraVentanasCompras();
     PrincipalDemo demo;
     Despachador::EjecutaOpcion(qEnvironmentVariable("TALVERO_OPCION", QStringLiteral("ReportesCOMPRAS2")));
-    QTest::qWait(300);
+    asienta();
     if (!demo.mdi->subWindowList().isEmpty() && qEnvironmentVariableIntValue("TALVERO_VISTA") == 1)
         if (auto* w = qobject_cast<VentanaReporteCompras*>(demo.mdi->subWindowList().last()->widget()))
             w->btnIMPRIMIR_Click();

@@ -18,6 +18,7 @@
 #include "purchasing/reportescompras.h"
 #include "purchasing/ui/registro_compras.h"
 #include "purchasing/ui/ventanareportecompras.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -445,7 +446,7 @@ protected:
     VentanaReporteCompras* abre(const char* clave)
     {
         Despachador::EjecutaOpcion(QString::fromLatin1(clave));
-        QTest::qWait(50);
+        asienta();
         if (mdi->subWindowList().isEmpty()) return nullptr;
         return qobject_cast<VentanaReporteCompras*>(mdi->subWindowList().last()->widget());
     }
@@ -755,7 +756,7 @@ TEST_F(SegmentosReporteTest, TheLevelBoxesStandInARowBesideTheFirst)
     principal.show();
     Despachador::FijaVentanaPrincipal(&principal, mdi);
     Despachador::EjecutaOpcion(QStringLiteral("mnuRepOrdenCuentaCCosto"));
-    QTest::qWait(50);
+    asienta();
     const QList<QMdiSubWindow*> marcos = mdi->subWindowList();
     auto* w = marcos.isEmpty() ? nullptr : qobject_cast<VentanaReporteCompras*>(marcos.last()->widget());
     Despachador::FijaVentanaPrincipal(nullptr, nullptr);
@@ -804,7 +805,7 @@ TEST_F(SegmentosReporteTest, TheAccountAndCostCentreReportIsTypedAndPrintedByKey
     ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
     Despachador::FijaVentanaPrincipal(&principal, mdi);
     Despachador::EjecutaOpcion(QStringLiteral("mnuRepOrdenCuentaCCosto"));
-    QTest::qWait(50);
+    asienta();
     const QList<QMdiSubWindow*> marcos = mdi->subWindowList();
     auto* w = marcos.isEmpty() ? nullptr : qobject_cast<VentanaReporteCompras*>(marcos.last()->widget());
     ASSERT_NE(w, nullptr);

@@ -48,7 +48,7 @@ TEST_F(MuestraSeguimiento, MuestraVentana)
         v = r;
         demo.mdi->addSubWindow(v)->resize(1040, 620);
         v->show();
-        QTest::qWait(200);
+        asienta();
         r->btnPROCESAR_Click();
         if (nombre == QLatin1String("RelOComprasVista")) r->btnIMPRIMIR_Click();
     } else {
@@ -63,14 +63,14 @@ TEST_F(MuestraSeguimiento, MuestraVentana)
             s = new SCancOrdenCOMPRA;
         demo.mdi->addSubWindow(s)->resize(1060, 700);
         s->show();
-        QTest::qWait(300);
+        asienta();
         demo.principal.activateWindow();
         QApplication::setActiveWindow(&demo.principal);
-        QTest::qWait(100);
+        asienta();
         s->txtOrdenCompra->setFocus();
         QTest::keyClicks(s->txtOrdenCompra, QStringLiteral("1"));
         QTest::keyClick(s->txtOrdenCompra, Qt::Key_Tab);
-        QTest::qWait(100);
+        asienta();
         if (nombre == QLatin1String("SCancOrdenCOMPRAProd")) QTest::keyClick(s->FG, Qt::Key_Space);
     }
     PrincipalDemo::Espera();

@@ -42,7 +42,7 @@ void teclaSeguimiento(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
     QWidget* foco = QApplication::focusWidget();
     ASSERT_NE(foco, nullptr);
     QTest::keyClick(foco, tecla, mod);
-    QTest::qWait(20);
+    asienta();
 }
 
 QString foco()

@@ -31,7 +31,7 @@ protected:
     void TearDown() override
     {
         demo.reset();
-        QTest::qWait(10);
+        asienta();
         Despachador::QuitaAbridores();
         CotizacionesDbTest::TearDown();
     }
@@ -54,14 +54,14 @@ TEST_F(SalirComprasTest, TheWindowsOwnSalirClosesItsFrame)
     for (const char* nombre : {"SGenSolCOT", "SCuadroCot", "SOrdenCOMPRA"}) {
         SCOPED_TRACE(nombre);
         Despachador::AbreVentana(QLatin1String(nombre));
-        QTest::qWait(30);
+        asienta();
         QWidget* w = Despachador::VentanaAbierta(QLatin1String(nombre));
         ASSERT_NE(w, nullptr);
         ASSERT_EQ(marcos(), QStringList{QLatin1String(nombre)});
         auto* salir = w->findChild<chameleonButton*>(QStringLiteral("btnSALIR"));
         ASSERT_NE(salir, nullptr);
         QTest::mouseClick(salir, Qt::LeftButton, {}, QPoint(salir->width() / 2, salir->height() / 2));
-        QTest::qWait(30);
+        asienta();
         EXPECT_TRUE(marcos().isEmpty()) << marcos().join(QStringLiteral(", ")).toStdString();
         EXPECT_EQ(Despachador::VentanaAbierta(QLatin1String(nombre)), nullptr);
     }

@@ -133,7 +133,7 @@ TEST_F(MuestraCompras, MuestraVentana)
             if (qEnvironmentVariable("TALVERO_PASO") == QStringLiteral("productos")) g->btnMostrar_Click();
         }
     }
-    QTest::qWait(espera);
+    QTest::qWait(espera); // a person looks at the window: a pause on purpose
     // Closed before the settings file goes, so that no window writes to the workstation's own.
     demo.mdi->closeAllSubWindows();
     setSettingsFile(QString());

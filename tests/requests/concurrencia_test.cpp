@@ -48,7 +48,8 @@ void guardaEn(const db::ConnectionInfo& info, qint32 folio, std::barrier<>& sali
             [&] {
                 doc.GuardaEnTransaccion();
                 r.compras = SolicitudMaterial::EntregaACompras(cnn, qint32(campo.ValorActual.toLongLong()), 0);
-                // Both stay in their transaction together for a moment, as two real saves do.
+                // Both stay in their transaction together for a moment, as two real saves do (a
+                // pause on purpose).
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             },
             [&](qint32 anterior, qint32 nuevo) { r.avisos << qMakePair(anterior, nuevo); });

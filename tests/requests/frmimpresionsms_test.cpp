@@ -13,6 +13,7 @@
 #include "mainwin/ui/despachador_ventanas.h"
 #include "requests/ui/frmimpresionsms.h"
 #include "requests/ui/registro_solicitudes.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,7 +39,7 @@ protected:
     void TearDown() override
     {
         mdi->closeAllSubWindows();
-        QTest::qWait(20);
+        asienta();
         cierraPrincipal();
         ImpresionTest::TearDown();
     }
@@ -104,7 +105,7 @@ TEST_F(FrmImpresionSMSTest, TheMenuOptionOpensItAndImpSmsPrintsWhatItShows)
     w->Logica().HuboCambios = true;
     ui.clear();
     QTest::mouseClick(w->btnSalir, Qt::LeftButton);
-    QTest::qWait(50);
+    asienta();
     EXPECT_EQ(ventana(), nullptr);
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }

@@ -45,7 +45,7 @@ TEST_F(MuestraReimpresion, MuestraVentana)
     auto* ventana = qobject_cast<frmImpresionSMS*>(Despachador::VentanaAbierta(QStringLiteral("frmImpresionSMS")));
     ASSERT_NE(ventana, nullptr);
     if (QWidget* marco = ventana->parentWidget()) marco->showMaximized();
-    QTest::qWait(300);
+    asienta();
     ventana->AbreSolicitud(50);
 
     const QString cual = qEnvironmentVariable("TALVERO_VENTANA", QStringLiteral("frmImpresionSMS"));

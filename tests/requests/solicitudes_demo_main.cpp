@@ -64,14 +64,14 @@ TEST_F(MuestraSolicitud, MuestraVentana)
         a.NombreMoneda = QStringLiteral("PESOS");
         SolMaterial1 dialogo(a, ventana);
         dialogo.show();
-        QTest::qWait(espera);
+        QTest::qWait(espera); // a person looks at the window: a pause on purpose
     } else if (cual == QStringLiteral("SolicAutSTOCK")) {
         SolicAutSTOCK dialogo(carpeta.filePath(QLatin1String(kArchivoAutStock)), QStringLiteral("MAESTRA"), ventana);
         dialogo.lblSolicitud->setText(QStringLiteral("1024"));
         dialogo.show();
-        QTest::qWait(espera);
+        QTest::qWait(espera); // a person looks at the window: a pause on purpose
     } else {
-        QTest::qWait(espera);
+        QTest::qWait(espera); // a person looks at the window: a pause on purpose
     }
     // Closed before the settings file goes, so that no window writes to the workstation's own.
     demo.mdi->closeAllSubWindows();

@@ -15,6 +15,7 @@
 #include "requests/ui/solicitautstock.h"
 #include "requests/ui/solmaterial.h"
 #include "requests/ui/solmaterial1.h"
+#include "support/ventanas.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,7 +56,7 @@ protected:
     void cierra()
     {
         mdi->closeAllSubWindows();
-        QTest::qWait(20);
+        asienta();
         gModoCompras = gModoDireccion = gModoSubDireccion = gSolicitudDeContrato = false;
         gSolicitudPorAbrir = 0;
     }
@@ -296,7 +297,7 @@ TEST_F(VentanaTest, AClickBelowTheRowBeingTypedKeepsItsProduct)
     if (w->FG->Rows() < 5) w->FG->setRows(5);
     const QRect celda = w->FG->visualRect(w->FG->model()->index(3, 0));
     QTest::mouseClick(w->FG->viewport(), Qt::LeftButton, {}, celda.center());
-    QTest::qWait(10);
+    asienta();
     EXPECT_EQ(w->FG->Row(), 1);
     EXPECT_EQ(w->FG->Col(), cantidad);
     EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("PAP-001"));
@@ -330,7 +331,7 @@ TEST_F(VentanaTest, ARefusedSaveKeepsTheRequestOnScreen)
         w->Logica().HuboCambios = true;
         ui.clear();
         emit w->BtnBarra1->btnGUARDARClick();
-        QTest::qWait(10);
+        asienta();
         EXPECT_EQ(ui.messages(),
                   QStringList{enlace ? QStringLiteral("Debe indicar el centro de costos completo.")
                                      : QStringLiteral("No se puede MODIFICAR la SMS porque ya tiene solicitud de "
@@ -342,7 +343,7 @@ TEST_F(VentanaTest, ARefusedSaveKeepsTheRequestOnScreen)
             // The clerk leaves the folio box the save sent him to: the same request, intact.
             ASSERT_EQ(QApplication::focusWidget(), w->txtConsecutivo);
             QTest::keyClick(w->txtConsecutivo, Qt::Key_Tab);
-            QTest::qWait(10);
+            asienta();
             EXPECT_EQ(w->txtConsecutivo->text(), QStringLiteral("11"));
             EXPECT_EQ(w->FG->TextMatrix(1, 0), QStringLiteral("PAP-001"));
             EXPECT_EQ(w->FG->TextMatrix(1, cantidad), QStringLiteral("4.00"));
@@ -376,12 +377,12 @@ TEST_F(VentanaTest, AssignmentDialogAcceptsCompleteTerms)
     // is typed first, as a user would, in its order on screen (Tab after the department goes on
     // to where the goods are delivered and used).
     w->txtClaveDire->setFocus(Qt::TabFocusReason);
-    QTest::qWait(0);
+    asienta();
     teclea(w->txtClaveDire, QStringLiteral("10"));
     teclea(w->txtClaveDepa, QStringLiteral("101001"));
     teclea(w->TxtSolicitud.at(1), QStringLiteral("1"));
     teclea(w->stxtCES1, QStringLiteral("1"));
-    QTest::qWait(0);
+    asienta();
     w->btnCUADRO->setEnabled(true);
     QTest::mouseClick(w->btnCUADRO, Qt::LeftButton);
     EXPECT_TRUE(w->Logica().Asignacion.chAplicar);

@@ -8,6 +8,7 @@
 #include "core/ui/frmvistaprevia.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/ventanas.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -47,6 +48,7 @@ public:
         const int segundos = qEnvironmentVariableIntValue("TALVERO_SEGUNDOS");
         return segundos > 0 ? segundos * 1000 : 8000;
     }
+    // A person's look at the window, not a wait for the program: nothing follows but closing.
     static void Espera() { QTest::qWait(Milisegundos()); }
 
     QMainWindow principal;

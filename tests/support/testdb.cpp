@@ -102,6 +102,15 @@ QString newDatabaseName()
 
 bool usingPostgres() { return !qEnvironmentVariableIsEmpty("TALVERO_TEST_PG"); }
 
+bool otraSesionEsperaA(db::Connection& cnn)
+{
+    // The server keeps one picture of its sessions per transaction: dropped before each look.
+    cnn.execute(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+    return cnn.execute(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))"))
+               .value(0)
+               .toInt() > 0;
+}
+
 QString sourcePath(const QString& relative)
 {
     const QString root = qEnvironmentVariableIsEmpty("TALVERO_SOURCE_DIR") ? QStringLiteral(TALVERO_SOURCE_DIR)

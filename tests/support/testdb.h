@@ -55,6 +55,9 @@ void addCompany(db::Connection& cnn, int clave = 1, const QString& nombre = QStr
 // it work again.
 void fallaEn(const QString& tabla, const QString& operacion);
 void quitaFalla(const QString& tabla, const QString& operacion);
+// On a server, whether another session waits for a lock that `cnn`'s session holds (read afresh
+// inside a transaction too): the state two workstations' tests wait for. A file shows no such thing.
+bool otraSesionEsperaA(db::Connection& cnn);
 // A file of the source tree (TALVERO_SOURCE_DIR), e.g. sourcePath("sql/Instalacion.SQL").
 QString sourcePath(const QString& relative);
 // The demo company's rows (dist/demo/guiones.txt, in its order) on a company database made from
