@@ -98,8 +98,6 @@ constexpr const char* kImprimirPrimero =
 constexpr const char* kBarraAlCargar =
     "the record bar takes the focus when the window loads (browse state: Alta and the navigation keys), and the "
     "record's boxes are entered from the bar";
-constexpr const char* kFormato =
-    "the print-layout window's grid keeps Esc for its own cell moves; the window closes with its Salir";
 const Excepcion kExcepciones[] = {
     {"frmPRODUCTO", Revision::Foco, kBarraAlCargar},
     {"frmPRODUCTO", Revision::Tab, kBarraAlCargar},
@@ -121,11 +119,6 @@ const Excepcion kExcepciones[] = {
     {"frmRepOCDirectasSolicPago", Revision::Foco, kImprimirPrimero},
     {"frmRepOCDirectasLibSinSolPago", Revision::Foco, kImprimirPrimero},
     {"frmRepSolicitudAlmacen", Revision::Foco, kImprimirPrimero},
-    {"Formato_SolMat", Revision::Esc, kFormato},
-    {"Formato_OrdenCompra", Revision::Esc, kFormato},
-    {"Formato_ReciboOficial", Revision::Esc, kFormato},
-    {"Formato_OrdenEnergeticos", Revision::Esc, kFormato},
-    {"Formato_SolAlm", Revision::Esc, kFormato},
     {"CapInvFisico", Revision::Tab,
      "its grid is entered only once the folio, the date and the warehouse are typed: Tab stays in the header"},
     {"frmALMACEN", Revision::Teclas,
@@ -134,9 +127,6 @@ const Excepcion kExcepciones[] = {
      "its column headings are buttons: \"C.C.\" and \"A.C.\" find every letter taken"},
     {"frmPartidasAlternas", Revision::Teclas,
      "Imprimir shows only once the accounting link has answered, after the keys were given out"},
-    {"MantDirecDepa", Revision::Esc, "not mended yet: the grid's own Esc handling keeps the key, the window stays"},
-    {"frmREQUISICIONES", Revision::Esc, "not mended yet: the grid's own Esc handling keeps the key, the window stays"},
-    {"frmActivo_Clasificacion", Revision::Esc, "not mended yet: the grid's own Esc handling keeps the key, the window stays"},
     {"MantSubDirecDepa", Revision::Esc,
      "not mended yet: its own close checks the titular's box and shows the check on the way out"},
     {"Solmaterial", Revision::Esc,
@@ -583,14 +573,18 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
     QWidget* dondeEsc = QApplication::focusWidget();
     ui.saliendo = true;
     const int intentos = int(camposDe(forma).size()) + 3;
+    QStringList pasosEsc;
     for (int i = 0; i < intentos && forma && forma->isVisible(); ++i) {
         QWidget* foco = QApplication::focusWidget();
         QTest::keyClick(foco && forma->isAncestorOf(foco) ? foco : forma.data(), Qt::Key_Escape);
         asienta();
+        if (forma) pasosEsc << describe(QApplication::focusWidget());
     }
     ui.saliendo = false;
     if (forma && forma->isVisible()) {
-        anota(ventana, Revision::Esc, QStringLiteral("Esc en %1 no la cierra").arg(describe(dondeEsc)));
+        anota(ventana, Revision::Esc,
+              QStringLiteral("Esc en %1 no la cierra (recorrido: %2)")
+                  .arg(describe(dondeEsc), pasosEsc.mid(0, 12).join(QStringLiteral(" > "))));
         GLOBALES::Descarga(forma);
         espera([&] { return !forma || !forma->isVisible(); }, 200);
         asienta();

@@ -259,10 +259,16 @@ static bool escSaleDe(QWidget* w)
     return primero && (primero == w || primero->isAncestorOf(w));
 }
 
+static bool enVentanaComun(QWidget* w)
+{
+    return teclado() && teclado()->formaDe(w);
+}
+
 void InstalaTecladoComun()
 {
     if (teclado() || !qApp) return;
     FijaEscSale(&escSaleDe);
+    FijaEnVentanaComun(&enVentanaComun);
     teclado() = new TecladoComun;
     teclado()->setParent(qApp);
     qApp->installEventFilter(teclado());
