@@ -127,8 +127,6 @@ const Excepcion kExcepciones[] = {
      "its column headings are buttons: \"C.C.\" and \"A.C.\" find every letter taken"},
     {"frmPartidasAlternas", Revision::Teclas,
      "Imprimir shows only once the accounting link has answered, after the keys were given out"},
-    {"MantSubDirecDepa", Revision::Esc,
-     "not mended yet: its own close checks the titular's box and shows the check on the way out"},
     {"Solmaterial", Revision::Esc,
      "not mended yet: Esc goes round the header boxes and never reaches the first one"},
     {"SCuadroCot", Revision::Tab, "not mended yet: Tab never reaches the quotations' grid"},
@@ -560,8 +558,8 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
 
     // Esc, pressed again and again from the field it opened on (a grid from its first cell),
     // goes back field by field and then out, with no check on the way; a question to leave is
-    // answered Yes.
-    ui.clear();
+    // answered Yes. (Putting the focus there leaves the box Tab ended on, whose check may keep
+    // it with its message: that message is the box's, not Esc's, and Esc starts from that box.)
     if (primero && primero->isVisible() && primero->isEnabled()) {
         primero->setFocus(Qt::OtherFocusReason);
         if (rejilla && rejilla->model() && rejilla->model()->rowCount() > 0)
@@ -570,7 +568,9 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
         c->setFocus(Qt::OtherFocusReason);
     }
     asienta();
+    ui.clear();
     QWidget* dondeEsc = QApplication::focusWidget();
+    const QString desdeEsc = describe(dondeEsc); // the window may be gone by the time it is told
     ui.saliendo = true;
     const int intentos = int(camposDe(forma).size()) + 3;
     QStringList pasosEsc;
@@ -601,7 +601,8 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
         for (const ScriptedUi::Shown& m : ui.shown())
             if (m.kind == QStringLiteral("msgbox") && (m.style & 7) == vbOKOnly) avisos << m.text;
         if (!avisos.isEmpty())
-            anota(ventana, Revision::Esc, QStringLiteral("al cerrar revisa: ") + avisos.join(u'|'));
+            anota(ventana, Revision::Esc,
+                  QStringLiteral("al cerrar revisa: %1 (Esc desde %2)").arg(avisos.join(u'|'), desdeEsc));
     }
     ventanaEnCurso = nullptr;
 
