@@ -127,8 +127,6 @@ const Excepcion kExcepciones[] = {
      "its column headings are buttons: \"C.C.\" and \"A.C.\" find every letter taken"},
     {"frmPartidasAlternas", Revision::Teclas,
      "Imprimir shows only once the accounting link has answered, after the keys were given out"},
-    {"Solmaterial", Revision::Esc,
-     "not mended yet: Esc goes round the header boxes and never reaches the first one"},
     {"SCuadroCot", Revision::Tab, "not mended yet: Tab never reaches the quotations' grid"},
     {"EntradaXCompra", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
     {"frmEntSolicPago", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
