@@ -131,7 +131,6 @@ const Excepcion kExcepciones[] = {
     {"EntradaXCompra", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
     {"frmEntSolicPago", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
     {"CorvifrmReciboSolPagoAlt", Revision::Tab, "not mended yet: Tab stays in the number box and skips the rest"},
-    {"CorvifrmObrasXContrato", Revision::Tab, "not mended yet: Tab skips the box txtDato(14)"},
     {"frmOrdenEnergeticos", Revision::Tab, "not mended yet: Tab goes round the header boxes and never reaches the lines' grid"},
     {"SReporteRecibosOficiales", Revision::Foco, "not mended yet: offscreen the window does not come to the front nor take the focus"},
     {"SReporteRecibosOficiales", Revision::Tab, "not mended yet: offscreen the window does not come to the front nor take the focus"},
