@@ -207,16 +207,16 @@ void RegistroObra::EntraAImporte()
 {
     if (estado_ != Estado::Nuevo) return;
     LlenaPanel(CuentaDeCajas(), CCostoDeCajas(), FolioDePantalla());
-    if (panel_.disponible <= Decimal()) {
-        Avisa(kSinPresupuesto);
-        foco = Caja(11);
-    }
+    // The message leaves the clerk in the amount box, from where Shift+Tab goes back to the
+    // account; the save refuses an amount beyond the budget.
+    if (panel_.disponible <= Decimal()) Avisa(kSinPresupuesto);
 }
 
 void RegistroObra::SaleDeImporte()
 {
     if (estado_ != Estado::Nuevo) return;
     const Decimal importe = LeeImporte(pantalla.dato[14]);
+    if (importe <= Decimal()) return; // no amount yet: nothing to save
     if (panel_.disponible - importe < Decimal()) {
         Avisa(kPresupuestoInsuficiente);
         foco = Caja(11);

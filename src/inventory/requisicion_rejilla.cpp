@@ -702,6 +702,8 @@ void Requisicion::TeclaEnRejilla(int& tecla)
         }
         return;
     case 27: // Esc
+        if (r <= 1 && k == 0 && !(c.Habilitado(stxtCES(kTipo)) && c.Visible(stxtCES(kTipo))))
+            return; // the type is fixed: the grid takes Esc back a field, or out of the window
         tecla = 0;
         EscapeOprimido = true;
         if (r <= 1 && k == 0) {

@@ -205,7 +205,7 @@ public:
 
     // ---- Header boxes (_encabezado.cpp) ----
     void txtClaveDire_Cambio();
-    void txtClaveDire_Validar(bool& cancelar);
+    void txtClaveDire_Validar(bool& cancelar, int ultimaTecla = 0);
     void txtClaveDire_LostFocus(int ultimaTecla = 0);
     // The directorate's holder and name into their label; its major account, or none when the
     // directorate is not in the catalog.

@@ -77,9 +77,10 @@ std::optional<qlonglong> SolicitudMaterial::MuestraDireccion(qlonglong direccion
     return MenuModulo::NzLargo(rs.value(2));
 }
 
-void SolicitudMaterial::txtClaveDire_Validar(bool& cancelar)
+void SolicitudMaterial::txtClaveDire_Validar(bool& cancelar, int ultimaTecla)
 {
-    if (Numero(c.Texto(txtClaveDire)) >= 1) return;
+    // Esc steps back to the folio or out of the window: the key is asked for going on.
+    if (ultimaTecla == vbKeyEscape || Numero(c.Texto(txtClaveDire)) >= 1) return;
     MsgBox(QStringLiteral("Debe de especificar la CLAVE de la DIRECCION del área solicitante..."), vbInformation,
            kTituloError);
     cancelar = true;

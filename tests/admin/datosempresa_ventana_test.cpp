@@ -154,6 +154,39 @@ TEST_F(VentanaDatosEmpresaTest, TheClerkTypesAndSavesTheSettingsByKeyboard)
     EXPECT_FALSE(Despachador::VentanaAbierta(QStringLiteral("frmDatosEMPRESA")));
 }
 
+// The invoice frame's account boxes are typed segment by segment as the withholding ones are:
+// Tab goes from each segment to the next, not out of the frame.
+TEST_F(VentanaDatosEmpresaTest, TheInvoiceFrameAccountIsTypedSegmentBySegment)
+{
+    conta->cuenta(QStringLiteral("2119"), QStringLiteral("ACREEDORES DIVERSOS"), false);
+    conta->cuenta(QStringLiteral("2119 001"), QStringLiteral("GASTOS"), false);
+    conta->cuenta(QStringLiteral("2119 001 001"), QStringLiteral("FLETES Y GASTOS POR PAGAR"));
+    frmDatosEMPRESA* w = abre();
+    ASSERT_TRUE(w);
+    QLineEdit* primera = caja(w, "txtCtaGastosPorPagar");
+    ASSERT_TRUE(primera);
+    // The save asks for a validation mode.
+    pulsaTecla(Qt::Key_R, Qt::AltModifier);
+    w->CheckSoloCuenta->setFocus();
+    pulsaTecla(Qt::Key_Space);
+    pulsaTecla(Qt::Key_Z, Qt::AltModifier);
+    ASSERT_TRUE(w->sTabStrip1->currentWidget()->isAncestorOf(primera));
+    primera->setFocus();
+    llenaConTab(QStringLiteral("2119"));
+    EXPECT_EQ(foco(), "txtCtaGastosPorPagar(1)");
+    llenaConTab(QStringLiteral("1"));
+    EXPECT_EQ(foco(), "txtCtaGastosPorPagar(2)");
+    llenaConTab(QStringLiteral("1"));
+    EXPECT_EQ(caja(w, "txtCtaGastosPorPagar(1)")->text(), QStringLiteral("001"));
+    EXPECT_EQ(caja(w, "txtCtaGastosPorPagar(2)")->text(), QStringLiteral("001"));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblCuentaGastosPorPagar"))->text(),
+              QStringLiteral("FLETES Y GASTOS POR PAGAR"));
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join('\n').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT PAR_CtaGastosPorPagar FROM GEN_Empresa_Parametros")).toString(),
+              QStringLiteral("2119 001 001"));
+}
+
 TEST_F(VentanaDatosEmpresaTest, ABadWithholdingRowIsRefusedOnItsTabAndAFailedSaveKeepsTheWindow)
 {
     gCnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_PttosValidarCuentayCCosto = 1"));

@@ -98,8 +98,6 @@ constexpr const char* kImprimirPrimero =
 constexpr const char* kBarraAlCargar =
     "the record bar takes the focus when the window loads (browse state: Alta and the navigation keys), and the "
     "record's boxes are entered from the bar";
-constexpr const char* kFormato =
-    "the print-layout window's grid keeps Esc for its own cell moves; the window closes with its Salir";
 const Excepcion kExcepciones[] = {
     {"frmPRODUCTO", Revision::Foco, kBarraAlCargar},
     {"frmPRODUCTO", Revision::Tab, kBarraAlCargar},
@@ -121,11 +119,6 @@ const Excepcion kExcepciones[] = {
     {"frmRepOCDirectasSolicPago", Revision::Foco, kImprimirPrimero},
     {"frmRepOCDirectasLibSinSolPago", Revision::Foco, kImprimirPrimero},
     {"frmRepSolicitudAlmacen", Revision::Foco, kImprimirPrimero},
-    {"Formato_SolMat", Revision::Esc, kFormato},
-    {"Formato_OrdenCompra", Revision::Esc, kFormato},
-    {"Formato_ReciboOficial", Revision::Esc, kFormato},
-    {"Formato_OrdenEnergeticos", Revision::Esc, kFormato},
-    {"Formato_SolAlm", Revision::Esc, kFormato},
     {"CapInvFisico", Revision::Tab,
      "its grid is entered only once the folio, the date and the warehouse are typed: Tab stays in the header"},
     {"frmALMACEN", Revision::Teclas,
@@ -134,20 +127,14 @@ const Excepcion kExcepciones[] = {
      "its column headings are buttons: \"C.C.\" and \"A.C.\" find every letter taken"},
     {"frmPartidasAlternas", Revision::Teclas,
      "Imprimir shows only once the accounting link has answered, after the keys were given out"},
-    {"MantDirecDepa", Revision::Esc, "not mended yet: the grid's own Esc handling keeps the key, the window stays"},
-    {"frmREQUISICIONES", Revision::Esc, "not mended yet: the grid's own Esc handling keeps the key, the window stays"},
-    {"frmActivo_Clasificacion", Revision::Esc, "not mended yet: the grid's own Esc handling keeps the key, the window stays"},
-    {"MantSubDirecDepa", Revision::Esc,
-     "not mended yet: its own close checks the titular's box and shows the check on the way out"},
-    {"Solmaterial", Revision::Esc,
-     "not mended yet: Esc goes round the header boxes and never reaches the first one"},
-    {"SCuadroCot", Revision::Tab, "not mended yet: Tab never reaches the quotations' grid"},
+    {"SCuadroCot", Revision::Tab,
+     "the comparison is entered only once the request's folio is typed: Tab keeps the empty folio with a beep"},
     {"EntradaXCompra", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
     {"frmEntSolicPago", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
     {"CorvifrmReciboSolPagoAlt", Revision::Tab, "not mended yet: Tab stays in the number box and skips the rest"},
-    {"CorvifrmObrasXContrato", Revision::Tab, "not mended yet: Tab skips the box txtDato(14)"},
-    {"ListadoTomaInvFisico", Revision::Tab, "not mended yet: Tab skips the grouping box \"PARTIDA\""},
-    {"frmOrdenEnergeticos", Revision::Tab, "not mended yet: Tab goes round the header boxes and never reaches the lines' grid"},
+    {"frmOrdenEnergeticos", Revision::Tab,
+     "its grid is entered only once the department and the supplier are typed: the grid sends Tab back to the first "
+     "of them missing"},
     {"SReporteRecibosOficiales", Revision::Foco, "not mended yet: offscreen the window does not come to the front nor take the focus"},
     {"SReporteRecibosOficiales", Revision::Tab, "not mended yet: offscreen the window does not come to the front nor take the focus"},
     {"SReporteRecibosOficiales", Revision::Regreso,
@@ -570,8 +557,8 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
 
     // Esc, pressed again and again from the field it opened on (a grid from its first cell),
     // goes back field by field and then out, with no check on the way; a question to leave is
-    // answered Yes.
-    ui.clear();
+    // answered Yes. (Putting the focus there leaves the box Tab ended on, whose check may keep
+    // it with its message: that message is the box's, not Esc's, and Esc starts from that box.)
     if (primero && primero->isVisible() && primero->isEnabled()) {
         primero->setFocus(Qt::OtherFocusReason);
         if (rejilla && rejilla->model() && rejilla->model()->rowCount() > 0)
@@ -580,17 +567,23 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
         c->setFocus(Qt::OtherFocusReason);
     }
     asienta();
+    ui.clear();
     QWidget* dondeEsc = QApplication::focusWidget();
+    const QString desdeEsc = describe(dondeEsc); // the window may be gone by the time it is told
     ui.saliendo = true;
     const int intentos = int(camposDe(forma).size()) + 3;
+    QStringList pasosEsc;
     for (int i = 0; i < intentos && forma && forma->isVisible(); ++i) {
         QWidget* foco = QApplication::focusWidget();
         QTest::keyClick(foco && forma->isAncestorOf(foco) ? foco : forma.data(), Qt::Key_Escape);
         asienta();
+        if (forma) pasosEsc << describe(QApplication::focusWidget());
     }
     ui.saliendo = false;
     if (forma && forma->isVisible()) {
-        anota(ventana, Revision::Esc, QStringLiteral("Esc en %1 no la cierra").arg(describe(dondeEsc)));
+        anota(ventana, Revision::Esc,
+              QStringLiteral("Esc en %1 no la cierra (recorrido: %2)")
+                  .arg(describe(dondeEsc), pasosEsc.mid(0, 12).join(QStringLiteral(" > "))));
         GLOBALES::Descarga(forma);
         espera([&] { return !forma || !forma->isVisible(); }, 200);
         asienta();
@@ -607,7 +600,8 @@ void BarridoVentanasTest::revisa(QAction* accion, const QString& ventana)
         for (const ScriptedUi::Shown& m : ui.shown())
             if (m.kind == QStringLiteral("msgbox") && (m.style & 7) == vbOKOnly) avisos << m.text;
         if (!avisos.isEmpty())
-            anota(ventana, Revision::Esc, QStringLiteral("al cerrar revisa: ") + avisos.join(u'|'));
+            anota(ventana, Revision::Esc,
+                  QStringLiteral("al cerrar revisa: %1 (Esc desde %2)").arg(avisos.join(u'|'), desdeEsc));
     }
     ventanaEnCurso = nullptr;
 

@@ -33,6 +33,35 @@ protected:
     }
 };
 
+// An account shown in its boxes is crossed by Tab and Shift+Tab without a change: passing over a
+// segment keeps the ones after it, and the budget follows the whole account.
+TEST_F(VentanasObra, TabOverTheAccountBoxesKeepsTheirSegments)
+{
+    auto* r = abre<CorvifrmObrasXContrato>("OBRCONTRATO", "CorvifrmObrasXContrato");
+    ASSERT_NE(r, nullptr);
+    r->txtDato[11]->setFocus();
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(11)"));
+    for (const char* texto : {"6100", "6151", "1"}) llenaCaja(QString::fromLatin1(texto));
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtCCosto(0)"));
+    const QString cuenta = r->lblCuenta->text();
+    ASSERT_FALSE(cuenta.isEmpty());
+    const auto segmentos = [r] {
+        return QStringList{r->txtDato[11]->text(), r->txtDato[12]->text(), r->txtDato[13]->text()};
+    };
+    const QStringList escritos{QStringLiteral("6100"), QStringLiteral("6151"), QStringLiteral("001")};
+    EXPECT_EQ(segmentos(), escritos);
+    for (int i = 0; i < 3; ++i) pulsa(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtDato(11)"));
+    EXPECT_EQ(segmentos(), escritos);
+    for (int i = 0; i < 3; ++i) pulsa(Qt::Key_Tab);
+    ASSERT_EQ(nombreFoco(), QStringLiteral("txtCCosto(0)"));
+    EXPECT_EQ(segmentos(), escritos);
+    EXPECT_EQ(r->lblCuenta->text(), cuenta);
+    for (const char* texto : {"1", "1", "1", "1", "6100", "6107", "1", "1", "1", "1"}) llenaCaja(QString::fromLatin1(texto));
+    EXPECT_EQ(nombreFoco(), QStringLiteral("txtDato(14)"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+}
+
 TEST_F(VentanasObra, RegisterPayAndEnlargeByKeyboard)
 {
     // ---- Registration ----

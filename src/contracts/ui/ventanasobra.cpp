@@ -427,7 +427,11 @@ void CorvifrmObrasXContrato::aceptaDato(int i, bool&)
         });
         return;
     }
-    if (i == 0 || (i >= 11 && i <= 13) || (i >= 17 && i <= 19)) paso([this, i] { logica_.AceptaDato(i); });
+    const bool segmento = (i >= 11 && i <= 13) || (i >= 17 && i <= 19);
+    // A segment is taken when the clerk typed it: passing over it keeps the ones after it.
+    if (segmento && !txtDato[i]->isModified()) return;
+    if (i == 0 || segmento) paso([this, i] { logica_.AceptaDato(i); });
+    if (segmento) txtDato[i]->setModified(false);
 }
 
 void CorvifrmObrasXContrato::entraADato(int i)

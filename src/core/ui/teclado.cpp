@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QDialog>
@@ -128,6 +129,15 @@ bool esCampo(const QWidget* w)
 bool puedeRecibirTab(const QWidget* w)
 {
     if (!tomaTab(w) || !w->isEnabled() || !w->isVisible()) return false;
+    // Boxes of a group where one excludes the others (the grouping of a report) stand as one
+    // group of options.
+    if (const auto* boton = qobject_cast<const QAbstractButton*>(w); boton && boton->isCheckable() && !boton->isChecked())
+        if (const QButtonGroup* grupo = boton->group(); grupo && grupo->exclusive()) {
+            const QList<QAbstractButton*> miembros = grupo->buttons();
+            return std::none_of(miembros.begin(), miembros.end(), [](const QAbstractButton* b) {
+                return b->isChecked() && b->isEnabled() && b->isVisible() && (b->focusPolicy() & Qt::TabFocus);
+            });
+        }
     const auto* opcion = qobject_cast<const QRadioButton*>(w);
     if (!opcion || opcion->isChecked() || !opcion->autoExclusive() || !opcion->parentWidget()) return true;
     const QList<QRadioButton*> hermanas = opcion->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
@@ -260,10 +270,16 @@ static bool escSaleDe(QWidget* w)
     return primero && (primero == w || primero->isAncestorOf(w));
 }
 
+static bool enVentanaComun(QWidget* w)
+{
+    return teclado() && teclado()->formaDe(w);
+}
+
 void InstalaTecladoComun()
 {
     if (teclado() || !qApp) return;
     FijaEscSale(&escSaleDe);
+    FijaEnVentanaComun(&enVentanaComun);
     teclado() = new TecladoComun;
     teclado()->setParent(qApp);
     qApp->installEventFilter(teclado());

@@ -324,7 +324,8 @@ void Solmaterial::conecta()
     connect(txtConsecutivo, &sText::LostFocus, this, [this, &l] { l.txtConsecutivo_LostFocus(txtConsecutivo->UltimaTecla()); });
 
     connect(txtClaveDire, &sText::Modificado, this, [&l] { l.txtClaveDire_Cambio(); });
-    connect(txtClaveDire, &sText::Validar, this, [&l](int, bool& cancelar) { l.txtClaveDire_Validar(cancelar); });
+    connect(txtClaveDire, &sText::Validar, this,
+            [this, &l](int, bool& cancelar) { l.txtClaveDire_Validar(cancelar, txtClaveDire->UltimaTecla()); });
     connect(txtClaveDire, &sText::LostFocus, this, [this, &l] { l.txtClaveDire_LostFocus(txtClaveDire->UltimaTecla()); });
     connect(txtClaveSubDire, &sText::GotFocus, this, [&l] { l.txtClaveSubDire_GotFocus(); });
     connect(txtClaveSubDire, &sText::LostFocus, this, [&l] { l.txtClaveSubDire_LostFocus(); });

@@ -4,6 +4,7 @@
 #include "core/servicios/decimal.h"
 #include "core/platform/ui.h"
 #include "core/platform/vbkeys.h"
+#include "core/platform/ui/teclacomotab.h"
 #include "core/servicios/rgenerales.h"
 
 #include <QApplication>
@@ -844,11 +845,31 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
     }
     QTableWidget::keyPressEvent(event);
     // A grid whose window hears its keys keeps Esc (one cell back, the row undone): the window
-    // decides there; a grid nobody listens to lets it on to its window, which closes.
-    if (event->key() == Qt::Key_Escape &&
-        (isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::KeyDown)) ||
-         isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::KeyPress))))
-        event->accept();
+    // decides there; a grid nobody listens to lets it on to its window, which closes. On its
+    // first cell the Esc the window left has no cell to go back to: it goes back a field, as in
+    // a box, and from the window's first field out of the window.
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) return;
+    if (!isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::KeyDown)) &&
+        !isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::KeyPress)))
+        return;
+    event->accept();
+    if (!enLaPrimeraCelda() || !rGenerales::EnVentanaComun(this)) return;
+    if (rGenerales::EscSaleDe(this)) {
+        event->ignore();
+        return;
+    }
+    QKeyEvent atras(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(this, &atras);
+}
+
+bool FlexGrid::enLaPrimeraCelda() const
+{
+    const QModelIndex actual = currentIndex();
+    if (!actual.isValid()) return true;
+    if (actual.row() > 0) return false;
+    for (int c = fixedCols_; c < actual.column(); ++c)
+        if (!isColumnHidden(c)) return false;
+    return true;
 }
 
 void FlexGrid::mousePressEvent(QMouseEvent* event)

@@ -222,6 +222,7 @@ protected:
 private:
     // True when Tab (next) or Shift+Tab from the current cell would go round to the other end.
     bool enElBorde(bool next);
+    bool enLaPrimeraCelda() const; // no cell to go back to: the first row, no shown column to the left
     class Delegado;
     friend class Delegado;
     struct Silencio;

@@ -57,6 +57,29 @@ void FijaEscSale(bool (*saleDe)(QWidget* control))
     escSale() = saleDe;
 }
 
+bool EscSaleDe(QWidget* control)
+{
+    return control && escSale() && escSale()(control);
+}
+
+namespace {
+bool (*&enVentanaComun())(QWidget*)
+{
+    static bool (*enVentana)(QWidget*) = nullptr;
+    return enVentana;
+}
+} // namespace
+
+void FijaEnVentanaComun(bool (*enVentana)(QWidget* control))
+{
+    enVentanaComun() = enVentana;
+}
+
+bool EnVentanaComun(QWidget* control)
+{
+    return control && enVentanaComun() && enVentanaComun()(control);
+}
+
 void instalaEnvioTabQt()
 {
     instalaEnvioTab(&enviaTabQt);

@@ -33,6 +33,12 @@ void InstalaTeclaComoTabEn(QWidget* control, TeclaComoTabFiltro* filtro);
 // Who says that Esc on a control leaves its window rather than going back a field (the window's
 // first field); the filter then lets Esc through to the control and its window.
 void FijaEscSale(bool (*saleDe)(QWidget* control));
+// Whether Esc on the control leaves its window, as told by FijaEscSale (false while no one tells).
+bool EscSaleDe(QWidget* control);
+// Who says that a control stands in a window that follows the keyboard conventions (there Esc
+// on a control that does not use it goes back a field); false while no one tells.
+void FijaEnVentanaComun(bool (*enVentana)(QWidget* control));
+bool EnVentanaComun(QWidget* control);
 
 // Makes EnviaTab and EnviaShiftTab send real keystrokes to the focused control. The filter
 // does it on construction; the program may call it at start.
