@@ -802,7 +802,7 @@ void frmDatosEMPRESA::construyeCuentas()
         {"txtCtaIVARecuperacionE", "lblCuentaIVARecuperacionE", "fraFacturas", "Cta I.V.A. Exc:", 1, "PAR_CtaIVARecuperacionE"},
         {"txtCtaIVARecuperacionAbono", "lblCuentaIVARecuperacionAbono", "fraFacturas", "Cta Abono I.V.A.:", 1,
          "PAR_CtaIVARecuperacionAbono"},
-        {"txtCtaGastosPorPagar", "lblCuentaGastosPorPagar", "fraFacturas", "Cta fletes y gastos por pagar:", 1,
+        {"txtCtaGastosPorPagar", "lblCuentaGastosPorPagar", "fraFacturas", "Cta Gtos. por Pagar:", 1,
          "PAR_CtaGastosPorPagar"},
         {"txtCtaISRHonorarios", "lblCuentaISRHonorarios", "fraRetenciones", "ISR Honorarios", 1, "PAR_CtaISRHonorarios"},
         {"txtCtaISRArrendamientos", "lblCuentaISRArrendamientos", "fraRetenciones", "ISR Arrendamientos", 1,
