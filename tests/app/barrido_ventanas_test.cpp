@@ -12,6 +12,7 @@
 // swept without a change here. A window that cannot meet a check is listed below with its
 // reason; a listed window that meets the check again fails the sweep, so the list stays honest.
 #include "demo_prueba.h"
+#include "recorrido_demo.h"
 
 #include "controls/ui/chameleonbutton.h"
 #include "core/platform/printer.h"
@@ -26,6 +27,7 @@
 #include "mainwin/ui/frmlogin.h"
 #include "mainwin/ui/frmmain.h"
 #include "support/mensajes_foco.h"
+#include "support/ventanas.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -282,31 +284,15 @@ struct Hallazgo {
     QString detalle;
 };
 
-class BarridoVentanasTest : public ::testing::Test {
+class BarridoVentanasTest : public RecorridoDemoBase<UiDelBarrido> {
 protected:
     void SetUp() override
     {
-        resetSession();
-        demo = std::make_unique<DemoPrueba>();
-        setSettingsFile(QDir(demo->carpeta()).filePath(QStringLiteral("registro.ini")));
-        qputenv("TALVERO_DIR", demo->carpeta().toUtf8());
-        registerCoreProcedures();
-        Despachador::QuitaAbridores();
-        RegistraAreas();
-        ASSERT_TRUE(arranque.Inicia(false));
-        QApplication::processEvents();
-        FrmEmpresas* lista = arranque.empresas();
-        ASSERT_NE(lista, nullptr);
-        lista->selecciona(QStringLiteral("DEMO"));
-        QTest::keyClick(lista->vistaActiva(), Qt::Key_Return);
-        FrmLogin* login = arranque.login();
-        ASSERT_NE(login, nullptr);
-        QTest::keyClicks(login->usuario(), EmpresaDemo::kUsuario);
-        QTest::keyClicks(login->clave(), EmpresaDemo::kClave);
-        QTest::keyClick(login->clave(), Qt::Key_Return);
-        QApplication::processEvents();
+        RecorridoDemoBase::SetUp();
+        if (HasFatalFailure()) return;
+        EntraAlDemo(arranque, ui);
+        if (HasFatalFailure()) return;
         principal = arranque.principal();
-        ASSERT_NE(principal, nullptr) << ui.messages().join(u'|').toStdString();
         // What prints goes nowhere: the sweep opens windows, it does not print.
         sPrinter().setSalida([](const PrintJob&) {});
         // The smallest screen the offices use.
@@ -315,27 +301,6 @@ protected:
         QApplication::setActiveWindow(principal);
         ASSERT_TRUE(QTest::qWaitForWindowActive(principal));
     }
-    void TearDown() override
-    {
-        if (arranque.principal()) arranque.principal()->close();
-        QApplication::processEvents();
-        sPrinter().setSalida({});
-        qunsetenv("TALVERO_DIR");
-        setSettingsFile(QString());
-        demo.reset();
-        resetSession();
-    }
-
-    // Lets the queued work of the last key run (the focus a window asks for once it shows, a
-    // frame closing after its window): the event queue is drained a few rounds.
-    static void asienta()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-        }
-    }
-
     // The options of the menu bar, by their key, in the order the menus show them.
     QList<QAction*> opcionesDelMenu() const
     {
@@ -395,10 +360,6 @@ protected:
     void revisaTab(QWidget* forma, const QString& ventana);
     void revisaTeclas(QWidget* forma, const QString& ventana);
 
-    UiDelBarrido ui;
-    ScopedUi instalada{&ui};
-    std::unique_ptr<DemoPrueba> demo;
-    Arranque arranque;
     frmMAIN* principal = nullptr;
     QList<Hallazgo> hallazgos;
     QPointer<QWidget> ventanaEnCurso;

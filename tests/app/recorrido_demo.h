@@ -107,8 +107,9 @@ inline void EntraAlDemo(Arranque& arranque, const ScriptedUi& ui)
 }
 
 // The program started on a demo company made for the test, as scripts/prepare-demo.sh makes it,
-// with every area registered and the companies list up; everything undone at the end.
-class RecorridoDemoTest : public ::testing::Test {
+// with every area registered and the companies list up; everything undone at the end. The
+// scripted Ui answers the road's questions (a sweep of the windows brings one of its own).
+template <class UiDelCamino> class RecorridoDemoBase : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -133,10 +134,11 @@ protected:
         resetSession();
     }
 
-    RespuestasUi ui;
+    UiDelCamino ui;
     ScopedUi instalada{&ui};
     std::unique_ptr<DemoPrueba> demo;
     Arranque arranque;
 };
+using RecorridoDemoTest = RecorridoDemoBase<RespuestasUi>;
 
 } // namespace talvero::test
