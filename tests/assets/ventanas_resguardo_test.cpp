@@ -145,6 +145,48 @@ TEST_F(VentanasResguardoTest, UnaTransferenciaParcialPorTeclado)
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Resguardo")), nullptr);
 }
 
+// Another number typed in the capture shows that record, or a new one, with nothing left on
+// screen of what the clerk had typed for the record before it.
+TEST_F(VentanasResguardoTest, OtroNumeroNoDejaEnPantallaLoDelResguardoAnterior)
+{
+    resguardo(5, {20}, {1});
+    auto* v = abre<frmActivo_ResguardoMttoCompartidos>("Act54", "frmActivo_ResguardoMttoCompartidos");
+    ASSERT_NE(v, nullptr);
+    const auto numero = [&](const char* texto) {
+        v->txtResguardo->setFocus();
+        v->txtResguardo->selectAll();
+        teclea(QString::fromLatin1(texto));
+        enter();
+    };
+    const auto holderTecleado = [&] {
+        v->txtClaveResp->setEnabled(true);
+        v->txtClaveResp->setFocus();
+        teclea(QStringLiteral("4"));
+        enter();
+        EXPECT_EQ(v->lblDepartamento->text(), QStringLiteral("DEPTO. DE COMPRAS"));
+    };
+    const auto sinLoTecleado = [&] {
+        EXPECT_TRUE(v->txtClaveResp->text().isEmpty());
+        EXPECT_TRUE(v->lblPersonal->text().isEmpty());
+        EXPECT_TRUE(v->lblDepartamento->text().isEmpty());
+        EXPECT_TRUE(v->txtActivo->text().isEmpty());
+    };
+    holderTecleado();
+    numero("5");
+    EXPECT_EQ(v->FGActivos->Rows(), 2) << mensajes().toStdString();
+    EXPECT_EQ(v->FG->Rows(), 2);
+    sinLoTecleado();
+
+    holderTecleado();
+    ui.clear();
+    numero("99");
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("No existe el resguardo especificado.")});
+    EXPECT_TRUE(v->lblNuevo->isVisible());
+    EXPECT_EQ(v->FGActivos->Rows(), 1);
+    EXPECT_EQ(v->FG->Rows(), 1);
+    sinLoTecleado();
+}
+
 TEST_F(VentanasResguardoTest, LaFormaPersonalAbrePorSuNombre)
 {
     resguardo(5, {20}, {1});

@@ -246,10 +246,23 @@ void frmActivo_ResguardoMttoCompartidos::titularTecleado()
     if (!c_.compartido) c_.FijaResponsable(t.clave);
 }
 
+// What the clerk had typed for the record on screen: an asset, a holder looked up and not yet
+// added. Another record, or a new one, starts without them.
+void frmActivo_ResguardoMttoCompartidos::limpiaCaptura()
+{
+    txtActivo->clear();
+    lblDescActivo->clear();
+    txtClaveResp->clear();
+    lblPersonal->clear();
+    lblDireccion->clear();
+    lblDepartamento->clear();
+}
+
 void frmActivo_ResguardoMttoCompartidos::cambiaNumero()
 {
     c_.CambiaNumero(MenuModulo::NzLargo(txtResguardo->text().trimmed()));
     txtFecha->setText(hoyResguardo());
+    limpiaCaptura();
     muestra();
     (c_.nuevo ? static_cast<QWidget*>(txtFecha) : static_cast<QWidget*>(txtActivo))->setFocus();
 }
@@ -258,12 +271,7 @@ void frmActivo_ResguardoMttoCompartidos::nuevo()
 {
     c_.Nuevo();
     txtFecha->setText(hoyResguardo());
-    txtActivo->clear();
-    lblDescActivo->clear();
-    txtClaveResp->clear();
-    lblPersonal->clear();
-    lblDireccion->clear();
-    lblDepartamento->clear();
+    limpiaCaptura();
     muestra();
     txtFecha->setFocus();
 }

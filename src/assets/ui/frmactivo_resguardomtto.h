@@ -53,6 +53,7 @@ private:
     void conecta();
     void muestra();
     void MuestraResponsables();
+    void limpiaCaptura();
     void cambiaNumero();
     void nuevo();
     void agregaActivo();
