@@ -81,6 +81,40 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The company with the accounting link on (accounts "XXXX XXX XXX", cost centres "XX XXX";
+    // budgets by account and cost centre when asked), undone when it goes.
+    struct ConEnlace {
+        ContabilidadPrueba conta;
+        explicit ConEnlace(bool cuentaYCCosto = false)
+        {
+            Parametros.EMP_EnlaceContable = true;
+            Parametros.EMP_PttosValidarCuentayCCosto = cuentaYCCosto;
+            Parametros.EMP_DBaseContableCta = conta.enlace();
+            gBaseContableDisponible = true;
+            conta.mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XXX"));
+            gNivelesCuenta = {4, 3, 3};
+            gNivelesCCosto = {2, 3};
+        }
+        ~ConEnlace()
+        {
+            Parametros.EMP_EnlaceContable = false;
+            Parametros.EMP_PttosValidarCuentayCCosto = false;
+            gBaseContableDisponible = false;
+        }
+    };
+    // The requisition window from its menu option, a new document begun and its type typed.
+    VentanaRequisiciones* nuevaRequisicion()
+    {
+        Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
+        QCoreApplication::processEvents();
+        auto* w = qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
+        EXPECT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
+        if (!w) return nullptr;
+        if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) pulsa(w->BtnBarra1->boton(barra::Alta));
+        teclea(w->stxtCES.at(rqa::kTipo), QStringLiteral("1"));
+        return w;
+    }
+
     std::unique_ptr<PrincipalDemo> principal;
     QMdiArea* mdi = nullptr;
 };
@@ -200,26 +234,9 @@ TEST_F(VentanasRequisicion, SeCapturaYSeProcesaEnCadaVentana)
 // the box, and none of them sends the focus on to the ledger account.
 TEST_F(VentanasRequisicion, RecibeKeepsEveryLetterTyped)
 {
-    ContabilidadPrueba conta;
-    Parametros.EMP_EnlaceContable = true;
-    Parametros.EMP_DBaseContableCta = conta.enlace();
-    gBaseContableDisponible = true;
-    conta.mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XXX"));
-    gNivelesCuenta = {4, 3, 3};
-    gNivelesCCosto = {2, 3};
-    const struct Restaura {
-        ~Restaura()
-        {
-            Parametros.EMP_EnlaceContable = false;
-            gBaseContableDisponible = false;
-        }
-    } restaura;
-    Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
-    QCoreApplication::processEvents();
-    auto* w = qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
-    ASSERT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
-    if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) pulsa(w->BtnBarra1->boton(barra::Alta));
-    teclea(w->stxtCES.at(rqa::kTipo), QStringLiteral("1"));
+    const ConEnlace enlace;
+    VentanaRequisiciones* w = nuevaRequisicion();
+    ASSERT_NE(w, nullptr);
     sText* recibe = w->stxtCES.at(rqa::kRecibe);
     recibe->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(recibe, QStringLiteral("PEDRO MARTÍNEZ"));
@@ -232,28 +249,9 @@ TEST_F(VentanasRequisicion, RecibeKeepsEveryLetterTyped)
 // and given the focus back.
 TEST_F(VentanasRequisicion, LaRejillaPideLaCuentaYElCentroDeCostosDelEncabezado)
 {
-    ContabilidadPrueba conta;
-    Parametros.EMP_EnlaceContable = true;
-    Parametros.EMP_PttosValidarCuentayCCosto = true;
-    Parametros.EMP_DBaseContableCta = conta.enlace();
-    gBaseContableDisponible = true;
-    conta.mascaras(QStringLiteral("XXXX XXX XXX"), QStringLiteral("XX XXX"));
-    gNivelesCuenta = {4, 3, 3};
-    gNivelesCCosto = {2, 3};
-    const struct Restaura {
-        ~Restaura()
-        {
-            Parametros.EMP_EnlaceContable = false;
-            Parametros.EMP_PttosValidarCuentayCCosto = false;
-            gBaseContableDisponible = false;
-        }
-    } restaura;
-    Despachador::EjecutaOpcion(QStringLiteral("Inventario5"));
-    QCoreApplication::processEvents();
-    auto* w = qobject_cast<VentanaRequisiciones*>(mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr);
-    ASSERT_NE(w, nullptr) << ui.messages().join(u'|').toStdString();
-    if (w->BtnBarra1->boton(barra::Alta)->isEnabled()) pulsa(w->BtnBarra1->boton(barra::Alta));
-    teclea(w->stxtCES.at(rqa::kTipo), QStringLiteral("1"));
+    const ConEnlace enlace(true);
+    VentanaRequisiciones* w = nuevaRequisicion();
+    ASSERT_NE(w, nullptr);
     teclea(w->stxtCES.at(rqa::kDestino), QStringLiteral("1"));
     teclea(w->stxtCES.at(rqa::kAlmacen), QStringLiteral("1"));
     teclea(w->txtClaveDire, QStringLiteral("10"));
