@@ -6,6 +6,7 @@
 #include "core/db/maintenance.h"
 #include "core/platform/settings.h"
 #include "core/platform/ui.h"
+#include "core/sesion/session.h"
 
 #include <QDateTime>
 #include <QDir>

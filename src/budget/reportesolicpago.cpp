@@ -8,6 +8,7 @@
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/platform/printer.h"
 #include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
 #include "purchasing/reportescompras_p.h"
 
 namespace talvero::ReportesPresupuesto {

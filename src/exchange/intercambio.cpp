@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace talvero::intercambio {
 
@@ -475,7 +476,7 @@ std::optional<Fallo> Lector::Procesa(Registro& registro, int linea, Resultado& r
                     params << v << v;
                 } else if (p.clasesActualizadas[n] == Clase::Fecha) {
                     const QDateTime dia = v.isNull() ? QDateTime() : v.toDateTime();
-                    const QVariant nada(QMetaType(QMetaType::QDateTime));
+                    const QVariant nada{QMetaType(QMetaType::QDateTime)};
                     params << (dia.isValid() ? QVariant(dia) : nada) << (dia.isValid() ? QVariant(dia.addDays(1)) : nada) << v;
                 } else {
                     params << v;
@@ -556,7 +557,7 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
         const Destinos& destinos = lector.DestinosDeColumnas();
         for (const Linea& linea : lineas) {
             lineaActual = linea.numero;
-            LecturaRegistro leido = LeeRegistro(archivo, linea.bytes, &destinos, std::move(libre));
+            LecturaRegistro leido = LeeRegistro(archivo, linea.bytes, &destinos, std::exchange(libre, {}));
             if (!leido.error.isEmpty()) return detiene(Fallo{linea.numero, leido.error});
             if (!leido.registro->tipo) continue;
             const TipoRegistro& tipo = *leido.registro->tipo;

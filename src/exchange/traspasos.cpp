@@ -177,8 +177,10 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
             }
             case Traspaso::Asignaciones: {
                 if (linea.trimmed().isEmpty()) continue;
-                const auto [activo, custodio] = CortaAsignacion(linea);
-                s = Intenta([&] { cnn.callProcedure(QStringLiteral("ACT_ImportaAsignaciones"), {activo, custodio, 1}); });
+                const QPair<QString, QString> asignacion = CortaAsignacion(linea);
+                s = Intenta([&] {
+                    cnn.callProcedure(QStringLiteral("ACT_ImportaAsignaciones"), {asignacion.first, asignacion.second, 1});
+                });
                 break;
             }
             }

@@ -39,6 +39,8 @@
 // TransaccionConReintento, so the retry repeats all of it.
 #pragma once
 
+#include "core/db/connection.h"
+#include "core/db/recordset.h"
 #include "inventory/posicion.h"
 
 #include <QDate>

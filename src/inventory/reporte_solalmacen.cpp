@@ -1,6 +1,7 @@
 #include "inventory/reporte_solalmacen.h"
 
 #include "core/platform/ui.h"
+#include "core/platform/printer.h"
 #include "inventory/formato_solalmacen.h"
 
 namespace talvero::ReporteSolAlmacen {

@@ -120,7 +120,7 @@ void imprimeBloque(PrinterControl& p, const Grupo& g, const QList<Columna>& colu
                                                                 {"TOTAL    ", &Columna::sumaTotal}};
     for (const auto& [etiqueta, suma] : sumas) {
         PrintValues v{PrintValue(QString::fromUtf8(etiqueta))};
-        v += porColumna([suma](const Columna& c) { return PrintValue(c.*suma); });
+        v += porColumna([suma = suma](const Columna& c) { return PrintValue(c.*suma); });
         p.ImprimeUsingValores(mascaraSumas, v);
     }
     p.ImprimeLinea(Repite(u'_', int(encabezado.size())));
@@ -133,7 +133,7 @@ void imprimeBloque(PrinterControl& p, const Grupo& g, const QList<Columna>& colu
     for (const auto& [etiqueta, dato] : datos) {
         const bool observaciones = dato == &Columna::observaciones;
         PrintValues v{PrintValue(QString::fromUtf8(etiqueta))};
-        v += porColumna([dato](const Columna& c) { return PrintValue(c.*dato); });
+        v += porColumna([dato = dato](const Columna& c) { return PrintValue(c.*dato); });
         lineaTextos(p, b, izquierdaDatos, b.segundo && !observaciones, v);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
+#include "core/sesion/session.h"
 #include "requests/textos_solicitud.h"
 
 namespace talvero::SeguimientoOrden {

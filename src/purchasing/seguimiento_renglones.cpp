@@ -12,6 +12,7 @@
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/archivoclave.h"
 #include "core/sesion/parametros.h"
+#include "core/sesion/session.h"
 
 namespace talvero::SeguimientoOrden {
 

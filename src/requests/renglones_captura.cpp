@@ -8,6 +8,7 @@
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_codigos.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"

@@ -17,6 +17,7 @@
 #include "core/ui/segmentoscontables.h"
 #include "core/ui/ventanas.h"
 #include "mainwin/despachador.h"
+#include "mainwin/ui/despachador_ventanas.h"
 #include "core/platform/vbkeys.h"
 
 #include <QApplication>

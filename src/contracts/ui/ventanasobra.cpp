@@ -273,7 +273,7 @@ void VentanaObraUi::conectaBarra(Logica& logica)
                                                                {&BtnBarra::btnSIGUIENTEClick, 3},
                                                                {&BtnBarra::btnFINClick, 4}};
     for (const auto& [senal, accion] : navegacion)
-        connect(Barra, senal, this, [this, &logica, accion] { paso([&logica, accion] { logica.Navega(accion); }); });
+        connect(Barra, senal, this, [this, &logica, accion = accion] { paso([&logica, accion] { logica.Navega(accion); }); });
 }
 
 QWidget* VentanaObraUi::Control(const QString& nombre) const

@@ -374,7 +374,7 @@ void CorvifrmReporteGastos::showEvent(QShowEvent* event)
             soloDigitos(c);
             c->installEventFilter(this);
             if (auto* s = qobject_cast<sText*>(c))
-                connect(s, &sText::Validar, this, [this, tipo, i](int, bool&) { aceptaSegmento(tipo, i); });
+                connect(s, &sText::Validar, this, [this, tipo = tipo, i](int, bool&) { aceptaSegmento(tipo, i); });
             if (tipo == 2 && Parametros.EMP_PttosValidarSoloCuenta) c->setEnabled(false);
         }
     }

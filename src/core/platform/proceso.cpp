@@ -1,6 +1,7 @@
 #include "core/platform/proceso.h"
 
 #include <QtGlobal>
+#include <QByteArray>
 
 namespace talvero {
 

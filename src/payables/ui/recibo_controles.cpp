@@ -75,14 +75,14 @@ QList<sText*> CajasEncabezado(QWidget* padre, int largoReferencia)
         c->setIndex(i);
         txtDato << c;
     }
-    txtDato[dReferencia]->setEdit(1);
-    txtDato[dReferencia]->setMaxLength(largoReferencia);
-    txtDato[dUnidad]->setMaxLength(100);
-    txtDato[dConcepto]->setMaxLength(255);
-    txtDato[dNombre]->setMaxLength(100);
-    txtDato[dFecha]->setMaxLength(10);
-    txtDato[dFecha]->setPista(QStringLiteral("Fecha del recibo (DD/MM/AAAA)"));
-    txtDato[dBeneficiario]->setMaxLength(100);
+    txtDato[rof::dReferencia]->setEdit(1);
+    txtDato[rof::dReferencia]->setMaxLength(largoReferencia);
+    txtDato[rof::dUnidad]->setMaxLength(100);
+    txtDato[rof::dConcepto]->setMaxLength(255);
+    txtDato[rof::dNombre]->setMaxLength(100);
+    txtDato[rof::dFecha]->setMaxLength(10);
+    txtDato[rof::dFecha]->setPista(QStringLiteral("Fecha del recibo (DD/MM/AAAA)"));
+    txtDato[rof::dBeneficiario]->setMaxLength(100);
     txtDato[dPoliza]->setEdit(1);
     txtDato[dPoliza]->setMaxLength(8);
     txtDato[dTipoPol]->setMaxLength(1);
@@ -101,12 +101,12 @@ QGridLayout* RejillaEncabezado(QWidget* padre, const QList<sText*>& txtDato, int
         enc->addWidget(l, fila, col);
         enc->addWidget(w, fila, col + 1, 1, ancho);
     };
-    campo(0, 0, QStringLiteral("Referencia"), txtDato[dReferencia]);
-    campo(0, 2, QStringLiteral("Unida&d Resp."), txtDato[dUnidad], 3);
-    campo(1, 0, QStringLiteral("Conce&pto:"), txtDato[dConcepto], 5);
-    campo(2, 0, QStringLiteral("Nombr&e:"), txtDato[dNombre], 3);
-    campo(2, 4, QStringLiteral("Fec&ha:"), txtDato[dFecha]);
-    campo(3, 0, QStringLiteral("Beneficiario:"), txtDato[dBeneficiario], anchoBeneficiario);
+    campo(0, 0, QStringLiteral("Referencia"), txtDato[rof::dReferencia]);
+    campo(0, 2, QStringLiteral("Unida&d Resp."), txtDato[rof::dUnidad], 3);
+    campo(1, 0, QStringLiteral("Conce&pto:"), txtDato[rof::dConcepto], 5);
+    campo(2, 0, QStringLiteral("Nombr&e:"), txtDato[rof::dNombre], 3);
+    campo(2, 4, QStringLiteral("Fec&ha:"), txtDato[rof::dFecha]);
+    campo(3, 0, QStringLiteral("Beneficiario:"), txtDato[rof::dBeneficiario], anchoBeneficiario);
     return enc;
 }
 

@@ -585,14 +585,14 @@ void VentanaReporteCompras::preparaProductos(QWidget* padre, QGridLayout* rejill
         int fila = 0, columna = 0, filas = 0, columnas = 0;
         rejilla->getItemPosition(rejilla->indexOf(caja), &fila, &columna, &filas, &columnas);
         rejilla->addWidget(nombre, fila, 2);
-        connect(caja, &sText::KeyDown, this, [this, caja](int& codigo, int) {
+        connect(caja, &sText::KeyDown, this, [this, caja = caja](int& codigo, int) {
             if (codigo == vbKeyF2 || codigo == vbKeyF3) {
                 codigo = 0;
                 buscaProducto(caja);
             }
         });
         connect(caja, &sText::Validar, this,
-                [this, caja, nombre](int, bool& cancelar) { validaProducto(caja, nombre, cancelar); });
+                [this, caja = caja, nombre = nombre](int, bool& cancelar) { validaProducto(caja, nombre, cancelar); });
     }
     // The end of the range waits for an accepted start.
     al->setEnabled(false);
