@@ -11,6 +11,7 @@ packages=(
   postgresql postgresql-client
   xvfb xauth fonts-dejavu-core
   libreoffice-calc-nogui poppler-utils
+  clang-format clang-tidy
 )
 
 missing=()

@@ -255,8 +255,8 @@ QStringList PiezasConcepto(const QString& texto)
     const QString recortado = texto.trimmed().left(kLargoConceptoPoliza);
     if (recortado.size() <= kLargoConcepto) return {texto.left(kLargoConcepto)};
     QStringList piezas;
-    for (int pieza = 0; pieza * kLargoConcepto < recortado.size() && pieza < kPiezasConcepto; ++pieza)
-        piezas << recortado.mid(pieza * kLargoConcepto, kLargoConcepto);
+    for (int pieza = 0; qsizetype(pieza) * kLargoConcepto < recortado.size() && pieza < kPiezasConcepto; ++pieza)
+        piezas << recortado.mid(qsizetype(pieza) * kLargoConcepto, kLargoConcepto);
     return piezas;
 }
 

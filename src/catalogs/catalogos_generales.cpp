@@ -135,7 +135,7 @@ ColumnaCatalogo columnaValor(const char* campo, const QString& encabezado, const
 }
 
 // The grid and parameters both windows share: key, description, number, flag, stored key.
-void monedaOImpuesto(DefinicionCatalogo& d, const char* prefijo, ColumnaCatalogo valor, const QString& encabezadoFlag,
+void monedaOImpuesto(DefinicionCatalogo& d, const char* prefijo, const ColumnaCatalogo& valor, const QString& encabezadoFlag,
                      const QString& pistaFlag)
 {
     const QString p = QString::fromLatin1(prefijo);

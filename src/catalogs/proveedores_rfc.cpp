@@ -83,7 +83,7 @@ bool Proveedores::VerificaRFC(QString& rfc)
     const QString palabras = QString::fromLatin1(kPalabras);
     const QString inicio = rfc.left(4);
     for (int n = 0; n < palabras.size() / 5; ++n) {
-        if (palabras.mid(n * 5, 4) != inicio) continue;
+        if (palabras.mid(qsizetype(n) * 5, 4) != inicio) continue;
         QString sugerida = inicio;
         sugerida[1] = u'X';
         return MsgBox(QStringLiteral("CORREGIR la palabra inconveniente a ") + sugerida + QStringLiteral(", ¿Desea dejarlo así? "),

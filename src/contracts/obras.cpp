@@ -19,7 +19,7 @@ namespace {
 
 const QString kSeleccion = QStringLiteral("SELECT * FROM COM_Corvi_ControldeObra ");
 
-std::optional<Renglon> primero(db::Recordset rs)
+std::optional<Renglon> primero(const db::Recordset& rs)
 {
     if (rs.eof()) return std::nullopt;
     return LeeRenglon(rs);

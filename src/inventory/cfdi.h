@@ -23,7 +23,7 @@
 
 namespace talvero::Inventario {
 
-inline constexpr qint64 kTamanoMaximoCfdi = 16 * 1024 * 1024;
+inline constexpr qint64 kTamanoMaximoCfdi = qint64(16) * 1024 * 1024;
 
 struct DatosCfdi {
     QString version;     // "3.2", "3.3", "4.0"

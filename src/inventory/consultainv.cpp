@@ -133,7 +133,7 @@ ConsultaInventario::Datos ConsultaInventario::Lee(int anio) const
         Proveedor n;
         n.nivel = 2;
         const Decimal cantidad = dec(r, "DEC_Cantidad"), costo = dec(r, "DEC_CostoUnitario"), porDesc = dec(r, "DEC_PorDesc");
-        n.columnas = {primera, QString(), QString(), cantidad.toString(), formato(dec(r, "DEC_Subtotal"), "#,###,##0.00"),
+        n.columnas = {std::move(primera), QString(), QString(), cantidad.toString(), formato(dec(r, "DEC_Subtotal"), "#,###,##0.00"),
                       formato(costo, "#,###,##0.00"), formato(costo * cantidad, "#,###,##0.00"),
                       formato(costo * cantidad * porDesc / Decimal(100), "#,###,##0.00"), formato(porDesc, "##0.00"),
                       QStringLiteral("0.00"), QStringLiteral("0.00")};

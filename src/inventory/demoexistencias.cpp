@@ -169,7 +169,7 @@ void CargaExistenciasDemo(db::Connection& cnn, const QDate& hoy)
                          QStringLiteral("ORDEN DE TRABAJO %1").arg(3100 + semana * 3), cuadrilla);
             // Every other week pipe moves to the spare-parts warehouse.
             if (semana % 2 == 0) {
-                const QString tubo = hidraulico.first();
+                const QString& tubo = hidraulico.first();
                 const Decimal q = parte(demo.existencia(tubo, 1), 5, 8, azar);
                 const Decimal c = demo.costo(tubo, 1);
                 const QString nota = QStringLiteral("TRASPASO AL ALMACÉN DE REFACCIONES");

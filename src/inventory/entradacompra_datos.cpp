@@ -436,7 +436,7 @@ std::optional<qint32> FolioVecino(Navegacion donde, qint32 actual)
     QVariantList valores{gEmpClave, kFormaEntradaCompra};
     switch (donde) {
     case Navegacion::Primero: sql = QStringLiteral("SELECT MIN(CEC_Folio)"); break;
-    case Navegacion::Ultimo: sql = QStringLiteral("SELECT MAX(CEC_Folio)"); break;
+    case Navegacion::Ultimo:
     case Navegacion::Anterior: sql = QStringLiteral("SELECT MAX(CEC_Folio)"); break;
     case Navegacion::Siguiente: sql = QStringLiteral("SELECT MIN(CEC_Folio)"); break;
     }

@@ -330,7 +330,7 @@ void EscribeEncabezado(db::Connection& cnn, const DatosEntrada& e, const Totales
                                "CEC_IVAAgenciaAduanal"};
     for (int i = 0; i < 4; ++i) {
         columnas << QString::fromLatin1(gastos[i]) << QString::fromLatin1(impuestos[i]);
-        valores << Valor(Redondea2(g.importe[size_t(i + 1)])) << Valor(Redondea2(g.impuesto[size_t(i + 1)]));
+        valores << Valor(Redondea2(g.importe[size_t(i) + 1])) << Valor(Redondea2(g.impuesto[size_t(i) + 1]));
     }
     // The products' figures as their labels show them, in cents: what the receipt's total adds up.
     columnas << QStringLiteral("CEC_ImporteProductos") << QStringLiteral("CEC_Impuesto1Productos")

@@ -240,8 +240,6 @@ void Requisicion::stxtCES_Cambio(int i)
     case kRecibe:
         // The name is typed whole: each letter is a change, so the focus stays in the box (Tab
         // goes on to the ledger account beside it).
-        CambioEnEncabezado();
-        break;
     default:
         CambioEnEncabezado();
         break;

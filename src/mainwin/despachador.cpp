@@ -155,9 +155,9 @@ Decision Decide(const QString& clave, const Contexto& contexto)
     return d;
 }
 
-void RegistraAbridor(const QString& ventana, Abridor abridor)
+void RegistraAbridor(const QString& ventana, const Abridor& abridor)
 {
-    abridores().insert(ventana.toUpper(), std::move(abridor));
+    abridores().insert(ventana.toUpper(), abridor);
 }
 
 bool HayAbridor(const QString& ventana)

@@ -106,7 +106,7 @@ using Abridor = std::function<void(const Apertura&)>;
 // Makes `abridor` the way to open the window named `ventana` (compared without regard to case;
 // a later registration replaces an earlier one). Windows normally register through
 // RegistraVentana of mainwin/ui/despachador_ventanas.h, which builds the opener.
-void RegistraAbridor(const QString& ventana, Abridor abridor);
+void RegistraAbridor(const QString& ventana, const Abridor& abridor);
 bool HayAbridor(const QString& ventana);
 void QuitaAbridores(); // tests
 

@@ -42,7 +42,7 @@ QStringList ConTeclasDeAcceso(const QStringList& captions)
             usadas << propia;
     }
     for (const int i : pendientes) {
-        const QString texto = captions.at(i);
+        const QString& texto = captions.at(i);
         int lugar = -1;
         for (int pasada = 0; pasada < 2 && lugar < 0; ++pasada)
             for (qsizetype j = 0; j < texto.size(); ++j) {
@@ -144,7 +144,7 @@ bool BarraMenu::Click(const QString& idTexto)
 
 void BarraMenu::arbolBanda(const Banda& b, int nivel, QStringList& lineas) const
 {
-    const QString sangria(nivel * 2, u' ');
+    const QString sangria(qsizetype(nivel) * 2, u' ');
     for (const Herramienta& h : b.herramientas) {
         QString l = sangria + h.caption;
         if (!h.nombre.isEmpty()) l += QStringLiteral(" <%1>").arg(h.nombre);

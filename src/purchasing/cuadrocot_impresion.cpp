@@ -48,7 +48,7 @@ QString mascaraTextos(const Bloque& b, const QString& izquierda, bool angosta)
 }
 
 void lineaTextos(PrinterControl& p, const Bloque& b, const QString& izquierda, bool angosta,
-                 PrintValues valores)
+                 const PrintValues& valores)
 {
     p.ImprimeUsingValores(mascaraTextos(b, izquierda, angosta), valores);
 }
@@ -192,7 +192,7 @@ void imprimePie(PrinterControl& p, const Adjudicacion& a, const Firmas& f)
         for (int i = p.RenglonesRestantes() - piezas - 3; i > 0; --i)
             p.ImprimeLinea(QStringLiteral(" "));
         for (int i = 0; i < piezas; ++i)
-            p.ImprimeLinea(pie.mid(i * 180, 180));
+            p.ImprimeLinea(pie.mid(qsizetype(i) * 180, 180));
     }
 }
 

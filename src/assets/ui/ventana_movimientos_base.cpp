@@ -93,7 +93,7 @@ sText* VentanaActivosMov::caja(const char* nombre, int largo, bool digitos, cons
 
 QLabel* VentanaActivosMov::etiqueta(const char* nombre) { return EtiquetaNombre(this, QString::fromLatin1(nombre)); }
 
-void VentanaActivosMov::alEntrar(sText* caja, std::function<void()> accion)
+void VentanaActivosMov::alEntrar(sText* caja, const std::function<void()>& accion)
 {
     // Enter moves on to the next field, so both ways end in leaving the box: a value already
     // entered is not entered again.

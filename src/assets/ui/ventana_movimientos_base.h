@@ -45,7 +45,7 @@ protected:
     sText* caja(const char* nombre, int largo, bool digitos, const QString& pista = {});
     QLabel* etiqueta(const char* nombre);
     // The box's entry: Enter, or leaving it with a value other than the one last entered.
-    void alEntrar(sText* caja, std::function<void()> accion);
+    void alEntrar(sText* caja, const std::function<void()>& accion);
     // Forgets the value last entered (a box emptied or set by the window).
     void olvidaEntrada(sText* caja);
     QString Localiza(const LocalizarCampos& campos);

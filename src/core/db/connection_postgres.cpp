@@ -1062,7 +1062,7 @@ private:
                          ColumnType{QString::fromUtf8(PQgetvalue(r.get(), i, 1)),
                                     PQgetvalue(r.get(), i, 2)[0] == 't',
                                     Oid(std::strtoul(PQgetvalue(r.get(), i, 3), nullptr, 10))});
-        return *columnTypes_.insert(table, std::move(types));
+        return *columnTypes_.insert(table, types);
     }
 
     // Every row in one statement, each column's values as one array bound to it: a VALUES list
@@ -1164,7 +1164,7 @@ private:
     {
         auto it = statements_.find(sql);
         if (it != statements_.end()) return *it;
-        if (statements_.size() >= 4 * kPreparedStatements) {
+        if (statements_.size() >= 4 * qsizetype(kPreparedStatements)) {
             // Texts met once and no longer prepared on the server are read again if they return.
             for (auto i = statements_.begin(); i != statements_.end();) {
                 const bool kept = std::any_of(i->forms.begin(), i->forms.end(), [](const Prepared& p) { return p.onServer; });

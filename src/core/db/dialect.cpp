@@ -42,8 +42,7 @@ QString Dialect::datePart(const QString& part, const QString& dateExpr) const
     const QString p = part.toLower();
     if (sqlite(engine_)) {
         QString format;
-        if (p == u"year") format = QStringLiteral("%Y");
-        else if (p == u"month") format = QStringLiteral("%m");
+        if (p == u"month") format = QStringLiteral("%m");
         else if (p == u"day") format = QStringLiteral("%d");
         else if (p == u"hour") format = QStringLiteral("%H");
         else if (p == u"minute") format = QStringLiteral("%M");

@@ -133,7 +133,7 @@ QString MascaraMostrada(const QString& guardada);
 // blanks. A file larger than kBytesMaximos is no layout.
 int ColumnaMaxima();
 int RenglonesMaximos();
-inline constexpr qint64 kBytesMaximos = 4 * 1024 * 1024;
+inline constexpr qint64 kBytesMaximos = qint64(4) * 1024 * 1024;
 // The characters a mask prints: a numeric mask (with "#") its length, a text mask the number
 // after its "X"; 0 for any other text.
 int AnchoImpreso(const QString& mascaraMostrada);

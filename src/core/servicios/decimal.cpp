@@ -201,7 +201,8 @@ double Decimal::toDouble() const
     const Raw v = raw();
     if (cabe64(v)) {
         const qint64 c = qint64(v), u = qint64(unit());
-        return double(c / u) + double(c % u) / 1e10;
+        const qint64 entero = c / u;
+        return double(entero) + double(c % u) / 1e10;
     }
     Raw whole = v / unit();
     Raw frac = v % unit();
@@ -228,7 +229,7 @@ int Decimal::toChars(char16_t* out, int decimals) const
         if (corto) {
             const quint64 m = quint64(mag), step = quint64(pow10(kScale - decimals));
             const quint64 r = m % step;
-            mag = URaw((m / step + (r >= step - r ? 1 : 0)) * step);
+            mag = URaw(m / step + (r >= step - r ? 1 : 0)) * URaw(step);
         } else {
             const URaw step = URaw(pow10(kScale - decimals));
             const URaw r = mag % step;
@@ -308,7 +309,7 @@ Decimal Decimal::truncated(int decimals) const
     if (decimals >= kScale) return *this;
     Raw step = pow10(kScale - decimals);
     const Raw v = raw();
-    if (cabe64(v)) return fromRaw(Raw((qint64(v) / qint64(step)) * qint64(step)));
+    if (cabe64(v)) return fromRaw(Raw(qint64(v) / qint64(step)) * step);
     return fromRaw((v / step) * step);
 }
 

@@ -115,7 +115,7 @@ ErrorEjecucion errorDeEjecucion(const std::exception& e)
 namespace {
 
 // `errores` is a copy: the session-end case closes gCnn, which may clear its collection.
-void maneja(const QList<db::ErrorInfo> errores, bool& reintentar, int& codigoError,
+void maneja(const QList<db::ErrorInfo>& errores, bool& reintentar, int& codigoError,
             const ErrorEjecucion& ejecucion)
 {
     if (esErrorDeDatos(ejecucion.numero)) {

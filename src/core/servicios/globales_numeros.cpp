@@ -72,7 +72,7 @@ QString palabrasDeEntero(long long whole)
     const QString digits = QString::number(whole).rightJustified(15, u'0');
     QString words;
     for (int g = 0; g < 5; ++g) {
-        const QString grupo = digits.mid(3 * g, 3);
+        const QString grupo = digits.mid(3 * qsizetype(g), 3);
         QString suffix = QLatin1String(kSufijos[g]);
         if (grupo == u"000") {
             // "CINCO MIL MILLONES": the millions group names the thousands of millions before it.

@@ -6,6 +6,7 @@
 #include "core/platform/ui/grid.h"
 
 #include <QBoxLayout>
+#include <cmath>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -27,7 +28,7 @@ const char* const kPropCreado = "segmentoCreado";
 const char* const kPropLongitud = "segmentoLongitud";
 const char* const kPropConectado = "segmentoConectado";
 
-int pixeles(double twips) { return int(twips / kTwipsPorPixel + 0.5); }
+int pixeles(double twips) { return int(std::lround(twips / kTwipsPorPixel)); }
 
 // The layout of the parent that holds `w` (searched through nested layouts); null when `w`
 // stands at a fixed place.

@@ -160,8 +160,9 @@ CapInvFisico::CapInvFisico(QWidget* parent) : VentanaInventario(parent), Documen
     // Grid cells; the grid is entered with its header complete.
     connect(FG, &FlexGrid::GotFocus, this, &CapInvFisico::ValidaCampos);
     connect(FG, &FlexGrid::BeforeEdit, this, [this](int row, int col, bool& cancel) {
-        if (soloLectura_ || col == Descripcion || col == Teorica) cancel = true;
-        else if (row > n_ + 1 || (col != Clave && FG->TextMatrix(row, Clave).trimmed().isEmpty())) cancel = true;
+        if (soloLectura_ || col == Descripcion || col == Teorica || row > n_ + 1 ||
+            (col != Clave && FG->TextMatrix(row, Clave).trimmed().isEmpty()))
+            cancel = true;
     });
     connect(FG, &FlexGrid::ValidateEdit, this, [this](int row, int col, bool& cancel) {
         if (llenando_) return;
@@ -305,7 +306,7 @@ void CapInvFisico::documentoAPantalla()
     n_ = int(claves.size());
     aseguraRenglones(n_);
     for (int i = 0; i < n_; ++i) {
-        const QString k = claves.at(i);
+        const QString& k = claves.at(i);
         FG->setTextMatrix(i + 1, Clave, MenuModulo::NzTexto(d.GetCampoDetalle(k, QStringLiteral("PRD_Codigo")).ValorActual));
         Administracion::Protegido([&] {
             db::Recordset rs = gCnn.execute(QStringLiteral("SELECT PRD_Descripcion FROM GEN_Producto WHERE PRD_Codigo = ?"),

@@ -70,7 +70,7 @@ ConsultaINV::ConsultaINV(QWidget* parent) : VentanaInventario(parent)
     const char* const rotulos[4] = {"Existencia", "Máximo", "Mínimo", "Punto Reorden"};
     for (int i = 0; i < 4; ++i) {
         producto->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), this), 1, i * 2);
-        producto->addWidget(sLabel1[size_t(i + 1)], 1, i * 2 + 1);
+        producto->addWidget(sLabel1[size_t(i) + 1], 1, i * 2 + 1);
     }
     auto* costos = new QGridLayout;
     const std::array<std::pair<int, const char*>, 6> cifras{

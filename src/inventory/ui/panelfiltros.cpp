@@ -216,7 +216,7 @@ QWidget* PanelFiltros::construyeOpciones()
         const char* const textos[4] = {"Sin Costo", "Costo Promedio", "Ultima Compra", "Precio Venta"};
         for (int i = 0; i < 4; ++i) {
             l->addWidget(radio(i + 2, QString::fromUtf8(textos[i])));
-            grupo->addButton(Option1[size_t(i + 2)]);
+            grupo->addButton(Option1[size_t(i) + 2]);
         }
         Option1[3]->setChecked(true);
         columna->addWidget(Administracion::Marco(QStringLiteral("Valuar a"), l, caja));
@@ -227,7 +227,7 @@ QWidget* PanelFiltros::construyeOpciones()
                                        "< Mínimo", "> P. Reorden", "= P. Reorden", "< P. Reorden"};
         for (int i = 0; i < 9; ++i) {
             l->addWidget(radio(i + 2, QString::fromUtf8(textos[i])), i % 3, i / 3);
-            grupo->addButton(Option1[size_t(i + 2)]);
+            grupo->addButton(Option1[size_t(i) + 2]);
         }
         Option1[10]->setChecked(true);
         columna->addWidget(Administracion::Marco(QStringLiteral("Imprimir Existencia"), l, caja));

@@ -139,8 +139,9 @@ void CorvifrmReciboSolPago::conecta()
     });
     connect(FG, &FlexGrid::KeyPressEdit, this, [this](int, int, int& ascii) {
         if (ascii < 32) return;
-        if (ascii == '.' && FG->EditText().contains(u'.')) ascii = 0;
-        else if (!(ascii >= '0' && ascii <= '9') && !QStringLiteral(".-$#").contains(QChar(ascii))) ascii = 0;
+        const bool segundoPunto = ascii == '.' && FG->EditText().contains(u'.');
+        if (segundoPunto || (!(ascii >= '0' && ascii <= '9') && !QStringLiteral(".-$#").contains(QChar(ascii))))
+            ascii = 0;
     });
 }
 

@@ -433,7 +433,8 @@ bool FlexGrid::enElBorde(bool next)
 bool FlexGrid::focusNextPrevChild(bool next)
 {
     if (tabKeyNavigation() && isVisible() && isEnabled() && enElBorde(next))
-        return QAbstractScrollArea::focusNextPrevChild(next);
+        // Past the item view's own override, which would move between cells: this leaves the grid.
+        return QAbstractScrollArea::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
     return QTableWidget::focusNextPrevChild(next);
 }
 
@@ -443,7 +444,7 @@ void FlexGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     const bool siguiente = hint == QAbstractItemDelegate::EditNextItem;
     if ((siguiente || hint == QAbstractItemDelegate::EditPreviousItem) && enElBorde(siguiente)) {
         QTableWidget::closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
-        QAbstractScrollArea::focusNextPrevChild(siguiente);
+        QAbstractScrollArea::focusNextPrevChild(siguiente); // NOLINT(bugprone-parent-virtual-call)
         return;
     }
     // Tab and Shift+Tab in the editor move the cursor: that move is the user's.
