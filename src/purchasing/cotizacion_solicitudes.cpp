@@ -1,6 +1,7 @@
 #include "purchasing/cotizacion_solicitudes.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
@@ -111,7 +112,7 @@ bool guardaGrupo(Generacion& g, const QList<std::pair<qint32, qint32>>& numerado
     int cambios = 0;
     for (int intento = 1;;) {
         try {
-            gCnn.BeginTrans();
+            db::Transaccion transaccion(gCnn);
             if (grupoOcupado(g.solicitud)) {
                 if (++cambios > kCambiosDeGrupo) throw db::DbError(db::native::DuplicateKey, QString());
                 cambiaDeGrupo(g.solicitud);
@@ -123,16 +124,9 @@ bool guardaGrupo(Generacion& g, const QList<std::pair<qint32, qint32>>& numerado
                     gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialD SET SMSD_Estatus = '*' WHERE "
                                                 "SMSC_Consecutivo = ? AND PRD_Codigo = ?"),
                                  {g.solicitud.folio, NoNulo(r.codigo.trimmed())});
-            gCnn.CommitTrans();
+            transaccion.commit();
             return true;
         } catch (const std::exception& e) {
-            if (gCnn.transactionLevel() > 0) {
-                try {
-                    gCnn.RollbackTrans();
-                } catch (const std::exception&) {
-                    // A lost connection has already undone the transaction on the server.
-                }
-            }
             // Another workstation wrote the same group between the check and the insert.
             const auto* error = dynamic_cast<const db::DbError*>(&e);
             if (error && error->nativeNumber() == db::native::DuplicateKey && ++cambios <= kCambiosDeGrupo) {
