@@ -2,6 +2,7 @@
 #include "accounting/numerospoliza.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/menumodulo.h"
 
 #include <QDateTime>
@@ -102,13 +103,14 @@ qint32 EscribePolizaConNumero(const QString& tipo, qint32 desde, qint32 usuario,
                               const std::function<void()>& otraVez)
 {
     qint32 numero = desde;
-    for (int intento = 1;; ++intento) {
-        // Written whole or tried again whole under the next number. Statements of mientras that
-        // read this database (the names of accounts) run inside this transaction and may fail
-        // alone, as they would outside it.
-        gCnnContable.BeginTrans();
-        bool propia = true; // a failure of the entry's own statements, not of mientras
-        try {
+    // Written whole or tried again whole under the next number. Statements of mientras that
+    // read this database (the names of accounts) run inside this transaction and may fail
+    // alone, as they would outside it.
+    bool propia = true; // a failure of the entry's own statements, not of mientras
+    db::ConReintento(
+        gCnnContable,
+        [&] {
+            propia = true;
             numero = NumeroPolizaLibreEnConexion(tipo, numero, usuario);
             escribe(numero);
             if (mientras) {
@@ -116,19 +118,15 @@ qint32 EscribePolizaConNumero(const QString& tipo, qint32 desde, qint32 usuario,
                 mientras(numero);
                 propia = true;
             }
-            gCnnContable.CommitTrans();
-            return numero;
-        } catch (const db::DbError& e) {
-            gCnnContable.RollbackTrans();
-            if (!propia || e.nativeNumber() != db::native::DuplicateKey || intento >= kIntentosNumeroPoliza)
-                throw;
-            if (otraVez) otraVez();
-            ++numero; // another workstation wrote this number meanwhile
-        } catch (...) {
-            gCnnContable.RollbackTrans();
-            throw;
-        }
-    }
+        },
+        {.intentos = kIntentosNumeroPoliza,
+         .repite = [&](const db::DbError& e) { return propia && db::EsLlaveTomada(e); },
+         .antesDeRepetir =
+             [&](const db::DbError&, int) {
+                 if (otraVez) otraVez();
+                 ++numero; // another workstation wrote this number meanwhile
+             }});
+    return numero;
 }
 
 } // namespace talvero::ModContabilidad

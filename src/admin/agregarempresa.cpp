@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/actualizacion.h"
 #include "core/sesion/clavesupervisor.h"
@@ -77,100 +78,95 @@ std::optional<Falta> Revisa(const Datos& d)
 void EscribePrimerosRenglones(db::Connection& cnn, const Datos& d)
 {
     const int k = kClaveEmpresa;
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
+    // What the first product names, where the script did not bring it.
+    insertaSiFalta(cnn, QStringLiteral("GEN_TipoImpuesto"),
+                   {QStringLiteral("TII_Clave"), QStringLiteral("TII_Descripcion"), QStringLiteral("TII_Porcentaje"),
+                    QStringLiteral("TII_Activo")},
+                   {1, QStringLiteral("I.V.A."), 16, 1}, 1);
+    insertaSiFalta(cnn, QStringLiteral("GEN_Unidad"),
+                   {QStringLiteral("UNI_Clave"), QStringLiteral("UNI_Descripcion"), QStringLiteral("UNI_Activo")},
+                   {1, QStringLiteral("PIEZA"), 1}, 1);
+
+    const db::ConnectionInfo& info = cnn.info();
+    cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_Provider, EMP_DataSource, "
+                               "EMP_UserID, EMP_Password, EMP_NombreBD, EMP_EnlaceContable, EMP_DBaseContable, "
+                               "EMP_TipoCodigoProducto, EMP_SegmentoProducto) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 1, ?)"),
+                {k, d.nombre.trimmed(),
+                 info.engine == db::Engine::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"),
+                 d.servidor.trimmed(), d.usuario.trimmed(),
+                 MenuModulo::EncriptaClave(d.contrasena.trimmed(), QString::fromLatin1(kLlaveArchivoEmpresas)),
+                 d.baseDatos.trimmed(), d.enlace, QStringLiteral("999999")});
+    insertaSiFalta(cnn, QStringLiteral("GEN_Empresa_Parametros"), {QStringLiteral("PAR_ClaveEmpresa")}, {k}, 1);
+    insertaSiFalta(cnn, QStringLiteral("GEN_Empresa_EtiquetasNombres"),
+                   {QStringLiteral("EMP_Clave"), QStringLiteral("EMP_Linea"), QStringLiteral("EMP_Slinea"),
+                    QStringLiteral("EMP_SSlinea"), QStringLiteral("EMP_SSSlinea"), QStringLiteral("EMP_NomLinea"),
+                    QStringLiteral("EMP_NomSLinea"), QStringLiteral("EMP_NomSSLinea"), QStringLiteral("EMP_NOMSSSLinea")},
+                   {k, 1, 1, 0, 0, QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QString(), QString()}, 1);
+    insertaSiFalta(cnn, QStringLiteral("GEN_Proveedor"),
+                   {QStringLiteral("PRO_Clave"), QStringLiteral("PRO_TipoProveedor"), QStringLiteral("PRO_Nombre")},
+                   {1, 1, QStringLiteral("SERVICIOS ADMINISTRATIVOS Quenmar")}, 1);
+    insertaSiFalta(cnn, QStringLiteral("GEN_Linea"), {QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion")},
+                   {1, QStringLiteral("LINEA 1")}, 1);
+    insertaSiFalta(cnn, QStringLiteral("GEN_SubLinea"),
+                   {QStringLiteral("LIN_Clave"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion")},
+                   {1, 1, QStringLiteral("SubLINEA 1")}, 2);
+    insertaSiFalta(cnn, QStringLiteral("GEN_SubSubLinea"),
+                   {QStringLiteral("LIN_Clave"), QStringLiteral("SLI_Clave"), QStringLiteral("SSL_Clave"),
+                    QStringLiteral("SSL_Descripcion")},
+                   {1, 1, 1, QStringLiteral("SubSubLINEA 1")}, 3);
+    insertaSiFalta(cnn, QStringLiteral("GEN_SubSubSubLinea"),
+                   {QStringLiteral("LIN_Clave"), QStringLiteral("SLI_Clave"), QStringLiteral("SSL_Clave"),
+                    QStringLiteral("SSS_Clave"), QStringLiteral("SSS_Descripcion")},
+                   {1, 1, 1, 1, QStringLiteral("SubSubSubLINEA 1")}, 4);
+    // The product does not use the two lower levels: they stay empty (NULL), as every
+    // product that does not use a level.
+    insertaSiFalta(cnn, QStringLiteral("GEN_Producto"),
+                   {QStringLiteral("PRD_Clave"), QStringLiteral("TIP_Clave"), QStringLiteral("TII_Clave"),
+                    QStringLiteral("PRD_UnidadCompra"), QStringLiteral("PRD_UnidadVenta"), QStringLiteral("PRD_Codigo"),
+                    QStringLiteral("PRD_Descripcion"), QStringLiteral("PRD_UsaLinea"), QStringLiteral("PRD_UsaSLinea"),
+                    QStringLiteral("PRD_UsaSSLinea"), QStringLiteral("PRD_UsaSSSLinea"), QStringLiteral("LIN_Clave"),
+                    QStringLiteral("SLI_Clave")},
+                   {1, 0, 1, 1, 1, QStringLiteral("000001"), QStringLiteral("PRODUCTO 1"), 1, 1, 0, 0, 1, 1}, 1);
+    const QStringList tipos = {QStringLiteral("TES_Tipo"),         QStringLiteral("TES_Clave"),
+                               QStringLiteral("TES_Descripcion"),  QStringLiteral("TES_CapturaCosto"),
+                               QStringLiteral("TES_ActualizaCosto"), QStringLiteral("FOR_Clave"),
+                               QStringLiteral("TES_Activo")};
+    insertaSiFalta(cnn, QStringLiteral("INV_TipoEntradaSalida"), tipos,
+                   {QStringLiteral("E"), 1, QStringLiteral("INVENTARIO INICIAL"), 1, 1, 19, 1}, 2);
+    insertaSiFalta(cnn, QStringLiteral("INV_TipoEntradaSalida"), tipos,
+                   {QStringLiteral("S"), 1, QStringLiteral("CONSUMO INTERNO"), 0, 0, 20, 1}, 2);
+    insertaSiFalta(cnn, QStringLiteral("INV_TipoOrigenDestino"),
+                   {QStringLiteral("TOD_Clave"), QStringLiteral("TOD_Descripcion")}, {1, QStringLiteral("NOSOTROS MISMOS")}, 1);
+    insertaSiFalta(cnn, QStringLiteral("INV_Almacen"),
+                   {QStringLiteral("EMP_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre")},
+                   {k, 1, QStringLiteral("ALMACEN GENERAL")}, 2);
+    struct Clasificacion {
+        int clave;
+        const char* descripcion;
+        int base, utilizable, restaurable;
+    };
+    const Clasificacion clasificaciones[] = {{1, "ACTIVO", 1, 1, 0},   {2, "VENDIDO", 0, 0, 0},
+                                             {3, "ROBADO", 0, 0, 0},   {4, "PERDIDO", 0, 0, 1},
+                                             {5, "OBSOLETO", 0, 1, 0}, {6, "DESCOMPUESTO", 0, 0, 1}};
+    for (const Clasificacion& c : clasificaciones)
+        insertaSiFalta(cnn, QStringLiteral("INV_Clasificacion"),
+                       {QStringLiteral("CLS_Clave"), QStringLiteral("CLS_Descripcion"), QStringLiteral("CLS_Base"),
+                        QStringLiteral("CLS_Utilizable"), QStringLiteral("CLS_Restaurable"), QStringLiteral("CLS_Default")},
+                       {c.clave, QString::fromLatin1(c.descripcion), c.base, c.utilizable, c.restaurable, 1}, 1);
+
+    // The supervisor's first passcode, stored as every later one is.
+    const int empresaAnterior = gEmpClave;
+    gEmpClave = k;
     try {
-        // What the first product names, where the script did not bring it.
-        insertaSiFalta(cnn, QStringLiteral("GEN_TipoImpuesto"),
-                       {QStringLiteral("TII_Clave"), QStringLiteral("TII_Descripcion"), QStringLiteral("TII_Porcentaje"),
-                        QStringLiteral("TII_Activo")},
-                       {1, QStringLiteral("I.V.A."), 16, 1}, 1);
-        insertaSiFalta(cnn, QStringLiteral("GEN_Unidad"),
-                       {QStringLiteral("UNI_Clave"), QStringLiteral("UNI_Descripcion"), QStringLiteral("UNI_Activo")},
-                       {1, QStringLiteral("PIEZA"), 1}, 1);
-
-        const db::ConnectionInfo& info = cnn.info();
-        cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_Provider, EMP_DataSource, "
-                                   "EMP_UserID, EMP_Password, EMP_NombreBD, EMP_EnlaceContable, EMP_DBaseContable, "
-                                   "EMP_TipoCodigoProducto, EMP_SegmentoProducto) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 1, ?)"),
-                    {k, d.nombre.trimmed(),
-                     info.engine == db::Engine::PostgreSQL ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"),
-                     d.servidor.trimmed(), d.usuario.trimmed(),
-                     MenuModulo::EncriptaClave(d.contrasena.trimmed(), QString::fromLatin1(kLlaveArchivoEmpresas)),
-                     d.baseDatos.trimmed(), d.enlace, QStringLiteral("999999")});
-        insertaSiFalta(cnn, QStringLiteral("GEN_Empresa_Parametros"), {QStringLiteral("PAR_ClaveEmpresa")}, {k}, 1);
-        insertaSiFalta(cnn, QStringLiteral("GEN_Empresa_EtiquetasNombres"),
-                       {QStringLiteral("EMP_Clave"), QStringLiteral("EMP_Linea"), QStringLiteral("EMP_Slinea"),
-                        QStringLiteral("EMP_SSlinea"), QStringLiteral("EMP_SSSlinea"), QStringLiteral("EMP_NomLinea"),
-                        QStringLiteral("EMP_NomSLinea"), QStringLiteral("EMP_NomSSLinea"), QStringLiteral("EMP_NOMSSSLinea")},
-                       {k, 1, 1, 0, 0, QStringLiteral("CAPITULO"), QStringLiteral("PARTIDA"), QString(), QString()}, 1);
-        insertaSiFalta(cnn, QStringLiteral("GEN_Proveedor"),
-                       {QStringLiteral("PRO_Clave"), QStringLiteral("PRO_TipoProveedor"), QStringLiteral("PRO_Nombre")},
-                       {1, 1, QStringLiteral("SERVICIOS ADMINISTRATIVOS Quenmar")}, 1);
-        insertaSiFalta(cnn, QStringLiteral("GEN_Linea"), {QStringLiteral("LIN_Clave"), QStringLiteral("LIN_Descripcion")},
-                       {1, QStringLiteral("LINEA 1")}, 1);
-        insertaSiFalta(cnn, QStringLiteral("GEN_SubLinea"),
-                       {QStringLiteral("LIN_Clave"), QStringLiteral("SLI_Clave"), QStringLiteral("SLI_Descripcion")},
-                       {1, 1, QStringLiteral("SubLINEA 1")}, 2);
-        insertaSiFalta(cnn, QStringLiteral("GEN_SubSubLinea"),
-                       {QStringLiteral("LIN_Clave"), QStringLiteral("SLI_Clave"), QStringLiteral("SSL_Clave"),
-                        QStringLiteral("SSL_Descripcion")},
-                       {1, 1, 1, QStringLiteral("SubSubLINEA 1")}, 3);
-        insertaSiFalta(cnn, QStringLiteral("GEN_SubSubSubLinea"),
-                       {QStringLiteral("LIN_Clave"), QStringLiteral("SLI_Clave"), QStringLiteral("SSL_Clave"),
-                        QStringLiteral("SSS_Clave"), QStringLiteral("SSS_Descripcion")},
-                       {1, 1, 1, 1, QStringLiteral("SubSubSubLINEA 1")}, 4);
-        // The product does not use the two lower levels: they stay empty (NULL), as every
-        // product that does not use a level.
-        insertaSiFalta(cnn, QStringLiteral("GEN_Producto"),
-                       {QStringLiteral("PRD_Clave"), QStringLiteral("TIP_Clave"), QStringLiteral("TII_Clave"),
-                        QStringLiteral("PRD_UnidadCompra"), QStringLiteral("PRD_UnidadVenta"), QStringLiteral("PRD_Codigo"),
-                        QStringLiteral("PRD_Descripcion"), QStringLiteral("PRD_UsaLinea"), QStringLiteral("PRD_UsaSLinea"),
-                        QStringLiteral("PRD_UsaSSLinea"), QStringLiteral("PRD_UsaSSSLinea"), QStringLiteral("LIN_Clave"),
-                        QStringLiteral("SLI_Clave")},
-                       {1, 0, 1, 1, 1, QStringLiteral("000001"), QStringLiteral("PRODUCTO 1"), 1, 1, 0, 0, 1, 1}, 1);
-        const QStringList tipos = {QStringLiteral("TES_Tipo"),         QStringLiteral("TES_Clave"),
-                                   QStringLiteral("TES_Descripcion"),  QStringLiteral("TES_CapturaCosto"),
-                                   QStringLiteral("TES_ActualizaCosto"), QStringLiteral("FOR_Clave"),
-                                   QStringLiteral("TES_Activo")};
-        insertaSiFalta(cnn, QStringLiteral("INV_TipoEntradaSalida"), tipos,
-                       {QStringLiteral("E"), 1, QStringLiteral("INVENTARIO INICIAL"), 1, 1, 19, 1}, 2);
-        insertaSiFalta(cnn, QStringLiteral("INV_TipoEntradaSalida"), tipos,
-                       {QStringLiteral("S"), 1, QStringLiteral("CONSUMO INTERNO"), 0, 0, 20, 1}, 2);
-        insertaSiFalta(cnn, QStringLiteral("INV_TipoOrigenDestino"),
-                       {QStringLiteral("TOD_Clave"), QStringLiteral("TOD_Descripcion")}, {1, QStringLiteral("NOSOTROS MISMOS")}, 1);
-        insertaSiFalta(cnn, QStringLiteral("INV_Almacen"),
-                       {QStringLiteral("EMP_Clave"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre")},
-                       {k, 1, QStringLiteral("ALMACEN GENERAL")}, 2);
-        struct Clasificacion {
-            int clave;
-            const char* descripcion;
-            int base, utilizable, restaurable;
-        };
-        const Clasificacion clasificaciones[] = {{1, "ACTIVO", 1, 1, 0},   {2, "VENDIDO", 0, 0, 0},
-                                                 {3, "ROBADO", 0, 0, 0},   {4, "PERDIDO", 0, 0, 1},
-                                                 {5, "OBSOLETO", 0, 1, 0}, {6, "DESCOMPUESTO", 0, 0, 1}};
-        for (const Clasificacion& c : clasificaciones)
-            insertaSiFalta(cnn, QStringLiteral("INV_Clasificacion"),
-                           {QStringLiteral("CLS_Clave"), QStringLiteral("CLS_Descripcion"), QStringLiteral("CLS_Base"),
-                            QStringLiteral("CLS_Utilizable"), QStringLiteral("CLS_Restaurable"), QStringLiteral("CLS_Default")},
-                           {c.clave, QString::fromLatin1(c.descripcion), c.base, c.utilizable, c.restaurable, 1}, 1);
-
-        // The supervisor's first passcode, stored as every later one is.
-        const int empresaAnterior = gEmpClave;
-        gEmpClave = k;
-        try {
-            cnn.callProcedure(QStringLiteral("GEN_NuevaClaveSupervisor"),
-                              {MenuModulo::EncriptaClave(d.claveSupervisor, QString::fromLatin1(kLlaveSupervisor))});
-        } catch (...) {
-            gEmpClave = empresaAnterior;
-            throw;
-        }
-        gEmpClave = empresaAnterior;
-        cnn.CommitTrans();
+        cnn.callProcedure(QStringLiteral("GEN_NuevaClaveSupervisor"),
+                          {MenuModulo::EncriptaClave(d.claveSupervisor, QString::fromLatin1(kLlaveSupervisor))});
     } catch (...) {
-        if (cnn.transactionLevel() > 0) cnn.RollbackTrans();
+        gEmpClave = empresaAnterior;
         throw;
     }
+    gEmpClave = empresaAnterior;
+    transaccion.commit();
 }
 
 Camino Crea(const Datos& d, const QString& carpetaPrograma)

@@ -4,6 +4,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/platform/ui.h"
 #include "core/servicios/decimal.h"
 #include "core/servicios/globales_numeros.h"
@@ -353,74 +354,69 @@ std::optional<Rechazo> Revisa(const Registro& r, bool conEstructura)
 
 void Guarda(db::Connection& cnn, int empClave, const Registro& r, bool conEstructura)
 {
-    cnn.BeginTrans();
-    try {
-        QStringList pares;
-        QVariantList valores;
-        for (const QString& columna : ColumnasEmpresa()) {
-            if (!r.empresa.contains(columna)) continue;
-            pares << columna + QStringLiteral(" = ?");
-            valores << r.empresa.value(columna);
-        }
-        valores << empClave;
-        if (pares.size() > 0)
-            cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET ") + pares.join(QStringLiteral(", ")) +
-                            QStringLiteral(" WHERE EMP_Clave = ?"),
-                        valores);
-
-        // The two free lists: their rows up to the first blank one, each account once.
-        const auto reescribe = [&](const QString& tabla, const QStringList& cuentas, const QString& procedimiento,
-                                   const QVariantList& extra) {
-            cnn.execute(QStringLiteral("DELETE FROM ") + tabla);
-            QSet<QString> vistas;
-            for (const QString& c : cuentas) {
-                const QString cuenta = c.trimmed();
-                if (cuenta.isEmpty()) break;
-                if (vistas.contains(cuenta)) continue;
-                vistas.insert(cuenta);
-                cnn.callProcedure(procedimiento, QVariantList{cuenta} + extra);
-            }
-        };
-        reescribe(QStringLiteral("GEN_Empresa_CuentasAcopladasConCCosto"), r.acopladas,
-                  QStringLiteral("GEN_ActualizaCuentasAcopladas"), {2, 4});
-        reescribe(QStringLiteral("GEN_Empresa_CuentaNoValidar"), r.noValidar,
-                  QStringLiteral("GEN_ActualizaCuentaNoValidar"), {});
-
-        QVariantList parametros = r.parametros;
-        while (parametros.size() < kNumParametros) parametros << QVariant();
-        parametros[0] = empClave;
-        cnn.callProcedure(QStringLiteral("GEN_ActualizaParametros"), parametros.mid(0, kNumParametros));
-        QVariantList etiquetas = r.etiquetas;
-        while (etiquetas.size() < kNumEtiquetas) etiquetas << QVariant();
-        etiquetas[0] = empClave;
-        cnn.callProcedure(QStringLiteral("GEN_ActualizaNombresLabels"), etiquetas.mid(0, kNumEtiquetas));
-
-        if (conEstructura) {
-            cnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_CuentasRetenciones"));
-            QSet<QString> vistas;
-            for (const QString& c : r.retenciones) {
-                const QString cuenta = c.trimmed();
-                if (cuenta.isEmpty() || vistas.contains(cuenta)) continue;
-                vistas.insert(cuenta);
-                cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_CuentasRetenciones (EMP_Cuenta) VALUES (?)"), {cuenta});
-            }
-            cnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_CuentasRetencionesTraspaso"));
-            QSet<QString> pares2;
-            for (const auto& [c, a] : r.traspasos) {
-                const QString cargo = c.trimmed(), abono = a.trimmed();
-                if (cargo.isEmpty() || abono.isEmpty()) continue;
-                if (pares2.contains(cargo + u'\n' + abono)) continue;
-                pares2.insert(cargo + u'\n' + abono);
-                cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_CuentasRetencionesTraspaso (EMP_CtaCargo, "
-                                           "EMP_CtaAbono) VALUES (?, ?)"),
-                            {cargo, abono});
-            }
-        }
-        cnn.CommitTrans();
-    } catch (...) {
-        if (cnn.transactionLevel() > 0) cnn.RollbackTrans();
-        throw;
+    db::Transaccion transaccion(cnn);
+    QStringList pares;
+    QVariantList valores;
+    for (const QString& columna : ColumnasEmpresa()) {
+        if (!r.empresa.contains(columna)) continue;
+        pares << columna + QStringLiteral(" = ?");
+        valores << r.empresa.value(columna);
     }
+    valores << empClave;
+    if (pares.size() > 0)
+        cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET ") + pares.join(QStringLiteral(", ")) +
+                        QStringLiteral(" WHERE EMP_Clave = ?"),
+                    valores);
+
+    // The two free lists: their rows up to the first blank one, each account once.
+    const auto reescribe = [&](const QString& tabla, const QStringList& cuentas, const QString& procedimiento,
+                               const QVariantList& extra) {
+        cnn.execute(QStringLiteral("DELETE FROM ") + tabla);
+        QSet<QString> vistas;
+        for (const QString& c : cuentas) {
+            const QString cuenta = c.trimmed();
+            if (cuenta.isEmpty()) break;
+            if (vistas.contains(cuenta)) continue;
+            vistas.insert(cuenta);
+            cnn.callProcedure(procedimiento, QVariantList{cuenta} + extra);
+        }
+    };
+    reescribe(QStringLiteral("GEN_Empresa_CuentasAcopladasConCCosto"), r.acopladas,
+              QStringLiteral("GEN_ActualizaCuentasAcopladas"), {2, 4});
+    reescribe(QStringLiteral("GEN_Empresa_CuentaNoValidar"), r.noValidar,
+              QStringLiteral("GEN_ActualizaCuentaNoValidar"), {});
+
+    QVariantList parametros = r.parametros;
+    while (parametros.size() < kNumParametros) parametros << QVariant();
+    parametros[0] = empClave;
+    cnn.callProcedure(QStringLiteral("GEN_ActualizaParametros"), parametros.mid(0, kNumParametros));
+    QVariantList etiquetas = r.etiquetas;
+    while (etiquetas.size() < kNumEtiquetas) etiquetas << QVariant();
+    etiquetas[0] = empClave;
+    cnn.callProcedure(QStringLiteral("GEN_ActualizaNombresLabels"), etiquetas.mid(0, kNumEtiquetas));
+
+    if (conEstructura) {
+        cnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_CuentasRetenciones"));
+        QSet<QString> vistas;
+        for (const QString& c : r.retenciones) {
+            const QString cuenta = c.trimmed();
+            if (cuenta.isEmpty() || vistas.contains(cuenta)) continue;
+            vistas.insert(cuenta);
+            cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_CuentasRetenciones (EMP_Cuenta) VALUES (?)"), {cuenta});
+        }
+        cnn.execute(QStringLiteral("DELETE FROM GEN_Empresa_CuentasRetencionesTraspaso"));
+        QSet<QString> pares2;
+        for (const auto& [c, a] : r.traspasos) {
+            const QString cargo = c.trimmed(), abono = a.trimmed();
+            if (cargo.isEmpty() || abono.isEmpty()) continue;
+            if (pares2.contains(cargo + u'\n' + abono)) continue;
+            pares2.insert(cargo + u'\n' + abono);
+            cnn.execute(QStringLiteral("INSERT INTO GEN_Empresa_CuentasRetencionesTraspaso (EMP_CtaCargo, "
+                                       "EMP_CtaAbono) VALUES (?, ?)"),
+                        {cargo, abono});
+        }
+    }
+    transaccion.commit();
 }
 
 bool GuardaYRelee(db::Connection& cnn, int empClave, const Registro& r, bool conEstructura,

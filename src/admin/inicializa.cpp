@@ -4,6 +4,7 @@
 #include "admin/respaldo.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
+#include "core/db/transaccion.h"
 #include "core/platform/settings.h"
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
@@ -188,7 +189,7 @@ bool Ejecuta(db::Connection& cnn, const std::function<void(int, const QString&)>
     for (const Grupo& g : Grupos()) total += int(g.tablas.size());
     int hechas = 0;
     try {
-        cnn.BeginTrans();
+        db::Transaccion transaccion(cnn);
         dice(1, QStringLiteral("Proceso: Borrando ADEFAS Pagadas"));
         borraAdefasPagadas(cnn);
         ++hechas;
@@ -199,9 +200,8 @@ bool Ejecuta(db::Connection& cnn, const std::function<void(int, const QString&)>
                 ++hechas;
             }
         }
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const db::DbError& e) {
-        cnn.RollbackTrans();
         MsgBox(e.description() + QStringLiteral(" - ") + QString::number(e.nativeNumber()), vbInformation, kTitulo);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
+#include "core/db/transaccion.h"
 #include "core/platform/ui.h"
 #include "core/sesion/empresas.h"
 #include "core/sesion/parametros.h"
@@ -234,19 +235,14 @@ bool CrearTarea(db::Connection& cnn, const QString& baseDatos, const QString& no
     if (!QFileInfo::exists(carpetaEnlaces)) carpetasNuevas << carpetaEnlaces;
     for (QString carpeta = CarpetaUnidades(); !QFileInfo::exists(carpeta); carpeta = QFileInfo(carpeta).path())
         carpetasNuevas << carpeta;
-    cnn.BeginTrans();
-    try {
-        cnn.execute(QStringLiteral("DELETE FROM GEN_RespaldoProgramado WHERE RPG_BaseDatos = ?"), {baseDatos});
-        cnn.execute(QStringLiteral("INSERT INTO GEN_RespaldoProgramado (RPG_BaseDatos, freq_type, freq_interval, "
-                                   "freq_recurrence_factor, active_start_date, active_start_time, RPG_Equipo) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {baseDatos, p.tipo, p.intervalo, qMax(1, p.factor),
-                     p.inicio.year() * 10000 + p.inicio.month() * 100 + p.inicio.day(),
-                     p.hora.hour() * 10000 + p.hora.minute() * 100, p.equipo});
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
-    }
+    db::Transaccion transaccion(cnn);
+    cnn.execute(QStringLiteral("DELETE FROM GEN_RespaldoProgramado WHERE RPG_BaseDatos = ?"), {baseDatos});
+    cnn.execute(QStringLiteral("INSERT INTO GEN_RespaldoProgramado (RPG_BaseDatos, freq_type, freq_interval, "
+                               "freq_recurrence_factor, active_start_date, active_start_time, RPG_Equipo) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {baseDatos, p.tipo, p.intervalo, qMax(1, p.factor),
+                 p.inicio.year() * 10000 + p.inicio.month() * 100 + p.inicio.day(),
+                 p.hora.hour() * 10000 + p.hora.minute() * 100, p.equipo});
     QString fallo;
     const bool escrito = QDir().mkpath(CarpetaUnidades()) &&
                          escribe(rutas[0], UnidadServicio(programa, carpetaPrograma, nombreCorto, baseDatos).toUtf8()) &&
@@ -257,7 +253,7 @@ bool CrearTarea(db::Connection& cnn, const QString& baseDatos, const QString& no
                    fallo)) {
         // Everything is undone before the clerk is told: a program ended while the message
         // shows leaves no timer that would run a backup nobody scheduled.
-        cnn.RollbackTrans();
+        transaccion.rollback();
         restaura(rutas, antes);
         if (!habiaEnlace) QFile::remove(enlace);
         for (const QString& carpeta : carpetasNuevas) QDir().rmdir(carpeta);
@@ -267,7 +263,7 @@ bool CrearTarea(db::Connection& cnn, const QString& baseDatos, const QString& no
         MsgBox(fallo, vbCritical, kTitulo);
         return false;
     }
-    cnn.CommitTrans();
+    transaccion.commit();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
@@ -105,122 +106,117 @@ Resultado Ejecuta(db::Connection& cnn, const QString& cuentaTecleada, const QStr
         return ccostoFila;
     };
 
-    cnn.BeginTrans();
-    try {
-        // The item of each row within the filter, from its own account; without an item level
-        // the items stay as they are.
-        if (posicion > 0 && largo > 0) {
-            const Condicion dentro = condicion(QStringLiteral("CPC_Cuenta"), cuenta, QStringLiteral("CPC_CCosto"), ccosto);
-            QVariantList valores{posicion, largo, posicion, largo};
-            valores += dentro.valores;
-            cnn.execute(QStringLiteral("UPDATE COM_CorviReporteSolicPago SET CPC_Partida = SUBSTR(CPC_Cuenta, ?, ?) "
-                                       "WHERE CPC_Partida <> SUBSTR(CPC_Cuenta, ?, ?)") +
-                            (dentro.texto.isEmpty() ? QString() : QStringLiteral(" AND ") + dentro.texto.mid(7)),
-                        valores);
-        }
-        const Condicion reporte = condicion(QStringLiteral("CPC_Cuenta"), cuenta, QStringLiteral("CPC_CCosto"), ccosto,
-                                            QStringLiteral("CPC_Partida"), partida);
-        const int total =
-            cnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteSolicPago") + reporte.texto, reporte.valores)
-                .value(0)
-                .toInt();
-        const Condicion comprometido = condicion(QStringLiteral("PRE_Cuenta"), cuenta, QStringLiteral("PRE_CCosto"), ccosto);
-        cnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + comprometido.texto, comprometido.valores);
-        cnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + comprometido.texto, comprometido.valores);
-
-        QSet<QString> meses, totales; // each row once
-        auto escribeMes = [&](const Grupo& g) {
-            const QString clave = g.cuenta + u'\x1f' + g.ccosto + u'\x1f' + QString::number(g.anioMes);
-            if (meses.contains(clave)) return;
-            meses.insert(clave);
-            cnn.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe, "
-                                       "PRE_AAAAMM) VALUES (?, ?, ?, ?)"),
-                        {g.cuenta, g.ccosto, QVariant::fromValue(g.saldo), g.anioMes});
-        };
-        auto terminaGrupo = [&](const Grupo& g) {
-            escribeMes(g);
-            const QString clave = g.cuenta + u'\x1f' + g.ccosto;
-            if (totales.contains(clave)) return;
-            totales.insert(clave);
-            cnn.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
-                                       "VALUES (?, ?, ?)"),
-                        {g.cuenta, g.ccosto, QVariant::fromValue(g.saldo)});
-        };
-
-        db::Recordset rs = cnn.callProcedure(QStringLiteral("COM_CorviReprocesarSaldos"), {cuenta, ccosto, partida});
-        std::optional<Grupo> grupo;
-        int hechos = 0;
-        for (; !rs.eof(); rs.moveNext()) {
-            const QString cuentaFila = rs.value(QStringLiteral("CPC_Cuenta")).toString().trimmed();
-            const QString ccostoFila = rs.value(QStringLiteral("CPC_CCosto")).toString();
-            const QString partidaFila = rs.value(QStringLiteral("CPC_Partida")).toString().trimmed();
-            const QDate fecha = rs.value(QStringLiteral("CPC_FechaComprometido")).toDateTime().date();
-            const int anioMes = fecha.year() * 100 + fecha.month();
-            if (grupo && (grupo->cuenta != cuentaFila || grupo->ccostoFila != ccostoFila || grupo->partida != partidaFila)) {
-                terminaGrupo(*grupo);
-                grupo.reset();
-            }
-            Decimal comprometidoFila = decimal(rs, "CPC_Comprometido");
-            const Decimal pagado = decimal(rs, "CPC_Liquidado");
-            const bool filaEnCeros = decimal(rs, "CPC_Saldo") == Decimal() && comprometidoFila == Decimal() && pagado == Decimal();
-            if (!grupo) {
-                grupo = Grupo{cuentaFila, ccostoFila, partidaFila, ccostoEscrito(cuentaFila, ccostoFila, partidaFila)};
-                grupo->anioMes = anioMes;
-                if (filaEnCeros) grupo->acumuladoPagado = decimal(rs, "cpc_acumulado");
-            } else if (grupo->anioMes != anioMes) {
-                // A new month (with its year): the balance at the end of the last one.
-                escribeMes(*grupo);
-                grupo->anioMes = anioMes;
-            }
-            const bool cancelacion = MenuModulo::NzLargo(rs.value(QStringLiteral("CPC_Cancelacion")), 0) != 0;
-            const QString poliza = rs.value(QStringLiteral("CPC_Poliza")).toString().trimmed();
-            QString beneficiario = rs.value(QStringLiteral("CPC_Beneficiario")).toString();
-            const Decimal cero;
-            if (pagado < cero && comprometidoFila < cero) comprometidoFila = cero;
-            if (cancelacion && comprometidoFila < cero) beneficiario = kCancelacion;
-            grupo->saldoCorriente += comprometidoFila;
-            if (cancelacion && pagado < cero) {
-                if (!poliza.isEmpty()) {
-                    beneficiario = kCancelacion;
-                    comprometidoFila = pagado;
-                    grupo->saldoCorriente += comprometidoFila;
-                } else {
-                    beneficiario = kChequeCancelado;
-                    comprometidoFila = cero;
-                }
-            }
-            Decimal mostrado;
-            if (pagado == cero && !filaEnCeros) {
-                mostrado = cero;
-            } else {
-                grupo->acumuladoPagado += pagado;
-                mostrado = grupo->acumuladoPagado;
-            }
-            grupo->saldo = grupo->saldoCorriente - pagado;
-            cnn.execute(QStringLiteral("UPDATE COM_CorviReporteSolicPago SET CPC_Comprometido = ?, CPC_Liquidado = ?, "
-                                       "CPC_Saldo = ?, CPC_Beneficiario = ?, cpc_acumulado = ?, "
-                                       "cpc_disponible = cpc_asignado - ? WHERE CPC_Id = ?"),
-                        {QVariant::fromValue(comprometidoFila), QVariant::fromValue(pagado),
-                         QVariant::fromValue(grupo->saldo), beneficiario, QVariant::fromValue(mostrado),
-                         QVariant::fromValue(mostrado), rs.value(QStringLiteral("CPC_Id"))});
-            grupo->saldoCorriente -= pagado;
-            ++hechos;
-            if (avance && !avance(hechos, total, grupo->cuenta, grupo->ccosto, grupo->partida)) {
-                cnn.RollbackTrans();
-                return Resultado::Cancelado;
-            }
-        }
-        if (grupo) terminaGrupo(*grupo);
-        // Negative commitments go, within the filter.
-        const QString negativos = comprometido.texto.isEmpty() ? QStringLiteral(" WHERE PRE_Importe < 0")
-                                                                : comprometido.texto + QStringLiteral(" AND PRE_Importe < 0");
-        cnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + negativos, comprometido.valores);
-        cnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + negativos, comprometido.valores);
-        cnn.CommitTrans();
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
+    db::Transaccion transaccion(cnn);
+    // The item of each row within the filter, from its own account; without an item level
+    // the items stay as they are.
+    if (posicion > 0 && largo > 0) {
+        const Condicion dentro = condicion(QStringLiteral("CPC_Cuenta"), cuenta, QStringLiteral("CPC_CCosto"), ccosto);
+        QVariantList valores{posicion, largo, posicion, largo};
+        valores += dentro.valores;
+        cnn.execute(QStringLiteral("UPDATE COM_CorviReporteSolicPago SET CPC_Partida = SUBSTR(CPC_Cuenta, ?, ?) "
+                                   "WHERE CPC_Partida <> SUBSTR(CPC_Cuenta, ?, ?)") +
+                        (dentro.texto.isEmpty() ? QString() : QStringLiteral(" AND ") + dentro.texto.mid(7)),
+                    valores);
     }
+    const Condicion reporte = condicion(QStringLiteral("CPC_Cuenta"), cuenta, QStringLiteral("CPC_CCosto"), ccosto,
+                                        QStringLiteral("CPC_Partida"), partida);
+    const int total =
+        cnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteSolicPago") + reporte.texto, reporte.valores)
+            .value(0)
+            .toInt();
+    const Condicion comprometido = condicion(QStringLiteral("PRE_Cuenta"), cuenta, QStringLiteral("PRE_CCosto"), ccosto);
+    cnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + comprometido.texto, comprometido.valores);
+    cnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + comprometido.texto, comprometido.valores);
+
+    QSet<QString> meses, totales; // each row once
+    auto escribeMes = [&](const Grupo& g) {
+        const QString clave = g.cuenta + u'\x1f' + g.ccosto + u'\x1f' + QString::number(g.anioMes);
+        if (meses.contains(clave)) return;
+        meses.insert(clave);
+        cnn.execute(QStringLiteral("INSERT INTO COM_PresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe, "
+                                   "PRE_AAAAMM) VALUES (?, ?, ?, ?)"),
+                    {g.cuenta, g.ccosto, QVariant::fromValue(g.saldo), g.anioMes});
+    };
+    auto terminaGrupo = [&](const Grupo& g) {
+        escribeMes(g);
+        const QString clave = g.cuenta + u'\x1f' + g.ccosto;
+        if (totales.contains(clave)) return;
+        totales.insert(clave);
+        cnn.execute(QStringLiteral("INSERT INTO COM_CorviPresupuestoComprometido (PRE_Cuenta, PRE_CCosto, PRE_Importe) "
+                                   "VALUES (?, ?, ?)"),
+                    {g.cuenta, g.ccosto, QVariant::fromValue(g.saldo)});
+    };
+
+    db::Recordset rs = cnn.callProcedure(QStringLiteral("COM_CorviReprocesarSaldos"), {cuenta, ccosto, partida});
+    std::optional<Grupo> grupo;
+    int hechos = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString cuentaFila = rs.value(QStringLiteral("CPC_Cuenta")).toString().trimmed();
+        const QString ccostoFila = rs.value(QStringLiteral("CPC_CCosto")).toString();
+        const QString partidaFila = rs.value(QStringLiteral("CPC_Partida")).toString().trimmed();
+        const QDate fecha = rs.value(QStringLiteral("CPC_FechaComprometido")).toDateTime().date();
+        const int anioMes = fecha.year() * 100 + fecha.month();
+        if (grupo && (grupo->cuenta != cuentaFila || grupo->ccostoFila != ccostoFila || grupo->partida != partidaFila)) {
+            terminaGrupo(*grupo);
+            grupo.reset();
+        }
+        Decimal comprometidoFila = decimal(rs, "CPC_Comprometido");
+        const Decimal pagado = decimal(rs, "CPC_Liquidado");
+        const bool filaEnCeros = decimal(rs, "CPC_Saldo") == Decimal() && comprometidoFila == Decimal() && pagado == Decimal();
+        if (!grupo) {
+            grupo = Grupo{cuentaFila, ccostoFila, partidaFila, ccostoEscrito(cuentaFila, ccostoFila, partidaFila)};
+            grupo->anioMes = anioMes;
+            if (filaEnCeros) grupo->acumuladoPagado = decimal(rs, "cpc_acumulado");
+        } else if (grupo->anioMes != anioMes) {
+            // A new month (with its year): the balance at the end of the last one.
+            escribeMes(*grupo);
+            grupo->anioMes = anioMes;
+        }
+        const bool cancelacion = MenuModulo::NzLargo(rs.value(QStringLiteral("CPC_Cancelacion")), 0) != 0;
+        const QString poliza = rs.value(QStringLiteral("CPC_Poliza")).toString().trimmed();
+        QString beneficiario = rs.value(QStringLiteral("CPC_Beneficiario")).toString();
+        const Decimal cero;
+        if (pagado < cero && comprometidoFila < cero) comprometidoFila = cero;
+        if (cancelacion && comprometidoFila < cero) beneficiario = kCancelacion;
+        grupo->saldoCorriente += comprometidoFila;
+        if (cancelacion && pagado < cero) {
+            if (!poliza.isEmpty()) {
+                beneficiario = kCancelacion;
+                comprometidoFila = pagado;
+                grupo->saldoCorriente += comprometidoFila;
+            } else {
+                beneficiario = kChequeCancelado;
+                comprometidoFila = cero;
+            }
+        }
+        Decimal mostrado;
+        if (pagado == cero && !filaEnCeros) {
+            mostrado = cero;
+        } else {
+            grupo->acumuladoPagado += pagado;
+            mostrado = grupo->acumuladoPagado;
+        }
+        grupo->saldo = grupo->saldoCorriente - pagado;
+        cnn.execute(QStringLiteral("UPDATE COM_CorviReporteSolicPago SET CPC_Comprometido = ?, CPC_Liquidado = ?, "
+                                   "CPC_Saldo = ?, CPC_Beneficiario = ?, cpc_acumulado = ?, "
+                                   "cpc_disponible = cpc_asignado - ? WHERE CPC_Id = ?"),
+                    {QVariant::fromValue(comprometidoFila), QVariant::fromValue(pagado),
+                     QVariant::fromValue(grupo->saldo), beneficiario, QVariant::fromValue(mostrado),
+                     QVariant::fromValue(mostrado), rs.value(QStringLiteral("CPC_Id"))});
+        grupo->saldoCorriente -= pagado;
+        ++hechos;
+        if (avance && !avance(hechos, total, grupo->cuenta, grupo->ccosto, grupo->partida)) {
+            transaccion.rollback();
+            return Resultado::Cancelado;
+        }
+    }
+    if (grupo) terminaGrupo(*grupo);
+    // Negative commitments go, within the filter.
+    const QString negativos = comprometido.texto.isEmpty() ? QStringLiteral(" WHERE PRE_Importe < 0")
+                                                            : comprometido.texto + QStringLiteral(" AND PRE_Importe < 0");
+    cnn.execute(QStringLiteral("DELETE FROM COM_PresupuestoComprometido") + negativos, comprometido.valores);
+    cnn.execute(QStringLiteral("DELETE FROM COM_CorviPresupuestoComprometido") + negativos, comprometido.valores);
+    transaccion.commit();
     return Resultado::Hecho;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
+#include "core/db/transaccion.h"
 #include "core/sesion/actualizacion.h"
 #include "core/sesion/clavesupervisor.h"
 #include "core/sesion/empresas.h"
@@ -75,7 +76,7 @@ void llenaEmpresa(const db::ConnectionInfo& info, const QString& enlace, const Q
 {
     db::Connection cnn;
     cnn.open(info);
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     const QString supervisor = MenuModulo::HashClaveUsuario(
         MenuModulo::EncriptaClave(kClaveSupervisor, QLatin1String(kLlaveSupervisor)));
     cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_EnlaceContable = 1, EMP_DBaseContable = ?, "
@@ -98,7 +99,7 @@ void llenaEmpresa(const db::ConnectionInfo& info, const QString& enlace, const Q
             "INSERT INTO GEN_FechaProceso (FPR_FechaProceso, FPR_Motivo, FPR_FechaCambio, FPR_Usuario, "
             "FPR_Computadora) VALUES (?, ?, ?, 1, '')"),
         {QDateTime(hoy, QTime(0, 0)), QStringLiteral("EMPRESA DE DEMOSTRACION"), QDateTime::currentDateTime()});
-    cnn.CommitTrans();
+    transaccion.commit();
 }
 
 // The debts of earlier years come from the company's own database: its order of 2023 still to be

@@ -3,6 +3,7 @@
 #include "assets/activo.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/platform/printer.h"
@@ -244,7 +245,7 @@ ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& re
     }
     const Columnas columnas = columnasDe(activo);
     try {
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         if (cambio) {
             QStringList asignaciones;
             for (const QString& n : columnas.nombres) asignaciones << n + QStringLiteral(" = ?");
@@ -261,9 +262,8 @@ ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& re
         guardaResponsables(r.clave, activo.resguardo, responsables);
         GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::Activo, cambio ? GLOBALES::bitacora::Cambio : GLOBALES::bitacora::Alta,
                               textoBitacora(r.clave, activo));
-        gCnn.CommitTrans();
+        transaccion.commit();
     } catch (const std::exception& e) {
-        while (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         reportaFalla(e);
         return r;
     }
@@ -433,14 +433,13 @@ bool Elimina(const DatosActivo& activo)
         if (MsgBox(QStringLiteral("¿Esta seguro que desea eliminar el activo?"), vbYesNo + vbQuestion, QStringLiteral("Confirmacion")) !=
             vbYes)
             return false;
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         gCnn.execute(QStringLiteral("UPDATE INV_Activo SET ACT_Eliminado = 1, ACT_Fecha = ? WHERE ACT_Clave = ?"),
                      {fechaDia(QDate::currentDate()), activo.clave});
         GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::Activo, GLOBALES::bitacora::Baja, textoBitacora(activo.clave, activo));
-        gCnn.CommitTrans();
+        transaccion.commit();
         return true;
     } catch (const std::exception& e) {
-        while (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         reportaFalla(e);
         return false;
     }

@@ -2,6 +2,7 @@
 #include "assets/clasificaciones.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
@@ -143,17 +144,16 @@ bool CapturaClasificaciones::Guarda()
         return false;
     }
     try {
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         for (int i = 0; i + 1 < renglones_.size(); ++i) {
             const Renglon& f = renglones_.at(i);
             if (f.clave.trimmed().isEmpty()) continue;
             gCnn.callProcedure(QStringLiteral("ACT_ActualizaClasificaciones"),
                                {f.clave.toInt(), f.nombre, f.base, f.utilizable, f.restaurable});
         }
-        gCnn.CommitTrans();
+        transaccion.commit();
         return true;
     } catch (const std::exception& e) {
-        while (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         reportaFallaClasificacion(e);
         return false;
     }

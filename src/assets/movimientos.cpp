@@ -4,6 +4,7 @@
 #include "assets/reportes_activos.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
@@ -108,11 +109,11 @@ ResultadoMovimiento GuardaMovimiento(const Movimiento& m)
                                 : m.destino == Destino::Bodega ? QString::fromLatin1(kBodega)
                                                                : m.nuevaUbicacion.trimmed();
         const QString motivo = m.observaciones.trimmed();
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         // Another workstation may have moved or assigned the asset since it was shown.
         const bool enBodega = !gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Bodega WHERE ACT_Clave = ?"), {m.clave}).eof();
         if (enBodega || !puedeMoverse(lugarActual(m.clave))) {
-            gCnn.RollbackTrans();
+            transaccion.rollback();
             MsgBox(kNoMovible, vbInformation);
             r.foco = CampoMovimiento::Clave;
             return r;
@@ -127,10 +128,9 @@ ResultadoMovimiento GuardaMovimiento(const Movimiento& m)
         }
         if (m.reclasifica && m.clasificacion > 0)
             gCnn.execute(QStringLiteral("UPDATE INV_Activo SET CLS_Clave = ? WHERE ACT_Clave = ?"), {m.clasificacion, m.clave});
-        gCnn.CommitTrans();
+        transaccion.commit();
         r.guardado = true;
     } catch (const std::exception& e) {
-        while (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         ReportesActivos::MuestraError(e);
     }
     return r;
@@ -183,10 +183,10 @@ ResultadoRegreso RegresaDeBodega(qint32 clave)
             motivo = QStringLiteral("SALIDA DE BODEGA");
         }
         const QDateTime ahora = QDateTime::currentDateTime();
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         // The return acts on this one asset, and only while it is in storage.
         if (gCnn.execute(QStringLiteral("DELETE FROM INV_Bodega WHERE ACT_Clave = ?"), {clave}).recordsAffected() != 1) {
-            gCnn.RollbackTrans();
+            transaccion.rollback();
             MsgBox(QStringLiteral("El activo %1 no se encuentra en la bodega.").arg(clave), vbInformation, QStringLiteral("Consulta de Bodega"));
             return ResultadoRegreso::Fallo;
         }
@@ -198,10 +198,9 @@ ResultadoRegreso RegresaDeBodega(qint32 clave)
         gCnn.execute(QStringLiteral("INSERT INTO INV_Movimiento (ACT_Clave, MOV_Fecha, MOV_UbicacionAnterior, MOV_UbicacionActual, "
                                     "MOV_Motivo) VALUES (?, ?, ?, ?, ?)"),
                      {clave, ahora, QString::fromLatin1(kBodega), QString::fromLatin1(kAlmacen), motivo});
-        gCnn.CommitTrans();
+        transaccion.commit();
         return ResultadoRegreso::Regresado;
     } catch (const std::exception& e) {
-        while (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         ReportesActivos::MuestraError(e);
         return ResultadoRegreso::Fallo;
     }

@@ -2,6 +2,7 @@
 #include "assets/personal.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/globales_numeros.h"
@@ -19,12 +20,11 @@ QString seisDigitos(qint32 departamento) { return GLOBALES::RellenaCeros(departa
 template <class F> bool enTransaccion(F&& f)
 {
     try {
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         f();
-        gCnn.CommitTrans();
+        transaccion.commit();
         return true;
     } catch (const std::exception& e) {
-        while (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         bool reintentar = false;
         int codigo = 0;
         GLOBALES::ManejaErrorADO(e, reintentar, codigo);

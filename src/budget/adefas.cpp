@@ -6,6 +6,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/dberror.h"
 #include "core/db/sessionlock.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
 
@@ -203,23 +204,18 @@ std::optional<Rechazo> RevisaConfiguracion(const Configuracion& c)
 
 void GuardaConfiguracion(db::Connection& cnn, const Configuracion& c)
 {
-    cnn.BeginTrans();
-    try {
-        QString clave = MenuModulo::EncriptaClave(c.clave, ModContabilidad::LlaveEnlaceContable());
-        if (c.clave.isEmpty()) {
-            db::Recordset rs = cnn.execute(
-                QStringLiteral("SELECT ADC_Password FROM CXP_ADEFASConfiguracion WHERE EMP_Clave = ?"), {gEmpClave});
-            if (!rs.eof()) clave = texto(rs, 0);
-        }
-        cnn.execute(QStringLiteral("DELETE FROM CXP_ADEFASConfiguracion WHERE EMP_Clave = ?"), {gEmpClave});
-        cnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASConfiguracion (EMP_Clave, ADC_Anio, ADC_Servidor, ADC_Usuario, "
-                                   "ADC_Password, ADC_BaseDatos) VALUES (?, ?, ?, ?, ?, ?)"),
-                    {gEmpClave, c.anio, c.servidor.trimmed(), c.usuario.trimmed(), clave, c.baseDatos.trimmed()});
-        cnn.CommitTrans();
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
+    db::Transaccion transaccion(cnn);
+    QString clave = MenuModulo::EncriptaClave(c.clave, ModContabilidad::LlaveEnlaceContable());
+    if (c.clave.isEmpty()) {
+        db::Recordset rs = cnn.execute(
+            QStringLiteral("SELECT ADC_Password FROM CXP_ADEFASConfiguracion WHERE EMP_Clave = ?"), {gEmpClave});
+        if (!rs.eof()) clave = texto(rs, 0);
     }
+    cnn.execute(QStringLiteral("DELETE FROM CXP_ADEFASConfiguracion WHERE EMP_Clave = ?"), {gEmpClave});
+    cnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASConfiguracion (EMP_Clave, ADC_Anio, ADC_Servidor, ADC_Usuario, "
+                               "ADC_Password, ADC_BaseDatos) VALUES (?, ?, ?, ?, ?, ?)"),
+                {gEmpClave, c.anio, c.servidor.trimmed(), c.usuario.trimmed(), clave, c.baseDatos.trimmed()});
+    transaccion.commit();
 }
 
 void AbreOrigen(db::Connection& origen, const Configuracion& c)
@@ -249,17 +245,12 @@ std::optional<Rechazo> GuardaCuentas(db::Connection& cnn, const QList<Cuenta>& c
             return Rechazo{QStringLiteral("La cuenta %1 está dos veces.").arg(c.proveedor.trimmed()), QString()};
         vistas.insert(c.proveedor.trimmed());
     }
-    cnn.BeginTrans(db::Connection::Guard::WholeTransaction);
-    try {
-        cnn.execute(QStringLiteral("DELETE FROM CXP_ADEFASCuentas"));
-        for (const Cuenta& c : cuentas)
-            cnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASCuentas (ADC_CtaProveedor, ADC_CtaADEFAS) VALUES (?, ?)"),
-                        {c.proveedor.trimmed(), c.adefas.trimmed()});
-        cnn.CommitTrans();
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
-    }
+    db::Transaccion transaccion(cnn, db::Connection::Guard::WholeTransaction);
+    cnn.execute(QStringLiteral("DELETE FROM CXP_ADEFASCuentas"));
+    for (const Cuenta& c : cuentas)
+        cnn.execute(QStringLiteral("INSERT INTO CXP_ADEFASCuentas (ADC_CtaProveedor, ADC_CtaADEFAS) VALUES (?, ?)"),
+                    {c.proveedor.trimmed(), c.adefas.trimmed()});
+    transaccion.commit();
     return std::nullopt;
 }
 
@@ -326,43 +317,33 @@ Resultado Traspasa(db::Connection& empresa, db::Connection& origen, int anio, co
 
     // The earlier year's side: each document re-read as it stands now, and marked pending.
     QList<Copia> copias;
-    origen.BeginTrans(db::Connection::Guard::WholeTransaction);
-    try {
-        for (const Documento& d : elegidos) {
-            db::Recordset rs = documentos(origen, d.tipo, anio, d.folio);
-            if (rs.eof())
-                throw db::DbError(db::native::Other,
-                                  nombreDocumento(d.tipo, d.folio, anio) +
-                                      QStringLiteral(" cambió: ya está pagado, cancelado o traspasado. Consulte de nuevo."));
-            Documento actual = documentoDe(d.tipo, rs);
-            copias.append(leeCopia(origen, actual));
-            origen.execute(QStringLiteral("INSERT INTO CXP_ADEFASTraspasos (TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Destino, "
-                                          "TRA_Estatus, TRA_Sesion, TRA_Fecha) VALUES (?, ?, ?, ?, 'P', ?, ?)"),
-                           {int(d.tipo), anio, d.folio, destino, ficha, QDateTime::currentDateTime()});
-        }
-        origen.CommitTrans();
-    } catch (...) {
-        origen.RollbackTrans();
-        throw;
+    db::Transaccion enOrigen(origen, db::Connection::Guard::WholeTransaction);
+    for (const Documento& d : elegidos) {
+        db::Recordset rs = documentos(origen, d.tipo, anio, d.folio);
+        if (rs.eof())
+            throw db::DbError(db::native::Other,
+                              nombreDocumento(d.tipo, d.folio, anio) +
+                                  QStringLiteral(" cambió: ya está pagado, cancelado o traspasado. Consulte de nuevo."));
+        Documento actual = documentoDe(d.tipo, rs);
+        copias.append(leeCopia(origen, actual));
+        origen.execute(QStringLiteral("INSERT INTO CXP_ADEFASTraspasos (TRA_TipoDoc, TRA_Anio, TRA_Folio, TRA_Destino, "
+                                      "TRA_Estatus, TRA_Sesion, TRA_Fecha) VALUES (?, ?, ?, ?, 'P', ?, ?)"),
+                       {int(d.tipo), anio, d.folio, destino, ficha, QDateTime::currentDateTime()});
     }
+    enOrigen.commit();
 
     // This company's side; when it fails the marks go again.
     try {
-        empresa.BeginTrans(db::Connection::Guard::WholeTransaction);
-        try {
-            for (const Copia& c : copias) {
-                if (yaEsta(empresa, c.d.tipo, anio, c.d.folio)) {
-                    ++resultado.yaEstaban;
-                    continue;
-                }
-                escribeCopia(empresa, anio, c);
-                ++resultado.traspasados;
+        db::Transaccion enEmpresa(empresa, db::Connection::Guard::WholeTransaction);
+        for (const Copia& c : copias) {
+            if (yaEsta(empresa, c.d.tipo, anio, c.d.folio)) {
+                ++resultado.yaEstaban;
+                continue;
             }
-            empresa.CommitTrans();
-        } catch (...) {
-            empresa.RollbackTrans();
-            throw;
+            escribeCopia(empresa, anio, c);
+            ++resultado.traspasados;
         }
+        enEmpresa.commit();
     } catch (const db::DbError& e) {
         // Whether a commit lost on its way took is unknown here: the marks stay for the next run.
         if (e.nativeNumber() != db::native::ConnectionLost) {

@@ -1,6 +1,7 @@
 #include "budget/metas.h"
 
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 
@@ -121,10 +122,10 @@ QString Guarda(db::Connection& cnn, const QString& centro, const QList<Renglon>&
         r.unidad = r.actividad ? r.unidad.trimmed() : QString();
         quedan.insert(llave(r));
     }
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     try {
         if (ordenada(Lista(cnn, centro)) != ordenada(leidos)) {
-            cnn.RollbackTrans();
+            transaccion.rollback();
             return QStringLiteral("Las metas de este centro de costos fueron modificadas en otra sesión mientras las capturaba. "
                                   "No se guardó nada: vuelva a consultarlas.");
         }
@@ -135,7 +136,7 @@ QString Guarda(db::Connection& cnn, const QString& centro, const QList<Renglon>&
         std::sort(borrar.begin(), borrar.end(), [](const Renglon& a, const Renglon& b) { return a.actividad > b.actividad; });
         for (const Renglon& r : borrar) {
             if (const QString doc = DocumentoQueUsa(cnn, centro, r.meta, r.actividad); !doc.isEmpty()) {
-                cnn.RollbackTrans();
+                transaccion.rollback();
                 return nombreDe(r) + QStringLiteral(" no puede ser eliminada ya que la utiliza ") + doc +
                        QStringLiteral(". No se guardó nada.");
             }
@@ -166,9 +167,9 @@ QString Guarda(db::Connection& cnn, const QString& centro, const QList<Renglon>&
                             {centro, r.meta, r.actividad, r.descripcion.left(255), r.unidad.left(30)});
             }
         }
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const db::DbError& e) {
-        cnn.RollbackTrans();
+        transaccion.rollback();
         return QStringLiteral("No se guardaron las metas: ") + e.description();
     }
     return {};
@@ -189,10 +190,10 @@ QString GuardaAvance(db::Connection& cnn, const QString& centro, int trimestre, 
     for (const Renglon& r : nuevos)
         if (r.avance[trimestre - 1] < Decimal())
             return QStringLiteral("El avance de ") + nombreDe(r).toLower() + QStringLiteral(" no puede ser negativo. Verifique...");
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     try {
         if (ordenada(Lista(cnn, centro)) != ordenada(leidos)) {
-            cnn.RollbackTrans();
+            transaccion.rollback();
             return QStringLiteral("Las metas de este centro de costos fueron modificadas en otra sesión mientras capturaba su "
                                   "avance. No se guardó nada: vuelva a consultarlas.");
         }
@@ -206,9 +207,9 @@ QString GuardaAvance(db::Connection& cnn, const QString& centro, int trimestre, 
                                 .arg(columnaActividad(trimestre)),
                             {valor, centro, r.meta, r.actividad});
         }
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const db::DbError& e) {
-        cnn.RollbackTrans();
+        transaccion.rollback();
         return QStringLiteral("No se guardó el avance: ") + e.description();
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include "core/db/dberror.h"
 #include "core/db/procedures.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/menumodulo.h"
 
 #include <set>
@@ -180,20 +181,20 @@ QString Guarda(db::Connection& cnn, const QList<Renglon>& leidos, QList<Renglon>
     std::sort(borrar.begin(), borrar.end(), [](const Renglon& a, const Renglon& b) {
         return std::make_tuple(a.obra == 0, a.subprograma == 0) < std::make_tuple(b.obra == 0, b.subprograma == 0);
     });
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     try {
         QList<Renglon> ahora = Lista(cnn);
         QList<Renglon> antes = leidos;
         std::sort(ahora.begin(), ahora.end(), [](const Renglon& a, const Renglon& b) { return llave(a) < llave(b); });
         std::sort(antes.begin(), antes.end(), [](const Renglon& a, const Renglon& b) { return llave(a) < llave(b); });
         if (ahora != antes) {
-            cnn.RollbackTrans();
+            transaccion.rollback();
             return QStringLiteral("El catálogo de programas fue modificado en otra sesión mientras lo capturaba. No se guardó "
                                   "nada: vuelva a abrir la ventana para verlo como está.");
         }
         for (const Renglon& r : borrar) {
             if (const int orden = ordenQueUsa(cnn, r)) {
-                cnn.RollbackTrans();
+                transaccion.rollback();
                 return nombreDe(r) +
                        QStringLiteral(" no puede ser eliminado(a) ya que lo utiliza la orden de compra %1. No se guardó nada.").arg(orden);
             }
@@ -206,9 +207,9 @@ QString Guarda(db::Connection& cnn, const QList<Renglon>& leidos, QList<Renglon>
             cnn.execute(QStringLiteral("EXEC GEN_ActualizaProgramas 3, ?, ?, ?, ?, ?"),
                         {r.programa, r.subprograma, r.obra, r.descripcion, r.centro});
         }
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const db::DbError& e) {
-        cnn.RollbackTrans();
+        transaccion.rollback();
         return QStringLiteral("No se guardó el catálogo de programas: ") + e.description();
     }
     return {};

@@ -3,6 +3,7 @@
 #include "catalogs/catalogorejilla.h"
 
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/globales.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
@@ -171,14 +172,11 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
         valores << valorParametro(p, renglon, accion, orden, invierte);
     llamadas_ << Llamada{accion, valores};
 
-    bool enTransaccion = false;
     try {
         if (escritura) {
-            gCnn.BeginTrans();
-            enTransaccion = true;
+            db::Transaccion transaccion(gCnn);
             gCnn.callProcedure(def_.procedimiento, valores);
-            gCnn.CommitTrans();
-            enTransaccion = false;
+            transaccion.commit();
             if (colGuardada_ >= 0) rejilla_.FijaTexto(renglon, colGuardada_, QString::number(ClaveDe(renglon)));
             if (def_.despuesDeEscribir) def_.despuesDeEscribir(*this, renglon, accion, valores);
         } else {
@@ -186,7 +184,6 @@ void CatalogoRejilla::GuardaCatalogo(int renglon, int accion, int orden)
         }
         leeConteo();
     } catch (const std::exception& fallo) {
-        if (enTransaccion) gCnn.RollbackTrans();
         if (escritura) errorGuardar_ = true;
         reportaError(fallo, accion);
     }

@@ -2,6 +2,7 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/globales.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
@@ -174,7 +175,7 @@ bool DireccionesDepartamentos::GuardaDireccion(bool baja)
     const QVariantList direccion{clave, pantalla.nombre.left(40), pantalla.titular.left(60), ClaveTecleada(pantalla.cuentaMayor)};
     const bool sinDepartamentos = pantalla.cuenta < 1;
     try {
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         const bool existe = !gCnn.execute(QStringLiteral("SELECT DYD_ClaveDire FROM GEN_DirecDepa WHERE DYD_ClaveDire = ? AND "
                                                          "DYD_ClaveDepa = 0"),
                                           {clave})
@@ -202,9 +203,8 @@ bool DireccionesDepartamentos::GuardaDireccion(bool baja)
                                         "DYD_Funcion) VALUES (?, ?, ?, ?, ?)"),
                          {clave, ClaveTecleada(d.clave), d.nombre.left(40), d.responsable.left(60), ClaveTecleada(d.funcion)});
         }
-        gCnn.CommitTrans();
+        transaccion.commit();
     } catch (const std::exception&) {
-        if (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         error(QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\nNo se llevó a cabo la inserción, "
                              "favor de verificar"));
         return false;

@@ -6,6 +6,7 @@
 #include "core/db/dberror.h"
 #include "core/globales.h"
 #include "core/db/referencias.h"
+#include "core/db/transaccion.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
@@ -135,7 +136,6 @@ void Producto::EjecutaProducto(int accion)
 {
     // A lost connection that the user asks to retry runs the call again from its start.
     for (;;) {
-        bool enTransaccion = false;
         try {
             if (accion == 3) {
                 // A changed code of a product that other rows name needs the user's word; the
@@ -172,11 +172,9 @@ void Producto::EjecutaProducto(int accion)
             switch (accion) {
             case 3:
                 if (!pantalla.codigo.trimmed().isEmpty()) {
-                    gCnn.BeginTrans();
-                    enTransaccion = true;
+                    db::Transaccion transaccion(gCnn);
                     gCnn.callProcedure(QStringLiteral("GEN_SP_Producto"), valores);
-                    gCnn.CommitTrans();
-                    enTransaccion = false;
+                    transaccion.commit();
                     registraBitacora(pantalla.mensajeAlta ? GLOBALES::bitacora::Alta : GLOBALES::bitacora::Cambio, false);
                     pantalla.mensajeAlta = false;
                 }
@@ -243,7 +241,6 @@ void Producto::EjecutaProducto(int accion)
             return;
         } catch (const std::exception& e) {
             fallo_ = true;
-            if (enTransaccion) gCnn.RollbackTrans();
             reportaError(e, accion);
             bool reintentar = false;
             int codigo = 0;

@@ -4,6 +4,7 @@
 #include "catalogs/proveedores_columnas.h"
 
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/globales.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
@@ -55,15 +56,16 @@ void Proveedores::EjecutaProveedor(int accion)
             guarda(bitacora);
             break;
         }
-        case 4:
-            gCnn.BeginTrans();
+        case 4: {
+            db::Transaccion transaccion(gCnn);
             pantalla.mensajeAlta = false;
             gCnn.execute(QStringLiteral("DELETE FROM GEN_Proveedor WHERE PRO_Clave = ?"), {NumeroClave()});
-            gCnn.CommitTrans();
+            transaccion.commit();
             GLOBALES::RecordTrace(GLOBALES::bitacora::Proveedor, GLOBALES::bitacora::Baja,
                                   textoBitacora(NumeroClave(), pantalla.caja.at(Nombre)));
             cuenta();
             break;
+        }
         case 5:
             pantalla.caja[Clave] = QString::number(siguienteClave());
             navegacion(false);
@@ -118,7 +120,6 @@ void Proveedores::EjecutaProveedor(int accion)
         }
     } catch (const std::exception& e) {
         falloOperacion = true;
-        if ((accion == 3 || accion == 4) && gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         reportaError(e, accion);
     }
 }
@@ -178,7 +179,6 @@ void Proveedores::guarda(int& accionBitacora)
 
     int clave = NumeroClave();
     const auto otraClave = [&] {
-        gCnn.RollbackTrans();
         const int anterior = clave;
         clave = siguienteClave();
         pantalla.caja[Clave] = QString::number(clave);
@@ -187,48 +187,49 @@ void Proveedores::guarda(int& accionBitacora)
                    QString::number(clave),
                vbInformation, kTitulo);
     };
-    for (int intento = 0;; ++intento) {
-        gCnn.BeginTrans();
-        const bool existe =
-            !gCnn.execute(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave = ?"), {clave}).eof();
-        if (nuevo && existe) {
-            if (intento >= 10)
+    // A new supplier's key another workstation stored meanwhile (found before the insert, or
+    // met by it) moves to the next free key, ten times at most.
+    bool tomada = false;
+    db::ConReintento(
+        gCnn,
+        [&] {
+            tomada = false;
+            const bool existe =
+                !gCnn.execute(QStringLiteral("SELECT PRO_Clave FROM GEN_Proveedor WHERE PRO_Clave = ?"), {clave}).eof();
+            if (nuevo && existe) {
+                tomada = true;
                 throw db::DbError(db::native::DuplicateKey, QStringLiteral("No hay una clave libre para el proveedor"));
-            otraClave();
-            continue;
-        }
-        QStringList nombres;
-        QVariantList valores;
-        for (const auto& [nombre, v] : columnas) {
-            nombres << nombre;
-            valores << v;
-        }
-        try {
-            if (existe) {
-                QStringList asignaciones;
-                for (const QString& n : nombres) asignaciones << n + QStringLiteral(" = ?");
-                gCnn.execute(QStringLiteral("UPDATE GEN_Proveedor SET ") + asignaciones.join(QStringLiteral(", ")) +
-                                 QStringLiteral(" WHERE PRO_Clave = ?"),
-                             valores + QVariantList{clave});
-                accionBitacora = GLOBALES::bitacora::Cambio;
-            } else {
-                gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, ") + nombres.join(QStringLiteral(", ")) +
-                                 QStringLiteral(") VALUES (?") + QString(QStringLiteral(", ?")).repeated(nombres.size()) +
-                                 u')',
-                             QVariantList{clave} + valores);
-                accionBitacora = GLOBALES::bitacora::Alta;
             }
-        } catch (const db::DbError& e) {
-            // Another workstation stored the same key between the test and the insert.
-            if (nuevo && e.nativeNumber() == db::native::DuplicateKey && intento < 10) {
-                otraClave();
-                continue;
+            QStringList nombres;
+            QVariantList valores;
+            for (const auto& [nombre, v] : columnas) {
+                nombres << nombre;
+                valores << v;
             }
-            throw;
-        }
-        gCnn.CommitTrans();
-        break;
-    }
+            try {
+                if (existe) {
+                    QStringList asignaciones;
+                    for (const QString& n : nombres) asignaciones << n + QStringLiteral(" = ?");
+                    gCnn.execute(QStringLiteral("UPDATE GEN_Proveedor SET ") + asignaciones.join(QStringLiteral(", ")) +
+                                     QStringLiteral(" WHERE PRO_Clave = ?"),
+                                 valores + QVariantList{clave});
+                    accionBitacora = GLOBALES::bitacora::Cambio;
+                } else {
+                    gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, ") +
+                                     nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?") +
+                                     QString(QStringLiteral(", ?")).repeated(nombres.size()) + u')',
+                                 QVariantList{clave} + valores);
+                    accionBitacora = GLOBALES::bitacora::Alta;
+                }
+            } catch (const db::DbError& e) {
+                // Another workstation stored the same key between the test and the insert.
+                tomada = nuevo && e.nativeNumber() == db::native::DuplicateKey;
+                throw;
+            }
+        },
+        {.intentos = 11,
+         .repite = [&](const db::DbError&) { return tomada; },
+         .antesDeRepetir = [&](const db::DbError&, int) { otraClave(); }});
     // The log comes after the commit: a lost log line leaves the supplier saved.
     GLOBALES::RecordTrace(GLOBALES::bitacora::Proveedor, accionBitacora, textoBitacora(clave, pantalla.caja.at(Nombre)));
     cuenta();

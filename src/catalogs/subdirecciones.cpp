@@ -2,6 +2,7 @@
 #include "catalogs/direcciones.h"
 
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/globales.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
@@ -139,21 +140,20 @@ bool Subdirecciones::GuardaSubdireccion()
                                ClaveTecleada(pantalla.claveSubDire)};
     try {
         if (pantalla.mensajeAlta) {
-            gCnn.BeginTrans();
+            db::Transaccion transaccion(gCnn);
             gCnn.execute(QStringLiteral("INSERT INTO GEN_SubDirecDepa (SDD_NombreSD, SDD_TitularSD, SDD_ClaveDire, "
                                         "SDD_ClaveSubDire) VALUES (?, ?, ?, ?)"),
                          valores);
-            gCnn.CommitTrans();
+            transaccion.commit();
             pantalla.mensajeAlta = false;
         } else if (cambios) {
-            gCnn.BeginTrans();
+            db::Transaccion transaccion(gCnn);
             gCnn.execute(QStringLiteral("UPDATE GEN_SubDirecDepa SET SDD_NombreSD = ?, SDD_TitularSD = ? WHERE SDD_ClaveDire = ? "
                                         "AND SDD_ClaveSubDire = ?"),
                          valores);
-            gCnn.CommitTrans();
+            transaccion.commit();
         }
     } catch (const std::exception&) {
-        if (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         MsgBox(QStringLiteral("Error en las transacciones de actualización y/ó inserción, favor de verificar"), vbInformation,
                kTitulo);
         return false;
@@ -177,13 +177,12 @@ void Subdirecciones::Borrar()
     if (MsgBox(QStringLiteral("Aviso: el registro se eliminará permanentemente!!\r\n¿Seguro que desea proceder?"),
                vbYesNo + vbQuestion, QStringLiteral("Confirmar eliminación")) == vbYes) {
         try {
-            gCnn.BeginTrans();
+            db::Transaccion transaccion(gCnn);
             gCnn.execute(QStringLiteral("DELETE FROM GEN_SubDirecDepa WHERE SDD_ClaveDire = ? AND SDD_ClaveSubDire = ?"),
                          {ClaveTecleada(pantalla.claveDire), ClaveTecleada(pantalla.claveSubDire)});
-            gCnn.CommitTrans();
+            transaccion.commit();
             BorrarCajas(true);
         } catch (const std::exception& e) {
-            if (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
             // The delete did not happen: the user is told, the sub-directorate stays on screen.
             const GLOBALES::ErrorEjecucion ejecucion = GLOBALES::errorDeEjecucion(e);
             const auto* errorDb = dynamic_cast<const db::DbError*>(&e);

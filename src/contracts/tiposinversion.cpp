@@ -1,6 +1,7 @@
 #include "contracts/tiposinversion.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 
@@ -73,15 +74,14 @@ bool TiposInversion::Grabar()
     const QString inserta = QStringLiteral("INSERT INTO COM_Corvi_TipoInversionFondo (TII_Clave, TII_TipoDescripcion, "
                                            "TII_FondoDescripcion, TII_Renglon) VALUES (?, ?, ?, ?)");
     try {
-        cnn_.BeginTrans();
+        db::Transaccion transaccion(cnn_);
         cnn_.execute(QStringLiteral("DELETE FROM COM_Corvi_TipoInversionFondo WHERE TII_Clave = ?"), {clave});
         cnn_.execute(inserta, {clave, pantalla.descripcion, QString(), 0});
         for (const FondoInversion& f : pantalla.fondos)
             cnn_.execute(inserta, {clave, pantalla.descripcion, f.descripcion, f.numero});
-        cnn_.CommitTrans();
+        transaccion.commit();
         return true;
     } catch (const std::exception&) {
-        cnn_.RollbackTrans();
         MsgBox(kFalloGrabar, vbCritical, kTitulo);
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
 #include "core/db/trozos.h"
+#include "core/db/transaccion.h"
 #include "core/platform/cp1252.h"
 #include "core/platform/ui.h"
 #include "core/servicios/decimal.h"
@@ -537,8 +538,9 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
     int lineaActual = 0;
     int tipoAnterior = 0;
     int sinPintar = 0;
+    db::Transaccion transaccion(cnn);
     auto detiene = [&](const Fallo& f) {
-        cnn.RollbackTrans();
+        transaccion.rollback();
         av.Termina();
         r.error = QStringLiteral("Línea %1: %2\nNo se importó ningún registro del archivo.").arg(f.linea).arg(f.texto);
         r.registros = 0;
@@ -546,7 +548,6 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
         return r;
     };
     QVariantList libre;   // a line's list serves the next line unless its row waits to be written
-    cnn.BeginTrans();
     try {
         // A table that takes many of the file's rows has its foreign keys checked once, at the
         // commit, over all of them.
@@ -573,11 +574,11 @@ Resultado Importa(db::Connection& cnn, Archivo archivo, const QString& ruta, Ava
         }
         lineaActual = 0;
         if (const auto fallo = lector.Termina()) return detiene(*fallo);
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const db::DbError& e) {
         // A statement outside a record's own work, or the commit (a reference the file's rows
         // name and nobody has): nothing was written.
-        cnn.RollbackTrans();
+        transaccion.rollback();
         av.Termina();
         r.error = (lineaActual ? QStringLiteral("Línea %1: ").arg(lineaActual) : QString())
                   + QStringLiteral("los registros del archivo hacen referencia a datos que no existen o fueron "

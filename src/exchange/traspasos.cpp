@@ -4,6 +4,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/platform/cp1252.h"
 #include "core/servicios/globales_codigos.h"
 #include "core/servicios/rgenerales.h"
@@ -59,7 +60,7 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
         return r;
     }
 
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     try {
         if (borrar) {
             try {
@@ -68,7 +69,7 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
                 if (traspaso == Traspaso::Productos) cnn.execute(QStringLiteral("DELETE FROM INV_ProveedorProducto WHERE PRO_Clave = 0"));
                 if (traspaso == Traspaso::Personal) cnn.execute(QStringLiteral("DELETE FROM GEN_PersonalDpto"));
             } catch (const db::DbError& e) {
-                cnn.RollbackTrans();
+                transaccion.rollback();
                 r.error = QStringLiteral("No se pudieron borrar los registros de %1: %2\nNo se importó nada.")
                               .arg(QString::fromLatin1(TablaDe(traspaso)), e.description());
                 return r;
@@ -151,7 +152,7 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
                 const RegPersonal reg = CortaPersonal(linea);
                 const QString problema = RevisaPersonal(reg);
                 if (!problema.isEmpty()) {
-                    cnn.RollbackTrans();
+                    transaccion.rollback();
                     r.generados = r.duplicados = 0;
                     r.error = QStringLiteral("Se encontró un error en el archivo, línea %1\r\n%2\nNo se importó nada.")
                                   .arg(numero)
@@ -189,9 +190,9 @@ Resultado Importa(db::Connection& cnn, Traspaso traspaso, const QString& ruta, b
             if (s == Salida::Hecho || cuentaTodo) ++r.generados;
             if (s != Salida::Hecho) ++r.duplicados;
         }
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const db::DbError& e) {
-        cnn.RollbackTrans();
+        transaccion.rollback();
         r.generados = r.duplicados = 0;
         // Relations are checked at the end: rows the deletion took that others still use, or rows of
         // the file that name what nobody has.

@@ -2,6 +2,7 @@
 #include "inventory/demoexistencias.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "inventory/demo_cifras.h"
 #include "inventory/existencias.h"
 
@@ -137,78 +138,73 @@ void CargaExistenciasDemo(db::Connection& cnn, const QDate& hoy)
     const QDate inicio = hoy.addDays(-120);
     QRandomGenerator azar(20240601);
     Demo demo(cnn, inicio);
-    cnn.BeginTrans();
-    try {
-        demo.leeProductos();
-        // Opening stock of each warehouse, as a surplus found by the first count.
-        for (int almacen : {1, 3, 2}) {
-            QList<Linea> lineas;
-            for (const Inicial& i : kIniciales)
-                if (i.almacen == almacen) lineas.append({QString::fromLatin1(i.producto), D(i.cantidad), D(i.costo)});
-            demo.procesa(0, true, kSobrante, almacen == 3 ? kPlanta : kCuadrilla, almacen,
-                         QStringLiteral("INVENTARIO INICIAL DEL SISTEMA"), lineas);
-        }
-        const QStringList hidraulico{QStringLiteral("02 02 001 0001"), QStringLiteral("02 02 001 0002"),
-                                     QStringLiteral("02 02 002 0002"), QStringLiteral("02 01 001 0001"),
-                                     QStringLiteral("02 02 002 0001")};
-        const QStringList quimicos{QStringLiteral("01 03 001 0001"), QStringLiteral("01 03 002 0001"),
-                                   QStringLiteral("01 03 001 0002")};
-        const QStringList refacciones{QStringLiteral("02 01 002 0002"), QStringLiteral("02 01 002 0001"),
-                                      QStringLiteral("02 03 001 0002"), QStringLiteral("02 05 001 0001")};
-        for (int semana = 1; semana <= 16; ++semana) {
-            const int dia = semana * 7;
-            // The plant uses chemicals every week.
-            QList<Linea> consumo;
-            for (const QString& p : quimicos) consumo.append({p, parte(demo.existencia(p, 3), 6, 11, azar), {}});
-            demo.procesa(dia, false, kConsumo, kPlanta, 3, QStringLiteral("CONSUMO SEMANAL DE LA PLANTA"), consumo);
-            // The leak crews take pipe and fittings from the general warehouse.
-            QList<Linea> cuadrilla;
-            for (const QString& p : hidraulico)
-                if (azar.bounded(3) != 0) cuadrilla.append({p, parte(demo.existencia(p, 1), 4, 12, azar), {}});
-            demo.procesa(dia + 1, false, kConsumo, kCuadrilla, 1,
-                         QStringLiteral("ORDEN DE TRABAJO %1").arg(3100 + semana * 3), cuadrilla);
-            // Every other week pipe moves to the spare-parts warehouse.
-            if (semana % 2 == 0) {
-                const QString& tubo = hidraulico.first();
-                const Decimal q = parte(demo.existencia(tubo, 1), 5, 8, azar);
-                const Decimal c = demo.costo(tubo, 1);
-                const QString nota = QStringLiteral("TRASPASO AL ALMACÉN DE REFACCIONES");
-                demo.procesa(dia + 2, false, kTraspasoSalida, kCuadrilla, 1, nota, {{tubo, q, {}}});
-                demo.procesa(dia + 2, true, kTraspasoEntrada, kCuadrilla, 2, nota, {{tubo, q, c}});
-            }
-            // The pumps' workshop: bearings, oil and grease, now and then a seal.
-            if (semana % 3 == 1) {
-                QList<Linea> taller;
-                for (const QString& p : refacciones.mid(1)) taller.append({p, parte(demo.existencia(p, 2), 8, 15, azar), {}});
-                if (semana > 6) taller.append({refacciones.first(), Decimal(1), {}});
-                demo.procesa(dia + 3, false, kConsumo, kPozo, 2, QStringLiteral("MANTENIMIENTO DE EQUIPO DE BOMBEO"), taller);
-            }
-            // Replenishment at a new price every four weeks.
-            if (semana % 4 == 0) {
-                QList<Linea> reposicion;
-                const Decimal aumento = Decimal(100 + semana / 2) * D("0.01");
-                for (const Inicial& i : kIniciales)
-                    if (i.almacen == 1 && azar.bounded(2) == 0)
-                        reposicion.append({QString::fromLatin1(i.producto), (D(i.cantidad) * D("0.25")).rounded(0),
-                                           (D(i.costo) * aumento).rounded(2)});
-                demo.procesa(dia + 4, true, kReposicion, kPlanta, 1, QStringLiteral("REPOSICIÓN DE EXISTENCIAS"),
-                             reposicion.mid(0, 3));
-                for (const Inicial& i : kIniciales)
-                    if (QString::fromLatin1(i.producto) == quimicos.at(semana % 3))
-                        demo.procesa(dia + 4, true, kReposicion, kPlanta, 3, QStringLiteral("REPOSICIÓN DE EXISTENCIAS"),
-                                     {{quimicos.at(semana % 3), (D(i.cantidad) * D("0.3")).rounded(0),
-                                       (D(i.costo) * aumento).rounded(2)}});
-            }
-            // A drum of polymer past its date.
-            if (semana == 11)
-                demo.procesa(dia + 5, false, kMerma, kPlanta, 3, QStringLiteral("TAMBOR CADUCADO"),
-                             {{quimicos.last(), D("25"), {}}});
-        }
-        cnn.CommitTrans();
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
+    db::Transaccion transaccion(cnn);
+    demo.leeProductos();
+    // Opening stock of each warehouse, as a surplus found by the first count.
+    for (int almacen : {1, 3, 2}) {
+        QList<Linea> lineas;
+        for (const Inicial& i : kIniciales)
+            if (i.almacen == almacen) lineas.append({QString::fromLatin1(i.producto), D(i.cantidad), D(i.costo)});
+        demo.procesa(0, true, kSobrante, almacen == 3 ? kPlanta : kCuadrilla, almacen,
+                     QStringLiteral("INVENTARIO INICIAL DEL SISTEMA"), lineas);
     }
+    const QStringList hidraulico{QStringLiteral("02 02 001 0001"), QStringLiteral("02 02 001 0002"),
+                                 QStringLiteral("02 02 002 0002"), QStringLiteral("02 01 001 0001"),
+                                 QStringLiteral("02 02 002 0001")};
+    const QStringList quimicos{QStringLiteral("01 03 001 0001"), QStringLiteral("01 03 002 0001"),
+                               QStringLiteral("01 03 001 0002")};
+    const QStringList refacciones{QStringLiteral("02 01 002 0002"), QStringLiteral("02 01 002 0001"),
+                                  QStringLiteral("02 03 001 0002"), QStringLiteral("02 05 001 0001")};
+    for (int semana = 1; semana <= 16; ++semana) {
+        const int dia = semana * 7;
+        // The plant uses chemicals every week.
+        QList<Linea> consumo;
+        for (const QString& p : quimicos) consumo.append({p, parte(demo.existencia(p, 3), 6, 11, azar), {}});
+        demo.procesa(dia, false, kConsumo, kPlanta, 3, QStringLiteral("CONSUMO SEMANAL DE LA PLANTA"), consumo);
+        // The leak crews take pipe and fittings from the general warehouse.
+        QList<Linea> cuadrilla;
+        for (const QString& p : hidraulico)
+            if (azar.bounded(3) != 0) cuadrilla.append({p, parte(demo.existencia(p, 1), 4, 12, azar), {}});
+        demo.procesa(dia + 1, false, kConsumo, kCuadrilla, 1,
+                     QStringLiteral("ORDEN DE TRABAJO %1").arg(3100 + semana * 3), cuadrilla);
+        // Every other week pipe moves to the spare-parts warehouse.
+        if (semana % 2 == 0) {
+            const QString& tubo = hidraulico.first();
+            const Decimal q = parte(demo.existencia(tubo, 1), 5, 8, azar);
+            const Decimal c = demo.costo(tubo, 1);
+            const QString nota = QStringLiteral("TRASPASO AL ALMACÉN DE REFACCIONES");
+            demo.procesa(dia + 2, false, kTraspasoSalida, kCuadrilla, 1, nota, {{tubo, q, {}}});
+            demo.procesa(dia + 2, true, kTraspasoEntrada, kCuadrilla, 2, nota, {{tubo, q, c}});
+        }
+        // The pumps' workshop: bearings, oil and grease, now and then a seal.
+        if (semana % 3 == 1) {
+            QList<Linea> taller;
+            for (const QString& p : refacciones.mid(1)) taller.append({p, parte(demo.existencia(p, 2), 8, 15, azar), {}});
+            if (semana > 6) taller.append({refacciones.first(), Decimal(1), {}});
+            demo.procesa(dia + 3, false, kConsumo, kPozo, 2, QStringLiteral("MANTENIMIENTO DE EQUIPO DE BOMBEO"), taller);
+        }
+        // Replenishment at a new price every four weeks.
+        if (semana % 4 == 0) {
+            QList<Linea> reposicion;
+            const Decimal aumento = Decimal(100 + semana / 2) * D("0.01");
+            for (const Inicial& i : kIniciales)
+                if (i.almacen == 1 && azar.bounded(2) == 0)
+                    reposicion.append({QString::fromLatin1(i.producto), (D(i.cantidad) * D("0.25")).rounded(0),
+                                       (D(i.costo) * aumento).rounded(2)});
+            demo.procesa(dia + 4, true, kReposicion, kPlanta, 1, QStringLiteral("REPOSICIÓN DE EXISTENCIAS"),
+                         reposicion.mid(0, 3));
+            for (const Inicial& i : kIniciales)
+                if (QString::fromLatin1(i.producto) == quimicos.at(semana % 3))
+                    demo.procesa(dia + 4, true, kReposicion, kPlanta, 3, QStringLiteral("REPOSICIÓN DE EXISTENCIAS"),
+                                 {{quimicos.at(semana % 3), (D(i.cantidad) * D("0.3")).rounded(0),
+                                   (D(i.costo) * aumento).rounded(2)}});
+        }
+        // A drum of polymer past its date.
+        if (semana == 11)
+            demo.procesa(dia + 5, false, kMerma, kPlanta, 3, QStringLiteral("TAMBOR CADUCADO"),
+                         {{quimicos.last(), D("25"), {}}});
+    }
+    transaccion.commit();
 }
 
 } // namespace talvero::Inventario

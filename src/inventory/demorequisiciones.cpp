@@ -3,6 +3,7 @@
 #include "inventory/demorequisiciones.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "inventory/demo_cifras.h"
 #include "inventory/requisicion_datos.h"
 
@@ -87,38 +88,33 @@ void CargaRequisicionesDemo(db::Connection& cnn, const QDate& hoy)
     QList<LineaPedida> pedido;
     for (const LineaPedida& l : pedidas)
         if (existe(l.producto)) pedido << l;
-    cnn.BeginTrans();
-    try {
-        if (!pedido.isEmpty()) {
-            const QDateTime autorizada(hoy.addDays(-1), QTime(11, 40));
-            cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, "
-                                       "SOL_Direccion, SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus, "
-                                       "SOL_FechaSituacion, SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, "
-                                       "'ING. ADRIANA SOLÍS CANO', 0, 'D', ?, ?)"),
-                        {solicitud, kDemoDestino, kDemoAlmacen, kDemoDireccion, kDemoDepartamento,
-                         QDateTime(autorizada.date(), QTime(0, 0)), autorizada});
-            for (int i = 0; i < pedido.size(); ++i)
-                cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
-                                           "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, 'PZA', "
-                                           "?, ?)"),
-                            {solicitud, i + 1, QString::fromLatin1(pedido.at(i).producto),
-                             QVariant::fromValue(D(pedido.at(i).cantidad)), QString::fromLatin1(kDemoCuenta),
-                             QString::fromLatin1(kDemoCentro)});
-        }
-        // The pumping well's materials, issued today and processed.
-        const qint32 procesada = guardaRequisicion(cnn, hoy, {{"02 02 001 0001", "20"}, {"02 02 002 0002", "2"}}, 0,
-                                                   1418, QStringLiteral("JUAN CARLOS PERALTA"));
-        // Part of the request, captured: the rest stays owed.
-        if (!pedido.isEmpty())
-            guardaRequisicion(cnn, hoy, {{pedido.first().producto, "10"}}, solicitud, solicitud,
-                              QStringLiteral("ING. ADRIANA SOLÍS CANO"));
-        cnn.CommitTrans();
-        if (procesada > 0)
-            ProcesaRequisicion(cnn, {1, 1, procesada, kDemoAlmacen}, QDateTime(hoy, QTime(18, 30)));
-    } catch (...) {
-        if (cnn.transactionLevel() > 0) cnn.RollbackTrans();
-        throw;
+    db::Transaccion transaccion(cnn);
+    if (!pedido.isEmpty()) {
+        const QDateTime autorizada(hoy.addDays(-1), QTime(11, 40));
+        cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, "
+                                   "SOL_Direccion, SOL_Departamento, SOL_Recibe, SOL_OrdenCompra, SOL_Estatus, "
+                                   "SOL_FechaSituacion, SOL_HoraSituacion) VALUES (?, ?, ?, ?, ?, "
+                                   "'ING. ADRIANA SOLÍS CANO', 0, 'D', ?, ?)"),
+                    {solicitud, kDemoDestino, kDemoAlmacen, kDemoDireccion, kDemoDepartamento,
+                     QDateTime(autorizada.date(), QTime(0, 0)), autorizada});
+        for (int i = 0; i < pedido.size(); ++i)
+            cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacenDet (SAD_Folio, SAD_Renglon, SAD_Producto, "
+                                       "SAD_Cantidad, SAD_Unidad, SAD_Cuenta, SAD_CCostos) VALUES (?, ?, ?, ?, 'PZA', "
+                                       "?, ?)"),
+                        {solicitud, i + 1, QString::fromLatin1(pedido.at(i).producto),
+                         QVariant::fromValue(D(pedido.at(i).cantidad)), QString::fromLatin1(kDemoCuenta),
+                         QString::fromLatin1(kDemoCentro)});
     }
+    // The pumping well's materials, issued today and processed.
+    const qint32 procesada = guardaRequisicion(cnn, hoy, {{"02 02 001 0001", "20"}, {"02 02 002 0002", "2"}}, 0,
+                                               1418, QStringLiteral("JUAN CARLOS PERALTA"));
+    // Part of the request, captured: the rest stays owed.
+    if (!pedido.isEmpty())
+        guardaRequisicion(cnn, hoy, {{pedido.first().producto, "10"}}, solicitud, solicitud,
+                          QStringLiteral("ING. ADRIANA SOLÍS CANO"));
+    transaccion.commit();
+    if (procesada > 0)
+        ProcesaRequisicion(cnn, {1, 1, procesada, kDemoAlmacen}, QDateTime(hoy, QTime(18, 30)));
 }
 
 } // namespace talvero::Inventario

@@ -3,6 +3,7 @@
 #include "inventory/entradacompra_escritura.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/db/trozos.h"
 #include "core/db/vigencia.h"
 #include "core/documento/globales_bitacora.h"
@@ -137,9 +138,6 @@ void ActualizaRestantesOrden(db::Connection& cnn, qint32 orden)
 // ---- The save ----------------------------------------------------------------------------------------
 
 namespace {
-
-// A new receipt's folio that another workstation stored meanwhile.
-struct FolioTomado {};
 
 // The lowest folio from `desde` that no receipt of the company has and no other workstation holds.
 qint32 FolioLibreEntrada(db::Connection& cnn, qint32 desde)
@@ -446,44 +444,44 @@ Guardado GuardaEntrada(DatosEntrada& e, bool nueva, qint32 ordenAnterior)
     DatosEntrada trabajo;
     ArchivosPendientes archivos;
     const TotalesEntrada totales = CalculaTotales(e, nueva);
-    for (int intento = 0;; ++intento) {
-        trabajo = e;
-        try {
-            gCnn.BeginTrans();
-            try {
+    // A new receipt whose folio another workstation stored meanwhile moves to the next free
+    // folio and is written again, eight times at most.
+    bool folioTomado = false;
+    try {
+        db::ConReintento(
+            gCnn,
+            [&] {
+                trabajo = e;
+                folioTomado = false;
                 try {
-                    EscribeEncabezado(gCnn, trabajo, totales, nueva);
-                } catch (const db::DbError& error) {
-                    if (nueva && error.nativeNumber() == db::native::DuplicateKey && intento < 8) throw FolioTomado{};
+                    try {
+                        EscribeEncabezado(gCnn, trabajo, totales, nueva);
+                    } catch (const db::DbError& error) {
+                        folioTomado = nueva && error.nativeNumber() == db::native::DuplicateKey;
+                        throw;
+                    }
+                    EscribeRenglones(gCnn, trabajo);
+                    if (Parametros.PAR_CapturaFacturas)
+                        EscribeFacturas(gCnn, trabajo, archivos, 1, QStringLiteral("ENT_"));
+                    ActualizaRestantesOrden(gCnn, trabajo.orden);
+                    if (ordenAnterior > 0 && ordenAnterior != trabajo.orden)
+                        ActualizaRestantesOrden(gCnn, ordenAnterior);
+                } catch (...) {
+                    archivos.descarta();
                     throw;
                 }
-                EscribeRenglones(gCnn, trabajo);
-                if (Parametros.PAR_CapturaFacturas)
-                    EscribeFacturas(gCnn, trabajo, archivos, 1, QStringLiteral("ENT_"));
-                ActualizaRestantesOrden(gCnn, trabajo.orden);
-                if (ordenAnterior > 0 && ordenAnterior != trabajo.orden) ActualizaRestantesOrden(gCnn, ordenAnterior);
-                gCnn.CommitTrans();
-            } catch (...) {
-                try {
-                    gCnn.RollbackTrans();
-                } catch (const std::exception&) {
-                    // A lost connection has already undone the transaction on the server.
-                }
-                archivos.descarta();
-                throw;
-            }
-            break;
-        } catch (const FolioTomado&) {
-            e.folio = FolioLibreEntrada(gCnn, e.folio + 1);
-        } catch (const db::CambioDeOtraEstacion& cambio) {
-            MsgBox(cambio.mensaje, vbInformation, QStringLiteral("GUARDAR"));
-            g.yaNoCapturada = true;
-            return g;
-        } catch (const std::exception& error) {
-            e.folio = folioInicial;
-            entrada::ReportaFallo(error, entrada::Operacion::Guardar);
-            return g;
-        }
+            },
+            {.intentos = 9,
+             .repite = [&](const db::DbError&) { return folioTomado; },
+             .antesDeRepetir = [&](const db::DbError&, int) { e.folio = FolioLibreEntrada(gCnn, e.folio + 1); }});
+    } catch (const db::CambioDeOtraEstacion& cambio) {
+        MsgBox(cambio.mensaje, vbInformation, QStringLiteral("GUARDAR"));
+        g.yaNoCapturada = true;
+        return g;
+    } catch (const std::exception& error) {
+        e.folio = folioInicial;
+        entrada::ReportaFallo(error, entrada::Operacion::Guardar);
+        return g;
     }
     archivos.confirma();
     // The stored figures go back to the window: the unit costs, the received-before figures and

@@ -3,13 +3,12 @@
 #include "inventory/existencias.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/globales_codigos.h"
 #include "inventory/columnas.h"
 
 #include <QHash>
 #include <QMutex>
-#include <QRandomGenerator>
-#include <QThread>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -359,42 +358,14 @@ QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const Docu
     return resultados;
 }
 
-bool EsColision(const db::DbError& error)
-{
-    for (const db::ErrorInfo& e : error.errors()) {
-        if (e.nativeNumber == db::native::DuplicateKey) return true;
-        // SQLSTATE class 40, transaction rollback: a serialization failure or a deadlock.
-        if (e.sqlState.startsWith(QLatin1String("40"))) return true;
-        const QString texto = e.description.toLower();
-        if (texto.contains(QLatin1String("deadlock")) || texto.contains(QLatin1String("database is locked")))
-            return true;
-    }
-    return false;
-}
-
 void TransaccionConReintento(db::Connection& cnn, const std::function<void()>& trabajo, int intentos)
 {
-    if (cnn.transactionLevel() > 0) {
-        trabajo();
-        return;
-    }
-    for (int intento = 1;; ++intento) {
-        // Retried or rolled back whole on any failure: no statement of it is undone alone.
-        cnn.BeginTrans(db::Connection::Guard::WholeTransaction);
-        try {
-            trabajo();
-            cnn.CommitTrans();
-            return;
-        } catch (const db::DbError& e) {
-            cnn.RollbackTrans();
-            if (!EsColision(e) || intento >= intentos) throw;
-        } catch (...) {
-            cnn.RollbackTrans();
-            throw;
-        }
-        // The other workstation finishes first; a random pause keeps the two from meeting again.
-        QThread::msleep(5 + QRandomGenerator::global()->bounded(20 * intento));
-    }
+    // Retried or rolled back whole on any failure: no statement of it is undone alone.
+    db::ConReintento(cnn, trabajo,
+                     {.intentos = intentos,
+                      .guard = db::Connection::Guard::WholeTransaction,
+                      .repite = db::EsColision,
+                      .antesDeRepetir = [](const db::DbError&, int intento) { db::PausaEntreIntentos(intento); }});
 }
 
 QString ObservacionKardex(int tipoDocumento, int tipoKardex, const QString& descripcionTipo,

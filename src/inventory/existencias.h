@@ -114,15 +114,13 @@ QList<ResultadoRenglon> AfectaExistenciasRenglon(db::Connection& cnn, const Docu
 // catalog rows, held even while a product has no stock row yet.
 void BloqueaProductos(db::Connection& cnn, QStringList productos);
 
-// Runs trabajo in a transaction of its own and commits it; when another workstation's work
-// collides with it (a duplicate key or a deadlock) everything is rolled back and trabajo runs
-// again, at most `intentos` times; any other failure (or the last collision) is rethrown after
-// the rollback. The transaction stands or falls whole (Guard::WholeTransaction): trabajo may not
-// go on past a failed statement. Inside a transaction the caller already holds, trabajo just
-// runs: the owner of that transaction retries.
+// db::ConReintento for the stock: when another workstation's work collides with trabajo
+// (db::EsColision: a duplicate key or a deadlock) everything is rolled back and trabajo runs
+// again after a short pause, at most `intentos` times. The transaction stands or falls whole
+// (Guard::WholeTransaction): trabajo may not go on past a failed statement. Inside a transaction
+// the caller already holds, trabajo runs once: the owner of that transaction retries, and a
+// failure refuses its commit.
 void TransaccionConReintento(db::Connection& cnn, const std::function<void()>& trabajo, int intentos = 5);
-// Whether a failure is another workstation's work colliding with ours.
-bool EsColision(const db::DbError& error);
 
 // The product code as the stock tables keep it (the company's code mask, no messages).
 QString NormalizaCodigo(const QString& codigo);

@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "core/db/cursor.h"
 #include "core/db/trozos.h"
+#include "core/db/transaccion.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -313,14 +314,13 @@ GeneracionKardex::Resultado GeneracionKardex::Procesar()
 
     Resultado r = Resultado::Hecho;
     try {
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         r = proceso();
         if (r == Resultado::Hecho)
-            gCnn.CommitTrans();
+            transaccion.commit();
         else
-            gCnn.RollbackTrans();
+            transaccion.rollback();
     } catch (const std::exception& e) {
-        gCnn.RollbackTrans();
         ui().progressEnd();
         contadores.fill(0);
         if (alAvanzar) alAvanzar();

@@ -80,16 +80,7 @@ void recalcula(db::Connection& cnn, int empresa, int forClave, int folio, int ti
 bool enTransaccion(db::Connection& cnn, const std::function<void()>& trabajo)
 {
     try {
-        Inventario::TransaccionConReintento(cnn, [&] {
-            cnn.BeginTrans();
-            try {
-                trabajo();
-                cnn.CommitTrans();
-            } catch (...) {
-                cnn.RollbackTrans();
-                throw;
-            }
-        });
+        Inventario::TransaccionConReintento(cnn, trabajo);
         return true;
     } catch (const std::exception& e) {
         const auto* dbe = dynamic_cast<const db::DbError*>(&e);

@@ -25,16 +25,7 @@ db::Recordset reprocesoKardex(db::Connection& cnn, const QVariantList& args)
 {
     const int empresa = entero(args, 0);
     const QString codigo = args.value(1).toString();
-    Inventario::TransaccionConReintento(cnn, [&] {
-        cnn.BeginTrans();
-        try {
-            Inventario::ReprocesaProducto(cnn, empresa, codigo);
-            cnn.CommitTrans();
-        } catch (...) {
-            cnn.RollbackTrans();
-            throw;
-        }
-    });
+    Inventario::TransaccionConReintento(cnn, [&] { Inventario::ReprocesaProducto(cnn, empresa, codigo); });
     return db::Recordset::affected(0);
 }
 

@@ -1,6 +1,7 @@
 #include "inventory/solicitudalmacen.h"
 
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/menumodulo.h"
 #include "inventory/requisicion_datos.h"
 
@@ -165,18 +166,18 @@ Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora)
 {
     Guardado g;
     const qint32 propuesto = s.folio;
-    for (int intento = 0;; ++intento) {
-        cnn.BeginTrans();
-        try {
+    // Refused by what the order holds now: nothing is written.
+    struct Rehusada {};
+    try {
+        // Another workstation that stored the folio between the look and the insert moves this
+        // request to the next one, ten times at most.
+        db::ConReintento(cnn, [&] {
             // Held until the commit: another workstation's request on the same order waits, so
             // what is still to ask is read once by each.
             cnn.execute(QStringLiteral("UPDATE COM_OrdenCOMPRA SET ORDC_EstatusC = ORDC_EstatusC WHERE SMSC_FolioORC = ?"),
                         {s.ordenCompra});
             g.error = Revisa(cnn, s);
-            if (!g.error.isEmpty()) {
-                cnn.RollbackTrans();
-                return g;
-            }
+            if (!g.error.isEmpty()) throw Rehusada{};
             const Orden orden = *LeeOrden(cnn, s.ordenCompra);
             s.folio = folioLibre(cnn, s.folio);
             cnn.execute(QStringLiteral("INSERT INTO INV_SolicitudAlmacen (SOL_Folio, SOL_Destino, SOL_Almacen, SOL_Direccion, "
@@ -192,24 +193,14 @@ Guardado Guarda(db::Connection& cnn, Solicitud s, const QDateTime& ahora)
                             {s.folio, ++renglon, r.producto, QVariant::fromValue(r.cantidad), r.unidad.left(20),
                              r.cuenta.left(50), r.ccosto.left(50)});
             }
-            cnn.CommitTrans();
-        } catch (const db::DbError& e) {
-            cnn.RollbackTrans();
-            // Another workstation stored the folio between the look and the insert: the next one.
-            if (e.nativeNumber() == db::native::DuplicateKey && intento < 10) {
-                ++s.folio;
-                continue;
-            }
-            throw;
-        } catch (...) {
-            cnn.RollbackTrans();
-            throw;
-        }
-        g.ok = true;
-        g.folio = s.folio;
-        g.folioMovido = s.folio != propuesto;
+        }, {.intentos = 11, .antesDeRepetir = [&](const db::DbError&, int) { ++s.folio; }});
+    } catch (const Rehusada&) {
         return g;
     }
+    g.ok = true;
+    g.folio = s.folio;
+    g.folioMovido = s.folio != propuesto;
+    return g;
 }
 
 QStringList SituacionesDeModo(Modo modo)
@@ -228,34 +219,29 @@ QStringList SituacionesDeModo(Modo modo)
 QString CambiaSituacion(db::Connection& cnn, qint32 folio, const QString& visto, const QString& nuevo,
                         const QDateTime& ahora)
 {
-    cnn.BeginTrans();
-    try {
-        if (nuevo == QLatin1String(kCancelada)) {
-            const db::Recordset rs =
-                cnn.execute(QStringLiteral("SELECT MIN(CRQ_Folio) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
-                                           "CRQ_Estatus <> 'B'"),
-                            {folio});
-            if (!rs.eof() && !rs.value(0).isNull()) {
-                cnn.RollbackTrans();
-                return QStringLiteral("La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede cancelarse...")
-                    .arg(folio)
-                    .arg(MenuModulo::NzLargo(rs.value(0)));
-            }
+    db::Transaccion transaccion(cnn);
+    if (nuevo == QLatin1String(kCancelada)) {
+        const db::Recordset rs =
+            cnn.execute(QStringLiteral("SELECT MIN(CRQ_Folio) FROM INV_CuerpoRequisicion WHERE CRQ_SolAlmacen = ? AND "
+                                       "CRQ_Estatus <> 'B'"),
+                        {folio});
+        if (!rs.eof() && !rs.value(0).isNull()) {
+            transaccion.rollback();
+            return QStringLiteral("La Solicitud de Almacén %1 ya fue surtida en la requisición %2, no puede cancelarse...")
+                .arg(folio)
+                .arg(MenuModulo::NzLargo(rs.value(0)));
         }
-        const db::Recordset hecho = cnn.execute(
-            QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = ?, SOL_FechaSituacion = ?, SOL_HoraSituacion = ? "
-                           "WHERE SOL_Folio = ? AND SOL_Estatus = ?"),
-            {nuevo, QDateTime(ahora.date(), QTime(0, 0)), ahora, folio, visto});
-        if (hecho.recordsAffected() != 1) {
-            cnn.RollbackTrans();
-            return QStringLiteral("La Solicitud de Almacén %1 fue modificada en otra estación, vuelva a consultarla...")
-                .arg(folio);
-        }
-        cnn.CommitTrans();
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
     }
+    const db::Recordset hecho = cnn.execute(
+        QStringLiteral("UPDATE INV_SolicitudAlmacen SET SOL_Estatus = ?, SOL_FechaSituacion = ?, SOL_HoraSituacion = ? "
+                       "WHERE SOL_Folio = ? AND SOL_Estatus = ?"),
+        {nuevo, QDateTime(ahora.date(), QTime(0, 0)), ahora, folio, visto});
+    if (hecho.recordsAffected() != 1) {
+        transaccion.rollback();
+        return QStringLiteral("La Solicitud de Almacén %1 fue modificada en otra estación, vuelva a consultarla...")
+            .arg(folio);
+    }
+    transaccion.commit();
     return {};
 }
 

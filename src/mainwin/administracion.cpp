@@ -1,6 +1,7 @@
 #include "mainwin/administracion.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
@@ -174,22 +175,16 @@ bool Transaccion(db::Connection& cnn, const std::function<void()>& trabajo, bool
 {
     for (int intento = 1;; ++intento) {
         try {
-            cnn.BeginTrans();
-            trabajo();
-            cnn.CommitTrans();
+            // A duplicate key, when asked, runs the work again; those runs count with the
+            // handler's retries.
+            db::ConReintento(cnn, trabajo,
+                             {.intentos = reintentaDuplicados ? GLOBALES::kIntentosComando - intento + 1 : 1,
+                              .antesDeRepetir = [&](const db::DbError&, int) { ++intento; }});
             return true;
         } catch (const Rehusado&) {
-            while (cnn.transactionLevel() > 0)
-                cnn.RollbackTrans();
             return false;
         } catch (const std::exception& e) {
-            // Nothing stays half written; the handler speaks once everything is undone.
-            while (cnn.transactionLevel() > 0)
-                cnn.RollbackTrans();
-            const auto* fallo = dynamic_cast<const db::DbError*>(&e);
-            if (reintentaDuplicados && fallo && fallo->nativeNumber() == db::native::DuplicateKey &&
-                intento < GLOBALES::kIntentosComando)
-                continue;
+            // Nothing stays half written: the handler speaks once everything is undone.
             bool reintentar = false;
             int codigo = 0;
             GLOBALES::ManejaErrorADO(e, reintentar, codigo);

@@ -3,6 +3,7 @@
 #include "mainwin/menumodulo_menus.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/menumodulo.h"
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
@@ -367,14 +368,13 @@ bool ImportaMenusXML(int modo, const QString& subcarpeta, const QString& archivo
     if (l.filas.recordCount() == 0) return false;
     db::Connection& c = ConexionMenus();
     try {
-        c.BeginTrans();
+        db::Transaccion transaccion(c);
         importaGenerales(l.filas, modo);
         if (!menuVacio()) DepuraMenusArchivo(l.filas, modo);
         importaEntradas(l.filas, modo, subcarpeta);
-        c.CommitTrans();
+        transaccion.commit();
         return true;
     } catch (const std::exception& e) {
-        c.RollbackTrans();
         MsgBox(QStringLiteral(
                    "No se pudieron importar las opciones de menú de %1; el menú queda como estaba.\n%2")
                    .arg(kArchivoMenus, db::DescripcionDe(e)),

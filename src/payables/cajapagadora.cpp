@@ -4,6 +4,7 @@
 #include "accounting/polizas.h"
 #include "core/db/connection.h"
 #include "core/db/trozos.h"
+#include "core/db/transaccion.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/printmask.h"
@@ -49,17 +50,18 @@ QString nombreDocumento(int tipo, int anio, const QString& referencia)
 // shows its message. True when committed.
 template <typename F> bool enTransaccionCaja(const QString& titulo, QString& foco, F&& cuerpo)
 {
-    gCnn.BeginTrans();
+    db::Transaccion transaccion(gCnn);
     try {
         PagosGeneracion::BloqueaPagos();
         cuerpo();
-        gCnn.CommitTrans();
+        transaccion.commit();
         return true;
     } catch (const DetieneCaja& d) {
-        gCnn.RollbackTrans();
+        transaccion.rollback();
         if (!d.mensaje.isEmpty()) MsgBox(d.mensaje, vbInformation, titulo);
         foco = d.foco;
     } catch (const std::exception& ex) {
+        transaccion.rollback();
         PagosGeneracion::DeshaceFalla(ex, titulo);
     }
     return false;

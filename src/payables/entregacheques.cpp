@@ -3,6 +3,7 @@
 #include "payables/entregacheques.h"
 
 #include "core/db/trozos.h"
+#include "core/db/transaccion.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/printmask.h"
@@ -211,22 +212,16 @@ void escribeDia(db::Connection& cnn, const QDate& dia, const QList<Renglon>& ren
 template <typename F>
 void enTransaccionEntrega(db::Connection& cnn, Escritura& e, F&& trabajo)
 {
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     try {
         bloqueaEntregas(cnn);
         trabajo();
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const AltoEntrega& alto) {
-        cnn.RollbackTrans();
+        transaccion.rollback();
         e.estado = Escritura::Estado::Rechazada;
         e.rechazo = alto.mensaje;
         e.quitados = alto.quitados;
-    } catch (...) {
-        try {
-            cnn.RollbackTrans();
-        } catch (const std::exception&) {
-        }
-        throw;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_errores.h"
@@ -236,16 +237,14 @@ ResultadoGuarda GuardaDia(Lista lista, const QDate& fecha, const QList<FilaPago>
         escritas << i;
     }
     try {
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         guardaEnTransaccion(lista, fecha, filas, escritas, cargadas);
-        gCnn.CommitTrans();
+        transaccion.commit();
         r.guardado = true;
     } catch (const Rehusado& e) {
-        gCnn.RollbackTrans();
         MsgBox(e.mensaje, e.estilo, e.titulo);
         r.fila = e.fila;
     } catch (const db::DbError& e) {
-        gCnn.RollbackTrans();
         // Another workstation saved the same document at the same moment: its unique mark won.
         if (e.nativeNumber() == db::native::DuplicateKey) {
             MsgBox(QStringLiteral("Otra estación registró al mismo tiempo alguno de estos documentos; vuelva a "

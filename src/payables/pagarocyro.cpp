@@ -8,6 +8,7 @@
 #include "core/contabilidad/contabilidad_corrida.h"
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
@@ -158,17 +159,16 @@ QString cambioDeRecibo(const Recibo& leido)
 template <typename C, typename F> void marca(Resultado& r, const QString& documento, C&& cambio, F&& paso)
 {
     try {
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         if (const QString como = cambio(); !como.isEmpty()) {
-            gCnn.RollbackTrans();
+            transaccion.rollback();
             r.cambiados << documento + QStringLiteral(": ") + como;
             return;
         }
         paso();
-        gCnn.CommitTrans();
+        transaccion.commit();
         ++r.marcados;
     } catch (const std::exception& e) {
-        gCnn.RollbackTrans();
         r.fallidos << documento + QStringLiteral(": ") + db::DescripcionDe(e);
     }
 }

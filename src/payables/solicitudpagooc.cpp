@@ -4,6 +4,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
@@ -69,14 +70,9 @@ Resultado enTransaccion(db::Connection& cnn, const std::function<void()>& escrib
                         const std::function<void()>& alDeshacer)
 {
     try {
-        cnn.BeginTrans();
-        try {
-            escribe();
-            cnn.CommitTrans();
-        } catch (...) {
-            cnn.RollbackTrans();
-            throw;
-        }
+        db::Transaccion transaccion(cnn);
+        escribe();
+        transaccion.commit();
     } catch (const Rehusada& r) {
         alDeshacer();
         return r.resultado;

@@ -1,6 +1,7 @@
 #include "purchasing/cotizacion_respuesta.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/documento/ccuerpodetalle.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
@@ -429,10 +430,10 @@ bool GuardaCotizacion(cCuerpoDetalle& doc, const Respuesta& r, const MarcoFormaP
 
     for (int intento = 1;; ++intento) {
         try {
-            gCnn.BeginTrans();
+            db::Transaccion transaccion(gCnn);
             if (!doc.ActualizaDocumento()) {
                 // The engine said why and undid its part; nothing of the answer stays.
-                gCnn.RollbackTrans();
+                transaccion.rollback();
                 return false;
             }
             gCnn.execute(QStringLiteral("DELETE FROM COM_FormaPagoCotizacion WHERE ") + CondicionLlave(),
@@ -442,16 +443,9 @@ bool GuardaCotizacion(cCuerpoDetalle& doc, const Respuesta& r, const MarcoFormaP
             if (marco.forma[1].habilitada)
                 gCnn.callProcedure(QStringLiteral("COM_GuardaFormaPago"),
                                    marco.ParametrosGuardado(1, r.llave, r.totales.total));
-            gCnn.CommitTrans();
+            transaccion.commit();
             return true;
         } catch (const std::exception& e) {
-            if (gCnn.transactionLevel() > 0) {
-                try {
-                    gCnn.RollbackTrans();
-                } catch (const std::exception&) {
-                    // A lost connection has already undone the transaction on the server.
-                }
-            }
             bool reintentar = false;
             int codigo = 0;
             GLOBALES::ManejaErrorADO(e, reintentar, codigo);

@@ -1,6 +1,7 @@
 #include "purchasing/cotizacion_solicitudes.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
@@ -111,34 +112,28 @@ bool guardaGrupo(Generacion& g, const QList<std::pair<qint32, qint32>>& numerado
     int cambios = 0;
     for (int intento = 1;;) {
         try {
-            gCnn.BeginTrans();
-            if (grupoOcupado(g.solicitud)) {
-                if (++cambios > kCambiosDeGrupo) throw db::DbError(db::native::DuplicateKey, QString());
-                cambiaDeGrupo(g.solicitud);
-            }
-            for (const auto& [numero, proveedor] : numerados)
-                insertaCotizacion(g, numero, proveedor);
-            for (const Renglon& r : g.solicitud.renglones)
-                if (r.seleccionado())
-                    gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialD SET SMSD_Estatus = '*' WHERE "
-                                                "SMSC_Consecutivo = ? AND PRD_Codigo = ?"),
-                                 {g.solicitud.folio, NoNulo(r.codigo.trimmed())});
-            gCnn.CommitTrans();
+            // Another workstation that wrote the same group between the check and the insert
+            // moves this one to the next group; the changes count across the handler's retries.
+            db::ConReintento(
+                gCnn,
+                [&] {
+                    if (grupoOcupado(g.solicitud)) {
+                        if (++cambios > kCambiosDeGrupo) throw db::DbError(db::native::DuplicateKey, QString());
+                        cambiaDeGrupo(g.solicitud);
+                    }
+                    for (const auto& [numero, proveedor] : numerados)
+                        insertaCotizacion(g, numero, proveedor);
+                    for (const Renglon& r : g.solicitud.renglones)
+                        if (r.seleccionado())
+                            gCnn.execute(QStringLiteral("UPDATE COM_SolicMaterialD SET SMSD_Estatus = '*' WHERE "
+                                                        "SMSC_Consecutivo = ? AND PRD_Codigo = ?"),
+                                         {g.solicitud.folio, NoNulo(r.codigo.trimmed())});
+                },
+                {.intentos = kCambiosDeGrupo + 1,
+                 .repite = [&](const db::DbError& e) { return db::EsLlaveTomada(e) && ++cambios <= kCambiosDeGrupo; },
+                 .antesDeRepetir = [&](const db::DbError&, int) { cambiaDeGrupo(g.solicitud); }});
             return true;
         } catch (const std::exception& e) {
-            if (gCnn.transactionLevel() > 0) {
-                try {
-                    gCnn.RollbackTrans();
-                } catch (const std::exception&) {
-                    // A lost connection has already undone the transaction on the server.
-                }
-            }
-            // Another workstation wrote the same group between the check and the insert.
-            const auto* error = dynamic_cast<const db::DbError*>(&e);
-            if (error && error->nativeNumber() == db::native::DuplicateKey && ++cambios <= kCambiosDeGrupo) {
-                cambiaDeGrupo(g.solicitud);
-                continue;
-            }
             bool reintentar = false;
             int codigo = 0;
             GLOBALES::ManejaErrorADO(e, reintentar, codigo);

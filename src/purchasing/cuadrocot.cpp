@@ -1,6 +1,7 @@
 #include "purchasing/cuadrocot.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"
 #include "core/servicios/globales_comandos.h"
@@ -251,7 +252,7 @@ Adjudicacion Adjudica(const Grupo& g, const QList<Columna>& columnas)
 bool GuardaMarcas(Grupo& g, const QList<Columna>& columnas, const Firmas& f, const QDateTime& ahora)
 {
     try {
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         for (const Columna& c : columnas) {
             const QVariantList llave = ValoresLlave({g.consecutivo, g.grupo, c.numero});
             gCnn.execute(
@@ -268,14 +269,8 @@ bool GuardaMarcas(Grupo& g, const QList<Columna>& columnas, const Firmas& f, con
                                                                ahora.time().second()))} +
                         llave);
         }
-        gCnn.CommitTrans();
+        transaccion.commit();
     } catch (const std::exception&) {
-        if (gCnn.transactionLevel() > 0) {
-            try {
-                gCnn.RollbackTrans();
-            } catch (const std::exception&) {
-            }
-        }
         MsgBox(QStringLiteral(
                    "Ocurrió un error en la transacción de guardado de información\nNo se llevó a cabo la "
                    "inserción, favor de verificar"),

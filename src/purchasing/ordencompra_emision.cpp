@@ -8,6 +8,7 @@
 #include "accounting/presupuesto.h"
 #include "accounting/validapresupuesto.h"
 #include "core/contabilidad/contabilidad_nombres.h"
+#include "core/db/transaccion.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -319,52 +320,47 @@ Grabacion GrabaOrden(db::Connection& cnn, Orden& orden, qint32 folioElegido)
 {
     Grabacion g;
     const bool directa = orden.tipo == Tipo::Directa;
-    cnn.BeginTrans();
-    try {
-        const bool sinValidar = esCompraParaAlmacen(cnn, orden);
-        // The folio is taken here, under the order table's unique key: a folio another
-        // workstation wrote meanwhile moves this order to the next free one.
-        orden.folio = folioElegido > 0 ? folioElegido : FolioPropuesto(cnn);
-        for (int intento = 1;; ++intento) {
-            try {
-                escribe("COM_OrdenCOMPRA");
-                insertaEncabezado(cnn, orden, sinValidar);
-                break;
-            } catch (const db::DbError& e) {
-                if (e.nativeNumber() != db::native::DuplicateKey || intento >= kIntentosFolio) throw;
-                orden.folio = FolioPropuesto(cnn);
-                g.folioCambiado = true;
-            }
+    db::Transaccion transaccion(cnn);
+    const bool sinValidar = esCompraParaAlmacen(cnn, orden);
+    // The folio is taken here, under the order table's unique key: a folio another
+    // workstation wrote meanwhile moves this order to the next free one.
+    orden.folio = folioElegido > 0 ? folioElegido : FolioPropuesto(cnn);
+    for (int intento = 1;; ++intento) {
+        try {
+            escribe("COM_OrdenCOMPRA");
+            insertaEncabezado(cnn, orden, sinValidar);
+            break;
+        } catch (const db::DbError& e) {
+            if (e.nativeNumber() != db::native::DuplicateKey || intento >= kIntentosFolio) throw;
+            orden.folio = FolioPropuesto(cnn);
+            g.folioCambiado = true;
         }
-        escribe("COM_OrdenCompra_Datos");
-        insertaDatosAdicionales(cnn, orden);
-        insertaRenglones(cnn, orden);
-        escribe("COM_SolicMaterialC");
-        cnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FolioORC = ? WHERE SMSC_Consecutivo = ?"),
-                    {orden.folio, orden.solicitud});
-        escribe("COM_SolicCOTC");
-        cnn.execute(QStringLiteral("UPDATE COM_SolicCOTC SET SMSC_FolioORC = ? WHERE SMSC_ConsecCOM = ? AND "
-                                   "SCOC_Grupo = ? AND SCOC_Numero = ?"),
-                    QVariantList{orden.folio} + llaves(orden));
-        escribe("COM_ActualizaFormaPago");
-        cnn.callProcedure(QStringLiteral("COM_ActualizaFormaPago"), {orden.folio});
-        if (directa) {
-            escribe("COM_GeneraListaPagosOC");
-            cnn.callProcedure(QStringLiteral("COM_GeneraListaPagosOC"), {orden.folio});
-        } else {
-            g.sinTerminos = !insertaCalendario(cnn, orden);
-        }
-        if (!directa || Parametros.EMP_EnlaceContable) {
-            escribe("COM_ComprometePresupuesto");
-            cnn.callProcedure(QStringLiteral("COM_ComprometePresupuesto"), {orden.folio});
-        }
-        if (Parametros.EMP_EnlaceContable) reporteCompromiso(cnn, orden);
-        actualizaEntrega(cnn, orden);
-        cnn.CommitTrans();
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
     }
+    escribe("COM_OrdenCompra_Datos");
+    insertaDatosAdicionales(cnn, orden);
+    insertaRenglones(cnn, orden);
+    escribe("COM_SolicMaterialC");
+    cnn.execute(QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_FolioORC = ? WHERE SMSC_Consecutivo = ?"),
+                {orden.folio, orden.solicitud});
+    escribe("COM_SolicCOTC");
+    cnn.execute(QStringLiteral("UPDATE COM_SolicCOTC SET SMSC_FolioORC = ? WHERE SMSC_ConsecCOM = ? AND "
+                               "SCOC_Grupo = ? AND SCOC_Numero = ?"),
+                QVariantList{orden.folio} + llaves(orden));
+    escribe("COM_ActualizaFormaPago");
+    cnn.callProcedure(QStringLiteral("COM_ActualizaFormaPago"), {orden.folio});
+    if (directa) {
+        escribe("COM_GeneraListaPagosOC");
+        cnn.callProcedure(QStringLiteral("COM_GeneraListaPagosOC"), {orden.folio});
+    } else {
+        g.sinTerminos = !insertaCalendario(cnn, orden);
+    }
+    if (!directa || Parametros.EMP_EnlaceContable) {
+        escribe("COM_ComprometePresupuesto");
+        cnn.callProcedure(QStringLiteral("COM_ComprometePresupuesto"), {orden.folio});
+    }
+    if (Parametros.EMP_EnlaceContable) reporteCompromiso(cnn, orden);
+    actualizaEntrega(cnn, orden);
+    transaccion.commit();
     g.folio = orden.folio;
     return g;
 }
@@ -570,18 +566,13 @@ Emision Emite(Orden& orden, const Interaccion& interaccion)
         resultado.estado = Emision::Emitida;
     } else {
         try {
-            gCnn.BeginTrans();
-            try {
-                if (cambiaDatos) {
-                    escribe("COM_OrdenCompra_Datos");
-                    actualizaDatosAdicionales(gCnn, orden);
-                }
-                actualizaEntrega(gCnn, orden);
-                gCnn.CommitTrans();
-            } catch (...) {
-                gCnn.RollbackTrans();
-                throw;
+            db::Transaccion transaccion(gCnn);
+            if (cambiaDatos) {
+                escribe("COM_OrdenCompra_Datos");
+                actualizaDatosAdicionales(gCnn, orden);
             }
+            actualizaEntrega(gCnn, orden);
+            transaccion.commit();
         } catch (const std::exception&) {
             MsgBox(QStringLiteral("No se llevó a cabo la actualización, favor de verificar\nOcurrió un error en la "
                                   "transacción de actualización de información"),
@@ -625,14 +616,9 @@ Emision Reimprime(Orden& orden, const Interaccion& interaccion)
             resultado.estado = Emision::Fallida;
             return resultado;
         }
-        gCnn.BeginTrans();
-        try {
-            actualizaEntrega(gCnn, orden);
-            gCnn.CommitTrans();
-        } catch (...) {
-            gCnn.RollbackTrans();
-            throw;
-        }
+        db::Transaccion transaccion(gCnn);
+        actualizaEntrega(gCnn, orden);
+        transaccion.commit();
     } catch (const std::exception& e) {
         Formato::AvisaError(e);
         resultado.estado = Emision::Fallida;

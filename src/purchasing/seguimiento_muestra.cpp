@@ -4,6 +4,7 @@
 #include "purchasing/seguimientoorden.h"
 #include "purchasing/seguimiento_p.h"
 
+#include "core/db/transaccion.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
@@ -50,18 +51,12 @@ QString titulo(const Vista& vista)
 
 std::optional<Rechazo> enTransaccion(db::Connection& cnn, const std::function<std::optional<Rechazo>()>& paso)
 {
-    cnn.BeginTrans();
-    std::optional<Rechazo> rechazo;
-    try {
-        rechazo = paso();
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
-    }
+    db::Transaccion transaccion(cnn);
+    const std::optional<Rechazo> rechazo = paso();
     if (rechazo)
-        cnn.RollbackTrans();
+        transaccion.rollback();
     else
-        cnn.CommitTrans();
+        transaccion.commit();
     return rechazo;
 }
 

@@ -1,6 +1,7 @@
 #include "requests/autorizacion_compras.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
@@ -10,10 +11,9 @@ namespace talvero::Autorizacion {
 
 namespace {
 
-// Reports a failed write through the error handler once the transaction is undone.
-bool fallo(db::Connection& cnn, const std::exception& e)
+// Reports a failed write through the error handler, its transaction undone first.
+bool fallo(const std::exception& e)
 {
-    cnn.RollbackTrans();
     bool reintentar = false;
     int codigo = 0;
     GLOBALES::ManejaErrorADO(e, reintentar, codigo);
@@ -50,7 +50,7 @@ std::optional<Persona> PersonaPorNombre(db::Connection& cnn, const QString& nomb
 bool AsignaPersona(db::Connection& cnn, qint32 folio, qint32 clave, const QString& nombre)
 {
     const QString limpio = nombre.trimmed();
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     try {
         cnn.execute(
             QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Recibio = ? WHERE SMSC_Consecutivo = ?"),
@@ -65,16 +65,17 @@ bool AsignaPersona(db::Connection& cnn, qint32 folio, qint32 clave, const QStrin
                 QStringLiteral(
                     "INSERT INTO COM_PersonalCOMPRAS (PCO_Clave, PCO_Nombre, PCO_Tipo) VALUES (?, ?, 1)"),
                 {clave, limpio});
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const std::exception& e) {
-        return fallo(cnn, e);
+        transaccion.rollback();
+        return fallo(e);
     }
     return true;
 }
 
 bool GrabaNoPermiteSMS(db::Connection& cnn, int empresa, bool noPermitir, const QString& mensaje)
 {
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     try {
         const db::Recordset hecho = cnn.execute(
             QStringLiteral(
@@ -87,9 +88,10 @@ bool GrabaNoPermiteSMS(db::Connection& cnn, int empresa, bool noPermitir, const 
                 QStringLiteral("INSERT INTO GEN_Empresa_Parametros (PAR_ClaveEmpresa, PAR_NoPermiteSMS, "
                                "PAR_NoPermiteSMSMensaje) VALUES (?, ?, ?)"),
                 {empresa, noPermitir ? 1 : 0, mensaje});
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const std::exception& e) {
-        return fallo(cnn, e);
+        transaccion.rollback();
+        return fallo(e);
     }
     Parametros.PAR_NoPermiteSMS = noPermitir;
     Parametros.PAR_NoPermiteSMSMensaje = mensaje;

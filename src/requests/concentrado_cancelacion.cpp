@@ -2,6 +2,7 @@
 #include "requests/concentrado.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/documento/globales_bitacora.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
@@ -108,10 +109,10 @@ Cancelacion Cancela(db::Connection& cnn, qint32 folio, const QString& folioTecle
         return cuenta(cnn, QStringLiteral("SELECT COUNT(*) FROM COM_SolicCOTC WHERE SMSC_Consecutivo = ?"),
                       folio);
     };
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     try {
         if (ordenes() > 0) {
-            cnn.RollbackTrans();
+            transaccion.rollback();
             MsgBox(QStringLiteral(
                        "El Concentrado no se puede eliminar porque ya tiene ORDENES DE COMPRA generadas, "
                        "Verifique...."),
@@ -119,7 +120,7 @@ Cancelacion Cancela(db::Connection& cnn, qint32 folio, const QString& folioTecle
             return Cancelacion::ConOrdenes;
         }
         if (cotizaciones() > 0) {
-            cnn.RollbackTrans();
+            transaccion.rollback();
             MsgBox(QStringLiteral(
                        "El Concentrado no se puede eliminar porque ya tiene SOLICITUDES DE COTIZACIÓN "
                        "generadas, Verifique...."),
@@ -132,9 +133,9 @@ Cancelacion Cancela(db::Connection& cnn, qint32 folio, const QString& folioTecle
             QStringLiteral("UPDATE COM_SolicMaterialC SET SMSC_Concentrado = 0, SMSC_FolioConcentra = 0 "
                            "WHERE SMSC_FolioConcentra = ?"),
             {folio});
-        cnn.CommitTrans();
+        transaccion.commit();
     } catch (const std::exception& e) {
-        cnn.RollbackTrans();
+        transaccion.rollback();
         bool reintentar = false;
         int codigo = 0;
         GLOBALES::ManejaErrorADO(e, reintentar, codigo);

@@ -2,6 +2,7 @@
 #include "requests/reorden.h"
 
 #include "core/db/connection.h"
+#include "core/db/transaccion.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/decimal.h"
@@ -89,19 +90,14 @@ namespace {
 // Runs the steps in one transaction: all or nothing, the failure passed on.
 template <class Pasos> auto enTransaccion(db::Connection& cnn, Pasos pasos)
 {
-    cnn.BeginTrans();
-    try {
-        if constexpr (std::is_void_v<decltype(pasos())>) {
-            pasos();
-            cnn.CommitTrans();
-        } else {
-            auto r = pasos();
-            cnn.CommitTrans();
-            return r;
-        }
-    } catch (...) {
-        cnn.RollbackTrans();
-        throw;
+    db::Transaccion transaccion(cnn);
+    if constexpr (std::is_void_v<decltype(pasos())>) {
+        pasos();
+        transaccion.commit();
+    } else {
+        auto r = pasos();
+        transaccion.commit();
+        return r;
     }
 }
 

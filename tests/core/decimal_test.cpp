@@ -2,6 +2,8 @@
 // quotients, as tables of cases.
 #include "core/servicios/decimal.h"
 
+#include <QVariant>
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>

@@ -2,6 +2,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 
 #include "core/db/maintenance.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
@@ -82,16 +83,11 @@ QList<int> cargaMascara(int tipo)
 // transaction on gCnn (after `borrado` when one is given). Throws after rolling back.
 void grabaNiveles(const QString& procedimiento, const QList<int>& niveles, const QString& borrado = {})
 {
-    gCnn.BeginTrans();
-    try {
-        if (!borrado.isEmpty()) gCnn.execute(borrado);
-        for (int k = 0; k < niveles.size(); ++k)
-            gCnn.callProcedure(procedimiento, {k + 1, niveles.at(k)});
-        gCnn.CommitTrans();
-    } catch (...) {
-        gCnn.RollbackTrans();
-        throw;
-    }
+    db::Transaccion transaccion(gCnn);
+    if (!borrado.isEmpty()) gCnn.execute(borrado);
+    for (int k = 0; k < niveles.size(); ++k)
+        gCnn.callProcedure(procedimiento, {k + 1, niveles.at(k)});
+    transaccion.commit();
 }
 
 // GEN_Empresa_NivelesCCosto rewritten from the cost-centre levels, the old rows' delete

@@ -7,6 +7,7 @@
 #include "core/documento/ccuerpodetalle_valores.h"
 #include "core/db/dberror.h"
 #include "core/db/trozos.h"
+#include "core/db/transaccion.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
 #include "core/platform/ui.h"
@@ -170,7 +171,6 @@ bool cCuerpoDetalle::ActualizaDocumento()
     if (!cnn_) return false;
     int cambiosDeFolio = 0;
     for (int intento = 1;;) {
-        bool enTransaccion = false;
         try {
             try {
                 preparaValores();
@@ -179,12 +179,10 @@ bool cCuerpoDetalle::ActualizaDocumento()
                 MsgBox(e.error().descripcion, vbExclamation, QStringLiteral("GUARDAR"));
                 return false;
             }
-            cnn_->BeginTrans();
-            enTransaccion = true;
+            db::Transaccion transaccion(*cnn_);
             const Resultado resultado = guardaUnaVez();
             if (resultado == Resultado::FolioOcupado) {
-                cnn_->RollbackTrans();
-                enTransaccion = false;
+                transaccion.rollback();
                 if (++cambiosDeFolio > kCambiosDeFolio || !cambiaAFolioLibre()) {
                     MsgBox(QStringLiteral("No se llevó a cabo la inserción, favor de verificar"), vbOKOnly,
                            kTituloAcceso);
@@ -192,18 +190,11 @@ bool cCuerpoDetalle::ActualizaDocumento()
                 }
                 continue;
             }
-            cnn_->CommitTrans();
+            transaccion.commit();
             guardado_ = true;
             llaveGuardada_ = valoresLlave();
             return true;
         } catch (const std::exception& e) {
-            if (enTransaccion) {
-                try {
-                    cnn_->RollbackTrans();
-                } catch (const std::exception&) {
-                    // A lost connection has already undone the transaction on the server.
-                }
-            }
             bool reintentar = false;
             bool terminar = false;
             muestraFalloDeGuardado(e, reintentar, terminar);
@@ -236,21 +227,13 @@ bool cCuerpoDetalle::Eliminar(const QString& CampoEstatus)
     bool marcado = false;
     const bool ejecutado = documento::conReintentos([&] {
         cCampo& estatus = Campo(CampoEstatus);
-        cnn_->BeginTrans();
-        try {
-            const db::Recordset rs = cnn_->execute(
-                QStringLiteral("UPDATE ") + TablaCuerpo + QStringLiteral(" SET ") + estatus.Nombre +
-                    QStringLiteral(" = 'B' WHERE ") + condicionLlave(llaveCuerpo_),
-                llaveGuardada_);
-            cnn_->CommitTrans();
-            marcado = rs.recordsAffected() > 0;
-        } catch (...) {
-            try {
-                cnn_->RollbackTrans();
-            } catch (const std::exception&) {
-            }
-            throw;
-        }
+        db::Transaccion transaccion(*cnn_);
+        const db::Recordset rs = cnn_->execute(
+            QStringLiteral("UPDATE ") + TablaCuerpo + QStringLiteral(" SET ") + estatus.Nombre +
+                QStringLiteral(" = 'B' WHERE ") + condicionLlave(llaveCuerpo_),
+            llaveGuardada_);
+        transaccion.commit();
+        marcado = rs.recordsAffected() > 0;
         if (marcado) estatus.ValorActual = QStringLiteral("B");
     });
     return ejecutado && marcado;

@@ -1,6 +1,7 @@
 #include "core/documento/documentocaptura.h"
 
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/documento/ccuerpodetalle_valores.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
@@ -276,33 +277,27 @@ bool DocumentoCaptura::Transaccion(db::Connection& cnn, cCuerpoDetalle* document
     int carreras = 0;
     for (int intento = 1;;) {
         try {
-            cnn.BeginTrans();
-            try {
-                escribe();
-                cnn.CommitTrans();
-            } catch (...) {
-                try {
-                    cnn.RollbackTrans();
-                } catch (const std::exception&) {
-                    // A lost connection has already undone the transaction on the server.
-                }
-                throw;
-            }
+            // A duplicate key met by a new document moves it to the next free folio; any other
+            // runs the save again as it is. The races lost count across the error handler's
+            // retries.
+            db::ConReintento(cnn, escribe,
+                             {.intentos = kCarreras + 1 - carreras,
+                              .antesDeRepetir = [&](const db::DbError&, int) {
+                                  ++carreras;
+                                  if (!nuevo || !documento) return;
+                                  cCampo& folio = documento->Campo(documento->CampoFOLIOCuerpo);
+                                  const qint32 anterior =
+                                      qint32(documento::comoNumero(folio.ValorActual, true).toLongLong());
+                                  const qint32 libre = FolioLibre(cnn, *documento, anterior);
+                                  if (libre != anterior) {
+                                      folio.ValorActual = libre;
+                                      if (avisoFolio) avisoFolio(anterior, libre);
+                                  }
+                              }});
             if (documento) documento->DocumentoConfirmado();
             return true;
         } catch (const db::DbError& e) {
-            if (e.nativeNumber() == db::native::DuplicateKey && ++carreras <= kCarreras) {
-                if (nuevo && documento) {
-                    cCampo& folio = documento->Campo(documento->CampoFOLIOCuerpo);
-                    const qint32 anterior = qint32(documento::comoNumero(folio.ValorActual, true).toLongLong());
-                    const qint32 libre = FolioLibre(cnn, *documento, anterior);
-                    if (libre != anterior) {
-                        folio.ValorActual = libre;
-                        if (avisoFolio) avisoFolio(anterior, libre);
-                    }
-                }
-                continue;
-            }
+            if (e.nativeNumber() == db::native::DuplicateKey) ++carreras;
             MsgBox(QStringLiteral("Ocurrió un error en la transacción de guardado de información\r\n"
                                   "No se llevó a cabo la inserción, favor de verificar"),
                    vbCritical, QStringLiteral("ERROR"));

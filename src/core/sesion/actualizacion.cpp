@@ -1,6 +1,7 @@
 #include "core/sesion/actualizacion.h"
 
 #include "core/db/maintenance.h"
+#include "core/db/transaccion.h"
 #include "core/platform/cp1252.h"
 #include "core/platform/ui.h"
 #include "core/platform/workstation.h"
@@ -433,7 +434,7 @@ QStringList ActualizacionBD::copiaFilas(db::Connection& anterior, db::Connection
         try {
             // One transaction: the script's own rows of a copied table give way to the company's,
             // and foreign keys are checked once everything is in.
-            nueva.BeginTrans();
+            db::Transaccion transaccion(nueva);
             for (const Copia& copia : copias)
                 nueva.execute(QStringLiteral("DELETE FROM ") + copia.nueva);
             int hechas = 0;
@@ -458,14 +459,13 @@ QStringList ActualizacionBD::copiaFilas(db::Connection& anterior, db::Connection
                 }
                 av.progreso(40 + (++hechas) * 45 / qMax(1, int(copias.size())));
             }
-            nueva.CommitTrans();
+            transaccion.commit();
             av.tabla({});
             QStringList copiadas;
             for (const Copia& copia : copias)
                 copiadas << copia.nueva;
             return copiadas;
         } catch (const db::DbError& e) {
-            if (nueva.transactionLevel() > 0) nueva.RollbackTrans();
             anotaError({}, e.nativeNumber(), e.description());
             if (e.nativeNumber() == db::native::ConnectionLost) {
                 if (intento >= kIntentosCopia) {

@@ -5,6 +5,7 @@
 #include "core/db/maintenance.h"
 #include "core/db/procedures.h"
 #include "core/db/sessionlock.h"
+#include "core/db/transaccion.h"
 #include "core/sesion/fechaproceso.h"
 #include "core/globales.h"
 #include "core/sesion/inicio.h"
@@ -347,15 +348,14 @@ void Login::CorrigeActivo()
         if (!tieneClasificacion) return;
         if (gCnn.execute(QStringLiteral("SELECT ACT_Clave FROM INV_Activo_Clasificacion LIMIT 1")).eof())
             return;
-        gCnn.BeginTrans();
+        db::Transaccion transaccion(gCnn);
         gCnn.execute(QStringLiteral(
             "UPDATE INV_Activo SET CLS_Clave = (SELECT C.CLS_Clave FROM INV_Activo_Clasificacion C "
             "WHERE C.ACT_Clave = INV_Activo.ACT_Clave) "
             "WHERE ACT_Clave IN (SELECT ACT_Clave FROM INV_Activo_Clasificacion)"));
         gCnn.execute(QStringLiteral("DELETE FROM INV_Activo_Clasificacion"));
-        gCnn.CommitTrans();
+        transaccion.commit();
     } catch (const std::exception& e) {
-        if (gCnn.transactionLevel() > 0) gCnn.RollbackTrans();
         const GLOBALES::ErrorEjecucion error = GLOBALES::errorDeEjecucion(e);
         MsgBox(QStringLiteral("Error: ") + QString::number(error.numero) + QStringLiteral("\rDescripción: ") +
                    error.descripcion,
@@ -377,15 +377,10 @@ void Login::SiembraFormasPago()
                                         {5, QStringLiteral("ANTICIPO"), 1, 0, 1, 0, 0, 0, 0}};
     // All five or none: a catalogue left half seeded would never be completed, since the next
     // login finds rows in it.
-    gCnn.BeginTrans();
-    try {
-        for (const QVariantList& valores : formas)
-            gCnn.execute(insert, valores);
-        gCnn.CommitTrans();
-    } catch (...) {
-        gCnn.RollbackTrans();
-        throw;
-    }
+    db::Transaccion transaccion(gCnn);
+    for (const QVariantList& valores : formas)
+        gCnn.execute(insert, valores);
+    transaccion.commit();
 }
 
 // ---------------------------------------------------------------------------------------------
