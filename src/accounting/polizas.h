@@ -7,11 +7,11 @@
 // company side (the line source, the after-entry step and the rows of CON_PolizasGeneradas naming
 // the entry and its documents) is one transaction on gCnn. The accounting side (the free entry
 // number, the lines, the fiscal rows and a pending row in "Polizas En Proceso") is one transaction
-// on gCnnContable, committed first; then the company side commits and the pending row goes. When the company side fails the
-// entry is deleted again; a stop between the two commits leaves the pending row, which the next
-// run settles before it posts anything: with the company rows there only the pending row goes,
-// without them the entry goes too. Sources skip documents already posted, so a run over days
-// already posted writes nothing twice.
+// on gCnnContable, committed first; then the company side commits and the pending row goes. When
+// the company side fails the entry is deleted again; a stop between the two commits leaves the
+// pending row, which the next run settles before it posts anything: with the company rows there
+// only the pending row goes, without them the entry goes too. Sources skip documents already
+// posted, so a run over days already posted writes nothing twice.
 //
 // What differs between the windows is one table (DefinicionesPoliza): the line source, whether
 // the lines carry a mark (PBCU) and fiscal rows, the parameters after the day, the check made
@@ -167,8 +167,9 @@ public:
     LineasDelDia LeeLineas(const QDate& dia);
     // The accounting side of the day, committed: the entry at the first free number from `desde`,
     // with its pending row. Answers the number written. mientras(numero), when given, runs before
-    // the entry's commit, and otraVez() undoes it before another number is tried
-    // (ModContabilidad::EscribePolizaConNumero).
+    // the entry's commit, and otraVez() undoes it before another number is tried (without one, the
+    // day's company transaction PosteaDia began is begun again:
+    // ProtocoloDosBases::EscribeConNumeroLibre).
     qint32 EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas,
                                  const std::function<void(qint32 numero)>& mientras = {},
                                  const std::function<void()>& otraVez = {});
