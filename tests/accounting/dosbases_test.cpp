@@ -147,6 +147,53 @@ TEST_F(ProtocoloDosBasesTest, AFailureAtEachStepLeavesBothDatabasesAsTheyWereOrS
     }
 }
 
+// An entry whose number another workstation took between its test and the lines: the key refuses
+// them (here the entry's own first line, sent twice), and both sides are written under the next
+// number. The lines go without waiting: a server tells the refusal at the entry's commit, after the
+// company side was done for that number, which is undone with its transaction begun again (SQLite
+// tells it at once, before the company side).
+TEST_F(ProtocoloDosBasesTest, ANumberTakenMeanwhileIsWrittenUnderTheNextWithTheCompanySideDoneAgain)
+{
+    QList<qint32> intentos;
+    qint32 numero = 0;
+    {
+        ProtocoloDosBases protocolo;
+        ASSERT_TRUE(protocolo.AbreEnlace());
+        protocolo.BloqueaYSalda();
+        protocolo.IniciaEmpresa(db::Connection::Guard::WholeTransaction);
+        numero = protocolo.EscribeConNumeroLibre(
+            asiento.tipo, asiento.numero, asiento.usuario,
+            [&](qint32 n) {
+                intentos << n;
+                LineaDiario linea;
+                linea.fecha = dia;
+                linea.tipo = asiento.tipo;
+                linea.numero = n;
+                linea.usuario = asiento.usuario;
+                linea.cnc2 = 1;
+                AsientoPendiente pendiente = asiento;
+                pendiente.numero = n;
+                QList<db::Connection::Sentencia> lineas{LineasDiario({linea}),
+                                                        protocolo.RegistraPendiente(pendiente)};
+                if (intentos.size() == 1) lineas.prepend(LineasDiario({linea}));
+                gCnnContable.executeBatchNoWait(lineas);
+            },
+            [&](qint32 n) {
+                gCnn.executeBatch({PolizaGenerada(asiento.ventana, asiento.tipo, n, asiento.usuario, asiento.dia,
+                                                  {{documento::Cheque, 3}})});
+            });
+        protocolo.ConfirmaEmpresa();
+        protocolo.TerminaPendiente();
+    }
+    // The link closed, the pending row's removal has gone with it.
+    EXPECT_EQ(numero, 8);
+    EXPECT_EQ(intentos, (QList<qint32>{7, 8}));
+    EXPECT_EQ(estado(), (Estado{0, 0, 0}));
+    EXPECT_EQ(cuentaConta(QStringLiteral("SELECT COUNT(*) FROM \"Polizas Diario\" WHERE PNPOL = 8")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas WHERE CPG_NoPoliza = 8")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM CON_PolizasGeneradas")), 2);
+}
+
 // A link held open by a run (a range of payments) stays held; one opened for the write closes.
 TEST_F(ProtocoloDosBasesTest, TheLinkIsGivenBackAsItWasFound)
 {
