@@ -3,15 +3,15 @@
 // accounting database ("Polizas Diario", with "Polizas Diario DatosSAT" where the window asks for
 // fiscal rows) and runs the window's after-entry step, which marks the day's documents.
 //
-// A day is all or nothing across both databases. The company side (the line source, the
-// after-entry step and the rows of CON_PolizasGeneradas naming the entry and its documents) is
-// one transaction on gCnn. The accounting side (the free entry number, the lines, the fiscal
-// rows and a pending row in "Polizas En Proceso") is one transaction on gCnnContable, committed
-// first; then the company side commits and the pending row goes. When the company side fails the
-// entry is deleted again; a stop between the two commits leaves the pending row, which the next
-// run settles before it posts anything: with the company rows there only the pending row goes,
-// without them the entry goes too. Sources skip documents already posted, so a run over days
-// already posted writes nothing twice.
+// A day is all or nothing across both databases, by the two-database protocol (dosbases.h). The
+// company side (the line source, the after-entry step and the rows of CON_PolizasGeneradas naming
+// the entry and its documents) is one transaction on gCnn. The accounting side (the free entry
+// number, the lines, the fiscal rows and a pending row in "Polizas En Proceso") is one transaction
+// on gCnnContable, committed first; then the company side commits and the pending row goes. When
+// the company side fails the entry is deleted again; a stop between the two commits leaves the
+// pending row, which the next run settles before it posts anything: with the company rows there
+// only the pending row goes, without them the entry goes too. Sources skip documents already
+// posted, so a run over days already posted writes nothing twice.
 //
 // What differs between the windows is one table (DefinicionesPoliza): the line source, whether
 // the lines carry a mark (PBCU) and fiscal rows, the parameters after the day, the check made
@@ -19,6 +19,7 @@
 // (accounting/ui/ventanapoliza.h) hand their boxes over as an EntradaPoliza.
 #pragma once
 
+#include "accounting/dosbases.h"
 #include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
@@ -166,8 +167,9 @@ public:
     LineasDelDia LeeLineas(const QDate& dia);
     // The accounting side of the day, committed: the entry at the first free number from `desde`,
     // with its pending row. Answers the number written. mientras(numero), when given, runs before
-    // the entry's commit, and otraVez() undoes it before another number is tried
-    // (ModContabilidad::EscribePolizaConNumero).
+    // the entry's commit, and otraVez() undoes it before another number is tried (without one, the
+    // day's company transaction PosteaDia began is begun again:
+    // ProtocoloDosBases::EscribeConNumeroLibre).
     qint32 EscribeEnContabilidad(const QDate& dia, qint32 desde, const LineasDelDia& lineas,
                                  const std::function<void(qint32 numero)>& mientras = {},
                                  const std::function<void()>& otraVez = {});
@@ -202,24 +204,13 @@ private:
 
     const DefinicionPoliza& definicion_;
     const EntradaPoliza& entrada_;
+    // The run's link and lock, and each day's two transactions.
+    ProtocoloDosBases protocolo_;
     QDate inicio_, fin_;
     qint32 numero_ = 0;
     qint32 usuario_ = 0;
 };
 
-// Settles the pending rows of this company database that a stop left: an entry whose company
-// rows were committed keeps its lines and loses its pending row; any other is deleted whole.
-// A row belongs to the session whose token it carries: this session settles its own, and
-// another session's only once that session no longer holds its lock on the company database
-// (a run of theirs may be between its two commits), whatever workstation name the two share;
-// a row without a token only once a day old. On an open gCnnContable (or the connections given,
-// with the token of the session settling); failures reach the caller.
-void SaldaPolizasEnProceso();
-void SaldaPolizasEnProceso(db::Connection& empresa, db::Connection& contable, const QString& fichaSesion);
-// Deletes one entry (lines, fiscal rows and pending row) in one transaction on the open
-// gCnnContable (or the accounting connection given).
-void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
-void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 // One line of "Polizas Diario", as every writer inserts it on gCnnContable (the entry's month
 // is its date's; PMFECHA today; the columns the writers leave alone at their defaults).
 struct LineaDiario {
@@ -243,12 +234,6 @@ db::Connection::Sentencia LineasDiario(const QList<LineaDiario>& lineas);
 // The concept lines of a text: at most 30 characters give one piece, the text as typed cut to 30;
 // a longer one, trimmed and cut to 300, pieces of 30 (ten at most).
 QStringList PiezasConcepto(const QString& texto);
-// The pending row of an entry written on gCnnContable whose company side is not committed yet,
-// under this session's token (written inside the entry's accounting transaction), and its
-// removal once the company side has committed.
-db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                                    const QDate& dia);
-void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia);
 // The company rows of an entry on gCnn, inside the company transaction: the entry's row and one
 // per document it posted (CON_PolizasGeneradas); a document already posted by that window is
 // refused (a duplicate key), or, with `conservaRegistrados` (a stored payment posted again),

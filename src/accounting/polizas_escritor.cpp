@@ -6,7 +6,6 @@
 #include "accounting/polizas.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
-#include "core/db/sessionlock.h"
 #include "core/db/trozos.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"
@@ -28,7 +27,6 @@ QString campoTexto(const db::Recordset& rs, const QString& campo)
     return v.isNull() ? QStringLiteral("") : TextoNoNulo(v.toString());
 }
 
-const QString kTituloBrelith = QStringLiteral("Conexión con Brelith");
 constexpr int kLargoConcepto = 30;
 constexpr int kLargoConceptoPoliza = 300;
 constexpr int kPiezasConcepto = 10;
@@ -211,7 +209,7 @@ void GeneradorPolizas::escribeLineas(const QDate& dia, qint32 numero, const Line
     QList<db::Connection::Sentencia> asiento{LineasDiario(escritas)};
     if (!datosSAT.isEmpty())
         asiento << db::FilasInsertadas(QStringLiteral("\"Polizas Diario DatosSAT\""), columnasDatosSAT, datosSAT);
-    asiento << Pendiente(definicion_.ventana, tipo, numero, usuario_, dia);
+    asiento << protocolo_.RegistraPendiente({definicion_.ventana, tipo, numero, usuario_, dia});
     gCnnContable.executeBatchNoWait(asiento);
 }
 
@@ -219,10 +217,7 @@ qint32 GeneradorPolizas::EscribeEnContabilidad(const QDate& dia, qint32 desde, c
                                                const std::function<void(qint32 numero)>& mientras,
                                                const std::function<void()>& otraVez)
 {
-    // The pending row is left only while this session's lock stands: no other session settles
-    // it before this one has committed or is gone.
-    AseguraCandadoSesion();
-    return ModContabilidad::EscribePolizaConNumero(
+    return protocolo_.EscribeConNumeroLibre(
         entrada_.tipo, desde, usuario_,
         [&](qint32 numero) {
             NumeroTomado(numero);
@@ -296,27 +291,6 @@ db::Connection::Sentencia LineasDiario(const QList<LineaDiario>& lineas)
     return db::FilasInsertadas(QStringLiteral("\"Polizas Diario\""), columnas, filas);
 }
 
-db::Connection::Sentencia Pendiente(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
-                                    const QDate& dia)
-{
-    return {QStringLiteral(
-            "INSERT INTO \"Polizas En Proceso\" (PTPOL, PNPOL, PMUSUARIO, PMES, PFEC, BASEEMPRESA, EMPRESA, "
-            "VENTANA, ESTACION, PMFECHA, SESION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-        {TextoNoNulo(tipo), numero, usuario, dia.month(), InicioDelDia(dia), IdentidadBaseEmpresa(), gEmpClave, ventana,
-         TextoNoNulo(gNombreComputadora.left(30)), QDateTime::currentDateTime(), TextoNoNulo(gFichaSesion)}};
-}
-
-void TerminaPendiente(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
-{
-    // Both sides are committed: a removal a crash loses leaves a pending row that the next
-    // posting settles by the company rows, so its commit need not wait for the disk, nor the
-    // posting for its answer: it goes with the next statement to the accounting database.
-    gCnnContable.executeUnsyncedLater(
-        QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                       "PMUSUARIO = ? AND PMES = ?"),
-        {TextoNoNulo(tipo), numero, usuario, dia.month()});
-}
-
 void RegistraPolizaGenerada(const QString& ventana, const QString& tipo, qint32 numero, qint32 usuario,
                             const QDate& dia, const QList<Documento>& documentos, bool conservaRegistrados)
 {
@@ -360,100 +334,6 @@ QString IdentidadBaseEmpresa(const db::Connection& empresa)
     return nombre.right(100);
 }
 
-void BorraPoliza(const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
-{
-    BorraPoliza(gCnnContable, tipo, numero, usuario, dia);
-}
-
-void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, qint32 usuario, const QDate& dia)
-{
-    const QDateTime desde = InicioDelDia(dia);
-    const QDateTime hasta = InicioDelDia(dia.addDays(1));
-    contable.BeginTrans();
-    try {
-        contable.execute(
-            QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                           "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
-            {TextoNoNulo(tipo), numero, usuario, dia.month(), desde, hasta});
-        // Fiscal rows name no user: they go only when no other user's entry of that type and
-        // number stands on that day (theirs would lose its rows otherwise).
-        const bool otroUsuario =
-            !contable
-                 .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                                         "PMES = ? AND PFEC >= ? AND PFEC < ?"),
-                          {TextoNoNulo(tipo), numero, dia.month(), desde, hasta})
-                 .eof();
-        if (!otroUsuario)
-            contable.execute(
-                QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
-                               "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
-                {TextoNoNulo(tipo), numero, dia.month(), desde, hasta});
-        contable.execute(
-            QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                           "PMUSUARIO = ? AND PMES = ?"),
-            {TextoNoNulo(tipo), numero, usuario, dia.month()});
-        contable.CommitTrans();
-    } catch (...) {
-        contable.RollbackTrans();
-        throw;
-    }
-}
-
-void SaldaPolizasEnProceso()
-{
-    SaldaPolizasEnProceso(gCnn, gCnnContable, gFichaSesion);
-}
-
-void SaldaPolizasEnProceso(db::Connection& empresa, db::Connection& contable, const QString& ficha)
-{
-    struct Pendiente {
-        QString tipo;
-        qint32 numero = 0;
-        qint32 usuario = 0;
-        QDate dia;
-    };
-    QList<Pendiente> pendientes;
-    const QDateTime antiguo = QDateTime::currentDateTime().addDays(-1);
-    db::Recordset rs = contable.execute(
-        QStringLiteral("SELECT PTPOL, PNPOL, PMUSUARIO, PFEC, SESION, PMFECHA FROM \"Polizas En Proceso\" "
-                       "WHERE BASEEMPRESA = ? AND EMPRESA = ?"),
-        {IdentidadBaseEmpresa(empresa), gEmpClave});
-    for (; !rs.eof(); rs.moveNext()) {
-        // A row is this session's own, or another session's that no longer holds its lock; a row
-        // written without a token waits a day. The workstation's name proves nothing: two
-        // sessions may share it.
-        const QString duena = MenuModulo::NzTexto(rs.value(QStringLiteral("SESION"))).trimmed();
-        const QDateTime escrito = MenuModulo::NzFecha(rs.value(QStringLiteral("PMFECHA")));
-        bool saldar;
-        if (duena.isEmpty())
-            saldar = !escrito.isValid() || escrito <= antiguo;
-        else
-            saldar = duena == ficha || !db::sessionAlive(empresa, duena);
-        if (!saldar) continue;
-        pendientes.append({TextoNoNulo(rs.value(QStringLiteral("PTPOL")).toString()),
-                           MenuModulo::NzLargo(rs.value(QStringLiteral("PNPOL"))),
-                           MenuModulo::NzLargo(rs.value(QStringLiteral("PMUSUARIO"))),
-                           MenuModulo::NzFecha(rs.value(QStringLiteral("PFEC"))).date()});
-    }
-    for (const Pendiente& p : pendientes) {
-        const bool enEmpresa =
-            !empresa.execute(QStringLiteral(
-                                 "SELECT 1 FROM CON_PolizasGeneradas WHERE EMP_Clave = ? AND CPG_TipoPoliza = ? "
-                                 "AND CPG_NoPoliza = ? AND CPG_UsuarioConta = ? AND CPG_MesPoliza = ? AND "
-                                 "CPG_FechaPoliza >= ? AND CPG_FechaPoliza < ?"),
-                             {gEmpClave, p.tipo, p.numero, p.usuario, p.dia.month(), InicioDelDia(p.dia),
-                              InicioDelDia(p.dia.addDays(1))})
-                 .eof();
-        if (enEmpresa)
-            contable.execute(
-                QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                               "PMUSUARIO = ? AND PMES = ?"),
-                {p.tipo, p.numero, p.usuario, p.dia.month()});
-        else
-            BorraPoliza(contable, p.tipo, p.numero, p.usuario, p.dia);
-    }
-}
-
 void MuestraFalla(const std::exception& e, const QString& titulo)
 {
     QString descripcion;
@@ -483,59 +363,23 @@ std::optional<qint32> GeneradorPolizas::PosteaDia(const QDate& dia, qint32 desde
     LineasDelDia lineas;
     qint32 numero = 0;
     // The day stands or falls whole on the company side too.
-    gCnn.BeginTrans(db::Connection::Guard::WholeTransaction);
+    protocolo_.IniciaEmpresa(db::Connection::Guard::WholeTransaction);
     try {
         lineas = LeeLineas(dia);
         if (lineas.vacio()) {
-            gCnn.RollbackTrans();
+            protocolo_.Deshace();
             return std::nullopt;
         }
         // The company side is done while a server writes the entry, and before the entry's
         // commit: a failure of either leaves nothing of the day on both sides. Under a number
         // another workstation took meanwhile it is done again under the next.
-        numero = EscribeEnContabilidad(
-            dia, desde, lineas, [&](qint32 n) { MarcaEnEmpresa(dia, n, lineas); },
-            [&] {
-                gCnn.RollbackTrans();
-                gCnn.BeginTrans(db::Connection::Guard::WholeTransaction);
-            });
+        numero = EscribeEnContabilidad(dia, desde, lineas, [&](qint32 n) { MarcaEnEmpresa(dia, n, lineas); });
     } catch (...) {
-        gCnn.RollbackTrans();
+        protocolo_.Deshace();
         throw;
     }
-    // Nothing of the day stays when the company's commit fails; should the accounting database
-    // be out of reach now, the pending row makes the next run delete the entry.
-    const auto deshace = [&] {
-        gCnn.RollbackTrans();
-        try {
-            BorraPoliza(entrada_.tipo, numero, usuario_, dia);
-        } catch (const std::exception&) {
-        }
-    };
-    try {
-        ConfirmaEmpresa();
-    } catch (const db::DbError& e) {
-        if (e.nativeNumber() != db::native::ConnectionLost) {
-            deshace();
-            throw;
-        }
-        // The link went while the commit was on its way: whether the company database took it
-        // is unknown here. The entry and its pending row stay; the next run settles them by
-        // what the company database holds (its marks there: the entry stays; none: it goes).
-        try {
-            gCnn.RollbackTrans();
-        } catch (const std::exception&) {
-        }
-        throw;
-    } catch (...) {
-        deshace();
-        throw;
-    }
-    try {
-        TerminaPendiente(dia, numero);
-    } catch (const std::exception&) {
-        // The day is complete on both sides; the next run drops the pending row.
-    }
+    protocolo_.ConfirmaEmpresa([this] { ConfirmaEmpresa(); });
+    protocolo_.TerminaPendiente();
     return numero;
 }
 
@@ -545,33 +389,15 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
 {
     ResultadoPoliza resultado;
     if (!Verifica(resultado)) return resultado;
-
-    ModContabilidad::AbreConexionContable();
-    if (!gCnnContable.isOpen()) {
-        // A failed opening has said so; a company without a link is told here.
-        if (gConexionContableOK)
-            MsgBox(QStringLiteral(
-                       "No se ha definido la base de datos de Brelith\no se perdio la conexión, favor de "
-                       "verificar los datos en: Datos Generales -Empresa"),
-                   vbInformation, kTituloBrelith);
-        return resultado;
-    }
-    // The lookups of the after-entry steps run on this connection: it stays open for the run.
-    gConexionContablePermanente = true;
-    auto cierra = [] {
-        gConexionContablePermanente = false;
-        ModContabilidad::CierraConexionContable();
-    };
+    // The lookups of the after-entry steps run on the link: it stays open for the run.
+    if (!protocolo_.AbreEnlace()) return resultado;
 
     const int dias = int(inicio_.daysTo(fin_)) + 1;
     const CatalogosDelProceso catalogos;
     ui().progressBegin(definicion_.titulo, dias, true);
     qint32 numero = numero_;
     try {
-        // This session's lock first: taken again after a lost link, it also waits for the former
-        // link's last commit to be settled on the server before the pending rows are read.
-        AseguraCandadoSesion();
-        SaldaPolizasEnProceso();
+        protocolo_.BloqueaYSalda();
         // The user may cancel between days; the days posted stay.
         for (int i = 0; i < dias; ++i) {
             const QDate dia = inicio_.addDays(i);
@@ -587,7 +413,7 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
         ui().progressEnd();
         if (entrada_.avisoLiberacion) entrada_.avisoLiberacion({});
         MuestraFalla(e, definicion_.titulo);
-        cierra();
+        protocolo_.CierraEnlace();
         return resultado;
     }
     ui().progressEnd();
@@ -598,7 +424,7 @@ ResultadoPoliza GeneradorPolizas::Ejecuta()
     else
         MsgBox(QStringLiteral("No se encontro información que procesar."), vbInformation, definicion_.titulo);
     resultado.terminada = true;
-    cierra();
+    protocolo_.CierraEnlace();
     return resultado;
 }
 

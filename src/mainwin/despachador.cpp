@@ -1,6 +1,7 @@
 // The option dispatcher: the decision a click comes to, and the openers that carry it out.
 #include "mainwin/despachador.h"
 
+#include "core/contabilidad/contabilidad_enlace.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/sesion/parametros.h"
 #include "core/platform/ui.h"
@@ -95,19 +96,9 @@ QString ventanaElegida(const Opcion& o, const Contexto& c)
 
 } // namespace
 
-QString MensajeBrelith1()
-{
-    return QStringLiteral("No se ha definido la base de datos de Brelith") + QChar(10) +
-           QStringLiteral(
-               "o se perdio la conexión, favor de verificar los datos en: Datos Generales -Empresa");
-}
+QString MensajeBrelith1() { return ModContabilidad::MensajeSinEnlace(); }
 
-QString MensajeBrelith2()
-{
-    return QStringLiteral("No se ha definido la base de datos de Brelith ") + QChar(10) +
-           QStringLiteral(
-               "o se perdio la conexión, favor de verificar los datos en: Datos Generales - Empresa");
-}
+QString MensajeBrelith2() { return ModContabilidad::MensajeSinEnlace(ModContabilidad::FormaSinEnlace::Segunda); }
 
 QString MensajeLineas()
 {

@@ -1,6 +1,7 @@
 // The generation of a payment with its journal entry, and its cancel.
 #include "payables/pagos_generacion.h"
 
+#include "accounting/dosbases.h"
 #include "accounting/facturaspago.h"
 #include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
@@ -89,11 +90,6 @@ QList<QList<QVariantList>> gruposDeDias(const QList<RenglonPago>& dias)
     }
     return db::GruposDeClaves(gCnn, claves);
 }
-
-struct LineaFuente {
-    QString cuenta, centroCosto, concepto, tipo, senal;
-    std::optional<Decimal> total;
-};
 
 } // namespace
 
@@ -453,256 +449,239 @@ void muestraFallaPago(const std::exception& e, const QString& titulo, bool alCon
 
 } // namespace
 
+// What a generation carries from one step to the next.
+struct GeneradorPago::Curso {
+    QString tipo;             // the entry type, trimmed
+    qint32 folio = 0;         // the folio stored (moved when another workstation took it)
+    QString avisoFolio, avisoBanco;
+    bool guarda = false;      // a new payment: its rows are stored; else its entry is posted again
+    Previas previas;
+    QList<db::Recordset> contable; // the entry number's test and, with a bank number, the counter
+    qint32 banco = 0;
+    db::Connection::Sentencia contador; // the counter's new value, written with the lines
+    QList<Polizas::LineaDiario> lineas;
+};
+
 ResultadoPago GeneradorPago::Ejecuta()
 {
     ResultadoPago r;
     if (!verifica(r)) return r;
-
-    ModContabilidad::AbreConexionContable();
-    if (!gCnnContable.isOpen()) {
-        if (gConexionContableOK)
-            MsgBox(QStringLiteral("No se ha definido la base de datos de Brelith\no se perdio la conexión, favor de "
-                                  "verificar los datos en: Datos Generales -Empresa"),
-                   vbInformation, QStringLiteral("Conexión con Brelith"));
-        return r;
-    }
     // A run that keeps the link open for many payments (Rango) keeps it open.
-    const bool permanente = gConexionContablePermanente;
-    gConexionContablePermanente = true;
-    auto cierra = [permanente] {
-        gConexionContablePermanente = permanente;
-        ModContabilidad::CierraConexionContable();
-    };
+    Polizas::ProtocoloDosBases protocolo;
+    if (!protocolo.AbreEnlace()) return r;
 
-    const QString tipo = e_.tipo.trimmed();
-    qint32 folio = numeroDe(e_.folio);
-    QString avisoFolio, avisoBanco;
-    bool enEmpresa = false, enContable = false, contableConfirmada = false;
+    Curso c;
+    c.tipo = e_.tipo.trimmed();
+    c.folio = numeroDe(e_.folio);
     try {
-        // This session's lock first, then the entries a stop left pending.
-        AseguraCandadoSesion();
-        Polizas::SaldaPolizasEnProceso();
-        gCnn.BeginTrans();
-        enEmpresa = true;
-        // The folio under its key, read after the lock (with it, in one round trip on a server);
-        // a new payment's reads go with them.
-        Previas previas;
-        if (e_.nuevo && e_.clase != ClasePago::Reposicion) {
-            QList<PagosRevision::DocumentoEnCanal> enCanal;
-            for (const RenglonPago& p : pagados_)
-                enCanal.append({p.tipo, anioDe(p), p.referencia.trimmed()});
-            previas.revision.emplace(e_.clase == ClasePago::Cheque ? PagosRevision::MiembroRevision::GeneraCheques
-                                                                   : PagosRevision::MiembroRevision::CadenasPagar,
-                                     enCanal);
-            if (d_.marcaFacturas) previas.facturas.emplace(gCnn, documentosPagables());
-            if (d_.numeroBanco) previas.numero = usoDeNumero(numeroDe(e_.cheque));
-        }
-        QList<db::Recordset> leido = BloqueaPagos(
-            QList<db::Connection::Sentencia>{
-                {QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d_.prefijo, d_.tabla), {folio}}} +
-            previas.sentencias());
-        const db::Recordset guardado = leido.takeFirst();
-        previas.reparte(std::move(leido));
-        bool guarda = guardado.eof();
-        if (!guarda && e_.clase == ClasePago::Cheque && e_.nuevo) {
-            // Another workstation stored this folio after the window proposed it.
-            const qint32 tecleado = folio;
-            folio = UltimoFolio(e_.clase) + 1;
-            avisoFolio = QStringLiteral("El folio ") + QString::number(tecleado) +
-                         QStringLiteral(" ya ha sido utilizado por otro cheque. El folio actual se cambiará a: ") +
-                         QString::number(folio);
-            guarda = true;
-        }
-        if (!guarda && MenuModulo::NzTexto(guardado.value(0)).trimmed() == u"B")
-            throw Detiene{d_.cancelado, QStringLiteral("txtFolio")};
-        if (guarda) {
-            const QString ocupado = previas.revision ? previas.ocupado() : revisaRenglones();
-            if (!ocupado.isEmpty()) throw Detiene{ocupado, QStringLiteral("fg")};
-        }
-
-        gCnnContable.BeginTrans();
-        enContable = true;
-        // The entry number stays the one typed: in use, or being written by another session,
-        // nothing is written. With it, in one round trip on a server, a new payment holds its
-        // account's counter row until the entry commits.
-        const bool conBanco = guarda && d_.numeroBanco;
-        const QString columnaBanco = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
-        QList<db::Connection::Sentencia> previasContables{
-            ModContabilidad::NumeroPolizaOcupado(gCnnContable, tipo, numero_, usuario_)};
-        if (conBanco)
-            previasContables.append(
-                {QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ? RETURNING %1").arg(columnaBanco),
-                 {e_.cuentaBanco.trimmed()}});
-        const QList<db::Recordset> contable = gCnnContable.executeBatchAll(previasContables);
-        if (!contable.constFirst().eof())
-            throw Detiene{QStringLiteral("Ya existe la póliza. No se genero. Verifique..."), QString()};
-
-        qint32 banco = 0;
-        db::Connection::Sentencia contador; // the counter's new value, written with the lines
-        QList<db::Connection::Sentencia> escrituras;
-        if (guarda) {
-            if (conBanco) {
-                QString rechazo;
-                banco = numeroBancoLibre(numeroDe(e_.cheque), contable.at(1), previas.numeroUsado(), avisoBanco,
-                                         rechazo, contador);
-                if (!rechazo.isEmpty()) throw Detiene{rechazo, QStringLiteral("txtCheque")};
-                DespuesDe(QStringLiteral("banco"));
-            }
-            escrituras = escriturasEmpresa(
-                folio, banco,
-                !d_.marcaFacturas  ? QList<QList<FacturasPago::GrupoFacturas>>()
-                : previas.facturas ? previas.grupos()
-                                   : FacturasPago::FacturasDeDocumentos(gCnn, documentosPagables()));
-        }
-        // A stored payment posted again keeps its document row of the former posting. The log
-        // line of the entry, and its lines' source, go with the writes: one round trip on a server.
-        escrituras.append(
-            Polizas::PolizaGenerada(d_.ventana, tipo, numero_, usuario_, fecha_, {{d_.documentoPoliza, folio}}, true));
-        escrituras.append(GLOBALES::LineaBitacora(d_.bitacora, GLOBALES::bitacora::Impresion,
-                                        d_.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") + e_.total));
-        const FuenteDePago fuenteDePago(d_.procedimiento, folio);
-        const bool fuenteJunta = !fuenteDePago.Sentencia().sql.isEmpty();
-        if (fuenteJunta) escrituras.append(fuenteDePago.Sentencia());
-        const db::Recordset leidas = gCnn.executeBatch(escrituras);
-        if (guarda)
-            for (const char* paso : {"cabecera", "renglones", "marcas", "bitacora"})
-                DespuesDe(QString::fromLatin1(paso));
-        DespuesDe(QStringLiteral("polizas"));
-
-        QList<LineaFuente> fuente;
-        for (db::Recordset rs = fuenteJunta ? fuenteDePago.Lineas(leidas) : gCnn.callProcedure(d_.procedimiento, {folio});
-             !rs.eof(); rs.moveNext()) {
-            LineaFuente l;
-            l.cuenta = MenuModulo::NzTexto(rs.value(QStringLiteral("Cuenta")));
-            l.centroCosto = MenuModulo::NzTexto(rs.value(QStringLiteral("CentroCosto")));
-            l.concepto = MenuModulo::NzTexto(rs.value(QStringLiteral("Concepto")));
-            l.tipo = MenuModulo::NzTexto(rs.value(QStringLiteral("tipo"))).trimmed();
-            l.senal = MenuModulo::NzTexto(rs.value(QStringLiteral("Senal")));
-            const QVariant t = rs.value(QStringLiteral("TOTAL"));
-            if (!t.isNull()) l.total = MenuModulo::NzDecimal(t);
-            fuente.append(l);
-        }
-        if (fuente.isEmpty() || !fuente.constFirst().total)
-            throw Detiene{QStringLiteral("No se encontro información que procesar."), QString()};
-
-        const QString concilia = e_.clase != ClasePago::Cadena && e_.transferencia ? QStringLiteral("1") : QStringLiteral("0");
-        Polizas::LineaDiario base;
-        base.fecha = fecha_;
-        base.tipo = tipo;
-        base.numero = numero_;
-        base.usuario = usuario_;
-        base.concilia = concilia;
-        // The entry's lines go in together: a statement per line costs a round trip each on a server.
-        QList<Polizas::LineaDiario> lineas;
-        const QStringList conceptos = Polizas::PiezasConcepto(e_.concepto);
-        for (int k = 0; k < conceptos.size(); ++k) {
-            Polizas::LineaDiario l = base;
-            l.concepto = conceptos.at(k);
-            l.cnc2 = k + 1;
-            lineas.append(l);
-        }
-        if (d_.lineasBeneficiario) {
-            const QStringList beneficiario = Polizas::PiezasConcepto(e_.beneficiario);
-            for (int k = 0; k < beneficiario.size(); ++k) {
-                Polizas::LineaDiario l = base;
-                l.concepto = beneficiario.at(k);
-                l.lado = e_.paraAbono ? QStringLiteral("1") : QString();
-                l.cnc2 = 11 + k;
-                lineas.append(l);
-            }
-        }
-        int n = 0;
-        for (const LineaFuente& f : fuente) {
-            ++n;
-            QString lado;
-            if (f.tipo == u"C")
-                lado = QStringLiteral("D");
-            else if (f.tipo == u"A")
-                lado = QStringLiteral("H");
-            else
-                continue; // another kind keeps its number but writes no line
-            Polizas::LineaDiario l = base;
-            l.cuenta = f.cuenta.trimmed();
-            l.concepto = (f.concepto.isEmpty() ? e_.concepto : f.concepto).left(30);
-            l.lado = lado;
-            l.importe = rGenerales::Redondea2(f.total.value_or(Decimal()));
-            l.senal = f.senal;
-            l.centroCosto = f.centroCosto.trimmed();
-            l.cnc1 = n;
-            lineas.append(l);
-        }
-        // The counter, the lines and the pending row together: one round trip on a server.
-        QList<db::Connection::Sentencia> asiento;
-        if (!contador.sql.isEmpty()) asiento.append(contador);
-        asiento << Polizas::LineasDiario(lineas) << Polizas::Pendiente(d_.ventana, tipo, numero_, usuario_, fecha_);
-        gCnnContable.executeBatch(asiento);
-        DespuesDe(QStringLiteral("lineas"));
-        gCnnContable.CommitTrans();
-        enContable = false;
-        contableConfirmada = true;
-        r.numeroBanco = banco;
+        protocolo.BloqueaYSalda();
+        protocolo.IniciaEmpresa();
+        leeGuardado(c);
+        protocolo.IniciaContable();
+        reservaNumeros(c);
+        escribeEmpresa(c);
+        escribeAsiento(c, protocolo);
+        protocolo.ConfirmaContable();
+        r.numeroBanco = c.banco;
     } catch (const Detiene& alto) {
-        if (enContable) gCnnContable.RollbackTrans();
-        if (enEmpresa) gCnn.RollbackTrans();
+        protocolo.Deshace();
         if (!silencioso || !alto.foco.isEmpty()) MsgBox(alto.mensaje, vbInformation, e_.titulo);
         r.foco = alto.foco;
-        cierra();
         return r;
     } catch (const std::exception& ex) {
-        if (enContable) {
-            try {
-                gCnnContable.RollbackTrans();
-            } catch (const std::exception&) {
-            }
-        }
-        if (enEmpresa) {
-            try {
-                gCnn.RollbackTrans();
-            } catch (const std::exception&) {
-            }
-        }
+        protocolo.Deshace();
         muestraFallaPago(ex, e_.titulo, false);
-        cierra();
         return r;
     }
-
-    // The accounting side is committed with its pending row: the company side now, or the entry goes.
     try {
-        ConfirmaEmpresa();
+        protocolo.ConfirmaEmpresa([this] { ConfirmaEmpresa(); });
     } catch (const std::exception& ex) {
-        const auto* dbError = dynamic_cast<const db::DbError*>(&ex);
-        try {
-            gCnn.RollbackTrans();
-        } catch (const std::exception&) {
-        }
-        // A link lost during the commit leaves the entry pending: whether the company took it is
-        // settled by the next posting from what it stores.
-        if (!dbError || dbError->nativeNumber() != db::native::ConnectionLost) {
-            try {
-                Polizas::BorraPoliza(tipo, numero_, usuario_, fecha_);
-            } catch (const std::exception&) {
-            }
-        }
         muestraFallaPago(ex, e_.titulo, true);
-        cierra();
         return r;
     }
-    (void)contableConfirmada;
-    try {
-        Polizas::TerminaPendiente(tipo, numero_, usuario_, fecha_);
-    } catch (const std::exception&) {
-        // Complete on both sides; the next posting drops the pending row.
-    }
+    protocolo.TerminaPendiente();
 
     QString mensaje = d_.exito;
-    if (!avisoFolio.isEmpty()) mensaje += u'\n' + avisoFolio;
-    if (!avisoBanco.isEmpty()) mensaje += u'\n' + avisoBanco;
+    if (!c.avisoFolio.isEmpty()) mensaje += u'\n' + c.avisoFolio;
+    if (!c.avisoBanco.isEmpty()) mensaje += u'\n' + c.avisoBanco;
     if (!silencioso) MsgBox(mensaje, vbInformation, e_.titulo);
-    cierra();
     r.generado = true;
-    r.folio = folio;
+    r.folio = c.folio;
     r.numeroPoliza = numero_;
     return r;
+}
+
+// Under the payments' lock: the folio as stored, read with a new payment's checks (in one round
+// trip on a server). A folio another workstation stored after the window proposed it moves to
+// the next; a cancelled payment, or a document another payment took meanwhile, stops it.
+void GeneradorPago::leeGuardado(Curso& c)
+{
+    if (e_.nuevo && e_.clase != ClasePago::Reposicion) {
+        QList<PagosRevision::DocumentoEnCanal> enCanal;
+        for (const RenglonPago& p : pagados_)
+            enCanal.append({p.tipo, anioDe(p), p.referencia.trimmed()});
+        c.previas.revision.emplace(e_.clase == ClasePago::Cheque ? PagosRevision::MiembroRevision::GeneraCheques
+                                                                 : PagosRevision::MiembroRevision::CadenasPagar,
+                                   enCanal);
+        if (d_.marcaFacturas) c.previas.facturas.emplace(gCnn, documentosPagables());
+        if (d_.numeroBanco) c.previas.numero = usoDeNumero(numeroDe(e_.cheque));
+    }
+    QList<db::Recordset> leido = BloqueaPagos(
+        QList<db::Connection::Sentencia>{
+            {QStringLiteral("SELECT %1Estatus FROM %2 WHERE %1Folio = ?").arg(d_.prefijo, d_.tabla), {c.folio}}} +
+        c.previas.sentencias());
+    const db::Recordset guardado = leido.takeFirst();
+    c.previas.reparte(std::move(leido));
+    c.guarda = guardado.eof();
+    if (!c.guarda && e_.clase == ClasePago::Cheque && e_.nuevo) {
+        const qint32 tecleado = c.folio;
+        c.folio = UltimoFolio(e_.clase) + 1;
+        c.avisoFolio = QStringLiteral("El folio ") + QString::number(tecleado) +
+                       QStringLiteral(" ya ha sido utilizado por otro cheque. El folio actual se cambiará a: ") +
+                       QString::number(c.folio);
+        c.guarda = true;
+    }
+    if (!c.guarda && MenuModulo::NzTexto(guardado.value(0)).trimmed() == u"B")
+        throw Detiene{d_.cancelado, QStringLiteral("txtFolio")};
+    if (c.guarda) {
+        const QString ocupado = c.previas.revision ? c.previas.ocupado() : revisaRenglones();
+        if (!ocupado.isEmpty()) throw Detiene{ocupado, QStringLiteral("fg")};
+    }
+}
+
+// Inside the accounting transaction: the entry number stays the one typed (in use, or being
+// written by another session, nothing is written); a new payment holds its account's counter
+// row until the entry commits, read with it in one round trip on a server, and takes the bank
+// number.
+void GeneradorPago::reservaNumeros(Curso& c)
+{
+    const bool conBanco = c.guarda && d_.numeroBanco;
+    const QString columnaBanco = e_.transferencia ? QStringLiteral("FOLIOT") : QStringLiteral("FOLIO");
+    QList<db::Connection::Sentencia> previasContables{
+        ModContabilidad::NumeroPolizaOcupado(gCnnContable, c.tipo, numero_, usuario_)};
+    if (conBanco)
+        previasContables.append(
+            {QStringLiteral("UPDATE BANCOS SET %1 = %1 WHERE CUENTA = ? RETURNING %1").arg(columnaBanco),
+             {e_.cuentaBanco.trimmed()}});
+    c.contable = gCnnContable.executeBatchAll(previasContables);
+    if (!c.contable.constFirst().eof())
+        throw Detiene{QStringLiteral("Ya existe la póliza. No se genero. Verifique..."), QString()};
+    if (!conBanco) return;
+    QString rechazo;
+    c.banco = numeroBancoLibre(numeroDe(e_.cheque), c.contable.at(1), c.previas.numeroUsado(), c.avisoBanco,
+                               rechazo, c.contador);
+    if (!rechazo.isEmpty()) throw Detiene{rechazo, QStringLiteral("txtCheque")};
+    DespuesDe(QStringLiteral("banco"));
+}
+
+// The company side in one batch: a new payment's rows, the entry's row in CON_PolizasGeneradas
+// (a stored payment posted again keeps its document row of the former posting), the log line of
+// the entry and, when it can go with them, the lines' source; then the entry's lines from it.
+void GeneradorPago::escribeEmpresa(Curso& c)
+{
+    QList<db::Connection::Sentencia> escrituras;
+    if (c.guarda)
+        escrituras = escriturasEmpresa(c.folio, c.banco,
+                                       !d_.marcaFacturas    ? QList<QList<FacturasPago::GrupoFacturas>>()
+                                       : c.previas.facturas ? c.previas.grupos()
+                                                            : FacturasPago::FacturasDeDocumentos(gCnn, documentosPagables()));
+    escrituras.append(Polizas::PolizaGenerada(d_.ventana, c.tipo, numero_, usuario_, fecha_,
+                                              {{d_.documentoPoliza, c.folio}}, true));
+    escrituras.append(GLOBALES::LineaBitacora(d_.bitacora, GLOBALES::bitacora::Impresion,
+                                              d_.textoBitacora + QString::number(c.folio) +
+                                                  QStringLiteral(" Total: ") + e_.total));
+    const FuenteDePago fuenteDePago(d_.procedimiento, c.folio);
+    const bool fuenteJunta = !fuenteDePago.Sentencia().sql.isEmpty();
+    if (fuenteJunta) escrituras.append(fuenteDePago.Sentencia());
+    const db::Recordset leidas = gCnn.executeBatch(escrituras);
+    if (c.guarda)
+        for (const char* paso : {"cabecera", "renglones", "marcas", "bitacora"})
+            DespuesDe(QString::fromLatin1(paso));
+    DespuesDe(QStringLiteral("polizas"));
+    c.lineas = lineasDelAsiento(c.tipo, fuenteJunta ? fuenteDePago.Lineas(leidas)
+                                                    : gCnn.callProcedure(d_.procedimiento, {c.folio}));
+}
+
+// The entry's lines: the concept's pieces, the payee's (cheques and replenishments), then the
+// source's classified lines. A source with no line, or a Null first total, stops the generation.
+QList<Polizas::LineaDiario> GeneradorPago::lineasDelAsiento(const QString& tipo, db::Recordset rs) const
+{
+    struct LineaFuente {
+        QString cuenta, centroCosto, concepto, tipo, senal;
+        std::optional<Decimal> total;
+    };
+    QList<LineaFuente> fuente;
+    for (; !rs.eof(); rs.moveNext()) {
+        LineaFuente l;
+        l.cuenta = MenuModulo::NzTexto(rs.value(QStringLiteral("Cuenta")));
+        l.centroCosto = MenuModulo::NzTexto(rs.value(QStringLiteral("CentroCosto")));
+        l.concepto = MenuModulo::NzTexto(rs.value(QStringLiteral("Concepto")));
+        l.tipo = MenuModulo::NzTexto(rs.value(QStringLiteral("tipo"))).trimmed();
+        l.senal = MenuModulo::NzTexto(rs.value(QStringLiteral("Senal")));
+        const QVariant t = rs.value(QStringLiteral("TOTAL"));
+        if (!t.isNull()) l.total = MenuModulo::NzDecimal(t);
+        fuente.append(l);
+    }
+    if (fuente.isEmpty() || !fuente.constFirst().total)
+        throw Detiene{QStringLiteral("No se encontro información que procesar."), QString()};
+
+    Polizas::LineaDiario base;
+    base.fecha = fecha_;
+    base.tipo = tipo;
+    base.numero = numero_;
+    base.usuario = usuario_;
+    base.concilia =
+        e_.clase != ClasePago::Cadena && e_.transferencia ? QStringLiteral("1") : QStringLiteral("0");
+    QList<Polizas::LineaDiario> lineas;
+    const QStringList conceptos = Polizas::PiezasConcepto(e_.concepto);
+    for (int k = 0; k < conceptos.size(); ++k) {
+        Polizas::LineaDiario l = base;
+        l.concepto = conceptos.at(k);
+        l.cnc2 = k + 1;
+        lineas.append(l);
+    }
+    if (d_.lineasBeneficiario) {
+        const QStringList beneficiario = Polizas::PiezasConcepto(e_.beneficiario);
+        for (int k = 0; k < beneficiario.size(); ++k) {
+            Polizas::LineaDiario l = base;
+            l.concepto = beneficiario.at(k);
+            l.lado = e_.paraAbono ? QStringLiteral("1") : QString();
+            l.cnc2 = 11 + k;
+            lineas.append(l);
+        }
+    }
+    int n = 0;
+    for (const LineaFuente& f : fuente) {
+        ++n;
+        QString lado;
+        if (f.tipo == u"C")
+            lado = QStringLiteral("D");
+        else if (f.tipo == u"A")
+            lado = QStringLiteral("H");
+        else
+            continue; // another kind keeps its number but writes no line
+        Polizas::LineaDiario l = base;
+        l.cuenta = f.cuenta.trimmed();
+        l.concepto = (f.concepto.isEmpty() ? e_.concepto : f.concepto).left(30);
+        l.lado = lado;
+        l.importe = rGenerales::Redondea2(f.total.value_or(Decimal()));
+        l.senal = f.senal;
+        l.centroCosto = f.centroCosto.trimmed();
+        l.cnc1 = n;
+        lineas.append(l);
+    }
+    return lineas;
+}
+
+// The bank counter, the entry's lines and its pending row together: one round trip on a server.
+void GeneradorPago::escribeAsiento(Curso& c, Polizas::ProtocoloDosBases& protocolo)
+{
+    QList<db::Connection::Sentencia> asiento;
+    if (!c.contador.sql.isEmpty()) asiento.append(c.contador);
+    asiento << Polizas::LineasDiario(c.lineas)
+            << protocolo.RegistraPendiente({d_.ventana, c.tipo, numero_, usuario_, fecha_});
+    gCnnContable.executeBatch(asiento);
+    DespuesDe(QStringLiteral("lineas"));
 }
 
 std::optional<PagoGuardado> LeePago(ClasePago clase, qint32 folio)

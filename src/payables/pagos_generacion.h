@@ -8,23 +8,26 @@
 //   Reposicion  CXP_CajaPagadoraReposicion / ...Det     cash office     yes          yes          cash days   21   "E"
 //   Cadena      CXP_CadenaProductivaPago / ...Det       none            no           no           invoices    18   "D"
 //
-// A generation is all or nothing across both databases, by the journal writer's protocol
-// (accounting/polizas.h): one lock first (the company row written to itself, which also takes
-// SQLite's writer lock), then, in one company transaction, the folio taken under its key (one
-// taken meanwhile moves to the next, named in the final message), the payment's rows re-checked
-// (a document another payment took meanwhile, a day replenished meanwhile, stops it with its
-// message), its rows, the marks and the log line; then, in one accounting transaction, the bank
+// A generation is all or nothing across both databases, by the two-database protocol
+// (accounting/dosbases.h), whose steps GeneradorPago::Ejecuta takes in turn: after the session lock
+// and the settling of what a stop left, the payments' lock (the company row written to itself,
+// which also takes SQLite's writer lock), then, in one company transaction, the folio taken under
+// its key (one taken meanwhile moves to the next, named in the final message), the payment's rows
+// re-checked (a document another payment took meanwhile, a day replenished meanwhile, stops it with
+// its message), its rows, the marks and the log line; then, in one accounting transaction, the bank
 // number (a counter moved meanwhile gives the next, named; a number a stored payment of that
-// account and form carries is refused; counters never go back), the entry's lines and its
-// pending row, committed; then the company side, and the pending row goes. A failure anywhere
-// writes nothing (the entry is deleted again when the company side fails after the accounting
-// commit; a stop between the commits is settled by the next posting). An entry number in use,
-// no lines or no accounting connection write nothing and keep what was typed.
+// account and form carries is refused; counters never go back), the entry's lines and its pending
+// row, committed; then the company side, and the pending row goes. A failure anywhere writes
+// nothing (the entry is deleted again when the company side fails after the accounting commit; a
+// stop between the commits is settled by the next posting). An entry number in use, no lines or no
+// accounting connection write nothing and keep what was typed.
 //
 // A stored payment (loaded by its folio, not cancelled) only posts its entry again.
 #pragma once
 
+#include "accounting/dosbases.h"
 #include "accounting/facturaspago.h"
+#include "accounting/polizas.h"
 #include "core/db/connection.h"
 #include "core/servicios/decimal.h"
 
@@ -122,7 +125,14 @@ protected:
 
 private:
     struct Previas;
+    struct Curso;
     bool verifica(ResultadoPago& r);
+    // The steps of Ejecuta between the protocol's (accounting/dosbases.h), in order.
+    void leeGuardado(Curso& c);
+    void reservaNumeros(Curso& c);
+    void escribeEmpresa(Curso& c);
+    void escribeAsiento(Curso& c, Polizas::ProtocoloDosBases& protocolo);
+    QList<Polizas::LineaDiario> lineasDelAsiento(const QString& tipo, db::Recordset fuente) const;
     QList<FacturasPago::DocumentoPagable> documentosPagables() const;
     db::Connection::Sentencia usoDeNumero(qint32 numero) const;
     QString revisaRenglones();

@@ -242,6 +242,17 @@ void AbreConexionContable()
     }
 }
 
+QString MensajeSinEnlace(FormaSinEnlace forma)
+{
+    const bool segunda = forma == FormaSinEnlace::Segunda;
+    return QStringLiteral("No se ha definido la base de datos de Brelith") +
+           (segunda ? QStringLiteral(" \n") : QStringLiteral("\n")) +
+           QStringLiteral("o se perdio la conexión, favor de verificar los datos en: Datos Generales") +
+           (segunda ? QStringLiteral(" - Empresa") : QStringLiteral(" -Empresa"));
+}
+
+QString TituloEnlace() { return kTituloBrelith; }
+
 void CierraConexionContable()
 {
     if (!gConexionContablePermanente && gCnnContable.isOpen() && gCnnContable.transactionLevel() == 0)

@@ -53,6 +53,13 @@ void AbreConexionContable();
 // Closes gCnnContable unless gConexionContablePermanente is set or a transaction is open on it
 // (an entry being written, which a lookup inside it must not end).
 void CierraConexionContable();
+// The one text told when the company has no accounting link, or it was lost, under the title
+// TituloEnlace(): by the menu options that need the link and by every write of a journal entry.
+// A few options of the original say it in a second form, a blank before the line break and
+// "Generales - Empresa".
+enum class FormaSinEnlace { Primera, Segunda };
+QString MensajeSinEnlace(FormaSinEnlace forma = FormaSinEnlace::Primera);
+QString TituloEnlace();
 // 1 file database, 2 server, 0 any other number (word 1 of the setting).
 int TipoBaseContable();
 
