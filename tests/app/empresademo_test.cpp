@@ -179,6 +179,40 @@ TEST_F(EmpresaDemoTest, ItsSupplierContractShowsWhatTheStationersOrdersBought)
               0);
 }
 
+// What a clerk reopens and saves again passes the goals' checks: each line of a request in
+// valuation, of the committed receipt and of the registered fuel order names an activity of its
+// cost centre (the first segment).
+TEST_F(EmpresaDemoTest, DocumentsAClerkReopensNameAnActivityOfTheirCentre)
+{
+    const struct {
+        const char* documento;
+        const char* lineas;
+    } casos[] = {
+        {"solicitud", "SELECT D.SMSC_Consecutivo, D.SMSD_CCostos, X.SMSD_Meta, X.SMSD_Actividad FROM COM_SolicMaterialD D "
+                      "INNER JOIN COM_SolicMaterialC C ON C.SMSC_Consecutivo = D.SMSC_Consecutivo LEFT JOIN "
+                      "COM_SolicMaterialDxMetas X ON X.SMSC_Consecutivo = D.SMSC_Consecutivo AND X.SMSD_Renglon = "
+                      "D.SMSD_Renglon WHERE C.SMSC_Situacion = 1"},
+        {"recibo", "SELECT D.SPA_Folio, D.SPD_CCosto, D.SPD_Meta, D.SPD_Actividad FROM COM_CorviReciboSolicPagoD D INNER JOIN "
+                   "COM_CorviReciboSolicPago R ON R.SPA_Folio = D.SPA_Folio WHERE R.SPA_Estatus = ''"},
+        {"orden de energéticos", "SELECT D.OED_Folio, D.OED_CCostos, D.OED_Meta, D.OED_Actividad FROM COM_OrdenEnergeticosDet D "
+                                 "INNER JOIN COM_OrdenEnergeticos O ON O.OEN_Folio = D.OED_Folio WHERE O.OEN_Estatus = 'G'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.documento);
+        int lineas = 0;
+        for (db::Recordset rs = cnn.execute(QString::fromUtf8(c.lineas)); !rs.eof(); rs.moveNext()) {
+            ++lineas;
+            const QString centro = MenuModulo::NzTexto(rs.value(1)).trimmed().section(u' ', 0, 0);
+            EXPECT_FALSE(cnn.execute(QStringLiteral("SELECT 1 FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND "
+                                                    "ACT_Clave = ?"),
+                                     {centro, MenuModulo::NzLargo(rs.value(2)), MenuModulo::NzLargo(rs.value(3))})
+                             .eof())
+                << MenuModulo::NzLargo(rs.value(0)) << " " << centro.toStdString();
+        }
+        EXPECT_GT(lineas, 0);
+    }
+}
+
 // The goals' lock follows the quarter of the day the demo is made: that quarter blocked, the one
 // before it open to capture, no progress of a quarter not yet closed, and only the plant's centre
 // (02) without the previous quarter's; in the first quarter nothing is blocked.
