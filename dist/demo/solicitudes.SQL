@@ -36,7 +36,7 @@ INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA,
 VALUES (1, 1, CURRENT_TIMESTAMP, '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', '5121 001 001', '01 01 001', 'PAQUETE', 40, 'X');
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
 VALUES (1, 2, CURRENT_TIMESTAMP, '01 01 002 0002', 'FOLDER TAMAÑO CARTA COLOR CREMA', '5121 001 001', '01 01 001', 'PIEZA', 150, 'X');
--- Its lines' goal and activity (metas.SQL), which the company asks of a request in valuation.
+-- Its lines' goal and activity (metas.SQL), which the company asks of every request line.
 INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, SMSD_Actividad)
 VALUES (1, 1, '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', '5121 001 001', '01 01 001', 'PAQUETE', 40, 1, 1);
 INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, SMSD_Actividad)
@@ -53,6 +53,8 @@ VALUES (2, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 2, CURRENT_TIMESTAMP, CUR
     CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
 VALUES (2, 1, CURRENT_TIMESTAMP, '01 03 001 0001', 'CLORO LÍQUIDO AL 13% TAMBO DE 200 LITROS', '5121 002 001', '02 02 001', 'PIEZA', 12, 'X');
+INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, SMSD_Actividad)
+VALUES (2, 1, '01 03 001 0001', 'CLORO LÍQUIDO AL 13% TAMBO DE 200 LITROS', '5121 002 001', '02 02 001', 'PIEZA', 12, 1, 1);
 
 -- Request 3: the pumps' preventive service, assigned directly to the supplier that holds its contract,
 -- half in advance and the rest on credit.

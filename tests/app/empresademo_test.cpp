@@ -179,9 +179,9 @@ TEST_F(EmpresaDemoTest, ItsSupplierContractShowsWhatTheStationersOrdersBought)
               0);
 }
 
-// What a clerk reopens and saves again passes the goals' checks: each line of a request in
-// valuation, of the committed receipt and of the registered fuel order names an activity of its
-// cost centre (the first segment).
+// What a clerk reopens and saves again passes the goals' checks: each line of a request on its
+// way (in valuation or with purchasing, no order yet), of the committed receipt and of the
+// registered fuel order names an activity of its cost centre (the first segment).
 TEST_F(EmpresaDemoTest, DocumentsAClerkReopensNameAnActivityOfTheirCentre)
 {
     const struct {
@@ -191,7 +191,7 @@ TEST_F(EmpresaDemoTest, DocumentsAClerkReopensNameAnActivityOfTheirCentre)
         {"solicitud", "SELECT D.SMSC_Consecutivo, D.SMSD_CCostos, X.SMSD_Meta, X.SMSD_Actividad FROM COM_SolicMaterialD D "
                       "INNER JOIN COM_SolicMaterialC C ON C.SMSC_Consecutivo = D.SMSC_Consecutivo LEFT JOIN "
                       "COM_SolicMaterialDxMetas X ON X.SMSC_Consecutivo = D.SMSC_Consecutivo AND X.SMSD_Renglon = "
-                      "D.SMSD_Renglon WHERE C.SMSC_Situacion = 1"},
+                      "D.SMSD_Renglon WHERE C.SMSC_Situacion IN (1, 2) AND C.SMSC_FolioORC = 0"},
         {"recibo", "SELECT D.SPA_Folio, D.SPD_CCosto, D.SPD_Meta, D.SPD_Actividad FROM COM_CorviReciboSolicPagoD D INNER JOIN "
                    "COM_CorviReciboSolicPago R ON R.SPA_Folio = D.SPA_Folio WHERE R.SPA_Estatus = ''"},
         {"orden de energéticos", "SELECT D.OED_Folio, D.OED_CCostos, D.OED_Meta, D.OED_Actividad FROM COM_OrdenEnergeticosDet D "
