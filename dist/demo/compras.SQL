@@ -43,6 +43,13 @@ INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA,
     SMSD_Cantidad, SMSD_UnidadM, SMSD_Cuenta, SMSD_CCostos, SMSD_Partida, SMSD_Estatus)
 VALUES (4, 2, '2024-03-11 00:00:00', '01 02 001 0001', 'TÓNER PARA IMPRESORA LÁSER NEGRO', 4, 'PIEZA',
     '5121 001 001', '01 01 001', '2141', '*');
+-- Its lines' goal and activity (metas.SQL), which the company asks of every request line.
+INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta,
+    SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, SMSD_Actividad)
+VALUES (4, 1, '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', '5121 001 001', '01 01 001', 'PAQUETE', 20, 1, 1);
+INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta,
+    SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, SMSD_Actividad)
+VALUES (4, 2, '01 02 001 0001', 'TÓNER PARA IMPRESORA LÁSER NEGRO', '5121 001 001', '01 01 001', 'PIEZA', 4, 1, 1);
 
 -- The two answers; the comparison table chose the first.
 INSERT INTO COM_SolicCOTC (SMSC_ConsecCOM, SCOC_Grupo, SCOC_Numero, SCOC_FechaELAB, PRO_Clave, SMSC_Consecutivo,

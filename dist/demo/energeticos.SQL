@@ -54,18 +54,19 @@ INSERT INTO INV_ProveedorProducto (PRD_Codigo, PRO_Clave) VALUES ('04 01 002 000
 GO
 
 -- Order 1: forty litres of petrol and four of engine oil for the warehouses' pick-up truck,
--- charged to the fuel account of the warehouses' department.
+-- charged to the fuel account of the warehouses' department and to its centre's first goal and
+-- activity (metas.SQL), as the company asks of every line.
 INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor, OEN_Vehiculo, OEN_Conductor, OEN_Observaciones,
     OEN_SubTotal, OEN_Impuestos, OEN_Total, OEN_Estatus, OEN_Tipo, OEN_Cuenta, OEN_Particular, OEN_DepartamentoNombre)
 VALUES (1, CURRENT_TIMESTAMP, 21, 1, 1, 'RECORRIDO DE ENTREGA A POZOS DE LA ZONA NORTE', 1680, 268.80, 1948.80, 'G', 1, 4, 0,
     'DEPARTAMENTO DE ALMACENES');
 INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, OED_Descripcion, OED_Unidad, OED_Cuenta,
-    OED_CCostos, OED_Cantidad, OED_PrecioUnitario, OED_Importe, OED_Impuesto, OED_Total)
-VALUES (1, 1, '04 01 001 0001', 'GASOLINA MAGNA', 'LITRO', '5126 001 001', '01 01 002', 40, 23.50, 940, 150.40, 1090.40);
+    OED_CCostos, OED_Cantidad, OED_PrecioUnitario, OED_Importe, OED_Impuesto, OED_Total, OED_Meta, OED_Actividad)
+VALUES (1, 1, '04 01 001 0001', 'GASOLINA MAGNA', 'LITRO', '5126 001 001', '01 01 002', 40, 23.50, 940, 150.40, 1090.40, 1, 1);
 INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, OED_Descripcion, OED_Unidad, OED_Cuenta,
-    OED_CCostos, OED_Cantidad, OED_PrecioUnitario, OED_Importe, OED_Impuesto, OED_Total)
+    OED_CCostos, OED_Cantidad, OED_PrecioUnitario, OED_Importe, OED_Impuesto, OED_Total, OED_Meta, OED_Actividad)
 VALUES (1, 2, '04 01 002 0001', 'ACEITE PARA MOTOR A GASOLINA SAE 15W-40', 'LITRO', '5126 001 001', '01 01 002', 4, 185,
-    740, 118.40, 858.40);
+    740, 118.40, 858.40, 1, 1);
 
 -- Order 2: diesel for a rented truck, typed as a private vehicle; cancelled.
 INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor, OEN_Vehiculo, OEN_Conductor, OEN_Observaciones,
@@ -74,6 +75,6 @@ INSERT INTO COM_OrdenEnergeticos (OEN_Folio, OEN_Fecha, OEN_Proveedor, OEN_Vehic
 VALUES (2, CURRENT_TIMESTAMP, 21, 0, 0, 'CAMIÓN RENTADO PARA LA OBRA DEL COLECTOR SUR', 1230, 196.80, 1426.80, 'C', 3, 1, 1,
     'CAMIÓN DE VOLTEO RENTADO (PLACAS RT-88-310)', 'ARMANDO ZÚÑIGA PÉREZ', 'DEPARTAMENTO DE ALMACENES');
 INSERT INTO COM_OrdenEnergeticosDet (OED_Folio, OED_Renglon, OED_Producto, OED_Descripcion, OED_Unidad, OED_Cuenta,
-    OED_CCostos, OED_Cantidad, OED_PrecioUnitario, OED_Importe, OED_Impuesto, OED_Total)
-VALUES (2, 1, '04 01 001 0002', 'DIÉSEL', 'LITRO', '5126 001 001', '01 01 002', 50, 24.60, 1230, 196.80, 1426.80);
+    OED_CCostos, OED_Cantidad, OED_PrecioUnitario, OED_Importe, OED_Impuesto, OED_Total, OED_Meta, OED_Actividad)
+VALUES (2, 1, '04 01 001 0002', 'DIÉSEL', 'LITRO', '5126 001 001', '01 01 002', 50, 24.60, 1230, 196.80, 1426.80, 1, 1);
 GO

@@ -1,6 +1,7 @@
 -- The demo company's official receipts and invoice log: receipt 1, committed, for the cleaning
 -- of the central offices (stationery budget of the purchasing department) with its invoice;
--- receipt 2, exercised with journal entry D-12, for chemicals of the El Batán plant; and one
+-- its line charged to the purchasing department's first goal and activity (metas.SQL); receipt 2,
+-- exercised with journal entry D-12, for chemicals of the El Batán plant; and one
 -- supplier invoice in the log, received and tied to no order. talvero_makedemo runs it after
 -- the purchasing rows (dist/demo/guiones.txt).
 
@@ -10,8 +11,8 @@ VALUES (1, '1001', 1001, 'SUBDIRECCIÓN ADMINISTRATIVA', 'LIMPIEZA DE OFICINAS C
     'FERRETERÍA INDUSTRIAL DEL BAJÍO S.A. DE C.V.', 'FERRETERÍA INDUSTRIAL DEL BAJÍO S.A. DE C.V.',
     '2024-03-18 00:00:00', 1, '2112 001 001', '', 1);
 INSERT INTO COM_CorviReciboSolicPagoD (SPA_Folio, SPD_Cuenta, SPD_CCosto, SPD_Partida, SPD_AsignadoAnual, SPD_Ejercido,
-    SPD_Comprometido, SPD_ImporteActual, SPD_Saldo)
-VALUES (1, '5121 001 001', '01 01 001', '001', 15000, 6870, 1160, 2320, 4650);
+    SPD_Comprometido, SPD_ImporteActual, SPD_Saldo, SPD_Meta, SPD_Actividad)
+VALUES (1, '5121 001 001', '01 01 001', '001', 15000, 6870, 1160, 2320, 4650, 1, 1);
 INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_FechaFac, CXP_FechaVen, CXP_PorcIVA,
     CXP_Importe, CXP_ClaveDirectorio, CXP_Pagado, CXP_NoPoliza, CXP_TipoPoliza, CXP_FechaPoliza, CXP_UUID, CXP_RetISR,
     CXP_RutaXML, CXP_RutaPDF, CXP_Moneda, CXP_TipoCambio, CXP_RFC, CXP_TotalCFDI)

@@ -36,6 +36,11 @@ INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA,
 VALUES (1, 1, CURRENT_TIMESTAMP, '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', '5121 001 001', '01 01 001', 'PAQUETE', 40, 'X');
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
 VALUES (1, 2, CURRENT_TIMESTAMP, '01 01 002 0002', 'FOLDER TAMAÑO CARTA COLOR CREMA', '5121 001 001', '01 01 001', 'PIEZA', 150, 'X');
+-- Its lines' goal and activity (metas.SQL), which the company asks of every request line.
+INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, SMSD_Actividad)
+VALUES (1, 1, '01 01 001 0001', 'HOJAS BLANCAS TAMAÑO CARTA PAQUETE DE 500', '5121 001 001', '01 01 001', 'PAQUETE', 40, 1, 1);
+INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, SMSD_Actividad)
+VALUES (1, 2, '01 01 002 0002', 'FOLDER TAMAÑO CARTA COLOR CREMA', '5121 001 001', '01 01 001', 'PIEZA', 150, 1, 1);
 
 -- Request 2: chlorine for the treatment plant, authorised by its directorate and received by
 -- purchasing under purchasing number 1.
@@ -48,6 +53,8 @@ VALUES (2, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 2, 2, CURRENT_TIMESTAMP, CUR
     CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 1, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP);
 INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Estatus)
 VALUES (2, 1, CURRENT_TIMESTAMP, '01 03 001 0001', 'CLORO LÍQUIDO AL 13% TAMBO DE 200 LITROS', '5121 002 001', '02 02 001', 'PIEZA', 12, 'X');
+INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, SMSD_Actividad)
+VALUES (2, 1, '01 03 001 0001', 'CLORO LÍQUIDO AL 13% TAMBO DE 200 LITROS', '5121 002 001', '02 02 001', 'PIEZA', 12, 1, 1);
 
 -- Request 3: the pumps' preventive service, assigned directly to the supplier that holds its contract,
 -- half in advance and the rest on credit.
@@ -62,6 +69,8 @@ INSERT INTO COM_SolicMaterialD (SMSC_Consecutivo, SMSD_Renglon, SMSC_FechaSolMA,
     SMSD_UnidadM, SMSD_Cantidad, SMSD_PrecioUNITARIO, SMSD_Importe, SMSD_Impuesto, SMSD_Total, SMSD_Estatus)
 VALUES (3, 1, CURRENT_TIMESTAMP, '03 01 001 0001', 'MANTENIMIENTO PREVENTIVO DE EQUIPO DE BOMBEO', '5121 001 001', '01 01 002', 'SERVICIO',
     1, 8500, 8500, 1360, 9860, 'X');
+INSERT INTO COM_SolicMaterialDxMetas (SMSC_Consecutivo, SMSD_Renglon, PRD_Codigo, SMSD_Descripcion, SMSD_Cuenta, SMSD_CCostos, SMSD_UnidadM, SMSD_Cantidad, SMSD_Meta, SMSD_Actividad)
+VALUES (3, 1, '03 01 001 0001', 'MANTENIMIENTO PREVENTIVO DE EQUIPO DE BOMBEO', '5121 001 001', '01 01 002', 'SERVICIO', 1, 1, 1);
 INSERT INTO COM_CuadroASIG (SMSC_Consecutivo, CUAA_Motivo, PRO_Clave, CUAA_Monto, CUAA_TipoMoneda)
 VALUES (3, 'PROVEEDOR CON CONTRATO DE SERVICIO VIGENTE', 3, 8500, 1);
 INSERT INTO COM_FormaPagoCuadroAsignacion (SMSC_Consecutivo, PAG_Consecutivo, PAG_FormaPago, PAG_PorcAnticipo, PAG_ImporteAnticipo,

@@ -102,6 +102,43 @@ void llenaEmpresa(const db::ConnectionInfo& info, const QString& enlace, const Q
     transaccion.commit();
 }
 
+// Goals per line (EMP_UsaMetas), on the day the demo is made. metas.SQL holds the goals as of the
+// fourth quarter (the third open to capture, the fourth blocked, the plant's centre without the
+// third quarter's progress); a demo made earlier in the year opens the previous quarter, blocks
+// its own and drops the progress of the quarters not yet closed, the lagging centre's previous
+// one with them, so the lock shows whatever the day. The first quarter has no earlier quarter to
+// wait for: nothing is blocked and the first is open.
+void fechaMetas(const db::ConnectionInfo& info, const QDate& hoy)
+{
+    db::Connection cnn;
+    cnn.open(info);
+    cnn.BeginTrans();
+    cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_UsaMetas = 1 WHERE EMP_Clave = 1"));
+    const int trimestre = (hoy.month() + 2) / 3;
+    if (trimestre < 4) {
+        QStringList rezagados;
+        for (db::Recordset rs = cnn.execute(QStringLiteral("SELECT DISTINCT MET_CCostos FROM PPT_Metas WHERE "
+                                                           "MET_AvanceTrim3 = 0 ORDER BY MET_CCostos"));
+             !rs.eof(); rs.moveNext())
+            rezagados << rs.value(0).toString().trimmed();
+        cnn.execute(QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_TrimCapturaAvance = ?, PAR_TrimBlock = ? WHERE "
+                                   "PAR_ClaveEmpresa = 1"),
+                    {qMax(1, trimestre - 1), trimestre > 1 ? trimestre : 0});
+        for (int t = trimestre; t <= 4; ++t)
+            for (const char* tabla : {"PPT_Metas SET MET", "PPT_Actividades SET ACT"})
+                cnn.execute(QStringLiteral("UPDATE %1_AvanceTrim%2 = 0").arg(QLatin1String(tabla)).arg(t));
+        if (trimestre > 1)
+            for (const QString& centro : rezagados) {
+                cnn.execute(QStringLiteral("UPDATE PPT_Metas SET MET_AvanceTrim%1 = 0 WHERE MET_CCostos = ?").arg(trimestre - 1),
+                            {centro});
+                cnn.execute(QStringLiteral("UPDATE PPT_Actividades SET ACT_AvanceTrim%1 = 0 WHERE ACT_CCostos = ?")
+                                .arg(trimestre - 1),
+                            {centro});
+            }
+    }
+    cnn.CommitTrans();
+}
+
 // The debts of earlier years come from the company's own database: its order of 2023 still to be
 // paid (adefas.SQL) is carried over within it.
 void configuraAdefas(const db::ConnectionInfo& info, const Base& b)
@@ -168,6 +205,7 @@ void Crea(const QString& programaTexto, const QString& fuenteTexto, const QList<
         creaBase(info, guiones);
         llenaEmpresa(info, enlace, respaldos, hoy);
         llenaDocumentos(info, hoy);
+        fechaMetas(info, hoy);
         configuraAdefas(info, b);
         gEmpresas.Add(kNombreEmpresa, b.nombreCorto, b.dataSource, b.nombreBD, 1, QStringLiteral("default"), b.usuario,
                       QString(), b.nombreCorto);

@@ -28,6 +28,15 @@ const QString kFacturasPendientes = QStringLiteral(
 // The invoice kind of each document kind in CXP_DetalleFacturas, and in the carried-over invoices.
 int tipoFactura(Tipo t) { return t == Tipo::Orden ? 3 : 2; }
 int tipoFacturaAnterior(Tipo t) { return t == Tipo::Orden ? 1 : 2; }
+// An order delivered in parts is paid by delivery: each delivery's invoices are those of its purchase
+// receipt (kind 1 under the receipt's folio there), carried over as kind 3 under the same folio.
+constexpr int kFacturaEntrada = 1;
+constexpr int kFacturaEntregaAnterior = 3;
+// The deliveries of an order still to be paid: with live unpaid invoices of their receipt.
+const QString kEntregasPendientes = QStringLiteral(
+    "SELECT P.OCP_Parcialidad, P.OCP_Entrada, P.OCP_Total FROM COM_OrdenCompraParcialidades P WHERE P.OCP_Folio = ? "
+    "AND EXISTS (SELECT 1 FROM CXP_DetalleFacturas F WHERE F.CXP_Tipo = 1 AND F.CXP_Folio = P.OCP_Entrada AND "
+    "F.CXP_Pagado = 0 AND F.CXP_Estatus <> 'B') ORDER BY P.OCP_Parcialidad");
 
 QString nombreDocumento(Tipo t, qint32 folio, int anio)
 {
@@ -49,10 +58,12 @@ db::Recordset documentos(db::Connection& origen, Tipo tipo, int anio, std::optio
             "COALESCE(P.PRO_CuentaContab, '') FROM COM_OrdenCOMPRA O LEFT JOIN GEN_Proveedor P ON P.PRO_Clave = "
             "O.PRO_Clave WHERE O.ORDC_EstatusC <> 'C' AND O.ORDC_FechaELAB >= ? AND O.ORDC_FechaELAB < ? AND NOT "
             "EXISTS (SELECT 1 FROM COM_OrdenCompraPagada G WHERE G.PAG_FolioOC = O.SMSC_FolioORC AND "
-            "G.PAG_Estatus = 'T') AND EXISTS (SELECT 1 FROM CXP_DetalleFacturas F WHERE F.CXP_Tipo = ? AND "
-            "F.CXP_Folio = O.SMSC_FolioORC AND F.CXP_Pagado = 0 AND F.CXP_Estatus <> 'B') AND NOT EXISTS (SELECT 1 "
-            "FROM CXP_ADEFASTraspasos T WHERE T.TRA_TipoDoc = ? AND T.TRA_Anio = ? AND T.TRA_Folio = "
-            "O.SMSC_FolioORC)");
+            "G.PAG_Estatus = 'T') AND (EXISTS (SELECT 1 FROM CXP_DetalleFacturas F WHERE F.CXP_Tipo = ? AND "
+            "F.CXP_Folio = O.SMSC_FolioORC AND F.CXP_Pagado = 0 AND F.CXP_Estatus <> 'B') OR EXISTS (SELECT 1 FROM "
+            "COM_OrdenCompraParcialidades P INNER JOIN CXP_DetalleFacturas F ON F.CXP_Tipo = 1 AND F.CXP_Folio = "
+            "P.OCP_Entrada WHERE P.OCP_Folio = O.SMSC_FolioORC AND F.CXP_Pagado = 0 AND F.CXP_Estatus <> 'B')) AND "
+            "NOT EXISTS (SELECT 1 FROM CXP_ADEFASTraspasos T WHERE T.TRA_TipoDoc = ? AND T.TRA_Anio = ? AND "
+            "T.TRA_Folio = O.SMSC_FolioORC)");
     else
         sql = QStringLiteral(
             "SELECT R.SPA_Folio, CASE WHEN TRIM(R.SPA_ReferenciaAlt) <> '' THEN TRIM(R.SPA_ReferenciaAlt) ELSE "
@@ -73,6 +84,30 @@ struct Factura {
     QString numero;
     Decimal importe;
 };
+QList<Factura> facturasPendientes(db::Connection& origen, int tipo, qint32 folio)
+{
+    QList<Factura> l;
+    for (db::Recordset rs = origen.execute(kFacturasPendientes, {tipo, folio}); !rs.eof(); rs.moveNext())
+        l.append({texto(rs, 0), MenuModulo::NzDecimal(rs.value(1))});
+    return l;
+}
+
+// A delivery of an order still to be paid, with its receipt's unpaid invoices.
+struct Entrega {
+    qint32 parcialidad = 0;
+    qint32 entrada = 0;
+    Decimal total;
+    QList<Factura> facturas;
+};
+QList<Entrega> entregasPendientes(db::Connection& origen, qint32 orden)
+{
+    QList<Entrega> l;
+    for (db::Recordset rs = origen.execute(kEntregasPendientes, {orden}); !rs.eof(); rs.moveNext())
+        l.append({MenuModulo::NzLargo(rs.value(0)), MenuModulo::NzLargo(rs.value(1)), MenuModulo::NzDecimal(rs.value(2)), {}});
+    for (Entrega& e : l)
+        e.facturas = facturasPendientes(origen, kFacturaEntrada, e.entrada);
+    return l;
+}
 
 // What a document carries over, read on its database inside the transfer.
 struct Copia {
@@ -81,17 +116,19 @@ struct Copia {
     QList<Decimal> retenciones;
     Decimal iva;
     QList<Factura> facturas;
+    QList<Entrega> entregas;
 };
 
 Copia leeCopia(db::Connection& origen, const Documento& d)
 {
-    Copia c{d, {}, {}, {}, {}};
+    Copia c{d, {}, {}, {}, {}, {}};
     if (d.tipo == Tipo::Orden) {
         for (db::Recordset rs = origen.execute(QStringLiteral("SELECT ORDC_Total FROM COM_OrdenCOMPRAD WHERE "
                                                               "SMSC_FolioORC = ? ORDER BY ORDC_Renglon"),
                                                {d.folio});
              !rs.eof(); rs.moveNext())
             c.lineas << MenuModulo::NzDecimal(rs.value(0));
+        c.entregas = entregasPendientes(origen, d.folio);
     } else {
         for (db::Recordset rs = origen.execute(QStringLiteral("SELECT SPD_ImporteActual FROM COM_CorviReciboSolicPagoD "
                                                               "WHERE SPA_Folio = ? ORDER BY SPD_Id"),
@@ -108,8 +145,7 @@ Copia leeCopia(db::Connection& origen, const Documento& d)
                            {d.folio})
                 .value(0));
     }
-    for (db::Recordset rs = origen.execute(kFacturasPendientes, {tipoFactura(d.tipo), d.folio}); !rs.eof(); rs.moveNext())
-        c.facturas.append({texto(rs, 0), MenuModulo::NzDecimal(rs.value(1))});
+    c.facturas = facturasPendientes(origen, tipoFactura(d.tipo), d.folio);
     return c;
 }
 
@@ -144,6 +180,16 @@ void escribeCopia(db::Connection& empresa, int anio, const Copia& c)
         for (const Decimal& l : c.lineas)
             empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenesD (OCD_Anio, OCD_Folio, OCD_Total) VALUES (?, ?, ?)"),
                             {anio, c.d.folio, QVariant::fromValue(l)});
+        // Its deliveries keep their numbers, so "folio-n" pays the same delivery as there.
+        for (const Entrega& e : c.entregas) {
+            empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASOrdenesParcialidades (OCP_Anio, OCP_Folio, OCP_Parcialidad, "
+                                           "OCP_Entrada, OCP_ProvNombre, OCP_CtaProv, OCP_Total) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                            {anio, c.d.folio, e.parcialidad, e.entrada, c.d.nombre, cuenta, QVariant::fromValue(e.total)});
+            for (const Factura& f : e.facturas)
+                empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASDetalleFacturas (FAC_TipoDoc, FAC_Anio, FAC_FolioDoc, "
+                                               "FAC_Factura, FAC_Importe) VALUES (?, ?, ?, ?, ?)"),
+                                {kFacturaEntregaAnterior, anio, e.entrada, f.numero, QVariant::fromValue(f.importe)});
+        }
     } else {
         empresa.execute(QStringLiteral("INSERT INTO CXP_ADEFASRecibos (ROE_Anio, ROE_Folio, ROE_Nombre, ROE_Referencia, "
                                        "ROE_CtaProv, ROE_ImporteIVA) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -269,10 +315,14 @@ QList<Documento> PorTraspasar(db::Connection& origen, int anio)
     for (Tipo tipo : {Tipo::Orden, Tipo::Recibo})
         for (db::Recordset rs = documentos(origen, tipo, anio, std::nullopt); !rs.eof(); rs.moveNext())
             l.append(documentoDe(tipo, rs));
-    for (Documento& d : l)
-        for (db::Recordset rs = origen.execute(kFacturasPendientes, {tipoFactura(d.tipo), d.folio}); !rs.eof();
-             rs.moveNext())
-            d.importe += MenuModulo::NzDecimal(rs.value(1));
+    for (Documento& d : l) {
+        for (const Factura& f : facturasPendientes(origen, tipoFactura(d.tipo), d.folio))
+            d.importe += f.importe;
+        if (d.tipo == Tipo::Orden)
+            for (const Entrega& e : entregasPendientes(origen, d.folio))
+                for (const Factura& f : e.facturas)
+                    d.importe += f.importe;
+    }
     return l;
 }
 

@@ -2,7 +2,9 @@
 // company database of that year: its folder or PostgreSQL server, user, password and name), maps
 // supplier accounts to the accounts its earlier-year debts are paid from, and carries the unpaid
 // purchase orders and official receipts of that year into its own CXP_ADEFAS* tables, where the
-// payment windows take them as "OC Ant." and "RO Ant.".
+// payment windows take them as "OC Ant." and "RO Ant.". An order delivered in parts carries its
+// deliveries still to be paid (their receipts' unpaid invoices) with the same numbers, and is then
+// paid by delivery ("folio-n") as it was there.
 //
 // A transfer is all or nothing across both databases, as a journal posting is. On the earlier
 // year's database the documents get a pending mark (CXP_ADEFASTraspasos, 'P', under this
@@ -75,7 +77,8 @@ struct Documento {
     Decimal importe;    // the unpaid invoices
 };
 // The documents of the year on `origen` still to be paid (not cancelled, with live unpaid
-// invoices) and not carried over yet; orders first, by folio.
+// invoices of their own or, for an order, of its deliveries' receipts) and not carried over yet;
+// orders first, by folio. The amount is those invoices' sum.
 QList<Documento> PorTraspasar(db::Connection& origen, int anio);
 
 struct Resultado {

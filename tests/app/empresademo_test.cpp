@@ -3,7 +3,9 @@
 // centres of its accounting; the warehouse supervisor has a passcode; each destination's alternate
 // item is a postable account with a budget; invoices are captured and suppliers' tax ids
 // checked, and every supplier has one; every captured requisition can be processed (its lines
-// carry accounts and cost centres of the accounting).
+// carry accounts and cost centres of the accounting); request lines are charged to goals and,
+// whatever the day the demo is made on, the plant's centre waits for the previous quarter's
+// progress while the purchasing department's does not.
 #include "demo_prueba.h"
 
 #include "catalogs/proveedores.h"
@@ -175,6 +177,77 @@ TEST_F(EmpresaDemoTest, ItsSupplierContractShowsWhatTheStationersOrdersBought)
     EXPECT_EQ(MenuModulo::NzLargo(cnn.execute(QStringLiteral("SELECT COUNT(*) FROM COM_ContratosDet WHERE COD_FolioSMS IN (1, 2)"))
                                       .value(0)),
               0);
+}
+
+// What a clerk reopens and saves again passes the goals' checks: each line of a request on its
+// way (in valuation or with purchasing, no order yet), of the committed receipt and of the
+// registered fuel order names an activity of its cost centre (the first segment).
+TEST_F(EmpresaDemoTest, DocumentsAClerkReopensNameAnActivityOfTheirCentre)
+{
+    const struct {
+        const char* documento;
+        const char* lineas;
+    } casos[] = {
+        {"solicitud", "SELECT D.SMSC_Consecutivo, D.SMSD_CCostos, X.SMSD_Meta, X.SMSD_Actividad FROM COM_SolicMaterialD D "
+                      "INNER JOIN COM_SolicMaterialC C ON C.SMSC_Consecutivo = D.SMSC_Consecutivo LEFT JOIN "
+                      "COM_SolicMaterialDxMetas X ON X.SMSC_Consecutivo = D.SMSC_Consecutivo AND X.SMSD_Renglon = "
+                      "D.SMSD_Renglon WHERE C.SMSC_Situacion IN (1, 2) AND C.SMSC_FolioORC = 0"},
+        {"recibo", "SELECT D.SPA_Folio, D.SPD_CCosto, D.SPD_Meta, D.SPD_Actividad FROM COM_CorviReciboSolicPagoD D INNER JOIN "
+                   "COM_CorviReciboSolicPago R ON R.SPA_Folio = D.SPA_Folio WHERE R.SPA_Estatus = ''"},
+        {"orden de energéticos", "SELECT D.OED_Folio, D.OED_CCostos, D.OED_Meta, D.OED_Actividad FROM COM_OrdenEnergeticosDet D "
+                                 "INNER JOIN COM_OrdenEnergeticos O ON O.OEN_Folio = D.OED_Folio WHERE O.OEN_Estatus = 'G'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.documento);
+        int lineas = 0;
+        for (db::Recordset rs = cnn.execute(QString::fromUtf8(c.lineas)); !rs.eof(); rs.moveNext()) {
+            ++lineas;
+            const QString centro = MenuModulo::NzTexto(rs.value(1)).trimmed().section(u' ', 0, 0);
+            EXPECT_FALSE(cnn.execute(QStringLiteral("SELECT 1 FROM PPT_Actividades WHERE ACT_CCostos = ? AND ACT_Meta = ? AND "
+                                                    "ACT_Clave = ?"),
+                                     {centro, MenuModulo::NzLargo(rs.value(2)), MenuModulo::NzLargo(rs.value(3))})
+                             .eof())
+                << MenuModulo::NzLargo(rs.value(0)) << " " << centro.toStdString();
+        }
+        EXPECT_GT(lineas, 0);
+    }
+}
+
+// The goals' lock follows the quarter of the day the demo is made: that quarter blocked, the one
+// before it open to capture, no progress of a quarter not yet closed, and only the plant's centre
+// (02) without the previous quarter's; in the first quarter nothing is blocked.
+TEST(EmpresaDemoMetas, TheLockShowsInTheQuarterTheDemoIsMadeIn)
+{
+    const struct {
+        QDate hoy;
+        int captura, bloqueo;
+    } casos[] = {{QDate(2026, 2, 10), 1, 0}, {QDate(2026, 5, 10), 1, 2}, {QDate(2026, 8, 10), 2, 3}, {QDate(2026, 11, 10), 3, 4}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.hoy.toString(Qt::ISODate).toStdString());
+        resetSession();
+        DemoPrueba demo(c.hoy);
+        db::Connection cnn;
+        cnn.open(demo.info());
+        const auto entero = [&cnn](const QString& sql) { return MenuModulo::NzLargo(cnn.execute(sql).value(0)); };
+        EXPECT_EQ(entero(QStringLiteral("SELECT EMP_UsaMetas FROM GEN_Empresa WHERE EMP_Clave = 1")), 1);
+        EXPECT_EQ(entero(QStringLiteral("SELECT PAR_TrimCapturaAvance FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1")),
+                  c.captura);
+        EXPECT_EQ(entero(QStringLiteral("SELECT PAR_TrimBlock FROM GEN_Empresa_Parametros WHERE PAR_ClaveEmpresa = 1")), c.bloqueo);
+        const int trimestre = (c.hoy.month() + 2) / 3;
+        for (int t = 1; t <= 4; ++t) {
+            SCOPED_TRACE(t);
+            const QString conAvance = QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '%1' AND MET_AvanceTrim%2 > 0");
+            const QString actividades =
+                QStringLiteral("SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '%1' AND ACT_AvanceTrim%2 > 0");
+            // The purchasing department has every closed quarter; the plant all but the last.
+            EXPECT_EQ(entero(conAvance.arg(u"01").arg(t)) > 0, t < trimestre);
+            EXPECT_EQ(entero(actividades.arg(u"01").arg(t)) > 0, t < trimestre);
+            EXPECT_EQ(entero(conAvance.arg(u"02").arg(t)) > 0, t < trimestre - 1);
+            EXPECT_EQ(entero(actividades.arg(u"02").arg(t)) > 0, t < trimestre - 1);
+        }
+        cnn.close();
+    }
+    resetSession();
 }
 
 } // namespace

@@ -459,9 +459,13 @@ void RecorridoComprasTest::capturaSolicitud()
         EXPECT_EQ((QStringList{w->FG->TextMatrix(fila, s.col.cuenta), w->FG->TextMatrix(fila, s.col.cuenta + 1),
                                w->FG->TextMatrix(fila, s.col.cuenta + 2)}),
                   (QStringList{QStringLiteral("5121"), QStringLiteral("001"), QStringLiteral("001")}));
-        // Enter accepts each proposed account segment, on to the quantity.
-        for (int paso = 0; paso < 6 && w->FG->Col() != s.col.cantidad; ++paso)
+        // Enter accepts each proposed account segment, on to the quantity; the company charges
+        // each line to a goal and activity of the department's centre (its first goal's first).
+        ASSERT_GE(s.col.meta, 0);
+        for (int paso = 0; paso < 8 && w->FG->Col() != s.col.cantidad; ++paso) {
+            if (w->FG->Col() == s.col.meta || w->FG->Col() == s.col.actividad) escribe(QStringLiteral("1"));
             enter();
+        }
         ASSERT_EQ(w->FG->Col(), s.col.cantidad) << mensajes().toStdString();
         escribe(QString::fromLatin1(l.cantidad));
         enter();
@@ -478,6 +482,10 @@ void RecorridoComprasTest::capturaSolicitud()
               QStringLiteral("01 01 001"));
     EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialD WHERE SMSC_Consecutivo = ? AND "
                                     "SMSD_Cuenta = '5121 001 001' AND SMSD_CCostos = '01 01 001'"),
+                     {solicitud}),
+              3);
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialDxMetas WHERE SMSC_Consecutivo = ? AND "
+                                    "SMSD_Meta = 1 AND SMSD_Actividad = 1"),
                      {solicitud}),
               3);
     pulsa(w->BtnBarra1->boton(barra::Cerrar));

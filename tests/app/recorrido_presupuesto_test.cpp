@@ -1,7 +1,7 @@
 // The budget road on the demo company a clerk finds, through the program's own windows and the
-// keyboard, on SQLite and on PostgreSQL: with goals per line and the current quarter blocked, a
-// request of the purchasing department stops until its centre's goals have the previous
-// quarter's progress; a goal and its activity are typed, the progress captured, and the request
+// keyboard, on SQLite and on PostgreSQL: the demo charges request lines to goals and blocks the
+// quarter of its day, so a request of the plant, whose centre lacks the previous quarter's
+// progress, stops; a goal and its activity are typed, the progress captured, and the request
 // then goes through charged to the new activity. A program with a sub-program and a work typed
 // in the programs catalog is offered by a purchase order's additional data and stored with it.
 #include "demo_prueba.h"
@@ -37,15 +37,6 @@ namespace {
 
 class RecorridoPresupuestoTest : public RecorridoDemoTest {
 protected:
-    // Statements on the demo company before anyone logs in (the company's settings a clerk
-    // would change in its window).
-    void antesDeEntrar(const QStringList& sentencias)
-    {
-        db::Connection cnn;
-        cnn.open(demo->info());
-        for (const QString& s : sentencias) cnn.execute(s);
-        cnn.close();
-    }
     void entra()
     {
         ASSERT_NO_FATAL_FAILURE(EntraAlDemo(arranque, ui));
@@ -113,15 +104,16 @@ protected:
     }
     QString mensajes() const { return ui.messages().join(u'|'); }
 
-    // The purchasing department's request window with its header typed, the focus on the
-    // first line's product.
+    // The request window with the header of the plant El Batán (directorate 2, its
+    // sub-directorate 1 and department 1: centre 02 02 001) typed, the focus on the first line's
+    // product.
     Solmaterial* solicitud()
     {
         auto* w = opcion<Solmaterial>("SolMat1", "Solmaterial");
         if (!w) return nullptr;
         w->txtConsecutivo->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w->txtConsecutivo, Qt::Key_Tab);
-        teclea(w->txtClaveDire, QStringLiteral("1"));
+        teclea(w->txtClaveDire, QStringLiteral("2"));
         teclea(w->txtClaveSubDire, QStringLiteral("1"));
         teclea(w->txtClaveDepa, QStringLiteral("1"));
         teclea(w->TxtSolicitud.at(1), QStringLiteral("1"));
@@ -140,18 +132,19 @@ const QString kBloqueo = QStringLiteral("Es necesario capturar el avance trimest
 
 TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
 {
-    // The quarter of today is the blocked one; its previous quarter is open to capture.
+    // The demo blocks the quarter of its day and opens the previous one to capture; the plant's
+    // centre still lacks that quarter's progress. The first quarter has none to wait for.
     const int trimestre = (QDate::currentDate().month() + 2) / 3;
     if (trimestre == 1) GTEST_SKIP() << "the first quarter has no previous quarter to block on";
     const int previo = trimestre - 1;
-    antesDeEntrar({QStringLiteral("UPDATE GEN_Empresa SET EMP_UsaMetas = 1"),
-                   QStringLiteral("UPDATE GEN_Empresa_Parametros SET PAR_TrimBlock = %1, PAR_TrimCapturaAvance = %2").arg(trimestre).arg(previo),
-                   QStringLiteral("UPDATE PPT_Metas SET MET_AvanceTrim%1 = 0 WHERE MET_CCostos = '01'").arg(previo)});
     ASSERT_NO_FATAL_FAILURE(entra());
+    ASSERT_GT(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '02' AND MET_AvanceTrim%1 = 0").arg(previo)), 0);
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '01' AND MET_AvanceTrim%1 = 0").arg(previo)), 0);
 
     // The request stops at its first product.
     Solmaterial* w = solicitud();
     ASSERT_NE(w, nullptr) << mensajes().toStdString();
+    ASSERT_EQ(w->txtCentroCOSTO.at(0)->text(), QStringLiteral("02"));
     ui.clear();
     celda(QStringLiteral("01 01 001 0001"));
     EXPECT_EQ(ui.messages(), QStringList{kBloqueo});
@@ -159,42 +152,42 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     ui.responde(QStringLiteral("Si se sale PERDERA los CAMBIOS realizados"), vbYes);
     cierra(w);
 
-    // A goal and its activity for the centre, typed after its five rows.
+    // A goal and its activity for the centre, typed after its three rows.
     auto* metas = opcion<frmMetasYActividades>("METASYACT", "frmMetasYActividades");
     ASSERT_NE(metas, nullptr) << mensajes().toStdString();
-    centro(metas->txtCentroCOSTO, QStringLiteral("01"));
+    centro(metas->txtCentroCOSTO, QStringLiteral("02"));
     ASSERT_TRUE(metas->fg->hasFocus());
-    for (int i = 0; i < 5; ++i) teclaEn(Qt::Key_Down);
-    ASSERT_EQ(metas->fg->Row(), 6);
-    celda(QStringLiteral("3"));
+    for (int i = 0; i < 3; ++i) teclaEn(Qt::Key_Down);
+    ASSERT_EQ(metas->fg->Row(), 4);
+    celda(QStringLiteral("2"));
     celda({});
-    celda(QStringLiteral("CAPACITAR AL PERSONAL DE COMPRAS"));
-    celda(QStringLiteral("3"));
+    celda(QStringLiteral("CAPACITAR AL PERSONAL DE LA PLANTA"));
+    celda(QStringLiteral("2"));
     celda(QStringLiteral("1"));
-    celda(QStringLiteral("CURSO DE ADQUISICIONES"));
+    celda(QStringLiteral("CURSO DE OPERACION DE PLANTAS"));
     celda(QStringLiteral("CURSO"));
     ui.clear();
     teclaEn(Qt::Key_G, Qt::AltModifier);
-    EXPECT_EQ(mensajes(), QStringLiteral("Las metas y actividades del centro de costos 01 se guardaron."));
-    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '01' AND ACT_Meta = 3 AND ACT_Clave = 1 "
+    EXPECT_EQ(mensajes(), QStringLiteral("Las metas y actividades del centro de costos 02 se guardaron."));
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '02' AND ACT_Meta = 2 AND ACT_Clave = 1 "
                                     "AND ACT_Unidad = 'CURSO'")),
               1);
     cierra(metas);
 
-    // The previous quarter's progress of each of its seven rows, down the open column.
+    // The previous quarter's progress of each of its five rows, down the open column.
     auto* avance = opcion<frmMetasYActividadesAvance>("AVANCEMETASYACT", "frmMetasYActividadesAvance");
     ASSERT_NE(avance, nullptr) << mensajes().toStdString();
     EXPECT_EQ(avance->Trimestre(), previo);
-    centro(avance->txtCentroCOSTO, QStringLiteral("01"));
-    ASSERT_EQ(avance->fg->Rows(), 8);
+    centro(avance->txtCentroCOSTO, QStringLiteral("02"));
+    ASSERT_EQ(avance->fg->Rows(), 6);
     ASSERT_EQ(avance->fg->Col(), 2 + previo);
-    for (int r = 1; r <= 7; ++r) celda(QString::number(10 * r));
+    for (int r = 1; r <= 5; ++r) celda(QString::number(10 * r));
     ui.clear();
     teclaEn(Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(mensajes(), QStringLiteral("El avance del trimestre %1 se guardó.").arg(previo));
-    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '01' AND MET_AvanceTrim%1 = 0").arg(previo)), 0);
-    EXPECT_EQ(entero(QStringLiteral("SELECT ACT_AvanceTrim%1 FROM PPT_Actividades WHERE ACT_CCostos = '01' AND ACT_Meta = 3").arg(previo)),
-              70);
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Metas WHERE MET_CCostos = '02' AND MET_AvanceTrim%1 = 0").arg(previo)), 0);
+    EXPECT_EQ(entero(QStringLiteral("SELECT ACT_AvanceTrim%1 FROM PPT_Actividades WHERE ACT_CCostos = '02' AND ACT_Meta = 2").arg(previo)),
+              50);
     cierra(avance);
 
     // The request now goes through, its line charged to the new goal and activity.
@@ -209,7 +202,7 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     const SolicitudMaterial& s = w->Logica();
     ASSERT_GE(s.col.meta, 0);
     for (int paso = 0; paso < 10 && w->FG->Col() != s.col.cantidad; ++paso) {
-        if (w->FG->Col() == s.col.meta) celda(QStringLiteral("3"));
+        if (w->FG->Col() == s.col.meta) celda(QStringLiteral("2"));
         else if (w->FG->Col() == s.col.actividad) celda(QStringLiteral("1"));
         else celda({});
     }
@@ -220,7 +213,7 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     QApplication::processEvents();
     EXPECT_EQ(entero(QStringLiteral("SELECT SMSC_Situacion FROM COM_SolicMaterialC WHERE SMSC_Consecutivo = ?"), {folio}), 1)
         << mensajes().toStdString();
-    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialDxMetas WHERE SMSC_Consecutivo = ? AND SMSD_Meta = 3 AND "
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM COM_SolicMaterialDxMetas WHERE SMSC_Consecutivo = ? AND SMSD_Meta = 2 AND "
                                     "SMSD_Actividad = 1"),
                      {folio}),
               1);
@@ -230,16 +223,16 @@ TEST_F(RecorridoPresupuestoTest, AGoalsProgressLetsTheBlockedRequestGoThrough)
     // The goal the request now names is not deleted.
     metas = opcion<frmMetasYActividades>("METASYACT", "frmMetasYActividades");
     ASSERT_NE(metas, nullptr);
-    centro(metas->txtCentroCOSTO, QStringLiteral("01"));
-    metas->fg->Select(7, 0);
+    centro(metas->txtCentroCOSTO, QStringLiteral("02"));
+    metas->fg->Select(5, 0);
     teclaEn(Qt::Key_Delete);
     ui.clear();
     teclaEn(Qt::Key_G, Qt::AltModifier);
-    EXPECT_TRUE(mensajes().startsWith(QStringLiteral("La actividad 1 de la meta 3 no puede ser eliminada ya que la utiliza la "
+    EXPECT_TRUE(mensajes().startsWith(QStringLiteral("La actividad 1 de la meta 2 no puede ser eliminada ya que la utiliza la "
                                                      "solicitud %1")
                                           .arg(folio)))
         << mensajes().toStdString();
-    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '01' AND ACT_Meta = 3")), 1);
+    EXPECT_EQ(entero(QStringLiteral("SELECT COUNT(*) FROM PPT_Actividades WHERE ACT_CCostos = '02' AND ACT_Meta = 2")), 1);
 }
 
 TEST_F(RecorridoPresupuestoTest, AProgramTypedInTheCatalogIsStoredWithAnOrder)

@@ -1,12 +1,14 @@
 // The debts of earlier years: which documents of the earlier year's database are still to be paid,
 // their copies here with the account mapping, the marks there, a second run that moves nothing
-// twice, a stale listing refused, a failure half-way that leaves both databases as they were, the
+// twice, a stale listing refused, a failure half-way that leaves both databases as they were, an
+// order delivered in parts carried with its unpaid deliveries and payable by delivery, the
 // settlement of marks a stop left pending, the stored password and the account list.
 #include "../accounting/polizas_fixture.h"
 
 #include "budget/adefas.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/dberror.h"
+#include "payables/pagos_revision.h"
 #include "support/testdb.h"
 
 namespace talvero::test {
@@ -65,6 +67,33 @@ protected:
         fuente->execute(QStringLiteral("INSERT INTO CXP_DetalleFacturas (CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, "
                                       "CXP_Pagado, CXP_Estatus) VALUES (?, ?, ?, ?, ?, ?)"),
                        {tipo, folio, QString::fromLatin1(numero), v(importe), pagado, QString::fromLatin1(estatus)});
+    }
+
+    // A delivery of an order, by the purchase receipt `entrada`.
+    void entregaOrigen(int orden, int parcialidad, int entrada, const char* total)
+    {
+        fuente->execute(QStringLiteral("INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, "
+                                      "OCP_Total) VALUES (?, ?, ?, ?)"),
+                       {orden, parcialidad, entrada, v(total)});
+    }
+    // Order 520 of 2023 delivered in three parts, invoiced by their receipts: the first unpaid, the
+    // second paid, the third's invoice cancelled; the order itself has no invoice of its own.
+    void ordenEnPartes()
+    {
+        ordenOrigen(520, QDate(2023, 9, 1), 1, {"1160.00", "580.00", "116.00"});
+        entregaOrigen(520, 1, 8101, "1160.00");
+        facturaOrigen(1, 8101, "K-8101", "1160.00");
+        entregaOrigen(520, 2, 8102, "580.00");
+        facturaOrigen(1, 8102, "K-8102", "580.00", 1);
+        entregaOrigen(520, 3, 8103, "116.00");
+        facturaOrigen(1, 8103, "K-8103", "116.00", 0, "B");
+    }
+    QString entregas()
+    {
+        return filas(gCnn, QStringLiteral("SELECT OCP_Anio, OCP_Folio, OCP_Parcialidad, OCP_Entrada, OCP_ProvNombre, "
+                                          "OCP_CtaProv, OCP_Total FROM CXP_ADEFASOrdenesParcialidades ORDER BY "
+                                          "OCP_Parcialidad"),
+                     {6});
     }
 
     // The documents of 2023 in every state a listing must tell apart.
@@ -203,6 +232,78 @@ TEST_F(AdefasTest, AFailureOnThisSideLeavesBothDatabasesAsTheyWereAndTheTransfer
     }
     EXPECT_EQ(ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion).traspasados, 3);
     EXPECT_EQ(marcas(), u"1|501|T; 1|502|T; 2|701|T");
+}
+
+// An order delivered in parts carries its deliveries still to be paid, with their receipts'
+// invoices, in the same transfer; a failure while they are written leaves both databases as they
+// were, and a second run moves nothing twice.
+TEST_F(AdefasTest, AnOrderDeliveredInPartsCarriesItsUnpaidDeliveriesWithTheirInvoices)
+{
+    ordenEnPartes();
+    ASSERT_FALSE(ADEFAS::GuardaCuentas(gCnn, {{"2112 001 001", "2119 001 001"}}));
+    const QList<ADEFAS::Documento> listados = ADEFAS::PorTraspasar(origen, 2023);
+    EXPECT_EQ(lista(listados), u"OC 520 - 2112 001 001 1160.00");
+
+    for (const char* tabla : {"CXP_ADEFASOrdenesParcialidades", "CXP_ADEFASDetalleFacturas"}) {
+        SCOPED_TRACE(tabla);
+        fallaEn(QString::fromLatin1(tabla), QStringLiteral("INSERT"));
+        EXPECT_THROW(ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion), db::DbError);
+        quitaFalla(QString::fromLatin1(tabla), QStringLiteral("INSERT"));
+        EXPECT_EQ(copias(), u" /  / ");
+        EXPECT_EQ(entregas(), u"");
+        EXPECT_EQ(marcas(), u"");
+        EXPECT_EQ(lista(ADEFAS::PorTraspasar(origen, 2023)), u"OC 520 - 2112 001 001 1160.00");
+    }
+
+    EXPECT_EQ(ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion).traspasados, 1);
+    // The paid delivery and the one whose invoice was cancelled stay behind.
+    EXPECT_EQ(entregas(), u"2023|520|1|8101|PAPELERÍA DEL CENTRO|2119 001 001|1160.00");
+    EXPECT_EQ(copias(), u"2023|520|PAPELERÍA DEL CENTRO|2119 001 001|1856.00 /  / 3|8101|K-8101|1160.00|0");
+    EXPECT_EQ(marcas(), u"1|520|T");
+
+    // Nothing is listed again, and the same listing carried over once more is refused whole.
+    EXPECT_EQ(lista(ADEFAS::PorTraspasar(origen, 2023)), u"");
+    EXPECT_THROW(ADEFAS::Traspasa(gCnn, origen, 2023, listados, gFichaSesion), db::DbError);
+    EXPECT_EQ(entregas(), u"2023|520|1|8101|PAPELERÍA DEL CENTRO|2119 001 001|1160.00");
+    EXPECT_EQ(copias(), u"2023|520|PAPELERÍA DEL CENTRO|2119 001 001|1856.00 /  / 3|8101|K-8101|1160.00|0");
+}
+
+// Carried over, the order is paid as "OC Ant." by delivery, as it was paid there: its delivery
+// left to pay is found with its amount, the whole order and the delivery paid there are not.
+TEST_F(AdefasTest, ACarriedOverOrderDeliveredInPartsIsPayableByDelivery)
+{
+    ordenEnPartes();
+    ASSERT_EQ(ADEFAS::Traspasa(gCnn, origen, 2023, ADEFAS::PorTraspasar(origen, 2023), gFichaSesion).traspasados, 1);
+    using namespace PagosRevision;
+    const ContextoRevision c{MiembroRevision::GeneraCheques, QStringLiteral("Generación de cheques"),
+                             QStringLiteral("2112 001 001"), false};
+    const struct {
+        const char* folio;
+        bool acepta;
+        const char* importe;
+        const char* mensaje;
+    } casos[] = {
+        {"520-1", true, "1,160.00", ""},
+        {"520", false, "", "La Orden de Compra indicada tiene parcialidades, Verifique..."},
+        {"520-2", false, "", ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.folio);
+        ui.clear();
+        QList<FilaPago> filas(2);
+        ASSERT_TRUE(RevisaCelda(c, filas, 0, ColumnaRevision::Tipo, QStringLiteral("OC Ant.")).acepta);
+        filas[0].tipo = QStringLiteral("OC Ant.");
+        ASSERT_TRUE(RevisaCelda(c, filas, 0, ColumnaRevision::Anio, QStringLiteral("2023")).acepta);
+        filas[0].anio = QStringLiteral("2023");
+        const auto r = RevisaCelda(c, filas, 0, ColumnaRevision::Folio, QString::fromLatin1(k.folio));
+        EXPECT_EQ(r.acepta, k.acepta) << ui.messages().join(u'|').toStdString();
+        if (k.acepta) {
+            EXPECT_EQ(filas[0].importe, QString::fromLatin1(k.importe));
+        }
+        if (*k.mensaje) {
+            EXPECT_EQ(ui.messages(), QStringList{QString::fromUtf8(k.mensaje)});
+        }
+    }
 }
 
 // With the roles turned round (this test's company database is the earlier year's), a failure on

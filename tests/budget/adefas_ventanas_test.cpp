@@ -1,7 +1,9 @@
 // The road of a debt of an earlier year on the demo company, by keyboard inside a main window:
 // the company's own database configured as the one of 2023 (as the demo maker does), its unpaid
 // order 6801 of 2023 listed and carried over in "Traspaso de documentos a ADEFAS", then paid as
-// "OC Ant." 2023/6801 in "Generación de cheques", its invoice marked paid by the cheque.
+// "OC Ant." 2023/6801 in "Generación de cheques", its invoice marked paid by the cheque; an order
+// of 2023 delivered in parts is carried over with its delivery still to be paid, which the cheque
+// then pays as "OC Ant." 2023/folio-delivery, marking that delivery's receipt invoice.
 #include "../payables/recibos_fixture.h"
 #include "../payables/ventanas_fixture.h"
 
@@ -84,12 +86,47 @@ protected:
         }
         return QApplication::focusWidget() == destino;
     }
-    QString factura6801()
+    QString factura(const char* numero)
     {
         db::Recordset rs = gCnn.execute(QStringLiteral("SELECT FAC_Pagado, FAC_FolioCheque, FAC_Estatus FROM "
-                                                       "CXP_ADEFASDetalleFacturas WHERE FAC_Factura = 'FB-6801'"));
+                                                       "CXP_ADEFASDetalleFacturas WHERE FAC_Factura = ?"),
+                                        {QString::fromLatin1(numero)});
         if (rs.eof()) return QStringLiteral("sin factura");
         return QStringLiteral("%1 %2 '%3'").arg(rs.value(0).toInt()).arg(rs.value(1).toInt()).arg(rs.value(2).toString().trimmed());
+    }
+    QString factura6801() { return factura("FB-6801"); }
+    // The cheque window with the bank, the supplier's account and the concept typed, the focus in
+    // its grid.
+    frmGeneraCheques* chequeAlGrid()
+    {
+        auto* w = abreOpcion<frmGeneraCheques>("GENCHEQUES", "frmGeneraCheques");
+        if (!w) return nullptr;
+        EXPECT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
+        EXPECT_TRUE(tabHasta(w->txtCtaBanco.first())) << focoPago().toStdString();
+        for (const char* segmento : {"1112", "001", "001"}) {
+            teclea(QString::fromLatin1(segmento));
+            pulsaTecla(Qt::Key_Tab);
+        }
+        EXPECT_EQ(w->lblCuentaBanco->text(), u"BANCO DEL BAJÍO CTA. 0123");
+        EXPECT_TRUE(tabHasta(w->txtCtaProveedor.first())) << focoPago().toStdString();
+        for (const char* segmento : {"2112", "001", "001"}) {
+            teclea(QString::fromLatin1(segmento));
+            pulsaTecla(Qt::Key_Tab);
+        }
+        EXPECT_TRUE(tabHasta(w->txtConcepto)) << focoPago().toStdString();
+        teclea(QStringLiteral("PAGO ADEFAS 2023"));
+        return tabHasta(w->fg) ? w : nullptr;
+    }
+    // A grid row of the cheque typed cell by cell: kind 3 ("OC Ant."), the year, the folio.
+    static void ordenAnterior(frmGeneraCheques* w, const QString& folio)
+    {
+        escribePago(QStringLiteral("3"));
+        pulsaTecla(Qt::Key_Return);
+        EXPECT_EQ(w->fg->TextMatrix(1, 0), u"OC Ant.");
+        escribePago(QStringLiteral("2023"));
+        pulsaTecla(Qt::Key_Return);
+        escribePago(folio);
+        pulsaTecla(Qt::Key_Return);
     }
 };
 
@@ -142,30 +179,9 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
 
     // The cheque: the bank and the supplier's account, then "OC Ant." 2023/6801 in the grid.
     ui.clear();
-    auto* w = abreOpcion<frmGeneraCheques>("GENCHEQUES", "frmGeneraCheques");
-    ASSERT_NE(w, nullptr);
-    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio) << focoPago().toStdString();
-    ASSERT_TRUE(tabHasta(w->txtCtaBanco.first())) << focoPago().toStdString();
-    for (const char* segmento : {"1112", "001", "001"}) {
-        teclea(QString::fromLatin1(segmento));
-        pulsaTecla(Qt::Key_Tab);
-    }
-    EXPECT_EQ(w->lblCuentaBanco->text(), u"BANCO DEL BAJÍO CTA. 0123");
-    ASSERT_TRUE(tabHasta(w->txtCtaProveedor.first())) << focoPago().toStdString();
-    for (const char* segmento : {"2112", "001", "001"}) {
-        teclea(QString::fromLatin1(segmento));
-        pulsaTecla(Qt::Key_Tab);
-    }
-    ASSERT_TRUE(tabHasta(w->txtConcepto)) << focoPago().toStdString();
-    teclea(QStringLiteral("PAGO ADEFAS 2023"));
-    ASSERT_TRUE(tabHasta(w->fg)) << focoPago().toStdString();
-    escribePago(QStringLiteral("3"));
-    pulsaTecla(Qt::Key_Return);
-    EXPECT_EQ(w->fg->TextMatrix(1, 0), u"OC Ant.");
-    escribePago(QStringLiteral("2023"));
-    pulsaTecla(Qt::Key_Return);
-    escribePago(QStringLiteral("6801"));
-    pulsaTecla(Qt::Key_Return);
+    auto* w = chequeAlGrid();
+    ASSERT_NE(w, nullptr) << focoPago().toStdString();
+    ordenAnterior(w, QStringLiteral("6801"));
     EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
     EXPECT_EQ(w->fg->TextMatrix(1, 4), u"2,320.00");
     EXPECT_EQ(w->lblTotal->text(), u"2,320.00");
@@ -192,6 +208,67 @@ TEST_F(VentanasAdefas, AnOrderOfTheEarlierYearIsCarriedOverAndPaidByChequeAsOCAn
     EXPECT_FALSE(RevisaCelda(c, filas, 0, ColumnaRevision::Folio, QStringLiteral("6801")).acepta);
     EXPECT_EQ(ui.messages(),
               QStringList{QStringLiteral("La Orden de Compra fue traspasada a ADEFAS, páguela como OC Ant., Verifique...")});
+}
+
+// Order 6802 of 2023 was delivered in two parts by purchase receipts 8201 and 8202; the first is
+// paid there, the second not. The transfer carries the order with its second delivery only, and
+// the cheque pays that delivery as "OC Ant." 2023/6802-2, marking its receipt's invoice.
+TEST_F(VentanasAdefas, AnOrderDeliveredInPartsIsCarriedOverAndItsDeliveryPaidByCheque)
+{
+    for (const char* sql :
+         {"INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EstatusC) VALUES (6802, "
+          "'2023-10-02 00:00:00', 1, 'T')",
+          "INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, ORDC_Cantidad, ORDC_Total) VALUES "
+          "(6802, 1, '01 01 001 0001', 10, 1160)",
+          "INSERT INTO COM_OrdenCompraParcialidades (OCP_Folio, OCP_Parcialidad, OCP_Entrada, OCP_Total) VALUES "
+          "(6802, 1, 8201, 464), (6802, 2, 8202, 696)",
+          "INSERT INTO CXP_DetalleFacturas (EMP_Clave, CXP_Tipo, CXP_Folio, CXP_Factura, CXP_Importe, CXP_Pagado) VALUES "
+          "(1, 1, 8201, 'FB-8201', 464, 1), (1, 1, 8202, 'FB-8202', 696, 0)"})
+        gCnn.execute(QString::fromLatin1(sql));
+
+    auto* d = abreOpcion<frmADEFAS_Documentos>("ADEFASDOCS", "frmADEFAS_Documentos");
+    ASSERT_NE(d, nullptr);
+    pulsaTecla(Qt::Key_O, Qt::AltModifier);
+    ASSERT_EQ(d->fg->Rows(), 3) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(d->fg->TextMatrix(2, 2), u"6802");
+    EXPECT_EQ(d->fg->TextMatrix(2, 7), u"696.00"); // what is left to pay of it
+    // Only 6802 goes: 6801 unticked with Space.
+    pulsaTecla(Qt::Key_Space);
+    EXPECT_EQ(d->fg->TextMatrix(1, 0), u"0");
+    ui.answer(vbYes);
+    pulsaTecla(Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(ui.messages().contains(QStringLiteral("Se traspasaron 1 documento(s) a ADEFAS."))) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT OCP_Parcialidad, OCP_Entrada, OCP_CtaProv FROM CXP_ADEFASOrdenesParcialidades "
+                                          "WHERE OCP_Anio = 2023 AND OCP_Folio = 6802"))
+                  .rows(),
+              (QList<QVariantList>{{2, 8202, QStringLiteral("2112 001 001")}}));
+    EXPECT_EQ(factura("FB-8202"), u"0 0 ''");
+    EXPECT_EQ(factura("FB-8201"), u"sin factura");
+    pulsaTecla(Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!Despachador::VentanaAbierta(QStringLiteral("frmADEFAS_Documentos")), 5000);
+
+    // The whole order is refused (it is paid by delivery); its second delivery is paid.
+    ui.clear();
+    auto* w = chequeAlGrid();
+    ASSERT_NE(w, nullptr) << focoPago().toStdString();
+    ordenAnterior(w, QStringLiteral("6802"));
+    EXPECT_EQ(ui.messages(), QStringList{QStringLiteral("La Orden de Compra indicada tiene parcialidades, Verifique...")});
+    ui.clear();
+    // Back on the row's folio, the delivery typed after the order.
+    w->fg->setFocus();
+    w->fg->Select(1, 2);
+    escribePago(QStringLiteral("6802-2"));
+    pulsaTecla(Qt::Key_Return);
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(w->fg->TextMatrix(1, 4), u"696.00");
+    pulsaTecla(Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(ui.messages(), QStringList{QStringLiteral("Póliza de cheques generada con éxito.")});
+    const int cheque = gCnn.execute(QStringLiteral("SELECT MAX(CHE_Folio) FROM CXP_Cheques")).value(0).toInt();
+    EXPECT_EQ(factura("FB-8202"), QStringLiteral("1 %1 'P'").arg(cheque));
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CHD_Tipo, CHD_Anio, CHD_Referencia FROM CXP_ChequesDet WHERE CHD_Folio = ?"),
+                           {cheque})
+                  .rows(),
+              (QList<QVariantList>{{3, 2023, QStringLiteral("6802-2")}}));
 }
 
 } // namespace
