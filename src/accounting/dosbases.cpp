@@ -6,6 +6,7 @@
 
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/dberror.h"
+#include "core/db/transaccion.h"
 #include "core/db/sessionlock.h"
 #include "core/platform/ui.h"
 #include "core/servicios/menumodulo.h"
@@ -211,34 +212,29 @@ void BorraPoliza(db::Connection& contable, const QString& tipo, qint32 numero, q
 {
     const QDateTime desde = InicioDelDia(dia);
     const QDateTime hasta = InicioDelDia(dia.addDays(1));
-    contable.BeginTrans();
-    try {
+    db::Transaccion transaccion(contable);
+    contable.execute(
+        QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                       "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
+        {TextoNoNulo(tipo), numero, usuario, dia.month(), desde, hasta});
+    // Fiscal rows name no user: they go only when no other user's entry of that type and
+    // number stands on that day (theirs would lose its rows otherwise).
+    const bool otroUsuario =
+        !contable
+             .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                                     "PMES = ? AND PFEC >= ? AND PFEC < ?"),
+                      {TextoNoNulo(tipo), numero, dia.month(), desde, hasta})
+             .eof();
+    if (!otroUsuario)
         contable.execute(
-            QStringLiteral("DELETE FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                           "PMUSUARIO = ? AND PMES = ? AND PFEC >= ? AND PFEC < ?"),
-            {TextoNoNulo(tipo), numero, usuario, dia.month(), desde, hasta});
-        // Fiscal rows name no user: they go only when no other user's entry of that type and
-        // number stands on that day (theirs would lose its rows otherwise).
-        const bool otroUsuario =
-            !contable
-                 .execute(QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                                         "PMES = ? AND PFEC >= ? AND PFEC < ?"),
-                          {TextoNoNulo(tipo), numero, dia.month(), desde, hasta})
-                 .eof();
-        if (!otroUsuario)
-            contable.execute(
-                QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
-                               "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
-                {TextoNoNulo(tipo), numero, dia.month(), desde, hasta});
-        contable.execute(
-            QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
-                           "PMUSUARIO = ? AND PMES = ?"),
-            {TextoNoNulo(tipo), numero, usuario, dia.month()});
-        contable.CommitTrans();
-    } catch (...) {
-        contable.RollbackTrans();
-        throw;
-    }
+            QStringLiteral("DELETE FROM \"Polizas Diario DatosSAT\" WHERE DTP_TPOL = ? AND "
+                           "DTP_PNPOL = ? AND DTP_MES = ? AND DTP_PFEC >= ? AND DTP_PFEC < ?"),
+            {TextoNoNulo(tipo), numero, dia.month(), desde, hasta});
+    contable.execute(
+        QStringLiteral("DELETE FROM \"Polizas En Proceso\" WHERE PTPOL = ? AND PNPOL = ? AND "
+                       "PMUSUARIO = ? AND PMES = ?"),
+        {TextoNoNulo(tipo), numero, usuario, dia.month()});
+    transaccion.commit();
 }
 
 void SaldaPolizasEnProceso()

@@ -112,7 +112,7 @@ void fechaMetas(const db::ConnectionInfo& info, const QDate& hoy)
 {
     db::Connection cnn;
     cnn.open(info);
-    cnn.BeginTrans();
+    db::Transaccion transaccion(cnn);
     cnn.execute(QStringLiteral("UPDATE GEN_Empresa SET EMP_UsaMetas = 1 WHERE EMP_Clave = 1"));
     const int trimestre = (hoy.month() + 2) / 3;
     if (trimestre < 4) {
@@ -136,7 +136,7 @@ void fechaMetas(const db::ConnectionInfo& info, const QDate& hoy)
                             {centro});
             }
     }
-    cnn.CommitTrans();
+    transaccion.commit();
 }
 
 // The debts of earlier years come from the company's own database: its order of 2023 still to be

@@ -62,7 +62,7 @@ template <typename F> bool enTransaccionCaja(const QString& titulo, QString& foc
         foco = d.foco;
     } catch (const std::exception& ex) {
         transaccion.rollback();
-        PagosGeneracion::DeshaceFalla(ex, titulo);
+        Polizas::MuestraFalla(ex, titulo);
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "accounting/facturaspago.h"
 #include "accounting/numerospoliza.h"
 #include "accounting/polizas.h"
+#include "core/db/transaccion.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
@@ -151,15 +152,6 @@ QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despue
         despues);
     respuestas.removeFirst();
     return respuestas;
-}
-
-void DeshaceFalla(const std::exception& e, const QString& titulo)
-{
-    try {
-        gCnn.RollbackTrans();
-    } catch (const std::exception&) {
-    }
-    Polizas::MuestraFalla(e, titulo);
 }
 
 const DiferenciasPago& DiferenciasDe(ClasePago clase)
@@ -835,19 +827,16 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
     qint32 numero = 0;
     QDate fecha;
     Decimal total;
-    gCnn.BeginTrans();
     try {
+        db::Transaccion transaccion(gCnn);
         db::Recordset rs = BloqueaPagos(
             {QStringLiteral("SELECT %1Estatus, %1TipoPoliza, %1NoPoliza, %1Fecha, %1Total FROM %2 WHERE %1Folio = ?")
                  .arg(d.prefijo, d.tabla),
              {folio}});
         const QString estatus = rs.eof() ? QString() : MenuModulo::NzTexto(rs.value(0)).trimmed();
-        if (rs.eof() || estatus == u"B") {
-            gCnn.RollbackTrans();
-            return false;
-        }
+        if (rs.eof() || estatus == u"B") return false;
         if (clase == ClasePago::Cheque && (estatus == u"E" || estatus == u"C")) {
-            gCnn.RollbackTrans();
+            transaccion.rollback();
             MsgBox(estatus == u"E" ? QStringLiteral("No puede cancelar el Cheque por que ya fue entregado.")
                                    : QStringLiteral("No puede cancelar el Cheque por que esta en Caja."),
                    vbInformation, titulo);
@@ -889,9 +878,9 @@ bool CancelaPago(ClasePago clase, qint32 folio, const QString& titulo)
         GLOBALES::RecordTrace(gCnn, d.bitacora, GLOBALES::bitacora::Baja,
                               d.textoBitacora + QString::number(folio) + QStringLiteral(" Total: ") +
                                   PagosRevision::FormatoImporte(total));
-        gCnn.CommitTrans();
+        transaccion.commit();
     } catch (const std::exception& ex) {
-        DeshaceFalla(ex, titulo);
+        Polizas::MuestraFalla(ex, titulo);
         return false;
     }
     const QString poliza = tipo + u'-' + QString::number(numero) + u' ' + fecha.toString(QStringLiteral("dd/MM/yyyy"));

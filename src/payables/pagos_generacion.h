@@ -187,10 +187,6 @@ int PolizasDeRango(const QDate& desde, const QDate& hasta, const QString& usuari
 db::Recordset BloqueaPagos(const db::Connection::Sentencia& despues = {});
 // The same with several statements after the lock, and the answer of each.
 QList<db::Recordset> BloqueaPagos(const QList<db::Connection::Sentencia>& despues);
-// A company transaction that failed: rolled back (a connection already lost rolls back alone),
-// and the failure shown under the window's caption.
-void DeshaceFalla(const std::exception& e, const QString& titulo);
-
 // The highest folio of the class (BuscaUltimo), 0 when none.
 qint32 UltimoFolio(ClasePago clase);
 
