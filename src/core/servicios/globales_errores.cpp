@@ -3,7 +3,7 @@
 #include "core/db/dberror.h"
 #include "core/platform/ui.h"
 #include "core/servicios/decimal.h"
-#include "core/sesion/session.h"
+#include "core/estado/estado.h"
 
 namespace talvero::GLOBALES {
 
