@@ -1,8 +1,8 @@
 // GLOBALES: the print helpers — the print-mask formatter of listings built as text or printed,
-// the layout file chosen for a document, the table of a purchase order's amounts by account
-// and cost centre, and the Code 39 bar
+// the table of a purchase order's amounts by account and cost centre, and the Code 39 bar
 // code of asset labels (its drawing on a picture lives with the windows, in
-// core/ui/codigobarras.h).
+// core/ui/codigobarras.h). The layout file chosen for a document is the layouts' own
+// (GLOBALES::ArchivoFormatoElegido, core/formato/formato.h).
 #pragma once
 
 #include "core/platform/printmask.h"
