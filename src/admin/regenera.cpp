@@ -4,7 +4,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 

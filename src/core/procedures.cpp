@@ -3,7 +3,7 @@
 #include "core/db/procedures.h"
 
 #include "core/documento/globales_bitacora.h"
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 #include "core/sesion/procedimientos_sesion.h"
 
 namespace talvero {

@@ -26,7 +26,7 @@
 
 #include "accounting/facturaspago.h"
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "core/db/connection_p.h"
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

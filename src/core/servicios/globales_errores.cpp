@@ -2,7 +2,7 @@
 
 #include "core/db/dberror.h"
 #include "core/platform/ui.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/estado/estado.h"
 
 namespace talvero::GLOBALES {

@@ -3,8 +3,8 @@
 // weekday texts. Pure functions: nothing here touches the database.
 #pragma once
 
-#include "core/servicios/decimal.h"
-#include "core/servicios/rgenerales_val.h"
+#include "core/base/decimal.h"
+#include "core/base/rgenerales_val.h"
 
 #include <QDate>
 #include <QString>

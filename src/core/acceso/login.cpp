@@ -1,4 +1,4 @@
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 
 #include "core/sesion/actualizacion.h"
 #include "core/contabilidad/contabilidad_enlace.h"

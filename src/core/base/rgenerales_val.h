@@ -3,7 +3,7 @@
 // among them); core/servicios/rgenerales.h gathers them with the rest of rGenerales.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 #include <QStringView>
