@@ -5,7 +5,7 @@
 // the layer costs nothing; goal: at most 1.2).
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -10,7 +10,7 @@
 #include "core/documento/ccuerpodetalle.h"
 #include "core/documento/globales_folios.h"
 #include "core/platform/ui.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/session.h"
 
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
 #include "core/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "purchasing/ordencompra.h"

@@ -15,7 +15,7 @@
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_impresion.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"

@@ -7,7 +7,7 @@
 // account, so that a save only writes the company database.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QHash>

@@ -8,7 +8,7 @@
 
 #include "accounting/compromisooc.h"
 #include "accounting/polizas.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

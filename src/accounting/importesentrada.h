@@ -5,7 +5,7 @@
 // order's commitment, so that the supplier is owed one figure everywhere, to the cent.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QHash>

@@ -80,12 +80,11 @@ db::Connection::Sentencia NumeroPolizaOcupado(const db::Connection& contable, co
 {
     const QString escrita =
         QStringLiteral("SELECT 1 FROM \"Polizas Diario\" WHERE PTPOL = ? AND PNPOL = ? AND PMUSUARIO = ?");
-    if (contable.engine() != db::Engine::PostgreSQL) return {escrita, {tipo, numero, usuario}};
     // The number is held by the transaction's lock on (type and user, number), which another
     // session only tries.
-    return {escrita +
-                QStringLiteral(" UNION ALL SELECT 1 WHERE NOT pg_try_advisory_xact_lock(hashtext(CAST(? AS "
-                               "text)), CAST(? AS int4))"),
+    const QString ajena = contable.dialect().keyHeldElsewhere(QStringLiteral("?"), QStringLiteral("?"));
+    if (ajena.isEmpty()) return {escrita, {tipo, numero, usuario}};
+    return {escrita + QStringLiteral(" UNION ALL SELECT 1 WHERE ") + ajena,
             {tipo, numero, usuario, tipo + u':' + QString::number(usuario), numero}};
 }
 

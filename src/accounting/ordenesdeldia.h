@@ -16,7 +16,7 @@
 #include "accounting/importesentrada.h"
 #include "core/db/connection.h"
 #include "core/db/trozos.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QHash>
 #include <QList>

@@ -21,7 +21,7 @@
 
 #include "accounting/dosbases.h"
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -18,7 +18,7 @@
 // open (core/contabilidad/contabilidad_enlace.h).
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 #include <array>

@@ -5,7 +5,7 @@
 // an open gCnnContable and lets failures reach its caller.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 #include <array>

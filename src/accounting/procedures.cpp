@@ -3,7 +3,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 
 namespace talvero {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 #include <QVariantList>

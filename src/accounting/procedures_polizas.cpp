@@ -33,7 +33,7 @@
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
 #include "core/db/trozos.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
 

@@ -11,7 +11,7 @@
 // failing account with its shortfall.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "core/db/connection.h"
 #include "core/db/transaccion.h"
 #include "core/platform/ui.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_numeros.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"

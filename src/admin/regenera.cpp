@@ -5,7 +5,7 @@
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
 #include "core/db/transaccion.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 

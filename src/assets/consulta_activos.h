@@ -5,7 +5,7 @@
 // (listado_activos.h) runs the same statement with more columns.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

@@ -5,7 +5,7 @@
 // chosen at login ("CORVAL", "PRAVAS", "ZORUMAS", "MUNICIPIO DE VELASMO").
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

@@ -6,7 +6,7 @@
 // name holds "ZORUMAS DE VELASMO" the assets whose account begins with "5" are left out.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QList>

@@ -14,7 +14,7 @@
 
 #include "budget/metas.h"
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "purchasing/reportescompras.h"
 
 #include <QDate>

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "purchasing/reportescompras.h"
 
 #include <QDate>

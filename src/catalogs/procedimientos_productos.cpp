@@ -10,7 +10,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/referencias.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
 

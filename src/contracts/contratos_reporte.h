@@ -9,7 +9,7 @@
 // control's cancellation line.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QDateTime>

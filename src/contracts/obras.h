@@ -17,7 +17,7 @@
 // on a duplicate (another workstation wrote that folio meanwhile) a bounded number of times.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QString>

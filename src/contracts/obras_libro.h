@@ -5,7 +5,7 @@
 
 #include "core/platform/excel.h"
 #include "core/platform/ui.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/rgenerales.h"
 
 #include <QDate>

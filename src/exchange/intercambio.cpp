@@ -6,7 +6,7 @@
 #include "core/db/transaccion.h"
 #include "core/platform/cp1252.h"
 #include "core/platform/ui.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_archivos.h"
 #include "core/sesion/session.h"
 

@@ -1,7 +1,7 @@
 #include "exchange/intercambio_formato.h"
 
 #include "core/platform/cp1252.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QStringList>
 #include <QVarLengthArray>

@@ -20,7 +20,7 @@
 #include "core/db/connection.h"
 #include "core/db/dberror.h"
 #include "core/db/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QDateTime>

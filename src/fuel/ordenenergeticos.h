@@ -18,7 +18,7 @@
 
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "requests/renglones_captura.h"
 
 #include <QDate>

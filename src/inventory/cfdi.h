@@ -14,7 +14,7 @@
 // fetched or run: the reader resolves no external entity, schema or location.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "inventory/entradacompra_datos.h"
 
 #include <QDate>

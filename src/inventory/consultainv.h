@@ -4,7 +4,7 @@
 // It only reads.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

@@ -1,7 +1,7 @@
 // Exact amounts of the demo company's fixed data, written as text: D("12.50").
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 

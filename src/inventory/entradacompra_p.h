@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "inventory/entradacompra_datos.h"
 
 #include <QDate>

@@ -4,7 +4,7 @@
 // frmEntSolicPago marks and unmarks; payables read the rows.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QString>

@@ -5,7 +5,7 @@
 // and warehouse, whatever the size of the kardex.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

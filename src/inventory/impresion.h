@@ -4,7 +4,7 @@
 // the summary by line).
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QString>

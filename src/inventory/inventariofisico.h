@@ -6,7 +6,7 @@
 // transaction; printing writes nothing.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "core/documento/documentocaptura.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "inventory/movimientos_datos.h"
 #include "inventory/requisicion.h"
 

@@ -11,7 +11,7 @@
 // share one folio sequence per company; a return keeps the folio typed for it.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QList>

@@ -12,7 +12,7 @@
 // and INV_ExiGlobal receives the same values as INV_Existencias.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QList>

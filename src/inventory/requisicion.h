@@ -22,7 +22,7 @@
 
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QString>

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "inventory/existencias.h"
 
 #include <QDateTime>

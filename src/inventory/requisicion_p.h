@@ -4,7 +4,7 @@
 // document and the totals of the activity log.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_errores.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // that follows the paper. Its windows call these routines; every value is bound.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

@@ -23,7 +23,7 @@
 // document twice; the rows, the marks ('P' on the dispatch row and its dispatch) and the log.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "payables/pagos_revision.h"
 
 #include <QDate>

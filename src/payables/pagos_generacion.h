@@ -29,7 +29,7 @@
 #include "accounting/facturaspago.h"
 #include "accounting/polizas.h"
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QList>

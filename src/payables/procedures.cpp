@@ -7,7 +7,7 @@
 #include "core/db/procedures.h"
 #include "core/db/trozos.h"
 #include "core/documento/globales_folios.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/sesion/parametros.h"

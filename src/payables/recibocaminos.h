@@ -11,7 +11,7 @@
 #pragma once
 
 #include "core/documento/documentocaptura.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "payables/recibocaptura.h"
 #include "payables/recibooficial_datos.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "payables/recibooficial_datos.h"
 
 #include <QDate>

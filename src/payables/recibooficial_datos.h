@@ -16,7 +16,7 @@
 // an exercise and the cancellation, each one transaction).
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "inventory/entradacompra_datos.h"
 
 #include <QDate>

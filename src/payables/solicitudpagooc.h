@@ -15,7 +15,7 @@
 // their archived names only after the commit, and the unmark deletes them only after its commit.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "inventory/entradacompra_datos.h"
 #include "purchasing/ordencompra.h"
 

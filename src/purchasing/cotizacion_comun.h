@@ -3,7 +3,7 @@
 // date forms of their printouts and the customer switches chosen by the company's name.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QDateTime>

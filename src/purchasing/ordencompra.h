@@ -15,7 +15,7 @@
 
 #include "core/db/connection.h"
 #include "core/formato/formato_impresion.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "purchasing/ordencompra_campos.h"
 
 #include <QDate>

@@ -10,6 +10,7 @@
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/db/transaccion.h"
 #include "core/documento/globales_bitacora.h"
+#include "core/formato/formato.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_codigos.h"

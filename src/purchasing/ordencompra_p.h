@@ -3,7 +3,7 @@
 
 #include "core/db/recordset.h"
 #include "core/servicios/globales_errores.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QString>

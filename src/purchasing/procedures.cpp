@@ -10,7 +10,7 @@
 #include "accounting/procedures.h"
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/servicios/rgenerales.h"
 #include "core/sesion/session.h"

@@ -5,7 +5,7 @@
 
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "purchasing/reportescompras.h"
 
 #include <QHash>

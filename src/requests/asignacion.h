@@ -8,7 +8,7 @@
 // shows them and hands every edit back to the routine named after the event.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 #include <QVariantList>

@@ -6,7 +6,7 @@
 // sources.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "requests/autorizacion.h"
 
 #include <QDate>

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "core/platform/printmask.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QHash>

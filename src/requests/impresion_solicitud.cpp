@@ -3,6 +3,7 @@
 
 #include "core/contabilidad/contabilidad_nombres.h"
 #include "core/db/connection.h"
+#include "core/formato/formato.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/globales_comandos.h"

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "core/formato/formato_impresion.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QList>
 #include <QString>

@@ -17,7 +17,7 @@
 //       (requests/reorden.h).
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 #include <optional>

@@ -11,7 +11,7 @@
 
 #include "core/db/recordset.h"
 #include "core/documento/localizar_busqueda.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QHash>

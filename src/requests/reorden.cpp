@@ -5,7 +5,7 @@
 #include "core/db/transaccion.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_errores.h"
 #include "core/sesion/session.h"
 

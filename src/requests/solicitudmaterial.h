@@ -20,7 +20,7 @@
 #include "core/db/recordset.h"
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/session.h"
 #include "requests/asignacion.h"
 #include "requests/renglones_captura.h"

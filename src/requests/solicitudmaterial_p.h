@@ -2,7 +2,7 @@
 // formats the window shows, and the colours it paints.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -6,7 +6,7 @@
 #include "accounting/procedures.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "support/contabilidad.h"

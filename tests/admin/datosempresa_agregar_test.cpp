@@ -8,7 +8,7 @@
 #include "core/db/maintenance.h"
 #include "core/procedures.h"
 #include "core/sesion/clavesupervisor.h"
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 #include "core/sesion/parametros.h"
 #include "mainwin/empresa_prueba.h"
 #include "support/contabilidad.h"

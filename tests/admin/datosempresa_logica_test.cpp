@@ -8,7 +8,7 @@
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/db/procedures.h"
 #include "core/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "support/contabilidad.h"

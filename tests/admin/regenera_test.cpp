@@ -2,7 +2,7 @@
 #include "admin/procedures.h"
 #include "admin/regenera.h"
 #include "core/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"

@@ -3,7 +3,7 @@
 // file and the label.
 #include "activos_fixture.h"
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The column/value statement builder: statement shapes, values bound, the collection's keys
 // and positions.
 #include "core/documento/collcolumnas.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_errores.h"
 
 #include <QDate>

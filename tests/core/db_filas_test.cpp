@@ -2,7 +2,7 @@
 // would (PostgreSQL carries each column's values as one array, so quotes, commas, braces and the
 // word NULL must stay text), all rows or none, and updates of rows known to exist.
 #include "core/db/trozos.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
 

@@ -2,7 +2,7 @@
 // function, with its literal arguments read safely.
 #include "core/db/maintenance.h"
 #include "core/db/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
 

@@ -1,5 +1,5 @@
 // The table catalogue, schema scripts and the dialect's few differences, run on the engine.
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
 

@@ -2,7 +2,7 @@
 // both engines (texts, exact decimals, dates, Null, yes/no, integers).
 #include "core/db/cursor.h"
 #include "core/db/trozos.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
 

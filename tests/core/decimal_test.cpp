@@ -1,6 +1,6 @@
 // The exact decimal type: reading, writing, the three roundings and exact products and
 // quotients, as tables of cases.
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QVariant>
 

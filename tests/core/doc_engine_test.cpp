@@ -3,7 +3,7 @@
 // folio collisions, typed values and cancelling.
 #include "doc_fixture.h"
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_errores.h"
 
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // The payment forms every company starts with, seeded at login into an empty COM_FormaPago.
 #include "core/db/dberror.h"
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 #include "core/sesion/session.h"
 #include "support/testdb.h"
 

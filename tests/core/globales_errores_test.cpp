@@ -3,7 +3,7 @@
 #include "core/db/dberror.h"
 #include "core/globales.h"
 #include "core/platform/ui.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/rgenerales.h"
 #include "core/ui/aplicacion.h"
 #include "core/ui/ventanas.h"

@@ -3,7 +3,7 @@
 #include "core/sesion/actualizacion.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/sesion/inicio.h"
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 #include "core/sesion/parametros.h"
 #include "core/platform/workstation.h"
 #include "core/sesion/session.h"

@@ -3,6 +3,7 @@
 // picture instead (and "--pdf FILE" the PDF). With "--formato FOLDER" it is a purchase order
 // printed through a layout of that folder: the printer and layout chooser first, then the
 // preview when a printer and a layout were chosen and the layout is there.
+#include "core/formato/formato.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui/printrender.h"
 #include "core/platform/ui/qtui.h"

@@ -2,7 +2,7 @@
 // database — including typed text that tries to change the statement.
 #include "core/db/recordset.h"
 #include "core/sesion/session.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/sql_rangos.h"
 #include "support/testdb.h"
 

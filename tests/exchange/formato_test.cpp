@@ -1,6 +1,6 @@
 // The exchange files' pure readers and writers: codings, the line splitter, the record types.
 #include "exchange/intercambio_formato.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "core/db/connection.h"
 #include "core/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/session.h"
 #include "inventory/existencias.h"
 #include "inventory/procedures.h"

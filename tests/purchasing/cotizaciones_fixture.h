@@ -8,7 +8,7 @@
 #include "core/platform/printer.h"
 #include "core/procedures.h"
 #include "core/servicios/menumodulo.h"
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "purchasing/cotizacion_solicitudes.h"

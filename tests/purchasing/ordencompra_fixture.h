@@ -8,7 +8,7 @@
 
 #include "accounting/procedures.h"
 #include "core/procedures.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "purchasing/ordencompra.h"

@@ -4,7 +4,7 @@
 #include "core/db/connection.h"
 #include "core/procedures.h"
 #include "core/servicios/menumodulo.h"
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 #include "core/sesion/session.h"
 #include "requests/procedures.h"
 #include "support/testdb.h"

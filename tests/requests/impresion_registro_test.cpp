@@ -2,7 +2,7 @@
 // signs by its amount, the stored header, the window's texts and the grid's rows (which rows
 // count on the request window and on the reprint window).
 #include "core/procedures.h"
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "requests/formato_solicitud.h"

@@ -5,7 +5,7 @@
 // VentanaPrueba), with helpers that type into it as a user would.
 #pragma once
 
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 #include "requests/procedures.h"
 #include "requests/solicitudmaterial.h"
 #include "support/captura_lineas.h"

@@ -1,7 +1,7 @@
 // Exact amounts written as text in tests: D("2530.54").
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 

@@ -31,7 +31,7 @@
 #include <QTimer>
 #include <QSet>
 #include <QVBoxLayout>
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 namespace talvero {
 

@@ -6,7 +6,7 @@
 #include "core/db/connection_p.h"
 #include "core/db/maintenance.h"
 #include "core/platform/workstation.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>

@@ -3,7 +3,7 @@
 // failing statement undoes only itself (the engine's statement journal), so a transaction needs
 // no savepoint around each statement.
 #include "core/db/connection_p.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QFileInfo>

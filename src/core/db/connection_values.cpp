@@ -3,7 +3,7 @@
 // qlonglong, Null -> invalid QVariant), and the shape of a statement's text (its value marks).
 #include "core/db/connection_p.h"
 #include "core/db/recordset.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 
 #include "core/db/connection_p.h"
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -93,6 +93,13 @@ QString Dialect::lockRows(const QString& table, const QString& where) const
 {
     if (sqlite(engine_)) return {};
     return QStringLiteral("SELECT 1 FROM %1 WHERE %2 FOR NO KEY UPDATE").arg(table, where);
+}
+
+QString Dialect::keyHeldElsewhere(const QString& name, const QString& number) const
+{
+    if (sqlite(engine_)) return {};
+    return QStringLiteral("NOT pg_try_advisory_xact_lock(hashtext(CAST(%1 AS text)), CAST(%2 AS int4))")
+        .arg(name, number);
 }
 
 QString Dialect::upsert(const QString& table, const QStringList& columns, const QStringList& keyColumns) const

@@ -44,6 +44,12 @@ public:
     // them; empty where nothing needs to run (SQLite: a transaction holds the write lock of the
     // whole database from its start).
     QString lockRows(const QString& table, const QString& where) const;
+    // A condition that is true while another session's transaction holds the key (`name`, a
+    // text expression, and `number`, an integer one) and that otherwise holds it for this
+    // transaction until it ends, so a second session finds it taken at once instead of waiting;
+    // empty where nothing needs holding (SQLite: a transaction holds the write lock of the whole
+    // database from its start).
+    QString keyHeldElsewhere(const QString& name, const QString& number) const;
     // "INSERT ... ON CONFLICT (keys) DO UPDATE SET col = excluded.col" in each engine's form.
     QString upsert(const QString& table, const QStringList& columns, const QStringList& keyColumns) const;
     // A schema script line in the common subset, turned into this engine's DDL (identity

@@ -3,7 +3,7 @@
 
 #include "core/db/connection_p.h"
 #include "core/db/dberror.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <map>
 

@@ -2,7 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/recordset.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 namespace talvero::db {
 

@@ -1,7 +1,7 @@
 #include "core/documento/cbuscaclave.h"
 
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_comandos.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "core/documento/ccuerpodetalle_valores.h"
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/rgenerales.h"

@@ -2,7 +2,7 @@
 
 #include "core/documento/ccuerpodetalle_valores.h"
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/globales_errores.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "core/documento/localizar_busqueda.h"
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,7 @@
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
 #include "core/servicios/rgenerales.h"
-#include "core/sesion/session.h"
+#include "core/estado/estado.h"
 
 #include <QDir>
 #include <QFile>
@@ -411,3 +411,16 @@ QString MensajeDemasiadoGrande(qint64 bytes)
 }
 
 } // namespace talvero::Formato
+
+namespace talvero::GLOBALES {
+
+QString ArchivoFormatoElegido(const QString& extensionConPunto)
+{
+    if (gImpresora.trimmed().isEmpty() || gFormato.trimmed().isEmpty()) return {};
+    const QString archivo = gFormato + extensionConPunto;
+    const QString ruta = Formato::ArchivoExistente(archivo);
+    if (ruta.isEmpty()) Formato::AvisaFormatoFaltante(archivo);
+    return ruta;
+}
+
+} // namespace talvero::GLOBALES

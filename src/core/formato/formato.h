@@ -211,3 +211,16 @@ QStringList Lineas(const QByteArray& bytes);
 QByteArray LeeBytes(const QString& ruta);
 
 } // namespace talvero::Formato
+
+// The layout files of the print chooser live with the layouts; the routine keeps the name its
+// callers know it by.
+namespace talvero::GLOBALES {
+
+// The file of the layout chosen in frmFormatoImpresion, looked for when the print starts:
+// gFormato with that extension in the program folder, its letters in any case. Empty when the
+// chooser was cancelled (gImpresora or gFormato empty: nothing is printed, nothing said) and
+// when the file is gone since it was chosen, which is said naming it. Only a file the folder
+// holds is ever returned, whatever gFormato holds.
+QString ArchivoFormatoElegido(const QString& extensionConPunto);
+
+} // namespace talvero::GLOBALES

@@ -8,7 +8,7 @@
 #include "core/servicios/globales_fechas.h"
 #include "core/servicios/globales_impresion.h"
 #include "core/servicios/rgenerales.h"
-#include "core/sesion/session.h"
+#include "core/estado/estado.h"
 
 #include <QFileInfo>
 #include <stdexcept>

@@ -13,7 +13,7 @@
 // date; "'" forces text.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 // The print-mask language: number formats, numeric fields and the walk over a mask.
 #include "core/platform/printmask.h"
 
-#include "core/servicios/rgenerales.h"
+#include "core/base/rgenerales_val.h"
 
 #include <QVarLengthArray>
 #include <algorithm>

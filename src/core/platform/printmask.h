@@ -12,7 +12,7 @@
 //     field for which the values ran out takes the empty text (blanks, or the number 0).
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -2,7 +2,7 @@
 #include "core/servicios/globales_codigos.h"
 
 #include "core/servicios/rgenerales.h"
-#include "core/sesion/session.h"
+#include "core/estado/estado.h"
 
 namespace talvero::GLOBALES {
 namespace {

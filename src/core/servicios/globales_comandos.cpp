@@ -4,7 +4,7 @@
 #include "core/db/dberror.h"
 #include "core/servicios/globales_errores.h"
 #include "core/servicios/menumodulo.h"
-#include "core/sesion/session.h"
+#include "core/estado/estado.h"
 
 namespace talvero::GLOBALES {
 

@@ -2,8 +2,8 @@
 
 #include "core/db/dberror.h"
 #include "core/platform/ui.h"
-#include "core/servicios/decimal.h"
-#include "core/sesion/session.h"
+#include "core/base/decimal.h"
+#include "core/estado/estado.h"
 
 namespace talvero::GLOBALES {
 

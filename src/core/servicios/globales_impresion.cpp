@@ -3,13 +3,11 @@
 
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
-#include "core/formato/formato.h"
 #include "core/servicios/globales_comandos.h"
 #include "core/servicios/globales_errores.h"
-#include "core/sesion/parametros.h"
 #include "core/platform/printer.h"
 #include "core/platform/ui.h"
-#include "core/sesion/session.h"
+#include "core/estado/estado.h"
 
 #include <QDir>
 
@@ -107,15 +105,6 @@ QString PrintUSING(const QString& mascara, const QString& valores, int modo)
     return PrintUSING(mascara, printmask::separaValores(valores), modo);
 }
 
-QString ArchivoFormatoElegido(const QString& extensionConPunto)
-{
-    if (gImpresora.trimmed().isEmpty() || gFormato.trimmed().isEmpty()) return {};
-    const QString archivo = gFormato + extensionConPunto;
-    const QString ruta = Formato::ArchivoExistente(archivo);
-    if (ruta.isEmpty()) Formato::AvisaFormatoFaltante(archivo);
-    return ruta;
-}
-
 void ImprimeImportesPorCuenta(int folio, bool imprimir)
 {
     if (!imprimir) return;
@@ -187,30 +176,6 @@ QString ModulosCodigo39(const QString& texto)
     for (QChar c : texto.toUpper())
         out += modulos(PatronCodigo39(c));
     return out + inicioFin + u'0';
-}
-
-namespace {
-
-// COM_ImportePorCuenta (order folio): the order's lines summed by account and cost centre, the
-// amount being what the order commits: the line total, or the amount before tax when the
-// company keeps the tax apart from the budget.
-db::Recordset importePorCuenta(db::Connection& cnn, const QVariantList& args)
-{
-    const QString importe =
-        Parametros.PAR_SepararIVA ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total");
-    return cnn.execute(
-        QStringLiteral("SELECT SMSD_Cuenta AS Cuenta, SMSD_CCostos AS CCosto, SUM(%1) AS Importe "
-                       "FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? "
-                       "GROUP BY SMSD_Cuenta, SMSD_CCostos ORDER BY SMSD_Cuenta, SMSD_CCostos")
-            .arg(importe),
-        {args.value(0).toInt()});
-}
-
-} // namespace
-
-void registraProcedimientosImpresion()
-{
-    db::registerProcedure(QStringLiteral("COM_ImportePorCuenta"), importePorCuenta);
 }
 
 } // namespace talvero::GLOBALES

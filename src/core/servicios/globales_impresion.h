@@ -1,8 +1,8 @@
 // GLOBALES: the print helpers — the print-mask formatter of listings built as text or printed,
-// the layout file chosen for a document, the table of a purchase order's amounts by account
-// and cost centre, and the Code 39 bar
+// the table of a purchase order's amounts by account and cost centre, and the Code 39 bar
 // code of asset labels (its drawing on a picture lives with the windows, in
-// core/ui/codigobarras.h).
+// core/ui/codigobarras.h). The layout file chosen for a document is the layouts' own
+// (GLOBALES::ArchivoFormatoElegido, core/formato/formato.h).
 #pragma once
 
 #include "core/platform/printmask.h"
@@ -28,13 +28,6 @@ void PrintUSING(const QString& mascara, const PrintValues& valores, int& modo, Q
 QString PrintUSING(const QString& mascara, const QString& valores, int modo = 0);
 QString PrintUSING(const QString& mascara, const PrintValues& valores, int modo = 0);
 
-// The file of the layout chosen in frmFormatoImpresion, looked for when the print starts:
-// gFormato with that extension in the program folder, its letters in any case. Empty when the
-// chooser was cancelled (gImpresora or gFormato empty: nothing is printed, nothing said) and
-// when the file is gone since it was chosen, which is said naming it. Only a file the folder
-// holds is ever returned, whatever gFormato holds.
-QString ArchivoFormatoElegido(const QString& extensionConPunto);
-
 // Prints, under a purchase order of a listing, its amounts by account and cost centre (the
 // procedure COM_ImportePorCuenta): the column titles and the rule, one line per account and
 // cost centre, and a blank line. Nothing when imprimir is false or the order has no lines.
@@ -49,9 +42,5 @@ QString PatronCodigo39(QChar caracter);
 // pattern, each character of the upper-cased text that has a pattern, the stop pattern, and
 // one closing white module.
 QString ModulosCodigo39(const QString& texto);
-
-// The procedures of the company database these helpers call (COM_ImportePorCuenta), for
-// registerCoreProcedures().
-void registraProcedimientosImpresion();
 
 } // namespace talvero::GLOBALES

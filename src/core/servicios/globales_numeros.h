@@ -2,7 +2,7 @@
 // purchase orders.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 #include <QVariant>

@@ -9,7 +9,7 @@
 // widget class when a helper of the ui library takes one) so the logic stays widget-free.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDateTime>
 #include <QString>

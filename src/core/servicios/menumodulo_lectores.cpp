@@ -5,7 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/platform/ui.h"
 #include "core/servicios/rgenerales.h"
-#include "core/sesion/session.h"
+#include "core/estado/estado.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -304,27 +304,6 @@ int CParametros::EMP_LongitudCCosto(int p_Index) const
     return longitudNivel(gNivelesCCosto, p_Index);
 }
 
-bool DatosInstitucion::Leer()
-{
-    try {
-        db::Recordset rs =
-            gCnn.execute(QStringLiteral("SELECT * FROM GEN_Empresa WHERE EMP_Clave = ?"), {gEmpClave});
-        if (rs.eof()) return false;
-        DatosInstitucion d = *this;
-        d.CIADIR = rs.value(QStringLiteral("EMP_CalleNumero")).toString();
-        d.CIACOL = rs.value(QStringLiteral("EMP_Colonia")).toString();
-        d.CIACODP = rs.value(QStringLiteral("EMP_CodigoPostal")).toString();
-        d.CIAPOB = rs.value(QStringLiteral("EMP_Ciudad")).toString();
-        d.CIANOM = rs.value(QStringLiteral("EMP_Nombre")).toString();
-        d.ERFC1 = rs.value(QStringLiteral("EMP_RFC")).toString();
-        d.MICRO = QStringLiteral("R");
-        *this = d;
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
-}
-
 QString RutaFisicaRespaldoEmpresa(db::Connection& cnn, int empClave)
 {
     db::Recordset rs = cnn.execute(

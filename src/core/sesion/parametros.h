@@ -6,7 +6,7 @@
 // members as they were and is reported to the caller, so no window works with half a company.
 #pragma once
 
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QString>
 

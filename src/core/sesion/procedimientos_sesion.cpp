@@ -8,6 +8,7 @@
 
 #include "core/db/connection.h"
 #include "core/db/procedures.h"
+#include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
 #include "core/sesion/usuariosesion.h"
 
@@ -86,6 +87,21 @@ db::Procedure actualizaNivel(const QString& tabla, const QString& columnaNivel,
     };
 }
 
+// COM_ImportePorCuenta (order folio): the order's lines summed by account and cost centre, the
+// amount being what the order commits: the line total, or the amount before tax when the
+// company keeps the tax apart from the budget.
+db::Recordset importePorCuenta(db::Connection& cnn, const QVariantList& args)
+{
+    const QString importe =
+        Parametros.PAR_SepararIVA ? QStringLiteral("ORDC_Importe") : QStringLiteral("ORDC_Total");
+    return cnn.execute(
+        QStringLiteral("SELECT SMSD_Cuenta AS Cuenta, SMSD_CCostos AS CCosto, SUM(%1) AS Importe "
+                       "FROM COM_OrdenCOMPRAD WHERE SMSC_FolioORC = ? "
+                       "GROUP BY SMSD_Cuenta, SMSD_CCostos ORDER BY SMSD_Cuenta, SMSD_CCostos")
+            .arg(importe),
+        {args.value(0).toInt()});
+}
+
 } // namespace
 
 void registraProcedimientosSesion()
@@ -102,6 +118,7 @@ void registraProcedimientosSesion()
                           actualizaNivel(QStringLiteral("GEN_Empresa_NivelesCuenta"),
                                          QStringLiteral("EMP_NivelCuenta"),
                                          QStringLiteral("EMP_NumCaracteresCuenta")));
+    db::registerProcedure(QStringLiteral("COM_ImportePorCuenta"), importePorCuenta);
 }
 
 } // namespace talvero

@@ -5,28 +5,20 @@
 
 namespace talvero {
 
-db::Connection gCnn;
 db::Connection gCnnContable;
-int gEmpClave = 0;
 int gUsuarioID = 0;
 int gUsuarioSesion = 0;
 QDateTime gFechaProceso;
 QString gNombreComputadora;
 QString gFichaSesion;
 bool gBaseContableDisponible = false;
-QString gDirectorioPrograma;
-QStringList gSegmentosProducto;
-DatosInstitucion DBINSGRAL;
-db::Recordset gRs;
 QString gRutaApp;
 CollEmpresas gEmpresas;
 EmpresaPtr gEmpresa = std::make_shared<CEmpresa>();
-int gAlmacenUsuario = 0;
 QStringList gCCostosUsuario;
 int gUsuarioConta = 0;
 bool gUsuarioVigente = false;
 bool gRecordarUltimaCaptura = false;
-db::Connection* gConexionMenu = &gCnn;
 QStringList gTablasMenu;
 QList<int> gNivelesCuenta;
 QList<int> gNivelesCCosto{0};   // one level of 0 until the accounting link loads the mask
@@ -36,7 +28,6 @@ int gTipoBaseContable = 0;
 bool gConexionContablePermanente = false;
 bool gConexionContableOK = false;
 QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
-QString gImpresora, gFormato;
 bool gModoCompras = false;
 bool gModoSubDireccion = false;
 bool gModoDireccion = false;

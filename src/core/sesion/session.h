@@ -1,9 +1,11 @@
 // The session state: the values the login sets and every window reads. The original keeps
 // them as globals, and so do we, under the same names, in this one place. Tests reset them
-// through resetSession().
+// through resetSession(). The few that the services below the session read live in
+// core/estado/estado.h, included here.
 #pragma once
 
 #include "core/db/connection.h"
+#include "core/estado/estado.h"
 #include "core/sesion/empresas.h"
 
 #include <QDateTime>
@@ -12,9 +14,7 @@
 
 namespace talvero {
 
-extern db::Connection gCnn;           // the company database
 extern db::Connection gCnnContable;   // the accounting product's database, opened around each use
-extern int gEmpClave;                 // company key
 extern int gUsuarioID;                // user id
 extern int gUsuarioSesion;            // user id as the user check leaves it: 0 master/no users, -1 wrong password
 extern QDateTime gFechaProceso;       // process date; 01/01/1900 when none
@@ -22,18 +22,14 @@ extern QString gNombreComputadora;    // workstation name
 extern QString gFichaSesion;          // this session's token, made at login: names what the
                                       // session leaves pending and the lock below
 extern bool gBaseContableDisponible;  // the accounting database is reachable
-extern QString gDirectorioPrograma;   // program folder, with a trailing separator
-extern QStringList gSegmentosProducto; // level masks of product codes, level 1 first (GLOBALES::SeparaSegmentos)
 extern QString gRutaApp;              // program folder, without a trailing separator
 // Companies list and the chosen company (core/sesion/empresas.h), and the user values of the user check.
 extern CollEmpresas gEmpresas;
 extern EmpresaPtr gEmpresa;           // never null: a blank company until one is chosen
-extern int gAlmacenUsuario;           // the user's warehouse, 0 = all
 extern QStringList gCCostosUsuario;   // the user's cost-centre codes; "00" admits every one
 extern int gUsuarioConta;             // the user's number in the accounting product
 extern bool gUsuarioVigente;          // the user is current
 extern bool gRecordarUltimaCaptura;   // capture windows remember the user's last values
-extern db::Connection* gConexionMenu; // the menu module's connection (MenuModulo::EstableceConexion)
 extern QStringList gTablasMenu;       // general options, menu entries, users, rights, groups
 // The accounting link (core/contabilidad/contabilidad_enlace.h): level characters of the two code masks.
 extern QList<int> gNivelesCuenta;
@@ -45,9 +41,6 @@ extern bool gConexionContablePermanente; // keep gCnnContable open between uses
 extern bool gConexionContableOK;         // the last opening of the link succeeded
 // The four captions of the product classification levels (from Parametros).
 extern QString gNombreLinea, gNombreSLinea, gNombreSSLinea, gNombreSSSLinea;
-// The printer and the print layout (file name without extension) chosen in frmFormatoImpresion;
-// both empty after Cancelar.
-extern QString gImpresora, gFormato;
 // The request window's modes: set by whoever opens it (menu options, the authorisation and
 // purchasing lists, the quotation window) before it shows; read by the window on load and on
 // every activation. Capture mode is the absence of all of them.
@@ -74,17 +67,6 @@ inline bool& gModoContrato = gSolicitudDeContrato;
 inline bool& gOmiteSiguienteActivacion = gRegresoDeCuadro;
 inline bool& gSolicitudAsignada = gOrdenDesdeAsignacion;
 inline qint32& gSolicitudOrdenDirecta = gSolicitudDeOrden;
-
-// Report heading data, read at login: the company's name and tax id.
-struct DatosInstitucion {
-    QString CIANOM;  // company name
-    QString ERFC1;   // tax id
-    QString CIADIR, CIACOL, CIACODP, CIAPOB, MICRO;  // street, neighbourhood, postcode, town; "R" once read
-    bool Leer();     // reads GEN_Empresa for gEmpClave on gCnn (parametros.cpp); false keeps the values
-};
-extern DatosInstitucion DBINSGRAL;
-// The shared recordset of the original's one-query-at-a-time shape (GLOBALES::LiberaRecordset).
-extern db::Recordset gRs;
 
 // Puts every value back to its state before a login (closes the connections).
 void resetSession();

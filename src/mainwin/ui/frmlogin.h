@@ -1,9 +1,9 @@
 // FrmLogin ("Acceso al Sistema"): user name and passcode for the company chosen in the list.
-// Its accept button runs the login (core/sesion/login.h); the window only shows what the login asks
+// Its accept button runs the login (core/acceso/login.h); the window only shows what the login asks
 // for: its three pictures while it connects, the update window, itself again after a refusal.
 #pragma once
 
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 
 #include <QDialog>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "core/db/connection.h"
 #include "core/platform/ui.h"
 #include "core/platform/ui/grid.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/session.h"
 #include "mainwin/despachador.h"

@@ -1,7 +1,7 @@
 #include "core/platform/ui/grid.h"
 
 #include "core/db/recordset.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "core/platform/ui.h"
 #include "core/platform/vbkeys.h"
 #include "core/platform/ui/teclacomotab.h"

@@ -1,4 +1,4 @@
-#include "core/sesion/login.h"
+#include "core/acceso/login.h"
 
 #include "core/sesion/actualizacion.h"
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -7,7 +7,8 @@
 #include "core/db/sessionlock.h"
 #include "core/db/transaccion.h"
 #include "core/sesion/fechaproceso.h"
-#include "core/globales.h"
+#include "core/servicios/globales_comandos.h"
+#include "core/servicios/globales_errores.h"
 #include "core/sesion/inicio.h"
 #include "core/sesion/parametros.h"
 #include "core/platform/ui.h"

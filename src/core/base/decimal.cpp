@@ -1,4 +1,4 @@
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QMetaType>
 #include <cmath>

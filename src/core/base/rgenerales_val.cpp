@@ -1,7 +1,7 @@
 // The leading-number reading of typed texts (the language's Val), written once for every
 // converter: MenuModulo's Val*/Nz* readers, QuitaComas, ValorMoneda, RellenaCeros and the range
 // conditions all go through ValTexto.
-#include "core/servicios/rgenerales.h"
+#include "core/base/rgenerales_val.h"
 
 #include <limits>
 
