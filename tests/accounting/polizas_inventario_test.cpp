@@ -10,6 +10,7 @@
 #include "core/servicios/rgenerales.h"
 
 #include "support/estaciones.h"
+#include "support/golden.h"
 #include "support/ventanas.h"
 
 #include <QFile>
@@ -65,17 +66,7 @@ protected:
     // anew), line by line.
     static void comparaConArchivo(const QString& actual, const QString& archivo)
     {
-        QFile f(test::sourcePath(QStringLiteral("tests/accounting/golden/") + archivo));
-        if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(actual.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << archivo.toStdString();
-        const QStringList esperado = QString::fromUtf8(f.readAll()).split(u'\n');
-        const QStringList obtenido = actual.split(u'\n');
-        for (qsizetype i = 0; i < std::max(esperado.size(), obtenido.size()); ++i)
-            EXPECT_EQ(obtenido.value(i), esperado.value(i)) << "renglón " << i + 1;
+        test::ComparaConArchivoGolden(QStringLiteral("accounting"), archivo, actual);
     }
     // The rows of a statement, one a line, their values by the kinds given (t text, n number,
     // d amount, f date), the same text on either engine.

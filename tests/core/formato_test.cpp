@@ -2,6 +2,7 @@
 // folder, the stored and shown forms of masks, writing and reading the designers' rows, the
 // printouts' reading (kind rules, malformed lines, printer control characters) and the page
 // loop on the printing control.
+#include "core/formato/definicion.h"
 #include "core/formato/formato.h"
 #include "core/formato/formato_disenador.h"
 #include "core/formato/formato_impresion.h"
@@ -602,6 +603,69 @@ TEST(FormatoDisenador, RowsAreCompleteAndCellsEditableByTheirCode)
     EXPECT_EQ(lista.size(), 8 + 16);
     EXPECT_TRUE(EsVacio(QStringLiteral("000")));
     EXPECT_FALSE(EsVacio(QStringLiteral("Folio")));
+}
+
+// ---- Kinds' definitions --------------------------------------------------------------------------
+
+// A definition becomes the kind's table: its fields with their flags, a series one code after
+// another under its numbers, the company logo, and the rest of the codes left empty.
+TEST(FormatoDefinicion, ADefinitionBecomesTheFieldTableItDescribes)
+{
+    using enum TipoCampo;
+    static constexpr DefinicionCampo kCampos[] = {
+        {1, "Folio", "######"},
+        {4, "Fecha de elaboración", "X11", Fecha},
+        {17, "Código", "X6", Renglon},
+        {40, "Parte %1", "X100", Pagina, 2, 4},
+    };
+    static constexpr int kUnBlancoMas[] = {FinRenglon, 17};
+    const TablaCampos t = Construye({.clase = Clase::ReciboOficial,
+                                     .titulo = "Formato de prueba",
+                                     .formatoInicial = "Prueba",
+                                     .campos = kCampos,
+                                     .codigoLogotipo = 36,
+                                     .codigoDescripcion = 17,
+                                     .unBlancoMas = kUnBlancoMas});
+    EXPECT_EQ(t.clase, Clase::ReciboOficial);
+    EXPECT_EQ(t.titulo, QStringLiteral("Formato de prueba"));
+    EXPECT_EQ(t.formatoInicial, QStringLiteral("Prueba"));
+    struct Caso {
+        int codigo;
+        const char* nombre;
+        const char* mascara;
+        bool fecha;
+        bool detalle;
+    };
+    const Caso casos[] = {
+        {1, "Folio", "######", false, false},
+        {4, "Fecha de elaboración", "X11", true, false},
+        {17, "Código", "X6", false, true},
+        {40, "Parte 2", "X100", false, false},
+        {41, "Parte 3", "X100", false, false},
+        {42, "Parte 4", "X100", false, false},
+        {43, "", "", false, false},
+        {36, "Logotipo de la Empresa", "X10", false, false},
+        {77, "Inicio de DETALLE", "", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(t.campo(c.codigo).nombre, QString::fromUtf8(c.nombre));
+        EXPECT_EQ(t.campo(c.codigo).mascara, QString::fromUtf8(c.mascara));
+        EXPECT_EQ(t.esFecha(c.codigo), c.fecha);
+        EXPECT_EQ(t.esDetalle(c.codigo), c.detalle);
+    }
+    EXPECT_EQ(t.codigoLogotipo, 36);
+    EXPECT_EQ(t.codigoDescripcion, 17);
+    const QStringList lista = EntradasLista(t);
+    EXPECT_TRUE(lista.contains(QStringLiteral("@ Fin de Renglón") + QString(15, u' ') + QStringLiteral("00")));
+    EXPECT_TRUE(lista.contains(QStringLiteral("Código") + QString(25, u' ') + QStringLiteral("17")));
+    EXPECT_TRUE(lista.contains(QStringLiteral("Folio") + QString(25, u' ') + QStringLiteral("01")));
+
+    // Without a logo code the kind offers none; the parts of a long text come first code first.
+    const TablaCampos sinLogo = Construye({.clase = Clase::Solicitud, .campos = kCampos});
+    EXPECT_TRUE(sinLogo.campo(36).nombre.isEmpty());
+    EXPECT_EQ(sinLogo.codigoLogotipo, -1);
+    EXPECT_EQ(CodigosPorPartes(33, 37, 39), (QList<int>{33, 37, 38, 39}));
 }
 
 // ---- Bounds -------------------------------------------------------------------------------------
