@@ -17,7 +17,8 @@ void pon(TablaCampos& t, int codigo, const QString& nombre, const char* mascara,
     c.fecha = tipo == TipoCampo::Fecha;
 }
 
-constexpr int kClases = 5;
+// One table per kind, up to the last of Clase.
+constexpr int kClases = int(Clase::ReciboOficial) + 1;
 
 } // namespace
 
