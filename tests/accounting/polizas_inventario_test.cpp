@@ -13,7 +13,6 @@
 #include "support/golden.h"
 #include "support/ventanas.h"
 
-#include <QFile>
 #include <QThread>
 #include <atomic>
 #include <thread>

@@ -7,8 +7,6 @@
 #include "catalogs/catproveedor.h"
 #include "core/platform/printer.h"
 
-#include <QFile>
-
 namespace talvero::test {
 namespace {
 

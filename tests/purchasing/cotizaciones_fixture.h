@@ -17,8 +17,6 @@
 #include "support/golden.h"
 #include "support/testdb.h"
 
-#include <QDir>
-#include <QFile>
 #include <QList>
 #include <QTemporaryDir>
 

@@ -14,8 +14,6 @@
 #include "requests/compras_fixture.h"
 #include "support/golden.h"
 
-#include <QFile>
-
 namespace talvero::test {
 
 inline const QDate kHoyGestiones(2024, 3, 10);
