@@ -675,12 +675,7 @@ TEST_F(PolizasInventarioTest, CapturedDocumentsRefuseTheExitsAndArePrinted)
                         rGenerales::Mes2Letra(QDate::currentDate().month(), 1) + u'/' +
                         QDate::currentDate().toString(QStringLiteral("yyyy"));
     EXPECT_EQ(job.title, QStringLiteral("Documentos sin procesar al ") + hoy);
-    QStringList pagina;
-    for (QString l : job.pages.value(0).text()) {
-        while (l.endsWith(u' '))
-            l.chop(1);
-        pagina << l;
-    }
+    const QStringList pagina = PaginaImpresa(job, 1);
     const QStringList esperadas{
         QStringLiteral("          Folio  Fecha        Tipo Mov."),
         QStringLiteral("     ---------------------------------------------------------"),

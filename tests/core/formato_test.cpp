@@ -11,6 +11,7 @@
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
 #include "support/archivos.h"
+#include "support/golden.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 
 using namespace talvero;
 using namespace talvero::Formato;
+using talvero::test::PaginaImpresa;
 
 namespace {
 
@@ -44,18 +46,6 @@ QByteArray formato(const QStringList& lineas)
     QByteArray out;
     for (const QString& l : lineas)
         out += cp1252::encode(l) + "\r\n";
-    return out;
-}
-
-// The page's lines without the blanks at their ends, which paper does not show.
-QStringList pagina(const PrintJob& job, int n)
-{
-    QStringList out;
-    for (QString l : job.pages.at(n - 1).text()) {
-        while (l.endsWith(u' '))
-            l.chop(1);
-        out.append(l);
-    }
     return out;
 }
 
@@ -374,23 +364,23 @@ TEST(FormatoPaginas, EveryPageRepeatsTheLayoutAndTheBlockTakesItsLines)
     ASSERT_EQ(job.pages.size(), 3);
     // No heading of the control's own; a constant in the block prints nothing in a request;
     // the subtotal says "Continua..." until the block has printed the last line.
-    EXPECT_EQ(pagina(job, 1), (QStringList{
-                                  QStringLiteral("FOLIO:    123      07/03/2024"),
-                                  QStringLiteral("Juan Pérez    Continua..."),
-                                  QStringLiteral("P1             10     7"),
-                                  QString(),
-                                  QStringLiteral("P3             30     7"),
-                                  QStringLiteral("-- fin --"),
-                              }));
-    EXPECT_EQ(pagina(job, 2).at(0), pagina(job, 1).at(0));
-    EXPECT_EQ(pagina(job, 3), (QStringList{
-                                  QStringLiteral("FOLIO:    123      07/03/2024"),
-                                  QStringLiteral("Juan Pérez    Continua..."),
-                                  QStringLiteral("P7             70     7"),
-                                  QString(),
-                                  QString(),
-                                  QStringLiteral("-- fin --"),
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 1), (QStringList{
+                                         QStringLiteral("FOLIO:    123      07/03/2024"),
+                                         QStringLiteral("Juan Pérez    Continua..."),
+                                         QStringLiteral("P1             10     7"),
+                                         QString(),
+                                         QStringLiteral("P3             30     7"),
+                                         QStringLiteral("-- fin --"),
+                                     }));
+    EXPECT_EQ(PaginaImpresa(job, 2).at(0), PaginaImpresa(job, 1).at(0));
+    EXPECT_EQ(PaginaImpresa(job, 3), (QStringList{
+                                         QStringLiteral("FOLIO:    123      07/03/2024"),
+                                         QStringLiteral("Juan Pérez    Continua..."),
+                                         QStringLiteral("P7             70     7"),
+                                         QString(),
+                                         QString(),
+                                         QStringLiteral("-- fin --"),
+                                     }));
 }
 
 TEST(FormatoPaginas, AnOrderPrintsConstantsOfTheBlockAndItsTotalsOnTheLastPage)
@@ -406,15 +396,15 @@ TEST(FormatoPaginas, AnOrderPrintsConstantsOfTheBlockAndItsTotalsOnTheLastPage)
     const PrintJob& job = p.trabajo();
     ASSERT_EQ(job.pages.size(), 1);
     // Before the block the last line is not yet reached; after it the subtotal is the amount.
-    EXPECT_EQ(pagina(job, 1), (QStringList{
-                                  QStringLiteral("FOLIO:    123      07/03/2024"),
-                                  QStringLiteral("Juan Pérez    Continua..."),
-                                  QStringLiteral("P1         |   10     7"),
-                                  QString(),
-                                  QStringLiteral("P3         |   30     7"),
-                                  QStringLiteral("-- fin --"),
-                                  QString(20, u' ') + QStringLiteral("1,234.50"),
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 1), (QStringList{
+                                         QStringLiteral("FOLIO:    123      07/03/2024"),
+                                         QStringLiteral("Juan Pérez    Continua..."),
+                                         QStringLiteral("P1         |   10     7"),
+                                         QString(),
+                                         QStringLiteral("P3         |   30     7"),
+                                         QStringLiteral("-- fin --"),
+                                         QString(20, u' ') + QStringLiteral("1,234.50"),
+                                     }));
 }
 
 TEST(FormatoPaginas, ZorumasDeVelasmoCutsTheDescriptionIntoLinesOfTheBlock)
@@ -430,15 +420,15 @@ TEST(FormatoPaginas, ZorumasDeVelasmoCutsTheDescriptionIntoLinesOfTheBlock)
     const PrintJob& job = p.trabajo();
     ASSERT_EQ(job.pages.size(), 2);
     // 21 characters in pieces of 6: the line and three more, which fill the block of 3 lines.
-    EXPECT_EQ(pagina(job, 1).mid(2, 5), (QStringList{
-                                            QStringLiteral("P1             10  TORNIL"),
-                                            QString(19, u' ') + QStringLiteral("LO DE"),
-                                            QString(19, u' ') + QStringLiteral("ACERO"),
-                                            QString(19, u' ') + QStringLiteral("1/4"),
-                                            QStringLiteral("-- fin --"),
-                                        }));
-    EXPECT_EQ(pagina(job, 2).at(2), QString());
-    EXPECT_EQ(pagina(job, 2).at(3), QStringLiteral("P3             30  7"));
+    EXPECT_EQ(PaginaImpresa(job, 1).mid(2, 5), (QStringList{
+                                                   QStringLiteral("P1             10  TORNIL"),
+                                                   QString(19, u' ') + QStringLiteral("LO DE"),
+                                                   QString(19, u' ') + QStringLiteral("ACERO"),
+                                                   QString(19, u' ') + QStringLiteral("1/4"),
+                                                   QStringLiteral("-- fin --"),
+                                               }));
+    EXPECT_EQ(PaginaImpresa(job, 2).at(2), QString());
+    EXPECT_EQ(PaginaImpresa(job, 2).at(3), QStringLiteral("P3             30  7"));
 }
 
 TEST(FormatoPaginas, ALayoutThatCannotTakeTheLinesIsRefusedBeforeTheJob)
@@ -504,7 +494,8 @@ TEST(FormatoPaginas, ZorumasCopiesOfAShortOrderEndAndALongOneStopsSayingSo)
         EXPECT_EQ(Imprime(tabla, layout, registroPrueba(2), QStringLiteral("ZORUMAS DE VELASMO"), {}, p),
                   Resultado::Impreso);
         ASSERT_EQ(p.trabajo().pages.size(), 2);
-        EXPECT_EQ(pagina(p.trabajo(), 2), (QStringList{QStringLiteral(" 123"), QStringLiteral("P1"), QString()}));
+        EXPECT_EQ(PaginaImpresa(p.trabajo(), 2),
+                  (QStringList{QStringLiteral(" 123"), QStringLiteral("P1"), QString()}));
         EXPECT_TRUE(guion.messages().isEmpty());
     }
     {
@@ -524,7 +515,7 @@ TEST(FormatoPaginas, ZorumasCopiesOfAShortOrderEndAndALongOneStopsSayingSo)
         // Other companies: the page break is only a page break, and the lines go on.
         PrinterControl p;
         EXPECT_EQ(Imprime(tabla, layout, registroPrueba(3), QStringLiteral("OTRA"), {}, p), Resultado::Impreso);
-        EXPECT_EQ(pagina(p.trabajo(), 3).at(1), QStringLiteral("P3"));
+        EXPECT_EQ(PaginaImpresa(p.trabajo(), 3).at(1), QStringLiteral("P3"));
     }
 }
 
@@ -749,12 +740,13 @@ TEST(FormatoPaginas, ADocumentWithoutLinesPrintsItsHeadingAndTotals)
               Resultado::Impreso);
     const PrintJob& job = p.trabajo();
     ASSERT_EQ(job.pages.size(), 1);
-    EXPECT_EQ(pagina(job, 1), (QStringList{
-                                  QStringLiteral("FOLIO:    123      07/03/2024"),
-                                  QStringLiteral("Juan Pérez    1234.5"), // the subtotal, no "Continua..."
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QStringLiteral("-- fin --"),
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 1),
+              (QStringList{
+                  QStringLiteral("FOLIO:    123      07/03/2024"),
+                  QStringLiteral("Juan Pérez    1234.5"), // the subtotal, no "Continua..."
+                  QString(),
+                  QString(),
+                  QString(),
+                  QStringLiteral("-- fin --"),
+              }));
 }

@@ -45,6 +45,24 @@ inline void ComparaConArchivoGolden(const QString& area, const QString& archivo,
     ComparaConArchivoGolden(area, archivo, texto.toUtf8());
 }
 
+// A page as paper shows it: its lines without their closing blanks.
+inline QStringList LineasImpresas(const PrintPage& pagina)
+{
+    QStringList lineas;
+    for (QString l : pagina.text()) {
+        while (l.endsWith(u' '))
+            l.chop(1);
+        lineas.append(l);
+    }
+    return lineas;
+}
+
+// Page n (from 1) of a job, the same way; no lines for a page the job does not have.
+inline QStringList PaginaImpresa(const PrintJob& trabajo, int n)
+{
+    return LineasImpresas(trabajo.pages.value(n - 1));
+}
+
 // Every page of the last print job, pages apart by a form feed line.
 inline QString ImpresoActual()
 {
