@@ -11,21 +11,21 @@ namespace talvero::FormatoEnergeticos {
 // The data codes of a fuel-order layout.
 enum CampoFormato : int {
     Folio = 1,
-    CodigoProducto = 2,    // line
-    Unidad = 3,            // line
-    CuentaDetalle = 4,     // line: the line's account
-    Cantidad = 5,          // line
-    PrecioUnitario = 6,    // line
-    Importe = 7,           // line
-    Meta = 8,              // line
-    CentroCostoDetalle = 9, // line: the line's cost centre
-    SubCuenta = 10,        // line: the account's second segment
-    SubSubCuenta = 11,     // line: its third
-    SubSubSubCuenta = 12,  // line: its fourth
-    Descripcion = 13,      // line; cut into pieces for ZORUMAS DE VELASMO
-    AplicacionContable = 14, // line: the account, with the accounting link
-    Partida = 15,          // line: the product's sub-line
-    FechaOrden = 16,       // date
+    CodigoProducto = 2,
+    Unidad = 3,
+    CuentaDetalle = 4, // the line's account
+    Cantidad = 5,
+    PrecioUnitario = 6,
+    Importe = 7,
+    Meta = 8,
+    CentroCostoDetalle = 9, // the line's cost centre
+    SubCuenta = 10, // the account's second segment
+    SubSubCuenta = 11, // its third
+    SubSubSubCuenta = 12, // its fourth
+    Descripcion = 13,
+    AplicacionContable = 14, // the account, with the accounting link
+    Partida = 15, // the product's sub-line
+    FechaOrden = 16,
     ClaveConductor = 17,
     ClaveDireccion = 18,
     NombreDireccion = 19,
@@ -37,7 +37,7 @@ enum CampoFormato : int {
     DescripcionVehiculo = 26,
     ClaveVehiculo = 27,
     CentroCosto = 31,
-    Actividad = 32,        // line
+    Actividad = 32,
     Observaciones1 = 33,
     Observaciones2 = 34,
     Observaciones3 = 35,

@@ -1,6 +1,6 @@
 #include "inventory/formato_solalmacen.h"
 
-#include "core/formato/poncampos.h"
+#include "core/formato/definicion.h"
 #include "core/platform/printer.h"
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
@@ -9,42 +9,6 @@
 namespace talvero::FormatoSolAlmacen {
 
 namespace {
-
-Formato::TablaCampos construyeTabla()
-{
-    Formato::TablaCampos t = Formato::TablaComun(Formato::Clase::SolicitudAlmacen,
-                                                 QStringLiteral("Formato de solicitud de almacén"),
-                                                 QStringLiteral("Solicitud de almacen"));
-    using enum Formato::TipoCampo;
-    const Formato::PonCampos pon(t);
-    pon(Folio, "Folio de la solicitud", "##########");
-    pon(FechaSituacion, "Fecha de la situación", "X11", Fecha);
-    pon(OrdenCompra, "Orden de compra", "##########");
-    pon(ClaveDireccion, "Clave de la dirección", "####");
-    pon(NombreDireccion, "Nombre de la dirección", "X40");
-    pon(ClaveDepartamento, "Clave del departamento", "######");
-    pon(NombreDepartamento, "Nombre del departamento", "X40");
-    pon(ClaveSubdireccion, "Clave de la subdirección", "####");
-    pon(NombreSubdireccion, "Nombre de la subdirección", "X40");
-    pon(ClaveAlmacen, "Clave del almacén", "####");
-    pon(NombreAlmacen, "Nombre del almacén", "X40");
-    pon(ClaveDestino, "Clave del destino", "####");
-    pon(NombreDestino, "Nombre del destino", "X40");
-    pon(Recibe, "Recibe", "X50");
-    pon(Situacion, "Situación", "X20");
-    pon(HoraSituacion, "Hora de la situación", "X8");
-    pon(CodigoProducto, "Código del producto", "X20", Renglon);
-    pon(Descripcion, "Descripción del producto", "X40", Renglon);
-    pon(Unidad, "Unidad del producto", "X10", Renglon);
-    pon(Cantidad, "Cantidad solicitada", "###,###.##", Renglon);
-    pon(Cuenta, "Cuenta contable DET", "X30", Renglon);
-    pon(CentroCosto, "Centro costos DET", "X30", Renglon);
-    pon(NumeroRenglon, "Número de renglón", "###", Renglon);
-    pon(Logotipo, "Logotipo de la Empresa", "X10");
-    t.codigoLogotipo = Logotipo;
-    t.codigoDescripcion = Descripcion;
-    return t;
-}
 
 QString nombre(db::Connection& cnn, const QString& sql, const QVariantList& valores)
 {
@@ -68,8 +32,40 @@ QString nombreAlmacen(db::Connection& cnn, int almacen)
 
 const Formato::TablaCampos& TablaFormato()
 {
-    static const Formato::TablaCampos tabla = construyeTabla();
-    return tabla;
+    using enum Formato::TipoCampo;
+    static constexpr Formato::DefinicionCampo kCampos[] = {
+        {Folio, "Folio de la solicitud", "##########"},
+        {FechaSituacion, "Fecha de la situación", "X11", Fecha},
+        {OrdenCompra, "Orden de compra", "##########"},
+        {ClaveDireccion, "Clave de la dirección", "####"},
+        {NombreDireccion, "Nombre de la dirección", "X40"},
+        {ClaveDepartamento, "Clave del departamento", "######"},
+        {NombreDepartamento, "Nombre del departamento", "X40"},
+        {ClaveSubdireccion, "Clave de la subdirección", "####"},
+        {NombreSubdireccion, "Nombre de la subdirección", "X40"},
+        {ClaveAlmacen, "Clave del almacén", "####"},
+        {NombreAlmacen, "Nombre del almacén", "X40"},
+        {ClaveDestino, "Clave del destino", "####"},
+        {NombreDestino, "Nombre del destino", "X40"},
+        {Recibe, "Recibe", "X50"},
+        {Situacion, "Situación", "X20"},
+        {HoraSituacion, "Hora de la situación", "X8"},
+        {CodigoProducto, "Código del producto", "X20", Renglon},
+        {Descripcion, "Descripción del producto", "X40", Renglon},
+        {Unidad, "Unidad del producto", "X10", Renglon},
+        {Cantidad, "Cantidad solicitada", "###,###.##", Renglon},
+        {Cuenta, "Cuenta contable DET", "X30", Renglon},
+        {CentroCosto, "Centro costos DET", "X30", Renglon},
+        {NumeroRenglon, "Número de renglón", "###", Renglon},
+    };
+    return Formato::Tabla({
+        .clase = Formato::Clase::SolicitudAlmacen,
+        .titulo = "Formato de solicitud de almacén",
+        .formatoInicial = "Solicitud de almacen",
+        .campos = kCampos,
+        .codigoLogotipo = Logotipo,
+        .codigoDescripcion = Descripcion,
+    });
 }
 
 Formato::RegistroImpresion Registro(db::Connection& cnn, const SolicitudesAlmacen::Solicitud& s)

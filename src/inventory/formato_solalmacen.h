@@ -13,7 +13,7 @@ namespace talvero::FormatoSolAlmacen {
 // The data codes of a warehouse-request layout.
 enum CampoFormato : int {
     Folio = 1,
-    FechaSituacion = 2, // date
+    FechaSituacion = 2,
     OrdenCompra = 3,
     ClaveDireccion = 4,
     NombreDireccion = 5,
@@ -28,13 +28,13 @@ enum CampoFormato : int {
     Recibe = 15,
     Situacion = 16,
     HoraSituacion = 17,
-    CodigoProducto = 20, // line
-    Descripcion = 21,    // line
-    Unidad = 22,         // line
-    Cantidad = 23,       // line
-    Cuenta = 24,         // line
-    CentroCosto = 25,    // line
-    NumeroRenglon = 26,  // line: its number
+    CodigoProducto = 20,
+    Descripcion = 21,
+    Unidad = 22,
+    Cantidad = 23,
+    Cuenta = 24,
+    CentroCosto = 25,
+    NumeroRenglon = 26, // its number
     Logotipo = 36,
 };
 

@@ -22,16 +22,16 @@ enum CampoFormato : int {
     EstaEjercido = 10,
     NumeroPoliza = 11,
     TipoPoliza = 12,
-    FechaPoliza = 13,        // date
+    FechaPoliza = 13,
     EstadoRecibo = 14,
     FechaRecibo = 16,        // date, in the line's date format
-    CuentaContable = 21,     // line
-    CentroCostos = 22,       // line
-    PresupuestoAsignado = 23, // line
-    PresupuestoEjercido = 24, // line
-    PresupuestoComprometido = 25, // line
-    ImporteComprometer = 26, // line
-    Saldo = 27,              // line
+    CuentaContable = 21,
+    CentroCostos = 22,
+    PresupuestoAsignado = 23,
+    PresupuestoEjercido = 24,
+    PresupuestoComprometido = 25,
+    ImporteComprometer = 26,
+    Saldo = 27,
     Logotipo = 36,
 };
 } // namespace Campos

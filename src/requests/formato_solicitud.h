@@ -11,21 +11,21 @@ namespace talvero::FormatoSolicitud {
 // The data codes of a request layout.
 enum CampoFormato : int {
     Consecutivo = 1,
-    CodigoProducto = 2,  // line
-    Unidad = 3,          // line
-    Cantidad = 5,        // line
-    PrecioUnitario = 6,  // line
-    Importe = 7,         // line
+    CodigoProducto = 2,
+    Unidad = 3,
+    Cantidad = 5,
+    PrecioUnitario = 6,
+    Importe = 7,
     EntregarEn = 8,
     NombreAlmacen = 9,
-    SubCuenta = 10,      // line
-    SubSubCuenta = 11,   // line
-    SubSubSubCuenta = 12, // line
-    Descripcion = 13,    // line; cut into pieces for ZORUMAS DE VELASMO
-    AplicacionContable = 14, // line
-    Partida = 15,        // line
-    FechaSolicitud = 16, // date
-    HoraSolicitud = 17,  // date
+    SubCuenta = 10,
+    SubSubCuenta = 11,
+    SubSubSubCuenta = 12,
+    Descripcion = 13,
+    AplicacionContable = 14,
+    Partida = 15,
+    FechaSolicitud = 16,
+    HoraSolicitud = 17,
     ClaveDireccion = 18,
     TitularDireccion = 19,
     ClaveDepartamento = 20,

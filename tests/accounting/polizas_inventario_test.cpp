@@ -10,9 +10,9 @@
 #include "core/servicios/rgenerales.h"
 
 #include "support/estaciones.h"
+#include "support/golden.h"
 #include "support/ventanas.h"
 
-#include <QFile>
 #include <QThread>
 #include <atomic>
 #include <thread>
@@ -65,17 +65,7 @@ protected:
     // anew), line by line.
     static void comparaConArchivo(const QString& actual, const QString& archivo)
     {
-        QFile f(test::sourcePath(QStringLiteral("tests/accounting/golden/") + archivo));
-        if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(actual.toUtf8());
-            return;
-        }
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << archivo.toStdString();
-        const QStringList esperado = QString::fromUtf8(f.readAll()).split(u'\n');
-        const QStringList obtenido = actual.split(u'\n');
-        for (qsizetype i = 0; i < std::max(esperado.size(), obtenido.size()); ++i)
-            EXPECT_EQ(obtenido.value(i), esperado.value(i)) << "renglón " << i + 1;
+        test::ComparaConArchivoGolden(QStringLiteral("accounting"), archivo, actual);
     }
     // The rows of a statement, one a line, their values by the kinds given (t text, n number,
     // d amount, f date), the same text on either engine.
@@ -685,12 +675,7 @@ TEST_F(PolizasInventarioTest, CapturedDocumentsRefuseTheExitsAndArePrinted)
                         rGenerales::Mes2Letra(QDate::currentDate().month(), 1) + u'/' +
                         QDate::currentDate().toString(QStringLiteral("yyyy"));
     EXPECT_EQ(job.title, QStringLiteral("Documentos sin procesar al ") + hoy);
-    QStringList pagina;
-    for (QString l : job.pages.value(0).text()) {
-        while (l.endsWith(u' '))
-            l.chop(1);
-        pagina << l;
-    }
+    const QStringList pagina = PaginaImpresa(job, 1);
     const QStringList esperadas{
         QStringLiteral("          Folio  Fecha        Tipo Mov."),
         QStringLiteral("     ---------------------------------------------------------"),

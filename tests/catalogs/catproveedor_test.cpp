@@ -7,23 +7,8 @@
 #include "catalogs/catproveedor.h"
 #include "core/platform/printer.h"
 
-#include <QFile>
-
 namespace talvero::test {
 namespace {
-
-void comparaConGolden(const QString& nombre, const QString& texto)
-{
-    const QString ruta = sourcePath(QStringLiteral("tests/catalogs/golden/") + nombre);
-    QFile archivo(ruta);
-    if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-        archivo.write(texto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << ruta.toStdString();
-    EXPECT_EQ(texto, QString::fromUtf8(archivo.readAll()));
-}
 
 class CatProveedorTest : public CatalogosDbTest {
 protected:

@@ -2,6 +2,7 @@
 // folder, the stored and shown forms of masks, writing and reading the designers' rows, the
 // printouts' reading (kind rules, malformed lines, printer control characters) and the page
 // loop on the printing control.
+#include "core/formato/definicion.h"
 #include "core/formato/formato.h"
 #include "core/formato/formato_disenador.h"
 #include "core/formato/formato_impresion.h"
@@ -10,6 +11,7 @@
 #include "core/platform/ui.h"
 #include "core/sesion/session.h"
 #include "support/archivos.h"
+#include "support/golden.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +20,7 @@
 
 using namespace talvero;
 using namespace talvero::Formato;
+using talvero::test::PaginaImpresa;
 
 namespace {
 
@@ -43,18 +46,6 @@ QByteArray formato(const QStringList& lineas)
     QByteArray out;
     for (const QString& l : lineas)
         out += cp1252::encode(l) + "\r\n";
-    return out;
-}
-
-// The page's lines without the blanks at their ends, which paper does not show.
-QStringList pagina(const PrintJob& job, int n)
-{
-    QStringList out;
-    for (QString l : job.pages.at(n - 1).text()) {
-        while (l.endsWith(u' '))
-            l.chop(1);
-        out.append(l);
-    }
     return out;
 }
 
@@ -373,23 +364,23 @@ TEST(FormatoPaginas, EveryPageRepeatsTheLayoutAndTheBlockTakesItsLines)
     ASSERT_EQ(job.pages.size(), 3);
     // No heading of the control's own; a constant in the block prints nothing in a request;
     // the subtotal says "Continua..." until the block has printed the last line.
-    EXPECT_EQ(pagina(job, 1), (QStringList{
-                                  QStringLiteral("FOLIO:    123      07/03/2024"),
-                                  QStringLiteral("Juan Pérez    Continua..."),
-                                  QStringLiteral("P1             10     7"),
-                                  QString(),
-                                  QStringLiteral("P3             30     7"),
-                                  QStringLiteral("-- fin --"),
-                              }));
-    EXPECT_EQ(pagina(job, 2).at(0), pagina(job, 1).at(0));
-    EXPECT_EQ(pagina(job, 3), (QStringList{
-                                  QStringLiteral("FOLIO:    123      07/03/2024"),
-                                  QStringLiteral("Juan Pérez    Continua..."),
-                                  QStringLiteral("P7             70     7"),
-                                  QString(),
-                                  QString(),
-                                  QStringLiteral("-- fin --"),
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 1), (QStringList{
+                                         QStringLiteral("FOLIO:    123      07/03/2024"),
+                                         QStringLiteral("Juan Pérez    Continua..."),
+                                         QStringLiteral("P1             10     7"),
+                                         QString(),
+                                         QStringLiteral("P3             30     7"),
+                                         QStringLiteral("-- fin --"),
+                                     }));
+    EXPECT_EQ(PaginaImpresa(job, 2).at(0), PaginaImpresa(job, 1).at(0));
+    EXPECT_EQ(PaginaImpresa(job, 3), (QStringList{
+                                         QStringLiteral("FOLIO:    123      07/03/2024"),
+                                         QStringLiteral("Juan Pérez    Continua..."),
+                                         QStringLiteral("P7             70     7"),
+                                         QString(),
+                                         QString(),
+                                         QStringLiteral("-- fin --"),
+                                     }));
 }
 
 TEST(FormatoPaginas, AnOrderPrintsConstantsOfTheBlockAndItsTotalsOnTheLastPage)
@@ -405,15 +396,15 @@ TEST(FormatoPaginas, AnOrderPrintsConstantsOfTheBlockAndItsTotalsOnTheLastPage)
     const PrintJob& job = p.trabajo();
     ASSERT_EQ(job.pages.size(), 1);
     // Before the block the last line is not yet reached; after it the subtotal is the amount.
-    EXPECT_EQ(pagina(job, 1), (QStringList{
-                                  QStringLiteral("FOLIO:    123      07/03/2024"),
-                                  QStringLiteral("Juan Pérez    Continua..."),
-                                  QStringLiteral("P1         |   10     7"),
-                                  QString(),
-                                  QStringLiteral("P3         |   30     7"),
-                                  QStringLiteral("-- fin --"),
-                                  QString(20, u' ') + QStringLiteral("1,234.50"),
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 1), (QStringList{
+                                         QStringLiteral("FOLIO:    123      07/03/2024"),
+                                         QStringLiteral("Juan Pérez    Continua..."),
+                                         QStringLiteral("P1         |   10     7"),
+                                         QString(),
+                                         QStringLiteral("P3         |   30     7"),
+                                         QStringLiteral("-- fin --"),
+                                         QString(20, u' ') + QStringLiteral("1,234.50"),
+                                     }));
 }
 
 TEST(FormatoPaginas, ZorumasDeVelasmoCutsTheDescriptionIntoLinesOfTheBlock)
@@ -429,15 +420,15 @@ TEST(FormatoPaginas, ZorumasDeVelasmoCutsTheDescriptionIntoLinesOfTheBlock)
     const PrintJob& job = p.trabajo();
     ASSERT_EQ(job.pages.size(), 2);
     // 21 characters in pieces of 6: the line and three more, which fill the block of 3 lines.
-    EXPECT_EQ(pagina(job, 1).mid(2, 5), (QStringList{
-                                            QStringLiteral("P1             10  TORNIL"),
-                                            QString(19, u' ') + QStringLiteral("LO DE"),
-                                            QString(19, u' ') + QStringLiteral("ACERO"),
-                                            QString(19, u' ') + QStringLiteral("1/4"),
-                                            QStringLiteral("-- fin --"),
-                                        }));
-    EXPECT_EQ(pagina(job, 2).at(2), QString());
-    EXPECT_EQ(pagina(job, 2).at(3), QStringLiteral("P3             30  7"));
+    EXPECT_EQ(PaginaImpresa(job, 1).mid(2, 5), (QStringList{
+                                                   QStringLiteral("P1             10  TORNIL"),
+                                                   QString(19, u' ') + QStringLiteral("LO DE"),
+                                                   QString(19, u' ') + QStringLiteral("ACERO"),
+                                                   QString(19, u' ') + QStringLiteral("1/4"),
+                                                   QStringLiteral("-- fin --"),
+                                               }));
+    EXPECT_EQ(PaginaImpresa(job, 2).at(2), QString());
+    EXPECT_EQ(PaginaImpresa(job, 2).at(3), QStringLiteral("P3             30  7"));
 }
 
 TEST(FormatoPaginas, ALayoutThatCannotTakeTheLinesIsRefusedBeforeTheJob)
@@ -503,7 +494,8 @@ TEST(FormatoPaginas, ZorumasCopiesOfAShortOrderEndAndALongOneStopsSayingSo)
         EXPECT_EQ(Imprime(tabla, layout, registroPrueba(2), QStringLiteral("ZORUMAS DE VELASMO"), {}, p),
                   Resultado::Impreso);
         ASSERT_EQ(p.trabajo().pages.size(), 2);
-        EXPECT_EQ(pagina(p.trabajo(), 2), (QStringList{QStringLiteral(" 123"), QStringLiteral("P1"), QString()}));
+        EXPECT_EQ(PaginaImpresa(p.trabajo(), 2),
+                  (QStringList{QStringLiteral(" 123"), QStringLiteral("P1"), QString()}));
         EXPECT_TRUE(guion.messages().isEmpty());
     }
     {
@@ -523,7 +515,7 @@ TEST(FormatoPaginas, ZorumasCopiesOfAShortOrderEndAndALongOneStopsSayingSo)
         // Other companies: the page break is only a page break, and the lines go on.
         PrinterControl p;
         EXPECT_EQ(Imprime(tabla, layout, registroPrueba(3), QStringLiteral("OTRA"), {}, p), Resultado::Impreso);
-        EXPECT_EQ(pagina(p.trabajo(), 3).at(1), QStringLiteral("P3"));
+        EXPECT_EQ(PaginaImpresa(p.trabajo(), 3).at(1), QStringLiteral("P3"));
     }
 }
 
@@ -602,6 +594,69 @@ TEST(FormatoDisenador, RowsAreCompleteAndCellsEditableByTheirCode)
     EXPECT_EQ(lista.size(), 8 + 16);
     EXPECT_TRUE(EsVacio(QStringLiteral("000")));
     EXPECT_FALSE(EsVacio(QStringLiteral("Folio")));
+}
+
+// ---- Kinds' definitions --------------------------------------------------------------------------
+
+// A definition becomes the kind's table: its fields with their flags, a series one code after
+// another under its numbers, the company logo, and the rest of the codes left empty.
+TEST(FormatoDefinicion, ADefinitionBecomesTheFieldTableItDescribes)
+{
+    using enum TipoCampo;
+    static constexpr DefinicionCampo kCampos[] = {
+        {1, "Folio", "######"},
+        {4, "Fecha de elaboración", "X11", Fecha},
+        {17, "Código", "X6", Renglon},
+        {40, "Parte %1", "X100", Pagina, 2, 4},
+    };
+    static constexpr int kUnBlancoMas[] = {FinRenglon, 17};
+    const TablaCampos t = Construye({.clase = Clase::ReciboOficial,
+                                     .titulo = "Formato de prueba",
+                                     .formatoInicial = "Prueba",
+                                     .campos = kCampos,
+                                     .codigoLogotipo = 36,
+                                     .codigoDescripcion = 17,
+                                     .unBlancoMas = kUnBlancoMas});
+    EXPECT_EQ(t.clase, Clase::ReciboOficial);
+    EXPECT_EQ(t.titulo, QStringLiteral("Formato de prueba"));
+    EXPECT_EQ(t.formatoInicial, QStringLiteral("Prueba"));
+    struct Caso {
+        int codigo;
+        const char* nombre;
+        const char* mascara;
+        bool fecha;
+        bool detalle;
+    };
+    const Caso casos[] = {
+        {1, "Folio", "######", false, false},
+        {4, "Fecha de elaboración", "X11", true, false},
+        {17, "Código", "X6", false, true},
+        {40, "Parte 2", "X100", false, false},
+        {41, "Parte 3", "X100", false, false},
+        {42, "Parte 4", "X100", false, false},
+        {43, "", "", false, false},
+        {36, "Logotipo de la Empresa", "X10", false, false},
+        {77, "Inicio de DETALLE", "", false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        EXPECT_EQ(t.campo(c.codigo).nombre, QString::fromUtf8(c.nombre));
+        EXPECT_EQ(t.campo(c.codigo).mascara, QString::fromUtf8(c.mascara));
+        EXPECT_EQ(t.esFecha(c.codigo), c.fecha);
+        EXPECT_EQ(t.esDetalle(c.codigo), c.detalle);
+    }
+    EXPECT_EQ(t.codigoLogotipo, 36);
+    EXPECT_EQ(t.codigoDescripcion, 17);
+    const QStringList lista = EntradasLista(t);
+    EXPECT_TRUE(lista.contains(QStringLiteral("@ Fin de Renglón") + QString(15, u' ') + QStringLiteral("00")));
+    EXPECT_TRUE(lista.contains(QStringLiteral("Código") + QString(25, u' ') + QStringLiteral("17")));
+    EXPECT_TRUE(lista.contains(QStringLiteral("Folio") + QString(25, u' ') + QStringLiteral("01")));
+
+    // Without a logo code the kind offers none; the parts of a long text come first code first.
+    const TablaCampos sinLogo = Construye({.clase = Clase::Solicitud, .campos = kCampos});
+    EXPECT_TRUE(sinLogo.campo(36).nombre.isEmpty());
+    EXPECT_EQ(sinLogo.codigoLogotipo, -1);
+    EXPECT_EQ(CodigosPorPartes(33, 37, 39), (QList<int>{33, 37, 38, 39}));
 }
 
 // ---- Bounds -------------------------------------------------------------------------------------
@@ -685,12 +740,13 @@ TEST(FormatoPaginas, ADocumentWithoutLinesPrintsItsHeadingAndTotals)
               Resultado::Impreso);
     const PrintJob& job = p.trabajo();
     ASSERT_EQ(job.pages.size(), 1);
-    EXPECT_EQ(pagina(job, 1), (QStringList{
-                                  QStringLiteral("FOLIO:    123      07/03/2024"),
-                                  QStringLiteral("Juan Pérez    1234.5"), // the subtotal, no "Continua..."
-                                  QString(),
-                                  QString(),
-                                  QString(),
-                                  QStringLiteral("-- fin --"),
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 1),
+              (QStringList{
+                  QStringLiteral("FOLIO:    123      07/03/2024"),
+                  QStringLiteral("Juan Pérez    1234.5"), // the subtotal, no "Continua..."
+                  QString(),
+                  QString(),
+                  QString(),
+                  QStringLiteral("-- fin --"),
+              }));
 }

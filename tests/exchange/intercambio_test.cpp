@@ -4,6 +4,7 @@
 
 #include "core/db/connection.h"
 #include "core/sesion/session.h"
+#include "support/golden.h"
 #include "support/testdb.h"
 
 #include <QDir>
@@ -95,19 +96,9 @@ QByteArray Lee(const QString& ruta)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString Golden(const QString& nombre) { return test::sourcePath(QStringLiteral("tests/exchange/golden/") + nombre); }
-
 void ComparaBytes(const QString& ruta, const QString& nombre)
 {
-    const QByteArray actual = Lee(ruta);
-    if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
-        QDir().mkpath(QFileInfo(Golden(nombre)).path());
-        QFile f(Golden(nombre));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(actual);
-        return;
-    }
-    EXPECT_EQ(actual, Lee(Golden(nombre))) << nombre.toStdString();
+    test::ComparaConArchivoGolden(QStringLiteral("exchange"), nombre, Lee(ruta));
 }
 
 // A second company database (another site), open for the test's life.

@@ -14,10 +14,9 @@
 #include "purchasing/cotizacion_solicitudes.h"
 #include "purchasing/procedures.h"
 #include "requests/procedures.h"
+#include "support/golden.h"
 #include "support/testdb.h"
 
-#include <QDir>
-#include <QFile>
 #include <QList>
 #include <QTemporaryDir>
 
@@ -39,15 +38,7 @@ inline constexpr qint32 kConsecutivo = 57;
 // writes the file instead.
 inline void comparaConGolden(const QString& nombre, const QString& texto)
 {
-    const QString ruta = sourcePath(QStringLiteral("tests/purchasing/golden/") + nombre);
-    QFile archivo(ruta);
-    if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-        archivo.write(texto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << ruta.toStdString();
-    EXPECT_EQ(texto, QString::fromUtf8(archivo.readAll()));
+    ComparaConArchivoGolden(QStringLiteral("purchasing"), nombre, texto);
 }
 
 class CotizacionesDbTest : public CompanyDbTest {

@@ -7,6 +7,7 @@
 #include "core/sesion/session.h"
 #include "purchasing/formato_ordencompra.h"
 #include "support/archivos.h"
+#include "support/golden.h"
 #include "support/testdb.h"
 
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 
 using namespace talvero;
 using namespace talvero::Formato;
+using talvero::test::PaginaImpresa;
 namespace OC = talvero::OrdenCompra;
 
 namespace {
@@ -88,17 +90,6 @@ RegistroImpresion orden()
     return r;
 }
 
-QStringList pagina(const PrintJob& job, int n)
-{
-    QStringList out;
-    for (QString l : job.pages.at(n - 1).text()) {
-        while (l.endsWith(u' '))
-            l.chop(1);
-        out.append(l);
-    }
-    return out;
-}
-
 class FormatoOrdenTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -150,35 +141,36 @@ TEST_F(FormatoOrdenTest, AnOrderLongerThanTheBlockPrintsItsGoldenPages)
     const QString linea3 =
         QStringLiteral("Crédito a 30 días                           Febrero");
     const QString continua = QStringLiteral("Continua...        Continua...");
-    EXPECT_EQ(pagina(job, 1), (QStringList{
-                                  linea1,
-                                  linea2,
-                                  linea3,
-                                  continua,
-                                  QStringLiteral("ART-1     | Artículo númer      3    1,000.00"),
-                                  QStringLiteral("ART-2     | Artículo númer      6    2,000.00"),
-                                  QStringLiteral("ART-3     | Artículo númer      9    3,000.00"),
-                                  QString(),
-                                  QStringLiteral("EL MONTO ES EN DOLARES"),
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 1), (QStringList{
+                                         linea1,
+                                         linea2,
+                                         linea3,
+                                         continua,
+                                         QStringLiteral("ART-1     | Artículo númer      3    1,000.00"),
+                                         QStringLiteral("ART-2     | Artículo númer      6    2,000.00"),
+                                         QStringLiteral("ART-3     | Artículo númer      9    3,000.00"),
+                                         QString(),
+                                         QStringLiteral("EL MONTO ES EN DOLARES"),
+                                     }));
     // The blank fifth line takes its place in the block.
-    EXPECT_EQ(pagina(job, 2).mid(4, 3), (QStringList{
-                                            QStringLiteral("ART-4     | Artículo númer     12    4,000.00"),
-                                            QString(),
-                                            QStringLiteral("ART-6     | Artículo númer     18    6,000.00"),
-                                        }));
+    EXPECT_EQ(PaginaImpresa(job, 2).mid(4, 3),
+              (QStringList{
+                  QStringLiteral("ART-4     | Artículo númer     12    4,000.00"),
+                  QString(),
+                  QStringLiteral("ART-6     | Artículo númer     18    6,000.00"),
+              }));
     // The last page: the totals after the block show; the ones before it cannot know yet.
-    EXPECT_EQ(pagina(job, 3), (QStringList{
-                                  linea1,
-                                  linea2,
-                                  linea3,
-                                  continua,
-                                  QStringLiteral("ART-7     | Artículo númer     21    7,000.00"),
-                                  QString(),
-                                  QString(),
-                                  QStringLiteral("      2,400.00          17,400.00"),
-                                  QStringLiteral("EL MONTO ES EN DOLARES"),
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 3), (QStringList{
+                                         linea1,
+                                         linea2,
+                                         linea3,
+                                         continua,
+                                         QStringLiteral("ART-7     | Artículo númer     21    7,000.00"),
+                                         QString(),
+                                         QString(),
+                                         QStringLiteral("      2,400.00          17,400.00"),
+                                         QStringLiteral("EL MONTO ES EN DOLARES"),
+                                     }));
 }
 
 TEST_F(FormatoOrdenTest, TheShippedOrderLayoutPrints)

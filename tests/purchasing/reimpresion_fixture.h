@@ -8,6 +8,7 @@
 #include "cotizaciones_fixture.h"
 #include "purchasing/ordencompra.h"
 #include "support/archivos.h"
+#include "support/golden.h"
 
 namespace talvero::test {
 
@@ -109,11 +110,8 @@ protected:
         QString texto;
         for (const PrintPage& pagina : trabajo.pages) {
             texto += QStringLiteral("--- página %1\n").arg(pagina.number);
-            for (QString l : pagina.text()) {
-                while (l.endsWith(u' '))
-                    l.chop(1);
+            for (const QString& l : LineasImpresas(pagina))
                 texto += l + u'\n';
-            }
         }
         return texto;
     }

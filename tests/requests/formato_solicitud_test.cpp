@@ -7,6 +7,7 @@
 #include "core/sesion/session.h"
 #include "requests/formato_solicitud.h"
 #include "support/archivos.h"
+#include "support/golden.h"
 #include "support/testdb.h"
 
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 
 using namespace talvero;
 using namespace talvero::Formato;
+using talvero::test::PaginaImpresa;
 namespace SM = talvero::FormatoSolicitud;
 
 namespace {
@@ -97,17 +99,6 @@ RegistroImpresion solicitud()
     return r;
 }
 
-QStringList pagina(const PrintJob& job, int n)
-{
-    QStringList out;
-    for (QString l : job.pages.at(n - 1).text()) {
-        while (l.endsWith(u' '))
-            l.chop(1);
-        out.append(l);
-    }
-    return out;
-}
-
 class FormatoSolicitudTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -178,33 +169,35 @@ TEST_F(FormatoSolicitudTest, ARequestLongerThanTheBlockPrintsItsGoldenPages)
     const QString subtotal = QString(59, u' ') + QStringLiteral("     15,230.75");
     const QString observaciones = QStringLiteral("    Para la obra de la calle Hidalgo");
     const QString recibio = QStringLiteral("    María Elena Ruíz");
-    EXPECT_EQ(pagina(job, 1), (QStringList{
-                                  encabezado1,
-                                  encabezado2,
-                                  encabezado3,
-                                  titulos,
-                                  QStringLiteral("    PAP-001                   10  Papel bond carta                 850.00"),
-                                  QStringLiteral("    PAP-002                    4  Sobres manila tamaño o            96.40"),
-                                  QStringLiteral("    TIN-010                    2  Tinta negra                    1,480.50"),
-                                  QStringLiteral("    HER-100                    1                                12,000.00"),
-                                  subtotal,
-                                  observaciones,
-                                  recibio,
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 1),
+              (QStringList{
+                  encabezado1,
+                  encabezado2,
+                  encabezado3,
+                  titulos,
+                  QStringLiteral("    PAP-001                   10  Papel bond carta                 850.00"),
+                  QStringLiteral("    PAP-002                    4  Sobres manila tamaño o            96.40"),
+                  QStringLiteral("    TIN-010                    2  Tinta negra                    1,480.50"),
+                  QStringLiteral("    HER-100                    1                                12,000.00"),
+                  subtotal,
+                  observaciones,
+                  recibio,
+              }));
     // The last page: the layout again, three lines and one blank line to fill the block.
-    EXPECT_EQ(pagina(job, 2), (QStringList{
-                                  encabezado1,
-                                  encabezado2,
-                                  encabezado3,
-                                  titulos,
-                                  QStringLiteral("    LIM-003                   12  Jabón líquido                    420.00"),
-                                  QStringLiteral("    LIM-004                    6  Cloro                            183.85"),
-                                  QStringLiteral("    ELE-020                    5  Foco LED 9 W                     200.00"),
-                                  QString(),
-                                  subtotal,
-                                  observaciones,
-                                  recibio,
-                              }));
+    EXPECT_EQ(PaginaImpresa(job, 2),
+              (QStringList{
+                  encabezado1,
+                  encabezado2,
+                  encabezado3,
+                  titulos,
+                  QStringLiteral("    LIM-003                   12  Jabón líquido                    420.00"),
+                  QStringLiteral("    LIM-004                    6  Cloro                            183.85"),
+                  QStringLiteral("    ELE-020                    5  Foco LED 9 W                     200.00"),
+                  QString(),
+                  subtotal,
+                  observaciones,
+                  recibio,
+              }));
     // Condensed type from the second entry on; the control draws no heading of its own.
     EXPECT_EQ(job.pages.at(0).lines.at(0).formatAt(45).pitch, PrintFormat::Condensed);
 }
@@ -219,15 +212,18 @@ TEST_F(FormatoSolicitudTest, ZorumasDeVelasmoPrintsTheWholeDescriptionOnLinesOfT
     ASSERT_EQ(job.pages.size(), 2);
     // "Sobres manila tamaño oficio con broche" in pieces of 20: its second line takes one of
     // the block's 4 lines, so the fourth request line goes to the next page.
-    EXPECT_EQ(pagina(job, 1).mid(4, 5), (QStringList{
-                                            QStringLiteral("    PAP-001                   10  Papel bond carta                 850.00"),
-                                            QStringLiteral("    PAP-002                    4  Sobres manila tamaño              96.40"),
-                                            QStringLiteral("                                   oficio con broche"),
-                                            QStringLiteral("    TIN-010                    2  Tinta negra                    1,480.50"),
-                                            QString(59, u' ') + QStringLiteral("     15,230.75"),
-                                        }));
-    EXPECT_EQ(pagina(job, 2).at(4), QStringLiteral("    HER-100                    1                                12,000.00"));
-    EXPECT_EQ(pagina(job, 2).at(7), QStringLiteral("    ELE-020                    5  Foco LED 9 W                     200.00"));
+    EXPECT_EQ(PaginaImpresa(job, 1).mid(4, 5),
+              (QStringList{
+                  QStringLiteral("    PAP-001                   10  Papel bond carta                 850.00"),
+                  QStringLiteral("    PAP-002                    4  Sobres manila tamaño              96.40"),
+                  QStringLiteral("                                   oficio con broche"),
+                  QStringLiteral("    TIN-010                    2  Tinta negra                    1,480.50"),
+                  QString(59, u' ') + QStringLiteral("     15,230.75"),
+              }));
+    EXPECT_EQ(PaginaImpresa(job, 2).at(4),
+              QStringLiteral("    HER-100                    1                                12,000.00"));
+    EXPECT_EQ(PaginaImpresa(job, 2).at(7),
+              QStringLiteral("    ELE-020                    5  Foco LED 9 W                     200.00"));
 }
 
 TEST_F(FormatoSolicitudTest, TheShippedRequestLayoutPrints)

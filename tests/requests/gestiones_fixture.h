@@ -12,8 +12,7 @@
 #pragma once
 
 #include "requests/compras_fixture.h"
-
-#include <QFile>
+#include "support/golden.h"
 
 namespace talvero::test {
 
@@ -21,15 +20,7 @@ inline const QDate kHoyGestiones(2024, 3, 10);
 
 inline void comparaConGolden(const QString& nombre, const QString& texto)
 {
-    const QString ruta = sourcePath(QStringLiteral("tests/requests/golden/") + nombre);
-    QFile archivo(ruta);
-    if (qEnvironmentVariableIsSet("TALVERO_GOLDEN_ESCRIBE")) {
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly)) << ruta.toStdString();
-        archivo.write(texto.toUtf8());
-        return;
-    }
-    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly)) << ruta.toStdString();
-    EXPECT_EQ(texto, QString::fromUtf8(archivo.readAll())) << nombre.toStdString();
+    ComparaConArchivoGolden(QStringLiteral("requests"), nombre, texto);
 }
 
 class GestionesDbTest : public ComprasDbTest {

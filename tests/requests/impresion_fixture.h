@@ -7,6 +7,7 @@
 
 #include "core/platform/printer.h"
 #include "support/archivos.h"
+#include "support/golden.h"
 
 #include <QTemporaryDir>
 
@@ -102,16 +103,7 @@ protected:
     }
 
     // A page's lines without their closing blanks.
-    static QStringList pagina(const PrintJob& trabajo, int n)
-    {
-        QStringList lineas;
-        for (QString l : trabajo.pages.at(n - 1).text()) {
-            while (l.endsWith(u' '))
-                l.chop(1);
-            lineas.append(l);
-        }
-        return lineas;
-    }
+    static QStringList pagina(const PrintJob& trabajo, int n) { return PaginaImpresa(trabajo, n); }
 
     // Every page of a job as the golden files keep it: each page under a line "--- página n".
     static QString paginas(const PrintJob& trabajo)

@@ -68,8 +68,8 @@ struct CampoFormato {
 };
 
 // What a kind's designer offers and what its printouts need to know of the codes. Each
-// document area fills its own (the request's, the purchase order's); TablaComun gives the
-// codes all kinds share.
+// document area describes its own as data (definicion.h), which Formato::Tabla turns into
+// this; TablaComun gives the codes all kinds share.
 struct TablaCampos {
     Clase clase = Clase::Solicitud;
     QString titulo;          // the designer's caption
