@@ -25,7 +25,7 @@ namespace talvero {
 
 using namespace rsp;
 
-CorvifrmReciboSolPago::CorvifrmReciboSolPago(QWidget* parent) : VentanaDocumentoCon<VentanaReciboCaminos>(parent)
+CorvifrmReciboSolPago::CorvifrmReciboSolPago(QWidget* parent) : VentanaReciboOficialCon<VentanaReciboCaminos>(parent)
 {
     setObjectName(QStringLiteral("CorvifrmReciboSolPago"));
     setWindowTitle(CapturaReciboCaminos::kTitulo);
@@ -34,7 +34,7 @@ CorvifrmReciboSolPago::CorvifrmReciboSolPago(QWidget* parent) : VentanaDocumento
     conecta();
     rGenerales::InstalaTeclaComoTab(this);
     // Esc, F8 and F9 in the header boxes reach the logic before Enter and Esc move between them.
-    for (sText* c : txtDato) c->installEventFilter(this);
+    FijaLogica(*logica_, {vbKeyEscape, vbKeyF8, vbKeyF9});
     resize(sizeHint());
 }
 
@@ -144,46 +144,12 @@ void CorvifrmReciboSolPago::conecta()
     });
 }
 
-void CorvifrmReciboSolPago::alSalir(const std::function<void()>& manejador)
-{
-    saliendo_ = true;
-    manejador();
-    saliendo_ = false;
-}
-
-void CorvifrmReciboSolPago::Foco(const QString& control)
-{
-    if (!saliendo_) {
-        VentanaDocumento::Foco(control);
-        return;
-    }
-    QTimer::singleShot(0, this, [this, control] { VentanaDocumento::Foco(control); });
-}
-
 bool CorvifrmReciboSolPago::AlCargar()
 {
     logica_->Carga();
     txtFolio->setFocus(Qt::OtherFocusReason);
     return true;
 }
-
-bool CorvifrmReciboSolPago::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress && logica_) {
-        const int i = int(txtDato.indexOf(qobject_cast<sText*>(objeto)));
-        if (i >= 0) {
-            auto* tecla = static_cast<QKeyEvent*>(evento);
-            int codigo = VbKeyCodeOf(tecla->key(), tecla->modifiers());
-            if (codigo == vbKeyEscape || codigo == vbKeyF8 || codigo == vbKeyF9) {
-                logica_->txtDato_Tecla(i, codigo);
-                if (codigo == 0) return true;
-            }
-        }
-    }
-    return VentanaDocumento::eventFilter(objeto, evento);
-}
-
-bool CorvifrmReciboSolPago::PideClaveAutorizacion(const QString& folio) { return CorviFrmClavedeAutorizacion::Pide(folio, this); }
 
 void CorvifrmReciboSolPago::LargoCaja(int caja, int largo)
 {

@@ -47,7 +47,7 @@ const ColumnaFac kColumnasFac[kColumnasFactura] = {
 
 } // namespace
 
-CorvifrmReciboSolPagoAlt::CorvifrmReciboSolPagoAlt(QWidget* parent) : VentanaDocumentoCon<VentanaRecibo>(parent)
+CorvifrmReciboSolPagoAlt::CorvifrmReciboSolPagoAlt(QWidget* parent) : VentanaReciboOficialCon<VentanaRecibo>(parent)
 {
     setObjectName(QStringLiteral("CorvifrmReciboSolPagoAlt"));
     setWindowTitle(CapturaRecibo::kTitulo);
@@ -56,8 +56,7 @@ CorvifrmReciboSolPagoAlt::CorvifrmReciboSolPagoAlt(QWidget* parent) : VentanaDoc
     conecta();
     rGenerales::InstalaTeclaComoTab(this);
     // Esc, F7, F8 and F9 in the header boxes reach the logic before Enter and Esc move between them.
-    for (sText* c : txtDato)
-        if (c) c->installEventFilter(this);
+    FijaLogica(*logica_, {vbKeyEscape, vbKeyF7, vbKeyF8, vbKeyF9});
     resize(sizeHint());
 }
 
@@ -276,22 +275,6 @@ void CorvifrmReciboSolPagoAlt::conecta()
     connect(fgFacturas, &FlexGrid::KeyDown, this, [&l](int& tecla, int) { l.FacturasTecla(tecla); });
 }
 
-void CorvifrmReciboSolPagoAlt::alSalir(const std::function<void()>& manejador)
-{
-    saliendo_ = true;
-    manejador();
-    saliendo_ = false;
-}
-
-void CorvifrmReciboSolPagoAlt::Foco(const QString& control)
-{
-    if (!saliendo_) {
-        VentanaDocumento::Foco(control);
-        return;
-    }
-    QTimer::singleShot(0, this, [this, control] { VentanaDocumento::Foco(control); });
-}
-
 bool CorvifrmReciboSolPagoAlt::AlCargar()
 {
     if (!logica_->Carga()) return false;
@@ -301,17 +284,6 @@ bool CorvifrmReciboSolPagoAlt::AlCargar()
 
 bool CorvifrmReciboSolPagoAlt::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress && logica_) {
-        const int i = int(txtDato.indexOf(qobject_cast<sText*>(objeto)));
-        if (i >= 0) {
-            auto* tecla = static_cast<QKeyEvent*>(evento);
-            int codigo = VbKeyCodeOf(tecla->key(), tecla->modifiers());
-            if (codigo == vbKeyEscape || codigo == vbKeyF7 || codigo == vbKeyF8 || codigo == vbKeyF9) {
-                logica_->txtDato_Tecla(i, codigo);
-                if (codigo == 0) return true;
-            }
-        }
-    }
     if (evento->type() == QEvent::FocusOut && logica_) {
         // Leaving the last segment box of an account names it.
         for (CampoCuenta campo : {CampoCuenta::Proveedor, CampoCuenta::XComprobar, CampoCuenta::IVA}) {
@@ -321,7 +293,7 @@ bool CorvifrmReciboSolPagoAlt::eventFilter(QObject* objeto, QEvent* evento)
             }
         }
     }
-    return VentanaDocumento::eventFilter(objeto, evento);
+    return VentanaReciboOficialCon::eventFilter(objeto, evento);
 }
 
 // ---- What the logic asks of the window ---------------------------------------------------------
@@ -396,7 +368,7 @@ void CorvifrmReciboSolPagoAlt::FocoACuenta(CampoCuenta campo)
 {
     QLineEdit* c = cajas(campo).value(0);
     if (!c) return;
-    if (saliendo_)
+    if (saliendo())
         QTimer::singleShot(0, c, [c] { c->setFocus(Qt::OtherFocusReason); });
     else
         c->setFocus(Qt::OtherFocusReason);
@@ -410,11 +382,6 @@ void CorvifrmReciboSolPagoAlt::FocoARetenciones()
 void CorvifrmReciboSolPagoAlt::FocoAFacturas()
 {
     if (fgFacturas->isVisibleTo(this)) fgFacturas->setFocus(Qt::OtherFocusReason);
-}
-
-bool CorvifrmReciboSolPagoAlt::PideClaveAutorizacion(const QString& folio)
-{
-    return CorviFrmClavedeAutorizacion::Pide(folio, this);
 }
 
 QString CorvifrmReciboSolPagoAlt::Localiza(const LocalizarCampos& campos)
