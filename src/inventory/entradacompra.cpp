@@ -33,7 +33,9 @@ QString textoNumero(const Decimal& d) { return d.toString(); }
 } // namespace
 
 EntradaCompra::EntradaCompra(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaEntrada& ventana)
-    : DocumentoCaptura(controles, rejilla, ventana)
+    : DocumentoCaptura(controles, rejilla, ventana),
+      marco_(controles, [&ventana]() -> RejillaDocumento& { return ventana.Facturas(); },
+             Inventario::DiferenciasMarcoFacturas::Entrada(), exc::kTitulo, [&ventana] { ventana.FocoAFacturas(); })
 {
 }
 

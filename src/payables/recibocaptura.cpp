@@ -31,7 +31,9 @@ QString fechaTexto(const QDate& d) { return d.isValid() && d.year() > 1900 ? d.t
 } // namespace
 
 CapturaRecibo::CapturaRecibo(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaRecibo& v)
-    : CapturaReciboOficial(controles, rejilla, v, DiferenciasCaptura::General())
+    : CapturaReciboOficial(controles, rejilla, v, DiferenciasCaptura::General()),
+      marco_(controles, [&v]() -> RejillaDocumento& { return v.Facturas(); }, DiferenciasFacturas(), kTitulo,
+             [&v] { v.FocoAFacturas(); })
 {
 }
 

@@ -11,6 +11,7 @@
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/servicios/decimal.h"
+#include "inventory/marcofacturas.h"
 #include "payables/recibooficial_captura.h"
 #include "payables/recibooficial_datos.h"
 
@@ -49,6 +50,8 @@ enum ColumnaFactura : int {
     fFactura = 0, fFecha, fVencimiento, fPorIva, fRetIsr, fImporte, fDirectorio, fUUID, fXML, fPDF, fRutaXML,
     fRutaPDF, fMoneda, fTipoCambio, fRFC, fTotalCFDI, kColumnasFactura
 };
+// The invoice frame as the receipt lays it out (Inventario::MarcoFacturas' table).
+const Inventario::DiferenciasMarcoFacturas& DiferenciasFacturas();
 } // namespace rof
 
 // The three account fields of the header, each typed in one box per account segment.
@@ -146,6 +149,8 @@ public:
     bool BuscaNomDirectorio(int fila);
     Inventario::FacturaEntrada Factura(int fila) const;
     void MuestraFactura(int fila, const Inventario::FacturaEntrada& f);
+    // An earlier row holds the same invoice (number, VAT percentage and directory).
+    bool FacturaDuplicada(int fila) const;
 
     // ---- Save, cancellation, change ----
     // The receipt as the screen holds it (only rows holding something).
@@ -181,6 +186,8 @@ private:
     void aplicaRechazo(const Recibos::Rechazo& rechazo);
     void muestraNombreTipo();
     bool renglonVacio(int r) const;
+
+    Inventario::MarcoFacturas marco_;
 };
 
 } // namespace talvero
