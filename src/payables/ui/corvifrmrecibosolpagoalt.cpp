@@ -10,6 +10,7 @@
 #include "core/ui/localizar.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/ui/segmentoscontables.h"
+#include "inventory/ui/rejillafacturas.h"
 #include "payables/ui/corvifrmclavedeautorizacion.h"
 #include "payables/ui/recibo_controles.h"
 
@@ -34,11 +35,7 @@ using namespace rof;
 
 namespace {
 
-struct ColumnaFac {
-    const char* titulo;
-    int ancho;
-};
-const ColumnaFac kColumnasFac[kColumnasFactura] = {
+const ColumnaFacturaRejilla kColumnasFac[kColumnasFactura] = {
     {"Factura", 900},  {"Fecha", 1005},   {"Vencimiento", 1005}, {"% IVA", 705},     {"Ret. ISR", 735},
     {"Total", 1200},   {"Directorio", 855}, {"UUID", 4200},      {"XML", 495},       {"PDF", 495},
     {"XMLRuta", 0},    {"PDFRuta", 0},    {"Moneda", 0},         {"TipoCambio", 0},  {"RFC", 0},
@@ -184,21 +181,8 @@ void CorvifrmReciboSolPagoAlt::construye()
     fraFacturas->setObjectName(rof::fraFacturas);
     auto* ff = new QVBoxLayout(fraFacturas);
     fgFacturas = new FlexGrid(fraFacturas);
-    fgFacturas->setObjectName(QStringLiteral("fgFacturas"));
-    fgFacturas->setFixedRows(1);
-    fgFacturas->setCols(kColumnasFactura);
-    fgFacturas->setEditable(true);
-    for (int c = 0; c < kColumnasFactura; ++c) {
-        fgFacturas->setTextMatrix(0, c, QString::fromUtf8(kColumnasFac[c].titulo));
-        fgFacturas->setColWidth(c, kColumnasFac[c].ancho);
-    }
-    fgFacturas->setColDataType(fXML, flexDTBoolean);
-    fgFacturas->setColDataType(fPDF, flexDTBoolean);
-    for (int c : {fUUID, fXML, fPDF, fRutaXML, fRutaPDF, fMoneda, fTipoCambio, fRFC, fTotalCFDI}) fgFacturas->setColLocked(c, true);
-    const int largos[] = {20, 10, 10, 3, 2, 12, 5};
-    for (int c = 0; c < 7; ++c) fgFacturas->setColMaxLength(c, largos[c]);
+    PreparaRejillaFacturas(fgFacturas, DiferenciasFacturas().col, kColumnasFac, {20, 10, 10, 3, 2, 12, 5});
     fgFacturas->setColAlignment(fImporte, flexAlignRightCenter);
-    fgFacturas->setRows(2);
     fgFacturas->setMinimumHeight(100);
     ff->addWidget(fgFacturas);
     auto* pf = new QHBoxLayout;
