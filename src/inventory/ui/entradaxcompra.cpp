@@ -279,6 +279,15 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     raiz_->addLayout(botones_);
     auto* direccion = etiqueta(QString(), this, exc::lblDireccion);
     direccion->hide();
+
+    // Tab in the order on screen: the boxes were made in their array's order and then placed in
+    // their frames, which leaves the focus chain in neither.
+    QList<QWidget*> orden{rtxtbox1[kFolio], rtxtbox1[kFecha], rtxtbox1[kOrden], rtxtbox1[kProveedor]};
+    for (int i = kDescuento1; i <= kDescuento6; ++i) orden << rtxtbox1[i];
+    orden << Option1[0] << Option1[1];
+    for (int i = kFlete; i <= kIvaAgencia; ++i) orden << rtxtbox1[i];
+    orden << rtxtbox1[kReferencia] << cmdFacturas << rtxtbox1[kPorcentajeVenta] << rtxtbox1[kObservaciones] << FG;
+    for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden.at(i - 1), orden.at(i));
 }
 
 void VentanaEntradaBase::alSalir(const std::function<void()>& manejador)

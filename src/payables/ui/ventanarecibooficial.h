@@ -3,7 +3,8 @@
 // folio box, the header boxes, the exercise frame and the modes' access code under the names
 // their logic uses, the toolbar and the grid forwarded to the logic (CapturaReciboOficial,
 // payables/recibooficial_captura.h), the keys the header boxes hand to the logic, and the focus
-// moved from inside a box's own leave, which waits until that leave is over.
+// moved from inside a box's own leave, which waits until that leave is over and lands where the
+// leave sent it.
 #pragma once
 
 #include "controls/ui/stext.h"
@@ -43,7 +44,14 @@ public:
             VentanaDocumento::Foco(control);
             return;
         }
-        QTimer::singleShot(0, this, [this, control] { VentanaDocumento::Foco(control); });
+        // The box the key had already moved to is only passed through on the way back: its own
+        // leave checks nothing the clerk typed, so it does not run (it would send the focus on
+        // again, away from the box the refusal named).
+        ++regresos_;
+        QTimer::singleShot(0, this, [this, control] {
+            VentanaDocumento::Foco(control);
+            --regresos_;
+        });
     }
 
 protected:
@@ -96,6 +104,7 @@ protected:
     // A box's leave handler: the focus it moves waits until it is over.
     void alSalir(const std::function<void()>& manejador)
     {
+        if (regresos_ > 0) return;
         saliendo_ = true;
         manejador();
         saliendo_ = false;
@@ -106,6 +115,7 @@ private:
     CapturaReciboOficial* comun_ = nullptr;
     QList<int> teclasEncabezado_;
     bool saliendo_ = false;
+    int regresos_ = 0; // focus returns a leave asked for, not yet made
 };
 
 } // namespace talvero
