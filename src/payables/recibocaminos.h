@@ -4,7 +4,8 @@
 // budget item, a numeric reference, the previous-year (F9) and initial-balance (F8) modes. The
 // receipts are those of the general window: they are loaded, saved, exercised, undone and
 // cancelled through the same routines (recibooficial_datos.h) with the road-board's table of
-// differences, Recibos::VarianteRecibo::Caminos().
+// differences, Recibos::VarianteRecibo::Caminos(), and the window's folio, navigation, modes and
+// exercise frame are the general window's too (CapturaReciboOficial, DiferenciasCaptura::Caminos()).
 //
 // Two layouts, chosen by Parametros.EMP_PttosValidarSoloCuenta: the ordinary one (U.R., Prog,
 // Dpto and Partida keys) and the account-only one (Partida alone, the other three hidden).
@@ -12,7 +13,6 @@
 
 #include "core/documento/documentocaptura.h"
 #include "core/servicios/decimal.h"
-#include "payables/recibocaptura.h"
 #include "payables/recibooficial_captura.h"
 #include "payables/recibooficial_datos.h"
 
