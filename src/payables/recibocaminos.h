@@ -66,12 +66,12 @@ public:
     void SumaImportes();
 
     // ---- Header ----
-    void txtDato_GotFocus(int i);
+    void txtDato_GotFocus(int i) override;
     // Leaving box i: its check (false when the focus was sent back).
-    bool txtDato_Sale(int i);
+    bool txtDato_Sale(int i) override;
 
     // ---- Budget lines ----
-    void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar);
+    void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar) override;
     void DespuesDeCambiarCelda(int r, int c, int nr, int nc) override;
     void DespuesDeEditar(int r, int c) override;
     void TeclaEnRejilla(int& tecla) override;

@@ -104,9 +104,9 @@ public:
     void CalculaTotalRecibo();
     void TotalFacturas();
     bool CampoCapturado(const QString& control, bool numerico);
-    void txtDato_GotFocus(int i);
+    void txtDato_GotFocus(int i) override;
     // Leaving a header box; false when the focus was sent back.
-    bool txtDato_Sale(int i);
+    bool txtDato_Sale(int i) override;
     void cboTipo_Validar();
     // The VAT amount left: the total follows it.
     void txtImporteIVA_Sale();
@@ -116,7 +116,7 @@ public:
     // The grid taking the focus: a receipt without its date sends the clerk back to it.
     void FG_GotFocus();
     void RejillaRecibeFoco() override { FG_GotFocus(); }
-    void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar);
+    void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar) override;
     void DespuesDeCambiarCelda(int r, int c, int nr, int nc) override;
     void DespuesDeEditar(int r, int c) override;
     void TeclaEnRejilla(int& tecla) override;

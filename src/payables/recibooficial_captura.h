@@ -93,6 +93,10 @@ public:
     virtual void Cambio();
 
     // ---- What the window forwards (each logic answers them its own way) ----
+    virtual void txtDato_GotFocus(int i) = 0;
+    // Leaving header box i: its check (false when the focus was sent back).
+    virtual bool txtDato_Sale(int i) = 0;
+    virtual void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar) = 0;
     virtual void Descarga() = 0;
     virtual bool Guardar() = 0;
     virtual void EliminaRecibo() = 0;

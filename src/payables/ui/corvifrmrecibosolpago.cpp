@@ -112,13 +112,8 @@ void CorvifrmReciboSolPago::construye()
 
 void CorvifrmReciboSolPago::conecta()
 {
-    CapturaReciboCaminos& l = *logica_;
-    connect(txtFolio, &sText::GotFocus, this, [this] { QTimer::singleShot(0, txtFolio, [this] { txtFolio->selectAll(); }); });
-    connect(txtFolio, &sText::LostFocus, this, [this, &l] { alSalir([&l] { l.txtFolio_LostFocus(); }); });
-    for (int i = 0; i < 12; ++i) {
-        sText* c = txtDato[i];
-        connect(c, &sText::GotFocus, this, [&l, i] { l.txtDato_GotFocus(i); });
-        connect(c, &sText::LostFocus, this, [this, &l, i] { alSalir([&l, i] { l.txtDato_Sale(i); }); });
+    ConectaComunes(*logica_, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    for (sText* c : txtDato) {
         // Every letter typed into a header box is a capital.
         connect(c, &QLineEdit::textEdited, this, [c](const QString& t) {
             if (t != t.toUpper()) {
@@ -128,15 +123,6 @@ void CorvifrmReciboSolPago::conecta()
             }
         });
     }
-    connect(btnAceptarContra, &QPushButton::clicked, this, [&l] { l.btnAceptarContra_Click(); });
-    connect(txtContrasena, &QLineEdit::returnPressed, this, [&l] { l.btnAceptarContra_Click(); });
-    connect(chkEjercer, &QCheckBox::clicked, this, [&l] { l.chkEjercer_Click(); });
-    connect(FG, &FlexGrid::BeforeRowColChange, this,
-            [&l](int r, int c, int nr, int nc, bool& cancelar) { l.AntesDeCambiarCelda(r, c, nr, nc, cancelar); });
-    connect(FG, &FlexGrid::KeyPress, this, [this](int& ascii) {
-        // Outside the editor only digits and Enter start or end an edit.
-        if (FG->Editable() && ascii >= 32 && !(ascii >= '0' && ascii <= '9')) ascii = 0;
-    });
     connect(FG, &FlexGrid::KeyPressEdit, this, [this](int, int, int& ascii) {
         if (ascii < 32) return;
         if (ascii == '.' && FG->EditText().contains(u'.')) ascii = 0;

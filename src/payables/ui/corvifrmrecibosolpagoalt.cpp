@@ -210,20 +210,11 @@ void CorvifrmReciboSolPagoAlt::construye()
 void CorvifrmReciboSolPagoAlt::conecta()
 {
     CapturaRecibo& l = *logica_;
-    connect(txtFolio, &sText::GotFocus, this, [this] { QTimer::singleShot(0, txtFolio, [this] { txtFolio->selectAll(); }); });
-    connect(txtFolio, &sText::LostFocus, this, [this, &l] { alSalir([&l] { l.txtFolio_LostFocus(); }); });
-    for (int i : {dReferencia, dUnidad, dConcepto, dNombre, dFecha, dBeneficiario, dPoliza, dTipoPol, dFechaEjercido}) {
-        sText* c = txtDato[i];
-        connect(c, &sText::GotFocus, this, [&l, i] { l.txtDato_GotFocus(i); });
-        connect(c, &sText::LostFocus, this, [this, &l, i] { alSalir([&l, i] { l.txtDato_Sale(i); }); });
-    }
+    ConectaComunes(*logica_, {dReferencia, dUnidad, dConcepto, dNombre, dFecha, dBeneficiario, dPoliza, dTipoPol, dFechaEjercido});
     connect(txtDato[dTipoPol], &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) txtDato[dTipoPol]->setText(t.toUpper());
     });
     connect(cboTipo, &QComboBox::activated, this, [&l](int) { l.cboTipo_Validar(); });
-    connect(btnAceptarContra, &QPushButton::clicked, this, [&l] { l.btnAceptarContra_Click(); });
-    connect(txtContrasena, &QLineEdit::returnPressed, this, [&l] { l.btnAceptarContra_Click(); });
-    connect(chkEjercer, &QCheckBox::clicked, this, [&l] { l.chkEjercer_Click(); });
     connect(cmdRetenciones, &QPushButton::clicked, this, [&l] { l.cmdRetenciones_Click(); });
     connect(cmdAceptarRet, &QPushButton::clicked, this, [this] {
         fraRetenciones->hide();
@@ -235,12 +226,6 @@ void CorvifrmReciboSolPagoAlt::conecta()
     connect(cmdPDF, &QPushButton::clicked, this, [&l] { l.cmdPDF_Click(); });
     connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
     connect(txtImporteIVA, &QLineEdit::editingFinished, this, [&l] { l.txtImporteIVA_Sale(); });
-    connect(FG, &FlexGrid::BeforeRowColChange, this,
-            [&l](int r, int c, int nr, int nc, bool& cancelar) { l.AntesDeCambiarCelda(r, c, nr, nc, cancelar); });
-    connect(FG, &FlexGrid::KeyPress, this, [this](int& ascii) {
-        // Outside the editor only digits and Enter start or end an edit.
-        if (FG->Editable() && ascii >= 32 && !(ascii >= '0' && ascii <= '9')) ascii = 0;
-    });
     connect(FG, &FlexGrid::KeyPressEdit, this, [](int, int, int& ascii) {
         if (ascii >= 32 && !(ascii >= '0' && ascii <= '9') && !QStringLiteral(".-$#,").contains(QChar(ascii))) ascii = 0;
     });

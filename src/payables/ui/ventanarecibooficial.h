@@ -9,21 +9,22 @@
 
 #include "controls/ui/stext.h"
 #include "controls/ui/ventanadocumento.h"
+#include "core/platform/ui/grid.h"
 #include "core/platform/vbkeys.h"
 #include "payables/recibooficial_captura.h"
 #include "payables/ui/corvifrmclavedeautorizacion.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <initializer_list>
 
-class QCheckBox;
 class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 namespace talvero {
 
@@ -64,6 +65,31 @@ protected:
         teclasEncabezado_ = teclas;
         for (sText* c : txtDato)
             if (c) c->installEventFilter(this);
+    }
+
+    // The events both windows hand to the logic alike: the folio box, the header boxes `cajas`,
+    // the modes' access code, "Saldo Ejercido", the budget grid's cell change and its keys
+    // outside the editor (only digits and Enter start or end an edit).
+    void ConectaComunes(CapturaReciboOficial& l, const QList<int>& cajas)
+    {
+        comun_ = &l;
+        this->connect(txtFolio, &sText::GotFocus, this,
+                      [this] { QTimer::singleShot(0, txtFolio, [this] { txtFolio->selectAll(); }); });
+        this->connect(txtFolio, &sText::LostFocus, this, [this, &l] { alSalir([&l] { l.txtFolio_LostFocus(); }); });
+        for (int i : cajas) {
+            sText* c = txtDato[i];
+            this->connect(c, &sText::GotFocus, this, [&l, i] { l.txtDato_GotFocus(i); });
+            this->connect(c, &sText::LostFocus, this, [this, &l, i] { alSalir([&l, i] { l.txtDato_Sale(i); }); });
+        }
+        this->connect(btnAceptarContra, &QPushButton::clicked, this, [&l] { l.btnAceptarContra_Click(); });
+        this->connect(txtContrasena, &QLineEdit::returnPressed, this, [&l] { l.btnAceptarContra_Click(); });
+        this->connect(chkEjercer, &QCheckBox::clicked, this, [&l] { l.chkEjercer_Click(); });
+        FlexGrid* fg = this->FG;
+        this->connect(fg, &FlexGrid::BeforeRowColChange, this,
+                      [&l](int r, int c, int nr, int nc, bool& cancelar) { l.AntesDeCambiarCelda(r, c, nr, nc, cancelar); });
+        this->connect(fg, &FlexGrid::KeyPress, this, [fg](int& ascii) {
+            if (fg->Editable() && ascii >= 32 && !(ascii >= '0' && ascii <= '9')) ascii = 0;
+        });
     }
 
     void AlDescargar() override { comun_->Descarga(); }
