@@ -33,7 +33,9 @@ QString textoNumero(const Decimal& d) { return d.toString(); }
 } // namespace
 
 EntradaCompra::EntradaCompra(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaEntrada& ventana)
-    : DocumentoCaptura(controles, rejilla, ventana)
+    : DocumentoCaptura(controles, rejilla, ventana),
+      marco_(controles, [&ventana]() -> RejillaDocumento& { return ventana.Facturas(); },
+             Inventario::DiferenciasMarcoFacturas::Entrada(), exc::kTitulo, [&ventana] { ventana.FocoAFacturas(); })
 {
 }
 
@@ -301,6 +303,10 @@ void EntradaCompra::HabilitaCaptura(bool habilitada)
 {
     for (int i : {kFecha, kOrden, kProveedor, kReferencia, kObservaciones}) c.Habilita(rtxtbox1(i), habilitada);
     for (int i = kFlete; i <= kIvaAgencia; ++i) c.Habilita(rtxtbox1(i), habilitada);
+    // The import and customs-agency expenses stay open only to a foreign supplier (and to a new
+    // receipt, whose supplier comes with its order), as the folio's leave leaves them.
+    for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia})
+        c.Habilita(rtxtbox1(i), habilitada && (TipoProveedor == 3 || EsNueva()));
     c.Habilita(Frame2, habilitada);
     FG.Habilita(habilitada);
     BloqueaColumnas(!habilitada);

@@ -20,6 +20,7 @@
 #include "core/documento/localizar_busqueda.h"
 #include "core/base/decimal.h"
 #include "inventory/entradacompra_datos.h"
+#include "inventory/marcofacturas.h"
 
 #include <QDate>
 #include <QString>
@@ -251,6 +252,9 @@ private:
     void tasaDelProducto(int fila);
     bool productoDeCelda(int fila);
     void quitaFactura(int fila);
+    void alLeerXml(int fila);
+
+    Inventario::MarcoFacturas marco_;
     Decimal valorCelda(int r, int c) const;
     bool celdaVacia(int r, int c) const;
     bool tieneAlmacen(int r) const;

@@ -21,50 +21,16 @@ namespace {
 
 constexpr int kArriba = 38, kAbajo = 40, kSupr = 46, kF3 = 114;
 
-QString fecha(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
 } // namespace
 
 FacturaEntrada Inventario::FacturaDeRejilla(const RejillaDocumento& g, int fila)
 {
-    const auto t = [&g, fila](int col) { return g.TextMatrix(fila, col).trimmed(); };
-    FacturaEntrada f;
-    f.factura = t(fFactura);
-    f.fecha = QDate::fromString(t(fFecha), QStringLiteral("dd/MM/yyyy"));
-    f.vencimiento = QDate::fromString(t(fVencimiento), QStringLiteral("dd/MM/yyyy"));
-    f.porIva = t(fPorIva);
-    f.importe = GLOBALES::ValorMoneda(t(fImporte));
-    f.directorio = MenuModulo::ValLargo(t(fDirectorio));
-    f.uuid = t(fUUID);
-    f.xml = t(fXML) == u"1";
-    f.pdf = t(fPDF) == u"1";
-    f.rutaXml = g.TextMatrix(fila, fRutaXML);
-    f.rutaPdf = g.TextMatrix(fila, fRutaPDF);
-    f.moneda = t(fMoneda);
-    f.tipoCambio = GLOBALES::ValorMoneda(t(fTipoCambio));
-    f.rfc = t(fRFC);
-    f.totalCfdi = GLOBALES::ValorMoneda(t(fTotalCFDI));
-    return f;
+    return FacturaDeRejilla(g, fila, DiferenciasMarcoFacturas::Entrada());
 }
 
 void Inventario::MuestraFacturaEnRejilla(RejillaDocumento& g, int fila, const FacturaEntrada& f)
 {
-    while (g.Rows() <= fila) g.AddItem();
-    g.setTextMatrix(fila, fFactura, f.factura);
-    g.setTextMatrix(fila, fFecha, fecha(f.fecha));
-    g.setTextMatrix(fila, fVencimiento, fecha(f.vencimiento));
-    g.setTextMatrix(fila, fPorIva, f.porIva);
-    g.setTextMatrix(fila, fImporte, f.importe.isZero() ? QString() : printmask::formatoNumero(f.importe, u"#,##0.00"));
-    g.setTextMatrix(fila, fDirectorio, f.directorio ? QString::number(f.directorio) : QString());
-    g.setTextMatrix(fila, fUUID, f.uuid);
-    g.setTextMatrix(fila, fXML, f.xml ? QStringLiteral("1") : QStringLiteral("0"));
-    g.setTextMatrix(fila, fPDF, f.pdf ? QStringLiteral("1") : QStringLiteral("0"));
-    g.setTextMatrix(fila, fRutaXML, f.rutaXml);
-    g.setTextMatrix(fila, fRutaPDF, f.rutaPdf);
-    g.setTextMatrix(fila, fMoneda, f.moneda);
-    g.setTextMatrix(fila, fTipoCambio, f.tipoCambio.isZero() ? QString() : f.tipoCambio.toString());
-    g.setTextMatrix(fila, fRFC, f.rfc);
-    g.setTextMatrix(fila, fTotalCFDI, f.totalCfdi.toString());
+    MuestraFacturaEnRejilla(g, fila, f, DiferenciasMarcoFacturas::Entrada());
 }
 
 const char* Inventario::FaltaEnCeldaFactura(int col, const QString& texto)
@@ -81,26 +47,18 @@ const char* Inventario::FaltaEnCeldaFactura(int col, const QString& texto)
     }
 }
 
-FacturaEntrada EntradaCompra::Factura(int fila) const { return Inventario::FacturaDeRejilla(ve().Facturas(), fila); }
+FacturaEntrada EntradaCompra::Factura(int fila) const { return marco_.Factura(fila); }
 
-void EntradaCompra::MuestraFactura(int fila, const FacturaEntrada& f)
-{
-    Inventario::MuestraFacturaEnRejilla(ve().Facturas(), fila, f);
-}
+void EntradaCompra::MuestraFactura(int fila, const FacturaEntrada& f) { marco_.MuestraFactura(fila, f); }
 
-QList<FacturaEntrada> EntradaCompra::Facturas() const
-{
-    QList<FacturaEntrada> facturas;
-    for (int fila = 1; fila < ve().Facturas().Rows(); ++fila) facturas << Factura(fila);
-    return facturas;
-}
+QList<FacturaEntrada> EntradaCompra::Facturas() const { return marco_.Facturas(); }
 
 bool EntradaCompra::FacturaCompleta(int fila) const
 {
     return Inventario::FacturaCompleta(Factura(fila), Parametros.PAR_XMLFactura);
 }
 
-bool EntradaCompra::FacturaRepetida(int fila) const { return Inventario::FacturaRepetida(Facturas(), fila - 1); }
+bool EntradaCompra::FacturaRepetida(int fila) const { return marco_.FacturaDuplicada(fila); }
 
 void EntradaCompra::TotalFacturas()
 {
@@ -259,32 +217,18 @@ void EntradaCompra::FacturasDespuesDeEditar(int fila, int col)
     TotalFacturas();
 }
 
-bool EntradaCompra::BuscaNomDirectorio(int fila)
-{
-    RejillaDocumento& g = ve().Facturas();
-    const QString nombre = ModContabilidad::NombreDirectorio(MenuModulo::ValLargo(g.TextMatrix(fila, fDirectorio)));
-    if (!nombre.isEmpty()) {
-        c.FijaTexto(lblNombreDirectorio, nombre);
-        return true;
-    }
-    MsgBox(QStringLiteral("El número de directorio que indico no existe."), vbInformation, kTitulo);
-    g.Select(fila, fDirectorio);
-    ve().FocoAFacturas();
-    return false;
-}
+bool EntradaCompra::BuscaNomDirectorio(int fila) { return marco_.BuscaNomDirectorio(fila); }
 
 void EntradaCompra::BuscarDirectorio(int fila)
 {
     if (fila < 1) return;
-    const LocalizarCampos l = Inventario::BusquedaDirectorio();
-    ventana.Ocupado(true);
-    const QString clave = ve().Localiza(l, QString());
-    ventana.Ocupado(false);
-    if (MenuModulo::ValLargo(clave) > 0) {
-        ve().Facturas().setTextMatrix(fila, fDirectorio, QString::number(MenuModulo::ValLargo(clave)));
-        c.FijaTexto(lblNombreDirectorio, ModContabilidad::NombreDirectorio(MenuModulo::ValLargo(clave)));
-        FacturasDespuesDeEditar(fila, fDirectorio);
-    }
+    const qint32 clave = marco_.EligeDirectorio(fila, [this](const LocalizarCampos& l) {
+        ventana.Ocupado(true);
+        const QString elegida = ve().Localiza(l, QString());
+        ventana.Ocupado(false);
+        return elegida;
+    });
+    if (clave > 0) FacturasDespuesDeEditar(fila, fDirectorio);
     ve().FocoAFacturas();
 }
 
@@ -292,31 +236,18 @@ void EntradaCompra::BuscarDirectorio(int fila)
 
 void EntradaCompra::cmdXML_Click()
 {
-    RejillaDocumento& g = ve().Facturas();
-    const int fila = g.Row();
-    if (fila < 1) return;
-    const QString ruta = Inventario::EligeXmlFactura(g.TextMatrix(fila, fRutaXML));
-    if (ruta.size() < 3) {
-        g.setTextMatrix(fila, fRutaXML, QString());
-        g.setTextMatrix(fila, fXML, QStringLiteral("0"));
-    } else {
-        LeerArchivo(ruta, fila);
-    }
+    bool leido = false;
+    if (!marco_.EligeXml(Folio(), leido)) return;
+    if (leido) alLeerXml(ve().Facturas().Row());
     ve().FocoAFacturas();
 }
 
 void EntradaCompra::cmdPDF_Click()
 {
-    RejillaDocumento& g = ve().Facturas();
-    const int fila = g.Row();
-    if (fila < 1) return;
-    const QString ruta = Inventario::EligePdfFactura(g.TextMatrix(fila, fRutaPDF));
-    const bool elegido = ruta.size() >= 3;
-    g.setTextMatrix(fila, fRutaPDF, elegido ? ruta : QString());
-    g.setTextMatrix(fila, fPDF, elegido ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!marco_.EligePdf()) return;
     HuboCambios = true;
     if (!EsPosteada() && !EsCancelada()) barraEdicion();
-    FacturaCompletaFila = FacturaCompleta(fila);
+    FacturaCompletaFila = FacturaCompleta(ve().Facturas().Row());
     ve().FocoAFacturas();
 }
 
@@ -341,15 +272,12 @@ void EntradaCompra::cmdVisualizar_Click()
 
 void EntradaCompra::LeerArchivo(const QString& ruta, int fila)
 {
-    FacturaEntrada f = Factura(fila);
-    QStringList otras;
-    const QList<FacturaEntrada> todas = Facturas();
-    for (int i = 0; i < todas.size(); ++i)
-        if (i != fila - 1 && !todas.at(i).uuid.isEmpty()) otras << todas.at(i).uuid;
-    if (!Inventario::LeerArchivo(ruta, f, Folio(), kTitulo, otras)) return;
-    f.rutaXml = ruta;
-    f.xml = true;
-    MuestraFactura(fila, f);
+    if (marco_.LeeXml(ruta, fila, Folio())) alLeerXml(fila);
+}
+
+// A CFDI read into a row: the receipt is edited and the row may be complete now.
+void EntradaCompra::alLeerXml(int fila)
+{
     HuboCambios = true;
     if (!EsPosteada() && !EsCancelada()) barraEdicion();
     FacturaCompletaFila = FacturaCompleta(fila);

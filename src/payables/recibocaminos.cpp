@@ -28,15 +28,13 @@ const char* const kTitulosCaminos[kColumnas] = {"U. R.", "Prog", "Dpto", "Partid
 } // namespace
 
 CapturaReciboCaminos::CapturaReciboCaminos(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaReciboCaminos& v)
-    : DocumentoCaptura(controles, rejilla, v)
+    : CapturaReciboOficial(controles, rejilla, v, DiferenciasCaptura::Caminos())
 {
 }
 
 VentanaReciboCaminos& CapturaReciboCaminos::vc() const { return static_cast<VentanaReciboCaminos&>(ventana); }
 
 bool CapturaReciboCaminos::SoloCuenta() const { return Parametros.EMP_PttosValidarSoloCuenta; }
-
-qint32 CapturaReciboCaminos::Folio() const { return MenuModulo::ValLargo(c.Texto(txtFolio).trimmed()); }
 
 QDate CapturaReciboCaminos::Fecha() const { return leeFechaCaminos(c.Texto(txtDato(dFecha))); }
 
@@ -98,7 +96,7 @@ void CapturaReciboCaminos::Carga()
     for (int col = cUR; col <= cPartida; ++col)
         if (const int largo = largoLlave(col); largo > 0) FG.setColMaxLength(col, largo);
     FG.setAllowUserDelete(true);
-    EsNuevo = CambioEjercido = EnBaja = Acoplada = false;
+    EsAlta = CambioEjercido = EnBaja = Acoplada = false;
     LiberaFolio(GLOBALES::folio::ReciboOficial);
     Alta();
 }
@@ -112,15 +110,6 @@ void CapturaReciboCaminos::Descarga()
 // ---- Blank receipt ----------------------------------------------------------------------------------
 
 qint32 CapturaReciboCaminos::BuscaUltimo() { return Recibos::SiguienteFolio(gCnn) - 1; }
-
-void CapturaReciboCaminos::Alta()
-{
-    LimpiaRecibo();
-    c.FijaTexto(txtFolio, QString::number(BuscaUltimo() + 1));
-    ReservaFolio(txtFolio, GLOBALES::folio::ReciboOficial);
-    EsNuevo = true;
-    c.Foco(txtFolio);
-}
 
 void CapturaReciboCaminos::LimpiaRecibo()
 {
@@ -148,7 +137,7 @@ void CapturaReciboCaminos::LimpiaRecibo()
     b.btnDEFAULT = 10;
     AplicaBarra();
     CuentaRenglon.clear();
-    EsNuevo = CambioEjercido = EnBaja = ModoAnterior = ModoSaldosIniciales = Acoplada = Almacenado = false;
+    EsAlta = CambioEjercido = EnBaja = ModoAnterior = ModoSaldosIniciales = Acoplada = Almacenado = false;
     ModoSolicitado = Solicitud::Ninguna;
     PolizaPrevia = {};
     HuboCambios = false;
@@ -168,25 +157,6 @@ void CapturaReciboCaminos::SumaImportes()
 }
 
 // ---- Loaded receipt ---------------------------------------------------------------------------------
-
-void CapturaReciboCaminos::muestraEstado(const QString& estatus)
-{
-    EstadoBarra& b = Barra();
-    if (estatus == u"A") {
-        c.Muestra(lblActualizado, true);
-        c.Habilita(chkEjercer, false);
-        b.upBAJA = b.upCAMBIO = true;
-    } else if (estatus == u"B") {
-        c.Muestra(lblBaja, true);
-        c.Habilita(chkEjercer, false);
-        b.upBAJA = b.upCAMBIO = false;
-    } else {
-        c.Muestra(lblComprometido, true);
-        c.Habilita(chkEjercer, true);
-        b.upBAJA = true;
-        b.upCAMBIO = false;
-    }
-}
 
 bool CapturaReciboCaminos::MuestraRecibo(qint32 folio, qint32 referencia)
 {
@@ -243,36 +213,6 @@ bool CapturaReciboCaminos::MuestraRecibo(qint32 folio, qint32 referencia)
     Almacenado = true;
     HuboCambios = false;
     return true;
-}
-
-void CapturaReciboCaminos::Navega(Recibos::Navegacion donde)
-{
-    const std::optional<qint32> folio = Recibos::FolioVecino(gCnn, donde, Folio());
-    if (!folio) return;
-    c.FijaTexto(txtFolio, QString::number(*folio));
-    MuestraRecibo(*folio, 0);
-}
-
-void CapturaReciboCaminos::txtFolio_LostFocus()
-{
-    const qint32 folio = Folio();
-    if (folio <= 0) return;
-    // A new receipt being typed stays while its folio is left as it was.
-    if (EsNuevo && HuboCambios) return;
-    if (!MuestraRecibo(folio, 0)) {
-        LimpiaRecibo();
-        c.FijaTexto(txtFolio, QString::number(folio));
-        // A typed free folio is held for this workstation like the proposed one.
-        ReservaFolio(txtFolio, GLOBALES::folio::ReciboOficial);
-        EsNuevo = true;
-        c.Foco(txtDato(dReferencia));
-        return;
-    }
-    bool negativo = false;
-    for (int r = 1; r < FG.Rows(); ++r)
-        if (celda(r, cImporte) < Decimal()) negativo = true;
-    // Only a committed receipt can be exercised from here.
-    c.Habilita(chkEjercer, !negativo && c.Visible(lblComprometido));
 }
 
 // ---- Header boxes -----------------------------------------------------------------------------------
@@ -354,7 +294,7 @@ bool CapturaReciboCaminos::txtDato_Sale(int i)
     switch (i) {
     case dReferencia: {
         const qint32 ref = MenuModulo::ValLargo(c.Texto(txtDato(dReferencia)).trimmed());
-        if (ref != 0 && !c.Visible(lblActualizado) && EsNuevo) return !MuestraRecibo(0, ref);
+        if (ref != 0 && !c.Visible(lblActualizado) && EsAlta) return !MuestraRecibo(0, ref);
         return true;
     }
     case dNombre:
@@ -403,59 +343,6 @@ bool CapturaReciboCaminos::txtDato_Sale(int i)
     default:
         return true;
     }
-}
-
-void CapturaReciboCaminos::txtDato_Tecla(int i, int& tecla)
-{
-    if (tecla == vbKeyEscape) {
-        tecla = 0;
-        c.Foco(i == dReferencia ? txtFolio : txtDato(i - 1));
-        return;
-    }
-    if (i != dReferencia || (tecla != vbKeyF9 && tecla != vbKeyF8)) return; // F9, F8
-    ModoSolicitado = tecla == vbKeyF9 ? Solicitud::Anterior : Solicitud::SaldosIniciales;
-    tecla = 0;
-    c.FijaTexto(txtContrasena, QString());
-    c.Muestra(fraContrasena, true);
-    c.Foco(txtContrasena);
-}
-
-void CapturaReciboCaminos::btnAceptarContra_Click()
-{
-    const QString clave = c.Texto(txtContrasena);
-    if (ModoSolicitado == Solicitud::Anterior && Recibos::ClaveDeModo(Recibos::ModoClave::Anterior, clave)) {
-        ModoAnterior = true;
-        ModoSaldosIniciales = false;
-        c.Habilita(chkEjercer, true);
-        c.Muestra(lblAnterior, true);
-        c.Muestra(lblSaldos, false);
-    } else if (ModoSolicitado == Solicitud::SaldosIniciales && Recibos::ClaveDeModo(Recibos::ModoClave::SaldosIniciales, clave)) {
-        ModoSaldosIniciales = true;
-        ModoAnterior = false;
-        c.Marca(chkEjercer, false);
-        chkEjercer_Click();
-        c.Habilita(chkEjercer, false);
-        c.Muestra(lblSaldos, true);
-        c.Muestra(lblAnterior, false);
-        c.FijaTexto(txtDato(dBeneficiario), QStringLiteral("SALDO INICIAL"));
-    } else {
-        MsgBox(QStringLiteral("Contraseña incorrecta"), vbInformation, kTitulo);
-        c.Foco(txtContrasena);
-        return;
-    }
-    c.Muestra(fraContrasena, false);
-    c.Foco(txtDato(dReferencia));
-}
-
-void CapturaReciboCaminos::chkEjercer_Click()
-{
-    const bool marcado = c.Marcado(chkEjercer);
-    for (int i : {dPoliza, dTipoPol, dFechaEjercido}) {
-        c.Habilita(txtDato(i), marcado);
-        c.FijaTexto(txtDato(i), QString());
-    }
-    c.FijaTexto(lblTipo, QString());
-    if (marcado) c.Foco(txtDato(dPoliza));
 }
 
 // ---- Budget lines -----------------------------------------------------------------------------------
@@ -723,13 +610,19 @@ bool CapturaReciboCaminos::Guardar()
         break;
     }
     // A refused or failed save keeps the receipt on screen; a new one follows only a commit.
-    if (!GuardaRecibo()) return false;
+    if (!(SoloCuenta() ? GuardaReciboSoloCuenta() : GuardaRecibo())) return false;
     LiberaFolio(GLOBALES::folio::ReciboOficial);
     Alta();
     return true;
 }
 
-bool CapturaReciboCaminos::GuardaRecibo()
+bool CapturaReciboCaminos::GuardaRecibo() { return guardaRecibo(false); }
+
+bool CapturaReciboCaminos::GuardaReciboSoloCuenta() { return guardaRecibo(true); }
+
+// The two layouts' saves differ only in the account: the ordinary layout's first segment says
+// whether the receipt's budget is coupled; the account-only layout has no such segment.
+bool CapturaReciboCaminos::guardaRecibo(bool soloCuenta)
 {
     const bool comprometido = c.Visible(lblComprometido);
     if (!CambioEjercido) {
@@ -752,14 +645,14 @@ bool CapturaReciboCaminos::GuardaRecibo()
         if (!leeFechaCaminos(c.Texto(txtDato(dFechaEjercido))).isValid())
             return falta("Debe indicar la fecha de Ejercido con el que se ejercio el recibo oficial", txtDato(dFechaEjercido));
     }
-    if (!SoloCuenta()) Acoplada = ModContabilidad::EsCuentaAcoplada(c.Texto(txtDato(dCuenta1)).trimmed());
+    if (!soloCuenta) Acoplada = ModContabilidad::EsCuentaAcoplada(c.Texto(txtDato(dCuenta1)).trimmed());
     if (CambioEjercido) return DesejerceRecibo();
     Recibos::DatosRecibo r = DelaPantalla();
     Recibos::NombresDeCuentas(r);
     Recibos::OpcionesGuardado o;
     o.nuevo = !comprometido && !c.Visible(lblActualizado) && !c.Visible(lblBaja);
     o.modo = ModoAnterior ? Recibos::Modo::Anterior : ModoSaldosIniciales ? Recibos::Modo::SaldosIniciales : Recibos::Modo::Normal;
-    o.variante = &Recibos::VarianteRecibo::Caminos();
+    o.variante = diferencias().variante;
     // The folio held for this workstation is let go just before the header takes its own.
     LiberaFolio(GLOBALES::folio::ReciboOficial);
     if (!Recibos::GuardaRecibo(gCnn, Documento, r, o)) {
@@ -813,7 +706,7 @@ void CapturaReciboCaminos::EliminaRecibo()
         EnBaja = true;
         Recibos::DatosRecibo r = DelaPantalla();
         QString motivo;
-        const Recibos::Resultado hecho = Recibos::CancelaRecibo(gCnn, r, &motivo, Recibos::VarianteRecibo::Caminos());
+        const Recibos::Resultado hecho = Recibos::CancelaRecibo(gCnn, r, &motivo, *diferencias().variante);
         EnBaja = false;
         if (hecho == Recibos::Resultado::Rechazado && !motivo.isEmpty()) MsgBox(motivo, vbInformation, kTitulo);
         if (hecho == Recibos::Resultado::Fallido) return; // the receipt stays on screen
@@ -821,18 +714,6 @@ void CapturaReciboCaminos::EliminaRecibo()
     LimpiaRecibo();
     c.FijaTexto(txtFolio, QString());
     Barra().btnDEFAULT = 9;
-    AplicaBarra();
-}
-
-void CapturaReciboCaminos::Cambio()
-{
-    if (!c.Visible(lblActualizado)) return;
-    CambioEjercido = true;
-    c.Habilita(chkEjercer, true);
-    PolizaPrevia = {MenuModulo::ValLargo(c.Texto(txtDato(dPoliza)).trimmed()), c.Texto(txtDato(dTipoPol)).trimmed(),
-                    leeFechaCaminos(c.Texto(txtDato(dFechaEjercido)))};
-    Barra().upBAJA = false;
-    Barra().upGUARDAR = true;
     AplicaBarra();
 }
 
@@ -862,7 +743,7 @@ bool CapturaReciboCaminos::DesejerceRecibo()
     }
     r.renglones = lineas;
     QString motivo;
-    const Recibos::Resultado hecho = Recibos::DesejerceRecibo(gCnn, r, PolizaPrevia, Recibos::VarianteRecibo::Caminos(), &motivo);
+    const Recibos::Resultado hecho = Recibos::DesejerceRecibo(gCnn, r, PolizaPrevia, *diferencias().variante, &motivo);
     if (hecho == Recibos::Resultado::Rechazado && !motivo.isEmpty()) MsgBox(motivo, vbInformation, kTitulo);
     if (hecho != Recibos::Resultado::Hecho) return false;
     c.Muestra(lblComprometido, true);

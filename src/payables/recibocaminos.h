@@ -4,7 +4,8 @@
 // budget item, a numeric reference, the previous-year (F9) and initial-balance (F8) modes. The
 // receipts are those of the general window: they are loaded, saved, exercised, undone and
 // cancelled through the same routines (recibooficial_datos.h) with the road-board's table of
-// differences, Recibos::VarianteRecibo::Caminos().
+// differences, Recibos::VarianteRecibo::Caminos(), and the window's folio, navigation, modes and
+// exercise frame are the general window's too (CapturaReciboOficial, DiferenciasCaptura::Caminos()).
 //
 // Two layouts, chosen by Parametros.EMP_PttosValidarSoloCuenta: the ordinary one (U.R., Prog,
 // Dpto and Partida keys) and the account-only one (Partida alone, the other three hidden).
@@ -12,7 +13,7 @@
 
 #include "core/documento/documentocaptura.h"
 #include "core/base/decimal.h"
-#include "payables/recibocaptura.h"
+#include "payables/recibooficial_captura.h"
 #include "payables/recibooficial_datos.h"
 
 #include <QDate>
@@ -33,29 +34,22 @@ enum Columna : int { cUR = 0, cProg, cDpto, cPartida, cAsignado, cEjercido, cCom
 } // namespace rsp
 
 // What the logic asks of its window besides what every document window does.
-class VentanaReciboCaminos : public VentanaDocumentoLogica {
+class VentanaReciboCaminos : public VentanaReciboOficial {
 public:
-    // The budget authorisation key dialog over the folio: true when a valid key was given.
-    virtual bool PideClaveAutorizacion(const QString& folio) = 0;
     // The maximum length of a header box.
     virtual void LargoCaja(int caja, int largo) = 0;
 };
 
-class CapturaReciboCaminos : public DocumentoCaptura {
+class CapturaReciboCaminos : public CapturaReciboOficial {
 public:
     CapturaReciboCaminos(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaReciboCaminos& ventana);
 
-    static inline const QString kTitulo = QString::fromUtf8(Recibos::kTitulo);
     static constexpr int kRenglones = 8; // lines a blank receipt shows
 
-    // ---- Window state ----
-    bool EsNuevo = false, CambioEjercido = false, EnBaja = false;
-    bool ModoAnterior = false, ModoSaldosIniciales = false;
-    enum class Solicitud { Ninguna, Anterior, SaldosIniciales };
-    Solicitud ModoSolicitado = Solicitud::Ninguna;
+    // ---- Window state (besides CapturaReciboOficial's) ----
+    bool EnBaja = false;
     bool Acoplada = false;
     QString CuentaRenglon;
-    Recibos::PolizaPrevia PolizaPrevia;
     bool Almacenado = false; // the receipt on screen is a stored one (Baja has something to cancel)
 
     // The three account-segment lengths of boxes 6 to 8: the first three account levels.
@@ -64,32 +58,25 @@ public:
 
     // ---- Opening, blank and loaded receipt ----
     void Carga();
-    void Descarga();
-    void Alta();
-    void LimpiaRecibo();
+    void Descarga() override;
+    void LimpiaRecibo() override;
     static qint32 BuscaUltimo();
     bool MuestraRecibo(qint32 folio, qint32 referencia);
     void HabilitaCaptura(bool habilita);
     void SumaImportes();
-    void Navega(Recibos::Navegacion donde);
-    void txtFolio_LostFocus();
 
     // ---- Header ----
-    void txtDato_GotFocus(int i);
+    void txtDato_GotFocus(int i) override;
     // Leaving box i: its check (false when the focus was sent back).
-    bool txtDato_Sale(int i);
-    // Esc, F8 and F9 in a header box; the key is zeroed when handled.
-    void txtDato_Tecla(int i, int& tecla);
-    void btnAceptarContra_Click();
-    void chkEjercer_Click();
+    bool txtDato_Sale(int i) override;
 
     // ---- Budget lines ----
-    void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar);
-    void DespuesDeCambiarCelda(int r, int c, int nr, int nc);
-    void DespuesDeEditar(int r, int c);
-    void TeclaEnRejilla(int& tecla);
-    void AntesDeBorrarRenglon(int r, bool& cancelar);
-    void RejillaRecibeFoco();
+    void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar) override;
+    void DespuesDeCambiarCelda(int r, int c, int nr, int nc) override;
+    void DespuesDeEditar(int r, int c) override;
+    void TeclaEnRejilla(int& tecla) override;
+    void AntesDeBorrarRenglon(int r, bool& cancelar) override;
+    void RejillaRecibeFoco() override;
     // The budget columns of a line from its keys (none when a key or the name is missing).
     void FigurasRenglon(int r);
     // The line's account and the cost centre its figures are read under.
@@ -100,24 +87,29 @@ public:
     // The receipt as the screen holds it: its lines down to the first with an empty key.
     Recibos::DatosRecibo DelaPantalla() const;
     // Guardar: true when stored (a new receipt then follows).
-    bool Guardar();
+    bool Guardar() override;
+    // The save of each layout: the ordinary one (U.R., Prog, Dpto and Partida keys) and the
+    // account-only one; Guardar runs the one the company's layout names.
     bool GuardaRecibo();
+    bool GuardaReciboSoloCuenta();
     bool DatosCompletos();
-    void EliminaRecibo();
-    void Cambio();
+    void EliminaRecibo() override;
     // The undo of the exercise, in change mode; true when done.
     bool DesejerceRecibo();
 
-    qint32 Folio() const;
     QDate Fecha() const;
+
+protected:
+    bool MuestraGuardado(qint32 folio) override { return MuestraRecibo(folio, 0); }
+    int ColumnaImporte() const override { return rsp::cImporte; }
 
 private:
     VentanaReciboCaminos& vc() const;
+    bool guardaRecibo(bool soloCuenta);
     QString cuentaEncabezado() const;
     QString llave(int r) const; // the line's key column: Partida (account-only) or U.R.
     bool renglonCompleto(int r) const;
     Decimal celda(int r, int c) const;
-    void muestraEstado(const QString& estatus);
     void nombraTipoPoliza();
     bool validaCuenta(int i);
     int ultimoRenglon() const;

@@ -31,13 +31,13 @@ QString fechaTexto(const QDate& d) { return d.isValid() && d.year() > 1900 ? d.t
 } // namespace
 
 CapturaRecibo::CapturaRecibo(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaRecibo& v)
-    : DocumentoCaptura(controles, rejilla, v)
+    : CapturaReciboOficial(controles, rejilla, v, DiferenciasCaptura::General()),
+      marco_(controles, [&v]() -> RejillaDocumento& { return v.Facturas(); }, DiferenciasFacturas(), kTitulo,
+             [&v] { v.FocoAFacturas(); })
 {
 }
 
 VentanaRecibo& CapturaRecibo::vr() const { return static_cast<VentanaRecibo&>(ventana); }
-
-qint32 CapturaRecibo::Folio() const { return MenuModulo::ValLargo(c.Texto(txtFolio).trimmed()); }
 
 QDate CapturaRecibo::Fecha() const
 {
@@ -167,15 +167,6 @@ void CapturaRecibo::preparaRejillas()
 
 // ---- Blank receipt --------------------------------------------------------------------------------
 
-void CapturaRecibo::Alta()
-{
-    LimpiaRecibo();
-    c.FijaTexto(txtFolio, QString::number(Recibos::SiguienteFolio(gCnn)));
-    ReservaFolio(txtFolio, GLOBALES::folio::ReciboOficial);
-    EsAlta = true;
-    c.Foco(txtFolio);
-}
-
 void CapturaRecibo::LimpiaRecibo()
 {
     Cargando = true;
@@ -265,30 +256,6 @@ void CapturaRecibo::HabilitaCaptura(bool habilita)
 }
 
 // ---- Loaded receipt -------------------------------------------------------------------------------
-
-void CapturaRecibo::muestraEstado(const QString& estatus)
-{
-    c.Muestra(lblComprometido, false);
-    c.Muestra(lblActualizado, false);
-    c.Muestra(lblBaja, false);
-    EstadoBarra& b = Barra();
-    if (estatus == u"A") {
-        c.Muestra(lblActualizado, true);
-        c.Habilita(chkEjercer, false);
-        b.upBAJA = true;
-        b.upCAMBIO = true;
-    } else if (estatus == u"B") {
-        c.Muestra(lblBaja, true);
-        c.Habilita(chkEjercer, false);
-        b.upBAJA = false;
-        b.upCAMBIO = false;
-    } else {
-        c.Muestra(lblComprometido, true);
-        c.Habilita(chkEjercer, true);
-        b.upBAJA = true;
-        b.upCAMBIO = false;
-    }
-}
 
 bool CapturaRecibo::MuestraRecibo(qint32 folio, const QString& referencia)
 {
@@ -401,40 +368,6 @@ bool CapturaRecibo::CampoCapturado(const QString& control, bool numerico)
     return hay;
 }
 
-void CapturaRecibo::Navega(Recibos::Navegacion donde)
-{
-    const std::optional<qint32> folio = Recibos::FolioVecino(gCnn, donde, Folio());
-    if (!folio) return;
-    LiberaFolio(GLOBALES::folio::ReciboOficial);
-    c.FijaTexto(txtFolio, QString::number(*folio));
-    MuestraRecibo(*folio, QString());
-}
-
-void CapturaRecibo::txtFolio_LostFocus()
-{
-    const qint32 folio = Folio();
-    if (folio <= 0) return;
-    // A new receipt being typed is not replaced by a pass over its folio.
-    if (EsAlta && HuboCambios) return;
-    if (!MuestraRecibo(folio, QString())) {
-        const bool eraReservado = EsAlta;
-        LimpiaRecibo();
-        c.FijaTexto(txtFolio, QString::number(folio));
-        // A typed free folio is held for this workstation like the proposed one.
-        if (!eraReservado || folio != Recibos::SiguienteFolio(gCnn)) ReservaFolio(txtFolio, GLOBALES::folio::ReciboOficial);
-        EsAlta = true;
-        c.Foco(txtDato(dReferencia));
-        return;
-    }
-    bool negativo = false;
-    for (int r = 1; r < FG.Rows(); ++r)
-        if (celda(r, colImporte) < Decimal()) negativo = true;
-    if (negativo)
-        c.Habilita(chkEjercer, false);
-    else if (!c.Visible(lblActualizado) && !c.Visible(lblBaja))
-        c.Habilita(chkEjercer, true);
-}
-
 // ---- Header boxes ---------------------------------------------------------------------------------
 
 void CapturaRecibo::txtDato_GotFocus(int i)
@@ -534,73 +467,6 @@ void CapturaRecibo::muestraNombreTipo()
     if (nombre) c.FijaTexto(lblTipo, *nombre);
 }
 
-void CapturaRecibo::txtDato_Tecla(int i, int& tecla)
-{
-    constexpr int kEsc = 27, kF7 = 118, kF8 = 119, kF9 = 120;
-    if (tecla == kEsc) {
-        tecla = 0;
-        c.Foco(i == dReferencia ? txtFolio : txtDato(i - 1));
-        return;
-    }
-    if (i != dReferencia || !EsAlta) return;
-    if (tecla == kF9 || tecla == kF8) {
-        ModoSolicitado = tecla == kF9 ? Solicitud::Anterior : Solicitud::SaldosIniciales;
-        tecla = 0;
-        ModoNoValidar = false;
-        c.Muestra(fraContrasena, true);
-        c.FijaTexto(txtContrasena, QString());
-        c.Foco(txtContrasena);
-    } else if (tecla == kF7) {
-        tecla = 0;
-        ModoSolicitado = Solicitud::Ninguna;
-        if (vr().PideClaveAutorizacion(c.Texto(txtFolio).trimmed())) {
-            ModoNoValidar = true;
-            ModoSaldosIniciales = ModoAnterior = false;
-            c.Muestra(lblSaldos, false);
-            c.Muestra(lblAnterior, false);
-            c.Habilita(chkEjercer, false);
-            c.Muestra(lblSinPresupuesto, true);
-        }
-        c.Foco(txtDato(dReferencia));
-    }
-}
-
-void CapturaRecibo::btnAceptarContra_Click()
-{
-    const QString clave = c.Texto(txtContrasena);
-    using Recibos::ModoClave;
-    if (ModoSolicitado == Solicitud::Anterior && Recibos::ClaveDeModo(ModoClave::Anterior, clave)) {
-        ModoAnterior = true;
-        ModoSaldosIniciales = ModoNoValidar = false;
-        c.Habilita(chkEjercer, true);
-        c.Muestra(lblAnterior, true);
-        c.Muestra(lblSaldos, false);
-        c.Muestra(lblSinPresupuesto, false);
-    } else if (ModoSolicitado == Solicitud::SaldosIniciales && Recibos::ClaveDeModo(ModoClave::SaldosIniciales, clave)) {
-        ModoSaldosIniciales = true;
-        ModoAnterior = false;
-        c.Habilita(chkEjercer, false);
-        c.Muestra(lblSaldos, true);
-        c.Muestra(lblAnterior, false);
-        c.Muestra(lblSinPresupuesto, false);
-        c.FijaTexto(txtDato(dBeneficiario), QStringLiteral("SALDO INICIAL"));
-    } else if (ModoSolicitado == Solicitud::Ninguna && ModoNoValidar && Recibos::ClaveDeModo(ModoClave::NoValidar, clave)) {
-        ModoSaldosIniciales = ModoAnterior = false;
-        c.Habilita(chkEjercer, false);
-        c.Muestra(lblSaldos, false);
-        c.Muestra(lblAnterior, false);
-        c.Muestra(lblSinPresupuesto, true);
-    } else if (ModoSolicitado == Solicitud::Ninguna && !ModoNoValidar) {
-        return;
-    } else {
-        MsgBox(QStringLiteral("Contraseña incorrecta"), vbInformation, kTitulo);
-        c.Foco(txtContrasena);
-        return;
-    }
-    c.Muestra(fraContrasena, false);
-    c.Foco(txtDato(dReferencia));
-}
-
 void CapturaRecibo::cboTipo_Validar()
 {
     const Recibos::TipoRecibo& t = Recibos::Tipo(TipoActual());
@@ -615,17 +481,6 @@ void CapturaRecibo::cboTipo_Validar()
     vr().MuestraCajasCuenta(CampoCuenta::IVA, Parametros.PAR_SepararIVA);
     c.FijaTexto(lblCuentaIVA, QString());
     calculaTotal(true);
-}
-
-void CapturaRecibo::chkEjercer_Click()
-{
-    const bool marcado = c.Marcado(chkEjercer);
-    for (int d : {dPoliza, dTipoPol, dFechaEjercido}) {
-        c.FijaTexto(txtDato(d), QString());
-        c.Habilita(txtDato(d), marcado);
-    }
-    c.FijaTexto(lblTipo, QString());
-    if (marcado) c.Foco(txtDato(dPoliza));
 }
 
 void CapturaRecibo::txtImporteIVA_Sale()
@@ -756,7 +611,7 @@ bool CapturaRecibo::Guardar()
     if (CambioEjercido) {
         const qint32 numero = r.numeroPoliza();
         if (!r.poliza.isEmpty() || !r.tipoPol.isEmpty() || r.fechaEjercido.isValid()) {
-            if (!(numero == Previa.numero && r.tipoPol == Previa.tipo && r.fechaEjercido == Previa.fecha))
+            if (!(numero == PolizaPrevia.numero && r.tipoPol == PolizaPrevia.tipo && r.fechaEjercido == PolizaPrevia.fecha))
                 MsgBox(QStringLiteral("Si desea ejercer el recibo con otra póliza, primero debe cancelar el cheque y despues "
                                       "volver a ejercer."),
                        vbInformation, kTitulo);
@@ -765,7 +620,7 @@ bool CapturaRecibo::Guardar()
         }
         Recibos::NombresDeCuentas(r);
         QString motivo;
-        const Recibos::Resultado res = Recibos::DesejerceRecibo(gCnn, r, Previa, Recibos::VarianteRecibo::General(), &motivo);
+        const Recibos::Resultado res = Recibos::DesejerceRecibo(gCnn, r, PolizaPrevia, Recibos::VarianteRecibo::General(), &motivo);
         if (res == Recibos::Resultado::Rechazado && !motivo.isEmpty()) MsgBox(motivo, vbInformation, kTitulo);
         if (res != Recibos::Resultado::Hecho) return false;
         Alta();
@@ -817,20 +672,6 @@ void CapturaRecibo::EliminaRecibo()
     Alta();
     Barra().btnDEFAULT = 9; // Otro
     AplicaBarra();
-}
-
-void CapturaRecibo::Cambio()
-{
-    if (!c.Visible(lblActualizado)) return;
-    CambioEjercido = true;
-    c.Habilita(chkEjercer, true);
-    Previa.numero = MenuModulo::ValLargo(c.Texto(txtDato(dPoliza)).trimmed());
-    Previa.tipo = c.Texto(txtDato(dTipoPol)).trimmed();
-    Previa.fecha = QDate::fromString(c.Texto(txtDato(dFechaEjercido)).trimmed(), QStringLiteral("dd/MM/yyyy"));
-    Barra().upBAJA = false;
-    Barra().upGUARDAR = true;
-    AplicaBarra();
-    c.Foco(chkEjercer);
 }
 
 

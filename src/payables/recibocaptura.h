@@ -11,6 +11,8 @@
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/base/decimal.h"
+#include "inventory/marcofacturas.h"
+#include "payables/recibooficial_captura.h"
 #include "payables/recibooficial_datos.h"
 
 #include <QDate>
@@ -19,12 +21,9 @@
 
 namespace talvero {
 
-// The names of the window's controls.
+// The names of the window's own controls (those it shares with the road board's window are in
+// recibooficial_captura.h).
 namespace rof {
-inline const QString txtFolio = QStringLiteral("txtFolio");
-inline QString txtDato(int i) { return ControlDeArreglo(QStringLiteral("txtDato"), i); }
-inline constexpr int dReferencia = 0, dUnidad = 1, dConcepto = 2, dNombre = 3, dFecha = 4, dBeneficiario = 5,
-                     dPoliza = 9, dTipoPol = 10, dFechaEjercido = 11;
 inline const QString cboTipo = QStringLiteral("cboTipo");
 inline const QString lblCuentaProveedor = QStringLiteral("lblCuentaProveedor");
 inline const QString lblGastosXComprobar = QStringLiteral("lblGastosXComprobar");
@@ -33,17 +32,6 @@ inline const QString lblCuentaIVA = QStringLiteral("lblCuentaIVA");
 inline const QString lblTitCtaIVA = QStringLiteral("lblTitCtaIVA");
 inline const QString lblTitImporteIVA = QStringLiteral("lblTitImporteIVA");
 inline const QString txtImporteIVA = QStringLiteral("txtImporteIVA");
-inline const QString chkEjercer = QStringLiteral("chkEjercer");
-inline const QString lblTipo = QStringLiteral("lblTipo");
-inline const QString lblComprometido = QStringLiteral("lblComprometido");
-inline const QString lblActualizado = QStringLiteral("lblActualizado");
-inline const QString lblBaja = QStringLiteral("lblBaja");
-inline const QString lblAnterior = QStringLiteral("lblAnterior");
-inline const QString lblSaldos = QStringLiteral("lblSaldos");
-inline const QString lblSinPresupuesto = QStringLiteral("lblSinPresupuesto");
-inline const QString fraContrasena = QStringLiteral("fraContrasena");
-inline const QString txtContrasena = QStringLiteral("txtContrasena");
-inline const QString lblTotal = QStringLiteral("lblTotal");
 inline const QString lblTotalRet = QStringLiteral("lblTotalRet");
 inline const QString lblTotalFac = QStringLiteral("lblTotalFac");
 inline const QString lblCuentaCentroCosto = QStringLiteral("lblCuentaCentroCosto");
@@ -62,13 +50,15 @@ enum ColumnaFactura : int {
     fFactura = 0, fFecha, fVencimiento, fPorIva, fRetIsr, fImporte, fDirectorio, fUUID, fXML, fPDF, fRutaXML,
     fRutaPDF, fMoneda, fTipoCambio, fRFC, fTotalCFDI, kColumnasFactura
 };
+// The invoice frame as the receipt lays it out (Inventario::MarcoFacturas' table).
+const Inventario::DiferenciasMarcoFacturas& DiferenciasFacturas();
 } // namespace rof
 
 // The three account fields of the header, each typed in one box per account segment.
 enum class CampoCuenta { Proveedor, XComprobar, IVA };
 
 // What the receipt's logic asks of its window besides what every document window does.
-class VentanaRecibo : public VentanaDocumentoLogica {
+class VentanaRecibo : public VentanaReciboOficial {
 public:
     virtual RejillaDocumento& Retenciones() = 0;
     virtual RejillaDocumento& Facturas() = 0;
@@ -82,19 +72,15 @@ public:
     virtual void FocoACuenta(CampoCuenta campo) = 0;
     // Builds the three fields' segment boxes for the account mask.
     virtual void CreaCajasCuenta(const QString& mascara) = 0;
-    // The budget authorisation key dialog over the folio: true when a valid key was given.
-    virtual bool PideClaveAutorizacion(const QString& folio) = 0;
     // The lookup dialog over a catalogue: the key chosen, empty when none.
     virtual QString Localiza(const LocalizarCampos& campos) = 0;
     // The printer and ".ROF" layout chooser: fills gImpresora and gFormato (empty when cancelled).
     virtual void EligeFormato() = 0;
 };
 
-class CapturaRecibo : public DocumentoCaptura {
+class CapturaRecibo : public CapturaReciboOficial {
 public:
     CapturaRecibo(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaRecibo& ventana);
-
-    static inline const QString kTitulo = QString::fromUtf8(Recibos::kTitulo);
 
     // ---- Columns (set by Carga from the account and cost-centre structures) ----
     int A = 0, C = 0;            // account and cost-centre segments
@@ -102,14 +88,8 @@ public:
     int colAsignado = 0, colEjercido = 0, colComprometido = 0, colImporte = 0, colSaldo = 0;
     int colImporteRet = 0;
 
-    // ---- Window state ----
-    bool EsAlta = false;
+    // ---- Window state (besides CapturaReciboOficial's) ----
     QString EstatusRecibo;
-    bool ModoAnterior = false, ModoSaldosIniciales = false, ModoNoValidar = false;
-    enum class Solicitud { Ninguna, Anterior, SaldosIniciales };
-    Solicitud ModoSolicitado = Solicitud::Ninguna;
-    bool CambioEjercido = false;
-    Recibos::PolizaPrevia Previa;
     std::optional<QDate> FechaAlEntrar;
     bool ReciboEliminado = false;
     bool Cargando = false;
@@ -117,24 +97,17 @@ public:
     // ---- Opening, blank and loaded receipt, header ----
     // The window's load: false when it must close (its message shown).
     bool Carga();
-    void Descarga();
-    void Alta();
-    void LimpiaRecibo();
+    void Descarga() override;
+    void LimpiaRecibo() override;
     bool MuestraRecibo(qint32 folio, const QString& referencia);
     void HabilitaCaptura(bool habilita);
     void CalculaTotalRecibo();
     void TotalFacturas();
     bool CampoCapturado(const QString& control, bool numerico);
-    void Navega(Recibos::Navegacion donde);
-    void txtFolio_LostFocus();
-    void txtDato_GotFocus(int i);
+    void txtDato_GotFocus(int i) override;
     // Leaving a header box; false when the focus was sent back.
-    bool txtDato_Sale(int i);
-    // Esc, F9, F8, F7 in a header box; the key is zeroed when handled.
-    void txtDato_Tecla(int i, int& tecla);
+    bool txtDato_Sale(int i) override;
     void cboTipo_Validar();
-    void btnAceptarContra_Click();
-    void chkEjercer_Click();
     // The VAT amount left: the total follows it.
     void txtImporteIVA_Sale();
     QString NombreDeCuenta(const QString& cuenta) const;
@@ -142,12 +115,13 @@ public:
     // ---- Budget lines (FG) ----
     // The grid taking the focus: a receipt without its date sends the clerk back to it.
     void FG_GotFocus();
-    void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar);
-    void DespuesDeCambiarCelda(int r, int c, int nr, int nc);
-    void DespuesDeEditar(int r, int c);
-    void TeclaEnRejilla(int& tecla);
-    void TeclaEnEdicion(int& tecla);
-    void AntesDeBorrarRenglon(int r, bool& cancelar);
+    void RejillaRecibeFoco() override { FG_GotFocus(); }
+    void AntesDeCambiarCelda(int r, int c, int nr, int nc, bool& cancelar) override;
+    void DespuesDeCambiarCelda(int r, int c, int nr, int nc) override;
+    void DespuesDeEditar(int r, int c) override;
+    void TeclaEnRejilla(int& tecla) override;
+    void TeclaEnEdicion(int& tecla) override;
+    void AntesDeBorrarRenglon(int r, bool& cancelar) override;
     void BuscaCuenta();
     bool ValidarSiExisteCuenta(int renglon, int tipo);
     QString CuentaRenglon(int r) const;
@@ -175,21 +149,25 @@ public:
     bool BuscaNomDirectorio(int fila);
     Inventario::FacturaEntrada Factura(int fila) const;
     void MuestraFactura(int fila, const Inventario::FacturaEntrada& f);
+    // An earlier row holds the same invoice (number, VAT percentage and directory).
+    bool FacturaDuplicada(int fila) const;
 
     // ---- Save, cancellation, change ----
     // The receipt as the screen holds it (only rows holding something).
     Recibos::DatosRecibo DelaPantalla() const;
     // Guardar: checks, save, then a new receipt. True when stored.
-    bool Guardar();
-    void EliminaRecibo();
-    void Cambio();
+    bool Guardar() override;
+    void EliminaRecibo() override;
 
     // ---- Print ----
     void btnIMPRIMIR_Click();
 
-    qint32 Folio() const;
     QDate Fecha() const;
     int TipoActual() const;
+
+protected:
+    bool MuestraGuardado(qint32 folio) override { return MuestraRecibo(folio, QString()); }
+    int ColumnaImporte() const override { return colImporte; }
 
 private:
     VentanaRecibo& vr() const;
@@ -206,9 +184,10 @@ private:
     void calculaTotal(bool conRetenciones);
     Decimal celda(int r, int c) const;
     void aplicaRechazo(const Recibos::Rechazo& rechazo);
-    void muestraEstado(const QString& estatus);
     void muestraNombreTipo();
     bool renglonVacio(int r) const;
+
+    Inventario::MarcoFacturas marco_;
 };
 
 } // namespace talvero

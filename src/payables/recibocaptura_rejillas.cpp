@@ -493,49 +493,30 @@ void CapturaRecibo::RetencionesBorraRenglon(int r, bool& cancelar)
 
 // ---- Invoices -----------------------------------------------------------------------------------
 
-Inventario::FacturaEntrada CapturaRecibo::Factura(int fila) const
+const Inventario::DiferenciasMarcoFacturas& rof::DiferenciasFacturas()
 {
-    const RejillaDocumento& g = vr().Facturas();
-    Inventario::FacturaEntrada f;
-    f.factura = g.TextMatrix(fila, fFactura).trimmed();
-    f.fecha = QDate::fromString(g.TextMatrix(fila, fFecha).trimmed(), QStringLiteral("dd/MM/yyyy"));
-    f.vencimiento = QDate::fromString(g.TextMatrix(fila, fVencimiento).trimmed(), QStringLiteral("dd/MM/yyyy"));
-    f.porIva = g.TextMatrix(fila, fPorIva).trimmed();
-    f.retIsr = g.TextMatrix(fila, fRetIsr).trimmed().compare(QStringLiteral("Si"), Qt::CaseInsensitive) == 0;
-    f.importe = GLOBALES::ValorMoneda(g.TextMatrix(fila, fImporte));
-    f.directorio = MenuModulo::ValLargo(g.TextMatrix(fila, fDirectorio).trimmed());
-    f.uuid = g.TextMatrix(fila, fUUID).trimmed();
-    f.rutaXml = g.TextMatrix(fila, fRutaXML).trimmed();
-    f.rutaPdf = g.TextMatrix(fila, fRutaPDF).trimmed();
-    f.xml = g.TextMatrix(fila, fXML) == u"1" && !f.rutaXml.isEmpty();
-    f.pdf = g.TextMatrix(fila, fPDF) == u"1" && !f.rutaPdf.isEmpty();
-    f.moneda = g.TextMatrix(fila, fMoneda).trimmed();
-    f.tipoCambio = GLOBALES::ValorMoneda(g.TextMatrix(fila, fTipoCambio));
-    f.rfc = g.TextMatrix(fila, fRFC).trimmed();
-    f.totalCfdi = GLOBALES::ValorMoneda(g.TextMatrix(fila, fTotalCFDI));
-    return f;
+    static const Inventario::DiferenciasMarcoFacturas d = [] {
+        Inventario::DiferenciasMarcoFacturas t;
+        t.col = {fFactura, fFecha,   fVencimiento, fPorIva,  fRetIsr,     fImporte, fDirectorio, fUUID,
+                 fXML,     fPDF,     fRutaXML,     fRutaPDF, fMoneda,     fTipoCambio, fRFC,    fTotalCFDI,
+                 kColumnasFactura};
+        t.importe = &Recibos::TextoCifra;
+        t.totalCfdiEnBlanco = true;
+        t.marcaConRuta = true;
+        t.borraDirectorio = true;
+        t.soloEditable = true;
+        t.tipoFactura = Recibos::kTipoFactura;
+        t.empresa = 0;
+        return t;
+    }();
+    return d;
 }
 
-void CapturaRecibo::MuestraFactura(int fila, const Inventario::FacturaEntrada& f)
-{
-    RejillaDocumento& g = vr().Facturas();
-    g.setTextMatrix(fila, fFactura, f.factura);
-    g.setTextMatrix(fila, fFecha, FechaCorta(f.fecha));
-    g.setTextMatrix(fila, fVencimiento, FechaCorta(f.vencimiento));
-    g.setTextMatrix(fila, fPorIva, f.porIva);
-    g.setTextMatrix(fila, fRetIsr, f.retIsr ? QStringLiteral("Si") : QStringLiteral("No"));
-    g.setTextMatrix(fila, fImporte, Recibos::TextoCifra(f.importe));
-    g.setTextMatrix(fila, fDirectorio, f.directorio ? QString::number(f.directorio) : QString());
-    g.setTextMatrix(fila, fUUID, f.uuid);
-    g.setTextMatrix(fila, fXML, f.xml && !f.rutaXml.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
-    g.setTextMatrix(fila, fPDF, f.pdf && !f.rutaPdf.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
-    g.setTextMatrix(fila, fRutaXML, f.rutaXml);
-    g.setTextMatrix(fila, fRutaPDF, f.rutaPdf);
-    g.setTextMatrix(fila, fMoneda, f.moneda);
-    g.setTextMatrix(fila, fTipoCambio, f.tipoCambio.isZero() ? QString() : f.tipoCambio.toString());
-    g.setTextMatrix(fila, fRFC, f.rfc);
-    g.setTextMatrix(fila, fTotalCFDI, f.totalCfdi.isZero() ? QString() : f.totalCfdi.toString());
-}
+Inventario::FacturaEntrada CapturaRecibo::Factura(int fila) const { return marco_.Factura(fila); }
+
+void CapturaRecibo::MuestraFactura(int fila, const Inventario::FacturaEntrada& f) { marco_.MuestraFactura(fila, f); }
+
+bool CapturaRecibo::FacturaDuplicada(int fila) const { return marco_.FacturaDuplicada(fila); }
 
 void CapturaRecibo::TotalFacturas()
 {
@@ -613,9 +594,7 @@ void CapturaRecibo::FacturasDespuesDeEditar(int fila, int col)
             g.setTextMatrix(fila, col, QString());
             return rehusa(QStringLiteral("Debe indicar el no. de directorio del proveedor."));
         }
-        QList<Inventario::FacturaEntrada> anteriores;
-        for (int f = 1; f <= fila; ++f) anteriores << Factura(f);
-        if (Inventario::FacturaRepetida(anteriores, fila - 1)) {
+        if (FacturaDuplicada(fila)) {
             MsgBox(QStringLiteral("La factura ya esta registrada."), vbInformation, kTitulo);
             for (int x : {fFactura, fFecha, fVencimiento, fPorIva, fRetIsr, fDirectorio, fUUID, fRutaXML, fRutaPDF,
                           fMoneda, fRFC})
@@ -664,72 +643,36 @@ void CapturaRecibo::FacturasTecla(int& tecla)
     }
 }
 
-bool CapturaRecibo::BuscaNomDirectorio(int fila)
-{
-    RejillaDocumento& g = vr().Facturas();
-    const QString nombre = ModContabilidad::NombreDirectorio(MenuModulo::ValLargo(g.TextMatrix(fila, fDirectorio)));
-    if (!nombre.isEmpty()) {
-        c.FijaTexto(lblNombreDirectorio, nombre);
-        return true;
-    }
-    MsgBox(QStringLiteral("El número de directorio que indico no existe."), vbInformation, kTitulo);
-    g.setTextMatrix(fila, fDirectorio, QString());
-    g.Select(fila, fDirectorio);
-    vr().FocoAFacturas();
-    return false;
-}
+bool CapturaRecibo::BuscaNomDirectorio(int fila) { return marco_.BuscaNomDirectorio(fila); }
 
 void CapturaRecibo::BuscarDirectorio(int fila)
 {
     if (fila < 1) return;
-    const LocalizarCampos l = Inventario::BusquedaDirectorio();
-    const qint32 clave = MenuModulo::ValLargo(vr().Localiza(l));
-    if (clave > 0) {
-        vr().Facturas().setTextMatrix(fila, fDirectorio, QString::number(clave));
-        c.FijaTexto(lblNombreDirectorio, ModContabilidad::NombreDirectorio(clave));
-        TotalFacturas();
-    }
+    if (marco_.EligeDirectorio(fila, [this](const LocalizarCampos& l) { return vr().Localiza(l); }) > 0) TotalFacturas();
     vr().FocoAFacturas();
 }
 
 void CapturaRecibo::cmdXML_Click()
 {
-    RejillaDocumento& g = vr().Facturas();
-    const int fila = g.Row();
-    if (fila < 1 || !g.Editable()) return;
-    const QString ruta = Inventario::EligeXmlFactura(g.TextMatrix(fila, fRutaXML));
-    if (ruta.size() < 3) {
-        g.setTextMatrix(fila, fRutaXML, QString());
-        g.setTextMatrix(fila, fXML, QStringLiteral("0"));
-    } else {
-        LeerArchivo(ruta, fila);
+    bool leido = false;
+    if (!marco_.EligeXml(Folio(), leido)) return;
+    if (leido) {
+        HuboCambios = true;
+        TotalFacturas();
     }
     vr().FocoAFacturas();
 }
 
 void CapturaRecibo::cmdPDF_Click()
 {
-    RejillaDocumento& g = vr().Facturas();
-    const int fila = g.Row();
-    if (fila < 1 || !g.Editable()) return;
-    const QString ruta = Inventario::EligePdfFactura(g.TextMatrix(fila, fRutaPDF));
-    const bool elegido = ruta.size() >= 3;
-    g.setTextMatrix(fila, fRutaPDF, elegido ? ruta : QString());
-    g.setTextMatrix(fila, fPDF, elegido ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!marco_.EligePdf()) return;
     HuboCambios = true;
     vr().FocoAFacturas();
 }
 
 void CapturaRecibo::LeerArchivo(const QString& ruta, int fila)
 {
-    Inventario::FacturaEntrada f = Factura(fila);
-    QStringList otras;
-    for (int i = 1; i < vr().Facturas().Rows(); ++i)
-        if (i != fila && !Factura(i).uuid.isEmpty()) otras << Factura(i).uuid;
-    if (!Inventario::LeerArchivo(ruta, f, Folio(), kTitulo, otras, Recibos::kTipoFactura, 0)) return;
-    f.rutaXml = ruta;
-    f.xml = true;
-    MuestraFactura(fila, f);
+    if (!marco_.LeeXml(ruta, fila, Folio())) return;
     HuboCambios = true;
     TotalFacturas();
 }

@@ -131,9 +131,16 @@ const Excepcion kExcepciones[] = {
      "Imprimir shows only once the accounting link has answered, after the keys were given out"},
     {"SCuadroCot", Revision::Tab,
      "the comparison is entered only once the request's folio is typed: Tab keeps the empty folio with a beep"},
-    {"EntradaXCompra", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
-    {"frmEntSolicPago", Revision::Tab, "not mended yet: Tab skips part of the invoice boxes"},
-    {"CorvifrmReciboSolPagoAlt", Revision::Tab, "not mended yet: Tab stays in the number box and skips the rest"},
+    {"EntradaXCompra", Revision::Tab,
+     "an expense left at 0 empties its tax and sends the focus to the next expense, and from the last one the "
+     "supplier may have to the grid: on a receipt without expenses the taxes, the sale percentage and the remarks "
+     "are passed over"},
+    {"frmEntSolicPago", Revision::Tab,
+     "a folio below 1 sends the focus back to the folio box without a message: the receipt's boxes are entered once "
+     "its folio is typed"},
+    {"CorvifrmReciboSolPagoAlt", Revision::Tab,
+     "a header box is left only once the box before it holds a value: on a blank receipt Tab goes back to the "
+     "reference"},
     {"frmOrdenEnergeticos", Revision::Tab,
      "its grid is entered only once the department and the supplier are typed: the grid sends Tab back to the first "
      "of them missing"},

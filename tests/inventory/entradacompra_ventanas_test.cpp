@@ -93,6 +93,52 @@ TEST_F(VentanasEntrada, UnaEntradaProcesadaEnOtraEstacionNoSeGuardaYSeMuestraCom
     EXPECT_EQ(texto(QStringLiteral("SELECT CEC_Estatus FROM INV_CuerpoEntradaCompra")), QStringLiteral("A"));
 }
 
+// Tab through a captured receipt whose expenses are typed goes in the order on screen: each
+// expense and its tax, the import and customs-agency rows only for a foreign supplier (they stay
+// disabled for any other, as the supplier's check leaves them), then the boxes right of the
+// expenses and the grid.
+TEST_F(VentanasEntrada, ElTabuladorSigueLaPantallaYLosGastosDeImportacionSonDelExtranjero)
+{
+    struct Caso {
+        int proveedor;
+        bool importacion;
+    };
+    for (const Caso caso : {Caso{1, false}, Caso{3, true}}) {
+        SCOPED_TRACE(caso.proveedor);
+        const qint32 folio = 40 + caso.proveedor;
+        orden(folio, 1, caso.proveedor, {{"A001", "10", "12.5"}});
+        Inventario::DatosEntrada e = deOrden(folio, caso.proveedor, QDate(2024, 3, 5));
+        ASSERT_TRUE(guarda(e, true));
+        EntradaXCompra* w = abre<EntradaXCompra>("Inventario4", "EntradaXCompra");
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->rtxtbox1[kFolio]->text(), QString::number(caso.proveedor));
+        for (int i : {kImportacion, kIvaImportacion, kAgencia, kIvaAgencia})
+            EXPECT_EQ(w->rtxtbox1[i]->isEnabled(), caso.importacion) << i;
+
+        const int ultimo = caso.importacion ? kIvaAgencia : kIvaOtros;
+        QList<QWidget*> esperado;
+        for (int i = kIvaFlete; i <= ultimo; ++i) esperado << w->rtxtbox1[i];
+        for (QWidget* c : {static_cast<QWidget*>(w->rtxtbox1[kReferencia]), static_cast<QWidget*>(w->cmdFacturas),
+                           static_cast<QWidget*>(w->rtxtbox1[kPorcentajeVenta]),
+                           static_cast<QWidget*>(w->rtxtbox1[kObservaciones]), static_cast<QWidget*>(w->FG)})
+            if (c->isVisibleTo(w) && c->isEnabled()) esperado << c;
+        w->rtxtbox1[kFlete]->setFocus(Qt::TabFocusReason);
+        asienta();
+        QList<QWidget*> recorrido;
+        for (qsizetype paso = 0; paso < esperado.size(); ++paso) {
+            QWidget* caja = QApplication::focusWidget();
+            // Every expense holds an amount, so none sends the focus past its tax.
+            if (auto* s = qobject_cast<sText*>(caja); s && s->text().isEmpty()) QTest::keyClicks(s, QStringLiteral("7"));
+            QTest::keyClick(caja, Qt::Key_Tab);
+            asienta();
+            recorrido << QApplication::focusWidget();
+        }
+        EXPECT_EQ(recorrido, esperado);
+        w->close();
+        asienta();
+    }
+}
+
 TEST_F(VentanasEntrada, DelFolioDeLaOrdenALaEntradaProcesadaImpresaYDadaDeBaja)
 {
     orden(30, 1, 1, {{"A001", "10", "12.5"}, {"A004", "3.5", "8"}});

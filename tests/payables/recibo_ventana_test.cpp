@@ -220,6 +220,30 @@ TEST_F(VentanaRecibo, AReceiptTypedSavedLoadedAndPrintedByKeyboard)
 // F7 in the reference field asks for the budget authorisation key: a wrong key is told and the
 // dialog stays; the stored key turns the budget check off ("**NO VALIDAR**"). F7 in any other
 // field does nothing, and three wrong keys close the dialog refused.
+// A header box is left only once the box before it holds something: Tab out of a box whose
+// predecessor is empty lands back in that predecessor, not in the box the key had moved to.
+TEST_F(VentanaRecibo, TabOutOfABoxWhoseBoxAboveIsEmptyGoesBackToIt)
+{
+    CorvifrmReciboSolPagoAlt* w = abre();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtFolio);
+    teclaRO(Qt::Key_Tab);
+    ASSERT_EQ(focoRO(), rof::txtDato(rof::dReferencia));
+    // The reference left empty: the unit box takes the key, and leaving it sends the clerk back.
+    teclaRO(Qt::Key_Tab);
+    ASSERT_EQ(focoRO(), rof::txtDato(rof::dUnidad));
+    teclaRO(Qt::Key_Tab);
+    EXPECT_EQ(focoRO(), rof::txtDato(rof::dReferencia));
+    // With the reference typed, the empty unit is the one Tab out of the concept goes back to.
+    llenaRO(QStringLiteral("1003"));
+    ASSERT_EQ(focoRO(), rof::txtDato(rof::dUnidad));
+    teclaRO(Qt::Key_Tab);
+    ASSERT_EQ(focoRO(), rof::txtDato(rof::dConcepto));
+    teclaRO(Qt::Key_Tab);
+    EXPECT_EQ(focoRO(), rof::txtDato(rof::dUnidad));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+}
+
 TEST_F(VentanaRecibo, F7AsksTheAuthorisationKeyOnlyInTheReferenceField)
 {
     ASSERT_TRUE(GrabaArchivoClave(carpeta.filePath(QString::fromLatin1(Recibos::kArchivoClavePresupuesto)),

@@ -266,6 +266,27 @@ TEST_F(CaminosGuarda, AFolioTakenMeanwhileMovesOnWithItsMessage)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_CorviReporteCompromiso WHERE RCO_Folio = 211")), 2);
 }
 
+TEST_F(CaminosGuarda, MovingToAStoredReceiptLetsTheProposedFolioGo)
+{
+    const auto reservados = [this](int folio) {
+        return cuenta(QStringLiteral("SELECT COUNT(*) FROM GEN_FolioUtilizado WHERE FOU_Folio = ? AND FOU_ForClave = 5"),
+                      {folio});
+    };
+    llena();
+    ASSERT_TRUE(logica->Guardar()) << ui.messages().join(u'|').toStdString();
+    // The blank receipt after the save holds folio 2 for this workstation.
+    ASSERT_EQ(c.Texto(txtFolio), QStringLiteral("2"));
+    ASSERT_EQ(reservados(2), 1);
+    for (Recibos::Navegacion donde : {Recibos::Navegacion::Primero, Recibos::Navegacion::Anterior,
+                                      Recibos::Navegacion::Ultimo}) {
+        logica->Alta();
+        ASSERT_EQ(reservados(2), 1);
+        logica->Navega(donde);
+        EXPECT_EQ(c.Texto(txtFolio), QStringLiteral("1"));
+        EXPECT_EQ(reservados(2), 0) << "the folio of the receipt left is free for another workstation";
+    }
+}
+
 TEST_F(CaminosGuarda, DosEstacionesALaVezGuardanElFolio210)
 {
     qint32 folios[2] = {0, 0};

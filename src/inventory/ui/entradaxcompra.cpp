@@ -9,6 +9,7 @@
 #include "core/platform/vbkeys.h"
 #include "core/ui/frmcambiafechaproceso.h"
 #include "core/ui/localizar.h"
+#include "inventory/ui/rejillafacturas.h"
 #include "inventory/ui/ventanainventario.h"
 #include "mainwin/ui/administracion_ui.h"
 
@@ -88,7 +89,7 @@ const ColumnaRejilla kRejilla[kColumnas] = {
     {"P.Venta", 1100},      {"Cuenta Contable", 1900}, {"Centro de Costo", 1500}, {"Partida", 1000},
 };
 
-const ColumnaRejilla kFacturas[kColumnasFactura] = {
+const ColumnaFacturaRejilla kFacturas[kColumnasFactura] = {
     {"Factura", 1500}, {"Fecha", 1200},  {"Vencimiento", 1200}, {"% IVA", 700}, {"Total", 1400},
     {"Directorio", 1000}, {"UUID", 4300}, {"XML", 500},          {"PDF", 500},   {"Ruta XML", 0},
     {"Ruta PDF", 0},   {"Moneda", 700},  {"Tipo de cambio", 900}, {"RFC", 1500}, {"Total CFDI", 1200},
@@ -229,21 +230,7 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     fraFacturas->setObjectName(exc::fraFacturas);
     auto* f = new QVBoxLayout(fraFacturas);
     fgFacturas = new FlexGrid(fraFacturas);
-    fgFacturas->setObjectName(QStringLiteral("fgFacturas"));
-    fgFacturas->setFixedRows(1);
-    fgFacturas->setCols(kColumnasFactura);
-    fgFacturas->setEditable(true);
-    for (int c = 0; c < kColumnasFactura; ++c) {
-        fgFacturas->setTextMatrix(0, c, QString::fromUtf8(kFacturas[c].titulo));
-        fgFacturas->setColWidth(c, kFacturas[c].ancho);
-    }
-    fgFacturas->setColDataType(fXML, flexDTBoolean);
-    fgFacturas->setColDataType(fPDF, flexDTBoolean);
-    for (int c : {fUUID, fXML, fPDF, fRutaXML, fRutaPDF, fMoneda, fTipoCambio, fRFC, fTotalCFDI})
-        fgFacturas->setColLocked(c, true);
-    const int largos[] = {20, 10, 10, 6, 12, 5};
-    for (int c = 0; c < 6; ++c) fgFacturas->setColMaxLength(c, largos[c]);
-    fgFacturas->setRows(2);
+    PreparaRejillaFacturas(fgFacturas, Inventario::DiferenciasMarcoFacturas::Entrada().col, kFacturas, {20, 10, 10, 6, 12, 5});
     fgFacturas->setMinimumHeight(110);
     facturas_ = AdaptaRejilla(fgFacturas);
     f->addWidget(fgFacturas);
@@ -292,6 +279,15 @@ void VentanaEntradaBase::construye(const QString& tituloBanda)
     raiz_->addLayout(botones_);
     auto* direccion = etiqueta(QString(), this, exc::lblDireccion);
     direccion->hide();
+
+    // Tab in the order on screen: the boxes were made in their array's order and then placed in
+    // their frames, which leaves the focus chain in neither.
+    QList<QWidget*> orden{rtxtbox1[kFolio], rtxtbox1[kFecha], rtxtbox1[kOrden], rtxtbox1[kProveedor]};
+    for (int i = kDescuento1; i <= kDescuento6; ++i) orden << rtxtbox1[i];
+    orden << Option1[0] << Option1[1];
+    for (int i = kFlete; i <= kIvaAgencia; ++i) orden << rtxtbox1[i];
+    orden << rtxtbox1[kReferencia] << cmdFacturas << rtxtbox1[kPorcentajeVenta] << rtxtbox1[kObservaciones] << FG;
+    for (qsizetype i = 1; i < orden.size(); ++i) setTabOrder(orden.at(i - 1), orden.at(i));
 }
 
 void VentanaEntradaBase::alSalir(const std::function<void()>& manejador)

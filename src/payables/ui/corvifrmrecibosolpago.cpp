@@ -25,7 +25,7 @@ namespace talvero {
 
 using namespace rsp;
 
-CorvifrmReciboSolPago::CorvifrmReciboSolPago(QWidget* parent) : VentanaDocumentoCon<VentanaReciboCaminos>(parent)
+CorvifrmReciboSolPago::CorvifrmReciboSolPago(QWidget* parent) : VentanaReciboOficialCon<VentanaReciboCaminos>(parent)
 {
     setObjectName(QStringLiteral("CorvifrmReciboSolPago"));
     setWindowTitle(CapturaReciboCaminos::kTitulo);
@@ -34,7 +34,7 @@ CorvifrmReciboSolPago::CorvifrmReciboSolPago(QWidget* parent) : VentanaDocumento
     conecta();
     rGenerales::InstalaTeclaComoTab(this);
     // Esc, F8 and F9 in the header boxes reach the logic before Enter and Esc move between them.
-    for (sText* c : txtDato) c->installEventFilter(this);
+    FijaLogica(*logica_, {vbKeyEscape, vbKeyF8, vbKeyF9});
     resize(sizeHint());
 }
 
@@ -112,13 +112,8 @@ void CorvifrmReciboSolPago::construye()
 
 void CorvifrmReciboSolPago::conecta()
 {
-    CapturaReciboCaminos& l = *logica_;
-    connect(txtFolio, &sText::GotFocus, this, [this] { QTimer::singleShot(0, txtFolio, [this] { txtFolio->selectAll(); }); });
-    connect(txtFolio, &sText::LostFocus, this, [this, &l] { alSalir([&l] { l.txtFolio_LostFocus(); }); });
-    for (int i = 0; i < 12; ++i) {
-        sText* c = txtDato[i];
-        connect(c, &sText::GotFocus, this, [&l, i] { l.txtDato_GotFocus(i); });
-        connect(c, &sText::LostFocus, this, [this, &l, i] { alSalir([&l, i] { l.txtDato_Sale(i); }); });
+    ConectaComunes(*logica_, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    for (sText* c : txtDato) {
         // Every letter typed into a header box is a capital.
         connect(c, &QLineEdit::textEdited, this, [c](const QString& t) {
             if (t != t.toUpper()) {
@@ -128,15 +123,6 @@ void CorvifrmReciboSolPago::conecta()
             }
         });
     }
-    connect(btnAceptarContra, &QPushButton::clicked, this, [&l] { l.btnAceptarContra_Click(); });
-    connect(txtContrasena, &QLineEdit::returnPressed, this, [&l] { l.btnAceptarContra_Click(); });
-    connect(chkEjercer, &QCheckBox::clicked, this, [&l] { l.chkEjercer_Click(); });
-    connect(FG, &FlexGrid::BeforeRowColChange, this,
-            [&l](int r, int c, int nr, int nc, bool& cancelar) { l.AntesDeCambiarCelda(r, c, nr, nc, cancelar); });
-    connect(FG, &FlexGrid::KeyPress, this, [this](int& ascii) {
-        // Outside the editor only digits and Enter start or end an edit.
-        if (FG->Editable() && ascii >= 32 && !(ascii >= '0' && ascii <= '9')) ascii = 0;
-    });
     connect(FG, &FlexGrid::KeyPressEdit, this, [this](int, int, int& ascii) {
         if (ascii < 32) return;
         const bool segundoPunto = ascii == '.' && FG->EditText().contains(u'.');
@@ -145,46 +131,12 @@ void CorvifrmReciboSolPago::conecta()
     });
 }
 
-void CorvifrmReciboSolPago::alSalir(const std::function<void()>& manejador)
-{
-    saliendo_ = true;
-    manejador();
-    saliendo_ = false;
-}
-
-void CorvifrmReciboSolPago::Foco(const QString& control)
-{
-    if (!saliendo_) {
-        VentanaDocumento::Foco(control);
-        return;
-    }
-    QTimer::singleShot(0, this, [this, control] { VentanaDocumento::Foco(control); });
-}
-
 bool CorvifrmReciboSolPago::AlCargar()
 {
     logica_->Carga();
     txtFolio->setFocus(Qt::OtherFocusReason);
     return true;
 }
-
-bool CorvifrmReciboSolPago::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress && logica_) {
-        const int i = int(txtDato.indexOf(qobject_cast<sText*>(objeto)));
-        if (i >= 0) {
-            auto* tecla = static_cast<QKeyEvent*>(evento);
-            int codigo = VbKeyCodeOf(tecla->key(), tecla->modifiers());
-            if (codigo == vbKeyEscape || codigo == vbKeyF8 || codigo == vbKeyF9) {
-                logica_->txtDato_Tecla(i, codigo);
-                if (codigo == 0) return true;
-            }
-        }
-    }
-    return VentanaDocumento::eventFilter(objeto, evento);
-}
-
-bool CorvifrmReciboSolPago::PideClaveAutorizacion(const QString& folio) { return CorviFrmClavedeAutorizacion::Pide(folio, this); }
 
 void CorvifrmReciboSolPago::LargoCaja(int caja, int largo)
 {

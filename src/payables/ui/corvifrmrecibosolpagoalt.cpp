@@ -10,6 +10,7 @@
 #include "core/ui/localizar.h"
 #include "core/contabilidad/contabilidad_enlace.h"
 #include "core/ui/segmentoscontables.h"
+#include "inventory/ui/rejillafacturas.h"
 #include "payables/ui/corvifrmclavedeautorizacion.h"
 #include "payables/ui/recibo_controles.h"
 
@@ -34,11 +35,7 @@ using namespace rof;
 
 namespace {
 
-struct ColumnaFac {
-    const char* titulo;
-    int ancho;
-};
-const ColumnaFac kColumnasFac[kColumnasFactura] = {
+const ColumnaFacturaRejilla kColumnasFac[kColumnasFactura] = {
     {"Factura", 900},  {"Fecha", 1005},   {"Vencimiento", 1005}, {"% IVA", 705},     {"Ret. ISR", 735},
     {"Total", 1200},   {"Directorio", 855}, {"UUID", 4200},      {"XML", 495},       {"PDF", 495},
     {"XMLRuta", 0},    {"PDFRuta", 0},    {"Moneda", 0},         {"TipoCambio", 0},  {"RFC", 0},
@@ -47,7 +44,7 @@ const ColumnaFac kColumnasFac[kColumnasFactura] = {
 
 } // namespace
 
-CorvifrmReciboSolPagoAlt::CorvifrmReciboSolPagoAlt(QWidget* parent) : VentanaDocumentoCon<VentanaRecibo>(parent)
+CorvifrmReciboSolPagoAlt::CorvifrmReciboSolPagoAlt(QWidget* parent) : VentanaReciboOficialCon<VentanaRecibo>(parent)
 {
     setObjectName(QStringLiteral("CorvifrmReciboSolPagoAlt"));
     setWindowTitle(CapturaRecibo::kTitulo);
@@ -56,8 +53,7 @@ CorvifrmReciboSolPagoAlt::CorvifrmReciboSolPagoAlt(QWidget* parent) : VentanaDoc
     conecta();
     rGenerales::InstalaTeclaComoTab(this);
     // Esc, F7, F8 and F9 in the header boxes reach the logic before Enter and Esc move between them.
-    for (sText* c : txtDato)
-        if (c) c->installEventFilter(this);
+    FijaLogica(*logica_, {vbKeyEscape, vbKeyF7, vbKeyF8, vbKeyF9});
     resize(sizeHint());
 }
 
@@ -185,21 +181,8 @@ void CorvifrmReciboSolPagoAlt::construye()
     fraFacturas->setObjectName(rof::fraFacturas);
     auto* ff = new QVBoxLayout(fraFacturas);
     fgFacturas = new FlexGrid(fraFacturas);
-    fgFacturas->setObjectName(QStringLiteral("fgFacturas"));
-    fgFacturas->setFixedRows(1);
-    fgFacturas->setCols(kColumnasFactura);
-    fgFacturas->setEditable(true);
-    for (int c = 0; c < kColumnasFactura; ++c) {
-        fgFacturas->setTextMatrix(0, c, QString::fromUtf8(kColumnasFac[c].titulo));
-        fgFacturas->setColWidth(c, kColumnasFac[c].ancho);
-    }
-    fgFacturas->setColDataType(fXML, flexDTBoolean);
-    fgFacturas->setColDataType(fPDF, flexDTBoolean);
-    for (int c : {fUUID, fXML, fPDF, fRutaXML, fRutaPDF, fMoneda, fTipoCambio, fRFC, fTotalCFDI}) fgFacturas->setColLocked(c, true);
-    const int largos[] = {20, 10, 10, 3, 2, 12, 5};
-    for (int c = 0; c < 7; ++c) fgFacturas->setColMaxLength(c, largos[c]);
+    PreparaRejillaFacturas(fgFacturas, DiferenciasFacturas().col, kColumnasFac, {20, 10, 10, 3, 2, 12, 5});
     fgFacturas->setColAlignment(fImporte, flexAlignRightCenter);
-    fgFacturas->setRows(2);
     fgFacturas->setMinimumHeight(100);
     ff->addWidget(fgFacturas);
     auto* pf = new QHBoxLayout;
@@ -227,20 +210,11 @@ void CorvifrmReciboSolPagoAlt::construye()
 void CorvifrmReciboSolPagoAlt::conecta()
 {
     CapturaRecibo& l = *logica_;
-    connect(txtFolio, &sText::GotFocus, this, [this] { QTimer::singleShot(0, txtFolio, [this] { txtFolio->selectAll(); }); });
-    connect(txtFolio, &sText::LostFocus, this, [this, &l] { alSalir([&l] { l.txtFolio_LostFocus(); }); });
-    for (int i : {dReferencia, dUnidad, dConcepto, dNombre, dFecha, dBeneficiario, dPoliza, dTipoPol, dFechaEjercido}) {
-        sText* c = txtDato[i];
-        connect(c, &sText::GotFocus, this, [&l, i] { l.txtDato_GotFocus(i); });
-        connect(c, &sText::LostFocus, this, [this, &l, i] { alSalir([&l, i] { l.txtDato_Sale(i); }); });
-    }
+    ConectaComunes(*logica_, {dReferencia, dUnidad, dConcepto, dNombre, dFecha, dBeneficiario, dPoliza, dTipoPol, dFechaEjercido});
     connect(txtDato[dTipoPol], &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) txtDato[dTipoPol]->setText(t.toUpper());
     });
     connect(cboTipo, &QComboBox::activated, this, [&l](int) { l.cboTipo_Validar(); });
-    connect(btnAceptarContra, &QPushButton::clicked, this, [&l] { l.btnAceptarContra_Click(); });
-    connect(txtContrasena, &QLineEdit::returnPressed, this, [&l] { l.btnAceptarContra_Click(); });
-    connect(chkEjercer, &QCheckBox::clicked, this, [&l] { l.chkEjercer_Click(); });
     connect(cmdRetenciones, &QPushButton::clicked, this, [&l] { l.cmdRetenciones_Click(); });
     connect(cmdAceptarRet, &QPushButton::clicked, this, [this] {
         fraRetenciones->hide();
@@ -252,12 +226,6 @@ void CorvifrmReciboSolPagoAlt::conecta()
     connect(cmdPDF, &QPushButton::clicked, this, [&l] { l.cmdPDF_Click(); });
     connect(btnIMPRIMIR, &QPushButton::clicked, this, [&l] { l.btnIMPRIMIR_Click(); });
     connect(txtImporteIVA, &QLineEdit::editingFinished, this, [&l] { l.txtImporteIVA_Sale(); });
-    connect(FG, &FlexGrid::BeforeRowColChange, this,
-            [&l](int r, int c, int nr, int nc, bool& cancelar) { l.AntesDeCambiarCelda(r, c, nr, nc, cancelar); });
-    connect(FG, &FlexGrid::KeyPress, this, [this](int& ascii) {
-        // Outside the editor only digits and Enter start or end an edit.
-        if (FG->Editable() && ascii >= 32 && !(ascii >= '0' && ascii <= '9')) ascii = 0;
-    });
     connect(FG, &FlexGrid::KeyPressEdit, this, [](int, int, int& ascii) {
         if (ascii >= 32 && !(ascii >= '0' && ascii <= '9') && !QStringLiteral(".-$#,").contains(QChar(ascii))) ascii = 0;
     });
@@ -276,22 +244,6 @@ void CorvifrmReciboSolPagoAlt::conecta()
     connect(fgFacturas, &FlexGrid::KeyDown, this, [&l](int& tecla, int) { l.FacturasTecla(tecla); });
 }
 
-void CorvifrmReciboSolPagoAlt::alSalir(const std::function<void()>& manejador)
-{
-    saliendo_ = true;
-    manejador();
-    saliendo_ = false;
-}
-
-void CorvifrmReciboSolPagoAlt::Foco(const QString& control)
-{
-    if (!saliendo_) {
-        VentanaDocumento::Foco(control);
-        return;
-    }
-    QTimer::singleShot(0, this, [this, control] { VentanaDocumento::Foco(control); });
-}
-
 bool CorvifrmReciboSolPagoAlt::AlCargar()
 {
     if (!logica_->Carga()) return false;
@@ -301,17 +253,6 @@ bool CorvifrmReciboSolPagoAlt::AlCargar()
 
 bool CorvifrmReciboSolPagoAlt::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress && logica_) {
-        const int i = int(txtDato.indexOf(qobject_cast<sText*>(objeto)));
-        if (i >= 0) {
-            auto* tecla = static_cast<QKeyEvent*>(evento);
-            int codigo = VbKeyCodeOf(tecla->key(), tecla->modifiers());
-            if (codigo == vbKeyEscape || codigo == vbKeyF7 || codigo == vbKeyF8 || codigo == vbKeyF9) {
-                logica_->txtDato_Tecla(i, codigo);
-                if (codigo == 0) return true;
-            }
-        }
-    }
     if (evento->type() == QEvent::FocusOut && logica_) {
         // Leaving the last segment box of an account names it.
         for (CampoCuenta campo : {CampoCuenta::Proveedor, CampoCuenta::XComprobar, CampoCuenta::IVA}) {
@@ -321,7 +262,7 @@ bool CorvifrmReciboSolPagoAlt::eventFilter(QObject* objeto, QEvent* evento)
             }
         }
     }
-    return VentanaDocumento::eventFilter(objeto, evento);
+    return VentanaReciboOficialCon::eventFilter(objeto, evento);
 }
 
 // ---- What the logic asks of the window ---------------------------------------------------------
@@ -396,7 +337,7 @@ void CorvifrmReciboSolPagoAlt::FocoACuenta(CampoCuenta campo)
 {
     QLineEdit* c = cajas(campo).value(0);
     if (!c) return;
-    if (saliendo_)
+    if (saliendo())
         QTimer::singleShot(0, c, [c] { c->setFocus(Qt::OtherFocusReason); });
     else
         c->setFocus(Qt::OtherFocusReason);
@@ -410,11 +351,6 @@ void CorvifrmReciboSolPagoAlt::FocoARetenciones()
 void CorvifrmReciboSolPagoAlt::FocoAFacturas()
 {
     if (fgFacturas->isVisibleTo(this)) fgFacturas->setFocus(Qt::OtherFocusReason);
-}
-
-bool CorvifrmReciboSolPagoAlt::PideClaveAutorizacion(const QString& folio)
-{
-    return CorviFrmClavedeAutorizacion::Pide(folio, this);
 }
 
 QString CorvifrmReciboSolPagoAlt::Localiza(const LocalizarCampos& campos)

@@ -1,28 +1,24 @@
 // CorvifrmReciboSolPagoAlt: the official receipt window ("RECIBO OFICIAL", menu option
 // mnuCapturaSolicPago). A document window (controls/ui/ventanadocumento.h) whose rules all live in
 // CapturaRecibo (payables/recibocaptura.h): this class lays the controls out under the names the
-// logic uses and forwards every event to the logic routine named after it.
+// logic uses and forwards every event to the logic routine named after it; what it shares with the
+// road board's window is VentanaReciboOficialCon (payables/ui/ventanarecibooficial.h).
 #pragma once
 
-#include "controls/ui/ventanadocumento.h"
 #include "payables/recibocaptura.h"
+#include "payables/ui/ventanarecibooficial.h"
 
 #include <QList>
 #include <memory>
 
-class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace talvero {
 
 class FlexGrid;
-class sText;
 
-class CorvifrmReciboSolPagoAlt : public VentanaDocumentoCon<VentanaRecibo> {
+class CorvifrmReciboSolPagoAlt : public VentanaReciboOficialCon<VentanaRecibo> {
     Q_OBJECT
 
 public:
@@ -31,16 +27,11 @@ public:
 
     CapturaRecibo& Logica() { return *logica_; }
 
-    sText* txtFolio = nullptr;
-    QList<sText*> txtDato; // 0..11 (6 to 8 unused)
+    // txtDato 6 to 8 are not used here.
     QComboBox* cboTipo = nullptr;
     QList<QLineEdit*> txtCtaProveedor, txtCtaGastosXComprobar, txtCtaIVA;
     QLineEdit* txtImporteIVA = nullptr;
-    QCheckBox* chkEjercer = nullptr;
     QLabel* lblTotal = nullptr;
-    QGroupBox* fraContrasena = nullptr;
-    QLineEdit* txtContrasena = nullptr;
-    QPushButton* btnAceptarContra = nullptr;
     QPushButton* cmdRetenciones = nullptr;
     QPushButton* cmdFacturas = nullptr;
     QPushButton* btnIMPRIMIR = nullptr;
@@ -66,33 +57,11 @@ public:
     void MuestraCajasCuenta(CampoCuenta campo, bool visibles) override;
     void FocoACuenta(CampoCuenta campo) override;
     void CreaCajasCuenta(const QString& mascara) override;
-    bool PideClaveAutorizacion(const QString& folio) override;
     QString Localiza(const LocalizarCampos& campos) override;
     void EligeFormato() override;
-    // The focus moved from inside a box's own leave waits until that leave is over.
-    void Foco(const QString& control) override;
 
 protected:
     bool AlCargar() override;
-    void AlDescargar() override { logica_->Descarga(); }
-
-    void Alta() override { logica_->Alta(); }
-    void Otro() override { logica_->Alta(); }
-    void Baja() override { logica_->EliminaRecibo(); }
-    void Cambio() override { logica_->Cambio(); }
-    void Inicio() override { logica_->Navega(Recibos::Navegacion::Primero); }
-    void Anterior() override { logica_->Navega(Recibos::Navegacion::Anterior); }
-    void Siguiente() override { logica_->Navega(Recibos::Navegacion::Siguiente); }
-    void Fin() override { logica_->Navega(Recibos::Navegacion::Ultimo); }
-    void Guardar() override { logica_->Guardar(); }
-
-    void RejillaRecibeFoco() override { logica_->FG_GotFocus(); }
-    void DespuesDeCambiarCelda(int ra, int ca, int r, int c) override { logica_->DespuesDeCambiarCelda(ra, ca, r, c); }
-    void DespuesDeEditar(int r, int c) override { logica_->DespuesDeEditar(r, c); }
-    void TeclaEnRejilla(int& tecla) override { logica_->TeclaEnRejilla(tecla); }
-    void TeclaEnEdicion(int& tecla) override { logica_->TeclaEnEdicion(tecla); }
-    void AntesDeBorrarRenglon(int r, bool& cancelar) override { logica_->AntesDeBorrarRenglon(r, cancelar); }
-
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -101,11 +70,9 @@ private:
     QList<QLineEdit*>& cajas(CampoCuenta campo);
     const QList<QLineEdit*>& cajas(CampoCuenta campo) const;
     QLabel* nombreCuenta(CampoCuenta campo) const;
-    void alSalir(const std::function<void()>& manejador);
 
     std::unique_ptr<RejillaDocumento> retenciones_, facturas_;
     std::unique_ptr<CapturaRecibo> logica_;
-    bool saliendo_ = false;
 };
 
 } // namespace talvero

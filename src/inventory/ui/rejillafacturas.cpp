@@ -1,0 +1,26 @@
+#include "inventory/ui/rejillafacturas.h"
+
+#include "core/platform/ui/grid.h"
+
+namespace talvero {
+
+void PreparaRejillaFacturas(FlexGrid* g, const Inventario::ColumnasFactura& k, const ColumnaFacturaRejilla* titulos,
+                            const QList<int>& largos)
+{
+    g->setObjectName(QStringLiteral("fgFacturas"));
+    g->setFixedRows(1);
+    g->setCols(k.columnas);
+    g->setEditable(true);
+    for (int c = 0; c < k.columnas; ++c) {
+        g->setTextMatrix(0, c, QString::fromUtf8(titulos[c].titulo));
+        g->setColWidth(c, titulos[c].ancho);
+    }
+    g->setColDataType(k.xml, flexDTBoolean);
+    g->setColDataType(k.pdf, flexDTBoolean);
+    for (int c : {k.uuid, k.xml, k.pdf, k.rutaXml, k.rutaPdf, k.moneda, k.tipoCambio, k.rfc, k.totalCfdi})
+        g->setColLocked(c, true);
+    for (int c = 0; c < largos.size(); ++c) g->setColMaxLength(c, largos.at(c));
+    g->setRows(2);
+}
+
+} // namespace talvero
