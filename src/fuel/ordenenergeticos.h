@@ -19,11 +19,13 @@
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/servicios/decimal.h"
+#include "requests/rejilla_renglones.h"
 #include "requests/renglones_captura.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace talvero {
@@ -197,18 +199,16 @@ private:
     bool revisaMeta(int renglon, int columna);
     void pintaCambio(int renglon, int columna);
     // Grid helpers.
-    int columnaSiguiente(int columna) const;
-    int columnaAnterior(int columna) const;
-    void siguienteRenglon(int renglon);
     void quitaRenglon(int renglon);
     void buscaEnCelda(const LocalizarCampos& campos);
-    void buscaEnColumna(int columna);
+    // The grid's keys, moves and commit checks (requests/rejilla_renglones.h).
+    std::unique_ptr<RejillaRenglones> creaRejilla();
+    std::unique_ptr<RejillaRenglones> rejilla_;
     // Steps of the save.
     bool revisaOrden();
     void llenaDocumento();
     // The line's tax as stored, while its code, quantity and price are as loaded.
     std::optional<Decimal> impuestoGuardado(int renglon) const;
-    bool rehusada_ = false;       // the last commit check refused the edit
     int renglonPorQuitar_ = -1;   // a row to remove once the editor has closed
     QStringList segmentosAnteriores_; // each header cost-centre box's value as last accepted
 };

@@ -23,11 +23,13 @@
 #include "core/servicios/decimal.h"
 #include "core/sesion/session.h"
 #include "requests/asignacion.h"
+#include "requests/rejilla_renglones.h"
 #include "requests/renglones_captura.h"
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace talvero {
@@ -410,16 +412,18 @@ private:
     void validaRenglon(int renglon, int columna, const QString& texto);
     // Grid helpers.
     void fijaSalto();
-    void siguienteRenglon(int renglon);
     bool esColumnaSalto(int columna) const { return ColumnasSalto.contains(columna); }
-    int columnaSiguiente(int columna) const;
-    int columnaAnterior(int columna) const;
+    int columnaSiguiente(int columna) const { return rejilla_->ColumnaSiguiente(columna); }
     void quitaRenglonProducto(int renglon, int columna);
+    void quitaLinea(int renglon);
+    void finDeRenglon(int renglon);
     // A lookup dialog whose choice is typed into the current cell.
     void buscaEnCelda(const LocalizarCampos& campos);
-    void buscaEnColumna(int columna);
     bool buscandoFin_ = false;
-    bool rehusada_ = false;        // the last commit check refused the edit
+    // The grid's keys, moves and commit checks (requests/rejilla_renglones.h).
+    std::unique_ptr<RejillaRenglones> creaRejilla();
+    RejillaRenglones& rejillaRenglones() { return *rejilla_; }
+    std::unique_ptr<RejillaRenglones> rejilla_;
     int renglonPorQuitar_ = -1;    // a row to remove once the editor has closed
     int columnaPorQuitar_ = 0;
 };
