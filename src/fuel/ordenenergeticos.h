@@ -30,13 +30,12 @@
 
 namespace talvero {
 
-// The names of the window's controls.
+// The names of the window's controls (those both lines windows carry are the shared rules').
 namespace oen {
+using namespace rcap;
 inline const QString txtFolio = QStringLiteral("txtFolio");
 inline const QString txtFecha = QStringLiteral("txtFecha");
 inline const QString cboDepartamento = QStringLiteral("cboDepartamento");
-inline const QString txtClavePROVEEDOR = QStringLiteral("txtClavePROVEEDOR");
-inline const QString lblNombrePROVEEDOR = QStringLiteral("lblNombrePROVEEDOR");
 inline const QString chkParticular = QStringLiteral("chkParticular");
 inline const QString txtVehiculo = QStringLiteral("txtVehiculo");
 inline const QString lblNombreVehiculo = QStringLiteral("lblNombreVehiculo");
@@ -46,23 +45,14 @@ inline const QString lblNombreConductor = QStringLiteral("lblNombreConductor");
 inline const QString txtConductorNom = QStringLiteral("txtConductorNom");
 inline const QString txtTipo = QStringLiteral("txtTipo");
 inline const QString txtCuenta = QStringLiteral("txtCuenta");
-inline const QString lblCCosto = QStringLiteral("lblCCosto");
-inline const QString txtObservaciones = QStringLiteral("txtObservaciones");
 inline const QString txtObservaciones2 = QStringLiteral("txtObservaciones2");
 inline const QString txtObservaciones3 = QStringLiteral("txtObservaciones3");
-inline const QString lblNOMCTAS = QStringLiteral("lblNOMCTAS");
-inline const QString lblSUBTOTAL = QStringLiteral("lblSUBTOTAL");
-inline const QString lblIMPUESTO = QStringLiteral("lblIMPUESTO");
-inline const QString lblTOTAL = QStringLiteral("lblTOTAL");
-inline const QString MensajeALTA = QStringLiteral("MensajeALTA");
 inline const QString MensajeCANCELA = QStringLiteral("MensajeCANCELA");
 inline const QString cmdNuevo = QStringLiteral("cmdNuevo");
 inline const QString cmdGrabar = QStringLiteral("cmdGrabar");
 inline const QString cmdEliminar = QStringLiteral("cmdEliminar");
 inline const QString cmdImprimir = QStringLiteral("cmdImprimir");
 inline const QString cmdSalir = QStringLiteral("cmdSalir");
-inline const QString FG = QStringLiteral("FG");
-inline QString txtCentroCOSTO(int i) { return ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i); }
 
 // The status of a stored order.
 inline constexpr char kGrabada[] = "G";
