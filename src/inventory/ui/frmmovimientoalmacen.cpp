@@ -143,7 +143,7 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
         auto* depa = caja(mva::txtClaveDepa, 10, QString(), 1);
         auto* mayor = caja(mva::txtCuentaMAYOR, 4, QString(), 1);
         auto* centro = new QLineEdit(this);
-        centro->setObjectName(mva::txtCentrodeCostos);
+        centro->setObjectName(mva::txtCentrodeCostos(0));
         for (QWidget* w : std::initializer_list<QWidget*>{dire, depa, mayor}) w->setMaximumWidth(80);
         centro->setMaximumWidth(140);
         g->addWidget(Etiqueta(QStringLiteral("Area/Dirección"), this, QStringLiteral("Label7")), 3, 0);
