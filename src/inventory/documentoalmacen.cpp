@@ -282,6 +282,23 @@ QString DocumentoAlmacen::localizaProducto()
     return elegido;
 }
 
+bool DocumentoAlmacen::TecleaCelda(int renglon, int columna, const QString& texto)
+{
+    if (FG.Editando()) FG.CancelaEdicion();
+    FG.Select(renglon, columna);
+    bool cancelar = false;
+    AntesDeEditar(renglon, columna, cancelar);
+    if (cancelar) return false;
+    const QString previo = FG.TextMatrix(renglon, columna);
+    FG.setTextMatrix(renglon, columna, texto);
+    ValidaCelda(renglon, columna, cancelar);
+    celdaRevisada(renglon, columna, !cancelar);
+    if (cancelar) FG.setTextMatrix(renglon, columna, previo);
+    else DespuesDeEditar(renglon, columna);
+    TerminoEdicion();
+    return !cancelar;
+}
+
 void DocumentoAlmacen::importeRenglon(int renglon)
 {
     const ColumnasImporte k = columnasImporte();

@@ -77,6 +77,16 @@ public:
     int RenglonesCapturados() const;
     virtual Decimal ValorCelda(int renglon, int columna) const = 0;
     void CalculaTotales();
+    // The grid's edit events, as the window forwards them.
+    virtual void AntesDeEditar(int renglon, int columna, bool& cancelar) = 0;
+    virtual void ValidaCelda(int renglon, int columna, bool& cancelar) = 0;
+    virtual void DespuesDeEditar(int renglon, int columna) = 0;
+    // The cell editor has closed.
+    virtual void TerminoEdicion() {}
+    // A value typed into a cell as the user types it: the edit's start, its commit check, then the
+    // after-edit handling (the lookups type their choice this way; so do tests). False when the
+    // cell refused it (its value stays as it was).
+    bool TecleaCelda(int renglon, int columna, const QString& texto);
 
 protected:
     VentanaRequisicion& vr() const;
@@ -116,6 +126,9 @@ protected:
     // The product catalogue's lookup: the code chosen, empty when none.
     QString localizaProducto();
     void importeRenglon(int renglon);
+    // The commit check of a value typed by TecleaCelda has answered (before the cell is put back
+    // or the after-edit handling runs).
+    virtual void celdaRevisada(int renglon, int columna, bool aceptada) {}
     // An account or cost-centre segment's heading: "Niv k" over a segment of more than two
     // characters, "Nk" over a narrower one; 180 twips a character.
     static QString tituloSegmento(int nivel, int digitos);

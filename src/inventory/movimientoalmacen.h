@@ -135,13 +135,12 @@ public:
     // ---- Lines (movimientoalmacen_rejilla.cpp) ----
     void PreparaRejilla();
     void ValidaCuerpoCompleto();                // the grid takes the focus
-    void AntesDeEditar(int renglon, int columna, bool& cancelar);
-    void ValidaCelda(int renglon, int columna, bool& cancelar);
-    void DespuesDeEditar(int renglon, int columna);
+    void AntesDeEditar(int renglon, int columna, bool& cancelar) override;
+    void ValidaCelda(int renglon, int columna, bool& cancelar) override;
+    void DespuesDeEditar(int renglon, int columna) override;
     void TeclaEnRejilla(int& tecla);
     void TeclaEnEdicion(int& tecla);             // keys (codes) while a cell is typed
     void CaracterEnEdicion(int& caracter);       // the characters typed into a cell
-    bool TecleaCelda(int renglon, int columna, const QString& texto);
     void BuscaProducto();
     bool ProductoRepetido(const QString& codigo, int renglon) const;
     int CuentaRenglones() const { return RenglonesCapturados(); }
@@ -204,6 +203,7 @@ private:
     bool revisaProducto(int renglon, const QString& texto);
     bool revisaCantidad(int renglon, const QString& texto);
     void muestraExistencias(int renglon);
+    void celdaRevisada(int renglon, int columna, bool aceptada) override;
     bool columnaEditable(int columna) const;
     void pistaDeCelda(int renglon, int columna);
     void preparaRejillaDevolucion();

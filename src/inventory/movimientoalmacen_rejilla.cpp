@@ -482,23 +482,10 @@ void MovimientoAlmacen::BuscaProducto()
     if (FG.Habilitada()) ventana.FocoARejilla();
 }
 
-bool MovimientoAlmacen::TecleaCelda(int renglon, int columna, const QString& texto)
+void MovimientoAlmacen::celdaRevisada(int, int, bool)
 {
-    if (FG.Editando()) FG.CancelaEdicion();
-    FG.Select(renglon, columna);
-    bool cancelar = false;
-    AntesDeEditar(renglon, columna, cancelar);
-    if (cancelar) return false;
-    const QString previo = FG.TextMatrix(renglon, columna);
-    FG.setTextMatrix(renglon, columna, texto);
-    ValidaCelda(renglon, columna, cancelar);
+    // A value typed by a lookup or a test is no cell the user's Enter must keep the cursor in.
     rechazada_.reset();
-    if (cancelar) {
-        FG.setTextMatrix(renglon, columna, previo);
-        return false;
-    }
-    DespuesDeEditar(renglon, columna);
-    return true;
 }
 
 bool MovimientoAlmacen::ValidaRenglones()

@@ -196,15 +196,12 @@ public:
     // The header's boxes the lines need, each told and given the focus when missing.
     void RevisaEncabezado();
     void RejillaPierdeFoco();
-    void AntesDeEditar(int renglon, int columna, bool& cancelar);
-    void ValidaCelda(int renglon, int columna, bool& cancelar);
-    void DespuesDeEditar(int renglon, int columna);
-    void TerminoEdicion();
+    void AntesDeEditar(int renglon, int columna, bool& cancelar) override;
+    void ValidaCelda(int renglon, int columna, bool& cancelar) override;
+    void DespuesDeEditar(int renglon, int columna) override;
+    void TerminoEdicion() override;
     void TeclaEnRejilla(int& tecla);
     void TeclaEnEdicion(int& tecla);
-    // A value typed into a cell as the user types it: the commit check, then the after-edit
-    // handling (the lookups type their choice this way; so do tests).
-    bool TecleaCelda(int renglon, int columna, const QString& texto);
     void BuscaProducto();
     // Every row's quantity checked again against the stock: false at the first refused row
     // (its message shown). The save and the processing run it.
@@ -283,6 +280,7 @@ private:
     void proponeCuenta(int renglon);
     void revisaPresupuestoRenglon(int renglon, int columna);
     bool columnaEditable(int renglon, int columna) const;
+    void celdaRevisada(int renglon, int columna, bool aceptada) override;
     int columnaSiguiente(int columna) const;
     void enEdicion();
     // Save steps.

@@ -576,25 +576,10 @@ void Requisicion::BuscaProducto()
     if (FG.Habilitada()) ventana.FocoARejilla();
 }
 
-bool Requisicion::TecleaCelda(int renglon, int columna, const QString& texto)
+void Requisicion::celdaRevisada(int renglon, int columna, bool aceptada)
 {
-    if (FG.Editando()) FG.CancelaEdicion();
-    FG.Select(renglon, columna);
-    bool cancelar = false;
-    AntesDeEditar(renglon, columna, cancelar);
-    if (cancelar) return false;
-    const QString previo = FG.TextMatrix(renglon, columna);
-    FG.setTextMatrix(renglon, columna, texto);
-    ValidaCelda(renglon, columna, cancelar);
-    if (cancelar) {
-        FG.setTextMatrix(renglon, columna, previo);
-        TerminoEdicion();
-        return false;
-    }
-    if (columna == 0 && productoPendiente_) FG.setTextMatrix(renglon, 0, productoPendiente_->codigo);
-    DespuesDeEditar(renglon, columna);
-    TerminoEdicion();
-    return true;
+    // The product's code as the catalogue writes it, before the row is filled from it.
+    if (aceptada && columna == 0 && productoPendiente_) FG.setTextMatrix(renglon, 0, productoPendiente_->codigo);
 }
 
 void Requisicion::TeclaEnEdicion(int& tecla)
