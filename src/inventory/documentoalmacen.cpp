@@ -9,8 +9,8 @@
 #include "core/servicios/menumodulo.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
-#include "inventory/requisicion_datos.h"
 #include "inventory/requisicion.h"
+#include "inventory/requisicion_datos.h"
 #include "inventory/requisicion_p.h"
 
 namespace talvero {
@@ -26,8 +26,9 @@ const DiferenciasAlmacen& DiferenciasAlmacen::Requisiciones()
         r.restriccionTalleres = QStringLiteral("TOD_Ubicacion <> 'TALLERES'");
         r.totales = QStringLiteral("#,##0.00");
         r.totalRenglones = true;
-        r.folioCambiado = QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior "
-                                         "[ %2 ] ya fue utilizado por otro usuario");
+        r.folioCambiado =
+            QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior "
+                           "[ %2 ] ya fue utilizado por otro usuario");
         r.estiloFolioCambiado = vbInformation;
         r.tituloFolioCambiado = Requisicion::kTitulo;
         return r;
@@ -43,15 +44,16 @@ const DiferenciasAlmacen& DiferenciasAlmacen::Movimientos()
         r.huecoDeInsercion = true;
         r.restriccionTalleres = QStringLiteral("COALESCE(TOD_Ubicacion, '') <> 'TALLERES'");
         r.totales = QStringLiteral("##,###,##0.00");
-        r.folioCambiado = QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio original "
-                                         "[ %2 ] ya fue utilizado por otro usuario");
+        r.folioCambiado =
+            QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio original "
+                           "[ %2 ] ya fue utilizado por otro usuario");
         return r;
     }();
     return d;
 }
 
-DocumentoAlmacen::DocumentoAlmacen(const DiferenciasAlmacen& d, ControlesDocumento& controles, RejillaDocumento& rejilla,
-                                   VentanaRequisicion& v)
+DocumentoAlmacen::DocumentoAlmacen(const DiferenciasAlmacen& d, ControlesDocumento& controles,
+                                   RejillaDocumento& rejilla, VentanaRequisicion& v)
     : DocumentoCaptura(controles, rejilla, v), diferencias(d)
 {
 }
@@ -98,12 +100,14 @@ CatalogoCaja catalogoDe(int i, bool entradas)
 {
     switch (i) {
     case rqa::kTipo:
-        return {QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"), QStringLiteral("TES_Descripcion"),
+        return {QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"),
+                QStringLiteral("TES_Descripcion"),
                 entradas ? QStringLiteral("Tipo de ENTRADA") : QStringLiteral("Tipo de SALIDA"),
                 entradas ? QStringLiteral("Catálogo de ENTRADAS") : QStringLiteral("Catálogo de SALIDAS")};
     case rqa::kDestino:
-        return {QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"), QStringLiteral("TOD_Descripcion"),
-                QStringLiteral("Tipo de ORIGEN/DESTINO"), QStringLiteral("Catálogo de Tipos de ORIGENES/DESTINOS")};
+        return {QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"),
+                QStringLiteral("TOD_Descripcion"), QStringLiteral("Tipo de ORIGEN/DESTINO"),
+                QStringLiteral("Catálogo de Tipos de ORIGENES/DESTINOS")};
     default:
         return {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"),
                 QStringLiteral("ALMACEN"), QStringLiteral("Catálogo de Almacenes")};
@@ -116,8 +120,8 @@ bool DocumentoAlmacen::buscaClave(int i, const QString& valor, QString& descripc
 {
     const CatalogoCaja k = catalogoDe(i, EsEntrada());
     const rqa::RestriccionCaja r = restriccionDe(i);
-    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, r.texto, valor.trimmed(), descripcion, true,
-                                    r.valores);
+    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, r.texto, valor.trimmed(),
+                                    descripcion, true, r.valores);
 }
 
 rqa::RestriccionCaja DocumentoAlmacen::restriccionDe(int i) const
@@ -161,14 +165,17 @@ void DocumentoAlmacen::buscaEnCatalogo(int i)
 void DocumentoAlmacen::mensajeClave(int i, bool vacio, const QString& valor) const
 {
     const CatalogoCaja k = catalogoDe(i, EsEntrada());
-    MsgBox(vacio ? QStringLiteral("La clave del %1 es dato requerido. Favor de verificar su captura...").arg(k.nombre)
-                 : QStringLiteral("La clave %1 del %2 no existe. Favor de verificar su captura...").arg(valor, k.nombre),
+    MsgBox(vacio ? QStringLiteral("La clave del %1 es dato requerido. Favor de verificar su captura...")
+                       .arg(k.nombre)
+                 : QStringLiteral("La clave %1 del %2 no existe. Favor de verificar su captura...")
+                       .arg(valor, k.nombre),
            vbCritical, QStringLiteral("ERROR"));
 }
 
 void DocumentoAlmacen::leeBanderasTipo()
 {
-    rqa::LeeBanderasTipo(EsEntrada() ? QStringLiteral("E") : QStringLiteral("S"), TipoES(), CapturaCosto, ActualizaCosto);
+    rqa::LeeBanderasTipo(EsEntrada() ? QStringLiteral("E") : QStringLiteral("S"), TipoES(), CapturaCosto,
+                         ActualizaCosto);
 }
 
 bool DocumentoAlmacen::revisaCatalogos()
@@ -179,21 +186,26 @@ bool DocumentoAlmacen::revisaCatalogos()
     };
     const Catalogo catalogos[] = {
         {"SELECT COUNT(*) FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'E'",
-         "No se han registrado Tipos de ENTRADA para ser asigandos a un movimiento del inventario. Favor de llevar a cabo "
+         "No se han registrado Tipos de ENTRADA para ser asigandos a un movimiento del inventario. Favor de "
+         "llevar a cabo "
          "el registro en la opción del Menú Inventarios - Tipos de Entradas / Salidas... "},
         {"SELECT COUNT(*) FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'S'",
-         "No se han registrado Tipo de SALIDA para ser asigandos a un movimiento del inventario. Favor de llevar a cabo "
+         "No se han registrado Tipo de SALIDA para ser asigandos a un movimiento del inventario. Favor de "
+         "llevar a cabo "
          "el registro en la opción del Menú Inventarios - Tipos de Entradas / Salidas... "},
         {"SELECT COUNT(*) FROM INV_TipoOrigenDestino",
-         "No se han registrado Tipos de ORIGEN/DESTINO para ser asigandos a un movimiento del inventario. Favor de llevar "
+         "No se han registrado Tipos de ORIGEN/DESTINO para ser asigandos a un movimiento del inventario. "
+         "Favor de llevar "
          "a cabo el registro en la opción del Menú Inventario - Tipos de Origenes y Destinos... "},
         {"SELECT COUNT(*) FROM INV_Almacen WHERE EMP_Clave = ?",
-         "No se han registrado Almacenes para ser asigandos a un movimiento del inventario. Favor de llevar a cabo el "
+         "No se han registrado Almacenes para ser asigandos a un movimiento del inventario. Favor de llevar "
+         "a cabo el "
          "registro en la opción del Menú Inventario - Almacenes... "},
     };
     for (const Catalogo& k : catalogos) {
         const QString sql = QString::fromUtf8(k.sql);
-        const db::Recordset rs = gCnn.execute(sql, sql.contains(u'?') ? QVariantList{gEmpClave} : QVariantList{});
+        const db::Recordset rs =
+            gCnn.execute(sql, sql.contains(u'?') ? QVariantList{gEmpClave} : QVariantList{});
         if (!rs.eof() && rs.value(0).toLongLong() > 0) continue;
         MsgBox(QString::fromUtf8(k.mensaje), vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
         return false;
@@ -293,8 +305,10 @@ bool DocumentoAlmacen::TecleaCelda(int renglon, int columna, const QString& text
     FG.setTextMatrix(renglon, columna, texto);
     ValidaCelda(renglon, columna, cancelar);
     celdaRevisada(renglon, columna, !cancelar);
-    if (cancelar) FG.setTextMatrix(renglon, columna, previo);
-    else DespuesDeEditar(renglon, columna);
+    if (cancelar)
+        FG.setTextMatrix(renglon, columna, previo);
+    else
+        DespuesDeEditar(renglon, columna);
     TerminoEdicion();
     return !cancelar;
 }
@@ -302,8 +316,9 @@ bool DocumentoAlmacen::TecleaCelda(int renglon, int columna, const QString& text
 void DocumentoAlmacen::importeRenglon(int renglon)
 {
     const ColumnasImporte k = columnasImporte();
-    FG.setTextMatrix(renglon, k.importe,
-                     rqa::formato(ValorCelda(renglon, k.cantidad) * ValorCelda(renglon, k.costo), "###,##0.00"));
+    FG.setTextMatrix(
+        renglon, k.importe,
+        rqa::formato(ValorCelda(renglon, k.cantidad) * ValorCelda(renglon, k.costo), "###,##0.00"));
 }
 
 void DocumentoAlmacen::CalculaTotales()
@@ -328,13 +343,14 @@ QString DocumentoAlmacen::tituloSegmento(int nivel, int digitos)
 
 // ---- Save ---------------------------------------------------------------------------------------
 
-DocumentoAlmacen::EstadoGuardado DocumentoAlmacen::retieneEstado(const TablaCuerpo& t, const QVariantList& llave)
+DocumentoAlmacen::EstadoGuardado DocumentoAlmacen::retieneEstado(const TablaCuerpo& t,
+                                                                 const QVariantList& llave)
 {
     EstadoGuardado e;
     const QString donde = QStringLiteral(" WHERE EMP_Clave = ? AND FOR_Clave = ? AND %1 = ?").arg(t.folio);
     gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2").arg(t.tabla, t.estatus) + donde, llave);
-    const db::Recordset rs =
-        gCnn.execute(QStringLiteral("SELECT %1, %2 FROM %3").arg(t.estatus, t.procesada, t.tabla) + donde, llave);
+    const db::Recordset rs = gCnn.execute(
+        QStringLiteral("SELECT %1, %2 FROM %3").arg(t.estatus, t.procesada, t.tabla) + donde, llave);
     if (rs.eof()) return e;
     const QString guardado = MenuModulo::NzTexto(rs.value(0)).trimmed();
     if (guardado == QLatin1String("A") || guardado == QLatin1String("B"))

@@ -6,9 +6,11 @@
 // header that the processing may have marked meanwhile; what is written once here is that
 // common part, and what differs between the two families is one table, DiferenciasAlmacen:
 //
-//   family        product lookup's key type    a row inserted with Ins  workshops hidden by       folio moved: says
-//   requisitions  the company's code type      never empty among lines  TOD_Ubicacion <> ...      "folio Anterior", informative
-//   movements     the opposite one             may stand empty          COALESCE(TOD_Ubicacion)   "folio original", plain
+//   requisitions: the product lookup takes the company's code type; a row inserted with Ins never
+//     stands empty among the lines; the workshops hidden by TOD_Ubicacion <> 'TALLERES'; a folio
+//     moved at save told as the "folio Anterior", with the information icon and the title;
+//   movements: the product lookup takes the opposite code type; an inserted row may wait empty; the
+//     workshops hidden by COALESCE(TOD_Ubicacion, ''); a folio moved told as the "folio original".
 //
 // Each family keeps its own rules (the requisition's accounts and budget, the return's
 // requisition, the processing) in its own class, which derives from this one.
@@ -47,20 +49,20 @@ struct DiferenciasAlmacen {
 
 class DocumentoAlmacen : public DocumentoCaptura {
 public:
-    DocumentoAlmacen(const DiferenciasAlmacen& diferencias, ControlesDocumento& controles, RejillaDocumento& rejilla,
-                     VentanaRequisicion& ventana);
+    DocumentoAlmacen(const DiferenciasAlmacen& diferencias, ControlesDocumento& controles,
+                     RejillaDocumento& rejilla, VentanaRequisicion& ventana);
 
-    static inline const QString kNoSeModifica =
-        QStringLiteral("El documento ya fue ACTUALIZADO o DADO DE BAJA, no puede ser modificado, verifique...");
+    static inline const QString kNoSeModifica = QStringLiteral(
+        "El documento ya fue ACTUALIZADO o DADO DE BAJA, no puede ser modificado, verifique...");
 
     const DiferenciasAlmacen& diferencias;
 
     // ---- Window state ----
     bool CapturaCosto = false, ActualizaCosto = false; // of the movement type
-    bool OmitirEvento = false;  // the window moves or fills things itself
+    bool OmitirEvento = false;                         // the window moves or fills things itself
     bool Activada = false;
     bool GuardadoRechazado = false;
-    bool Valida = false;        // the set-up finished
+    bool Valida = false; // the set-up finished
 
     // ---- Header readers ----
     qint32 Folio() const;

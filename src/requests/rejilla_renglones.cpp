@@ -142,7 +142,8 @@ void RejillaRenglones::TeclaEnRejilla(int& tecla)
     switch (tecla) {
     case vbKeyDelete:
         tecla = 0;
-        if (k != 0 || FG.TextMatrix(r, 0).trimmed().isEmpty() || !RenglonesCaptura::ConfirmaBorrarRenglon()) return;
+        if (k != 0 || FG.TextMatrix(r, 0).trimmed().isEmpty() || !RenglonesCaptura::ConfirmaBorrarRenglon())
+            return;
         a.quitaLinea(r);
         return;
     case vbKeyF3:
@@ -162,7 +163,8 @@ void RejillaRenglones::TeclaEnRejilla(int& tecla)
         tecla = 0;
         fijaSalto();
         if (k == a.ultimaColumna()) {
-            if (d.cantidadEnUltima && GLOBALES::ValorMoneda(FG.TextMatrix(r, col.cantidad)) < *Decimal::parse(u"0.001")) {
+            if (d.cantidadEnUltima &&
+                GLOBALES::ValorMoneda(FG.TextMatrix(r, col.cantidad)) < *Decimal::parse(u"0.001")) {
                 faltaCantidad();
                 return;
             }
@@ -204,8 +206,8 @@ void RejillaRenglones::TeclaEnRejilla(int& tecla)
 
 // ---- The commit of an edit ------------------------------------------------------------------------
 
-RejillaRenglones::Revision RejillaRenglones::RevisaCelda(int renglon, int columna, const QString& texto, int capturados,
-                                                         QString* codigoAceptado)
+RejillaRenglones::Revision RejillaRenglones::RevisaCelda(int renglon, int columna, const QString& texto,
+                                                         int capturados, QString* codigoAceptado)
 {
     Rehusada = false;
     try {
@@ -217,8 +219,8 @@ RejillaRenglones::Revision RejillaRenglones::RevisaCelda(int renglon, int column
     }
 }
 
-RejillaRenglones::Revision RejillaRenglones::revisa(int renglon, int columna, const QString& texto, int capturados,
-                                                    QString* codigoAceptado)
+RejillaRenglones::Revision RejillaRenglones::revisa(int renglon, int columna, const QString& texto,
+                                                    int capturados, QString* codigoAceptado)
 {
     auto rehusa = [this] {
         Rehusada = true;
@@ -243,8 +245,10 @@ RejillaRenglones::Revision RejillaRenglones::revisa(int renglon, int columna, co
     QString codigo = texto.trimmed();
     int modo = 0;
     const bool niveles = GLOBALES::ValidaCodigoNiveles(codigo, modo);
-    if ((d.codigoEstricto && !niveles) || codigo.isEmpty() || !RenglonesCaptura::MuestraProducto(FG, col, renglon, codigo)) {
-        MsgBox(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."), vbCritical, kError);
+    if ((d.codigoEstricto && !niveles) || codigo.isEmpty() ||
+        !RenglonesCaptura::MuestraProducto(FG, col, renglon, codigo)) {
+        MsgBox(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."),
+               vbCritical, kError);
         FG.setTextMatrix(renglon, columna, QString());
         return rehusa();
     }
