@@ -1,6 +1,6 @@
 // The movement windows' set-up, activation, header boxes, the load of a stored document, the
-// clearing for another one, the enabled states, the totals and the two rows of the table of
-// differences.
+// clearing for another one, the enabled states and the two rows of the table of differences
+// (what they share with the requisitions is inventory/documentoalmacen.h).
 #include "inventory/movimientoalmacen.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"

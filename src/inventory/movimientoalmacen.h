@@ -7,8 +7,11 @@
 // every rule runs and is tested without widgets. What the documents do in the database is
 // inventory/movimientos_datos.h.
 //
-// Files by topic: movimientoalmacen.cpp (set-up, activation, header boxes, load, clearing,
-// totals), _rejilla.cpp (the lines), _guarda.cpp (toolbar: new, save, cancel, browse, the
+// The header boxes, readers, grid order, lookup, totals and the save's hold on the stored header
+// it shares with the requisitions are the stock documents' engine, inventory/documentoalmacen.h.
+//
+// Files by topic: movimientoalmacen.cpp (set-up, activation, header boxes, load, clearing),
+// _rejilla.cpp (the lines), _guarda.cpp (toolbar: new, save, cancel, browse, the
 // cancellation; the processing button), _impresion.cpp (the printed document).
 //
 // The lines grid has its heading in row 0; grid row r shows the document's line r - 1 (engine key

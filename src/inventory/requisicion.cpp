@@ -1,6 +1,8 @@
 // The requisition windows' set-up, activation and unloading, their grid layout, the clearing
-// for another document, the enabled states, the totals, the two rows of the table of
-// differences and the small readers every other file uses.
+// for another document, the enabled states, the two rows of the table of differences, the
+// destination reader, and the small helpers every stock document's file uses (rqa). What the
+// requisition shares with the other movements (header boxes, readers, totals) is
+// inventory/documentoalmacen.h.
 #include "inventory/requisicion.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"

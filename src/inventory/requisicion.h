@@ -6,7 +6,10 @@
 // document-window interfaces (core/documento/documentocaptura.h) and VentanaRequisicion below,
 // so every rule runs and is tested without widgets.
 //
-// Files by topic: requisicion.cpp (set-up, activation, grid layout, clearing, totals, readers),
+// The header boxes, readers, grid order, lookup, totals and the save's hold on the stored header
+// it shares with the other movements are the stock documents' engine, inventory/documentoalmacen.h.
+//
+// Files by topic: requisicion.cpp (set-up, activation, grid layout, clearing, readers),
 // _encabezado.cpp (the header boxes), _rejilla.cpp (the lines: product, quantity, account and
 // cost-centre cells, keys, stock checks of the whole grid), _presupuesto.cpp (account
 // existence and the budget check), _guarda.cpp (save, load, navigation, cancellation, the
