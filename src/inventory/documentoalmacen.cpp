@@ -172,6 +172,18 @@ void DocumentoAlmacen::mensajeClave(int i, bool vacio, const QString& valor) con
            vbCritical, QStringLiteral("ERROR"));
 }
 
+void DocumentoAlmacen::faltaFolio()
+{
+    MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,
+           QStringLiteral("ERROR"));
+}
+
+void DocumentoAlmacen::faltaFecha()
+{
+    MsgBox(QStringLiteral("La fecha es un dato requerido. Favor de verificar su captura..."), vbCritical,
+           QStringLiteral("ERROR"));
+}
+
 void DocumentoAlmacen::leeBanderasTipo()
 {
     rqa::LeeBanderasTipo(EsEntrada() ? QStringLiteral("E") : QStringLiteral("S"), TipoES(), CapturaCosto,

@@ -110,6 +110,9 @@ protected:
     void buscaEnCatalogo(int i);
     // "La clave del … es dato requerido" (an empty box) or "La clave … del … no existe".
     void mensajeClave(int i, bool vacio, const QString& valor) const;
+    // The folio and the date are required: their messages.
+    static void faltaFolio();
+    static void faltaFecha();
     void leeBanderasTipo();
     // The catalogues every stock document names must hold rows: false after the message of the
     // first empty one.

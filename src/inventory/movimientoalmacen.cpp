@@ -254,8 +254,7 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
         }
         case kFolio: {
             if (Numero(valor) < 1) {
-                MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,
-                       QStringLiteral("ERROR"));
+                faltaFolio();
                 cancelar = true;
                 return;
             }
@@ -270,8 +269,7 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
         }
         case kFecha:
             if (valor.isEmpty() || !rqa::fechaDeTexto(valor).isValid()) {
-                MsgBox(QStringLiteral("La fecha es un dato requerido. Favor de verificar su captura..."), vbCritical,
-                       QStringLiteral("ERROR"));
+                faltaFecha();
                 cancelar = true;
             }
             return;

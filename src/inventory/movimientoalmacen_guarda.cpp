@@ -117,8 +117,7 @@ bool MovimientoAlmacen::revisaGuardado()
         }
     }
     if (!Fecha().isValid()) {
-        MsgBox(QStringLiteral("La fecha es un dato requerido. Favor de verificar su captura..."), vbCritical,
-               QStringLiteral("ERROR"));
+        faltaFecha();
         return false;
     }
     if (variante.esDevolucion() && FolioRequisicion() < 1) {
@@ -127,8 +126,7 @@ bool MovimientoAlmacen::revisaGuardado()
         return false;
     }
     if (Folio() < 1 && !variante.reservaFolio) {
-        MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,
-               QStringLiteral("ERROR"));
+        faltaFolio();
         return false;
     }
     return true;

@@ -108,14 +108,12 @@ void Requisicion::stxtCES_Validar(int i, bool& cancelar)
             return;
         }
         if (i == kFolio && Numero(valor) < 1) {
-            MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,
-                   QStringLiteral("ERROR"));
+            faltaFolio();
             cancelar = true;
             return;
         }
         if (i == kFecha && !fechaDeTexto(valor).isValid()) {
-            MsgBox(QStringLiteral("La fecha es un dato requerido. Favor de verificar su captura..."), vbCritical,
-                   QStringLiteral("ERROR"));
+            faltaFecha();
             cancelar = true;
         }
     } catch (const std::exception& e) {
