@@ -256,6 +256,18 @@ int DocumentoAlmacen::RenglonesCapturados() const
     return n;
 }
 
+void DocumentoAlmacen::productoNoExiste()
+{
+    MsgBox(QStringLiteral("El producto seleccionado no existe.  Favor de verificar su captura..."), vbCritical,
+           QStringLiteral("ERROR"));
+}
+
+void DocumentoAlmacen::productoRepetido()
+{
+    MsgBox(QStringLiteral("El producto seleccionado ya existe en el documento. Favor de verificar su captura..."),
+           vbCritical, QStringLiteral("ERROR"));
+}
+
 bool DocumentoAlmacen::fueraDeOrden(int renglon, int columna, bool& cancelar)
 {
     // A row inserted with Ins may wait empty among the lines of a movement.

@@ -126,6 +126,9 @@ protected:
     // Rows are typed one after another and a row's product first: an edit out of that order is
     // cancelled with the cursor sent where typing goes on. True when it was.
     bool fueraDeOrden(int renglon, int columna, bool& cancelar);
+    // A product the catalogue does not hold, or one the document already has: their messages.
+    static void productoNoExiste();
+    static void productoRepetido();
     // An empty row opened at `renglon`, the rows from it down one lower.
     void abreRenglon(int renglon);
     // The product catalogue's lookup: the code chosen, empty when none.

@@ -229,13 +229,11 @@ bool MovimientoAlmacen::revisaProducto(int renglon, const QString& texto)
                                                                      : QStringLiteral("P.PRD_UnidadVenta")),
                                                 {codigo});
     if (codigo.isEmpty() || rs.eof()) {
-        MsgBox(QStringLiteral("El producto seleccionado no existe.  Favor de verificar su captura..."), vbCritical,
-               QStringLiteral("ERROR"));
+        productoNoExiste();
         return false;
     }
     if (ProductoRepetido(codigo, renglon)) {
-        MsgBox(QStringLiteral("El producto seleccionado ya existe en el documento. Favor de verificar su captura..."),
-               vbCritical, QStringLiteral("ERROR"));
+        productoRepetido();
         return false;
     }
     ProductoAceptado p;

@@ -210,8 +210,7 @@ bool Requisicion::revisaProducto(int renglon, const QString& texto)
                    QStringLiteral("ERROR"));
             if (EsRenglonVacio(renglon)) renglonPorQuitar_ = renglon;
         } else {
-            MsgBox(QStringLiteral("El producto seleccionado no existe.  Favor de verificar su captura..."), vbCritical,
-                   QStringLiteral("ERROR"));
+            productoNoExiste();
         }
         return false;
     }
@@ -224,8 +223,7 @@ bool Requisicion::revisaProducto(int renglon, const QString& texto)
                    vbCritical, QStringLiteral("ERROR"));
             renglonPorQuitar_ = renglon;
         } else {
-            MsgBox(QStringLiteral("El producto seleccionado ya existe en el documento. Favor de verificar su captura..."),
-                   vbCritical, QStringLiteral("ERROR"));
+            productoRepetido();
         }
         return false;
     }
