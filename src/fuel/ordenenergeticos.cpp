@@ -58,7 +58,7 @@ const QStringList& controlesEditables()
 
 OrdenEnergeticos::OrdenEnergeticos(ControlesDocumento& controles, RejillaDocumento& rejilla,
                                    VentanaOrdenEnergeticos& v)
-    : DocumentoCaptura(controles, rejilla, v)
+    : DocumentoCaptura(controles, rejilla, v), rejilla_(creaRejilla())
 {
 }
 

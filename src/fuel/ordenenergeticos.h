@@ -19,22 +19,23 @@
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/base/decimal.h"
+#include "requests/rejilla_renglones.h"
 #include "requests/renglones_captura.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace talvero {
 
-// The names of the window's controls.
+// The names of the window's controls (those both lines windows carry are the shared rules').
 namespace oen {
+using namespace rcap;
 inline const QString txtFolio = QStringLiteral("txtFolio");
 inline const QString txtFecha = QStringLiteral("txtFecha");
 inline const QString cboDepartamento = QStringLiteral("cboDepartamento");
-inline const QString txtClavePROVEEDOR = QStringLiteral("txtClavePROVEEDOR");
-inline const QString lblNombrePROVEEDOR = QStringLiteral("lblNombrePROVEEDOR");
 inline const QString chkParticular = QStringLiteral("chkParticular");
 inline const QString txtVehiculo = QStringLiteral("txtVehiculo");
 inline const QString lblNombreVehiculo = QStringLiteral("lblNombreVehiculo");
@@ -44,23 +45,14 @@ inline const QString lblNombreConductor = QStringLiteral("lblNombreConductor");
 inline const QString txtConductorNom = QStringLiteral("txtConductorNom");
 inline const QString txtTipo = QStringLiteral("txtTipo");
 inline const QString txtCuenta = QStringLiteral("txtCuenta");
-inline const QString lblCCosto = QStringLiteral("lblCCosto");
-inline const QString txtObservaciones = QStringLiteral("txtObservaciones");
 inline const QString txtObservaciones2 = QStringLiteral("txtObservaciones2");
 inline const QString txtObservaciones3 = QStringLiteral("txtObservaciones3");
-inline const QString lblNOMCTAS = QStringLiteral("lblNOMCTAS");
-inline const QString lblSUBTOTAL = QStringLiteral("lblSUBTOTAL");
-inline const QString lblIMPUESTO = QStringLiteral("lblIMPUESTO");
-inline const QString lblTOTAL = QStringLiteral("lblTOTAL");
-inline const QString MensajeALTA = QStringLiteral("MensajeALTA");
 inline const QString MensajeCANCELA = QStringLiteral("MensajeCANCELA");
 inline const QString cmdNuevo = QStringLiteral("cmdNuevo");
 inline const QString cmdGrabar = QStringLiteral("cmdGrabar");
 inline const QString cmdEliminar = QStringLiteral("cmdEliminar");
 inline const QString cmdImprimir = QStringLiteral("cmdImprimir");
 inline const QString cmdSalir = QStringLiteral("cmdSalir");
-inline const QString FG = QStringLiteral("FG");
-inline QString txtCentroCOSTO(int i) { return ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i); }
 
 // The status of a stored order.
 inline constexpr char kGrabada[] = "G";
@@ -197,18 +189,16 @@ private:
     bool revisaMeta(int renglon, int columna);
     void pintaCambio(int renglon, int columna);
     // Grid helpers.
-    int columnaSiguiente(int columna) const;
-    int columnaAnterior(int columna) const;
-    void siguienteRenglon(int renglon);
     void quitaRenglon(int renglon);
     void buscaEnCelda(const LocalizarCampos& campos);
-    void buscaEnColumna(int columna);
+    // The grid's keys, moves and commit checks (requests/rejilla_renglones.h).
+    std::unique_ptr<RejillaRenglones> creaRejilla();
+    std::unique_ptr<RejillaRenglones> rejilla_;
     // Steps of the save.
     bool revisaOrden();
     void llenaDocumento();
     // The line's tax as stored, while its code, quantity and price are as loaded.
     std::optional<Decimal> impuestoGuardado(int renglon) const;
-    bool rehusada_ = false;       // the last commit check refused the edit
     int renglonPorQuitar_ = -1;   // a row to remove once the editor has closed
     QStringList segmentosAnteriores_; // each header cost-centre box's value as last accepted
 };

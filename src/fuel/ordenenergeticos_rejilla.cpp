@@ -32,26 +32,37 @@ bool columnaSoloLecturaOE(const RejillaDocumento& FG, const ColumnasSolicitud& c
 
 // ---- Where the cursor goes ------------------------------------------------------------------------
 
-// The next column the cursor may stand in, up to the price (the column itself when none).
-int OrdenEnergeticos::columnaSiguiente(int columna) const
+// The grid's keys and moves, and the commit checks it shares with the request.
+std::unique_ptr<RejillaRenglones> OrdenEnergeticos::creaRejilla()
 {
-    for (int k = columna + 1; k <= col.precio; ++k)
-        if (!columnaSoloLecturaOE(FG, col, k)) return k;
-    return columna;
-}
-
-int OrdenEnergeticos::columnaAnterior(int columna) const
-{
-    for (int k = columna - 1; k >= 0; --k)
-        if (!columnaSoloLecturaOE(FG, col, k)) return k;
-    return 0;
-}
-
-// Column 0 of the next row, adding a row at the end when there is none.
-void OrdenEnergeticos::siguienteRenglon(int renglon)
-{
-    if (renglon + 1 >= FG.Rows()) FG.AddItem();
-    FG.Select(renglon + 1, 0);
+    return std::make_unique<RejillaRenglones>(
+        FG, col, DiferenciasRejilla::OrdenEnergeticos(),
+        AccionesRejilla{
+            .ultimaColumna = [this] { return col.precio; },
+            .saltaColumna = [this](int k) { return k == col.descripcion || k == col.importe || k == col.unidad; },
+            .fijaSalto = {},
+            .buscaProducto = [this] { BuscaProducto(); },
+            .buscaCuenta = [this](int nivel) { BuscaCuenta(nivel); },
+            .quitaLinea =
+                [this](int r) {
+                    quitaRenglon(r);
+                    c.Habilita(cmdGrabar, true);
+                },
+            .finDeRenglon =
+                [this](int r) {
+                    c.Habilita(cmdGrabar, true);
+                    rejilla_->SiguienteRenglon(r);
+                },
+            .alEncabezado =
+                [this] {
+                    // Back to the header: its cost centre, or its last box without one.
+                    if (c.Visible(txtCentroCOSTO(0)) && c.Habilitado(txtCentroCOSTO(0)))
+                        c.Foco(txtCentroCOSTO(0));
+                    else
+                        c.Foco(txtObservaciones3);
+                },
+            .reportaError = [](const std::exception& e) { ReportaError(e); },
+        });
 }
 
 void OrdenEnergeticos::RejillaRecibeFoco()
@@ -95,7 +106,7 @@ void OrdenEnergeticos::AntesDeEditar(int renglon, int columna, bool& cancelar)
 {
     if (columna == col.unidad || columna == col.descripcion || columnaSoloLecturaOE(FG, col, columna)) {
         cancelar = true;
-        FG.Select(renglon, columnaAnterior(columna));
+        FG.Select(renglon, rejilla_->ColumnaAnterior(columna));
         return;
     }
     if ((renglon > RenglonesCapturados + 1 && EsRenglonVacio(renglon)) || (columna != 0 && EsRenglonVacio(renglon))) {
@@ -116,42 +127,21 @@ void OrdenEnergeticos::AntesDeEditar(int renglon, int columna, bool& cancelar)
 
 void OrdenEnergeticos::ValidaCelda(int renglon, int columna, bool& cancelar)
 {
-    rehusada_ = false;
+    rejilla_->Rehusada = false;
     if (Cargando || Ocupada) return;
-    const QString texto = FG.EditText();
-    auto rehusa = [&](const QString& mensaje) {
-        if (!mensaje.isEmpty()) MsgBox(mensaje, vbCritical, kTituloError);
+    QString codigo;
+    switch (rejilla_->RevisaCelda(renglon, columna, FG.EditText(), RenglonesCapturados, &codigo)) {
+    case RejillaRenglones::Revision::Rehusada:
         cancelar = true;
-        rehusada_ = true;
-    };
-    try {
-        if (columna == col.cantidad) {
-            if (GLOBALES::ValorMoneda(texto) <= Decimal(0))
-                return rehusa(QStringLiteral("Debe de especificar la CANTIDAD a solicitar..."));
-            if (renglon >= RenglonesCapturados) RenglonesCapturados = renglon;
-            return;
-        }
-        if (columna == col.precio) {
-            if (GLOBALES::ValorMoneda(texto) < *Decimal::parse(u"0.01"))
-                rehusa(QStringLiteral("Debe de especificar el PRECIO UNITARIO del producto..."));
-            return;
-        }
-        if (columna != 0) return;
-        if (texto.trimmed().isEmpty()) {
-            if (RenglonesCapturados == 0) rehusa(QStringLiteral("Debe de especificar el código del producto...."));
-            return;
-        }
-        QString codigo = texto.trimmed();
-        int modo = 0;
-        const bool valido = GLOBALES::ValidaCodigoNiveles(codigo, modo) && !codigo.isEmpty();
-        if (!valido || !RenglonesCaptura::MuestraProducto(FG, col, renglon, codigo)) {
-            FG.setTextMatrix(renglon, columna, QString());
-            return rehusa(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."));
-        }
+        return;
+    case RejillaRenglones::Revision::Cantidad:
+        if (renglon >= RenglonesCapturados) RenglonesCapturados = renglon;
+        return;
+    case RejillaRenglones::Revision::Producto:
         FG.setEditText(codigo);
-    } catch (const std::exception& e) {
-        ReportaError(e);
-        rehusa(QString());
+        return;
+    default:
+        return;
     }
 }
 
@@ -179,100 +169,15 @@ void OrdenEnergeticos::quitaRenglon(int renglon)
 
 void OrdenEnergeticos::TeclaEnEdicion(int& tecla)
 {
-    const int r = FG.Row();
-    const int k = FG.Col();
-    if (tecla == vbKeyF3) { // F3
-        tecla = 0;
-        buscaEnColumna(k);
-        return;
-    }
-    if (tecla != vbKeyReturn && !(tecla == vbKeyRight && k == col.precio)) return;
-    tecla = 0;
-    // The edit is committed first: a refused commit keeps the cursor in its cell.
-    FG.TerminaEdicion();
-    if (rehusada_) {
-        rehusada_ = false;
-        FG.Select(r, k);
-        return;
-    }
-    // The line's check may already have moved the cursor (to the quantity, back to the account).
-    if (FG.Row() != r || FG.Col() != k) return;
-    if (r == FG.Rows() - 1) FG.AddItem();
-    if (k == col.precio) {
-        c.Habilita(cmdGrabar, true);
-        siguienteRenglon(r);
-        return;
-    }
-    FG.Select(r, columnaSiguiente(k));
+    rejilla_->TeclaEnEdicion(tecla);
 }
 
 void OrdenEnergeticos::TeclaEnRejilla(int& tecla)
 {
-    const int r = FG.Row();
-    const int k = FG.Col();
-    if (r < 1) return;
-    switch (tecla) {
-    case 46: // Supr
-        tecla = 0;
-        if (k != 0 || EsRenglonVacio(r) || !RenglonesCaptura::ConfirmaBorrarRenglon()) return;
-        quitaRenglon(r);
-        c.Habilita(cmdGrabar, true);
-        return;
-    case 114: // F3
-        tecla = 0;
-        buscaEnColumna(k);
-        return;
-    case 13: // Enter
-    case 39: // Right
-        tecla = 0;
-        if (k == col.precio) {
-            if (ValorCelda(r, col.precio) < *Decimal::parse(u"0.01")) {
-                MsgBox(QStringLiteral("Debe de especificar el PRECIO UNITARIO del producto..."), vbCritical, kTituloError);
-                return;
-            }
-            siguienteRenglon(r);
-            return;
-        }
-        FG.Select(r, columnaSiguiente(k));
-        return;
-    case 37: // Left
-        tecla = 0;
-        if (k == 0) {
-            if (r > 1) FG.Select(r - 1, col.precio);
-        } else {
-            FG.Select(r, columnaAnterior(k));
-        }
-        return;
-    case 27: // Esc
-        tecla = 0;
-        if (k != 0) {
-            FG.Select(r, columnaAnterior(k));
-        } else if (r == 1) {
-            // Back to the header: its cost centre, or its last box without one.
-            if (c.Visible(txtCentroCOSTO(0)) && c.Habilitado(txtCentroCOSTO(0)))
-                c.Foco(txtCentroCOSTO(0));
-            else
-                c.Foco(txtObservaciones3);
-        } else {
-            FG.Select(r - 1, col.precio);
-        }
-        return;
-    default:
-        return;
-    }
+    rejilla_->TeclaEnRejilla(tecla);
 }
 
 // ---- Lookups ------------------------------------------------------------------------------------------
-
-// F3 in column k: the product catalogue or the accounts of the column's level.
-void OrdenEnergeticos::buscaEnColumna(int columna)
-{
-    const int nivel = RenglonesCaptura::NivelDeBusqueda(col, columna);
-    if (nivel == 0)
-        BuscaProducto();
-    else if (nivel > 0)
-        BuscaCuenta(nivel);
-}
 
 void OrdenEnergeticos::BuscaProducto()
 {
@@ -310,7 +215,7 @@ void OrdenEnergeticos::buscaEnCelda(const LocalizarCampos& campos)
             if (!cancelar) ValidaRenglon(r, k);
             TerminoEdicion();
             if (cancelar || FG.Row() != r || FG.Col() != k) return;
-            FG.Select(r, columnaSiguiente(k));
+            FG.Select(r, rejilla_->ColumnaSiguiente(k));
             if (FG.Habilitada()) ventana.FocoARejilla();
             return;
         }

@@ -1,6 +1,6 @@
 // The movement windows' set-up, activation, header boxes, the load of a stored document, the
-// clearing for another one, the enabled states, the totals and the two rows of the table of
-// differences.
+// clearing for another one, the enabled states and the two rows of the table of differences
+// (what they share with the requisitions is inventory/documentoalmacen.h).
 #include "inventory/movimientoalmacen.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -74,15 +74,10 @@ const VarianteMovimiento& VarianteMovimiento::DevRequisiciones()
 
 MovimientoAlmacen::MovimientoAlmacen(const VarianteMovimiento& v, ControlesDocumento& controles,
                                      RejillaDocumento& rejilla, VentanaRequisicion& ventanaMovimiento)
-    : DocumentoCaptura(controles, rejilla, ventanaMovimiento), variante(v)
+    : DocumentoAlmacen(DiferenciasAlmacen::Movimientos(), controles, rejilla, ventanaMovimiento), variante(v)
 {
     QObject::connect(&Documento, &cCuerpoDetalle::DatosNuevos, &Documento,
                      [this](int msg) { Documento_DatosNuevos(msg); });
-}
-
-VentanaRequisicion& MovimientoAlmacen::vr() const
-{
-    return static_cast<VentanaRequisicion&>(ventana);
 }
 
 bool MovimientoAlmacen::Carga()
@@ -106,7 +101,7 @@ bool MovimientoAlmacen::Carga()
         if (variante.esDevolucion()) {
             // Origin, warehouse, area and accounts come from the requisition.
             for (const QString& k : {stxtCES(kOrigen), stxtCES(kAlmacen), txtClaveDire, txtClaveDepa, txtCuentaMAYOR,
-                                     txtCentrodeCostos})
+                                     txtCentrodeCostos(0)})
                 c.Habilita(k, false);
             if (Parametros.EMP_EnlaceContable && ModContabilidad::MascaraContable(ModContabilidad::tipoCCosto).isEmpty())
                 MsgBox(QStringLiteral("No hay conexion a contabilidad o la estructura del Centro de Costo es Incorreta"));
@@ -122,37 +117,6 @@ bool MovimientoAlmacen::Carga()
     }
     ventana.Ocupado(false);
     return Valida;
-}
-
-bool MovimientoAlmacen::revisaCatalogos()
-{
-    struct Revision {
-        const char* sql;
-        const char* mensaje;
-    };
-    const Revision revisiones[] = {
-        {"SELECT COUNT(*) FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'E'",
-         "No se han registrado Tipos de ENTRADA para ser asigandos a un movimiento del inventario. Favor de llevar a cabo "
-         "el registro en la opción del Menú Inventarios - Tipos de Entradas / Salidas... "},
-        {"SELECT COUNT(*) FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'S'",
-         "No se han registrado Tipo de SALIDA para ser asigandos a un movimiento del inventario. Favor de llevar a cabo "
-         "el registro en la opción del Menú Inventarios - Tipos de Entradas / Salidas... "},
-        {"SELECT COUNT(*) FROM INV_TipoOrigenDestino",
-         "No se han registrado Tipos de ORIGEN/DESTINO para ser asigandos a un movimiento del inventario. Favor de llevar "
-         "a cabo el registro en la opción del Menú Inventario - Tipos de Origenes y Destinos... "},
-        {"SELECT COUNT(*) FROM INV_Almacen WHERE EMP_Clave = ?",
-         "No se han registrado Almacenes para ser asigandos a un movimiento del inventario. Favor de llevar a cabo el "
-         "registro en la opción del Menú Inventario - Almacenes... "},
-    };
-    for (const Revision& r : revisiones) {
-        const QString sql = QString::fromUtf8(r.sql);
-        const db::Recordset rs = gCnn.execute(sql, sql.contains(u'?') ? QVariantList{gEmpClave} : QVariantList{});
-        if (rs.eof() || rs.value(0).toLongLong() == 0) {
-            MsgBox(QString::fromUtf8(r.mensaje), vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
-            return false;
-        }
-    }
-    return true;
 }
 
 void MovimientoAlmacen::Activa()
@@ -180,13 +144,7 @@ void MovimientoAlmacen::Activa()
             LiberaFolio(GLOBALES::folio::OtraEntrada);
             LiberaFolio(GLOBALES::folio::OtraSalida);
         }
-        QString filtro = QStringLiteral("EMP_Clave = ?");
-        QVariantList valores{gEmpClave};
-        if (variante.esDevolucion() && gAlmacenUsuario != 0) {
-            filtro += QStringLiteral(" AND ALM_Clave = ?");
-            valores << gAlmacenUsuario;
-        }
-        Documento.UltimoDocumento(filtro, variante.fecha, QStringLiteral("FOR_Clave"), valores);
+        ultimoDocumento(variante.fecha, variante.esDevolucion());
     } catch (const std::exception& e) {
         GLOBALES::ManejaErrorADO(e);
     }
@@ -237,53 +195,9 @@ void MovimientoAlmacen::TipoMovimiento_Click(bool entradas)
 
 // ---- Header boxes ----------------------------------------------------------------------------------
 
-namespace {
-
-struct CatalogoCaja {
-    QString tabla, clave, descripcion, nombre, encabezado;
-};
-
-CatalogoCaja catalogoDe(int i, bool entrada, bool devolucion)
+QString MovimientoAlmacen::restriccionDestino() const
 {
-    switch (i) {
-    case kTipo:
-        return {QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"), QStringLiteral("TES_Descripcion"),
-                entrada ? QStringLiteral("Tipo de ENTRADA") : QStringLiteral("Tipo de SALIDA"),
-                entrada ? QStringLiteral("Catálogo de ENTRADAS") : QStringLiteral("Catálogo de SALIDAS")};
-    case kOrigen:
-        return {QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"), QStringLiteral("TOD_Descripcion"),
-                QStringLiteral("Tipo de ORIGEN/DESTINO"),
-                devolucion ? QStringLiteral("Catálogo de Tipos de Destinos")
-                           : QStringLiteral("Catálogo de Tipos de ORIGENES/DESTINOS")};
-    default:
-        return {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"),
-                QStringLiteral("ALMACEN"), QStringLiteral("Catálogo de Almacenes")};
-    }
-}
-
-} // namespace
-
-// The key in its catalogue with the restriction of its box: types of the kind; no workshop
-// origin for users of a warehouse above 1 (other movements); the company's warehouses.
-bool MovimientoAlmacen::buscaClave(int i, const QString& valor, QString& descripcion)
-{
-    const CatalogoCaja k = catalogoDe(i, EsEntrada(), variante.esDevolucion());
-    const rqa::RestriccionCaja r = restriccionDe(i);
-    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, r.texto, valor.trimmed(), descripcion, true,
-                                    r.valores);
-}
-
-rqa::RestriccionCaja MovimientoAlmacen::restriccionDe(int i) const
-{
-    return rqa::RestriccionDeCatalogo(catalogoDe(i, EsEntrada(), variante.esDevolucion()).tabla, EsEntrada(),
-                                      gAlmacenUsuario > 1 && !variante.esDevolucion()
-                                          ? QStringLiteral("COALESCE(TOD_Ubicacion, '') <> 'TALLERES'")
-                                          : QString());
-}
-
-void MovimientoAlmacen::leeBanderasTipo()
-{
-    rqa::LeeBanderasTipo(Tipo, TipoES(), CapturaCosto, ActualizaCosto);
+    return variante.esDevolucion() ? QString() : DocumentoAlmacen::restriccionDestino();
 }
 
 void MovimientoAlmacen::stxtCES_Buscar(int i)
@@ -309,41 +223,6 @@ void MovimientoAlmacen::BuscaAlmacen()
     if (!variante.esDevolucion()) buscaEnCatalogo(kAlmacen);
 }
 
-void MovimientoAlmacen::buscaEnCatalogo(int i)
-{
-    const CatalogoCaja k = catalogoDe(i, EsEntrada(), variante.esDevolucion());
-    LocalizarCampos campos;
-    campos.FldEnca = k.encabezado;
-    campos.DabaseName = k.tabla;
-    campos.FldCve = k.clave;
-    campos.FldName = k.descripcion;
-    campos.FldCveMaxLen = 3;
-    const rqa::RestriccionCaja r = restriccionDe(i);
-    campos.FldFiltro = r.texto;
-    campos.FldFiltroValores = r.valores;
-    OmitirEvento = true;
-    const QString elegido = vr().Localiza(campos);
-    OmitirEvento = false;
-    if (!elegido.isEmpty() && Numero(elegido) > 0) {
-        QString descripcion;
-        if (buscaClave(i, elegido, descripcion)) {
-            c.FijaTexto(stxtCES(i), elegido);
-            c.FijaTexto(slblCES(i), descripcion.trimmed());
-            if (i == kTipo) leeBanderasTipo();
-            stxtCES_Cambio(i);
-        }
-    }
-    c.Foco(stxtCES(i));
-}
-
-void MovimientoAlmacen::mensajeCampo(int i, bool vacio, const QString& valor)
-{
-    const CatalogoCaja k = catalogoDe(i, EsEntrada(), variante.esDevolucion());
-    MsgBox(vacio ? QStringLiteral("La clave del %1 es dato requerido. Favor de verificar su captura...").arg(k.nombre)
-                 : QStringLiteral("La clave %1 del %2 no existe. Favor de verificar su captura...").arg(valor, k.nombre),
-           vbCritical, QStringLiteral("ERROR"));
-}
-
 void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
 {
     if (OmitirEvento) return;
@@ -354,13 +233,13 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
         case kOrigen:
         case kAlmacen: {
             if (valor.isEmpty() || (i != kTipo && Numero(valor) == 0)) {
-                if (!(Ocupado && i == kTipo)) mensajeCampo(i, true, valor);
+                if (!(Ocupado && i == kTipo)) mensajeClave(i, true, valor);
                 cancelar = true;
                 return;
             }
             QString descripcion;
             if (!buscaClave(i, valor, descripcion)) {
-                mensajeCampo(i, false, valor);
+                mensajeClave(i, false, valor);
                 c.FijaTexto(slblCES(i), QString());
                 cancelar = true;
                 return;
@@ -375,8 +254,7 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
         }
         case kFolio: {
             if (Numero(valor) < 1) {
-                MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,
-                       QStringLiteral("ERROR"));
+                faltaFolio();
                 cancelar = true;
                 return;
             }
@@ -391,8 +269,7 @@ void MovimientoAlmacen::stxtCES_Validar(int i, bool& cancelar)
         }
         case kFecha:
             if (valor.isEmpty() || !rqa::fechaDeTexto(valor).isValid()) {
-                MsgBox(QStringLiteral("La fecha es un dato requerido. Favor de verificar su captura..."), vbCritical,
-                       QStringLiteral("ERROR"));
+                faltaFecha();
                 cancelar = true;
             }
             return;
@@ -461,7 +338,7 @@ void MovimientoAlmacen::vaciaRequisicion()
 {
     for (const QString& k : {stxtCES(kOrigen), slblCES(kOrigen), stxtCES(kAlmacen), slblCES(kAlmacen), txtClaveDire,
                              lblNomTitDire, txtClaveDepa, lblNomTitDepa, stxtCES(kObservaciones), txtCuentaMAYOR,
-                             txtCentrodeCostos})
+                             txtCentrodeCostos(0)})
         c.FijaTexto(k, QString());
 }
 
@@ -512,7 +389,7 @@ void MovimientoAlmacen::txtFolREQUISICION_Validar(bool& cancelar)
                         MenuModulo::NzTexto(f.at(1)).trimmed());
         c.FijaTexto(stxtCES(kObservaciones), r.observaciones);
         c.FijaTexto(txtCuentaMAYOR, QString::number(r.cuentaMayor));
-        c.FijaTexto(txtCentrodeCostos, r.ccosto == QLatin1String("SC") ? QString() : r.ccosto);
+        c.FijaTexto(txtCentrodeCostos(0), r.ccosto == QLatin1String("SC") ? QString() : r.ccosto);
         AsignaCuerpo();
         enEdicion();
     } catch (const std::exception& e) {
@@ -585,7 +462,7 @@ void MovimientoAlmacen::MuestraDocumento()
                                             : Documento.GetCampoDetalle(claves.first(), QStringLiteral("DRQ_CCosto"))
                                                   .ValorActual.toString()
                                                   .trimmed();
-        c.FijaTexto(txtCentrodeCostos, cc == QLatin1String("SC") ? QString() : cc);
+        c.FijaTexto(txtCentrodeCostos(0), cc == QLatin1String("SC") ? QString() : cc);
     }
 
     // The lines, in line order.
@@ -639,7 +516,7 @@ void MovimientoAlmacen::LimpiaPantalla()
     QStringList cajas{stxtCES(kObservaciones), stxtCES(kOrigen), slblCES(kOrigen), stxtCES(kAlmacen), slblCES(kAlmacen)};
     if (variante.esDevolucion())
         cajas << txtFolREQUISICION << txtClaveDire << lblNomTitDire << txtClaveDepa << lblNomTitDepa << txtCuentaMAYOR
-              << txtCentrodeCostos;
+              << txtCentrodeCostos(0);
     else
         cajas << stxtCES(kTipo) << slblCES(kTipo);
     for (const QString& k : std::as_const(cajas)) c.FijaTexto(k, QString());
@@ -722,47 +599,16 @@ void MovimientoAlmacen::Documento_DatosNuevos(int msg)
     });
 }
 
-void MovimientoAlmacen::CalculaTotales()
-{
-    Decimal cantidad, importe;
-    for (int r = 1; r < FG.Rows(); ++r) {
-        cantidad += ValorCelda(r, col.ColCantidad);
-        importe += ValorCelda(r, col.ColImporte);
-    }
-    c.FijaTexto(lblTCant, formato(cantidad, "##,###,##0.00"));
-    c.FijaTexto(TOTAL, formato(importe, "##,###,##0.00"));
-}
-
 // ---- Readers ----------------------------------------------------------------------------------------
-
-qint32 MovimientoAlmacen::Folio() const
-{
-    return qint32(Numero(c.Texto(stxtCES(kFolio))));
-}
 
 qint32 MovimientoAlmacen::FolioRequisicion() const
 {
     return qint32(Numero(c.Texto(txtFolREQUISICION)));
 }
 
-int MovimientoAlmacen::Almacen() const
-{
-    return int(Numero(c.Texto(stxtCES(kAlmacen))));
-}
-
 int MovimientoAlmacen::Origen() const
 {
     return int(Numero(c.Texto(stxtCES(kOrigen))));
-}
-
-int MovimientoAlmacen::TipoES() const
-{
-    return int(Numero(c.Texto(stxtCES(kTipo))));
-}
-
-QDate MovimientoAlmacen::Fecha() const
-{
-    return rqa::fechaDeTexto(c.Texto(stxtCES(kFecha)));
 }
 
 Decimal MovimientoAlmacen::ValorCelda(int renglon, int columna) const

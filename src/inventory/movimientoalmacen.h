@@ -7,8 +7,11 @@
 // every rule runs and is tested without widgets. What the documents do in the database is
 // inventory/movimientos_datos.h.
 //
-// Files by topic: movimientoalmacen.cpp (set-up, activation, header boxes, load, clearing,
-// totals), _rejilla.cpp (the lines), _guarda.cpp (toolbar: new, save, cancel, browse, the
+// The header boxes, readers, grid order, lookup, totals and the save's hold on the stored header
+// it shares with the requisitions are the stock documents' engine, inventory/documentoalmacen.h.
+//
+// Files by topic: movimientoalmacen.cpp (set-up, activation, header boxes, load, clearing),
+// _rejilla.cpp (the lines), _guarda.cpp (toolbar: new, save, cancel, browse, the
 // cancellation; the processing button), _impresion.cpp (the printed document).
 //
 // The lines grid has its heading in row 0; grid row r shows the document's line r - 1 (engine key
@@ -49,8 +52,14 @@ inline const QString opcSALIDA = QStringLiteral("opcSALIDA");
 inline const QString slabel1 = QStringLiteral("slabel1");          // "Tipo de Entrada:" / "Tipo de Salida:"
 inline const QString lblOrigen = QStringLiteral("Label6(1)");      // "Clave de ORIGEN" / "Clave de DESTINO"
 inline const QString txtFolREQUISICION = QStringLiteral("txtFolREQUISICION");
-inline const QString txtCentrodeCostos = QStringLiteral("txtCentrodeCostos(0)");
-enum Caja : int { kTipo = 0, kOrigen = 1, kAlmacen = 2, kObservaciones = 3, kFolio = 6, kFecha = 7 };
+using rqa::txtCentrodeCostos;
+using rqa::Caja;
+using rqa::kAlmacen;
+using rqa::kFecha;
+using rqa::kFolio;
+using rqa::kObservaciones;
+using rqa::kOrigen;
+using rqa::kTipo;
 } // namespace mva
 
 // What differs between the two windows.
@@ -81,14 +90,12 @@ struct ColumnasMovimiento {
     int total = 8;
 };
 
-class MovimientoAlmacen : public DocumentoCaptura {
+class MovimientoAlmacen : public DocumentoAlmacen {
 public:
     MovimientoAlmacen(const VarianteMovimiento& variante, ControlesDocumento& controles, RejillaDocumento& rejilla,
                       VentanaRequisicion& ventana);
 
     static constexpr int kRenglonesMinimos = 8;
-    static inline const QString kNoSeModifica =
-        QStringLiteral("El documento ya fue ACTUALIZADO o DADO DE BAJA, no puede ser modificado, verifique...");
 
     const VarianteMovimiento& variante;
     ColumnasMovimiento col;
@@ -96,13 +103,8 @@ public:
     // ---- Window state ----
     QString Tipo = QStringLiteral("E"); // follows the options "Entradas" / "Salidas"
     int FormaClave = 0;                 // 1 once a movement type was accepted or a document loaded
-    bool CapturaCosto = false, ActualizaCosto = false; // of the movement type
     bool Modificado = false;            // changes not yet saved (Cancelar shown)
     bool Ocupado = false;               // Alta, Otro or Cancelar rebuild the screen
-    bool GuardadoRechazado = false;     // the save refused a document without lines
-    bool Activada = false;
-    bool OmitirEvento = false;          // the window moves or fills things itself
-    bool Valida = false;
     bool InsercionPendiente = false;    // Ins left a row that is not yet a line
 
     // ---- Set-up, activation (movimientoalmacen.cpp) ----
@@ -122,31 +124,29 @@ public:
     void BuscaOrigenDestino();
     void BuscaAlmacen();
     void stxtCES_Validar(int i, bool& cancelar);
-    void stxtCES_Cambio(int i);                 // an accepted change
+    void stxtCES_Cambio(int i) override;        // an accepted change
     void stxtCES_LostFocus(int i);
     void txtFolREQUISICION_Validar(bool& cancelar);
     void Documento_DatosNuevos(int msg);
-    void CalculaTotales();
     void RevisaFecha(bool confirmado);
     bool EsNuevo() const { return c.Visible(mva::MensajeALTA); }
     bool EsProcesado() const { return c.Visible(mva::MensajeACTUALIZADA); }
     bool EsCancelado() const { return c.Visible(mva::MensajeBAJA); }
-    bool EsEntrada() const { return Tipo == QLatin1String("E"); }
+    bool EsEntrada() const override { return Tipo == QLatin1String("E"); }
     int ClaveFolioReservado() const;            // 2 entries, 3 exits
 
     // ---- Lines (movimientoalmacen_rejilla.cpp) ----
     void PreparaRejilla();
     void ValidaCuerpoCompleto();                // the grid takes the focus
-    void AntesDeEditar(int renglon, int columna, bool& cancelar);
-    void ValidaCelda(int renglon, int columna, bool& cancelar);
-    void DespuesDeEditar(int renglon, int columna);
+    void AntesDeEditar(int renglon, int columna, bool& cancelar) override;
+    void ValidaCelda(int renglon, int columna, bool& cancelar) override;
+    void DespuesDeEditar(int renglon, int columna) override;
     void TeclaEnRejilla(int& tecla);
     void TeclaEnEdicion(int& tecla);             // keys (codes) while a cell is typed
     void CaracterEnEdicion(int& caracter);       // the characters typed into a cell
-    bool TecleaCelda(int renglon, int columna, const QString& texto);
     void BuscaProducto();
     bool ProductoRepetido(const QString& codigo, int renglon) const;
-    int CuentaRenglones() const;
+    int CuentaRenglones() const { return RenglonesCapturados(); }
     bool ValidaRenglones();
     void AgregaRenglones();                      // the save: every row with a product becomes or stays a line
     void EliminaRenglon(int renglon);            // Supr, after its question
@@ -165,8 +165,7 @@ public:
     // The cursor moves as the user's keys move it (Enter, Esc, a product chosen in the lookup),
     // with the handling of the move.
     void MueveA(int renglon, int columna);
-    bool EsRenglonVacio(int renglon) const { return FG.TextMatrix(renglon, 0).trimmed().isEmpty(); }
-    Decimal ValorCelda(int renglon, int columna) const;
+    Decimal ValorCelda(int renglon, int columna) const override;
 
     // ---- Toolbar, save, cancellation, processing (movimientoalmacen_guarda.cpp) ----
     void btnALTAClick();
@@ -191,31 +190,23 @@ public:
     static int SangriaCentrada(int largo);
 
     // ---- Readers ----
-    qint32 Folio() const;
     qint32 FolioRequisicion() const;
-    int Almacen() const;
     int Origen() const;
-    int TipoES() const;
-    QDate Fecha() const;
 
 private:
-    VentanaRequisicion& vr() const;
-    bool revisaCatalogos();
-    bool buscaClave(int i, const QString& valor, QString& descripcion);
-    void buscaEnCatalogo(int i);
-    rqa::RestriccionCaja restriccionDe(int i) const;
-    void leeBanderasTipo();
+    ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
+    // A return's destination comes from its requisition: no box restricts it.
+    QString restriccionDestino() const override;
     void aplicaTipo();
     void muestraEstado(const QString& estatus);
     void estadoCargado();
     void enEdicion();
-    void mensajeCampo(int i, bool vacio, const QString& valor);
     void vaciaRequisicion();
     // Lines.
     bool revisaProducto(int renglon, const QString& texto);
     bool revisaCantidad(int renglon, const QString& texto);
     void muestraExistencias(int renglon);
-    void importeRenglon(int renglon);
+    void celdaRevisada(int renglon, int columna, bool aceptada) override;
     bool columnaEditable(int columna) const;
     void pistaDeCelda(int renglon, int columna);
     void preparaRejillaDevolucion();
@@ -240,7 +231,6 @@ private:
     std::optional<ProductoAceptado> productoPendiente_;
     int renglonInsertado_ = -1;                  // the row an Ins left, while InsercionPendiente
     std::optional<std::pair<int, int>> rechazada_; // the cell whose typed value was just refused
-    qint32 folioAnterior_ = 0, folioNuevo_ = 0;
 };
 
 } // namespace talvero

@@ -111,14 +111,13 @@ bool MovimientoAlmacen::revisaGuardado()
         QString descripcion;
         const QString valor = c.Texto(stxtCES(i)).trimmed();
         if (valor.isEmpty() || rqa::Numero(valor) == 0 || !buscaClave(i, valor, descripcion)) {
-            mensajeCampo(i, valor.isEmpty() || rqa::Numero(valor) == 0, valor);
+            mensajeClave(i, valor.isEmpty() || rqa::Numero(valor) == 0, valor);
             c.Foco(stxtCES(i));
             return false;
         }
     }
     if (!Fecha().isValid()) {
-        MsgBox(QStringLiteral("La fecha es un dato requerido. Favor de verificar su captura..."), vbCritical,
-               QStringLiteral("ERROR"));
+        faltaFecha();
         return false;
     }
     if (variante.esDevolucion() && FolioRequisicion() < 1) {
@@ -127,8 +126,7 @@ bool MovimientoAlmacen::revisaGuardado()
         return false;
     }
     if (Folio() < 1 && !variante.reservaFolio) {
-        MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,
-               QStringLiteral("ERROR"));
+        faltaFolio();
         return false;
     }
     return true;
@@ -163,26 +161,11 @@ bool MovimientoAlmacen::btnGUARDARClick()
         cCampo& campoFolio = Documento.Campo(variante.folio);
         const Inventario::ClaseMovimiento clase = variante.clase;
         const auto escribe = [&] {
-            QVariant estatus = QStringLiteral("");
-            QVariant procesada = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
             const Inventario::ClaveMovimiento clave{gEmpClave, 1, qint32(rqa::Numero(campoFolio.ValorActual.toString()))};
-            if (!nuevo || Documento.DocumentoGuardado()) {
-                // Held until the commit: a processing or a cancellation elsewhere waits.
-                gCnn.execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE EMP_Clave = ? AND FOR_Clave = ? AND %3 = ?")
-                                 .arg(variante.tablaCuerpo, variante.estatus, variante.folio),
-                             {clave.empresa, clave.forClave, clave.folio});
-                const db::Recordset rs = gCnn.execute(
-                    QStringLiteral("SELECT %1, %2 FROM %3 WHERE EMP_Clave = ? AND FOR_Clave = ? AND %4 = ?")
-                        .arg(variante.estatus, variante.procesada, variante.tablaCuerpo, variante.folio),
-                    {clave.empresa, clave.forClave, clave.folio});
-                if (!rs.eof()) {
-                    const QString guardado = MenuModulo::NzTexto(rs.value(0)).trimmed();
-                    if (guardado == QLatin1String("A") || guardado == QLatin1String("B"))
-                        throw Inventario::Rehusado(kNoSeModifica.toStdString());
-                    estatus = guardado;
-                    if (!rs.value(1).isNull()) procesada = rs.value(1);
-                }
-            }
+            EstadoGuardado estado;
+            if (!nuevo || Documento.DocumentoGuardado())
+                estado = retieneEstado({variante.tablaCuerpo, variante.estatus, variante.procesada, variante.folio},
+                                       {clave.empresa, clave.forClave, clave.folio});
             if (clase == Inventario::ClaseMovimiento::DevRequisicion) {
                 QList<Inventario::CantidadDevuelta> cantidades;
                 for (const QString& k : Documento.ClavesDetalle())
@@ -198,14 +181,11 @@ bool MovimientoAlmacen::btnGUARDARClick()
                 if (excede)
                     throw Inventario::Rehusado(Inventario::MensajeExcedeRequisicion(excede->second).toStdString());
             }
-            Documento.Campo(variante.estatus).ValorActual = estatus;
-            Documento.Campo(variante.procesada).ValorActual = procesada;
+            Documento.Campo(variante.estatus).ValorActual = estado.estatus;
+            Documento.Campo(variante.procesada).ValorActual = estado.procesada;
             Documento.GuardaEnTransaccion();
         };
-        const auto aviso = [this](qint32 anterior, qint32 nuevoFolio) {
-            if (folioAnterior_ == 0) folioAnterior_ = anterior;
-            folioNuevo_ = nuevoFolio;
-        };
+        const auto aviso = avisoDeFolio();
         guardado = GuardaEnTransaccion(gCnn, Documento, nuevo, escribe, aviso);
         if (guardado) c.FijaTexto(stxtCES(kFolio), QString::number(rqa::Numero(campoFolio.ValorActual.toString())));
     } catch (const Inventario::Rehusado& e) {
@@ -218,11 +198,7 @@ bool MovimientoAlmacen::btnGUARDARClick()
     }
     ventana.Ocupado(false);
     if (!guardado) return false;
-    if (folioNuevo_ != 0 && folioNuevo_ != folioAnterior_)
-        MsgBox(QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio original [ %2 ] ya fue "
-                              "utilizado por otro usuario")
-                   .arg(folioNuevo_)
-                   .arg(folioAnterior_));
+    avisaFolioCambiado();
     despuesDeGuardar(nuevo);
     return true;
 }

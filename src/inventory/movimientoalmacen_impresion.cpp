@@ -89,7 +89,7 @@ void MovimientoAlmacen::btnIMPRIMIR_Click()
         p.ImprimeLinea(QStringLiteral(" Cuenta de Mayor: ") + c.Texto(txtCuentaMAYOR) + QString(77, u' ') +
                        Parametros.PAR_IdDoctoDRQ.trimmed());
         // The cost centre's name is the accounting database's: asked only with the link.
-        const QString centro = c.Texto(txtCentrodeCostos).trimmed();
+        const QString centro = c.Texto(txtCentrodeCostos(0)).trimmed();
         const QString nombre =
             Parametros.EMP_EnlaceContable && !centro.isEmpty() ? ModContabilidad::NombreCCosto(centro).trimmed() : QString();
         p.ImprimeLinea(QStringLiteral(" Centro de Costo: ") + centro + u' ' + nombre);

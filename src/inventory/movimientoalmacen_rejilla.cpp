@@ -24,37 +24,6 @@ namespace talvero {
 using namespace mva;
 using rqa::formato;
 
-namespace {
-
-// A quantity or cost typed into a cell: digits and one point only (thousands commas allowed).
-std::optional<Decimal> cifra(const QString& texto)
-{
-    QString t = texto.trimmed();
-    t.remove(u',');
-    if (t.isEmpty()) return Decimal();
-    const auto d = Decimal::parse(t);
-    if (!d || *d < Decimal()) return std::nullopt;
-    return d;
-}
-
-const QString kAyudaRejilla = QStringLiteral("Oprima la tecla <Tab> para salir de la captura de producto, <Supr> para "
-                                             "suprimir un renglon, <Ins> para insertar un renglon.");
-
-} // namespace
-
-namespace {
-
-constexpr int kTwipsPorCaracter = 180;
-
-// An account or cost-centre segment's heading: "Niv k" over a segment of more than two
-// characters, "Nk" over a narrower one.
-QString tituloSegmento(int nivel, int digitos)
-{
-    return digitos > 2 ? QStringLiteral("Niv %1").arg(nivel) : QStringLiteral("N%1").arg(nivel);
-}
-
-} // namespace
-
 void MovimientoAlmacen::PreparaRejilla()
 {
     col = ColumnasMovimiento();
@@ -170,19 +139,7 @@ void MovimientoAlmacen::AntesDeEditar(int renglon, int columna, bool& cancelar)
         return;
     }
     rechazada_.reset();
-    // Rows are typed one after another (a row inserted among them excepted).
-    if (renglon > 1 && EsRenglonVacio(renglon - 1) && CuentaRenglones() < renglon - 1) {
-        cancelar = true;
-        int primero = 1;
-        while (primero < FG.Rows() - 1 && !EsRenglonVacio(primero)) ++primero;
-        FG.Select(primero, 0);
-        return;
-    }
-    if (columna > 0 && EsRenglonVacio(renglon)) {
-        cancelar = true;
-        FG.Select(renglon, 0);
-        return;
-    }
+    if (fueraDeOrden(renglon, columna, cancelar)) return;
     if (!columnaEditable(columna)) {
         cancelar = true;
         return;
@@ -272,13 +229,11 @@ bool MovimientoAlmacen::revisaProducto(int renglon, const QString& texto)
                                                                      : QStringLiteral("P.PRD_UnidadVenta")),
                                                 {codigo});
     if (codigo.isEmpty() || rs.eof()) {
-        MsgBox(QStringLiteral("El producto seleccionado no existe.  Favor de verificar su captura..."), vbCritical,
-               QStringLiteral("ERROR"));
+        productoNoExiste();
         return false;
     }
     if (ProductoRepetido(codigo, renglon)) {
-        MsgBox(QStringLiteral("El producto seleccionado ya existe en el documento. Favor de verificar su captura..."),
-               vbCritical, QStringLiteral("ERROR"));
+        productoRepetido();
         return false;
     }
     ProductoAceptado p;
@@ -342,16 +297,10 @@ bool MovimientoAlmacen::revisaCantidad(int renglon, const QString& texto)
             return false;
         }
         if (linea && !linea->ccosto.isEmpty() && linea->ccosto != QLatin1String("SC"))
-            c.FijaTexto(txtCentrodeCostos, linea->ccosto);
+            c.FijaTexto(txtCentrodeCostos(0), linea->ccosto);
     }
     // A quantity of 0 is told when the cursor leaves it towards the right (CambioDeCelda).
     return true;
-}
-
-void MovimientoAlmacen::importeRenglon(int renglon)
-{
-    FG.setTextMatrix(renglon, col.ColImporte,
-                     formato(ValorCelda(renglon, col.ColCantidad) * ValorCelda(renglon, col.ColCosto), "###,##0.00"));
 }
 
 void MovimientoAlmacen::DespuesDeEditar(int renglon, int columna)
@@ -514,16 +463,7 @@ void MovimientoAlmacen::InsertaRenglon(int renglon)
 {
     if (renglon < 1 || !FG.Habilitada() || EsRenglonVacio(renglon) || InsercionPendiente) return;
     // The rows from the cursor down move one down; the cursor's row is left empty for a product.
-    FG.AddItem();
-    for (int r = FG.Rows() - 1; r > renglon; --r)
-        for (int k = 0; k < FG.Cols(); ++k) {
-            FG.setTextMatrix(r, k, FG.TextMatrix(r - 1, k));
-            FG.setCellBackColor(r, k, FG.CellBackColor(r - 1, k));
-        }
-    for (int k = 0; k < FG.Cols(); ++k) {
-        FG.setTextMatrix(renglon, k, QString());
-        FG.setCellBackColor(renglon, k, 0xFFFFFF);
-    }
+    abreRenglon(renglon);
     InsercionPendiente = true;
     renglonInsertado_ = renglon;
     muestraRenglones();
@@ -534,46 +474,16 @@ void MovimientoAlmacen::InsertaRenglon(int renglon)
 void MovimientoAlmacen::BuscaProducto()
 {
     const int r = std::max(1, FG.Row());
-    LocalizarCampos campos;
-    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    campos.DabaseName = QStringLiteral("GEN_Producto");
-    campos.FldCve = QStringLiteral("PRD_Codigo");
-    campos.FldName = QStringLiteral("PRD_Descripcion");
-    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    campos.TipoFldCve = Parametros.EMP_TipoCodigoProducto ? 0 : 1;
-    OmitirEvento = true;
-    const QString elegido = vr().Localiza(campos);
-    OmitirEvento = false;
+    const QString elegido = localizaProducto();
     // The chosen code is typed in and the cursor moves on, past the description.
     if (!elegido.isEmpty() && TecleaCelda(r, 0, elegido)) MueveA(r, 1);
     if (FG.Habilitada()) ventana.FocoARejilla();
 }
 
-bool MovimientoAlmacen::TecleaCelda(int renglon, int columna, const QString& texto)
+void MovimientoAlmacen::celdaRevisada(int, int, bool)
 {
-    if (FG.Editando()) FG.CancelaEdicion();
-    FG.Select(renglon, columna);
-    bool cancelar = false;
-    AntesDeEditar(renglon, columna, cancelar);
-    if (cancelar) return false;
-    const QString previo = FG.TextMatrix(renglon, columna);
-    FG.setTextMatrix(renglon, columna, texto);
-    ValidaCelda(renglon, columna, cancelar);
+    // A value typed by a lookup or a test is no cell the user's Enter must keep the cursor in.
     rechazada_.reset();
-    if (cancelar) {
-        FG.setTextMatrix(renglon, columna, previo);
-        return false;
-    }
-    DespuesDeEditar(renglon, columna);
-    return true;
-}
-
-int MovimientoAlmacen::CuentaRenglones() const
-{
-    int n = 0;
-    for (int r = 1; r < FG.Rows(); ++r)
-        if (!EsRenglonVacio(r)) ++n;
-    return n;
 }
 
 bool MovimientoAlmacen::ValidaRenglones()

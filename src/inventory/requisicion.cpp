@@ -1,6 +1,8 @@
 // The requisition windows' set-up, activation and unloading, their grid layout, the clearing
-// for another document, the enabled states, the totals, the two rows of the table of
-// differences and the small readers every other file uses.
+// for another document, the enabled states, the two rows of the table of differences, the
+// destination reader, and the small helpers every stock document's file uses (rqa). What the
+// requisition shares with the other movements (header boxes, readers, totals) is
+// inventory/documentoalmacen.h.
 #include "inventory/requisicion.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"
@@ -231,15 +233,10 @@ const VarianteRequisicion& VarianteRequisicion::Nueva()
 
 Requisicion::Requisicion(const VarianteRequisicion& v, ControlesDocumento& controles, RejillaDocumento& rejilla,
                          VentanaRequisicion& ventanaRequisicion)
-    : DocumentoCaptura(controles, rejilla, ventanaRequisicion), variante(v)
+    : DocumentoAlmacen(DiferenciasAlmacen::Requisiciones(), controles, rejilla, ventanaRequisicion), variante(v)
 {
     QObject::connect(&Documento, &cCuerpoDetalle::DatosNuevos, &Documento,
                      [this](int msg) { Documento_DatosNuevos(msg); });
-}
-
-VentanaRequisicion& Requisicion::vr() const
-{
-    return static_cast<VentanaRequisicion&>(ventana);
 }
 
 bool Requisicion::Carga()
@@ -339,13 +336,7 @@ void Requisicion::Activa()
                 ventana.Cierra();
                 return;
             }
-            QString filtro = QStringLiteral("EMP_Clave = ?");
-            QVariantList valores{gEmpClave};
-            if (gAlmacenUsuario != 0) {
-                filtro += QStringLiteral(" AND ALM_Clave = ?");
-                valores << gAlmacenUsuario;
-            }
-            Documento.UltimoDocumento(filtro, QStringLiteral("CRQ_Fecha"), QStringLiteral("FOR_Clave"), valores);
+            ultimoDocumento(QStringLiteral("CRQ_Fecha"), true);
         }
         ventana.Ocupado(false);
         // A new document keeps the folio it holds; a stored one on screen needs none.
@@ -367,37 +358,6 @@ void Requisicion::Activa()
         }
         MsgBox(QStringLiteral("%1 %2").arg(error.numero).arg(error.descripcion), vbCritical, QStringLiteral("ERROR"));
     }
-}
-
-// The catalogues a requisition names must hold rows; a missing one closes the window.
-bool Requisicion::revisaCatalogos()
-{
-    struct Catalogo {
-        QString sql;
-        QVariantList valores;
-        QString mensaje;
-    };
-    const QList<Catalogo> catalogos{
-        {QStringLiteral("SELECT COUNT(*) FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'E'"), {},
-         QStringLiteral("No se han registrado Tipos de ENTRADA para ser asigandos a un movimiento del inventario. Favor "
-                        "de llevar a cabo el registro en la opción del Menú Inventarios - Tipos de Entradas / Salidas... ")},
-        {QStringLiteral("SELECT COUNT(*) FROM INV_TipoEntradaSalida WHERE TES_Tipo = 'S'"), {},
-         QStringLiteral("No se han registrado Tipo de SALIDA para ser asigandos a un movimiento del inventario. Favor de "
-                        "llevar a cabo el registro en la opción del Menú Inventarios - Tipos de Entradas / Salidas... ")},
-        {QStringLiteral("SELECT COUNT(*) FROM INV_TipoOrigenDestino"), {},
-         QStringLiteral("No se han registrado Tipos de ORIGEN/DESTINO para ser asigandos a un movimiento del inventario. "
-                        "Favor de llevar a cabo el registro en la opción del Menú Inventario - Tipos de Origenes y "
-                        "Destinos... ")},
-        {QStringLiteral("SELECT COUNT(*) FROM INV_Almacen WHERE EMP_Clave = ?"), {gEmpClave},
-         QStringLiteral("No se han registrado Almacenes para ser asigandos a un movimiento del inventario. Favor de llevar "
-                        "a cabo el registro en la opción del Menú Inventario - Almacenes... ")},
-    };
-    for (const Catalogo& k : catalogos) {
-        if (gCnn.execute(k.sql, k.valores).value(0).toLongLong() > 0) continue;
-        MsgBox(k.mensaje, vbInformation, QStringLiteral("MENSAJE DEL SISTEMA"));
-        return false;
-    }
-    return true;
 }
 
 void Requisicion::setUsuarioComun(bool comun)
@@ -425,13 +385,6 @@ void Requisicion::Descarga()
 // ---- Grid layout ---------------------------------------------------------------------------------
 
 namespace {
-
-constexpr int kTwipsPorCaracter = 180;
-
-QString tituloSegmento(int nivel, int digitos)
-{
-    return digitos > 2 ? QStringLiteral("Niv %1").arg(nivel) : QStringLiteral("N%1").arg(nivel);
-}
 
 // The account level that holds the product's budget item in the new window: the level of the
 // family the company names as its budget item.
@@ -587,57 +540,16 @@ void Requisicion::HabilitaClaves(bool habilitado)
     }
 }
 
-void Requisicion::CalculaTotales()
-{
-    Decimal cantidad, importe;
-    for (int r = 1; r < FG.Rows(); ++r) {
-        if (EsRenglonVacio(r)) continue;
-        cantidad += ValorCelda(r, col.ColCantidad);
-        importe += ValorCelda(r, col.ColImporte);
-    }
-    c.FijaTexto(lblTCant, formato(cantidad, "#,##0.00"));
-    c.FijaTexto(TOTAL, formato(importe, "#,##0.00"));
-    c.FijaTexto(lblRenglones, QString::number(RenglonesCapturados()));
-}
-
 // ---- Readers ----------------------------------------------------------------------------------------
-
-qint32 Requisicion::Folio() const
-{
-    return qint32(Numero(c.Texto(stxtCES(kFolio))));
-}
-
-int Requisicion::Almacen() const
-{
-    return int(Numero(c.Texto(stxtCES(kAlmacen))));
-}
 
 int Requisicion::Destino() const
 {
     return int(Numero(c.Texto(stxtCES(kDestino))));
 }
 
-int Requisicion::TipoES() const
-{
-    return int(Numero(c.Texto(stxtCES(kTipo))));
-}
-
-QDate Requisicion::Fecha() const
-{
-    return fechaDeTexto(c.Texto(stxtCES(kFecha)));
-}
-
 Decimal Requisicion::ValorCelda(int renglon, int columna) const
 {
     return GLOBALES::ValorMoneda(FG.TextMatrix(renglon, columna));
-}
-
-int Requisicion::RenglonesCapturados() const
-{
-    int n = 0;
-    for (int r = 1; r < FG.Rows(); ++r)
-        if (!EsRenglonVacio(r)) ++n;
-    return n;
 }
 
 } // namespace talvero

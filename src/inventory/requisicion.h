@@ -6,7 +6,10 @@
 // document-window interfaces (core/documento/documentocaptura.h) and VentanaRequisicion below,
 // so every rule runs and is tested without widgets.
 //
-// Files by topic: requisicion.cpp (set-up, activation, grid layout, clearing, totals, readers),
+// The header boxes, readers, grid order, lookup, totals and the save's hold on the stored header
+// it shares with the other movements are the stock documents' engine, inventory/documentoalmacen.h.
+//
+// Files by topic: requisicion.cpp (set-up, activation, grid layout, clearing, readers),
 // _encabezado.cpp (the header boxes), _rejilla.cpp (the lines: product, quantity, account and
 // cost-centre cells, keys, stock checks of the whole grid), _presupuesto.cpp (account
 // existence and the budget check), _guarda.cpp (save, load, navigation, cancellation, the
@@ -22,6 +25,7 @@
 
 #include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
+#include "inventory/documentoalmacen.h"
 #include "core/base/decimal.h"
 
 #include <QDate>
@@ -63,8 +67,9 @@ inline const QString lblTCant = QStringLiteral("lblTCant(0)");
 inline const QString TOTAL = QStringLiteral("TOTAL");
 inline const QString btnIMPRIMIR = QStringLiteral("btnIMPRIMIR");
 inline const QString btnPROCESAR = QStringLiteral("btnPROCESAR");
-// The header boxes by their index in stxtCES.
-enum Caja : int { kTipo = 0, kDestino = 1, kAlmacen = 2, kRecibe = 3, kFolio = 6, kFecha = 7 };
+// The header boxes by their index in stxtCES; a movement names box 1 its origin and box 3 its
+// observations.
+enum Caja : int { kTipo = 0, kDestino = 1, kOrigen = 1, kAlmacen = 2, kRecibe = 3, kObservaciones = 3, kFolio = 6, kFecha = 7 };
 } // namespace rqa
 
 // What differs between the two windows.
@@ -119,7 +124,7 @@ public:
     virtual void FiltraCatalogo(const QString& control, const QString& filtro, const QVariantList& valores) = 0;
 };
 
-class Requisicion : public DocumentoCaptura {
+class Requisicion : public DocumentoAlmacen {
 public:
     Requisicion(const VarianteRequisicion& variante, ControlesDocumento& controles, RejillaDocumento& rejilla,
                 VentanaRequisicion& ventana);
@@ -135,17 +140,12 @@ public:
     bool UsuarioComun = false;   // capture-only: the process button stays off
     QString TipoMovimiento = QStringLiteral("S");
     int FormaClave = 1;          // FOR_Clave of every requisition
-    bool CapturaCosto = false, ActualizaCosto = false; // of the movement type
     qint32 FolioSolAlmacen = 0;  // the warehouse request the requisition comes from
     QList<int> LongSegCuenta;    // account segment lengths read at each activation
     int NumCajasCCosto = 0;
     bool EnEdicion = false;      // a header field or a row changed
-    bool OmitirEvento = false;   // the window moves or fills things itself
-    bool Activada = false;
-    bool GuardadoRechazado = false;
     bool EscapeOprimido = false;
     bool ExistenciaInsuficiente = false;
-    bool Valida = false;         // the set-up finished
 
     // ---- Set-up, activation, unloading (requisicion.cpp) ----
     bool Carga();
@@ -158,7 +158,6 @@ public:
     void LimpiaVentana();
     void HabilitaCaptura(bool habilitado);
     void HabilitaClaves(bool habilitado);
-    void CalculaTotales();
     void MuestraMarca(const QString& marca); // one of the three marks, or none with an empty name
     bool EsNueva() const { return c.Visible(rqa::MensajeALTA); }
     bool EsProcesada() const { return c.Visible(rqa::MensajeACTUALIZADA); }
@@ -168,7 +167,7 @@ public:
     void TipoMovimiento_Click(bool entradas);
     void stxtCES_Buscar(int i);            // F2, F3: the box's lookup
     void stxtCES_Validar(int i, bool& cancelar);
-    void stxtCES_Cambio(int i);            // an accepted change
+    void stxtCES_Cambio(int i) override;   // an accepted change
     void stxtCES_LostFocus(int i);
     void txtClaveDire_Validar(bool& cancelar);
     void txtClaveDire_LostFocus(int ultimaTecla = 0);
@@ -200,15 +199,12 @@ public:
     // The header's boxes the lines need, each told and given the focus when missing.
     void RevisaEncabezado();
     void RejillaPierdeFoco();
-    void AntesDeEditar(int renglon, int columna, bool& cancelar);
-    void ValidaCelda(int renglon, int columna, bool& cancelar);
-    void DespuesDeEditar(int renglon, int columna);
-    void TerminoEdicion();
+    void AntesDeEditar(int renglon, int columna, bool& cancelar) override;
+    void ValidaCelda(int renglon, int columna, bool& cancelar) override;
+    void DespuesDeEditar(int renglon, int columna) override;
+    void TerminoEdicion() override;
     void TeclaEnRejilla(int& tecla);
     void TeclaEnEdicion(int& tecla);
-    // A value typed into a cell as the user types it: the commit check, then the after-edit
-    // handling (the lookups type their choice this way; so do tests).
-    bool TecleaCelda(int renglon, int columna, const QString& texto);
     void BuscaProducto();
     // Every row's quantity checked again against the stock: false at the first refused row
     // (its message shown). The save and the processing run it.
@@ -221,9 +217,6 @@ public:
     void AsignaRenglon();
     // Grid row `renglon` as the document's line `clave`.
     void AgregaRenglonDocumento(const QString& clave, int renglon);
-    // The rows that hold a product.
-    int RenglonesCapturados() const;
-    bool EsRenglonVacio(int renglon) const { return FG.TextMatrix(renglon, 0).trimmed().isEmpty(); }
     // Removes a grid row (a blank one joins at the end so the grid keeps its size).
     void QuitaRenglon(int renglon);
     void InsertaRenglon(int renglon);
@@ -267,24 +260,16 @@ public:
     void CargaSolAlmacen(qint32 folio);
 
     // ---- Readers ----
-    qint32 Folio() const;
-    int Almacen() const;
     int Destino() const;
-    int TipoES() const;
-    QDate Fecha() const;
-    Decimal ValorCelda(int renglon, int columna) const;
-    bool EsEntrada() const { return TipoMovimiento == QLatin1String("E"); }
+    Decimal ValorCelda(int renglon, int columna) const override;
+    bool EsEntrada() const override { return TipoMovimiento == QLatin1String("E"); }
 
 private:
-    VentanaRequisicion& vr() const;
+    ColumnasImporte columnasImporte() const override { return {col.ColCantidad, col.ColCosto, col.ColImporte}; }
     // Set-up steps.
     bool preparaEnlace();
-    bool revisaCatalogos();
     // Header steps.
     void aplicaTipoMovimiento();
-    bool buscaClave(int i, const QString& valor, QString& descripcion);
-    rqa::RestriccionCaja restriccionDe(int i) const;
-    void leeBanderasTipo();
     void vaciaRenglones();
     bool incompletos();
     // Row steps.
@@ -297,8 +282,8 @@ private:
     void llenaProducto(int renglon);
     void proponeCuenta(int renglon);
     void revisaPresupuestoRenglon(int renglon, int columna);
-    void importeRenglon(int renglon);
     bool columnaEditable(int renglon, int columna) const;
+    void celdaRevisada(int renglon, int columna, bool aceptada) override;
     int columnaSiguiente(int columna) const;
     void enEdicion();
     // Save steps.
@@ -317,7 +302,6 @@ private:
     int renglonPorQuitar_ = -1;      // a refused row removed once the editor has closed
     QString productoPrevio_;         // the product a refused row goes back to
     bool rehusada_ = false;
-    qint32 folioAnterior_ = 0, folioNuevo_ = 0; // a new document moved to another folio at save
 };
 
 } // namespace talvero

@@ -21,31 +21,6 @@ namespace talvero {
 
 using namespace rqa;
 
-namespace {
-
-// The catalogue behind each of the three key boxes.
-struct CatalogoCaja {
-    QString tabla, clave, descripcion;
-    QString nombre; // how its messages name it
-};
-
-CatalogoCaja catalogoDe(int i, bool entradas)
-{
-    switch (i) {
-    case kTipo:
-        return {QStringLiteral("INV_TipoEntradaSalida"), QStringLiteral("TES_Clave"), QStringLiteral("TES_Descripcion"),
-                entradas ? QStringLiteral("Tipo de ENTRADA") : QStringLiteral("Tipo de SALIDA")};
-    case kDestino:
-        return {QStringLiteral("INV_TipoOrigenDestino"), QStringLiteral("TOD_Clave"), QStringLiteral("TOD_Descripcion"),
-                QStringLiteral("Tipo de ORIGEN/DESTINO")};
-    default:
-        return {QStringLiteral("INV_Almacen"), QStringLiteral("ALM_Clave"), QStringLiteral("ALM_Nombre"),
-                QStringLiteral("ALMACEN")};
-    }
-}
-
-} // namespace
-
 // ---- Direction -------------------------------------------------------------------------------------
 
 void Requisicion::aplicaTipoMovimiento()
@@ -98,58 +73,7 @@ QString Requisicion::FechaIniFin(const QDate& fecha)
 
 void Requisicion::stxtCES_Buscar(int i)
 {
-    if (i != kTipo && i != kDestino && i != kAlmacen) return;
-    LocalizarCampos campos;
-    const CatalogoCaja k = catalogoDe(i, EsEntrada());
-    campos.DabaseName = k.tabla;
-    campos.FldCve = k.clave;
-    campos.FldName = k.descripcion;
-    campos.FldCveMaxLen = 3;
-    campos.FldFind = 1;
-    if (i == kTipo)
-        campos.FldEnca = EsEntrada() ? QStringLiteral("Catálogo de ENTRADAS") : QStringLiteral("Catálogo de SALIDAS");
-    else if (i == kDestino)
-        campos.FldEnca = QStringLiteral("Catálogo de Tipos de ORIGENES/DESTINOS");
-    else
-        campos.FldEnca = QStringLiteral("Catálogo de Almacenes");
-    const RestriccionCaja r = restriccionDe(i);
-    campos.FldFiltro = r.texto;
-    campos.FldFiltroValores = r.valores;
-    OmitirEvento = true;
-    const QString elegido = vr().Localiza(campos).trimmed();
-    OmitirEvento = false;
-    if (Numero(elegido) > 0) {
-        QString descripcion;
-        if (buscaClave(i, elegido, descripcion)) {
-            c.FijaTexto(stxtCES(i), elegido);
-            c.FijaTexto(slblCES(i), descripcion.trimmed());
-            if (i == kTipo) leeBanderasTipo();
-            stxtCES_Cambio(i);
-        }
-    }
-    c.Foco(stxtCES(i));
-}
-
-// The key in its catalogue, with the restriction its box keeps (entry or exit types; users of a
-// warehouse above 1 see no destination at the workshops; the company's warehouses).
-bool Requisicion::buscaClave(int i, const QString& valor, QString& descripcion)
-{
-    const CatalogoCaja k = catalogoDe(i, EsEntrada());
-    const RestriccionCaja r = restriccionDe(i);
-    return cBuscaCLAVE().BuscaClave(gCnn, k.tabla, k.clave, k.descripcion, r.texto, valor.trimmed(), descripcion, true,
-                                    r.valores);
-}
-
-RestriccionCaja Requisicion::restriccionDe(int i) const
-{
-    return RestriccionDeCatalogo(catalogoDe(i, EsEntrada()).tabla, EsEntrada(),
-                                 gAlmacenUsuario > 1 ? QStringLiteral("TOD_Ubicacion <> 'TALLERES'") : QString());
-}
-
-// The movement type's flags: whether it captures and whether it averages the cost.
-void Requisicion::leeBanderasTipo()
-{
-    LeeBanderasTipo(TipoMovimiento, TipoES(), CapturaCosto, ActualizaCosto);
+    if (i == kTipo || i == kDestino || i == kAlmacen) buscaEnCatalogo(i);
 }
 
 void Requisicion::stxtCES_Validar(int i, bool& cancelar)
@@ -158,10 +82,8 @@ void Requisicion::stxtCES_Validar(int i, bool& cancelar)
     const QString valor = c.Texto(stxtCES(i)).trimmed();
     try {
         if (i == kTipo || i == kDestino || i == kAlmacen) {
-            const CatalogoCaja k = catalogoDe(i, EsEntrada());
             if (valor.isEmpty()) {
-                MsgBox(QStringLiteral("La clave del %1 es dato requerido. Favor de verificar su captura...").arg(k.nombre),
-                       vbCritical, QStringLiteral("ERROR"));
+                mensajeClave(i, true, valor);
                 cancelar = true;
                 return;
             }
@@ -172,8 +94,7 @@ void Requisicion::stxtCES_Validar(int i, bool& cancelar)
                 return;
             }
             if (!hay) {
-                MsgBox(QStringLiteral("La clave %1 del %2 no existe. Favor de verificar su captura...").arg(valor, k.nombre),
-                       vbCritical, QStringLiteral("ERROR"));
+                mensajeClave(i, false, valor);
                 c.FijaTexto(slblCES(i), QString());
                 cancelar = true;
                 return;
@@ -187,14 +108,12 @@ void Requisicion::stxtCES_Validar(int i, bool& cancelar)
             return;
         }
         if (i == kFolio && Numero(valor) < 1) {
-            MsgBox(QStringLiteral("Debe de especificar el NUMERO DE FOLIO del movimiento, verifique..."), vbCritical,
-                   QStringLiteral("ERROR"));
+            faltaFolio();
             cancelar = true;
             return;
         }
         if (i == kFecha && !fechaDeTexto(valor).isValid()) {
-            MsgBox(QStringLiteral("La fecha es un dato requerido. Favor de verificar su captura..."), vbCritical,
-                   QStringLiteral("ERROR"));
+            faltaFecha();
             cancelar = true;
         }
     } catch (const std::exception& e) {

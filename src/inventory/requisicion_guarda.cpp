@@ -31,9 +31,6 @@ using namespace rqa;
 
 namespace {
 
-const QString kNoSeModifica =
-    QStringLiteral("El documento ya fue ACTUALIZADO o DADO DE BAJA, no puede ser modificado, verifique...");
-
 // The stored status of a requisition ("" captured), or nullopt when none is stored.
 std::optional<QString> estatusGuardado(qint32 folio, int forma)
 {
@@ -188,43 +185,21 @@ bool Requisicion::btnGUARDARClick()
         const auto escribe = [&] {
             // The status and processing moment stay as stored; a requisition processed or
             // cancelled meanwhile is not written over (its row is held until the commit).
-            QVariant estatus = QStringLiteral("");
-            QVariant procesada = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
-            const QVariantList llave{gEmpClave, FormaClave, campoFolio.ValorActual};
-            if (!nueva || Documento.DocumentoGuardado()) {
-                gCnn.execute(QStringLiteral("UPDATE INV_CuerpoRequisicion SET CRQ_Estatus = CRQ_Estatus WHERE "
-                                            "EMP_Clave = ? AND FOR_Clave = ? AND CRQ_Folio = ?"),
-                             llave);
-                const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT CRQ_Estatus, CRQ_FechaProcesada FROM "
-                                                                     "INV_CuerpoRequisicion WHERE EMP_Clave = ? AND "
-                                                                     "FOR_Clave = ? AND CRQ_Folio = ?"),
-                                                      llave);
-                if (!rs.eof()) {
-                    const QString guardado = MenuModulo::NzTexto(rs.value(0)).trimmed();
-                    if (guardado == QLatin1String("A") || guardado == QLatin1String("B"))
-                        throw Inventario::Rehusado(kNoSeModifica.toStdString());
-                    estatus = guardado;
-                    if (!rs.value(1).isNull()) procesada = rs.value(1);
-                }
-            }
+            EstadoGuardado estado;
+            if (!nueva || Documento.DocumentoGuardado())
+                estado = retieneEstado({QStringLiteral("INV_CuerpoRequisicion"), QStringLiteral("CRQ_Estatus"),
+                                        QStringLiteral("CRQ_FechaProcesada"), QStringLiteral("CRQ_Folio")},
+                                       {gEmpClave, FormaClave, campoFolio.ValorActual});
             if (variante.solicitudAlmacen && FolioSolAlmacen > 0) revisaSolicitudAlmacen(qint32(Numero(campoFolio.ValorActual.toString())));
-            Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = estatus;
-            Documento.Campo(QStringLiteral("CRQ_FechaProcesada")).ValorActual = procesada;
+            Documento.Campo(QStringLiteral("CRQ_Estatus")).ValorActual = estado.estatus;
+            Documento.Campo(QStringLiteral("CRQ_FechaProcesada")).ValorActual = estado.procesada;
             Documento.GuardaEnTransaccion();
         };
-        const auto aviso = [this](qint32 anterior, qint32 nuevo) {
-            if (folioAnterior_ == 0) folioAnterior_ = anterior;
-            folioNuevo_ = nuevo;
-        };
+        const auto aviso = avisoDeFolio();
         guardada = GuardaEnTransaccion(gCnn, Documento, nueva, escribe, aviso);
         if (guardada) {
             c.FijaTexto(stxtCES(kFolio), QString::number(Numero(campoFolio.ValorActual.toString())));
-            if (folioNuevo_ != 0 && folioNuevo_ != folioAnterior_)
-                MsgBox(QStringLiteral("Este Documento se registro con el folio [ %1 ] debido a que el folio Anterior [ %2 ] "
-                                      "ya fue utilizado por otro usuario")
-                           .arg(folioNuevo_)
-                           .arg(folioAnterior_),
-                       vbInformation, kTitulo);
+            avisaFolioCambiado();
         }
     } catch (const std::exception& e) {
         GLOBALES::ManejaErrorADO(e);

@@ -39,18 +39,6 @@ bool segmentosLibres()
     return EmpresaContiene("ZORUMAS DE VELASMO") || EmpresaContiene("ROMBAVEL") || EmpresaContiene("MUNICIPIO DE VELASMO");
 }
 
-
-// A quantity or cost typed into a cell: digits and one point only (thousands commas allowed).
-std::optional<Decimal> cifra(const QString& texto)
-{
-    QString t = texto.trimmed();
-    t.remove(u',');
-    if (t.isEmpty()) return Decimal();
-    const auto d = Decimal::parse(t);
-    if (!d || *d < Decimal()) return std::nullopt;
-    return d;
-}
-
 } // namespace
 
 // ---- Cells the user may type --------------------------------------------------------------------
@@ -134,19 +122,7 @@ void Requisicion::AntesDeEditar(int renglon, int columna, bool& cancelar)
         cancelar = true;
         return;
     }
-    // Rows are typed one after another.
-    if (renglon > 1 && EsRenglonVacio(renglon - 1)) {
-        cancelar = true;
-        int primero = 1;
-        while (primero < FG.Rows() - 1 && !EsRenglonVacio(primero)) ++primero;
-        FG.Select(primero, 0);
-        return;
-    }
-    if (columna > 0 && EsRenglonVacio(renglon)) {
-        cancelar = true;
-        FG.Select(renglon, 0);
-        return;
-    }
+    if (fueraDeOrden(renglon, columna, cancelar)) return;
     if (!columnaEditable(renglon, columna)) {
         cancelar = true;
         if (columna < col.ColCantidad) FG.Select(renglon, columnaSiguiente(columna));
@@ -234,8 +210,7 @@ bool Requisicion::revisaProducto(int renglon, const QString& texto)
                    QStringLiteral("ERROR"));
             if (EsRenglonVacio(renglon)) renglonPorQuitar_ = renglon;
         } else {
-            MsgBox(QStringLiteral("El producto seleccionado no existe.  Favor de verificar su captura..."), vbCritical,
-                   QStringLiteral("ERROR"));
+            productoNoExiste();
         }
         return false;
     }
@@ -248,8 +223,7 @@ bool Requisicion::revisaProducto(int renglon, const QString& texto)
                    vbCritical, QStringLiteral("ERROR"));
             renglonPorQuitar_ = renglon;
         } else {
-            MsgBox(QStringLiteral("El producto seleccionado ya existe en el documento. Favor de verificar su captura..."),
-                   vbCritical, QStringLiteral("ERROR"));
+            productoRepetido();
         }
         return false;
     }
@@ -540,12 +514,6 @@ void Requisicion::revisaPresupuestoRenglon(int renglon, int columna)
                QStringLiteral("PRESUPUESTO"));
 }
 
-void Requisicion::importeRenglon(int renglon)
-{
-    const Decimal importe = ValorCelda(renglon, col.ColCantidad) * ValorCelda(renglon, col.ColCosto);
-    FG.setTextMatrix(renglon, col.ColImporte, formato(importe, "###,##0.00"));
-}
-
 void Requisicion::TerminoEdicion()
 {
     if (renglonPorQuitar_ < 1) return;
@@ -569,16 +537,7 @@ void Requisicion::QuitaRenglon(int renglon)
 void Requisicion::InsertaRenglon(int renglon)
 {
     if (renglon < 1 || renglon >= FG.Rows()) return;
-    FG.AddItem();
-    for (int r = FG.Rows() - 1; r > renglon; --r)
-        for (int k = 0; k < FG.Cols(); ++k) {
-            FG.setTextMatrix(r, k, FG.TextMatrix(r - 1, k));
-            FG.setCellBackColor(r, k, FG.CellBackColor(r - 1, k));
-        }
-    for (int k = 0; k < FG.Cols(); ++k) {
-        FG.setTextMatrix(renglon, k, QString());
-        FG.setCellBackColor(renglon, k, 0xFFFFFF);
-    }
+    abreRenglon(renglon);
     FG.Select(renglon, 0);
 }
 
@@ -609,41 +568,16 @@ void Requisicion::MuestraCodigoRenglon(int renglon, const QString& codigo, int t
 
 void Requisicion::BuscaProducto()
 {
-    LocalizarCampos campos;
-    campos.FldEnca = QStringLiteral("Catálogo de PRODUCTOS");
-    campos.DabaseName = QStringLiteral("GEN_Producto");
-    campos.FldCve = QStringLiteral("PRD_Codigo");
-    campos.FldName = QStringLiteral("PRD_Descripcion");
-    campos.FldCveMaxLen = int(Parametros.EMP_SegmentoProducto.size());
-    campos.TipoFldCve = Parametros.EMP_TipoCodigoProducto ? 1 : 0;
-    campos.FldFind = 1;
     const int r = std::max(1, FG.Row());
-    OmitirEvento = true;
-    const QString elegido = vr().Localiza(campos).trimmed();
-    OmitirEvento = false;
+    const QString elegido = localizaProducto();
     if (!elegido.isEmpty()) TecleaCelda(r, 0, elegido);
     if (FG.Habilitada()) ventana.FocoARejilla();
 }
 
-bool Requisicion::TecleaCelda(int renglon, int columna, const QString& texto)
+void Requisicion::celdaRevisada(int renglon, int columna, bool aceptada)
 {
-    if (FG.Editando()) FG.CancelaEdicion();
-    FG.Select(renglon, columna);
-    bool cancelar = false;
-    AntesDeEditar(renglon, columna, cancelar);
-    if (cancelar) return false;
-    const QString previo = FG.TextMatrix(renglon, columna);
-    FG.setTextMatrix(renglon, columna, texto);
-    ValidaCelda(renglon, columna, cancelar);
-    if (cancelar) {
-        FG.setTextMatrix(renglon, columna, previo);
-        TerminoEdicion();
-        return false;
-    }
-    if (columna == 0 && productoPendiente_) FG.setTextMatrix(renglon, 0, productoPendiente_->codigo);
-    DespuesDeEditar(renglon, columna);
-    TerminoEdicion();
-    return true;
+    // The product's code as the catalogue writes it, before the row is filled from it.
+    if (aceptada && columna == 0 && productoPendiente_) FG.setTextMatrix(renglon, 0, productoPendiente_->codigo);
 }
 
 void Requisicion::TeclaEnEdicion(int& tecla)

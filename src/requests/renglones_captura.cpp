@@ -283,32 +283,32 @@ QString CentroCostoDeCajas(const ControlesDocumento& c, int cajas)
 {
     QStringList segmentos;
     for (int i = 0; i < cajas; ++i)
-        segmentos << c.Texto(ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i));
+        segmentos << c.Texto(rcap::txtCentroCOSTO(i));
     return ModContabilidad::CodigoDeSegmentos(segmentos, ModContabilidad::tipoCCosto);
 }
 
 void RecuerdaCentroCosto(const QString& ventana, const ControlesDocumento& c, int i)
 {
     GLOBALES::RecuerdaValor(ventana, QStringLiteral("%1NivCCto").arg(i, 2, 10, QLatin1Char('0')), 1,
-                            c.Texto(ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i)));
+                            c.Texto(rcap::txtCentroCOSTO(i)));
 }
 
 void SaleDeCentroCosto(ControlesDocumento& c, int i, int cajas, const QString& ventana)
 {
-    const QString caja = ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i);
-    const QString primera = ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), 0);
+    const QString caja = rcap::txtCentroCOSTO(i);
+    const QString primera = rcap::txtCentroCOSTO(0);
     const QString codigo = CentroCostoDeCajas(c, cajas);
     // Nothing typed yet: nothing to name.
     if (codigo.isEmpty() && c.Texto(caja).trimmed().isEmpty()) return;
     const QString nombre = ModContabilidad::NombreCCosto(codigo);
     if (nombre.trimmed().isEmpty()) {
-        c.FijaTexto(QStringLiteral("lblNOMCTAS"), QString());
+        c.FijaTexto(rcap::lblNOMCTAS, QString());
         MsgBox(QStringLiteral("Centro de Costos no existe"), vbInformation, QStringLiteral("Válida Centros de Costos"));
         c.FijaTexto(caja, QString());
         c.Foco(primera);
         return;
     }
-    c.FijaTexto(QStringLiteral("lblNOMCTAS"), nombre);
+    c.FijaTexto(rcap::lblNOMCTAS, nombre);
     RecuerdaCentroCosto(ventana, c, i);
     if (ModContabilidad::EsUltimoNivel(codigo, ModContabilidad::tipoCCosto) && !CentroCostoDelUsuario(codigo))
         c.Foco(primera);
@@ -561,9 +561,9 @@ Totales CalculaTotales(RejillaDocumento& FG, ControlesDocumento& c, const Column
     }
     Totales t{rGenerales::Redondea2(subtotal), rGenerales::Redondea2(impuestos)};
     AjustaCentavo(t.subtotal, t.impuesto);
-    c.FijaTexto(QStringLiteral("lblSUBTOTAL"), sms::formato(t.subtotal, "###,###.#0"));
-    c.FijaTexto(QStringLiteral("lblIMPUESTO"), sms::formato(t.impuesto, "###,###.#0"));
-    c.FijaTexto(QStringLiteral("lblTOTAL"), sms::formato(t.subtotal + t.impuesto, "###,###.#0"));
+    c.FijaTexto(rcap::lblSUBTOTAL, sms::formato(t.subtotal, "###,###.#0"));
+    c.FijaTexto(rcap::lblIMPUESTO, sms::formato(t.impuesto, "###,###.#0"));
+    c.FijaTexto(rcap::lblTOTAL, sms::formato(t.subtotal + t.impuesto, "###,###.#0"));
     return t;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "core/db/recordset.h"
+#include "core/documento/documentocaptura.h"
 #include "core/documento/localizar_busqueda.h"
 #include "core/base/decimal.h"
 
@@ -22,8 +23,21 @@
 
 namespace talvero {
 
-class ControlesDocumento;
-class RejillaDocumento;
+// The names of the controls both lines windows (the request's and the fuel order's) carry, which
+// the rules here read and write.
+namespace rcap {
+inline const QString FG = QStringLiteral("FG");
+inline const QString MensajeALTA = QStringLiteral("MensajeALTA");
+inline const QString txtClavePROVEEDOR = QStringLiteral("txtClavePROVEEDOR");
+inline const QString lblNombrePROVEEDOR = QStringLiteral("lblNombrePROVEEDOR");
+inline const QString txtObservaciones = QStringLiteral("txtObservaciones");
+inline const QString lblCCosto = QStringLiteral("lblCCosto");
+inline const QString lblNOMCTAS = QStringLiteral("lblNOMCTAS");
+inline const QString lblSUBTOTAL = QStringLiteral("lblSUBTOTAL");
+inline const QString lblIMPUESTO = QStringLiteral("lblIMPUESTO");
+inline const QString lblTOTAL = QStringLiteral("lblTOTAL");
+inline QString txtCentroCOSTO(int i) { return ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i); }
+} // namespace rcap
 
 // The column of each role of the lines grid, set when the grid is laid out.
 struct ColumnasSolicitud {

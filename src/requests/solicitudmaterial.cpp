@@ -17,7 +17,7 @@ namespace talvero {
 using namespace sms;
 
 SolicitudMaterial::SolicitudMaterial(ControlesDocumento& controles, RejillaDocumento& rejilla, VentanaSolicitud& v)
-    : DocumentoCaptura(controles, rejilla, v)
+    : DocumentoCaptura(controles, rejilla, v), rejilla_(creaRejilla())
 {
     QObject::connect(&Documento, &cCuerpoDetalle::DatosNuevos, &Documento,
                      [this](int msg) { Documento_DatosNuevos(msg); });

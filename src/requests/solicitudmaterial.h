@@ -23,19 +23,21 @@
 #include "core/base/decimal.h"
 #include "core/sesion/session.h"
 #include "requests/asignacion.h"
+#include "requests/rejilla_renglones.h"
 #include "requests/renglones_captura.h"
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace talvero {
 
-// The names of the window's controls.
+// The names of the window's controls (those both lines windows carry are the shared rules').
 namespace sms {
+using namespace rcap;
 inline const QString txtConsecutivo = QStringLiteral("txtConsecutivo");
-inline const QString MensajeALTA = QStringLiteral("MensajeALTA");
 inline const QString txtClaveDire = QStringLiteral("txtClaveDire");
 inline const QString lblNomTitDire = QStringLiteral("lblNomTitDire");
 inline const QString txtClaveSubDire = QStringLiteral("txtClaveSubDire");
@@ -44,14 +46,10 @@ inline const QString txtClaveDepa = QStringLiteral("txtClaveDepa");
 inline const QString lblNomTitDepa = QStringLiteral("lblNomTitDepa");
 inline const QString txtCuentaMAYOR = QStringLiteral("txtCuentaMAYOR");
 inline const QString lblCuentaMAYOR = QStringLiteral("lblCuentaMAYOR");
-inline const QString lblNOMCTAS = QStringLiteral("lblNOMCTAS");
-inline const QString lblCCosto = QStringLiteral("lblCCosto");
 inline const QString lblAplicacion = QStringLiteral("lblAplicacion");
 inline const QString stxtCES1 = QStringLiteral("stxtCES(1)");
 inline const QString slblCES1 = QStringLiteral("slblCES(1)");
 inline const QString sLabel1 = QStringLiteral("sLabel1");
-inline const QString txtClavePROVEEDOR = QStringLiteral("txtClavePROVEEDOR");
-inline const QString lblNombrePROVEEDOR = QStringLiteral("lblNombrePROVEEDOR");
 inline const QString txtAgrupador = QStringLiteral("txtAgrupador");
 inline const QString lblAgrupador = QStringLiteral("lblAgrupador");
 inline const QString lblNomAgrupador = QStringLiteral("lblNomAgrupador");
@@ -62,21 +60,16 @@ inline const QString lblConsecutivoCompras = QStringLiteral("lblConsecutivoCompr
 inline const QString lblNombreAlmacen = QStringLiteral("lblNombreAlmacen");
 inline const QString chkValidaPresupuesto = QStringLiteral("chkValidaPresupuesto");
 inline const QString lblPASSWORD = QStringLiteral("lblPASSWORD");
-inline const QString txtObservaciones = QStringLiteral("txtObservaciones");
 inline const QString FraObervaciones = QStringLiteral("FraObervaciones");
 inline const QString BtnObservacionesDirector = QStringLiteral("BtnObservacionesDirector");
 inline const QString FrameDESCRIPCION = QStringLiteral("FrameDESCRIPCION");
 inline const QString lblDESCRIPCION = QStringLiteral("lblDESCRIPCION");
-inline const QString lblSUBTOTAL = QStringLiteral("lblSUBTOTAL");
-inline const QString lblIMPUESTO = QStringLiteral("lblIMPUESTO");
-inline const QString lblTOTAL = QStringLiteral("lblTOTAL");
 inline const QString btnIMPRIMIR = QStringLiteral("btnIMPRIMIR");
 inline const QString btnOrdenCOMPRA = QStringLiteral("btnOrdenCOMPRA");
 inline const QString btnCONCLUIDA = QStringLiteral("btnCONCLUIDA");
 inline const QString btnCUADRO = QStringLiteral("btnCUADRO");
 inline const QString BtnEnviarACompras = QStringLiteral("BtnEnviarACompras");
 inline const QString Frame6 = QStringLiteral("Frame6");
-inline const QString FG = QStringLiteral("FG");
 // The captions replaced by the company's own.
 inline const QString lblDireccion = QStringLiteral("Label1(3)");
 inline const QString lblSubDireccion = QStringLiteral("Label1(2)");
@@ -86,7 +79,6 @@ inline QString Option1(int i) { return ControlDeArreglo(QStringLiteral("Option1"
 inline QString Option2(int i) { return ControlDeArreglo(QStringLiteral("Option2"), i); }
 inline QString Option3(int i) { return ControlDeArreglo(QStringLiteral("Option3"), i); }
 inline QString TxtSolicitud(int i) { return ControlDeArreglo(QStringLiteral("TxtSolicitud"), i); }
-inline QString txtCentroCOSTO(int i) { return ControlDeArreglo(QStringLiteral("txtCentroCOSTO"), i); }
 } // namespace sms
 
 // Codes of the option arrays.
@@ -410,16 +402,18 @@ private:
     void validaRenglon(int renglon, int columna, const QString& texto);
     // Grid helpers.
     void fijaSalto();
-    void siguienteRenglon(int renglon);
     bool esColumnaSalto(int columna) const { return ColumnasSalto.contains(columna); }
-    int columnaSiguiente(int columna) const;
-    int columnaAnterior(int columna) const;
+    int columnaSiguiente(int columna) const { return rejilla_->ColumnaSiguiente(columna); }
     void quitaRenglonProducto(int renglon, int columna);
+    void quitaLinea(int renglon);
+    void finDeRenglon(int renglon);
     // A lookup dialog whose choice is typed into the current cell.
     void buscaEnCelda(const LocalizarCampos& campos);
-    void buscaEnColumna(int columna);
     bool buscandoFin_ = false;
-    bool rehusada_ = false;        // the last commit check refused the edit
+    // The grid's keys, moves and commit checks (requests/rejilla_renglones.h).
+    std::unique_ptr<RejillaRenglones> creaRejilla();
+    RejillaRenglones& rejillaRenglones() { return *rejilla_; }
+    std::unique_ptr<RejillaRenglones> rejilla_;
     int renglonPorQuitar_ = -1;    // a row to remove once the editor has closed
     int columnaPorQuitar_ = 0;
 };

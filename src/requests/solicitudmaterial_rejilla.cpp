@@ -54,27 +54,25 @@ void SolicitudMaterial::fijaSalto()
     if (r > 0 && FG.TextMatrix(r, col.esprse) == QLatin1String("False")) ColumnasSalto.removeAll(col.descripcion);
 }
 
-// The next column the cursor may stop in, up to the last editable one (the column itself when
-// there is none).
-int SolicitudMaterial::columnaSiguiente(int columna) const
+// The grid's keys and moves, and the commit checks it shares with the fuel order.
+std::unique_ptr<RejillaRenglones> SolicitudMaterial::creaRejilla()
 {
-    for (int k = columna + 1; k <= UltimaColumnaEditable && k < col.total; ++k)
-        if (!FG.ColHidden(k) && !esColumnaSalto(k)) return k;
-    return columna;
-}
-
-int SolicitudMaterial::columnaAnterior(int columna) const
-{
-    for (int k = columna - 1; k >= 0; --k)
-        if (!FG.ColHidden(k) && !esColumnaSalto(k)) return k;
-    return 0;
-}
-
-// Column 0 of the next row, adding a row at the end when there is none.
-void SolicitudMaterial::siguienteRenglon(int renglon)
-{
-    if (renglon + 1 >= FG.Rows()) FG.AddItem();
-    FG.Select(renglon + 1, 0);
+    return std::make_unique<RejillaRenglones>(
+            FG, col, DiferenciasRejilla::Solicitud(),
+            AccionesRejilla{
+                .ultimaColumna = [this] { return UltimaColumnaEditable; },
+                .saltaColumna = [this](int k) { return esColumnaSalto(k); },
+                .fijaSalto = [this] { fijaSalto(); },
+                .buscaProducto = [this] { BuscaProducto(); },
+                .buscaCuenta = [this](int nivel) {
+                    // The reprint window looks up no account.
+                    if (!Reimpresion) BuscaCuenta(nivel, QString());
+                },
+                .quitaLinea = [this](int r) { quitaLinea(r); },
+                .finDeRenglon = [this](int r) { finDeRenglon(r); },
+                .alEncabezado = [this] { c.Foco(TxtSolicitud(2)); },
+                .reportaError = [](const std::exception& e) { ReportaError(e); },
+            });
 }
 
 void SolicitudMaterial::RejillaRecibeFoco()
@@ -207,60 +205,24 @@ void SolicitudMaterial::AntesDeEditar(int renglon, int columna, bool& cancelar)
 
 void SolicitudMaterial::ValidaCelda(int renglon, int columna, bool& cancelar)
 {
-    rehusada_ = false;
+    rejillaRenglones().Rehusada = false;
     if (OmiteEventosGrid) return;
-    const QString texto = FG.EditText();
-    auto rehusa = [&] {
+    switch (rejillaRenglones().RevisaCelda(renglon, columna, FG.EditText(), UltimoRenglonCapturado)) {
+    case RejillaRenglones::Revision::Rehusada:
         cancelar = true;
-        rehusada_ = true;
-    };
-    try {
-        if (columna == col.cantidad) {
-            if (Importe(texto) > Decimal(0)) {
-                if ((TipoElegido() == Ordinaria || TipoElegido() == Urgente) && !Barra().upGUARDAR) BarraEnEdicion(true);
-                if (renglon >= UltimoRenglonCapturado) UltimoRenglonCapturado = renglon;
-            } else {
-                MsgBox(QStringLiteral("Debe de especificar la CANTIDAD a solicitar..."), vbCritical,
-                       QStringLiteral("ERROR"));
-                rehusa();
-            }
-            return;
-        }
-        if (columna == col.precio) {
-            if (Importe(texto) < *Decimal::parse(u"0.01")) {
-                MsgBox(QStringLiteral("Debe de especificar el PRECIO UNITARIO del producto..."), vbCritical,
-                       QStringLiteral("ERROR"));
-                rehusa();
-            }
-            return;
-        }
-        if (columna != 0) return;
-        if (texto.trimmed().isEmpty()) {
-            if (UltimoRenglonCapturado == 0) {
-                MsgBox(QStringLiteral("Debe de especificar el código del producto...."), vbCritical,
-                       QStringLiteral("ERROR"));
-                rehusa();
-                return;
-            }
-            BarraEnEdicion(true);
-            Barra().upBUSCAR = false;
-            AplicaBarra();
-            if (Barra().upOTRO) ventana.FocoABarra();
-            return;
-        }
-        QString codigo = texto.trimmed();
-        int modo = 0;
-        GLOBALES::ValidaCodigoNiveles(codigo, modo);
-        if (codigo.isEmpty() || !RenglonesCaptura::MuestraProducto(FG, col, renglon, codigo)) {
-            MsgBox(QStringLiteral("No existe el producto con el código ") + texto + QStringLiteral("..."), vbCritical,
-                   QStringLiteral("ERROR"));
-            FG.setTextMatrix(renglon, columna, QString());
-            rehusa();
-            return;
-        }
-    } catch (const std::exception& e) {
-        ReportaError(e);
-        rehusa();
+        return;
+    case RejillaRenglones::Revision::Cantidad:
+        if ((TipoElegido() == Ordinaria || TipoElegido() == Urgente) && !Barra().upGUARDAR) BarraEnEdicion(true);
+        if (renglon >= UltimoRenglonCapturado) UltimoRenglonCapturado = renglon;
+        return;
+    case RejillaRenglones::Revision::CodigoVacio:
+        BarraEnEdicion(true);
+        Barra().upBUSCAR = false;
+        AplicaBarra();
+        if (Barra().upOTRO) ventana.FocoABarra();
+        return;
+    default:
+        return;
     }
 }
 
@@ -268,31 +230,19 @@ void SolicitudMaterial::ValidaCelda(int renglon, int columna, bool& cancelar)
 
 void SolicitudMaterial::TeclaEnEdicion(int& tecla)
 {
-    const int r = FG.Row();
-    const int k = FG.Col();
-    if (tecla == vbKeyF3) { // F3
-        tecla = 0;
-        buscaEnColumna(k);
-        return;
-    }
-    if (tecla != vbKeyReturn && !(tecla == vbKeyRight && k == UltimaColumnaEditable)) return;
-    tecla = 0;
-    fijaSalto();
-    // The edit is committed first: a refused commit keeps the cursor in its cell.
-    FG.TerminaEdicion();
-    if (rehusada_) {
-        rehusada_ = false;
-        FG.Select(r, k);
-        return;
-    }
-    // The row check may already have moved the cursor (to the quantity, back to the account).
-    if (FG.Row() != r || FG.Col() != k) return;
-    if (r == FG.Rows() - 1) FG.AddItem();
-    if (k != UltimaColumnaEditable) {
-        FG.Select(r, columnaSiguiente(k));
-        return;
-    }
-    if (EsTipoConPrecio() && k == col.precio) {
+    rejillaRenglones().TeclaEnEdicion(tecla);
+}
+
+void SolicitudMaterial::TeclaEnRejilla(int& tecla)
+{
+    rejillaRenglones().TeclaEnRejilla(tecla);
+}
+
+// The price typed on a line of a priced request: on to the next line's price, or to the toolbar's
+// Guardar after the last line; otherwise the next row's product.
+void SolicitudMaterial::finDeRenglon(int r)
+{
+    if (EsTipoConPrecio() && UltimaColumnaEditable == col.precio) {
         if (!EsRenglonVacio(r + 1)) {
             FG.setTextMatrix(r, col.importe,
                              formato(ValorCelda(r, col.cantidad) * ValorCelda(r, col.precio), "#,##0.00"));
@@ -304,85 +254,21 @@ void SolicitudMaterial::TeclaEnEdicion(int& tecla)
         }
         return;
     }
-    siguienteRenglon(r);
+    rejillaRenglones().SiguienteRenglon(r);
 }
 
-void SolicitudMaterial::TeclaEnRejilla(int& tecla)
+// Supr answered yes: the line goes (a loaded one from the document too), an empty row at the end.
+void SolicitudMaterial::quitaLinea(int r)
 {
-    const int r = FG.Row();
-    const int k = FG.Col();
-    if (r < 1) return;
-    switch (tecla) {
-    case 46: // Supr
-        tecla = 0;
-        if (k != 0 || EsRenglonVacio(r) || !RenglonesCaptura::ConfirmaBorrarRenglon()) return;
-        {
-            const int cargados = Documento.CountDetalle();
-            if (cargados > 0 && cargados < UltimoRenglonCapturado)
-                Documento.EliminaDetalle(QStringLiteral("ROW%1").arg(r), r);
-            if (r <= UltimoRenglonCapturado) --UltimoRenglonCapturado;
-            FG.RemoveItem(r);
-            FG.AddItem();
-            HuboCambios = true;
-            BarraEnEdicion(true);
-            CalculaTotales();
-            FG.Select(std::min(r, FG.Rows() - 1), 0);
-        }
-        return;
-    case 114: // F3
-        tecla = 0;
-        buscaEnColumna(k);
-        return;
-    case 13: // Enter
-        tecla = 0;
-        fijaSalto();
-        if (k == UltimaColumnaEditable) {
-            if (ValorCelda(r, col.cantidad) < *Decimal::parse(u"0.001")) {
-                MsgBox(QStringLiteral("Debe de especificar la CANTIDAD a solicitar..."), vbCritical,
-                       QStringLiteral("ERROR"));
-                return;
-            }
-            if (k == col.precio && ValorCelda(r, col.precio) < *Decimal::parse(u"0.01")) {
-                MsgBox(QStringLiteral("Debe de especificar el PRECIO UNITARIO del producto..."), vbCritical,
-                       QStringLiteral("ERROR"));
-                return;
-            }
-            siguienteRenglon(r);
-            return;
-        }
-        FG.Select(r, columnaSiguiente(k));
-        return;
-    case 39: // Right
-        if (k < UltimaColumnaEditable) {
-            tecla = 0;
-            FG.Select(r, columnaSiguiente(k));
-        }
-        return;
-    case 27: // Esc
-        tecla = 0;
-        if (k != 0) {
-            FG.Select(r, columnaAnterior(k));
-        } else if (r == 1) {
-            c.Foco(TxtSolicitud(2));
-        } else {
-            fijaSalto();
-            FG.Select(r - 1, UltimaColumnaEditable);
-        }
-        return;
-    case 37: // Left
-        tecla = 0;
-        if (k == 0) {
-            if (r > 1) {
-                fijaSalto();
-                FG.Select(r - 1, UltimaColumnaEditable);
-            }
-        } else {
-            FG.Select(r, columnaAnterior(k));
-        }
-        return;
-    default:
-        return;
-    }
+    const int cargados = Documento.CountDetalle();
+    if (cargados > 0 && cargados < UltimoRenglonCapturado) Documento.EliminaDetalle(QStringLiteral("ROW%1").arg(r), r);
+    if (r <= UltimoRenglonCapturado) --UltimoRenglonCapturado;
+    FG.RemoveItem(r);
+    FG.AddItem();
+    HuboCambios = true;
+    BarraEnEdicion(true);
+    CalculaTotales();
+    FG.Select(std::min(r, FG.Rows() - 1), 0);
 }
 
 void SolicitudMaterial::CambioEnEdicion()
@@ -441,17 +327,6 @@ void tecleaEnCelda(SolicitudMaterial& s, RejillaDocumento& rejilla, const QStrin
 }
 
 } // namespace
-
-// F3 in column k: the product catalogue, or the accounts of the column's level (not in the
-// reprint window).
-void SolicitudMaterial::buscaEnColumna(int columna)
-{
-    const int nivel = RenglonesCaptura::NivelDeBusqueda(col, columna);
-    if (nivel == 0)
-        BuscaProducto();
-    else if (nivel > 0 && !Reimpresion)
-        BuscaCuenta(nivel, QString());
-}
 
 void SolicitudMaterial::BuscaProducto()
 {

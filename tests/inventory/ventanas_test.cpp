@@ -191,6 +191,84 @@ TEST_F(Ventanas, CapturaDeConteos)
     EXPECT_EQ(w->FG->TextMatrix(1, CapInvFisico::Fisica), QStringLiteral("26"));
 }
 
+// A stored count as its status leaves it: a captured one is corrected by keyboard; an applied or a
+// cancelled one is read-only (banner, header fields off, no cell typed, Supr takes no line away,
+// Guardar off), and a count cancelled in the window locks at once.
+TEST_F(Ventanas, ElConteoAplicadoOCanceladoNoSeModifica)
+{
+    struct Caso {
+        int folio;
+        const char* estatus;
+        bool bloqueado, actualizada, baja;
+    };
+    // The captured count last: it is cancelled in the window at the end.
+    const Caso casos[] = {{4, "A", true, true, false}, {5, "B", true, false, true}, {6, "", false, false, false}};
+    for (const Caso& caso : casos) {
+        gCnn.execute(QStringLiteral("INSERT INTO INV_CuerpoInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, CIF_Fecha, "
+                                    "ALM_Clave, CIF_Estatus) VALUES (1, 0, ?, '2024-04-30 00:00:00', 1, ?)"),
+                     {caso.folio, QString::fromLatin1(caso.estatus)});
+        gCnn.execute(QStringLiteral("INSERT INTO INV_DetalleInventarioFisico (EMP_Clave, CIF_ForClave, CIF_Folio, "
+                                    "CIF_Fecha, DIF_Consecutivo, PRD_Codigo, DIF_ExiTeorica, DIF_ExiFisica) VALUES "
+                                    "(1, 0, ?, '2024-04-30 00:00:00', 1, 'A001', 120, 118)"),
+                     {caso.folio});
+    }
+    auto* w = abre<CapInvFisico>(QStringLiteral("Invfisico2"), QStringLiteral("CapInvFisico"));
+    ASSERT_NE(w, nullptr);
+    asienta();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.folio);
+        w->txtFolio->setText(QString::number(caso.folio));
+        w->SaleFolio();
+        asienta();
+        ASSERT_EQ(w->FG->TextMatrix(1, CapInvFisico::Clave), QStringLiteral("A001"));
+        EXPECT_EQ(w->soloLectura(), caso.bloqueado);
+        EXPECT_EQ(w->lblActualizada->isVisible(), caso.actualizada);
+        EXPECT_EQ(w->lblBaja->isVisible(), caso.baja);
+        EXPECT_FALSE(w->txtAlmacen->isEnabled());
+        EXPECT_FALSE(w->BtnBarra1->boton(barra::Guardar)->isEnabled());
+
+        // The physical count typed over: taken while captured, refused once locked.
+        w->FG->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(llegaA([&] { return w->FG->hasFocus(); }, "la rejilla"));
+        w->FG->Select(1, CapInvFisico::Fisica);
+        QTest::keyClicks(w->FG, QStringLiteral("7")); // the first key opens the cell's editor
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        asienta();
+        EXPECT_EQ(w->FG->TextMatrix(1, CapInvFisico::Fisica), caso.bloqueado ? QStringLiteral("118") : QStringLiteral("7"));
+        EXPECT_EQ(w->BtnBarra1->boton(barra::Guardar)->isEnabled(), !caso.bloqueado);
+
+        // Supr on the line: asked and taken away while captured, nothing asked once locked.
+        ui.clear();
+        ui.answer(vbYes);
+        w->FG->setFocus(Qt::TabFocusReason);
+        w->FG->Select(1, CapInvFisico::Clave);
+        QTest::keyClick(w->FG, Qt::Key_Delete);
+        asienta();
+        EXPECT_EQ(ui.messages().isEmpty(), caso.bloqueado);
+        EXPECT_EQ(w->FG->TextMatrix(1, CapInvFisico::Clave).isEmpty(), !caso.bloqueado);
+
+        // Guardar, called even so, writes nothing to a locked count.
+        if (caso.bloqueado) w->Guardar();
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT DIF_ExiFisica FROM INV_DetalleInventarioFisico WHERE CIF_Folio = ?"),
+                         {caso.folio}),
+                  118);
+    }
+    // The captured count, its changes dropped, cancelled in the window: locked at once.
+    w->Cancelar();
+    asienta();
+    ASSERT_EQ(w->txtFolio->text(), QStringLiteral("6"));
+    ASSERT_FALSE(w->soloLectura());
+    ui.answer(vbYes);
+    w->Baja();
+    EXPECT_TRUE(w->soloLectura());
+    EXPECT_TRUE(w->lblBaja->isVisible());
+    EXPECT_FALSE(w->BtnBarra1->boton(barra::Guardar)->isEnabled());
+    EXPECT_EQ(gCnn.execute(QStringLiteral("SELECT CIF_Estatus FROM INV_CuerpoInventarioFisico WHERE CIF_Folio = 6"))
+                  .value(0)
+                  .toString(),
+              QStringLiteral("B"));
+}
+
 // A new count's grid is entered only with its header: without the warehouse the clerk is told
 // and sent to it.
 TEST_F(Ventanas, LaRejillaDelConteoPideElAlmacen)

@@ -37,7 +37,8 @@ QLineEdit* textoOE(QWidget* padre, const QString& objeto, int largo)
 
 } // namespace
 
-frmOrdenEnergeticos::frmOrdenEnergeticos(QWidget* parent) : VentanaDocumentoCon<VentanaOrdenEnergeticos>(parent)
+frmOrdenEnergeticos::frmOrdenEnergeticos(QWidget* parent)
+    : VentanaRenglonesDe<VentanaDocumentoCon<VentanaOrdenEnergeticos>, OrdenEnergeticos>(parent)
 {
     setObjectName(QStringLiteral("frmOrdenEnergeticos"));
     setWindowTitle(OrdenEnergeticos::kTitulo);

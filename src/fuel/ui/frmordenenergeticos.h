@@ -7,6 +7,7 @@
 
 #include "controls/ui/ventanadocumento.h"
 #include "fuel/ordenenergeticos.h"
+#include "requests/ui/ventanarenglones.h"
 
 #include <memory>
 
@@ -20,7 +21,7 @@ namespace talvero {
 
 class sText;
 
-class frmOrdenEnergeticos : public VentanaDocumentoCon<VentanaOrdenEnergeticos> {
+class frmOrdenEnergeticos : public VentanaRenglonesDe<VentanaDocumentoCon<VentanaOrdenEnergeticos>, OrdenEnergeticos> {
     Q_OBJECT
 
 public:
@@ -67,15 +68,8 @@ protected:
     bool AlCargar() override;
     void AlActivar() override { logica_->Activa(); }
 
-    void RejillaRecibeFoco() override { logica_->RejillaRecibeFoco(); }
-    void ClickEnRejilla() override { logica_->ClickRejilla(); }
+    // The grid's other events are forwarded by VentanaRenglonesDe.
     void AntesDeCambiarCelda(int, int) override { logica_->AntesDeCambiarCelda(); }
-    void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
-    void ValidaEdicion(int r, int c, bool& cancelar) override { logica_->ValidaCelda(r, c, cancelar); }
-    void DespuesDeEditar(int r, int c) override { logica_->ValidaRenglon(r, c); }
-    void FinDeEdicion() override { logica_->TerminoEdicion(); }
-    void TeclaEnEdicion(int& tecla) override { logica_->TeclaEnEdicion(tecla); }
-    void TeclaEnRejilla(int& tecla) override { logica_->TeclaEnRejilla(tecla); }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -84,8 +78,6 @@ private:
     void conecta();
     void conectaCentroCosto(QLineEdit* caja, int indice);
     sText* caja(const QString& nombre, int largo, const QString& pista);
-
-    std::unique_ptr<OrdenEnergeticos> logica_;
 };
 
 } // namespace talvero

@@ -283,9 +283,7 @@ void CapInvFisico::limpiaPantalla()
     FG->setRows(kRenglonesMinimos + 1);
     n_ = 0;
     lblRenglones->setText(QStringLiteral("Renglones: 0"));
-    lblActualizada->hide();
-    lblBaja->hide();
-    soloLectura_ = false;
+    BloqueaDocumento(QString());
     btnIMPRIMIR->setEnabled(false);
     FG->setRow(1);
     FG->setCol(Clave);
@@ -319,11 +317,25 @@ void CapInvFisico::documentoAPantalla()
     }
     lblRenglones->setText(QStringLiteral("Renglones: %1").arg(n_));
     const QString estatus = MenuModulo::NzTexto(d.Campo(QStringLiteral("CIF_Estatus")).ValorActual);
+    BloqueaDocumento(estatus);
+    btnIMPRIMIR->setEnabled(true);
+    llenando_ = false;
+}
+
+// An applied ('A') or cancelled ('B') count is read-only: its banner shows, its header fields go
+// off, no cell is typed (the grid's edit checks and Supr ask soloLectura_), and Guardar and
+// Cancelar stay off. Any other status lifts the lock and hides both banners; the fields' state is
+// then the caller's (off for a loaded count, on for a new one).
+void CapInvFisico::BloqueaDocumento(const QString& estatus)
+{
     lblActualizada->setVisible(estatus == u"A");
     lblBaja->setVisible(estatus == u"B");
     soloLectura_ = estatus == u"A" || estatus == u"B";
-    btnIMPRIMIR->setEnabled(true);
-    llenando_ = false;
+    if (!soloLectura_) return;
+    FG->CancelaEdicion();
+    habilitaCampos(false);
+    BtnBarra1->setUpGUARDAR(false);
+    BtnBarra1->setViCANCELAR(false);
 }
 
 void CapInvFisico::aseguraRenglones(int n)
@@ -576,9 +588,7 @@ void CapInvFisico::Baja()
         return;
     }
     if (!Documento->Eliminar(QStringLiteral("CIF_Estatus"))) return;
-    lblBaja->show();
-    lblActualizada->hide();
-    soloLectura_ = true;
+    BloqueaDocumento(QStringLiteral("B"));
     GLOBALES::RecordTrace(GLOBALES::bitacora::InventarioFisico, GLOBALES::bitacora::Baja,
                           TextoBitacoraConteo(GLOBALES::bitacora::Baja, conteoEnPantalla()));
 }

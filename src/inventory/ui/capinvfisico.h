@@ -64,6 +64,8 @@ public:
     bool ValidaProducto(int renglon, const QString& tecleado);
     bool ValidaFisica(int renglon, const QString& tecleado);
     void EliminaRenglon(int renglon);
+    // The count as its status leaves it: read-only for 'A' (applied) and 'B' (cancelled).
+    void BloqueaDocumento(const QString& estatus);
     int renglones() const { return n_; }
     bool soloLectura() const { return soloLectura_; }
 

@@ -36,7 +36,7 @@ VentanaMovimientoAlmacen::~VentanaMovimientoAlmacen() = default;
 bool VentanaMovimientoAlmacen::AlCargar()
 {
     if (!logica_->Carga()) return false;
-    alCargar(stxtCES.at(kFolio));
+    alCargar(stxtCES.at(mva::kFolio));
     return true;
 }
 
@@ -51,30 +51,30 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     raiz->addWidget(titulo);
 
     stxtCES = QList<sText*>(8, nullptr);
-    stxtCES[kTipo] = caja(mva::stxtCES(kTipo), 3,
+    stxtCES[mva::kTipo] = caja(mva::stxtCES(mva::kTipo), 3,
                           dev ? QString()
                               : QStringLiteral("Clave del formato: de 1 a 999. Catálogo <F2> Alfabético  <F3> Numérico."),
                           1);
-    stxtCES[kOrigen] = caja(mva::stxtCES(kOrigen), 4,
+    stxtCES[mva::kOrigen] = caja(mva::stxtCES(mva::kOrigen), 4,
                             dev ? QString()
                                 : QStringLiteral("Clave del Tipo de Origen/Destino: Numerico de 1 a 999. Catálogo <F2> "
                                                  "Alfabético  <F3> Numérico."),
                             1);
-    stxtCES[kAlmacen] = caja(mva::stxtCES(kAlmacen), 4,
+    stxtCES[mva::kAlmacen] = caja(mva::stxtCES(mva::kAlmacen), 4,
                              dev ? QString()
                                  : QStringLiteral("Clave del Almacen a Afectar: Numerico de 1 a 999. Catálogo <F2> "
                                                   "Alfabético  <F3> Numérico."),
                              1);
-    stxtCES[kObservaciones] = caja(mva::stxtCES(kObservaciones), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
-    stxtCES[kFolio] = caja(mva::stxtCES(kFolio), 7,
+    stxtCES[mva::kObservaciones] = caja(mva::stxtCES(mva::kObservaciones), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
+    stxtCES[mva::kFolio] = caja(mva::stxtCES(mva::kFolio), 7,
                            dev ? QStringLiteral("Indique el folio de la DEVOLUCION")
                                : QStringLiteral("Indique el folio de la Entrada / Salida"),
                            1);
-    stxtCES[kFecha] = caja(mva::stxtCES(kFecha), 10,
+    stxtCES[mva::kFecha] = caja(mva::stxtCES(mva::kFecha), 10,
                            dev ? QStringLiteral("Indique la fecha de la DEVOLUCION")
                                : QStringLiteral("Indique la fecha de la Entrada / Salida"));
-    for (int i : {int(kTipo), int(kOrigen), int(kAlmacen), int(kFolio)}) stxtCES.at(i)->setMaximumWidth(80);
-    stxtCES.at(kFecha)->setMaximumWidth(100);
+    for (int i : {int(mva::kTipo), int(mva::kOrigen), int(mva::kAlmacen), int(mva::kFolio)}) stxtCES.at(i)->setMaximumWidth(80);
+    stxtCES.at(mva::kFecha)->setMaximumWidth(100);
 
     // ---- Kind, movement type, folio, date, marks ----
     auto* arriba = new QHBoxLayout;
@@ -94,8 +94,8 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     arriba->addWidget(opcSALIDA);
     arriba->addSpacing(10);
     arriba->addWidget(Etiqueta(QStringLiteral("Tipo E/S:"), this, slabel1));
-    arriba->addWidget(stxtCES.at(kTipo));
-    arriba->addWidget(Nombre(this, mva::slblCES(kTipo)), 1);
+    arriba->addWidget(stxtCES.at(mva::kTipo));
+    arriba->addWidget(Nombre(this, mva::slblCES(mva::kTipo)), 1);
     arriba->addSpacing(10);
     auto* etFolio = Etiqueta(QStringLiteral("Folio:"), this, QStringLiteral("Label3"));
     auto* etFecha = Etiqueta(QStringLiteral("Fecha:"), this, QStringLiteral("Label4"));
@@ -104,9 +104,9 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
         etFecha->setToolTip(QStringLiteral("Es la fecha del día que se REGISTRA LA SOLICITUD en el sistema."));
     }
     arriba->addWidget(etFolio);
-    arriba->addWidget(stxtCES.at(kFolio));
+    arriba->addWidget(stxtCES.at(mva::kFolio));
     arriba->addWidget(etFecha);
-    arriba->addWidget(stxtCES.at(kFecha));
+    arriba->addWidget(stxtCES.at(mva::kFecha));
     arriba->addWidget(ventanas::Marca(QStringLiteral("ALTA DE DOCUMENTO"), mva::MensajeALTA, "#B00000", this));
     arriba->addWidget(ventanas::Marca(QStringLiteral("ACTUALIZADA"), mva::MensajeACTUALIZADA, "#006000", this));
     arriba->addWidget(ventanas::Marca(QStringLiteral("DADO DE BAJA"), mva::MensajeBAJA, "#B00000", this));
@@ -118,15 +118,15 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
     g->setVerticalSpacing(4);
     g->addWidget(Etiqueta(dev ? QStringLiteral("Clave ORIGEN") : QStringLiteral("Tipo de Origen/Destino:"), this, lblOrigen),
                  0, 0);
-    g->addWidget(stxtCES.at(kOrigen), 0, 1);
-    g->addWidget(Nombre(this, mva::slblCES(kOrigen)), 0, 2);
+    g->addWidget(stxtCES.at(mva::kOrigen), 0, 1);
+    g->addWidget(Nombre(this, mva::slblCES(mva::kOrigen)), 0, 2);
     g->addWidget(Etiqueta(dev ? QStringLiteral("Almacén") : QStringLiteral("A l m a c é n:"), this,
                           QStringLiteral("Label6(2)")),
                  0, 3);
-    g->addWidget(stxtCES.at(kAlmacen), 0, 4);
-    g->addWidget(Nombre(this, mva::slblCES(kAlmacen)), 0, 5);
+    g->addWidget(stxtCES.at(mva::kAlmacen), 0, 4);
+    g->addWidget(Nombre(this, mva::slblCES(mva::kAlmacen)), 0, 5);
     g->addWidget(Etiqueta(QStringLiteral("Observaciones:"), this, QStringLiteral("Label6(3)")), 1, 0);
-    g->addWidget(stxtCES.at(kObservaciones), 1, 1, 1, 5);
+    g->addWidget(stxtCES.at(mva::kObservaciones), 1, 1, 1, 5);
     if (dev) {
         txtFolREQUISICION =
             caja(mva::txtFolREQUISICION, 7, QStringLiteral("Indique el folio de la REQUISICION de la que va a hacer la DEVOLUCION"),
@@ -143,7 +143,7 @@ void VentanaMovimientoAlmacen::construye(const VarianteMovimiento& v)
         auto* depa = caja(mva::txtClaveDepa, 10, QString(), 1);
         auto* mayor = caja(mva::txtCuentaMAYOR, 4, QString(), 1);
         auto* centro = new QLineEdit(this);
-        centro->setObjectName(mva::txtCentrodeCostos);
+        centro->setObjectName(mva::txtCentrodeCostos(0));
         for (QWidget* w : std::initializer_list<QWidget*>{dire, depa, mayor}) w->setMaximumWidth(80);
         centro->setMaximumWidth(140);
         g->addWidget(Etiqueta(QStringLiteral("Area/Dirección"), this, QStringLiteral("Label7")), 3, 0);
@@ -217,7 +217,7 @@ void VentanaMovimientoAlmacen::RejillaPierdeFoco()
 void VentanaMovimientoAlmacen::conecta()
 {
     MovimientoAlmacen& l = *logica_;
-    conectaCajas(l, stxtCES, {kTipo, kOrigen, kAlmacen, kObservaciones, kFolio, kFecha}, kAlmacen, kFolio);
+    conectaCajas(l, stxtCES, {mva::kTipo, mva::kOrigen, mva::kAlmacen, mva::kObservaciones, mva::kFolio, mva::kFecha}, mva::kAlmacen, mva::kFolio);
     connect(opcENTRADA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(true); });
     connect(opcSALIDA, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(false); });
     if (txtFolREQUISICION)

@@ -39,7 +39,7 @@ bool VentanaRequisiciones::AlCargar()
 {
     if (!logica_->Carga()) return false;
     txtCuentaMAYOR->setMaxLength(gNivelesCuenta.value(0, 4));
-    alCargar(stxtCES.at(kFolio));
+    alCargar(stxtCES.at(rqa::kFolio));
     return true;
 }
 
@@ -50,21 +50,21 @@ void VentanaRequisiciones::construye(const VarianteRequisicion& v)
     raiz->setSpacing(5);
 
     stxtCES = QList<sText*>(8, nullptr);
-    stxtCES[kTipo] = caja(rqa::stxtCES(kTipo), 3, QString(), 1);
-    stxtCES[kDestino] = caja(rqa::stxtCES(kDestino), 4,
+    stxtCES[rqa::kTipo] = caja(rqa::stxtCES(rqa::kTipo), 3, QString(), 1);
+    stxtCES[rqa::kDestino] = caja(rqa::stxtCES(rqa::kDestino), 4,
                              QStringLiteral("Clave del Tipo de Destino:  de 1 a 999. Catálogo <F2> Alfabético  <F3> "
                                             "Numérico."),
                              1);
-    stxtCES[kAlmacen] = caja(rqa::stxtCES(kAlmacen), 4,
+    stxtCES[rqa::kAlmacen] = caja(rqa::stxtCES(rqa::kAlmacen), 4,
                              QStringLiteral("Clave del Almacén a Afectar: Numérico de 1 a 999. Catálogo <F2> Alfabético  "
                                             "<F3> Numérico."),
                              1);
-    stxtCES[kRecibe] = caja(rqa::stxtCES(kRecibe), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
-    stxtCES[kFolio] = caja(rqa::stxtCES(kFolio), 7, QStringLiteral("Indique el folio de la REQUISICION"), 1);
-    stxtCES[kFecha] = caja(rqa::stxtCES(kFecha), 10, QStringLiteral("Indique la fecha de la REQUISICION"));
-    for (int i : {int(kTipo), int(kDestino), int(kAlmacen), int(kFolio)})
+    stxtCES[rqa::kRecibe] = caja(rqa::stxtCES(rqa::kRecibe), 100, QStringLiteral("Observaciones: Hasta 100 caracteres."));
+    stxtCES[rqa::kFolio] = caja(rqa::stxtCES(rqa::kFolio), 7, QStringLiteral("Indique el folio de la REQUISICION"), 1);
+    stxtCES[rqa::kFecha] = caja(rqa::stxtCES(rqa::kFecha), 10, QStringLiteral("Indique la fecha de la REQUISICION"));
+    for (int i : {int(rqa::kTipo), int(rqa::kDestino), int(rqa::kAlmacen), int(rqa::kFolio)})
         stxtCES.at(i)->setMaximumWidth(80);
-    stxtCES.at(kFecha)->setMaximumWidth(100);
+    stxtCES.at(rqa::kFecha)->setMaximumWidth(100);
     slblCES = {Nombre(this, rqa::slblCES(0)), Nombre(this, rqa::slblCES(1)), Nombre(this, rqa::slblCES(2))};
 
     // ---- Direction, movement type, folio, date, marks ----
@@ -80,13 +80,13 @@ void VentanaRequisiciones::construye(const VarianteRequisicion& v)
         arriba->addSpacing(10);
     }
     arriba->addWidget(Etiqueta(QStringLiteral("Tipo de Salida:"), this, lblTipoMovimiento));
-    arriba->addWidget(stxtCES.at(kTipo));
+    arriba->addWidget(stxtCES.at(rqa::kTipo));
     arriba->addWidget(slblCES.at(0), 1);
     arriba->addSpacing(10);
     arriba->addWidget(Etiqueta(QStringLiteral("Folio:"), this));
-    arriba->addWidget(stxtCES.at(kFolio));
+    arriba->addWidget(stxtCES.at(rqa::kFolio));
     arriba->addWidget(Etiqueta(QStringLiteral("Fecha:"), this));
-    arriba->addWidget(stxtCES.at(kFecha));
+    arriba->addWidget(stxtCES.at(rqa::kFecha));
     MensajeALTA = ventanas::Marca(QStringLiteral("ALTA DE DOCUMENTO"), rqa::MensajeALTA, "#B00000", this);
     MensajeACTUALIZADA = ventanas::Marca(QStringLiteral("ACTUALIZADA"), rqa::MensajeACTUALIZADA, "#006000", this);
     MensajeBAJA = ventanas::Marca(QStringLiteral("DADO DE BAJA"), rqa::MensajeBAJA, "#B00000", this);
@@ -118,12 +118,12 @@ void VentanaRequisiciones::construye(const VarianteRequisicion& v)
         g->addWidget(c, fila, k + 1);
         if (d) g->addWidget(d, fila, k + 2);
     };
-    campo(0, 0, QStringLiteral("Clave DESTINO"), stxtCES.at(kDestino), slblCES.at(1));
-    campo(0, 1, QStringLiteral("Almacén"), stxtCES.at(kAlmacen), slblCES.at(2));
+    campo(0, 0, QStringLiteral("Clave DESTINO"), stxtCES.at(rqa::kDestino), slblCES.at(1));
+    campo(0, 1, QStringLiteral("Almacén"), stxtCES.at(rqa::kAlmacen), slblCES.at(2));
     campo(1, 0, QStringLiteral("Area/Dirección"), txtClaveDire, Nombre(this, lblNomTitDire));
     campo(1, 1, QStringLiteral("Departamento"), txtClaveDepa, Nombre(this, lblNomTitDepa));
     g->addWidget(Etiqueta(QStringLiteral("Recibe:"), this), 2, 0);
-    g->addWidget(stxtCES.at(kRecibe), 2, 1, 1, 2);
+    g->addWidget(stxtCES.at(rqa::kRecibe), 2, 1, 1, 2);
     auto* contable = new QHBoxLayout;
     contable->addWidget(Etiqueta(QStringLiteral("Cuenta de Mayor"), this, lblCuentaMAYOR));
     contable->addWidget(txtCuentaMAYOR);
@@ -159,7 +159,7 @@ void VentanaRequisiciones::construye(const VarianteRequisicion& v)
 void VentanaRequisiciones::conecta()
 {
     Requisicion& l = *logica_;
-    conectaCajas(l, stxtCES, {kTipo, kDestino, kAlmacen, kRecibe, kFolio, kFecha}, kAlmacen, kFolio);
+    conectaCajas(l, stxtCES, {rqa::kTipo, rqa::kDestino, rqa::kAlmacen, rqa::kRecibe, rqa::kFolio, rqa::kFecha}, rqa::kAlmacen, rqa::kFolio);
     if (OptEntradas) {
         connect(OptEntradas, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(true); });
         connect(OptSalidas, &QRadioButton::clicked, this, [&l] { l.TipoMovimiento_Click(false); });

@@ -45,7 +45,7 @@ QPushButton* boton(const QString& texto, const QString& objeto, QWidget* padre)
 
 } // namespace
 
-Solmaterial::Solmaterial(QWidget* parent) : VentanaDocumento(parent)
+Solmaterial::Solmaterial(QWidget* parent) : VentanaRenglonesDe<VentanaDocumento, SolicitudMaterial>(parent)
 {
     setObjectName(QStringLiteral("Solmaterial"));
     setWindowTitle(SolicitudMaterial::kTitulo);

@@ -11,6 +11,7 @@
 
 #include "controls/ui/ventanadocumento.h"
 #include "requests/solicitudmaterial.h"
+#include "requests/ui/ventanarenglones.h"
 
 #include <QPointer>
 #include <functional>
@@ -29,7 +30,7 @@ namespace talvero {
 class sText;
 class SolMaterial1;
 
-class Solmaterial : public VentanaDocumento, public VentanaSolicitud {
+class Solmaterial : public VentanaRenglonesDe<VentanaDocumento, SolicitudMaterial>, public VentanaSolicitud {
     Q_OBJECT
 
 public:
@@ -112,17 +113,10 @@ protected:
     void MouseDownCerrar() override { logica_->BarraMouseDownCerrar(); }
     void TeclaEnBarra(int& tecla) override { logica_->BarraKeyDown(tecla); }
 
-    void RejillaRecibeFoco() override { logica_->RejillaRecibeFoco(); }
+    // The grid's other events are forwarded by VentanaRenglonesDe.
     void RejillaPierdeFoco() override { logica_->RejillaPierdeFoco(); }
-    void ClickEnRejilla() override { logica_->ClickRejilla(); }
     void AntesDeCambiarCelda(int r, int c) override { logica_->AntesDeCambiarCelda(r, c); }
-    void AntesDeEditar(int r, int c, bool& cancelar) override { logica_->AntesDeEditar(r, c, cancelar); }
-    void ValidaEdicion(int r, int c, bool& cancelar) override { logica_->ValidaCelda(r, c, cancelar); }
-    void DespuesDeEditar(int r, int c) override { logica_->ValidaRenglon(r, c); }
-    void FinDeEdicion() override { logica_->TerminoEdicion(); }
     void CambioEnEdicion() override { logica_->CambioEnEdicion(); }
-    void TeclaEnEdicion(int& tecla) override { logica_->TeclaEnEdicion(tecla); }
-    void TeclaEnRejilla(int& tecla) override { logica_->TeclaEnRejilla(tecla); }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -132,7 +126,6 @@ private:
     void conectaCentroCosto(QLineEdit* caja, int indice);
     sText* caja(const QString& nombre, int largo, const QString& pista, int edicion = 0);
 
-    std::unique_ptr<SolicitudMaterial> logica_;
     SolMaterial1* asignacion_ = nullptr;
     bool asignacionCargada_ = false;
 };

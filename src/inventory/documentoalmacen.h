@@ -1,0 +1,164 @@
+// DocumentoAlmacen: the engine of the stock documents' capture windows, the requisitions
+// (inventory/requisicion.h: frmREQUISICIONES, frmRequisicionesNueva) and the other movements
+// and returns (inventory/movimientoalmacen.h: frmOtrasEntradasSalidas, frmDEVREQUISICIONES).
+// Both keep the same header of key boxes over the movement types, origins or destinations and
+// warehouses, the same lines grid of product, quantity, cost and amount, and the same save over a
+// header that the processing may have marked meanwhile; what is written once here is that
+// common part, and what differs between the two families is one table, DiferenciasAlmacen:
+//
+//   requisitions: the product lookup takes the company's code type; a row inserted with Ins never
+//     stands empty among the lines; the workshops hidden by TOD_Ubicacion <> 'TALLERES'; a folio
+//     moved at save told as the "folio Anterior", with the information icon and the title;
+//   movements: the product lookup takes the opposite code type; an inserted row may wait empty; the
+//     workshops hidden by COALESCE(TOD_Ubicacion, ''); a folio moved told as the "folio original".
+//
+// Each family keeps its own rules (the requisition's accounts and budget, the return's
+// requisition, the processing) in its own class, which derives from this one.
+#pragma once
+
+#include "core/documento/documentocaptura.h"
+#include "core/servicios/decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace talvero {
+
+class VentanaRequisicion;
+namespace rqa {
+struct RestriccionCaja;
+}
+
+// What differs between the two families of stock documents.
+struct DiferenciasAlmacen {
+    bool claveProductoInversa = false; // the product lookup takes the key type opposite to the company's
+    bool huecoDeInsercion = false;     // a row inserted with Ins may stand empty among the lines
+    QString restriccionTalleres;       // the destinations hidden from users of a warehouse above 1
+    QString totales;                   // the mask of the quantity and amount totals
+    bool totalRenglones = false;       // the totals show the number of rows too
+    QString folioCambiado;             // the notice of a folio moved at save ("%1" new, "%2" the one typed)
+    int estiloFolioCambiado = 0;       // its icon
+    QString tituloFolioCambiado;       // its title (empty: the program's)
+
+    static const DiferenciasAlmacen& Requisiciones();
+    static const DiferenciasAlmacen& Movimientos();
+};
+
+class DocumentoAlmacen : public DocumentoCaptura {
+public:
+    DocumentoAlmacen(const DiferenciasAlmacen& diferencias, ControlesDocumento& controles,
+                     RejillaDocumento& rejilla, VentanaRequisicion& ventana);
+
+    static inline const QString kNoSeModifica = QStringLiteral(
+        "El documento ya fue ACTUALIZADO o DADO DE BAJA, no puede ser modificado, verifique...");
+
+    const DiferenciasAlmacen& diferencias;
+
+    // ---- Window state ----
+    bool CapturaCosto = false, ActualizaCosto = false; // of the movement type
+    bool OmitirEvento = false;                         // the window moves or fills things itself
+    bool Activada = false;
+    bool GuardadoRechazado = false;
+    bool Valida = false; // the set-up finished
+
+    // ---- Header readers ----
+    qint32 Folio() const;
+    int Almacen() const;
+    int TipoES() const;
+    QDate Fecha() const;
+    virtual bool EsEntrada() const = 0;
+    // An accepted change of header box i.
+    virtual void stxtCES_Cambio(int i) = 0;
+
+    // ---- Lines ----
+    bool EsRenglonVacio(int renglon) const { return FG.TextMatrix(renglon, 0).trimmed().isEmpty(); }
+    // The rows that hold a product.
+    int RenglonesCapturados() const;
+    virtual Decimal ValorCelda(int renglon, int columna) const = 0;
+    void CalculaTotales();
+    // The grid's edit events, as the window forwards them.
+    virtual void AntesDeEditar(int renglon, int columna, bool& cancelar) = 0;
+    virtual void ValidaCelda(int renglon, int columna, bool& cancelar) = 0;
+    virtual void DespuesDeEditar(int renglon, int columna) = 0;
+    // The cell editor has closed.
+    virtual void TerminoEdicion() {}
+    // A value typed into a cell as the user types it: the edit's start, its commit check, then the
+    // after-edit handling (the lookups type their choice this way; so do tests). False when the
+    // cell refused it (its value stays as it was).
+    bool TecleaCelda(int renglon, int columna, const QString& texto);
+
+protected:
+    VentanaRequisicion& vr() const;
+
+    // The grid's quantity, cost and amount columns.
+    struct ColumnasImporte {
+        int cantidad, costo, importe;
+    };
+    virtual ColumnasImporte columnasImporte() const = 0;
+
+    // ---- Header boxes: movement type, origin or destination, warehouse ----
+    // The key in its catalogue with its box's restriction; its description into `descripcion`.
+    bool buscaClave(int i, const QString& valor, QString& descripcion);
+    rqa::RestriccionCaja restriccionDe(int i) const;
+    // The destinations a box hides (the workshops from users of a warehouse above 1).
+    virtual QString restriccionDestino() const;
+    // F2, F3 on box i: the catalogue's lookup; a key chosen goes into the box with its name and
+    // counts as the box's change.
+    void buscaEnCatalogo(int i);
+    // "La clave del … es dato requerido" (an empty box) or "La clave … del … no existe".
+    void mensajeClave(int i, bool vacio, const QString& valor) const;
+    // The folio and the date are required: their messages.
+    static void faltaFolio();
+    static void faltaFecha();
+    void leeBanderasTipo();
+    // The catalogues every stock document names must hold rows: false after the message of the
+    // first empty one.
+    static bool revisaCatalogos();
+    // The company's last document (of the user's warehouse, when `porAlmacen` and the user has one).
+    void ultimoDocumento(const QString& columnaFecha, bool porAlmacen);
+
+    // ---- Lines ----
+    // A quantity or cost typed into a cell: digits and one point only (thousands commas allowed).
+    static std::optional<Decimal> cifra(const QString& texto);
+    // Rows are typed one after another and a row's product first: an edit out of that order is
+    // cancelled with the cursor sent where typing goes on. True when it was.
+    bool fueraDeOrden(int renglon, int columna, bool& cancelar);
+    // A product the catalogue does not hold, or one the document already has: their messages.
+    static void productoNoExiste();
+    static void productoRepetido();
+    // An empty row opened at `renglon`, the rows from it down one lower.
+    void abreRenglon(int renglon);
+    // The product catalogue's lookup: the code chosen, empty when none.
+    QString localizaProducto();
+    void importeRenglon(int renglon);
+    // The commit check of a value typed by TecleaCelda has answered (before the cell is put back
+    // or the after-edit handling runs).
+    virtual void celdaRevisada(int renglon, int columna, bool aceptada) {}
+    // An account or cost-centre segment's heading: "Niv k" over a segment of more than two
+    // characters, "Nk" over a narrower one; 180 twips a character.
+    static QString tituloSegmento(int nivel, int digitos);
+    static constexpr int kTwipsPorCaracter = 180;
+
+    // ---- Save ----
+    // The stored header's columns.
+    struct TablaCuerpo {
+        QString tabla, estatus, procesada, folio;
+    };
+    // Inside the save's transaction: the stored header's row held until the commit (a processing
+    // or a cancellation elsewhere waits) and its status and processing moment as stored; a
+    // document processed or cancelled meanwhile refuses the save (Inventario::Rehusado).
+    struct EstadoGuardado {
+        QVariant estatus = QStringLiteral("");
+        QVariant procesada = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    };
+    static EstadoGuardado retieneEstado(const TablaCuerpo& t, const QVariantList& llave);
+    // What the save hears of a folio moved off one another workstation took, and its notice.
+    std::function<void(qint32, qint32)> avisoDeFolio();
+    void avisaFolioCambiado() const;
+    qint32 folioAnterior_ = 0, folioNuevo_ = 0; // a new document moved to another folio at save
+};
+
+} // namespace talvero
