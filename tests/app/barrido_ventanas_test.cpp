@@ -723,10 +723,8 @@ TEST_F(BarridoVentanasTest, TheReceiptItsPostingAndTheChequeSearchStayWhereTheCl
     QWidget* caja2 = QApplication::focusWidget();
     ASSERT_TRUE(busca->isAncestorOf(caja2)) << describe(caja2).toStdString() << " en " << describe(activa()).toStdString();
     QTest::keyClicks(caja2, folio);
-    // Enter takes the folio on to Aceptar, whose Enter runs the search.
+    // One Enter on the folio presses Aceptar, the window's default button.
     QTest::keyClick(caja2, Qt::Key_Return);
-    asienta();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     espera([] { return Despachador::VentanaAbierta(QStringLiteral("SChequeD")) != nullptr; }, 2000);
     asienta();
     QWidget* solicitud = Despachador::VentanaAbierta(QStringLiteral("SChequeD"));

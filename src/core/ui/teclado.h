@@ -4,7 +4,8 @@
 //     left to right; a group of fields is gone through before the next group), whatever order
 //     the window built them in (the window's frame inside the main window asks for the move);
 //   - a window opens with the focus on its first field or grid, not on its record toolbar;
-//   - Enter on a focused button presses it, as it does a dialog's default button;
+//   - Enter on a focused button presses it, as it does a dialog's default button; Enter in a
+//     field of a window that marks one of its buttons Default presses that button;
 //   - Esc that the focused control and the window's handlers leave alone closes the window, as
 //     the status bar promises, through the window's own close, which asks about typed changes
 //     (a field whose Esc goes back to the previous field keeps that, except on the window's
