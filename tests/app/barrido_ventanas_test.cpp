@@ -137,11 +137,6 @@ const Excepcion kExcepciones[] = {
     {"frmOrdenEnergeticos", Revision::Tab,
      "its grid is entered only once the department and the supplier are typed: the grid sends Tab back to the first "
      "of them missing"},
-    {"SReporteRecibosOficiales", Revision::Foco, "not mended yet: offscreen the window does not come to the front nor take the focus"},
-    {"SReporteRecibosOficiales", Revision::Tab, "not mended yet: offscreen the window does not come to the front nor take the focus"},
-    {"SReporteRecibosOficiales", Revision::Regreso,
-     "not mended yet: offscreen the window does not come to the front nor take the focus"},
-    {"frmAdminUsuarios", Revision::Foco, "not mended yet: a launcher of buttons whose frame keeps the focus"},
 };
 
 // ---- What the sweep reads off a window ------------------------------------------------------

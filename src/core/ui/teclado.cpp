@@ -363,6 +363,16 @@ void FocoAlPrimerCampo(QWidget* forma)
             w->setFocus(Qt::OtherFocusReason);
             return;
         }
+    // A window without fields (a launcher of buttons) starts on its first button, or, with none
+    // that takes the focus, takes the focus itself: its frame keeps none, and Esc and the
+    // window's keys reach the window.
+    if (foco) return;
+    for (QWidget* w : orden)
+        if (puedeRecibirTab(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    forma->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace talvero::rGenerales

@@ -35,7 +35,8 @@ QList<QWidget*> OrdenEnPantalla(QWidget* forma);
 // Puts the window's focus on its first field or grid in screen order, unless a field of the
 // window already has it (a window that chose where to start keeps its choice). A window whose
 // focus sits on a button (the record toolbar after showing a document) starts on its grid
-// when it has one that can take the focus. Buttons are no field.
+// when it has one that can take the focus. Buttons are no field. A window without fields starts
+// on its first button, or with none the window itself takes the focus.
 void FocoAlPrimerCampo(QWidget* forma);
 
 } // namespace talvero::rGenerales
