@@ -11,6 +11,7 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
+#include "core/ui/localizar.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/ventanas.h"
@@ -21,6 +22,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTest>
+#include <QTimer>
 
 namespace talvero::test {
 namespace {
@@ -143,6 +145,45 @@ TEST_F(VentanasResguardoTest, UnaTransferenciaParcialPorTeclado)
     tecla(Qt::Key_Escape);
     asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Resguardo")), nullptr);
+}
+
+// The record search of the transfer (F3 in the number box): a word typed, the arrows down to a
+// row, Enter; the record of the highlighted row is the one that loads.
+TEST_F(VentanasResguardoTest, LaBusquedaCargaElResguardoResaltado)
+{
+    resguardo(10, {20}, {1}); // ANA PÉREZ
+    resguardo(11, {21}, {2}); // LUIS SOTO
+    resguardo(12, {22, 23}, {3}); // EVA RUIZ
+    auto* v = abre<frmActivo_Resguardo>("Act51", "frmActivo_Resguardo");
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), v->txtDato0);
+    QString resaltado;
+    QStringList listados;
+    // The dialog runs its own loop: the clerk's keys go to it once it is up.
+    QTimer clerk;
+    clerk.setInterval(10);
+    QObject::connect(&clerk, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<Localizar*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || QApplication::focusWidget() != d->rtxtbox1) return;
+        clerk.stop();
+        QTest::keyClicks(d->rtxtbox1, QStringLiteral("A")); // ANA PÉREZ and EVA RUIZ
+        QTest::keyClick(d->rtxtbox1, Qt::Key_Down);
+        for (int r = 1; r < d->Fg->Rows() && !d->Fg->TextMatrix(r, 0).isEmpty(); ++r) listados << d->Fg->TextMatrix(r, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        resaltado = d->Fg->TextMatrix(d->Fg->currentRow() + 1, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    clerk.start();
+    tecla(Qt::Key_F3);
+    asienta();
+    EXPECT_EQ(listados, (QStringList{"12", "10"})) << "newest first";
+    EXPECT_EQ(resaltado, QStringLiteral("10"));
+    EXPECT_EQ(v->txtDato0->text(), QStringLiteral("10")) << mensajes().toStdString();
+    ASSERT_EQ(v->FGActivos->Rows(), 2) << mensajes().toStdString();
+    EXPECT_EQ(v->FGActivos->TextMatrix(1, 0), QStringLiteral("20"));
+    ASSERT_EQ(v->FGResp->Rows(), 2);
+    EXPECT_EQ(v->FGResp->TextMatrix(1, 1), QStringLiteral("ANA PÉREZ"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << mensajes().toStdString();
 }
 
 // Another number typed in the capture shows that record, or a new one, with nothing left on
