@@ -11,9 +11,9 @@
 #include "controls/ui/chameleonbutton.h"
 #include "controls/ui/stext.h"
 #include "core/platform/ui/grid.h"
-#include "core/ui/localizar.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/elige_localizar.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -22,7 +22,6 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QTest>
-#include <QTimer>
 
 namespace talvero::test {
 namespace {
@@ -157,27 +156,12 @@ TEST_F(VentanasResguardoTest, LaBusquedaCargaElResguardoResaltado)
     auto* v = abre<frmActivo_Resguardo>("Act51", "frmActivo_Resguardo");
     ASSERT_NE(v, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), v->txtDato0);
-    QString resaltado;
-    QStringList listados;
-    // The dialog runs its own loop: the clerk's keys go to it once it is up.
-    QTimer clerk;
-    clerk.setInterval(10);
-    QObject::connect(&clerk, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<Localizar*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible() || QApplication::focusWidget() != d->rtxtbox1) return;
-        clerk.stop();
-        QTest::keyClicks(d->rtxtbox1, QStringLiteral("A")); // ANA PÉREZ and EVA RUIZ
-        QTest::keyClick(d->rtxtbox1, Qt::Key_Down);
-        for (int r = 1; r < d->Fg->Rows() && !d->Fg->TextMatrix(r, 0).isEmpty(); ++r) listados << d->Fg->TextMatrix(r, 0);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        resaltado = d->Fg->TextMatrix(d->Fg->currentRow() + 1, 0);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    });
-    clerk.start();
+    EligeEnLocalizar clerk;
+    clerk.elige(QStringLiteral("A"), 1); // ANA PÉREZ and EVA RUIZ; the second row
     tecla(Qt::Key_F3);
     asienta();
-    EXPECT_EQ(listados, (QStringList{"12", "10"})) << "newest first";
-    EXPECT_EQ(resaltado, QStringLiteral("10"));
+    EXPECT_EQ(clerk.listados, (QStringList{"12", "10"})) << "newest first";
+    EXPECT_EQ(clerk.resaltado, QStringLiteral("10"));
     EXPECT_EQ(v->txtDato0->text(), QStringLiteral("10")) << mensajes().toStdString();
     ASSERT_EQ(v->FGActivos->Rows(), 2) << mensajes().toStdString();
     EXPECT_EQ(v->FGActivos->TextMatrix(1, 0), QStringLiteral("20"));
