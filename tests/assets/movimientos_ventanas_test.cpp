@@ -192,9 +192,9 @@ TEST_F(MovimientosVentanasTest, OtroLugarBodegaSinMotivoYFechas)
     EXPECT_EQ(reporte->txtFecha[1]->text(), QStringLiteral("01/01/2099"));
 }
 
-// The history's asset look-ups: F3 in the key box puts the asset chosen there, and it loads
-// once the box's value is entered; F3 in the inventory box puts the inventory number and keeps
-// the focus there; the search button loads the asset at once.
+// The history's asset look-ups: F3 in the key box or in the inventory box, or a search button,
+// puts the value of the asset chosen in its box (the inventory box keeping the focus) and loads
+// the asset.
 TEST_F(MovimientosVentanasTest, HistorialBuscaPorClaveYPorInventario)
 {
     ejecuta("UPDATE INV_Activo SET ACT_Inventario = 'SIL-0002' WHERE ACT_Clave = 2");
@@ -214,12 +214,8 @@ TEST_F(MovimientosVentanasTest, HistorialBuscaPorClaveYPorInventario)
     espera();
     vuelve();
     EXPECT_EQ(historial->txtClave->text(), QStringLiteral("2"));
-    EXPECT_EQ(historial->txtClave->cursorPosition(), 1);
-    EXPECT_TRUE(historial->lblDescripcion->text().isEmpty()) << "it loads once entered";
-    ASSERT_EQ(QApplication::focusWidget(), historial->txtClave);
-    pulsaTecla(Qt::Key_Return);
-    espera();
     EXPECT_EQ(historial->lblDescripcion->text(), QStringLiteral("SILLA SECRETARIAL"));
+    EXPECT_EQ(QApplication::focusWidget(), historial->txtClave);
 
     historial->txtInventario->setFocus();
     QApplication::processEvents();
@@ -228,6 +224,7 @@ TEST_F(MovimientosVentanasTest, HistorialBuscaPorClaveYPorInventario)
     espera();
     vuelve();
     EXPECT_EQ(historial->txtInventario->text(), QStringLiteral("SIL-0002"));
+    EXPECT_EQ(historial->txtInventario->cursorPosition(), 8);
     EXPECT_EQ(QApplication::focusWidget(), historial->txtInventario);
 
     elige("COMPUTADORA");

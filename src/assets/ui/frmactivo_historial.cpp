@@ -130,8 +130,7 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
         if (!txtInventario->text().trimmed().isEmpty()) CargaActivo(0, txtInventario->text());
     });
     alEntrar(txtGrupo, [this] { filtraSubGrupo(); });
-    // The search buttons run the look-ups and load the asset chosen at once; F3 in a box only
-    // puts it there, and it loads when the box's value is entered.
+    // F3 in a box and the search buttons run the look-ups and load the asset chosen at once.
     const auto buscaYCarga = [this](bool porClave) {
         sText* destino = porClave ? txtClave : txtInventario;
         const QString codigo = porClave ? BuscaActivoPorClave() : BuscaActivoPorInventario();
@@ -143,10 +142,10 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
     connect(btnBuscaClave, &chameleonButton::Click, this, [buscaYCarga] { buscaYCarga(true); });
     connect(btnBuscaInventario, &chameleonButton::Click, this, [buscaYCarga] { buscaYCarga(false); });
     for (sText* s : {txtClave, txtInventario})
-        connect(s, &sText::KeyDown, this, [s, this](int& tecla, int) {
+        connect(s, &sText::KeyDown, this, [s, this, buscaYCarga](int& tecla, int) {
             if (tecla != vbKeyF3) return;
             tecla = 0;
-            s == txtClave ? BuscaActivoPorClave() : BuscaActivoPorInventario();
+            buscaYCarga(s == txtClave);
         });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { Cierra(); });

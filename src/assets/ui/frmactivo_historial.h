@@ -35,9 +35,9 @@ public:
     // The asset by key (inventario empty) or by inventory number into the window.
     void CargaActivo(qint32 clave, const QString& inventario = {});
     void Imprime();
-    // The asset look-ups of F3 in the key box and in the inventory box (the latter then gives
-    // that box the focus): the value chosen goes into its box, the caret at its end, and is
-    // answered (empty when none was chosen); the asset loads when the box's value is entered.
+    // The asset look-ups of the key box and of the inventory box (the latter then gives that
+    // box the focus): the value chosen goes into its box, the caret at its end, and is answered
+    // (empty when none was chosen). F3 and the search buttons then load the asset.
     QString BuscaActivoPorClave();
     QString BuscaActivoPorInventario();
 
