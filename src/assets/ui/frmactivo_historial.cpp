@@ -154,16 +154,10 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
 
 QString frmActivos_Historial::buscaActivo(bool porClave)
 {
-    LocalizarCampos c;
-    c.FldEnca = QStringLiteral("BUSCAR ACTIVO  ");
-    c.DabaseName = QStringLiteral("INV_Activo");
-    c.FldName = QStringLiteral("ACT_Descripcion");
-    c.FldCve = porClave ? QStringLiteral("ACT_Clave") : QStringLiteral("ACT_Inventario");
-    c.FldCveMaxLen = porClave ? 8 : 15;
-    c.TipoFldCve = porClave ? 1 : 2;
+    LocalizarCampos c = CamposBuscaActivo(QStringLiteral("BUSCAR ACTIVO  "), porClave, porClave ? 8 : 15);
     if (!porClave) c.FldFiltro = QStringLiteral("ACT_Inventario <> ''");
-    const QString codigo = Localiza(c).trimmed();
-    if (codigo.isEmpty() || codigo == QStringLiteral("0")) return {};
+    const QString codigo = EligeCodigo(c);
+    if (codigo.isEmpty()) return {};
     sText* destino = porClave ? txtClave : txtInventario;
     destino->setText(codigo);
     destino->setCursorPosition(int(codigo.size()));
