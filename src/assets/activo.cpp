@@ -147,32 +147,6 @@ void guardaImagen(qint32 clave, const QString& archivo, const QByteArray& bytes,
                  {bytes, extension, clave});
 }
 
-// The warehouse row while nobody holds the asset; the holders of the grid not yet assigned.
-void guardaResponsables(qint32 clave, qint32 resguardo, const QList<Responsable>& responsables)
-{
-    if (responsables.isEmpty()) {
-        if (gCnn.execute(QStringLiteral("SELECT 1 FROM INV_ActivoAlmacen WHERE ACT_Clave = ?"), {clave}).eof())
-            gCnn.execute(QStringLiteral("INSERT INTO INV_ActivoAlmacen (ACT_Clave, ALM_FechaIngreso) VALUES (?, ?)"),
-                         {clave, QDateTime::currentDateTime()});
-        return;
-    }
-    gCnn.execute(QStringLiteral("DELETE FROM INV_ActivoAlmacen WHERE ACT_Clave = ?"), {clave});
-    QList<qint32> hechos;
-    for (const Responsable& r : responsables) {
-        if (r.clave <= 0 || hechos.contains(r.clave)) continue;
-        hechos << r.clave;
-        if (!gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Asigna WHERE INV_Clave = ? AND INV_Usuario = ?"), {clave, r.clave})
-                 .eof())
-            continue;
-        gCnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"), {clave, r.clave});
-        if (gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Resguardo WHERE INV_Resguardo = ? AND INV_Clave = ? AND INV_Usuario = ?"),
-                         {resguardo, clave, r.clave})
-                .eof())
-            gCnn.execute(QStringLiteral("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)"),
-                         {resguardo, clave, r.clave});
-    }
-}
-
 // Inserts the new row; a key taken meanwhile by another workstation moves to the next free one.
 qint32 insertaNuevo(const DatosActivo& a, const Columnas& c)
 {
@@ -187,7 +161,7 @@ qint32 insertaNuevo(const DatosActivo& a, const Columnas& c)
             return clave;
         } catch (const db::DbError& e) {
             if (e.nativeNumber() != db::native::DuplicateKey || intento >= 5) throw;
-            clave = GeneraClaveActivo();
+            clave = SiguienteClave();
         }
     }
 }
@@ -205,14 +179,45 @@ QString SinApostrofe(const QString& texto)
     return t.replace(u'\'', QStringLiteral("´"));
 }
 
-qint32 GeneraClaveActivo()
+qint32 SiguienteClave()
 {
     return MenuModulo::NzLargo(gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_Clave), 0) FROM INV_Activo")).value(0)) + 1;
 }
 
-qint32 ProponeResguardo()
+qint32 SiguienteResguardo()
 {
     return MenuModulo::NzLargo(gCnn.execute(QStringLiteral("SELECT COALESCE(MAX(ACT_NResguardo), 0) FROM INV_Activo")).value(0)) + 1;
+}
+
+bool ActualizaAlmacen(qint32 clave, bool conResponsables)
+{
+    if (!conResponsables) {
+        if (gCnn.execute(QStringLiteral("SELECT 1 FROM INV_ActivoAlmacen WHERE ACT_Clave = ?"), {clave}).eof())
+            gCnn.execute(QStringLiteral("INSERT INTO INV_ActivoAlmacen (ACT_Clave, ALM_FechaIngreso) VALUES (?, ?)"),
+                         {clave, QDateTime::currentDateTime()});
+        return true;
+    }
+    gCnn.execute(QStringLiteral("DELETE FROM INV_ActivoAlmacen WHERE ACT_Clave = ?"), {clave});
+    return false;
+}
+
+void GuardaResguardo(qint32 clave, qint32 resguardo, const QList<Responsable>& responsables)
+{
+    if (ActualizaAlmacen(clave, !responsables.isEmpty())) return;
+    QList<qint32> hechos;
+    for (const Responsable& r : responsables) {
+        if (r.clave <= 0 || hechos.contains(r.clave)) continue;
+        hechos << r.clave;
+        if (!gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Asigna WHERE INV_Clave = ? AND INV_Usuario = ?"), {clave, r.clave})
+                 .eof())
+            continue;
+        gCnn.execute(QStringLiteral("INSERT INTO INV_Asigna (INV_Clave, INV_Usuario) VALUES (?, ?)"), {clave, r.clave});
+        if (gCnn.execute(QStringLiteral("SELECT 1 FROM INV_Resguardo WHERE INV_Resguardo = ? AND INV_Clave = ? AND INV_Usuario = ?"),
+                         {resguardo, clave, r.clave})
+                .eof())
+            gCnn.execute(QStringLiteral("INSERT INTO INV_Resguardo (INV_Resguardo, INV_Clave, INV_Usuario) VALUES (?, ?, ?)"),
+                         {resguardo, clave, r.clave});
+    }
 }
 
 bool ValidaSerieDuplicada(const DatosActivo& activo)
@@ -259,7 +264,7 @@ ResultadoGuardado Guarda(const DatosActivo& activo, const QList<Responsable>& re
             r.clave = insertaNuevo(activo, columnas);
         }
         guardaImagen(r.clave, archivoImagen, bytes, extension);
-        guardaResponsables(r.clave, activo.resguardo, responsables);
+        GuardaResguardo(r.clave, activo.resguardo, responsables);
         GLOBALES::RecordTrace(gCnn, GLOBALES::bitacora::Activo, cambio ? GLOBALES::bitacora::Cambio : GLOBALES::bitacora::Alta,
                               textoBitacora(r.clave, activo));
         transaccion.commit();
@@ -362,7 +367,7 @@ ResultadoCarga CargaActivo(qint32 clave, const QString& inventario, qint32 clave
                 r.estado = EstadoCarga::InventarioNuevo;
                 return r;
             }
-            r.resguardoPropuesto = ProponeResguardo();
+            r.resguardoPropuesto = SiguienteResguardo();
         }
         return r;
     }

@@ -44,13 +44,21 @@ enum class Campo { Ninguno, Clave, Fecha, Descripcion, Grupo, SubGrupo, Vigencia
 QString SinApostrofe(const QString& texto);
 
 // Highest key + 1 (deleted assets count), 1 for an empty register. Throws on a database failure.
-qint32 GeneraClaveActivo();
+qint32 SiguienteClave();
 // Highest custody number + 1, 1 when there is none.
-qint32 ProponeResguardo();
+qint32 SiguienteResguardo();
 
 // The duplicate-serial question: true stops the save (the user said No). An empty serial is
 // never compared.
 bool ValidaSerieDuplicada(const DatosActivo& activo);
+
+// The asset's warehouse row, inside the caller's transaction: without holders it is inserted
+// (today, now) unless it is there, and the answer is true; with holders it is deleted, false.
+bool ActualizaAlmacen(qint32 clave, bool conResponsables);
+// The custody part of a save, inside the caller's transaction: ActualizaAlmacen first; then
+// every holder of the list not yet assigned the asset gets its INV_Asigna row and its line of
+// custody record `resguardo` (a line already there is kept). Throws on a database failure.
+void GuardaResguardo(qint32 clave, qint32 resguardo, const QList<Responsable>& responsables);
 
 struct ResultadoGuardado {
     bool guardado = false;

@@ -627,7 +627,7 @@ int TransferenciaResguardo::ValidaCambios()
     return tipoCambio = 0;
 }
 
-QList<TransferenciaResguardo::Respaldo> TransferenciaResguardo::RespaldaAsignaciones() const
+QList<TransferenciaResguardo::Respaldo> TransferenciaResguardo::CopiaAsignaciones() const
 {
     QSet<qint32> marcados;
     for (const ActivoResguardo& a : activos)
@@ -713,7 +713,7 @@ QList<qint32> TransferenciaResguardo::marcados() const
     return claves;
 }
 
-void TransferenciaResguardo::QuitaAsignaciones()
+void TransferenciaResguardo::ActualizaAsignaciones()
 {
     const QList<qint32> claves = marcados();
     if (!nuevos.isEmpty() || responsables.isEmpty()) {
@@ -793,10 +793,10 @@ bool TransferenciaResguardo::Guarda()
         db::ExigeSinCambio(cambio.isEmpty(), cambio);
         segundoNumero = 0;
         numeroNuevo = TomaNumero(cnn, estacion, propuesto);
-        const QList<Respaldo> respaldo = RespaldaAsignaciones();
+        const QList<Respaldo> respaldo = CopiaAsignaciones();
         CierraHistorial();
         GeneraLineas();
-        QuitaAsignaciones();
+        ActualizaAsignaciones();
         if (tipoCambio == 1) AgregaAsignaciones();
         RegistraMovimientos(respaldo);
     };

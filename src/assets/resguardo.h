@@ -172,10 +172,14 @@ private:
     bool sigueComoSeCargo() const;
     bool esCorval() const;
     QList<qint32> marcados() const;
-    QList<Respaldo> RespaldaAsignaciones() const;
+    // The holdings of the chosen assets with their holders' directorate and department, as
+    // they stand before the transfer (the movements read them).
+    QList<Respaldo> CopiaAsignaciones() const;
     void CierraHistorial();
     void GeneraLineas();
-    void QuitaAsignaciones();
+    // The holdings the transfer ends (every one with new holders, else those of the holders
+    // taken off) leave INV_Asigna, and the chosen assets take the new number (null with nobody).
+    void ActualizaAsignaciones();
     void AgregaAsignaciones();
     void RegistraMovimientos(const QList<Respaldo>& respaldo);
     QString cargado_; // the record's assets and holders as loaded, one fingerprint

@@ -219,6 +219,11 @@ void PagoObra::AceptaOrdenPago()
 
 void PagoObra::Guardar()
 {
+    GuardaMovimiento();
+}
+
+void PagoObra::GuardaMovimiento()
+{
     const bool nuevo = pantalla.procesoVisible && pantalla.proceso == kNuevo;
     const Decimal importe = LeeImporte(pantalla.dato[25]);
     if (importe <= Decimal()) {
@@ -253,6 +258,13 @@ void PagoObra::Baja()
 {
     if (pantalla.procesoVisible || !MovimientoMostrado() || !movimiento_.activo()) return;
     pantalla.barra.baja = false;
+    BajaMovimiento();
+}
+
+void PagoObra::BajaMovimiento()
+{
+    // A new payment or a cancelled one shown: nothing to cancel.
+    if (pantalla.procesoVisible || !MovimientoMostrado()) return;
     if (MsgBox(kPreguntaBaja, vbYesNo + vbQuestion, Titulo()) != vbYes) {
         Otro();
         return;
@@ -430,6 +442,18 @@ void CambioObra::Guardar()
         foco = Caja(23);
         return;
     }
+    if (!GuardaMovimiento()) return;
+    pantalla.barra.defecto = 9;
+    pantalla.tipoCambio.fill(false);
+    pantalla.proceso = kProceso;
+    pantalla.procesoVisible = false;
+    pantalla.barra.guardar = false;
+    clicks_ = false;
+}
+
+bool CambioObra::GuardaMovimiento()
+{
+    const QDate inicio = LeeFecha(pantalla.dato[23]), fin = LeeFecha(pantalla.dato[24]);
     const TipoCambio tipoCambio = Tipo();
     const Decimal importe = LeeImporte(pantalla.dato[25]);
     const bool soloReprograma = tipoCambio.codigo == tipo::Reprogramacion;
@@ -446,19 +470,14 @@ void CambioObra::Guardar()
         cambio.ejecucionFin = fin;
         cambio.importeMov = soloReprograma ? Decimal() : importe;
         const Escritura e = GuardaCambio(gCnn, cambio, ContextoEscritura());
-        if (e.fin == Fin::Fallo) return;
+        if (e.fin == Fin::Fallo) return false;
         if (e.fin == Fin::Rehusado) {
             Avisa(e.rehuso);
-            return;
+            return false;
         }
         Otro();
     }
-    pantalla.barra.defecto = 9;
-    pantalla.tipoCambio.fill(false);
-    pantalla.proceso = kProceso;
-    pantalla.procesoVisible = false;
-    pantalla.barra.guardar = false;
-    clicks_ = false;
+    return true;
 }
 
 void CambioObra::Baja()
@@ -469,20 +488,26 @@ void CambioObra::Baja()
         Avisa(kNoCancelaAmpliacion);
         return;
     }
-    if (MsgBox(kPreguntaBaja, vbYesNo + vbQuestion, Titulo()) != vbYes) {
-        pantalla.barra.baja = true;
-        foco = QStringLiteral("Barra");
-        return;
-    }
     const qint32 interno = movimiento_.folioInterno;
-    const Escritura e = BajaCambio(gCnn, contrato_.folio, interno, ContextoEscritura());
-    if (e.fin == Fin::Rehusado) Avisa(e.rehuso);
-    if (e.fin == Fin::Fallo) return;
+    if (!BajaMovimiento()) return;
     // The contract's figures and the movement with its new status.
     const std::optional<Renglon> r = Contrato(gCnn, contrato_.folio);
     if (r) MuestraContrato(r->folio, QString());
     CargarDatosCambios(contrato_.folio, interno);
     foco = QStringLiteral("Barra");
+}
+
+bool CambioObra::BajaMovimiento()
+{
+    if (pantalla.procesoVisible || !MovimientoMostrado()) return false;
+    if (MsgBox(kPreguntaBaja, vbYesNo + vbQuestion, Titulo()) != vbYes) {
+        pantalla.barra.baja = true;
+        foco = QStringLiteral("Barra");
+        return false;
+    }
+    const Escritura e = BajaCambio(gCnn, contrato_.folio, movimiento_.folioInterno, ContextoEscritura());
+    if (e.fin == Fin::Rehusado) Avisa(e.rehuso);
+    return e.fin != Fin::Fallo;
 }
 
 } // namespace talvero::Obras

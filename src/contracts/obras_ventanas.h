@@ -208,8 +208,14 @@ public:
     // Cambio: opens the payment-order number of the payment shown.
     void Cambio();
     void AceptaOrdenPago();
+    // The Guardar button: GuardaMovimiento. The payment-order number of the payment shown, or
+    // a new payment.
     void Guardar();
+    void GuardaMovimiento();
+    // The Baja button (turns Baja off): BajaMovimiento, which asks and cancels the payment
+    // shown.
     void Baja();
+    void BajaMovimiento();
 
     static inline const QString kOrdenRegistrada = QStringLiteral("Se Registro el numero de Orden ");
 };
@@ -228,8 +234,14 @@ public:
     void ClickTipo(int casilla);
     void SaleDeFin();
     void SaleDeImporte();
+    // The Guardar button: the required boxes and dates, then GuardaMovimiento (false when the
+    // save failed or was refused: the change stays on screen).
     void Guardar();
+    bool GuardaMovimiento();
+    // The Baja button: Baja off and the enlargement test, then BajaMovimiento (asks and cancels
+    // the change shown; false when nothing was cancelled) and the change shown again.
     void Baja();
+    bool BajaMovimiento();
     // The kind code and name of the ticks, as TipoMovto gives them.
     TipoCambio Tipo() const;
 

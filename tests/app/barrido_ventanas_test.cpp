@@ -144,11 +144,6 @@ const Excepcion kExcepciones[] = {
     {"frmOrdenEnergeticos", Revision::Tab,
      "its grid is entered only once the department and the supplier are typed: the grid sends Tab back to the first "
      "of them missing"},
-    {"SReporteRecibosOficiales", Revision::Foco, "not mended yet: offscreen the window does not come to the front nor take the focus"},
-    {"SReporteRecibosOficiales", Revision::Tab, "not mended yet: offscreen the window does not come to the front nor take the focus"},
-    {"SReporteRecibosOficiales", Revision::Regreso,
-     "not mended yet: offscreen the window does not come to the front nor take the focus"},
-    {"frmAdminUsuarios", Revision::Foco, "not mended yet: a launcher of buttons whose frame keeps the focus"},
 };
 
 // ---- What the sweep reads off a window ------------------------------------------------------
@@ -730,10 +725,8 @@ TEST_F(BarridoVentanasTest, TheReceiptItsPostingAndTheChequeSearchStayWhereTheCl
     QWidget* caja2 = QApplication::focusWidget();
     ASSERT_TRUE(busca->isAncestorOf(caja2)) << describe(caja2).toStdString() << " en " << describe(activa()).toStdString();
     QTest::keyClicks(caja2, folio);
-    // Enter takes the folio on to Aceptar, whose Enter runs the search.
+    // One Enter on the folio presses Aceptar, the window's default button.
     QTest::keyClick(caja2, Qt::Key_Return);
-    asienta();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     espera([] { return Despachador::VentanaAbierta(QStringLiteral("SChequeD")) != nullptr; }, 2000);
     asienta();
     QWidget* solicitud = Despachador::VentanaAbierta(QStringLiteral("SChequeD"));

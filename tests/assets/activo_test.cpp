@@ -16,8 +16,8 @@ using Activos::EstadoCarga;
 
 TEST_F(ActivosTest, LaClaveNuevaCuentaLosEliminadosYElResguardoEsElMayorMasUno)
 {
-    EXPECT_EQ(Activos::GeneraClaveActivo(), 1);
-    EXPECT_EQ(Activos::ProponeResguardo(), 1);
+    EXPECT_EQ(Activos::SiguienteClave(), 1);
+    EXPECT_EQ(Activos::SiguienteResguardo(), 1);
     guardaNuevo(activo(1));
     auto segundo = activo(2);
     segundo.resguardo = 40;
@@ -27,8 +27,38 @@ TEST_F(ActivosTest, LaClaveNuevaCuentaLosEliminadosYElResguardoEsElMayorMasUno)
     ui.answer(vbYes);
     ejecuta("DELETE FROM INV_Asigna WHERE INV_Clave = 2");
     ASSERT_TRUE(Activos::Elimina(activo(2)));
-    EXPECT_EQ(Activos::GeneraClaveActivo(), 3) << "the deleted asset with the highest key still counts";
-    EXPECT_EQ(Activos::ProponeResguardo(), 41);
+    EXPECT_EQ(Activos::SiguienteClave(), 3) << "the deleted asset with the highest key still counts";
+    EXPECT_EQ(Activos::SiguienteResguardo(), 41);
+}
+
+// The custody part of a save, step by step: without holders the asset stands in the warehouse
+// (once); with holders it leaves it, and each holder not yet assigned gets the holding and the
+// record's line, a holder listed twice or saved again getting nothing more.
+TEST_F(ActivosTest, GuardaResguardoDejaElAlmacenOAsignaALosQueFaltan)
+{
+    ejecuta("INSERT INTO INV_Activo (ACT_Clave, ACT_Descripcion) VALUES (7, 'SILLA')");
+    const auto estado = [this] {
+        return QStringList{QString::number(cuenta("SELECT COUNT(*) FROM INV_ActivoAlmacen WHERE ACT_Clave = 7")),
+                           QString::number(cuenta("SELECT COUNT(*) FROM INV_Asigna WHERE INV_Clave = 7")),
+                           QString::number(cuenta("SELECT COUNT(*) FROM INV_Resguardo WHERE INV_Clave = 7 AND INV_Resguardo = 40"))};
+    };
+    struct Paso {
+        QList<qint32> titulares;
+        bool enAlmacen;
+        QStringList despues; // warehouse rows, holdings, record lines
+    } pasos[] = {{{}, true, {"1", "0", "0"}},
+                 {{}, true, {"1", "0", "0"}},
+                 {{1, 2, 2}, false, {"0", "2", "2"}},
+                 {{1, 2}, false, {"0", "2", "2"}},
+                 {{3}, false, {"0", "3", "3"}}};
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.titulares.size());
+        QList<Activos::Responsable> lista;
+        for (qint32 t : p.titulares) lista << Activos::Responsable{t, {}, {}, {}};
+        EXPECT_EQ(Activos::ActualizaAlmacen(7, !lista.isEmpty()), p.enAlmacen);
+        Activos::GuardaResguardo(7, 40, lista);
+        EXPECT_EQ(estado(), p.despues);
+    }
 }
 
 TEST_F(ActivosTest, LasNegativasVanEnOrdenYNoEscribenNada)

@@ -34,15 +34,15 @@ TEST_F(DemoActivosTest, ElRegistroDeLaDemoSeCargaYRecibeUnActivoNuevo)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM INV_Activo WHERE ACT_Eliminado = 0"), 7);
     EXPECT_EQ(PersonalActivos::CargaPersonal().size(), 5);
 
-    const auto computadora = Activos::CargaActivo(5, {}, Activos::GeneraClaveActivo());
+    const auto computadora = Activos::CargaActivo(5, {}, Activos::SiguienteClave());
     ASSERT_EQ(computadora.estado, Activos::EstadoCarga::Cargado);
     ASSERT_EQ(computadora.responsables.size(), 1);
     EXPECT_EQ(computadora.responsables.first().nombre, QStringLiteral("PATRICIA GÓMEZ RÍOS"));
     EXPECT_EQ(computadora.responsables.first().departamento, QStringLiteral("DEPARTAMENTO DE COMPRAS"));
     EXPECT_EQ(Activos::CargaActivo(9, {}, 10).estado, Activos::EstadoCarga::Eliminado);
 
-    EXPECT_EQ(Activos::GeneraClaveActivo(), 10);
-    EXPECT_EQ(Activos::ProponeResguardo(), 3);
+    EXPECT_EQ(Activos::SiguienteClave(), 10);
+    EXPECT_EQ(Activos::SiguienteResguardo(), 3);
     auto nuevo = activo(10, QStringLiteral("IMPRESORA LÁSER"));
     nuevo.subgrupo = 3;
     nuevo.ubicacion = 2;

@@ -16,6 +16,7 @@
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
 #include "support/principal_demo.h"
+#include "support/elige_localizar.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -189,6 +190,49 @@ TEST_F(MovimientosVentanasTest, OtroLugarBodegaSinMotivoYFechas)
     teclea(QStringLiteral("01012099"));
     pulsaTecla(Qt::Key_Tab);
     EXPECT_EQ(reporte->txtFecha[1]->text(), QStringLiteral("01/01/2099"));
+}
+
+// The history's asset look-ups: F3 in the key box or in the inventory box, or a search button,
+// puts the value of the asset chosen in its box (the inventory box keeping the focus) and loads
+// the asset.
+TEST_F(MovimientosVentanasTest, HistorialBuscaPorClaveYPorInventario)
+{
+    ejecuta("UPDATE INV_Activo SET ACT_Inventario = 'SIL-0002' WHERE ACT_Clave = 2");
+    auto* historial = abre<frmActivos_Historial>("Act53", "frmActivos_Historial");
+    ASSERT_NE(historial, nullptr);
+    EligeEnLocalizar clerk;
+    const auto elige = [&](const char* palabra) { clerk.elige(QString::fromLatin1(palabra)); };
+    // The dialog closed, the main window is the active one again (offscreen nobody gives it back).
+    const auto vuelve = [&] {
+        QApplication::setActiveWindow(&principal->principal);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&principal->principal));
+    };
+
+    ASSERT_EQ(QApplication::focusWidget(), historial->txtClave);
+    elige("SILLA");
+    pulsaTecla(Qt::Key_F3);
+    espera();
+    vuelve();
+    EXPECT_EQ(historial->txtClave->text(), QStringLiteral("2"));
+    EXPECT_EQ(historial->lblDescripcion->text(), QStringLiteral("SILLA SECRETARIAL"));
+    EXPECT_EQ(QApplication::focusWidget(), historial->txtClave);
+
+    historial->txtInventario->setFocus();
+    QApplication::processEvents();
+    elige("SILLA");
+    pulsaTecla(Qt::Key_F3);
+    espera();
+    vuelve();
+    EXPECT_EQ(historial->txtInventario->text(), QStringLiteral("SIL-0002"));
+    EXPECT_EQ(historial->txtInventario->cursorPosition(), 8);
+    EXPECT_EQ(QApplication::focusWidget(), historial->txtInventario);
+
+    elige("COMPUTADORA");
+    emit historial->btnBuscaClave->Click();
+    espera();
+    EXPECT_EQ(historial->txtClave->text(), QStringLiteral("1"));
+    EXPECT_EQ(historial->lblDescripcion->text(), QStringLiteral("COMPUTADORA DE ESCRITORIO"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
 }
 
 TEST_F(MovimientosVentanasTest, HistorialYReportesAbrenDesdeSusOpciones)

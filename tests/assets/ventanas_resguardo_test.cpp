@@ -13,6 +13,7 @@
 #include "core/platform/ui/grid.h"
 #include "mainwin/despachador.h"
 #include "mainwin/ui/despachador_ventanas.h"
+#include "support/elige_localizar.h"
 #include "support/ventanas.h"
 
 #include <QApplication>
@@ -143,6 +144,30 @@ TEST_F(VentanasResguardoTest, UnaTransferenciaParcialPorTeclado)
     tecla(Qt::Key_Escape);
     asienta();
     EXPECT_EQ(Despachador::VentanaAbierta(QStringLiteral("frmActivo_Resguardo")), nullptr);
+}
+
+// The record search of the transfer (F3 in the number box): a word typed, the arrows down to a
+// row, Enter; the record of the highlighted row is the one that loads.
+TEST_F(VentanasResguardoTest, LaBusquedaCargaElResguardoResaltado)
+{
+    resguardo(10, {20}, {1}); // ANA PÉREZ
+    resguardo(11, {21}, {2}); // LUIS SOTO
+    resguardo(12, {22, 23}, {3}); // EVA RUIZ
+    auto* v = abre<frmActivo_Resguardo>("Act51", "frmActivo_Resguardo");
+    ASSERT_NE(v, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), v->txtDato0);
+    EligeEnLocalizar clerk;
+    clerk.elige(QStringLiteral("A"), 1); // ANA PÉREZ and EVA RUIZ; the second row
+    tecla(Qt::Key_F3);
+    asienta();
+    EXPECT_EQ(clerk.listados, (QStringList{"12", "10"})) << "newest first";
+    EXPECT_EQ(clerk.resaltado, QStringLiteral("10"));
+    EXPECT_EQ(v->txtDato0->text(), QStringLiteral("10")) << mensajes().toStdString();
+    ASSERT_EQ(v->FGActivos->Rows(), 2) << mensajes().toStdString();
+    EXPECT_EQ(v->FGActivos->TextMatrix(1, 0), QStringLiteral("20"));
+    ASSERT_EQ(v->FGResp->Rows(), 2);
+    EXPECT_EQ(v->FGResp->TextMatrix(1, 1), QStringLiteral("ANA PÉREZ"));
+    EXPECT_TRUE(ui.messages().isEmpty()) << mensajes().toStdString();
 }
 
 // Another number typed in the capture shows that record, or a new one, with nothing left on

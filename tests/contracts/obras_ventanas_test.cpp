@@ -97,5 +97,49 @@ TEST_F(ObrasTest, TheChangesWindowNamesItsKindFromTheTicks)
     }
 }
 
+// The movement windows save and cancel through their movement routines: the payments window's
+// GuardaMovimiento refuses an amount of zero and BajaMovimiento cancels the payment shown only
+// on Yes; the changes window's GuardaMovimiento stores a reprogramming alone, without amount.
+TEST_F(ObrasTest, TheMovementWindowsSaveAndCancelThroughTheirMovementRoutines)
+{
+    const qint32 folio = registra();
+    ASSERT_TRUE(pago(folio, "200").hecho());
+    const auto estatus = [folio](int interno) {
+        db::Recordset rs = gCnn.execute(
+            QStringLiteral("SELECT OBR_Estatus FROM COM_Corvi_ControldeObra WHERE OBR_Folio = ? AND OBR_FolioInterno = ?"),
+            {folio, interno});
+        return rs.eof() ? QString() : rs.value(0).toString();
+    };
+    PagoObra p;
+    p.Abre();
+    ASSERT_EQ(p.pantalla.folioInterno, QStringLiteral("1")) << ui.messages().join(u'|').toStdString();
+    p.pantalla.dato[25].clear();
+    ui.clear();
+    p.GuardaMovimiento();
+    EXPECT_EQ(ui.messages(), QStringList{PagoObra::kImporteCero});
+
+    for (int respuesta : {vbNo, vbYes}) {
+        p.Abre(); // No starts a new search: the payment is shown again
+        ui.clear();
+        ui.answer(respuesta);
+        p.BajaMovimiento();
+        EXPECT_EQ(ui.messages(), QStringList{PagoObra::kPreguntaBaja});
+        EXPECT_EQ(estatus(1), respuesta == vbYes ? QStringLiteral("B") : QStringLiteral("A"));
+    }
+
+    CambioObra c;
+    c.Abre();
+    c.pantalla.tipoCambio = {true, false, false};
+    c.pantalla.dato[20] = QStringLiteral("OF-MOD-1");
+    c.pantalla.dato[21] = QStringLiteral("ACUERDO RE");
+    c.pantalla.dato[22] = QStringLiteral("10/04/2024");
+    c.pantalla.dato[23] = QStringLiteral("15/03/2024");
+    c.pantalla.dato[24] = QStringLiteral("30/11/2024");
+    ui.clear();
+    EXPECT_TRUE(c.GuardaMovimiento());
+    EXPECT_TRUE(ui.messages().isEmpty()) << ui.messages().join(u'|').toStdString();
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM COM_Corvi_ControldeObra WHERE OBR_TipoObra = 'RE'")), 1);
+}
+
 } // namespace
 } // namespace talvero::test

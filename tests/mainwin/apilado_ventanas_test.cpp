@@ -2,6 +2,7 @@
 // keyboard back to the window it came from, never to the next one in the main window's order; a
 // message box gives it back to the box the clerk was typing in; Esc and Ctrl+F4 close; Tab leaves
 // a grid from its last cell; every button carries an access key of its own.
+#include "controls/ui/chameleonbutton.h"
 #include "core/platform/ui/grid.h"
 #include "core/platform/ui/qtui.h"
 #include "core/platform/ui/teclacomotab.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -277,6 +279,65 @@ TEST_F(ApiladoTest, EveryButtonOfAWindowGetsAnAccessKeyOfItsOwn)
     EXPECT_EQ(vistos.first(), QStringLiteral("&Imprimir"));
     for (qsizetype i = 0; i < captions.size(); ++i)
         EXPECT_EQ(QString(vistos.at(i)).remove(u'&'), QString(captions.at(i)).remove(u'&'));
+}
+
+// Enter in a field presses the window's default button, once; a window without one keeps its
+// Enter as the next field. A window without fields starts on its first button, and one with
+// neither fields nor buttons takes the focus itself.
+TEST_F(ApiladoTest, EnterPressesTheDefaultButtonAndAWindowWithoutFieldsTakesTheFocus)
+{
+    int pulsados = 0;
+    for (bool conDefecto : {true, false}) {
+        SCOPED_TRACE(conDefecto);
+        const QString nombre = conDefecto ? QStringLiteral("ConDefecto") : QStringLiteral("SinDefecto");
+        Despachador::RegistraVentana(nombre, [conDefecto, &pulsados] {
+            auto* w = new VentanaDosCajas;
+            auto* aceptar = new chameleonButton(QStringLiteral("&Aceptar"), w);
+            aceptar->setDefault(conDefecto);
+            QObject::connect(aceptar, &chameleonButton::Click, w, [&pulsados] { ++pulsados; });
+            w->layout()->addWidget(aceptar);
+            return w;
+        });
+        Despachador::AbreVentana(nombre);
+        asienta();
+        auto* w = static_cast<VentanaDosCajas*>(Despachador::VentanaAbierta(nombre));
+        ASSERT_NE(w, nullptr);
+        rGenerales::InstalaTeclaComoTab(w);
+        pulsados = 0;
+        w->uno->setFocus();
+        QTest::keyClick(w->uno, Qt::Key_Return);
+        asienta();
+        EXPECT_EQ(pulsados, conDefecto ? 1 : 0);
+        if (!conDefecto) {
+            EXPECT_EQ(QApplication::focusWidget(), w->dos);
+        }
+        cierra(w);
+    }
+
+    Despachador::RegistraVentana(QStringLiteral("SoloBotones"), [] {
+        auto* w = new QWidget;
+        auto* l = new QVBoxLayout(w);
+        l->addWidget(new QLabel(QStringLiteral("Elija una opción"), w));
+        for (const char* c : {"&Usuarios", "&Grupos"}) l->addWidget(new QPushButton(QString::fromLatin1(c), w));
+        return w;
+    });
+    Despachador::RegistraVentana(QStringLiteral("SinControles"), [] {
+        auto* w = new QWidget;
+        (new QVBoxLayout(w))->addWidget(new QLabel(QStringLiteral("Elija en el menú"), w));
+        return w;
+    });
+    Despachador::AbreVentana(QStringLiteral("SoloBotones"));
+    asienta();
+    QWidget* botones = Despachador::VentanaAbierta(QStringLiteral("SoloBotones"));
+    ASSERT_NE(botones, nullptr);
+    auto* primero = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    ASSERT_NE(primero, nullptr);
+    EXPECT_EQ(primero->text(), QStringLiteral("&Usuarios"));
+    Despachador::AbreVentana(QStringLiteral("SinControles"));
+    asienta();
+    QWidget* vacia = Despachador::VentanaAbierta(QStringLiteral("SinControles"));
+    ASSERT_NE(vacia, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), vacia);
 }
 
 } // namespace

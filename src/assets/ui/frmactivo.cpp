@@ -652,10 +652,10 @@ void frmActivo::AlDescargar()
 
 // ---- Blank capture, load and clearing ------------------------------------------------------------
 
-qint32 frmActivo::GeneraClaveActivo()
+qint32 frmActivo::SiguienteClave()
 {
     try {
-        claveNueva_ = Activos::GeneraClaveActivo();
+        claveNueva_ = Activos::SiguienteClave();
         return claveNueva_;
     } catch (const std::exception&) {
         MsgBox(QStringLiteral("Ocurrió un error al intentar generar la clave para el Activo.\r\nSi los problemas persisten, reinicie el "
@@ -666,11 +666,11 @@ qint32 frmActivo::GeneraClaveActivo()
     }
 }
 
-void frmActivo::ProponeResguardo()
+void frmActivo::SiguienteResguardo()
 {
     if (enteroDe(txtResg) != 0) return;
     try {
-        txtResg->setText(QString::number(Activos::ProponeResguardo()));
+        txtResg->setText(QString::number(Activos::SiguienteResguardo()));
     } catch (const std::exception& e) {
         bool reintentar = false;
         int codigo = 0;
@@ -713,7 +713,7 @@ void frmActivo::Nuevo()
     lblImpresora->hide();
     cboImpresoras->hide();
     uso_.clear();
-    const qint32 clave = GeneraClaveActivo();
+    const qint32 clave = SiguienteClave();
     txtClave->setText(textoDeClave(clave));
     claveTocada_ = inventarioTocado_ = resguardoTocado_ = false;
     ocupado_ = false;
@@ -724,7 +724,7 @@ void frmActivo::LimpiaCaptura()
 {
     ocupado_ = true;
     if (txtDesc->text().isEmpty()) {
-        txtClave->setText(textoDeClave(GeneraClaveActivo()));
+        txtClave->setText(textoDeClave(SiguienteClave()));
         txtInven->clear();
     }
     txtFecha->setText(QDate::currentDate().toString(kFormatoFecha));
@@ -785,7 +785,7 @@ bool frmActivo::CargaActivo()
         if (r.resguardoPropuesto > 0) {
             txtResg->clear();
             txtResg->setText(QString::number(r.resguardoPropuesto));
-            txtClave->setText(textoDeClave(GeneraClaveActivo()));
+            txtClave->setText(textoDeClave(SiguienteClave()));
         }
         return false;
     case Activos::EstadoCarga::InventarioNuevo:

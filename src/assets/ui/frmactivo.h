@@ -39,9 +39,9 @@ public:
 
     // ---- The window's routines, named as the window names them ----
     // The proposed key (also kept as the new-record key); 0 after a failure, which closes the window.
-    qint32 GeneraClaveActivo();
+    qint32 SiguienteClave();
     // The next custody number into txtResg when it holds 0.
-    void ProponeResguardo();
+    void SiguienteResguardo();
     // Blank capture (btnNuevo; also after every save, change and delete).
     void Nuevo();
     // Empties the boxes before a load fills them.

@@ -130,34 +130,50 @@ frmActivos_Historial::frmActivos_Historial(QWidget* parent)
         if (!txtInventario->text().trimmed().isEmpty()) CargaActivo(0, txtInventario->text());
     });
     alEntrar(txtGrupo, [this] { filtraSubGrupo(); });
-    auto busca = [this](bool porClave) {
-        LocalizarCampos c;
-        c.FldEnca = QStringLiteral("BUSCAR ACTIVO  ");
-        c.DabaseName = QStringLiteral("INV_Activo");
-        c.FldName = QStringLiteral("ACT_Descripcion");
-        c.FldCve = porClave ? QStringLiteral("ACT_Clave") : QStringLiteral("ACT_Inventario");
-        c.FldCveMaxLen = porClave ? 8 : 15;
-        c.TipoFldCve = porClave ? 1 : 2;
-        if (!porClave) c.FldFiltro = QStringLiteral("ACT_Inventario <> ''");
-        const QString codigo = Localiza(c).trimmed();
-        if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
+    // F3 in a box and the search buttons run the look-ups and load the asset chosen at once.
+    const auto buscaYCarga = [this](bool porClave) {
         sText* destino = porClave ? txtClave : txtInventario;
-        destino->setText(codigo);
+        const QString codigo = porClave ? BuscaActivoPorClave() : BuscaActivoPorInventario();
+        if (codigo.isEmpty()) return;
         olvidaEntrada(destino);
         porClave ? CargaActivo(codigo.toInt()) : CargaActivo(0, codigo);
         enfoca(destino);
     };
-    connect(btnBuscaClave, &chameleonButton::Click, this, [busca] { busca(true); });
-    connect(btnBuscaInventario, &chameleonButton::Click, this, [busca] { busca(false); });
+    connect(btnBuscaClave, &chameleonButton::Click, this, [buscaYCarga] { buscaYCarga(true); });
+    connect(btnBuscaInventario, &chameleonButton::Click, this, [buscaYCarga] { buscaYCarga(false); });
     for (sText* s : {txtClave, txtInventario})
-        connect(s, &sText::KeyDown, this, [busca, s, this](int& tecla, int) {
+        connect(s, &sText::KeyDown, this, [s, this, buscaYCarga](int& tecla, int) {
             if (tecla != vbKeyF3) return;
             tecla = 0;
-            busca(s == txtClave);
+            buscaYCarga(s == txtClave);
         });
     connect(btnImprimir, &chameleonButton::Click, this, [this] { Imprime(); });
     connect(btnSalir, &chameleonButton::Click, this, [this] { Cierra(); });
     TerminaConstruccion();
+}
+
+QString frmActivos_Historial::buscaActivo(bool porClave)
+{
+    LocalizarCampos c = CamposBuscaActivo(QStringLiteral("BUSCAR ACTIVO  "), porClave, porClave ? 8 : 15);
+    if (!porClave) c.FldFiltro = QStringLiteral("ACT_Inventario <> ''");
+    const QString codigo = EligeCodigo(c);
+    if (codigo.isEmpty()) return {};
+    sText* destino = porClave ? txtClave : txtInventario;
+    destino->setText(codigo);
+    destino->setCursorPosition(int(codigo.size()));
+    return codigo;
+}
+
+QString frmActivos_Historial::BuscaActivoPorClave()
+{
+    return buscaActivo(true);
+}
+
+QString frmActivos_Historial::BuscaActivoPorInventario()
+{
+    const QString codigo = buscaActivo(false);
+    enfoca(txtInventario);
+    return codigo;
 }
 
 bool frmActivos_Historial::AlAbrir()

@@ -35,11 +35,17 @@ public:
     // The asset by key (inventario empty) or by inventory number into the window.
     void CargaActivo(qint32 clave, const QString& inventario = {});
     void Imprime();
+    // The asset look-ups of the key box and of the inventory box (the latter then gives that
+    // box the focus): the value chosen goes into its box, the caret at its end, and is answered
+    // (empty when none was chosen). F3 and the search buttons then load the asset.
+    QString BuscaActivoPorClave();
+    QString BuscaActivoPorInventario();
 
 protected:
     bool AlAbrir() override;
 
 private:
+    QString buscaActivo(bool porClave);
     void limpia();
     void filtraSubGrupo();
     HistorialActivos::ActivoHistorial activo_;

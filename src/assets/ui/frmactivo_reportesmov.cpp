@@ -119,18 +119,11 @@ frmActivo_Rep_Mov::frmActivo_Rep_Mov(QWidget* parent)
     setMinimumSize(980, 600);
 
     auto busca = [this](bool porClave) {
-        LocalizarCampos c;
-        c.FldEnca = QStringLiteral("INVENTARIOS");
-        c.DabaseName = QStringLiteral("INV_Activo");
-        c.FldName = QStringLiteral("ACT_Descripcion");
-        c.FldCve = porClave ? QStringLiteral("ACT_Clave") : QStringLiteral("ACT_Inventario");
-        c.FldCveMaxLen = porClave ? 10 : 15;
-        c.TipoFldCve = porClave ? 1 : 2;
+        LocalizarCampos c = CamposBuscaActivo(QStringLiteral("INVENTARIOS"), porClave, porClave ? 10 : 15);
         if (!porClave) c.FldFiltro = QStringLiteral("ACT_Eliminado = 0 ");
         c.OrderBy = c.FldCve + QStringLiteral(" ASC");
-        const QString codigo = Localiza(c).trimmed();
-        if (codigo.isEmpty() || codigo == QStringLiteral("0")) return;
-        (porClave ? txtClave : txtInven)->setText(codigo);
+        const QString codigo = EligeCodigo(c);
+        if (!codigo.isEmpty()) (porClave ? txtClave : txtInven)->setText(codigo);
     };
     connect(btnBuscaCLI, &chameleonButton::Click, this, [busca] { busca(true); });
     connect(btnBuscaINV, &chameleonButton::Click, this, [busca] { busca(false); });

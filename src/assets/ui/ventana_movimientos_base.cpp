@@ -120,6 +120,24 @@ QString VentanaActivosMov::Localiza(const LocalizarCampos& campos)
     return codigo;
 }
 
+LocalizarCampos VentanaActivosMov::CamposBuscaActivo(const QString& encabezado, bool porClave, int largoClave)
+{
+    LocalizarCampos c;
+    c.FldEnca = encabezado;
+    c.DabaseName = QStringLiteral("INV_Activo");
+    c.FldName = QStringLiteral("ACT_Descripcion");
+    c.FldCve = porClave ? QStringLiteral("ACT_Clave") : QStringLiteral("ACT_Inventario");
+    c.FldCveMaxLen = largoClave;
+    c.TipoFldCve = porClave ? 1 : 2;
+    return c;
+}
+
+QString VentanaActivosMov::EligeCodigo(const LocalizarCampos& campos)
+{
+    const QString codigo = Localiza(campos).trimmed();
+    return codigo == QStringLiteral("0") ? QString() : codigo;
+}
+
 void VentanaActivosMov::enfoca(QWidget* w)
 {
     QTimer::singleShot(0, w, [w] {

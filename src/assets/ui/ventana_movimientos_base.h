@@ -49,6 +49,11 @@ protected:
     // Forgets the value last entered (a box emptied or set by the window).
     void olvidaEntrada(sText* caja);
     QString Localiza(const LocalizarCampos& campos);
+    // The look-up of an asset over INV_Activo by its key (a number) or its inventory number:
+    // heading, description, key column and its length; the window adds its filter and order.
+    static LocalizarCampos CamposBuscaActivo(const QString& encabezado, bool porClave, int largoClave);
+    // Localiza's choice trimmed; empty when none was chosen.
+    QString EligeCodigo(const LocalizarCampos& campos);
     void enfoca(QWidget* w);
     // A read-only grid of one heading row: titles and widths in twips (the window's FG unless
     // another is given).

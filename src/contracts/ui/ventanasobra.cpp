@@ -3,6 +3,7 @@
 #include "controls/statushint.h"
 #include "controls/ui/btnbarra.h"
 #include "controls/ui/stext.h"
+#include "core/ui/segmentoscontables.h"
 #include "core/ui/ventanas.h"
 #include "core/platform/vbkeys.h"
 
@@ -60,6 +61,32 @@ sText* VentanaObraUi::nuevaCaja(const QString& nombre, int largo)
     return c;
 }
 
+bool VentanaObraUi::esSegmentoSiguiente(int i)
+{
+    return i == 12 || i == 13 || i == 18 || i == 19;
+}
+
+template <std::size_t N>
+void VentanaObraUi::segmentoCajas(std::array<sText*, N>& cajas, int primera, const QList<int>& niveles,
+                                  const QString& nombre)
+{
+    // Every level has its box (one character at least), so the boxes keep the window's
+    // numbering; a level the company's structure lacks keeps its box hidden.
+    QStringList piezas;
+    for (int n : niveles) piezas << QString(std::max(1, n), u'9');
+    QList<QLineEdit*> lista{cajas[primera]};
+    int siguienteTab = 0;
+    ModContabilidad::CreaControlesSegmentos(ModContabilidad::segmentosEnLinea, piezas.join(u' '), lista, 0, siguienteTab);
+    for (int k = 0; k < niveles.size() && k < lista.size(); ++k) {
+        auto* caja = qobject_cast<sText*>(lista.at(k));
+        Q_ASSERT(caja);
+        caja->setObjectName(nombre.arg(primera + k));
+        caja->setEdit(1);
+        caja->setVisible(niveles.at(k) > 0);
+        cajas[primera + k] = caja;
+    }
+}
+
 sText* VentanaObraUi::cajaMovimiento(int i, const QString& texto, int largo, QGridLayout* rejilla, int fila, int columna)
 {
     sText* c = txtDato[i];
@@ -76,30 +103,15 @@ void VentanaObraUi::construye(QWidget* movimiento)
     txtFolio->setEdit(1);
     txtFolio->setFixedWidth(90);
     const int largos[26] = {35, 10, 30, 20, 100, 10, 10, 80, 50, 50, 50, 0, 0, 0, 20, 20, 20, 0, 0, 0, 30, 30, 30, 10, 50, 20};
-    for (int i = 0; i < 26; ++i) {
-        txtDato[i] = nuevaCaja(QStringLiteral("txtDato(%1)").arg(i), largos[i]);
-        txtDato[i]->setIndex(i);
-        txtDato[i]->setPista(Obras::RegistroObra::Pista(i));
-    }
+    // The later boxes of each account and cost centre are made by the segment control from
+    // their first box (see segmentoCajas below).
+    for (int i = 0; i < 26; ++i)
+        if (!esSegmentoSiguiente(i)) txtDato[i] = nuevaCaja(QStringLiteral("txtDato(%1)").arg(i), largos[i]);
     for (int i : {0, 2, 3, 4, 7, 8, 9, 10, 15, 16}) sText::EnMayusculas(txtDato[i]);
-    const std::array<int, 3> digCuenta = Obras::VentanaObra::DigitosCuenta();
-    const std::array<int, 4> digCCosto = Obras::VentanaObra::DigitosCCosto();
-    for (int k = 0; k < 3; ++k)
-        for (int base : {11, 17}) {
-            sText* c = txtDato[base + k];
-            c->setEdit(1);
-            c->setAlignment(Qt::AlignRight);
-            c->setMaxLength(std::max(1, digCuenta[k]));
-            c->setFixedWidth(18 + 11 * std::max(2, digCuenta[k]));
-            c->setVisible(digCuenta[k] > 0);
-        }
-    for (int i = 0; i < 8; ++i) {
-        txtCCosto[i] = nuevaCaja(QStringLiteral("txtCCosto(%1)").arg(i), std::max(1, digCCosto[i % 4]));
-        txtCCosto[i]->setIndex(i);
-        txtCCosto[i]->setEdit(1);
-        txtCCosto[i]->setAlignment(Qt::AlignRight);
-        txtCCosto[i]->setFixedWidth(18 + 11 * std::max(2, digCCosto[i % 4]));
-        txtCCosto[i]->setVisible(digCCosto[i % 4] > 0);
+    for (int i : {0, 4}) txtCCosto[i] = nuevaCaja(QStringLiteral("txtCCosto(%1)").arg(i), 0);
+    for (sText* c : {txtDato[11], txtDato[17], txtCCosto[0], txtCCosto[4]}) {
+        c->setEdit(1);
+        c->setAlignment(Qt::AlignRight);
     }
     txtDato[14]->setAlignment(Qt::AlignRight);
     txtDato[25]->setAlignment(Qt::AlignRight);
@@ -171,21 +183,33 @@ void VentanaObraUi::construye(QWidget* movimiento)
     // The budget panel with the account, cost centre and amount.
     marcoPanel_ = new QGroupBox(QStringLiteral("Control Presupuestal"), this);
     auto* p = new QGridLayout(marcoPanel_);
-    const auto segmentos = [this](std::initializer_list<sText*> cajas, QLabel* nombre) {
+    // Each code is one segment control: its first box and its name in a row, the control adding
+    // the other boxes of the structure between them.
+    const auto segmentos = [this, p](int fila, const QString& texto, sText* primera, QLabel* nombre) {
+        p->addWidget(titulo(this, texto), fila, 0);
         auto* h = new QHBoxLayout;
         h->setSpacing(2);
-        for (sText* c : cajas) h->addWidget(c);
+        h->addWidget(primera);
         h->addWidget(nombre, 1);
-        return h;
+        p->addLayout(h, fila, 1);
     };
-    p->addWidget(titulo(this, QStringLiteral("Cuenta:")), 0, 0);
-    p->addLayout(segmentos({txtDato[11], txtDato[12], txtDato[13]}, lblCuenta), 0, 1);
-    p->addWidget(titulo(this, QStringLiteral("Centro de Costo:")), 1, 0);
-    p->addLayout(segmentos({txtCCosto[0], txtCCosto[1], txtCCosto[2], txtCCosto[3]}, lblCCosto), 1, 1);
-    p->addWidget(titulo(this, QStringLiteral("Supervisión Cuenta:")), 2, 0);
-    p->addLayout(segmentos({txtDato[17], txtDato[18], txtDato[19]}, LblCuentaSupervision), 2, 1);
-    p->addWidget(titulo(this, QStringLiteral("Centro de Costo:")), 3, 0);
-    p->addLayout(segmentos({txtCCosto[4], txtCCosto[5], txtCCosto[6], txtCCosto[7]}, LblCcostoSupervision), 3, 1);
+    segmentos(0, QStringLiteral("Cuenta:"), txtDato[11], lblCuenta);
+    segmentos(1, QStringLiteral("Centro de Costo:"), txtCCosto[0], lblCCosto);
+    segmentos(2, QStringLiteral("Supervisión Cuenta:"), txtDato[17], LblCuentaSupervision);
+    segmentos(3, QStringLiteral("Centro de Costo:"), txtCCosto[4], LblCcostoSupervision);
+    const std::array<int, 3> digCuenta = Obras::VentanaObra::DigitosCuenta();
+    const std::array<int, 4> digCCosto = Obras::VentanaObra::DigitosCCosto();
+    const QList<int> nivelesCuenta(digCuenta.begin(), digCuenta.end());
+    const QList<int> nivelesCCosto(digCCosto.begin(), digCCosto.end());
+    segmentoCajas(txtDato, 11, nivelesCuenta, QStringLiteral("txtDato(%1)"));
+    segmentoCajas(txtDato, 17, nivelesCuenta, QStringLiteral("txtDato(%1)"));
+    segmentoCajas(txtCCosto, 0, nivelesCCosto, QStringLiteral("txtCCosto(%1)"));
+    segmentoCajas(txtCCosto, 4, nivelesCCosto, QStringLiteral("txtCCosto(%1)"));
+    for (int i = 0; i < 26; ++i) {
+        txtDato[i]->setIndex(i);
+        txtDato[i]->setPista(Obras::RegistroObra::Pista(i));
+    }
+    for (int i = 0; i < 8; ++i) txtCCosto[i]->setIndex(i);
     p->addWidget(titulo(this, QStringLiteral("Importe del Contrato:")), 4, 0);
     auto* importe = new QHBoxLayout;
     txtDato[14]->setFixedWidth(150);

@@ -73,6 +73,12 @@ protected:
 
 private:
     sText* nuevaCaja(const QString& nombre, int largo);
+    // Boxes 12, 13, 18 and 19: the later segments of the two accounts.
+    static bool esSegmentoSiguiente(int i);
+    // The segment control of one code from its first box cajas[primera]: the boxes of the
+    // following levels made by it and kept at their numbers, named after `nombre`.
+    template <std::size_t N>
+    void segmentoCajas(std::array<sText*, N>& cajas, int primera, const QList<int>& niveles, const QString& nombre);
     Obras::VentanaObra& logica_;
     bool abierta_ = false;
 };

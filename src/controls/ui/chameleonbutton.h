@@ -24,6 +24,8 @@ class chameleonButton : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(bool value READ value WRITE setValue)
+    // Read by the keyboard rules of the windows: Enter in a field presses the default button.
+    Q_PROPERTY(bool Default READ isDefault WRITE setDefault)
 
 public:
     // The access key answers only while the button can be seen in its window: the buttons of a
@@ -93,9 +95,13 @@ public:
     void setValue(bool on);
     static QString Version() { return QStringLiteral("2.0.5"); }
 
-    // Marks the window's default button (drawn with the default mark by styles 2 and 3).
+    // Marks the window's default button (drawn with the default mark by styles 2 and 3); Enter
+    // in a field of the window presses it (core/ui/teclado.h).
     bool isDefault() const { return isDefault_; }
     void setDefault(bool on);
+    // A press from the keyboard (an access key, Enter): the button takes the focus, so the field
+    // it comes from is left as by a click, and then clicks.
+    Q_INVOKABLE void pressAsClick();
 
     // Stops drawing until Refresh.
     void DisableRefresh();
@@ -158,7 +164,6 @@ private:
     void layoutChanged();
     void updateAccessKey();
     void updateCursor();
-    void pressAsClick();  // an access key or Enter: a left click
     void click();
     int restingState() const;
     bool designTime() const { return !shownOnce_; }

@@ -202,6 +202,16 @@ private:
     QPointer<QWidget> marco_; // the frame, held as a widget: it is only compared
 };
 
+// The window's default button: one of the program's buttons marked Default, shown and enabled.
+QWidget* botonPorDefecto(QWidget* forma)
+{
+    for (QWidget* b : forma->findChildren<QWidget*>())
+        if (b->property("Default").toBool() && b->isVisible() && b->isEnabled() &&
+            b->metaObject()->indexOfMethod("pressAsClick()") >= 0)
+            return b;
+    return nullptr;
+}
+
 class TecladoComun : public QObject {
 public:
     QSet<QWidget*> formas;
@@ -240,6 +250,15 @@ protected:
                 boton->click();
                 return true;
             }
+            // Enter in a field of a window that names a default button presses that button, as
+            // a dialog's does (a grid's editor and a text of many lines keep their Enter).
+            if (QWidget* forma = formaDe(w); forma && w == QApplication::focusWidget() && esCampo(w) &&
+                                             !esDeUnEditor(w) && !qobject_cast<QAbstractItemView*>(w) &&
+                                             !qobject_cast<QTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w))
+                if (QWidget* defecto = botonPorDefecto(forma)) {
+                    QMetaObject::invokeMethod(defecto, "pressAsClick");
+                    return true;
+                }
             return false;
         }
         // Tab (or the Enter and Esc a window turns into Tab) in a window that follows the order
@@ -344,6 +363,16 @@ void FocoAlPrimerCampo(QWidget* forma)
             w->setFocus(Qt::OtherFocusReason);
             return;
         }
+    // A window without fields (a launcher of buttons) starts on its first button, or, with none
+    // that takes the focus, takes the focus itself: its frame keeps none, and Esc and the
+    // window's keys reach the window.
+    if (foco) return;
+    for (QWidget* w : orden)
+        if (puedeRecibirTab(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    forma->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace talvero::rGenerales

@@ -4,7 +4,8 @@
 //     left to right; a group of fields is gone through before the next group), whatever order
 //     the window built them in (the window's frame inside the main window asks for the move);
 //   - a window opens with the focus on its first field or grid, not on its record toolbar;
-//   - Enter on a focused button presses it, as it does a dialog's default button;
+//   - Enter on a focused button presses it, as it does a dialog's default button; Enter in a
+//     field of a window that marks one of its buttons Default presses that button;
 //   - Esc that the focused control and the window's handlers leave alone closes the window, as
 //     the status bar promises, through the window's own close, which asks about typed changes
 //     (a field whose Esc goes back to the previous field keeps that, except on the window's
@@ -34,7 +35,8 @@ QList<QWidget*> OrdenEnPantalla(QWidget* forma);
 // Puts the window's focus on its first field or grid in screen order, unless a field of the
 // window already has it (a window that chose where to start keeps its choice). A window whose
 // focus sits on a button (the record toolbar after showing a document) starts on its grid
-// when it has one that can take the focus. Buttons are no field.
+// when it has one that can take the focus. Buttons are no field. A window without fields starts
+// on its first button, or with none the window itself takes the focus.
 void FocoAlPrimerCampo(QWidget* forma);
 
 } // namespace talvero::rGenerales

@@ -41,6 +41,8 @@ SChequeLocalizar::SChequeLocalizar(QWidget* parent) : QWidget(parent)
     fila->addStretch();
     btnACEPTAR = BotonCompras(this, QStringLiteral("btnACEPTAR"), QStringLiteral("&Aceptar"));
     btnCancelar = BotonCompras(this, QStringLiteral("btnCancelar"), QStringLiteral("&Cancelar"));
+    // Enter on the folio runs the search at once.
+    btnACEPTAR->setDefault(true);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(btnACEPTAR);

@@ -1,6 +1,7 @@
 // SChequeLocalizar, "Localizar Solicitud de Cheque" (menu mnusolcheque): a purchase-order folio
-// typed and accepted opens the order in its window (the direct-order window, which opens its
-// cheque request; the quotation order's window, which has none) without asking to print it again.
+// typed and accepted (Enter presses Aceptar, the default button) opens the order in its window
+// (the direct-order window, which opens its cheque request; the quotation order's window, which
+// has none) without asking to print it again.
 #pragma once
 
 #include <QWidget>

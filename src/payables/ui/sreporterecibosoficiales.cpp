@@ -5,6 +5,7 @@
 #include "core/platform/ui.h"
 #include "core/sesion/parametros.h"
 #include "core/sesion/session.h"
+#include "core/platform/ui/teclacomotab.h"
 #include "core/ui/segmentoscontables.h"
 #include "core/ui/ventanas.h"
 #include "payables/recibooficial_datos.h"
@@ -98,7 +99,6 @@ SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(pa
     };
     segmentos(QStringLiteral("CUENTA"), gNivelesCuenta, sTxtCuenta);
     QLabel* lcc = segmentos(QStringLiteral("CENTRO DE COSTO"), gNivelesCCosto, sTxtCentroCosto);
-    lcc->setVisible(!gNivelesCCosto.isEmpty());
     for (QLineEdit* c : sTxtCentroCosto) c->setEnabled(!Parametros.EMP_PttosValidarSoloCuenta);
     for (int i = 0; i < sTxtCuenta.size(); ++i)
         connect(sTxtCuenta.at(i), &QLineEdit::editingFinished, this,
@@ -135,6 +135,9 @@ SReporteRecibosOficiales::SReporteRecibosOficiales(QWidget* parent) : QWidget(pa
     opciones->addStretch();
     g->addLayout(opciones, fila++, 1);
     raiz->addLayout(g);
+    // Only now that the caption stands in the window: shown before, a caption without a parent
+    // opens as a window of its own and takes the activation from the main window.
+    lcc->setVisible(!gNivelesCCosto.isEmpty());
 
     btnIMPRIMIR = new QPushButton(QStringLiteral("&Imprimir"));
     btnIMPRIMIR->setObjectName(QStringLiteral("btnIMPRIMIR"));
@@ -177,6 +180,8 @@ bool SReporteRecibosOficiales::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (tecla == Qt::Key_Escape && !lista) {
+            // On the window's first field there is no field to go back to: Esc closes.
+            if (rGenerales::EscSaleDe(static_cast<QWidget*>(watched))) return false;
             if (watched == btnIMPRIMIR)
                 txtFechaFIN->setFocus();
             else if (watched == btnSALIR)
