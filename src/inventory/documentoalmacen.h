@@ -17,7 +17,7 @@
 #pragma once
 
 #include "core/documento/documentocaptura.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 
 #include <QDate>
 #include <QString>
