@@ -16,18 +16,29 @@ summary() {
 
 bash scripts/install-deps.sh || exit 1
 end_phase "packages"
-bash scripts/build.sh -DTALVERO_LIGHT_DEBUG=ON -DTALVERO_WERROR=ON || exit 1
+# TALVERO_SANITIZE=ON (what CI sets) builds with AddressSanitizer and UndefinedBehaviorSanitizer
+# into build-asan/ instead, and runs both engines' suites under them.
+build=build
+if [ "${TALVERO_SANITIZE:-OFF}" = "ON" ]; then
+  build=build-asan
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVERO_LIGHT_DEBUG=ON \
+    -DTALVERO_WERROR=ON -DTALVERO_SANITIZE=ON >/dev/null || exit 1
+  cmake --build "$build" -j "${TALVERO_JOBS:-$(nproc)}" || exit 1
+  source scripts/sanitizer-env.sh
+else
+  bash scripts/build.sh -DTALVERO_LIGHT_DEBUG=ON -DTALVERO_WERROR=ON || exit 1
+fi
 end_phase "build"
 
 # Tests wait on the database as much as they compute: two per core keep the cores busy.
 jobs=$(( ${TALVERO_JOBS:-$(nproc)} * 2 ))
 # The expected cost of each test, so the slowest start first on a clean build folder (ctest
 # keeps its own figures there after each run and prefers them).
-mkdir -p build/Testing/Temporary
-[ -f build/Testing/Temporary/CTestCostData.txt ] || cp tests/CTestCostData.txt build/Testing/Temporary/
+mkdir -p "$build/Testing/Temporary"
+[ -f "$build/Testing/Temporary/CTestCostData.txt" ] || cp tests/CTestCostData.txt "$build/Testing/Temporary/"
 
 echo "== Test run on SQLite"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
 sqlite_rc=$?
 end_phase "tests on SQLite"
 
@@ -53,7 +64,7 @@ fi
 end_phase "PostgreSQL server start"
 
 echo "== Test run on PostgreSQL (127.0.0.1:$port)"
-TALVERO_TEST_PG="127.0.0.1:$port" ctest --test-dir build --output-on-failure -j "$jobs"
+TALVERO_TEST_PG="127.0.0.1:$port" ctest --test-dir "$build" --output-on-failure -j "$jobs"
 pg_rc=$?
 end_phase "tests on PostgreSQL"
 

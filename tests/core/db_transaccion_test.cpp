@@ -29,9 +29,9 @@ protected:
     QList<int> stored()
     {
         QList<int> claves;
-        for (const QVariantList& fila :
-             gCnn.execute(QStringLiteral("SELECT ALM_Clave FROM INV_Almacen ORDER BY ALM_Clave")).rows())
-            claves << fila.at(0).toInt();
+        // The recordset is kept: its rows() is a reference into it.
+        const db::Recordset rs = gCnn.execute(QStringLiteral("SELECT ALM_Clave FROM INV_Almacen ORDER BY ALM_Clave"));
+        for (const QVariantList& fila : rs.rows()) claves << fila.at(0).toInt();
         return claves;
     }
 };
