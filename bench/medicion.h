@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -98,6 +99,23 @@ inline void razonRenglones(const char* a, const char* b, const char* texto, doub
                 renglones / t.at(a), renglones / t.at(b), meta, r <= meta ? "met" : "not met");
 }
 
+// The closing line of a larger automatic checkpoint of SQLite's write-ahead log (`paginas`
+// pages), measured as `wal` beside the connection's own setting as `propio` (with "peor_" before
+// each name, the slowest save of every round): worth keeping at 15 % faster with no `que` (a
+// document, a receipt) slower at its worst.
+inline void puntoDeControl(const std::string& wal, const std::string& propio, int paginas, const char* texto,
+                           const char* que)
+{
+    const auto& t = tiempos();
+    if (!t.count(wal) || !t.count(propio) || t.at(propio) <= 0 || !t.count("peor_" + wal) || !t.count("peor_" + propio))
+        return;
+    const double r = t.at(wal) / t.at(propio), peorWal = t.at("peor_" + wal), peorPropio = t.at("peor_" + propio);
+    std::printf("%s, a checkpoint every %d pages / the connection's own: %.2f (%.3f s / %.3f s); slowest %s "
+                "%.1f ms / %.1f ms; goal <= 0.85 and no slower at its worst: %s\n",
+                texto, paginas, r, t.at(wal), t.at(propio), que, peorWal * 1000, peorPropio * 1000,
+                r <= 0.85 && peorWal <= peorPropio ? "met" : "not met");
+}
+
 // A closing line for information, with no goal: the ratio of two medians and both.
 inline void informa(const char* a, const char* b, const char* texto)
 {
@@ -159,6 +177,35 @@ inline void anota(const std::string& medida, double segundos)
     std::vector<double>& m = muestras(medida);
     m.push_back(segundos);
     tiempos()[medida] = mediana(m);
+}
+
+// What a posting run of many saves reports: its time, noted under `nombre` with its other rounds;
+// its lines a second; and its slowest save, the slowest of every round kept as "peor_" + nombre.
+inline void cuentaPosteo(benchmark::State& state, const std::string& nombre, int lineas, double t, double peor)
+{
+    anota(nombre, t);
+    double& todas = tiempos()["peor_" + nombre];
+    todas = std::max(todas, peor);
+    state.SetIterationTime(t);
+    state.counters["renglones/s"] = double(lineas) / t;
+    state.counters["peor_ms"] = peor * 1000;
+}
+
+// One run of a posting measure on the company of `tamano` lines, registered as `nombre`/tamano:
+// range(0) 1 on PostgreSQL, range(1) the company's lines, range(2) the pages of write-ahead log
+// at which SQLite checkpoints it (0: the connection's own setting); its time is the one it sets.
+inline void registraPosteo(const char* nombre, void (*funcion)(benchmark::State&), int pg, int tamano, int paginas = 0)
+{
+    benchmark::RegisterBenchmark((std::string(nombre) + '/' + std::to_string(tamano)).c_str(), funcion)
+        ->Args({pg, tamano, paginas})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// The larger automatic checkpoint of SQLite's write-ahead log the postings measure beside the
+// connection's own: 10,000 pages, or TALVERO_BENCH_PUNTO=pages.
+inline int paginasPuntoDeControl()
+{
+    const int n = qEnvironmentVariableIntValue("TALVERO_BENCH_PUNTO");
+    return n > 0 ? n : 10000;
 }
 
 // A raw connection to an SQLite file with the settings the database layer gives its own: a
