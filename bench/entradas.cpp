@@ -7,8 +7,10 @@
 // for the same receipts the least that stores the same result, a transaction per receipt too
 // (goal: at most 1.2x raw on each size); on a server (TALVERO_BENCH_PG=host:port) the same
 // receipts (goal: no slower than SQLite); and the same posting with SQLite's write-ahead log
-// checkpointed every 10,000 pages (TALVERO_BENCH_PUNTO sets another), kept for the program only if
-// at least 15 % faster with no receipt slower at its worst. Each run works on a fresh copy of a
+// checkpointed every 10,000 pages (TALVERO_BENCH_PUNTO sets another), and with no automatic
+// checkpoint but one made after each receipt, outside its time (as a workstation could between a
+// clerk's receipts), each worth keeping for the program only if at least 15 % faster with no
+// receipt slower at its worst. Each run works on a fresh copy of a
 // company made once per size and engine; every measure runs in three rounds alternating inside
 // the program, each goal judged by the medians of its rounds, each posting's line with its lines
 // a second and its slowest receipt. CI builds this program but does not run it.
@@ -174,21 +176,23 @@ void BM_PosteoEntradas(benchmark::State& state)
     ScriptedUi ui;
     ScopedUi instalada(&ui);
     const Compania& c = compania(tamano, pg);
-    const std::string nombre = medida(pg ? "entrada_pg" : paginas ? "entrada_wal" : "entrada", tamano);
+    const std::string nombre = medida(pg ? "entrada_pg" : bench::conPuntoDeControl("entrada", paginas).c_str(), tamano);
     for (auto _ : state) {
         gCnn.close();
         abre(bench::copia(c.info, QStringLiteral("copia")));
-        if (paginas) gCnn.execute(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(paginas));
+        bench::fijaPuntoDeControl(gCnn, paginas);
         // The session's first posting, untimed.
         if (PosteaEntrada(c.recibos.front().folio) != Posteo::Posteada) state.SkipWithError("la entrada previa no se procesó");
-        double t = 0, peor = 0;
+        double t = 0, peor = 0, puntos = bench::puntoAparte(gCnn, paginas);
         for (size_t r = 1; r < c.recibos.size(); ++r) {
             const auto t0 = Clock::now();
             if (PosteaEntrada(c.recibos[r].folio) != Posteo::Posteada) state.SkipWithError("la entrada no se procesó");
             const double e = segundos(t0);
             t += e;
             peor = std::max(peor, e);
+            puntos += bench::puntoAparte(gCnn, paginas);
         }
+        if (paginas == bench::kPuntoAparte) bench::anota("punto_" + nombre, puntos);
         bench::cuentaPosteo(state, nombre, c.lineas, t, peor);
     }
     gCnn.close();
@@ -401,6 +405,7 @@ int main(int argc, char** argv)
         for (int ronda = 0; ronda < kRondas; ++ronda) {
             bench::registraPosteo("PosteoEntradas", BM_PosteoEntradas, 0, tamano);
             bench::registraPosteo("PosteoEntradas/PuntoDeControl", BM_PosteoEntradas, 0, tamano, kPaginasPuntoDeControl);
+            bench::registraPosteo("PosteoEntradas/PuntoDeControlAparte", BM_PosteoEntradas, 0, tamano, bench::kPuntoAparte);
             bench::registraPosteo("PosteoEntradasCrudo", BM_PosteoEntradasCrudo, 0, tamano);
             if (conPostgres) bench::registraPosteo("PosteoEntradas/PostgreSQL", BM_PosteoEntradas, 1, tamano);
         }
@@ -414,8 +419,8 @@ int main(int argc, char** argv)
                               ("posting 20 receipts one at a time / raw sqlite3" + de).c_str(), 1.2, lineas);
         bench::razonRenglones(medida("entrada_pg", tamano).c_str(), medida("entrada", tamano).c_str(),
                               ("posting 20 receipts one at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
-        bench::puntoDeControl(medida("entrada_wal", tamano), medida("entrada", tamano), kPaginasPuntoDeControl,
-                              ("posting receipts" + de).c_str(), "receipt");
+        bench::puntosDeControl("entrada", '_' + std::to_string(tamano), kPaginasPuntoDeControl,
+                               ("posting receipts" + de).c_str(), "receipt");
     }
     gCnn.close();
     return 0;

@@ -99,21 +99,24 @@ inline void razonRenglones(const char* a, const char* b, const char* texto, doub
                 renglones / t.at(a), renglones / t.at(b), meta, r <= meta ? "met" : "not met");
 }
 
-// The closing line of a larger automatic checkpoint of SQLite's write-ahead log (`paginas`
-// pages), measured as `wal` beside the connection's own setting as `propio` (with "peor_" before
-// each name, the slowest save of every round): worth keeping at 15 % faster with no `que` (a
-// document, a receipt) slower at its worst.
-inline void puntoDeControl(const std::string& wal, const std::string& propio, int paginas, const char* texto,
+// The closing line of another checkpoint of SQLite's write-ahead log (`como` says which),
+// measured as `otro` beside the connection's own setting as `propio` (with "peor_" before each
+// name, the slowest save of every round; with "punto_" before `otro`, the seconds its checkpoints
+// made apart took, outside the saves): worth keeping at 15 % faster with no `que` (a document, a
+// receipt) slower at its worst.
+inline void puntoDeControl(const std::string& otro, const std::string& propio, const std::string& como, const char* texto,
                            const char* que)
 {
     const auto& t = tiempos();
-    if (!t.count(wal) || !t.count(propio) || t.at(propio) <= 0 || !t.count("peor_" + wal) || !t.count("peor_" + propio))
+    if (!t.count(otro) || !t.count(propio) || t.at(propio) <= 0 || !t.count("peor_" + otro) || !t.count("peor_" + propio))
         return;
-    const double r = t.at(wal) / t.at(propio), peorWal = t.at("peor_" + wal), peorPropio = t.at("peor_" + propio);
-    std::printf("%s, a checkpoint every %d pages / the connection's own: %.2f (%.3f s / %.3f s); slowest %s "
-                "%.1f ms / %.1f ms; goal <= 0.85 and no slower at its worst: %s\n",
-                texto, paginas, r, t.at(wal), t.at(propio), que, peorWal * 1000, peorPropio * 1000,
-                r <= 0.85 && peorWal <= peorPropio ? "met" : "not met");
+    const double r = t.at(otro) / t.at(propio), peorOtro = t.at("peor_" + otro), peorPropio = t.at("peor_" + propio);
+    const std::string aparte =
+        t.count("punto_" + otro) ? " (its checkpoints " + std::to_string(int(t.at("punto_" + otro) * 1000)) + " ms apart)" : "";
+    std::printf("%s, %s / the connection's own: %.2f (%.3f s%s / %.3f s); slowest %s %.1f ms / %.1f ms; goal <= 0.85 "
+                "and no slower at its worst: %s\n",
+                texto, como.c_str(), r, t.at(otro), aparte.c_str(), t.at(propio), que, peorOtro * 1000, peorPropio * 1000,
+                r <= 0.85 && peorOtro <= peorPropio ? "met" : "not met");
 }
 
 // A closing line for information, with no goal: the ratio of two medians and both.
@@ -206,6 +209,42 @@ inline int paginasPuntoDeControl()
 {
     const int n = qEnvironmentVariableIntValue("TALVERO_BENCH_PUNTO");
     return n > 0 ? n : 10000;
+}
+
+// A posting's checkpoint of SQLite's write-ahead log, as range(2) of its measure asks: the
+// connection's own (0), an automatic one every that many pages (more than 0), or none automatic
+// and one made after each save, outside its time, as a workstation could make between a clerk's
+// saves (kPuntoAparte).
+inline constexpr int kPuntoAparte = -1;
+
+inline void fijaPuntoDeControl(db::Connection& cnn, int paginas)
+{
+    if (paginas != 0)
+        cnn.execute(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(paginas == kPuntoAparte ? 0 : paginas));
+}
+
+// After a save: where the measure makes its checkpoints apart, one, and the seconds it took.
+inline double puntoAparte(db::Connection& cnn, int paginas)
+{
+    if (paginas != kPuntoAparte) return 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    cnn.execute(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    return segundos(t0);
+}
+
+// The name of a posting measure's side (`lado`) with its checkpoint.
+inline std::string conPuntoDeControl(const char* lado, int paginas)
+{
+    return std::string(lado) + (paginas == kPuntoAparte ? "_aparte" : paginas > 0 ? "_wal" : "");
+}
+
+// Its closing lines: each checkpoint measured beside the connection's own.
+inline void puntosDeControl(const std::string& lado, const std::string& deTamano, int paginas, const char* texto,
+                            const char* que)
+{
+    puntoDeControl(lado + "_wal" + deTamano, lado + deTamano, "a checkpoint every " + std::to_string(paginas) + " pages",
+                   texto, que);
+    puntoDeControl(lado + "_aparte" + deTamano, lado + deTamano, "a checkpoint apart from the saves", texto, que);
 }
 
 // A raw connection to an SQLite file with the settings the database layer gives its own: a

@@ -9,8 +9,9 @@
 //     transaction per document too (goal: at most 1.2x raw on each size; on a server, at most
 //     1.0x SQLite); raw sqlite3 inserting only the kardex lines is printed for information;
 //     each posting run prints its lines a second and its slowest document; the same posting
-//     with SQLite's write-ahead log checkpointed every 10,000 pages runs beside it, to judge
-//     that setting (kept if 15 % faster with no document slower at its worst);
+//     with SQLite's write-ahead log checkpointed every 10,000 pages, and with no automatic
+//     checkpoint but one made after each document outside its time, run beside it, to judge
+//     those settings (kept if 15 % faster with no document slower at its worst);
 //   - the kardex rebuild of every line, against raw sqlite3 reading the document lines it
 //     works from and the stored kardex lines, then inserting as many kardex rows (at most 1.5x);
 //   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
@@ -153,16 +154,16 @@ std::string medida(const char* lado, int lineas) { return std::string(lado) + '_
 void BM_Posteo(benchmark::State& state)
 {
     const int tamano = int(state.range(1));
-    // range(2): the pages of write-ahead log at which SQLite checkpoints it, where not the
-    // connection's own setting.
+    // range(2): SQLite's checkpoint of its write-ahead log (bench::fijaPuntoDeControl).
     const int paginas = int(state.range(2));
-    const std::string nombre = medida(postgres(state) ? "posteo_pg" : paginas ? "posteo_wal" : "posteo", tamano);
+    const std::string nombre =
+        medida(postgres(state) ? "posteo_pg" : bench::conPuntoDeControl("posteo", paginas).c_str(), tamano);
     const db::ConnectionInfo base = empresa(tamano, postgres(state));
     const QList<Documento> docs = documentosDePosteo();
     for (auto _ : state) {
         abre(copia(base, QStringLiteral("posteo")));
-        if (paginas) gCnn.execute(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(paginas));
-        double t = 0, peor = 0;
+        bench::fijaPuntoDeControl(gCnn, paginas);
+        double t = 0, peor = 0, puntos = 0;
         int lineas = 0;
         for (const Documento& d : docs) {
             const auto t0 = Clock::now();
@@ -194,7 +195,9 @@ void BM_Posteo(benchmark::State& state)
             t += e;
             peor = std::max(peor, e);
             lineas += int(renglones.size());
+            puntos += bench::puntoAparte(gCnn, paginas);
         }
+        if (paginas == bench::kPuntoAparte) bench::anota("punto_" + nombre, puntos);
         bench::cuentaPosteo(state, nombre, lineas, t, peor);
     }
 }
@@ -483,6 +486,7 @@ void registra(bool conPostgres)
         for (int ronda = 0; ronda < kRondas; ++ronda) {
             bench::registraPosteo("Posteo", BM_Posteo, 0, tamano);
             bench::registraPosteo("Posteo/PuntoDeControl", BM_Posteo, 0, tamano, kPaginasPuntoDeControl);
+            bench::registraPosteo("Posteo/PuntoDeControlAparte", BM_Posteo, 0, tamano, bench::kPuntoAparte);
             bench::registraPosteo("PosteoCrudo", BM_PosteoCrudo, 0, tamano);
             bench::registraPosteo("PosteoSoloKardex", BM_PosteoSoloKardex, 0, tamano);
             if (conPostgres) bench::registraPosteo("Posteo/PostgreSQL", BM_Posteo, 1, tamano);
@@ -516,8 +520,8 @@ int main(int argc, char** argv)
                        ("posting / its kardex lines alone (raw sqlite3)" + de).c_str());
         bench::razonRenglones(medida("posteo_pg", tamano).c_str(), medida("posteo", tamano).c_str(),
                               ("posting a document at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
-        bench::puntoDeControl(medida("posteo_wal", tamano), medida("posteo", tamano), kPaginasPuntoDeControl,
-                              ("posting a document at a time" + de).c_str(), "document");
+        bench::puntosDeControl("posteo", '_' + std::to_string(tamano), kPaginasPuntoDeControl,
+                               ("posting a document at a time" + de).c_str(), "document");
     }
     razon("generacion", "kardex_crudo", "kardex rebuild / raw reads and insert", 1.5);
     razon(("recalculo_" + std::to_string(lineasGrandes())).c_str(), "recalculo_100000",
