@@ -64,24 +64,26 @@ public:
         for (DosBases* b : hechas()) b->borra();
     }
 
-    // What `corre` writes in both databases (its inserts, updates and deletes and its
-    // transactions, with their values), from the engine's trace of one run on fresh copies.
-    template <class Corre> std::vector<SentenciaGrabada> escrituras(Corre&& corre)
+    // What `corre` reads and writes in both databases (its reads, inserts, updates and deletes
+    // and its transactions, with their values), from the engine's trace of one run on fresh
+    // copies.
+    template <class Corre> std::vector<SentenciaGrabada> sentencias(Corre&& corre)
     {
         std::vector<SentenciaGrabada> lista;
         restaura();
         // Opened beforehand, so its statements are recorded from the first; the run closes it.
         ModContabilidad::AbreConexionContable();
-        graba(gCnn, &lista, 0, true);
-        graba(gCnnContable, &lista, 1, true);
+        graba(gCnn, &lista, 0);
+        graba(gCnnContable, &lista, 1);
         corre();
         graba(gCnn, nullptr);
         return lista;
     }
 
-    // The same writes by raw sqlite3 on fresh copies of both databases, each run noted as
-    // "crudo": each statement prepared once, its values bound, the run's transactions as they
-    // were.
+    // The least raw sqlite3 does for the same stored result on fresh copies of both databases,
+    // each run noted as "crudo": the reads the program must make and the writes that change
+    // rows, one-row inserts joined into multi-row ones (Reproduccion::dejaLoMenos), each
+    // statement prepared once, its values bound, the run's transactions as they were.
     void reproduceCrudo(benchmark::State& state, const std::vector<SentenciaGrabada>& lista)
     {
         ReproduceCrudo(

@@ -1,17 +1,19 @@
-// Posting a purchase receipt of 200 lines (the supplier's two discounts, freight and handling
-// shared over the lines, every product already in stock) through the receipt's posting, against
-// raw sqlite3 writing the same rows in one transaction: per line its four stock rows and their
-// mirror, the least date of the product's earlier kardex lines (which a back-dated posting moves),
-// the kardex line and its counter, and the supplier's two purchase-total rows (goal: at most
-// 1.2x raw). TALVERO_BENCH_PG=host:port posts the same receipt on a PostgreSQL server too (goal:
-// no slower than SQLite). Each run posts on a fresh copy of a company made once, on a connection
-// that has posted before, as a workstation's has after its first posting of the session: another
-// receipt of 200 other products posted and committed, untimed, on each side (the raw replay too),
-// so the run measured pays what every posting pays (its statements run, planned on a server, its
-// rows written and checked, its commit) and not what a session pays once (its statements
-// prepared), and posts a receipt its session never posted. The first posting of a session is
-// measured too (".../primera"), without a goal. The measures compared run in three rounds
-// alternating inside the program, each goal judged by the medians of its rounds.
+// Posting purchase receipts as the receipt window posts them, on the stock benchmarks' generated
+// companies of 100,000 and (TALVERO_BENCH_LINEAS=1000000) 1,000,000 processed lines: a run posts
+// 20 receipts of a clerk's size (20 to 200 lines of the catalog's products, the supplier's two
+// discounts, freight and handling shared over the lines), each a different one and each committed
+// alone, after a first receipt posted untimed on the same connection (the session's statements
+// prepared once, as a workstation's are after its first posting). Against it, raw sqlite3 doing
+// for the same receipts the least that stores the same result, a transaction per receipt too
+// (goal: at most 1.2x raw on each size); on a server (TALVERO_BENCH_PG=host:port) the same
+// receipts (goal: no slower than SQLite); and the same posting with SQLite's write-ahead log
+// checkpointed every 10,000 pages (TALVERO_BENCH_PUNTO sets another), and with no automatic
+// checkpoint but one made after each receipt, outside its time (as a workstation could between a
+// clerk's receipts), each worth keeping for the program only if at least 15 % faster with no
+// receipt slower at its worst. Each run works on a fresh copy of a
+// company made once per size and engine; every measure runs in three rounds alternating inside
+// the program, each goal judged by the medians of its rounds, each posting's line with its lines
+// a second and its slowest receipt. CI builds this program but does not run it.
 #include "core/platform/proceso.h"
 #include "core/db/connection.h"
 #include "core/db/maintenance.h"
@@ -21,38 +23,49 @@
 #include "core/sesion/session.h"
 #include "inventory/entradacompra_datos.h"
 #include "inventory/procedures.h"
-#include "medicion.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
+#include <numeric>
+#include <random>
 #include <sqlite3.h>
-#include <unistd.h>
+
+#include "empresa_existencias.h"
+#include "medicion.h"
 
 using namespace talvero;
 using namespace talvero::Inventario;
-using talvero::bench::razon;
-using talvero::bench::archivoNuevo;
-using talvero::bench::fuente;
+using talvero::bench::producto;
+using talvero::bench::segundos;
 using talvero::bench::tiempos;
 
 namespace {
 
-constexpr int kLineas = 200;
-// The catalog holds more products than one receipt takes, as a body's does. A catalog of only the
-// receipt's 200 fits in four pages: a server then checks each of the posting's 800 product keys by
-// reading the whole table, some five times as long as the seek in the key's index it makes on a
-// catalog of a thousand.
-constexpr int kCatalogo = 1000;
-constexpr qint32 kInicial = 1; // the opening receipt, posted while the company is made
-constexpr qint32 kPrevia = 2;  // the receipt the session posts before, of other products
-constexpr qint32 kMedida = 3;  // the receipt every run posts
-const QDate kFecha(2025, 3, 10);
+using Clock = std::chrono::steady_clock;
 
-QString producto(int p) { return QStringLiteral("E%1").arg(p, 4, 10, QChar(u'0')); }
+constexpr int kRecibos = 20;   // the receipts a run times, after its first
+constexpr int kMaxLineas = 200; // the most lines a receipt has
+constexpr int kRondas = 3;
+const QDate kFecha(2025, 3, 10);
+const int kPaginasPuntoDeControl = bench::paginasPuntoDeControl();
+
+// The companies measured: the 100,000-line one, and the one TALVERO_BENCH_LINEAS names when it
+// names another (its generation takes minutes: left out unless asked for).
+std::vector<int> tamanos()
+{
+    std::vector<int> t{100000};
+    const int grande = bench::existencias::lineasGrandes();
+    if (qEnvironmentVariableIsSet("TALVERO_BENCH_LINEAS") && grande != 100000) t.push_back(grande);
+    return t;
+}
+
+std::string medida(const char* lado, int lineas) { return std::string(lado) + '_' + std::to_string(lineas); }
 
 void abre(const db::ConnectionInfo& info)
 {
@@ -63,21 +76,31 @@ void abre(const db::ConnectionInfo& info)
     gFechaProceso = noDate();
 }
 
-// An issued order of 200 products from the one after `desde`, taken in whole by a receipt saved as
-// the window saves it.
-qint32 recibe(qint32 orden, const QDate& fecha, bool conGastos, int desde)
+// A receipt saved, to be posted: its folio and its products (numbers in the catalog), in line order.
+struct Recibo {
+    qint32 folio = 0;
+    std::vector<int> productos;
+};
+
+// A line's quantity and unit price, as the order gives them.
+Decimal cantidadDe(int p) { return Decimal(3 + p % 17); }
+Decimal precioDe(int p) { return Decimal(10 + p % 90) + Decimal::fromRaw(Decimal::unit() / 4); }
+
+// An issued order of these products, taken in whole by a receipt saved as the window saves it.
+qint32 recibe(qint32 orden, const std::vector<int>& productos)
 {
     gCnn.BeginTrans();
     gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRA (SMSC_FolioORC, ORDC_FechaELAB, PRO_Clave, ORDC_EntregarEN, "
                                 "ORDC_EstatusC) VALUES (?, ?, 1, 1, '')"),
-                 {orden, QDateTime(fecha, QTime(0, 0))});
-    for (int p = 1; p <= kLineas; ++p) {
-        const Decimal cantidad(3 + p % 17), precio = Decimal(10 + p % 90) + Decimal::fromRaw(Decimal::unit() / 4);
+                 {orden, QDateTime(kFecha, QTime(0, 0))});
+    for (size_t r = 0; r < productos.size(); ++r) {
+        const int p = productos[r];
+        const Decimal cantidad = cantidadDe(p), precio = precioDe(p);
         const Decimal importe = (cantidad * precio).rounded(2), iva = (importe * Decimal(16) / Decimal(100)).rounded(2);
         gCnn.execute(QStringLiteral("INSERT INTO COM_OrdenCOMPRAD (SMSC_FolioORC, ORDC_Renglon, PRD_Codigo, SMSD_Descripcion, "
                                     "SMSD_Cuenta, ORDC_Cantidad, ORDC_PrecioUNITARIO, ORDC_Importe, ORDC_Impuesto, ORDC_Total) "
                                     "VALUES (?, ?, ?, 'MATERIAL', '5121000002 001', ?, ?, ?, ?, ?)"),
-                     {orden, p, producto(desde + p), QVariant::fromValue(cantidad), QVariant::fromValue(precio),
+                     {orden, int(r) + 1, producto(p), QVariant::fromValue(cantidad), QVariant::fromValue(precio),
                       QVariant::fromValue(importe), QVariant::fromValue(iva), QVariant::fromValue(importe + iva)});
     }
     gCnn.CommitTrans();
@@ -85,116 +108,118 @@ qint32 recibe(qint32 orden, const QDate& fecha, bool conGastos, int desde)
     if (!o) throw std::runtime_error("la orden no se pudo tomar");
     DatosEntrada e;
     e.folio = SiguienteFolioEntrada();
-    e.fecha = fecha;
+    e.fecha = kFecha;
     e.orden = orden;
     e.proveedor = o->proveedor;
     e.nombreProveedor = o->nombreProveedor.value_or(QString());
     e.descuentos[0] = Decimal(10);
     e.descuentos[1] = Decimal(5);
-    if (conGastos) {
-        e.gastos.flete = ClaseFlete::Facturado;
-        e.gastos.importe[0] = Decimal(1850);
-        e.gastos.impuesto[0] = Decimal(296);
-        e.gastos.importe[1] = Decimal(420);
-        e.gastos.impuesto[1] = Decimal(67) + Decimal::fromRaw(Decimal::unit() / 5);
-    }
+    e.gastos.flete = ClaseFlete::Facturado;
+    e.gastos.importe[0] = Decimal(1850);
+    e.gastos.impuesto[0] = Decimal(296);
+    e.gastos.importe[1] = Decimal(420);
+    e.gastos.impuesto[1] = Decimal(67) + Decimal::fromRaw(Decimal::unit() / 5);
     e.renglones = RenglonesDeOrden(orden, o->almacen);
     CalculaTotales(e, true);
     if (!GuardaEntrada(e, true).guardada) throw std::runtime_error("la entrada no se guardó");
     return e.folio;
 }
 
-// The company: one warehouse, the supplier with its discounts, the catalog, the measured receipt's
-// 200 products in stock (an opening receipt posted), and two receipts saved: the one the session
-// posts first (200 other products) and the one measured. Made once per engine.
-db::ConnectionInfo empresa(bool postgres)
-{
-    static std::map<bool, db::ConnectionInfo> hechas;
-    if (hechas.count(postgres)) return hechas.at(postgres);
+// The company a size's receipts are posted on: a copy of the stock benchmarks' generated company,
+// its products taxed, its supplier with its two discounts, and the run's receipts saved (the first
+// one, posted untimed, then the 20 timed), each of its own products. Made once per size and engine.
+struct Compania {
     db::ConnectionInfo info;
-    if (postgres) {
-        info = db::ConnectionInfo::fromDataSource(qEnvironmentVariable("TALVERO_BENCH_PG"), QStringLiteral("talvero_entradas"),
-                                                  QStringLiteral("postgres"));
-        if (db::databaseExists(info)) db::dropDatabase(info);
-    } else {
-        info.engine = db::Engine::SQLite;
-        info.path = archivoNuevo();
-    }
-    db::createDatabase(info);
-    abre(info);
-    gCnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
+    std::vector<Recibo> recibos;
+    int lineas = 0; // of the timed receipts
+};
+
+const Compania& compania(int tamano, bool postgres)
+{
+    static std::map<std::pair<int, bool>, Compania> hechas;
+    const auto llave = std::pair{tamano, postgres};
+    if (hechas.count(llave)) return hechas.at(llave);
+    const db::ConnectionInfo generada = bench::existencias::empresa(tamano, postgres);
+    gCnn.close();
+    Compania c;
+    c.info = bench::copia(generada, QStringLiteral("entradas"));
+    abre(c.info);
     gCnn.BeginTrans();
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Empresa (EMP_Clave, EMP_Nombre, EMP_RFC) VALUES (1, 'EMPRESA DE MEDICION', 'X')"));
-    gCnn.execute(QStringLiteral("INSERT INTO INV_Almacen (EMP_Clave, ALM_Clave, ALM_Nombre) VALUES (1, 1, 'GENERAL')"));
     gCnn.execute(QStringLiteral("INSERT INTO GEN_TipoImpuesto (TII_Clave, TII_Descripcion, TII_Porcentaje) VALUES (1, 'IVA', 16)"));
-    gCnn.execute(QStringLiteral("INSERT INTO GEN_Proveedor (PRO_Clave, PRO_Nombre, PRO_Descuento1, PRO_Descuento2) VALUES "
-                                "(1, 'PROVEEDOR DE MEDICION', 10, 5)"));
-    for (int p = 1; p <= kCatalogo; ++p)
-        gCnn.execute(QStringLiteral("INSERT INTO GEN_Producto (PRD_Clave, PRD_Codigo, PRD_Descripcion, TII_Clave) VALUES (?, ?, ?, 1)"),
-                     {p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
+    gCnn.execute(QStringLiteral("UPDATE GEN_Producto SET TII_Clave = 1"));
+    gCnn.execute(QStringLiteral("UPDATE GEN_Proveedor SET PRO_Nombre = 'PROVEEDOR DE MEDICION', PRO_Descuento1 = 10, "
+                                "PRO_Descuento2 = 5 WHERE PRO_Clave = 1"));
     gCnn.CommitTrans();
-    if (recibe(900, kFecha.addDays(-20), false, 0) != kInicial || PosteaEntrada(kInicial) != Posteo::Posteada)
-        throw std::runtime_error("la entrada inicial no se procesó");
-    if (recibe(901, kFecha, true, kLineas) != kPrevia || recibe(902, kFecha, true, 0) != kMedida)
-        throw std::runtime_error("las entradas a procesar no se guardaron");
+    QRandomGenerator azar(2025);
+    std::vector<int> catalogo(size_t(bench::existencias::kProductos));
+    std::iota(catalogo.begin(), catalogo.end(), 1);
+    for (int r = 0; r <= kRecibos; ++r) {
+        const int lineas = 20 + int(azar.bounded(kMaxLineas - 20 + 1));
+        std::shuffle(catalogo.begin(), catalogo.end(), std::mt19937(azar.generate()));
+        Recibo recibo;
+        recibo.productos.assign(catalogo.begin(), catalogo.begin() + lineas);
+        recibo.folio = recibe(700000 + r, recibo.productos);
+        if (r > 0) c.lineas += lineas;
+        c.recibos.push_back(std::move(recibo));
+    }
     gCnn.close();
-    bench::analiza(info);
-    hechas[postgres] = info;
-    return info;
+    bench::analiza(c.info);
+    return hechas[llave] = c;
 }
 
-// A fresh copy of the company for one run.
-db::ConnectionInfo copia(const db::ConnectionInfo& origen)
+// range(0): 1 on PostgreSQL; range(1): the company's lines; range(2): the pages of write-ahead
+// log at which SQLite checkpoints it, where not the connection's own setting.
+void BM_PosteoEntradas(benchmark::State& state)
 {
-    gCnn.close();
-    return bench::copia(origen, QStringLiteral("copia"));
-}
-
-// range(0): 1 on PostgreSQL; range(1): 1 when the session posted before.
-void BM_PosteoEntrada(benchmark::State& state)
-{
-    const bool pg = state.range(0) == 1, previa = state.range(1) == 1;
+    const bool pg = state.range(0) == 1;
+    const int tamano = int(state.range(1)), paginas = int(state.range(2));
     ScriptedUi ui;
     ScopedUi instalada(&ui);
-    const db::ConnectionInfo base = empresa(pg);
-    const std::string medida = std::string(pg ? "entrada_pg" : "entrada") + (previa ? "" : "_primera");
-    std::vector<double> pared, proceso;
+    const Compania& c = compania(tamano, pg);
+    const std::string nombre = medida(pg ? "entrada_pg" : bench::conPuntoDeControl("entrada", paginas).c_str(), tamano);
     for (auto _ : state) {
-        state.PauseTiming();
-        abre(copia(base));
-        // The session's earlier posting: another receipt, committed, as a clerk's last one was.
-        if (previa && PosteaEntrada(kPrevia) != Posteo::Posteada) state.SkipWithError("la entrada previa no se procesó");
-        state.ResumeTiming();
-        bench::mide([&] {
-            if (PosteaEntrada(kMedida) != Posteo::Posteada) state.SkipWithError("la entrada no se procesó");
-        }, pared, proceso);
-        bench::anota(medida, pared.back());
+        gCnn.close();
+        abre(bench::copia(c.info, QStringLiteral("copia")));
+        bench::fijaPuntoDeControl(gCnn, paginas);
+        // The session's first posting, untimed.
+        if (PosteaEntrada(c.recibos.front().folio) != Posteo::Posteada) state.SkipWithError("la entrada previa no se procesó");
+        double t = 0, peor = 0, puntos = bench::puntoAparte(gCnn, paginas);
+        for (size_t r = 1; r < c.recibos.size(); ++r) {
+            const auto t0 = Clock::now();
+            if (PosteaEntrada(c.recibos[r].folio) != Posteo::Posteada) state.SkipWithError("la entrada no se procesó");
+            const double e = segundos(t0);
+            t += e;
+            peor = std::max(peor, e);
+            puntos += bench::puntoAparte(gCnn, paginas);
+        }
+        if (paginas == bench::kPuntoAparte) bench::anota("punto_" + nombre, puntos);
+        bench::cuentaPosteo(state, nombre, c.lineas, t, peor);
     }
     gCnn.close();
-    state.counters["renglones/s"] = double(kLineas) / tiempos()[medida];
 }
 
-// The floor of the same rows by raw sqlite3, a transaction per receipt, doing what the stored
-// result needs and no more: the receipt's mark, its products' stock rows read in one statement
-// (company and warehouse rows, current and of its period), their new figures worked out in
-// memory, then each table written in statements of sixteen rows: the stock rows and their mirrors
-// made or set (the last three purchases shifted, the warehouse's current row with its kardex
-// counter), the least date of the products' earlier lines moved, the kardex lines numbered from
-// the counters read, and the supplier's purchase totals of the month and of all time. The
-// session's earlier receipt is posted so untimed, then the measured one.
-void BM_PosteoEntradaCrudo(benchmark::State& state)
+// The floor of the same receipts by raw sqlite3, a transaction per receipt, doing what the stored
+// result needs and no more: the receipt's mark, its lines read (as the posting must), its
+// products' stock rows read in one statement (company and warehouse rows, current and of its
+// period), their new figures worked out in memory, then each table written in statements of
+// sixteen rows: the stock rows and their mirrors made or set (the last three purchases shifted,
+// the warehouse's current row with its kardex counter), the least date of the products' earlier
+// lines moved, the kardex lines numbered from the counters read, and the supplier's purchase
+// totals of the month and of all time. The first receipt is posted so untimed, then the others.
+void BM_PosteoEntradasCrudo(benchmark::State& state)
 {
-    const db::ConnectionInfo base = empresa(false);
+    const int tamano = int(state.range(1));
+    const Compania& c = compania(tamano, false);
+    const std::string nombre = medida("entrada_cruda", tamano);
     std::string marcas;
-    for (int i = 0; i < kLineas; ++i) marcas += (i ? ", ?" : "?") + std::to_string(i + 5);
-    std::vector<double> pared, proceso;
+    for (int i = 0; i < kMaxLineas; ++i) marcas += (i ? ", ?" : "?") + std::to_string(i + 5);
     for (auto _ : state) {
-        state.PauseTiming();
-        sqlite3* db = bench::abreCrudo(copia(base).path);
+        gCnn.close();
+        sqlite3* db = bench::abreCrudo(bench::copia(c.info, QStringLiteral("copia_cruda")).path);
         const std::string columnas = "SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
                                      "EXI_ImporteActual, EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 "
                                      "AND PRD_Codigo IN (" + marcas + ") AND ";
-        // ?1 year, ?2 month, ?5... the products; ?3 and ?4 name nothing.
+        // ?1 year, ?2 month, ?5... the products (unused marks left NULL); ?3 and ?4 name nothing.
         sqlite3_stmt* const lee = bench::preparaCrudo(
             db, (columnas + "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?3 IS NULL AND ?4 IS NULL UNION ALL " +
                  columnas + "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = 1")
@@ -207,6 +232,9 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
         sqlite3_stmt* const marca = bench::preparaCrudo(
             db, "UPDATE INV_CuerpoEntradaCompra SET CEC_Estatus = 'A', CEC_FechaProcesada = ?1 WHERE "
                 "EMP_Clave = 1 AND CEC_ForClave = 1 AND CEC_Folio = ?2 AND CEC_Estatus = ''");
+        sqlite3_stmt* const renglones = bench::preparaCrudo(
+            db, "SELECT PRD_Codigo, DEC_Cantidad, DEC_CostoUnitario FROM INV_DetalleEntradaCompra WHERE EMP_Clave = 1 "
+                "AND CEC_ForClave = 1 AND CEC_Folio = ?1 ORDER BY DEC_Consecutivo");
         bench::VariasFilas existencias(
             db,
             "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
@@ -253,55 +281,70 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
         };
         const QByteArray fecha = QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
         const int anio = kFecha.year() * 100, mes = kFecha.year() * 100 + kFecha.month();
-        // One receipt's rows (its folio, its products from the one after `desde`), committed.
-        const auto replay = [&](int folio, int desde) {
+        // One receipt's rows, committed.
+        const auto postea = [&](qint32 folio) {
             bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
             texto(marca, 1, fecha);
             sqlite3_bind_int(marca, 2, folio);
             bench::pasoCrudo(marca);
             if (sqlite3_changes(db) != 1) throw std::runtime_error("la entrada no estaba por procesar");
-            QList<QByteArray> codigos;
-            for (int p = 1; p <= kLineas; ++p) codigos << producto(desde + p).toUtf8();
+            // Its lines: product, quantity, unit cost; then each line's subtotal, discounts (10 and
+            // 5 %), share of the 2,270 of freight and handling, and net amount.
+            struct Linea {
+                QByteArray codigo;
+                double q, s, dl, f, n;
+            };
+            std::vector<Linea> lineas;
+            sqlite3_bind_int(renglones, 1, folio);
+            double subtotal = 0;
+            while (sqlite3_step(renglones) == SQLITE_ROW) {
+                const double q = sqlite3_column_double(renglones, 1), s = q * sqlite3_column_double(renglones, 2);
+                lineas.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(renglones, 0))), q, s,
+                                  s * 0.145, 0, 0});
+                subtotal += s;
+            }
+            sqlite3_reset(renglones);
+            for (Linea& l : lineas) {
+                l.f = 2270 * l.s / subtotal;
+                l.n = l.s - l.dl + l.f;
+            }
+            const int cuantas = int(lineas.size());
+            for (sqlite3_stmt* st : {lee, posterior}) sqlite3_clear_bindings(st);
             sqlite3_bind_int(lee, 1, anio);
             sqlite3_bind_int(lee, 2, mes);
-            for (int i = 0; i < kLineas; ++i) {
-                texto(lee, i + 5, codigos.at(i));
-                texto(posterior, i + 5, codigos.at(i));
+            for (int i = 0; i < cuantas; ++i) {
+                texto(lee, i + 5, lineas[size_t(i)].codigo);
+                texto(posterior, i + 5, lineas[size_t(i)].codigo);
             }
             std::map<bench::LlaveCruda, bench::FigurasCrudas> filas;
             bench::leeFilasCrudas(lee, filas);
-            // A line's figures: quantity, subtotal, discounts, expenses and net amount.
-            const auto linea = [](int p) {
-                const double q = 3 + p % 17, s = q * (10.25 + p % 90), dl = s * 0.145, f = 11.35;
-                return std::array<double, 5>{q, s, dl, f, s - dl + f};
-            };
             std::vector<std::pair<const bench::LlaveCruda*, int>> escritas; // row, line
-            std::vector<std::pair<int, bench::FigurasCrudas>> actuales(static_cast<size_t>(kLineas)); // per line: the warehouse's current row
-            for (int p = 1; p <= kLineas; ++p) {
-                const auto [q, s, dl, f, n] = linea(p);
+            std::vector<bench::FigurasCrudas> actuales(static_cast<size_t>(cuantas)); // per line: the warehouse's current row
+            for (int i = 0; i < cuantas; ++i) {
+                const Linea& l = lineas[size_t(i)];
                 for (const auto& [periodo, almacen] :
                      {std::pair{999999, 0}, std::pair{anio, 0}, std::pair{999999, 1}, std::pair{mes, 1}}) {
-                    auto it = filas.try_emplace({codigos.at(p - 1), periodo, almacen}).first;
-                    it->second.existencia += q;
-                    it->second.importe += n;
+                    auto it = filas.try_emplace({l.codigo, periodo, almacen}).first;
+                    it->second.existencia += l.q;
+                    it->second.importe += l.n;
                     it->second.costo = it->second.importe / it->second.existencia;
                     if (periodo == 999999 && almacen == 1) {
                         ++it->second.ultimo;
-                        actuales[size_t(p - 1)] = {p, it->second};
+                        actuales[size_t(i)] = it->second;
                     }
-                    escritas.push_back({&it->first, p});
+                    escritas.push_back({&it->first, i});
                 }
             }
             existencias.escribe(15, int(escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
-                const auto& [llave, p] = escritas[size_t(i)];
+                const auto& [llave, n] = escritas[size_t(i)];
                 const bench::FigurasCrudas& g = filas.at(*llave);
-                const auto [q, s, dl, f, n] = linea(p);
+                const Linea& l = lineas[size_t(n)];
                 bench::ligaFilaCruda(st, m, *llave, g);
-                bench::ligaReales(st, m + 6, {q, s, dl, f});
+                bench::ligaReales(st, m + 6, {l.q, l.s, l.dl, l.f});
                 sqlite3_bind_int(st, m + 10, folio);
                 texto(st, m + 11, fecha);
-                sqlite3_bind_double(st, m + 12, q);
-                sqlite3_bind_double(st, m + 13, n);
+                sqlite3_bind_double(st, m + 12, l.q);
+                sqlite3_bind_double(st, m + 13, l.n);
                 sqlite3_bind_int(st, m + 14, g.ultimo);
             });
             espejos.escribe(6, int(escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
@@ -310,38 +353,41 @@ void BM_PosteoEntradaCrudo(benchmark::State& state)
             });
             texto(posterior, 1, fecha);
             bench::pasoCrudo(posterior);
-            kardex.escribe(11, kLineas, [&](sqlite3_stmt* st, int m, int i) {
-                const auto& [p, g] = actuales[size_t(i)];
-                const auto [q, s, dl, f, n] = linea(p);
-                texto(st, m, codigos.at(i));
+            kardex.escribe(11, cuantas, [&](sqlite3_stmt* st, int m, int i) {
+                const bench::FigurasCrudas& g = actuales[size_t(i)];
+                const Linea& l = lineas[size_t(i)];
+                texto(st, m, l.codigo);
                 sqlite3_bind_int(st, m + 1, g.ultimo);
                 texto(st, m + 2, fecha);
                 sqlite3_bind_int(st, m + 3, folio);
-                sqlite3_bind_int(st, m + 4, p - 1);
-                bench::ligaReales(st, m + 5, {q, n, n / q, g.existencia});
+                sqlite3_bind_int(st, m + 4, i);
+                bench::ligaReales(st, m + 5, {l.q, l.n, l.n / l.q, g.existencia});
                 texto(st, m + 9, fecha);
                 texto(st, m + 10, fecha);
             });
-            acumulados.escribe(12, 2 * kLineas, [&](sqlite3_stmt* st, int m, int i) {
-                const int p = i / 2 + 1;
-                const auto [q, s, dl, f, n] = linea(p);
-                texto(st, m, codigos.at(p - 1));
+            acumulados.escribe(12, 2 * cuantas, [&](sqlite3_stmt* st, int m, int i) {
+                const Linea& l = lineas[size_t(i / 2)];
+                texto(st, m, l.codigo);
                 sqlite3_bind_int(st, m + 1, i % 2 ? 999999 : mes);
-                bench::ligaReales(st, m + 2, {q, s, dl, f});
+                bench::ligaReales(st, m + 2, {l.q, l.s, l.dl, l.f});
                 texto(st, m + 6, fecha);
                 sqlite3_bind_int(st, m + 7, folio);
-                bench::ligaReales(st, m + 8, {q, s, dl, f});
+                bench::ligaReales(st, m + 8, {l.q, l.s, l.dl, l.f});
             });
             bench::ejecutaCrudo(db, "COMMIT");
         };
-        replay(kPrevia, kLineas);
-        state.ResumeTiming();
-        bench::mide([&] { replay(kMedida, 0); }, pared, proceso);
-        bench::anota("entrada_cruda", pared.back());
-        state.PauseTiming();
-        for (sqlite3_stmt* st : {lee, posterior, marca}) sqlite3_finalize(st);
+        postea(c.recibos.front().folio);
+        double t = 0, peor = 0;
+        for (size_t r = 1; r < c.recibos.size(); ++r) {
+            const auto t0 = Clock::now();
+            postea(c.recibos[r].folio);
+            const double e = segundos(t0);
+            t += e;
+            peor = std::max(peor, e);
+        }
+        bench::cuentaPosteo(state, nombre, c.lineas, t, peor);
+        for (sqlite3_stmt* st : {lee, posterior, marca, renglones}) sqlite3_finalize(st);
         sqlite3_close_v2(db);
-        state.ResumeTiming();
     }
 }
 
@@ -355,21 +401,27 @@ int main(int argc, char** argv)
     registerInventoryProcedures();
     benchmark::Initialize(&argc, argv);
     const bool conPostgres = !qEnvironmentVariableIsEmpty("TALVERO_BENCH_PG");
-    // Three rounds of the measures compared, alternating (each line one round), then the first
-    // posting of a session.
-    for (int ronda = 0; ronda < 3; ++ronda) {
-        benchmark::RegisterBenchmark("PosteoEntrada", BM_PosteoEntrada)->Args({0, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("PosteoEntradaCrudo", BM_PosteoEntradaCrudo)->Iterations(3)->Unit(benchmark::kMillisecond);
-        if (conPostgres)
-            benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL", BM_PosteoEntrada)->Args({1, 1})->Iterations(2)->Unit(benchmark::kMillisecond);
+    for (int tamano : tamanos()) {
+        for (int ronda = 0; ronda < kRondas; ++ronda) {
+            bench::registraPosteo("PosteoEntradas", BM_PosteoEntradas, 0, tamano);
+            bench::registraPosteo("PosteoEntradas/PuntoDeControl", BM_PosteoEntradas, 0, tamano, kPaginasPuntoDeControl);
+            bench::registraPosteo("PosteoEntradas/PuntoDeControlAparte", BM_PosteoEntradas, 0, tamano, bench::kPuntoAparte);
+            bench::registraPosteo("PosteoEntradasCrudo", BM_PosteoEntradasCrudo, 0, tamano);
+            if (conPostgres) bench::registraPosteo("PosteoEntradas/PostgreSQL", BM_PosteoEntradas, 1, tamano);
+        }
     }
-    benchmark::RegisterBenchmark("PosteoEntrada/primera", BM_PosteoEntrada)->Args({0, 0})->Iterations(7)->Unit(benchmark::kMillisecond);
-    if (conPostgres)
-        benchmark::RegisterBenchmark("PosteoEntrada/PostgreSQL/primera", BM_PosteoEntrada)->Args({1, 0})->Iterations(5)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razonRenglones("entrada", "entrada_cruda", "posting a 200-line receipt / raw sqlite3", 1.2, kLineas);
-    bench::razonRenglones("entrada_pg", "entrada", "posting a 200-line receipt, PostgreSQL / SQLite", 1.0, kLineas);
+    for (int tamano : tamanos()) {
+        const std::string de = ", " + std::to_string(tamano) + "-line company";
+        const double lineas = compania(tamano, false).lineas;
+        bench::razonRenglones(medida("entrada", tamano).c_str(), medida("entrada_cruda", tamano).c_str(),
+                              ("posting 20 receipts one at a time / raw sqlite3" + de).c_str(), 1.2, lineas);
+        bench::razonRenglones(medida("entrada_pg", tamano).c_str(), medida("entrada", tamano).c_str(),
+                              ("posting 20 receipts one at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
+        bench::puntosDeControl("entrada", '_' + std::to_string(tamano), kPaginasPuntoDeControl,
+                               ("posting receipts" + de).c_str(), "receipt");
+    }
     gCnn.close();
     return 0;
 }

@@ -19,6 +19,7 @@
 #include <cctype>
 #include <map>
 #include <regex>
+#include <set>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -195,6 +196,7 @@ public:
             auto [it, nueva] = indices_.try_emplace({s.conexion, s.sql}, int(textos_.size()));
             if (nueva) textos_.push_back({s.conexion, s.sql});
             pasos_.push_back({it->second, grabacion::valores(s.sql, s.expandida)});
+            expandidas_.push_back(s.expandida);
         }
     }
 
@@ -209,6 +211,8 @@ public:
             sqlite3* db = conexiones.at(size_t(textos_[i].first));
             if (sqlite3_prepare_v2(db, textos_[i].second.c_str(), -1, &preparadas[i], nullptr) != SQLITE_OK)
                 throw std::runtime_error(sqlite3_errmsg(db));
+            if (lecturas_.size() <= i) lecturas_.resize(i + 1, false);
+            lecturas_[i] = sqlite3_stmt_readonly(preparadas[i]) && !grabacion::escribe(preparadas[i]);
         }
         for (const Paso& p : pasos_) {
             sqlite3_stmt* s = preparadas[size_t(p.sentencia)];
@@ -243,34 +247,59 @@ public:
     // Keeps only what the stored result needs, the least the engine can do for it: from one run
     // on fresh copies of the databases (`conexiones`, as for corre), the statements that changed
     // no row (a lock's update that sets a column to itself, an update or delete that found
-    // nothing, an insert a key refused) go, and so do savepoints no rollback returns to; then a
-    // run of one-row inserts of one statement becomes multi-row inserts of up to kFilas rows.
+    // nothing, an insert a key refused) go, and so do savepoints no rollback returns to and a
+    // read asked again on its connection with the same values before any write or transaction
+    // boundary there (its answer is the one already read); the reads left are the ones the
+    // program must make. Then a run of one-row inserts of one statement becomes multi-row
+    // inserts of up to kFilas rows, the reads among them made before it.
     void dejaLoMenos(const std::vector<sqlite3*>& conexiones)
     {
         bool regresa = false;
         for (const auto& t : textos_) regresa = regresa || empiezaCon(t.second, "ROLLBACK TO");
         const std::vector<int> cambios = corre(conexiones, true);
         std::vector<Paso> quedan;
+        std::map<int, std::set<std::string>> leidas; // by connection, as the engine expanded them
         for (size_t i = 0; i < pasos_.size(); ++i) {
-            const std::string& sql = textos_[size_t(pasos_[i].sentencia)].second;
+            const auto& [conexion, sql] = textos_[size_t(pasos_[i].sentencia)];
             const bool control = empiezaCon(sql, "BEGIN") || empiezaCon(sql, "COMMIT") || empiezaCon(sql, "ROLLBACK") ||
                                  empiezaCon(sql, "END") || empiezaCon(sql, "PRAGMA");
             const bool marca = empiezaCon(sql, "SAVEPOINT") || empiezaCon(sql, "RELEASE");
-            if (marca && !regresa) continue;
-            if (!control && !marca && (cambios[i] == 0 || seAsignaASiMisma(sql))) continue;
+            if (lecturas_[size_t(pasos_[i].sentencia)]) {
+                if (!leidas[conexion].insert(expandidas_[i]).second) continue;
+            } else {
+                if (marca && !regresa) continue;
+                if (!control && !marca && (cambios[i] == 0 || seAsignaASiMisma(sql))) continue;
+                leidas[conexion].clear();
+            }
             quedan.push_back(std::move(pasos_[i]));
         }
         pasos_.clear();
+        expandidas_.clear();
         for (size_t i = 0; i < quedan.size();) {
             const int n = quedan[i].sentencia;
+            std::vector<size_t> filas{i}, antes; // the rows joined; the reads made before them
             size_t j = i + 1;
-            if (deUnaFila(textos_[size_t(n)].second))
-                while (j < quedan.size() && quedan[j].sentencia == n && j - i < kFilas) ++j;
-            if (j - i == 1) {
+            if (deUnaFila(textos_[size_t(n)].second)) {
+                std::vector<size_t> entre;
+                for (size_t k = i + 1; k < quedan.size() && filas.size() < kFilas; ++k) {
+                    if (quedan[k].sentencia == n) {
+                        filas.push_back(k);
+                        antes.insert(antes.end(), entre.begin(), entre.end());
+                        entre.clear();
+                        j = k + 1;
+                    } else if (lecturas_[size_t(quedan[k].sentencia)]) {
+                        entre.push_back(k);
+                    } else {
+                        break;
+                    }
+                }
+            }
+            for (size_t k : antes) pasos_.push_back(std::move(quedan[k]));
+            if (filas.size() == 1) {
                 pasos_.push_back(std::move(quedan[i]));
             } else {
-                Paso junto{variasFilas(n, int(j - i)), {}};
-                for (size_t k = i; k < j; ++k)
+                Paso junto{variasFilas(n, int(filas.size())), {}};
+                for (size_t k : filas)
                     junto.valores.insert(junto.valores.end(), quedan[k].valores.begin(), quedan[k].valores.end());
                 pasos_.push_back(std::move(junto));
             }
@@ -311,19 +340,25 @@ private:
         }
         return true;
     }
-    // A plain insert of one row of marks, which more rows can follow.
+    // A plain insert of one row of marks (plain or numbered), which more rows can follow.
     static bool deUnaFila(const std::string& sql)
     {
-        static const std::regex unaFila(R"(^\s*INSERT\s+INTO\s+[^()]+\([^()]*\)\s*VALUES\s*\([?,\s]*\)\s*$)",
+        static const std::regex unaFila(R"(^\s*INSERT\s+INTO\s+[^()]+\([^()]*\)\s*VALUES\s*\([?\d,\s]*\)\s*$)",
                                         std::regex::icase);
         return std::regex_match(sql, unaFila);
     }
-    // The statement of `filas` rows of statement `n`'s marks, on its connection.
+    // The statement of `filas` rows of statement `n`'s marks, on its connection: every row of
+    // plain marks, one a value as the row's were written (a row's values are taken in the order
+    // its marks stand, numbered or not).
     int variasFilas(int n, int filas)
     {
         const std::string& sql = textos_[size_t(n)].second;
-        const std::string fila = sql.substr(sql.rfind('('));
-        std::string varias = sql;
+        const size_t abre = sql.rfind('(');
+        std::string fila = "(";
+        for (size_t i = abre; i < sql.size(); ++i)
+            if (sql[i] == '?') fila += fila.size() > 1 ? ", ?" : "?";
+        fila += ')';
+        std::string varias = sql.substr(0, abre) + fila;
         for (int f = 1; f < filas; ++f) varias += ", " + fila;
         auto [it, nueva] = indices_.try_emplace({textos_[size_t(n)].first, varias}, int(textos_.size()));
         if (nueva) textos_.push_back({textos_[size_t(n)].first, varias});
@@ -332,6 +367,8 @@ private:
     std::map<std::pair<int, std::string>, int> indices_;
     std::vector<std::pair<int, std::string>> textos_;
     std::vector<Paso> pasos_;
+    std::vector<std::string> expandidas_; // of each recorded step, while none is cut
+    std::vector<bool> lecturas_;          // by statement: whether it only reads (known once run)
 };
 
 // The benchmark of a recorded run's writes replayed raw, cut to the least that stores the same

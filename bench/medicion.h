@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -98,6 +99,26 @@ inline void razonRenglones(const char* a, const char* b, const char* texto, doub
                 renglones / t.at(a), renglones / t.at(b), meta, r <= meta ? "met" : "not met");
 }
 
+// The closing line of another checkpoint of SQLite's write-ahead log (`como` says which),
+// measured as `otro` beside the connection's own setting as `propio` (with "peor_" before each
+// name, the slowest save of every round; with "punto_" before `otro`, the seconds its checkpoints
+// made apart took, outside the saves): worth keeping at 15 % faster with no `que` (a document, a
+// receipt) slower at its worst.
+inline void puntoDeControl(const std::string& otro, const std::string& propio, const std::string& como, const char* texto,
+                           const char* que)
+{
+    const auto& t = tiempos();
+    if (!t.count(otro) || !t.count(propio) || t.at(propio) <= 0 || !t.count("peor_" + otro) || !t.count("peor_" + propio))
+        return;
+    const double r = t.at(otro) / t.at(propio), peorOtro = t.at("peor_" + otro), peorPropio = t.at("peor_" + propio);
+    const std::string aparte =
+        t.count("punto_" + otro) ? " (its checkpoints " + std::to_string(int(t.at("punto_" + otro) * 1000)) + " ms apart)" : "";
+    std::printf("%s, %s / the connection's own: %.2f (%.3f s%s / %.3f s); slowest %s %.1f ms / %.1f ms; goal <= 0.85 "
+                "and no slower at its worst: %s\n",
+                texto, como.c_str(), r, t.at(otro), aparte.c_str(), t.at(propio), que, peorOtro * 1000, peorPropio * 1000,
+                r <= 0.85 && peorOtro <= peorPropio ? "met" : "not met");
+}
+
 // A closing line for information, with no goal: the ratio of two medians and both.
 inline void informa(const char* a, const char* b, const char* texto)
 {
@@ -159,6 +180,71 @@ inline void anota(const std::string& medida, double segundos)
     std::vector<double>& m = muestras(medida);
     m.push_back(segundos);
     tiempos()[medida] = mediana(m);
+}
+
+// What a posting run of many saves reports: its time, noted under `nombre` with its other rounds;
+// its lines a second; and its slowest save, the slowest of every round kept as "peor_" + nombre.
+inline void cuentaPosteo(benchmark::State& state, const std::string& nombre, int lineas, double t, double peor)
+{
+    anota(nombre, t);
+    double& todas = tiempos()["peor_" + nombre];
+    todas = std::max(todas, peor);
+    state.SetIterationTime(t);
+    state.counters["renglones/s"] = double(lineas) / t;
+    state.counters["peor_ms"] = peor * 1000;
+}
+
+// One run of a posting measure on the company of `tamano` lines, registered as `nombre`/tamano:
+// range(0) 1 on PostgreSQL, range(1) the company's lines, range(2) the pages of write-ahead log
+// at which SQLite checkpoints it (0: the connection's own setting); its time is the one it sets.
+inline void registraPosteo(const char* nombre, void (*funcion)(benchmark::State&), int pg, int tamano, int paginas = 0)
+{
+    benchmark::RegisterBenchmark((std::string(nombre) + '/' + std::to_string(tamano)).c_str(), funcion)
+        ->Args({pg, tamano, paginas})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// The larger automatic checkpoint of SQLite's write-ahead log the postings measure beside the
+// connection's own: 10,000 pages, or TALVERO_BENCH_PUNTO=pages.
+inline int paginasPuntoDeControl()
+{
+    const int n = qEnvironmentVariableIntValue("TALVERO_BENCH_PUNTO");
+    return n > 0 ? n : 10000;
+}
+
+// A posting's checkpoint of SQLite's write-ahead log, as range(2) of its measure asks: the
+// connection's own (0), an automatic one every that many pages (more than 0), or none automatic
+// and one made after each save, outside its time, as a workstation could make between a clerk's
+// saves (kPuntoAparte).
+inline constexpr int kPuntoAparte = -1;
+
+inline void fijaPuntoDeControl(db::Connection& cnn, int paginas)
+{
+    if (paginas != 0)
+        cnn.execute(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(paginas == kPuntoAparte ? 0 : paginas));
+}
+
+// After a save: where the measure makes its checkpoints apart, one, and the seconds it took.
+inline double puntoAparte(db::Connection& cnn, int paginas)
+{
+    if (paginas != kPuntoAparte) return 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    cnn.execute(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    return segundos(t0);
+}
+
+// The name of a posting measure's side (`lado`) with its checkpoint.
+inline std::string conPuntoDeControl(const char* lado, int paginas)
+{
+    return std::string(lado) + (paginas == kPuntoAparte ? "_aparte" : paginas > 0 ? "_wal" : "");
+}
+
+// Its closing lines: each checkpoint measured beside the connection's own.
+inline void puntosDeControl(const std::string& lado, const std::string& deTamano, int paginas, const char* texto,
+                            const char* que)
+{
+    puntoDeControl(lado + "_wal" + deTamano, lado + deTamano, "a checkpoint every " + std::to_string(paginas) + " pages",
+                   texto, que);
+    puntoDeControl(lado + "_aparte" + deTamano, lado + deTamano, "a checkpoint apart from the saves", texto, que);
 }
 
 // A raw connection to an SQLite file with the settings the database layer gives its own: a

@@ -4,9 +4,10 @@
 //   - processing a captured 200-line other movement (ProcesaMovimiento: its mark, its lines
 //     posted through the stock rule) in a month the company has no stock rows of yet, against
 //     the least raw sqlite3 does for the same rows in one transaction: the lines read, the
-//     header's mark, four stock rows and their four mirrors per line made or added to, the
-//     kardex counter, the least date of earlier lines and one kardex line (goal: at most 3x raw;
-//     PostgreSQL within 2x of SQLite), each on a copy of the company;
+//     header's mark, the stock rows read in one statement, four stock rows and their four
+//     mirrors per line made or set, the least date of earlier lines moved and the kardex lines,
+//     each table sixteen rows a statement (goal: at most 3x raw; PostgreSQL within 2x of
+//     SQLite), each on a copy of the company;
 //   - the detailed listing of January's 20,000 lines, against reading the view's rows and
 //     formatting each through the same product mask (goal: at most 2x, no query per row).
 // TALVERO_BENCH_DIR keeps the generated file between runs; TALVERO_BENCH_PG=host:port runs the
@@ -43,6 +44,7 @@
 
 #include "catalogos_existencias.h"
 #include "medicion.h"
+#include "posteo_crudo.h"
 
 using namespace talvero;
 using namespace talvero::Inventario;
@@ -156,10 +158,12 @@ void BM_Proceso(benchmark::State& state)
 }
 
 // The least the engine does for the same stored result, by raw sqlite3 in one transaction: the
-// document's lines read, the header's mark, per line its four stock rows and their four mirrors
-// (made where the month's are not yet, added to where they are), the product's kardex counter,
-// the least date of its earlier lines moved and its kardex line. The document is saved beforehand,
-// untimed, as the program's is, so the mark changes a row.
+// document's lines read, the header's mark, then the posting's floor (bench::PosteoCrudo: the
+// stock rows of its products read in one statement, their month's rows made where they are not
+// yet and set where they are, their mirrors, the least date of earlier lines moved and the kardex
+// lines, each table sixteen rows a statement). The document, an entry or an exit as the
+// program's of the same folio, is saved beforehand, untimed, as the program's is, so the mark
+// changes a row.
 void BM_ProcesoCrudo(benchmark::State& state)
 {
     const db::ConnectionInfo info = copia(false, QStringLiteral("proceso_crudo"));
@@ -168,95 +172,48 @@ void BM_ProcesoCrudo(benchmark::State& state)
     sqlite3_stmt* lineas = bench::preparaCrudo(
         db, "SELECT PRD_Codigo, DES_Cantidad, DES_Costo, DES_Importe FROM INV_DetalleEntradaSalida WHERE "
             "EMP_Clave = 1 AND FOR_Clave = 1 AND CES_Folio = ?1 ORDER BY DES_Consecutivo");
-    sqlite3_stmt* existencias = bench::preparaCrudo(
-        db,
-        "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-        "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, EXI_ImporteEntrada, ENS_FechaEntrada, "
-        "ENS_FolioEntrada) VALUES (1, ?3, ?4, ?5, ?1, ?6, ?2, ?1, ?2, ?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, "
-        "EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = EXI_ExistenciaActual + ?1, "
-        "EXI_CostoActual = ?6, EXI_ImporteActual = EXI_ImporteActual + ?2, EXI_CantidadEntrada = "
-        "EXI_CantidadEntrada + ?1, EXI_ImporteEntrada = EXI_ImporteEntrada + ?2, ENS_FechaEntrada = ?7, "
-        "ENS_FolioEntrada = ?8");
-    sqlite3_stmt* global = bench::preparaEspejoCrudo(db);
-    sqlite3_stmt* contador = bench::preparaCrudo(
-        db, "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
-            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2");
-    sqlite3_stmt* posterior = bench::preparaPosteriorCrudo(db);
-    sqlite3_stmt* kardex = bench::preparaCrudo(
-        db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, KAR_Cantidad, KAR_Importe, "
-            "KAR_Costo, KAR_Existencia, KAR_FechaProcesada, KAR_FechaMinPosterior) VALUES (1, ?1, ?2, (SELECT "
-            "EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND "
-            "EXI_AAAAMMProceso = 999999 AND ALM_Clave = ?2), ?7, 1, ?3, 2, 2, ?4, ?5, ?6, 10, 0, ?8, ?7)");
     sqlite3_stmt* cuerpo = bench::preparaCrudo(
         db, "UPDATE INV_CuerpoEntradaSalida SET CES_Estatus = 'A', CES_FechaProcesada = ?2 WHERE EMP_Clave = 1 AND "
             "FOR_Clave = 1 AND CES_Folio = ?1 AND CES_Estatus = ''");
-    const QByteArray fecha = QDateTime(kFechaProceso, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    const QByteArray momento = QDateTime(kFechaProceso, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    const auto texto = [](sqlite3_stmt* st, int i, const QByteArray& t) {
-        sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-    };
-    for (auto _ : state) {
-        state.PauseTiming();
-        const int folio = ++siguienteFolio;
-        const int almacen = 1 + folio % kAlmacenes;
-        gCnn.BeginTrans();
-        guardaDocumento(gCnn, folio, QStringLiteral("E"), almacen, kFechaProceso, folio * 11, kLineasProceso, QStringLiteral(""));
-        gCnn.CommitTrans();
-        state.ResumeTiming();
-        const auto t0 = Clock::now();
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_int(lineas, 1, folio);
-        QList<std::tuple<QByteArray, double, double, double>> leidas;
-        while (sqlite3_step(lineas) == SQLITE_ROW)
-            leidas.append({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lineas, 0))),
-                           sqlite3_column_double(lineas, 1), sqlite3_column_double(lineas, 2),
-                           sqlite3_column_double(lineas, 3)});
-        sqlite3_reset(lineas);
-        sqlite3_bind_int(cuerpo, 1, folio);
-        texto(cuerpo, 2, momento);
-        bench::pasoCrudo(cuerpo);
-        if (sqlite3_changes(db) != 1) state.SkipWithError("el encabezado no cambió");
-        const int periodos[][2] = {{kPeriodoActual, 0}, {PeriodoAnio(kFechaProceso), 0}, {kPeriodoActual, almacen},
-                                   {PeriodoMes(kFechaProceso), almacen}};
-        for (int i = 0; i < leidas.size(); ++i) {
-            const auto& [codigo, q, c, m] = leidas.at(i);
-            for (const auto& k : periodos) {
-                sqlite3_bind_double(existencias, 1, q);
-                sqlite3_bind_double(existencias, 2, m);
-                texto(existencias, 3, codigo);
-                sqlite3_bind_int(existencias, 4, k[0]);
-                sqlite3_bind_int(existencias, 5, k[1]);
-                sqlite3_bind_double(existencias, 6, c);
-                texto(existencias, 7, fecha);
-                sqlite3_bind_int(existencias, 8, folio);
-                bench::pasoCrudo(existencias);
-                texto(global, 1, codigo);
-                sqlite3_bind_int(global, 2, k[0]);
-                sqlite3_bind_int(global, 3, k[1]);
-                sqlite3_bind_double(global, 4, q);
-                sqlite3_bind_double(global, 5, c);
-                sqlite3_bind_double(global, 6, m);
-                bench::pasoCrudo(global);
-            }
-            texto(contador, 1, codigo);
-            sqlite3_bind_int(contador, 2, almacen);
-            bench::pasoCrudo(contador);
-            bench::posteriorCrudo(posterior, fecha, codigo, almacen);
-            texto(kardex, 1, codigo);
-            sqlite3_bind_int(kardex, 2, almacen);
-            sqlite3_bind_int(kardex, 3, folio);
-            sqlite3_bind_int(kardex, 4, i);
-            sqlite3_bind_double(kardex, 5, q);
-            sqlite3_bind_double(kardex, 6, m);
-            texto(kardex, 7, fecha);
-            texto(kardex, 8, momento);
-            bench::pasoCrudo(kardex);
+    const QDateTime momento(kFechaProceso, QTime(10, 0));
+    const QByteArray textoMomento = momento.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    {
+        bench::PosteoCrudo entradas(db, false), salidas(db, true);
+        for (auto _ : state) {
+            state.PauseTiming();
+            const int folio = ++siguienteFolio;
+            const bool entrada = folio % 2;
+            bench::DocumentoCrudo d;
+            d.folio = folio;
+            d.fecha = kFechaProceso;
+            d.procesada = momento;
+            d.almacen = 1 + folio % kAlmacenes;
+            d.tipo = entrada ? kEntrada : kSalida;
+            d.tipoDocumento = kDocEntradaSalida;
+            d.observacion = entrada ? "Entrada:ENTRADA/TALLER" : "Salida:SALIDA/TALLER";
+            gCnn.BeginTrans();
+            guardaDocumento(gCnn, folio, entrada ? QStringLiteral("E") : QStringLiteral("S"), d.almacen, kFechaProceso,
+                            folio * 11, kLineasProceso, QStringLiteral(""));
+            gCnn.CommitTrans();
+            state.ResumeTiming();
+            const auto t0 = Clock::now();
+            bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
+            sqlite3_bind_int(lineas, 1, folio);
+            while (sqlite3_step(lineas) == SQLITE_ROW)
+                d.renglones.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lineas, 0))),
+                                       sqlite3_column_double(lineas, 1), sqlite3_column_double(lineas, 2),
+                                       sqlite3_column_double(lineas, 3)});
+            sqlite3_reset(lineas);
+            sqlite3_bind_int(cuerpo, 1, folio);
+            sqlite3_bind_text(cuerpo, 2, textoMomento.constData(), int(textoMomento.size()), SQLITE_TRANSIENT);
+            bench::pasoCrudo(cuerpo);
+            if (sqlite3_changes(db) != 1) state.SkipWithError("el encabezado no cambió");
+            (entrada ? entradas : salidas).postea(d);
+            bench::ejecutaCrudo(db, "COMMIT");
+            bench::anota("proceso_crudo", segundos(t0));
         }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        bench::anota("proceso_crudo", segundos(t0));
     }
-    for (sqlite3_stmt* s : {lineas, existencias, global, contador, posterior, kardex, cuerpo}) sqlite3_finalize(s);
+    for (sqlite3_stmt* s : {lineas, cuerpo}) sqlite3_finalize(s);
     sqlite3_close(db);
     gCnn.close();
 }

@@ -1,10 +1,11 @@
 // Speed of the cheque generation: a day of 100 cheques, each paying 5 purchase orders whose
 // processed receipt carries two invoices, generated one by one as "Generar" runs them (the cheque,
 // its documents, the bank counter, the invoices marked, the log and the journal entry, each
-// cheque all or nothing across the company and the accounting databases), beside raw sqlite3
-// writing the same rows in both databases: the generation's own writes, taken from the engine's
-// trace of one run and replayed with each statement prepared once, a transaction pair per cheque
-// as the generation has them. The generation's cost over the raw writes is the first time over
+// cheque all or nothing across the company and the accounting databases), beside the least raw
+// sqlite3 does for the same rows in both databases: from the engine's trace of one run, the reads
+// the generation must make (each once until a write) and the writes that change rows, one-row
+// inserts joined sixteen rows a statement, each statement prepared once, a transaction pair per
+// cheque as the generation has them. The generation's cost over the raw writes is the first time over
 // the second (goal: at most three times). With TALVERO_BENCH_PG=host:port the same day runs with
 // both databases on that PostgreSQL server (goal: at most twice the SQLite day). The measures
 // run in three rounds alternating inside the program, each goal judged by its rounds' medians.
@@ -142,7 +143,7 @@ void BM_DiaDeCheques(benchmark::State& state)
 const std::vector<bench::SentenciaGrabada>& escriturasPagos(benchmark::State& state)
 {
     static const std::vector<bench::SentenciaGrabada> lista =
-        basesPagos().escrituras([&] { diaDeCheques(state); });
+        basesPagos().sentencias([&] { diaDeCheques(state); });
     return lista;
 }
 
@@ -181,7 +182,7 @@ int main(int argc, char** argv)
         });
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("cheques", "crudo", "a day of 100 cheques of 5 documents / raw sqlite3 writing the same rows in both databases", 3);
+    bench::razon("cheques", "crudo", "a day of 100 cheques of 5 documents / the least raw sqlite3 does for them, reads included", 3);
     bench::razon("cheques_pg", "cheques", "the same day of cheques, PostgreSQL / SQLite", 2);
     gCnn.close();
     gCnnContable.close();

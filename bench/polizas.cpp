@@ -1,10 +1,11 @@
 // Speed of the journal postings: the entries posting of Cont_GenPoliza over 30 days of 50
 // processed receipts a day (200 journal lines a day: two warehouses, the VAT and the supplier of
 // each receipt), with its receipts step (each receipt's order released, whole or in part, and
-// the receipt marked), beside raw sqlite3 writing the same rows in both databases: the
-// posting's own writes, taken from the engine's trace of one run and replayed with each
+// the receipt marked), beside the least raw sqlite3 does for the same rows in both databases:
+// from the engine's trace of one run, the reads the posting must make (each once until a write)
+// and the writes that change rows, one-row inserts joined sixteen rows a statement, each
 // statement prepared once, a transaction a day in each database as the posting has them. The
-// posting's cost over the raw writes is the first time over the second (goal: at most three
+// posting's cost over that floor is the first time over the second (goal: at most three
 // times). With TALVERO_BENCH_PG=host:port the same 30 days run with both databases on that
 // PostgreSQL server (goal: at most twice the SQLite run). Each measure is the median of three
 // rounds in which the measures alternate.
@@ -152,7 +153,7 @@ void BM_PolizaEntradas30Dias(benchmark::State& state)
 const std::vector<bench::SentenciaGrabada>& escrituras(benchmark::State& state)
 {
     static const std::vector<bench::SentenciaGrabada> lista =
-        bases().escrituras([&] { posteo30Dias(state); });
+        bases().sentencias([&] { posteo30Dias(state); });
     return lista;
 }
 
@@ -192,7 +193,7 @@ int main(int argc, char** argv)
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    bench::razon("poliza", "crudo", "30 days of journal postings / raw sqlite3 writing the same rows in both databases", 3);
+    bench::razon("poliza", "crudo", "30 days of journal postings / the least raw sqlite3 does for them, reads included", 3);
     bench::razon("poliza_pg", "poliza", "the same 30 days, both databases on PostgreSQL / both on SQLite", 2);
     bench::DosBases::borraTodas();
     return 0;

@@ -6,8 +6,8 @@
 //     and lines read, products locked, stock checked again, every line posted);
 //   - the least raw sqlite3 does for the same result: the re-check's two reads, one statement
 //     each for all the lines, then in one transaction the mark, the header and lines read, the
-//     stock read again in one statement, and per line its four stock rows and their mirrors,
-//     the kardex counter and the kardex line (goal: at most 3x);
+//     stock rows read again in one statement, and the four stock rows a line, their mirrors
+//     and the kardex lines written sixteen rows a statement (goal: at most 3x);
 //   - with TALVERO_BENCH_PG=host:port, the processing on PostgreSQL (database
 //     talvero_requisiciones, made anew and analyzed) (goal: at most 2x SQLite).
 // The measures run in three rounds alternating inside the program, each goal judged by the
@@ -31,6 +31,7 @@
 
 #include "catalogos_existencias.h"
 #include "medicion.h"
+#include "posteo_crudo.h"
 
 using namespace talvero;
 using namespace talvero::Inventario;
@@ -195,9 +196,10 @@ void BM_Procesa(benchmark::State& state)
     }
 }
 
-// The same reads and writes through sqlite3: the re-check's two reads a line, then in one
-// transaction the mark, the header and lines read, the stock read again, and per line its four
-// stock rows and their mirror, the kardex counter and the kardex line.
+// The least sqlite3 does for the same stored result: the window's re-check in two reads for all
+// the lines, then in one transaction the mark, the header and lines read, and the posting's floor
+// (bench::PosteoCrudo: the stock rows read in one statement, which is the processing's check of
+// the stock inside the transaction, and each table written sixteen rows a statement).
 void BM_ProcesaCrudo(benchmark::State& state)
 {
     abre(false);
@@ -236,36 +238,11 @@ void BM_ProcesaCrudo(benchmark::State& state)
     sqlite3_stmt* lineas = bench::preparaCrudo(
         db, "SELECT PRD_Codigo, DRQ_Cantidad, DRQ_Costo, DRQ_Importe FROM INV_DetalleRequisicion WHERE "
             "EMP_Clave = 1 AND FOR_Clave = 1 AND CRQ_Folio = ?1 ORDER BY DRQ_Consecutivo");
-    sqlite3_stmt* fila = bench::preparaCrudo(
-        db, "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual, EXI_CantidadSalida, "
-            "EXI_ImporteSalida, ENS_FechaSalida, ENS_FolioSalida) VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6, ?4, "
-            "?6, ?7, ?8) ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-            "EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, EXI_ImporteActual = EXI_ImporteActual - ?6, "
-            "EXI_CantidadSalida = EXI_CantidadSalida + ?4, EXI_ImporteSalida = EXI_ImporteSalida + ?6, "
-            "ENS_FechaSalida = ?7, ENS_FolioSalida = ?8");
-    sqlite3_stmt* espejo = bench::preparaCrudo(
-        db, "INSERT INTO INV_ExiGlobal (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, "
-            "EXI_ExistenciaActual, EXI_CostoActual, EXI_ImporteActual) VALUES (1, ?1, ?2, ?3, -?4, ?5, -?6) "
-            "ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET "
-            "EXI_ExistenciaActual = EXI_ExistenciaActual - ?4, EXI_ImporteActual = EXI_ImporteActual - ?6");
-    sqlite3_stmt* contador = bench::preparaCrudo(
-        db, "UPDATE INV_Existencias SET EXI_UltimoMovKardex = EXI_UltimoMovKardex + 1 WHERE EMP_Clave = 1 "
-            "AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1");
-    sqlite3_stmt* kardex = bench::preparaCrudo(
-        db, "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-            "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-            "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada) "
-            "VALUES (1, ?1, 1, (SELECT EXI_UltimoMovKardex FROM INV_Existencias WHERE EMP_Clave = 1 AND "
-            "PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?2, 1, ?3, 12, 3, ?4, 1, 1, "
-            "'Salida:Requisición/TALLER', ?5, ?6, ?7, (SELECT EXI_ExistenciaActual FROM INV_Existencias "
-            "WHERE EMP_Clave = 1 AND PRD_Codigo = ?1 AND EXI_AAAAMMProceso = 999999 AND ALM_Clave = 1), ?8)");
     auto texto = [](sqlite3_stmt* s, int i, const QByteArray& t) {
         sqlite3_bind_text(s, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     };
-    const QByteArray fecha = QDateTime(kFecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
     const QByteArray momento = QDateTime(kFecha, QTime(12, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-    const int niveles[4][2] = {{kPeriodoActual, 0}, {PeriodoAnio(kFecha), 0}, {kPeriodoActual, 1}, {PeriodoMes(kFecha), 1}};
+    bench::PosteoCrudo posteo(db, true);
     QList<QByteArray> codigos;
     for (int i = 0; i < kRenglones; ++i) codigos << producto(i + 1).toUtf8();
     std::vector<double> pared, proceso;
@@ -288,51 +265,29 @@ void BM_ProcesaCrudo(benchmark::State& state)
                 sqlite3_bind_int(encabezado, 1, folio);
                 bench::pasoCrudo(encabezado);
                 sqlite3_bind_int(lineas, 1, folio);
-                QList<std::tuple<QByteArray, double, double, double>> leidas;
+                bench::DocumentoCrudo d;
+                d.folio = folio;
+                d.fecha = kFecha;
+                d.procesada = QDateTime(kFecha, QTime(12, 0));
+                d.almacen = 1;
+                d.tipo = kSalida;
+                d.tipoDocumento = kDocRequisicion;
+                d.observacion = "Salida:Requisición/TALLER";
                 while (sqlite3_step(lineas) == SQLITE_ROW)
-                    leidas.append({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lineas, 0))),
-                                   sqlite3_column_double(lineas, 1), sqlite3_column_double(lineas, 2),
-                                   sqlite3_column_double(lineas, 3)});
+                    d.renglones.push_back({QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(lineas, 0))),
+                                           sqlite3_column_double(lineas, 1), sqlite3_column_double(lineas, 2),
+                                           sqlite3_column_double(lineas, 3)});
                 sqlite3_reset(lineas);
-                // The stock read again inside the transaction, as the processing checks it.
-                for (int i = 0; i < kRenglones; ++i) texto(existencia, i + 2, std::get<0>(leidas.value(i)));
-                lee(existencia);
-                for (int n = 0; n < leidas.size(); ++n) {
-                    const auto& [p, q, c, m] = leidas.at(n);
-                    for (const auto& nivel : niveles)
-                        for (sqlite3_stmt* s : {fila, espejo}) {
-                            texto(s, 1, p);
-                            sqlite3_bind_int(s, 2, nivel[0]);
-                            sqlite3_bind_int(s, 3, nivel[1]);
-                            sqlite3_bind_double(s, 4, q);
-                            sqlite3_bind_double(s, 5, c);
-                            sqlite3_bind_double(s, 6, m);
-                            if (s == fila) {
-                                texto(s, 7, fecha);
-                                sqlite3_bind_int(s, 8, folio);
-                            }
-                            bench::pasoCrudo(s);
-                        }
-                    texto(contador, 1, p);
-                    bench::pasoCrudo(contador);
-                    texto(kardex, 1, p);
-                    texto(kardex, 2, fecha);
-                    sqlite3_bind_int(kardex, 3, folio);
-                    sqlite3_bind_int(kardex, 4, n);
-                    sqlite3_bind_double(kardex, 5, q);
-                    sqlite3_bind_double(kardex, 6, m);
-                    sqlite3_bind_double(kardex, 7, c);
-                    texto(kardex, 8, momento);
-                    bench::pasoCrudo(kardex);
-                }
+                // Its stock rows read once, inside the transaction (the processing's re-check of
+                // the stock), then written sixteen rows a statement.
+                posteo.postea(d);
                 sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
             },
             pared, proceso);
         bench::anota("proceso_crudo", pared.back());
     }
-    for (sqlite3_stmt* s : {existencia, pendiente, marca, encabezado, lineas, fila, espejo, contador, kardex})
-        sqlite3_finalize(s);
-    sqlite3_close(db);
+    for (sqlite3_stmt* s : {existencia, pendiente, marca, encabezado, lineas}) sqlite3_finalize(s);
+    sqlite3_close_v2(db);
 }
 
 } // namespace

@@ -9,8 +9,9 @@
 //     transaction per document too (goal: at most 1.2x raw on each size; on a server, at most
 //     1.0x SQLite); raw sqlite3 inserting only the kardex lines is printed for information;
 //     each posting run prints its lines a second and its slowest document; the same posting
-//     with SQLite's write-ahead log checkpointed every 10,000 pages runs beside it, to judge
-//     that setting (kept if 15 % faster with no document slower at its worst);
+//     with SQLite's write-ahead log checkpointed every 10,000 pages, and with no automatic
+//     checkpoint but one made after each document outside its time, run beside it, to judge
+//     those settings (kept if 15 % faster with no document slower at its worst);
 //   - the kardex rebuild of every line, against raw sqlite3 reading the document lines it
 //     works from and the stored kardex lines, then inserting as many kardex rows (at most 1.5x);
 //   - the stock of the 1,000 products at a recent, a middle and an early date (50 ms each),
@@ -61,10 +62,13 @@
 #include <unistd.h>
 
 #include "catalogos_existencias.h"
+#include "empresa_existencias.h"
 #include "medicion.h"
+#include "posteo_crudo.h"
 
 using namespace talvero;
 using namespace talvero::Inventario;
+using namespace talvero::bench::existencias;
 using talvero::bench::razon;
 using talvero::bench::producto;
 using talvero::bench::segundos;
@@ -75,264 +79,6 @@ using talvero::bench::tiempos;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The products of the main stream; TALVERO_BENCH_PRODUCTOS gives another number of them (a
-// company of many products with few lines each, the shape of most).
-const int kProductos = [] {
-    const int n = qEnvironmentVariableIntValue("TALVERO_BENCH_PRODUCTOS");
-    return n > 0 ? n : 1000;
-}();
-constexpr int kAlmacenes = 5;
-constexpr int kLineasPorDocumento = 20;
-constexpr int kProductosR = 20;     // the products of the recalculated document
-constexpr int kDocumentosR = 40;    // their history: the same in every company size
-const QDate kInicio(2022, 1, 1);
-constexpr int kDias = 3 * 365;
-
-QString productoR(int p) { return QStringLiteral("R%1").arg(p, 3, 10, QChar(u'0')); }
-
-// One generated document.
-struct Documento {
-    int tipoDocumento;   // 1 receipt, 2 other movement, 3 requisition, 4 return
-    int tipo;            // kardex kind
-    int folio;
-    QDate fecha;
-    int almacen;
-    bool actualizaCosto;
-    QList<std::tuple<QString, Decimal, Decimal>> lineas; // product, quantity, unit cost
-};
-
-// A value from 1 unit of its last decimal up to maximo.
-Decimal decimal(QRandomGenerator& azar, int maximo, int decimales)
-{
-    Decimal::Raw escala = 1;
-    for (int i = 0; i < decimales; ++i) escala *= 10;
-    return Decimal::fromRaw(Decimal::Raw(1 + azar.bounded(quint32(maximo * escala))) * (Decimal::unit() / escala));
-}
-
-Documento documentoAlAzar(QRandomGenerator& azar, int folio, const QDate& fecha, const QStringList& productos)
-{
-    Documento d;
-    const int k = int(azar.bounded(100));
-    d.tipoDocumento = k < 30 ? kDocEntradaCompra : k < 60 ? kDocEntradaSalida : k < 95 ? kDocRequisicion : kDocDevRequisicion;
-    d.tipo = d.tipoDocumento == kDocEntradaCompra ? kCompra
-             : d.tipoDocumento == kDocDevRequisicion ? kEntrada
-             : d.tipoDocumento == kDocRequisicion  ? kSalida
-                                                    : (azar.bounded(2) ? kEntrada : kSalida);
-    d.folio = folio;
-    d.fecha = fecha;
-    d.almacen = 1 + int(azar.bounded(kAlmacenes));
-    d.actualizaCosto = azar.bounded(3) != 0;
-    for (int i = 0; i < kLineasPorDocumento; ++i) {
-        const QString p = productos.at(int(azar.bounded(productos.size())));
-        const Decimal cantidad = azar.bounded(10) == 0 ? decimal(azar, 40, 1) : Decimal(int(1 + azar.bounded(40)));
-        d.lineas << std::make_tuple(p, cantidad, decimal(azar, 200, 2));
-    }
-    return d;
-}
-
-// Writes rows in statements of many rows each.
-class Escritor {
-public:
-    Escritor(db::Connection& cnn, QString tabla, QStringList columnas, int filasPorSentencia = 100)
-        : cnn_(cnn), tabla_(std::move(tabla)), columnas_(std::move(columnas)), porSentencia_(filasPorSentencia)
-    {
-    }
-    ~Escritor() { vacia(); }
-    void fila(const QVariantList& v)
-    {
-        valores_ << v;
-        if (++filas_ == porSentencia_) vacia();
-    }
-    void vacia()
-    {
-        if (filas_ == 0) return;
-        QStringList marcas;
-        for (int i = 0; i < columnas_.size(); ++i) marcas << QStringLiteral("?");
-        QStringList filas;
-        for (int i = 0; i < filas_; ++i) filas << u'(' + marcas.join(u',') + u')';
-        cnn_.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabla_, columnas_.join(u','), filas.join(u',')),
-                     valores_);
-        valores_.clear();
-        filas_ = 0;
-    }
-
-private:
-    db::Connection& cnn_;
-    QString tabla_;
-    QStringList columnas_;
-    int porSentencia_;
-    QVariantList valores_;
-    int filas_ = 0;
-};
-
-QVariant dec(const Decimal& d) { return QVariant::fromValue(d); }
-
-// The company of `lineas` document lines: documents stored processed, their kardex and their
-// stock rows computed as the posting rule computes them, in posting order.
-void genera(db::Connection& cnn, int lineas)
-{
-    cnn.executeScript(fuente(QStringLiteral("sql/Instalacion.SQL")));
-    cnn.BeginTrans();
-    talvero::bench::CatalogosExistencias(cnn, kAlmacenes);
-    {
-        Escritor e(cnn, QStringLiteral("GEN_Producto"), {QStringLiteral("PRD_Clave"), QStringLiteral("PRD_Codigo"),
-                                                          QStringLiteral("PRD_Descripcion")});
-        for (int p = 1; p <= kProductos; ++p) e.fila({p, producto(p), QStringLiteral("PRODUCTO %1").arg(p)});
-        for (int p = 1; p <= kProductosR; ++p) e.fila({kProductos + p, productoR(p), QStringLiteral("REPROCESO %1").arg(p)});
-    }
-
-    // The documents: the main stream in processing order (2% back-dated), and the R products'
-    // own documents, the same whatever the size, merged in by date.
-    QStringList principales, r;
-    for (int p = 1; p <= kProductos; ++p) principales << producto(p);
-    for (int p = 1; p <= kProductosR; ++p) r << productoR(p);
-    QRandomGenerator azar(20240315), azarR(777);
-    QList<Documento> documentosR;
-    for (int i = 0; i < kDocumentosR; ++i)
-        documentosR << documentoAlAzar(azarR, 900000 + i, kInicio.addDays(i * kDias / kDocumentosR), r);
-    const int documentos = lineas / kLineasPorDocumento;
-    std::map<std::pair<int, int>, int> contador; // per (document kind, folio): distinct folios
-    std::unordered_map<QString, FilaExistencia> filas; // nodes stay put while others are added
-    QList<LineaKardex> kardex;
-    kardex.reserve(lineas + kDocumentosR * kLineasPorDocumento);
-    Escritor cuerpos[4] = {
-        {cnn, QStringLiteral("INV_CuerpoEntradaCompra"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"), QStringLiteral("CEC_Fecha"),
-          QStringLiteral("PRO_Clave"), QStringLiteral("CEC_Estatus"), QStringLiteral("CEC_FechaProcesada")}},
-        {cnn, QStringLiteral("INV_CuerpoEntradaSalida"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"), QStringLiteral("CES_Fecha"),
-          QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"), QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"),
-          QStringLiteral("CES_Estatus"), QStringLiteral("CES_FechaProcesada")}},
-        {cnn, QStringLiteral("INV_CuerpoRequisicion"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("CRQ_Fecha"),
-          QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"), QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"),
-          QStringLiteral("CRQ_Estatus"), QStringLiteral("CRQ_FechaProcesada")}},
-        {cnn, QStringLiteral("INV_CuerpoDEVREQUISICION"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("CRQ_Fecha"),
-          QStringLiteral("TES_Tipo"), QStringLiteral("TES_Clave"), QStringLiteral("TOD_Clave"), QStringLiteral("ALM_Clave"),
-          QStringLiteral("CRQ_Estatus"), QStringLiteral("CRQ_FechaProcesada"), QStringLiteral("CRQ_FolioREQ")}},
-    };
-    Escritor detalles[4] = {
-        {cnn, QStringLiteral("INV_DetalleEntradaCompra"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("CEC_ForClave"), QStringLiteral("CEC_Folio"), QStringLiteral("CEC_Fecha"),
-          QStringLiteral("DEC_Consecutivo"), QStringLiteral("PRD_Codigo"), QStringLiteral("DEC_Cantidad"),
-          QStringLiteral("DEC_CostoUnitario"), QStringLiteral("ALM_Clave")}},
-        {cnn, QStringLiteral("INV_DetalleEntradaSalida"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CES_Folio"), QStringLiteral("DES_Consecutivo"),
-          QStringLiteral("CES_Fecha"), QStringLiteral("PRD_Codigo"), QStringLiteral("DES_Cantidad"), QStringLiteral("DES_Costo"),
-          QStringLiteral("DES_Importe")}},
-        {cnn, QStringLiteral("INV_DetalleRequisicion"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("DRQ_Consecutivo"),
-          QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"),
-          QStringLiteral("DRQ_Costo"), QStringLiteral("DRQ_Importe")}},
-        {cnn, QStringLiteral("INV_DetalleDEVREQUISICION"),
-         {QStringLiteral("EMP_Clave"), QStringLiteral("FOR_Clave"), QStringLiteral("CRQ_Folio"), QStringLiteral("DRQ_Consecutivo"),
-          QStringLiteral("CRQ_Fecha"), QStringLiteral("ALM_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("DRQ_Cantidad"),
-          QStringLiteral("DRQ_Costo"), QStringLiteral("DRQ_Importe")}},
-    };
-    // A requisition every return names.
-    cnn.execute(QStringLiteral("INSERT INTO INV_CuerpoRequisicion (EMP_Clave, FOR_Clave, CRQ_Folio, CRQ_Fecha, TES_Tipo, "
-                               "TES_Clave, TOD_Clave, ALM_Clave, CRQ_Estatus) VALUES (1, 1, 1, '2021-12-31 00:00:00', "
-                               "'S', 1, 1, 1, 'B')"));
-    const auto posteaEnMemoria = [&](const Documento& d, int orden) {
-        const QDateTime procesada = QDateTime(kInicio, QTime(0, 0)).addSecs(qint64(orden) * 60);
-        const QDateTime fecha(d.fecha, QTime(0, 0));
-        const int i = d.tipoDocumento - 1;
-        const bool entrada = d.tipo != kSalida;
-        const QString tesTipo = entrada ? QStringLiteral("E") : QStringLiteral("S");
-        const int tesClave = entrada ? (d.actualizaCosto ? 1 : 2) : 1;
-        switch (d.tipoDocumento) {
-        case kDocEntradaCompra: cuerpos[i].fila({1, 1, d.folio, fecha, 1, QStringLiteral("A"), procesada}); break;
-        case kDocDevRequisicion:
-            cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada, 1});
-            break;
-        default: cuerpos[i].fila({1, 1, d.folio, fecha, tesTipo, tesClave, 1, d.almacen, QStringLiteral("A"), procesada}); break;
-        }
-        for (int n = 0; n < d.lineas.size(); ++n) {
-            const auto& [p, q, c] = d.lineas.at(n);
-            const Decimal importe = (q * c).rounded(2);
-            if (d.tipoDocumento == kDocEntradaCompra)
-                detalles[i].fila({1, 1, d.folio, fecha, n, p, dec(q), dec(c), d.almacen});
-            else if (d.tipoDocumento == kDocEntradaSalida)
-                detalles[i].fila({1, 1, d.folio, n, fecha, p, dec(q), dec(c), dec(importe)});
-            else
-                detalles[i].fila({1, 1, d.folio, n, fecha, d.almacen, p, dec(q), dec(c), dec(importe)});
-            LineaKardex l;
-            l.empresa = 1;
-            l.producto = p;
-            l.almacen = d.almacen;
-            l.fecha = fecha;
-            l.forClave = 1;
-            l.folio = d.folio;
-            l.tipo = d.tipo;
-            l.tipoDocumento = d.tipoDocumento;
-            l.renglon = n;
-            l.tesClave = d.tipoDocumento == kDocEntradaCompra ? 0 : tesClave;
-            l.todClave = 1;
-            l.observacion = QStringLiteral("GENERADO");
-            l.fechaProcesada = procesada;
-            l.cantidad = q;
-            l.costoUnitario = c;
-            l.importe = d.tipoDocumento == kDocEntradaCompra ? Almacenable(q * c) : importe;
-            l.actualizaCosto = d.tipo == kCompra || (entrada && d.actualizaCosto);
-            const auto fila = [&](int periodo, int almacen) {
-                FilaExistencia& f = filas[p + u'|' + QString::number(periodo) + u'|' + QString::number(almacen)];
-                f.periodo = periodo;
-                f.almacen = almacen;
-                return &f;
-            };
-            if (AplicaLinea({fila(kPeriodoActual, 0), fila(PeriodoAnio(d.fecha), 0), fila(kPeriodoActual, d.almacen),
-                             fila(PeriodoMes(d.fecha), d.almacen)},
-                            l))
-                kardex << l;
-        }
-    };
-    int siguienteR = 0, orden = 0;
-    for (int n = 0; n < documentos; ++n) {
-        QDate fecha = kInicio.addDays(int(qint64(n) * kDias / documentos));
-        while (siguienteR < documentosR.size() && documentosR.at(siguienteR).fecha <= fecha)
-            posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
-        if (azar.bounded(50) == 0) fecha = fecha.addDays(-int(1 + azar.bounded(90)));
-        if (fecha < kInicio) fecha = kInicio;
-        posteaEnMemoria(documentoAlAzar(azar, 1000 + n, fecha, principales), ++orden);
-    }
-    while (siguienteR < documentosR.size()) posteaEnMemoria(documentosR.at(siguienteR++), ++orden);
-    for (Escritor& e : cuerpos) e.vacia();
-    for (Escritor& e : detalles) e.vacia();
-
-    FijaFechasMinimas(kardex);
-    {
-        Escritor e(cnn, QStringLiteral("INV_Kardex"), columnas::ColumnasKardex(), 200);
-        for (const LineaKardex& l : kardex) e.fila(columnas::ValoresKardex(l));
-    }
-    kardex.clear();
-    {
-        QStringList llave{QStringLiteral("EMP_Clave"), QStringLiteral("PRD_Codigo"), QStringLiteral("EXI_AAAAMMProceso"),
-                          QStringLiteral("ALM_Clave")};
-        QStringList todas = llave, espejo = llave;
-        for (int c : columnas::Todas()) todas << columnas::Nombre(c);
-        for (int c : columnas::Espejo()) espejo << columnas::Nombre(c);
-        Escritor e(cnn, QStringLiteral("INV_Existencias"), todas, 20);
-        Escritor g(cnn, QStringLiteral("INV_ExiGlobal"), espejo, 100);
-        for (const auto& [llave, fila] : filas) {
-            const QString producto = llave.section(u'|', 0, 0);
-            e.fila(columnas::ValoresFila(1, producto, fila, columnas::Todas()));
-            g.fila(columnas::ValoresFila(1, producto, fila, columnas::Espejo()));
-        }
-    }
-    cnn.CommitTrans();
-}
-
-// The generated company of a size: an SQLite file made once, or a PostgreSQL database.
-db::ConnectionInfo empresa(int lineas, bool postgres)
-{
-    const QByteArray que = QStringLiteral("de %1 renglones, %2 productos").arg(lineas).arg(kProductos).toUtf8();
-    const QString nombre = kProductos == 1000 ? QStringLiteral("talvero_stock_%1").arg(lineas)
-                                              : QStringLiteral("talvero_stock_%1_%2p").arg(lineas).arg(kProductos);
-    return bench::empresaGenerada(nombre, postgres, que.constData(),
-                                  [lineas](db::Connection& cnn) { genera(cnn, lineas); });
-}
 
 // A fresh copy of a generated company; the session's connection to any company is closed first,
 // so the file holds all of it, or the server lets it serve as a template.
@@ -352,7 +98,6 @@ void abre(const db::ConnectionInfo& info)
     gFechaProceso = noDate();
 }
 
-int lineasGrandes() { return qEnvironmentVariableIsSet("TALVERO_BENCH_LINEAS") ? qEnvironmentVariableIntValue("TALVERO_BENCH_LINEAS") : 1000000; }
 bool postgres(const benchmark::State& state) { return state.range(0) == 1; }
 
 // The companies the posting is measured on: the 100,000-line one and the large one.
@@ -369,10 +114,7 @@ constexpr int kRondas = 3;          // rounds of the posting's and of the rebuil
 constexpr int kDocumentosPosteo = 80; // documents a run posts, each committed alone
 // The larger automatic checkpoint of SQLite's write-ahead log measured beside the connection's
 // own (TALVERO_BENCH_PUNTO=pages sets another).
-const int kPaginasPuntoDeControl = [] {
-    const int n = qEnvironmentVariableIntValue("TALVERO_BENCH_PUNTO");
-    return n > 0 ? n : 10000;
-}();
+const int kPaginasPuntoDeControl = bench::paginasPuntoDeControl();
 
 // The documents a run posts: each of a clerk's size (20 to 200 lines), each a different one
 // (its own folio, warehouse, kind and products), committed one by one as a window commits them.
@@ -409,30 +151,19 @@ int lineasDe(const QList<Documento>& docs)
 // The name a measure's runs are noted under: its side and the company's size.
 std::string medida(const char* lado, int lineas) { return std::string(lado) + '_' + std::to_string(lineas); }
 
-// What a posting run reports beside its time: its lines a second and its slowest document (the
-// slowest of every round kept too, by the measure's name).
-void cuenta(benchmark::State& state, const std::string& nombre, int lineas, double t, double peor)
-{
-    double& todas = tiempos()["peor_" + nombre];
-    todas = std::max(todas, peor);
-    state.SetIterationTime(t);
-    state.counters["renglones/s"] = double(lineas) / t;
-    state.counters["peor_doc_ms"] = peor * 1000;
-}
-
 void BM_Posteo(benchmark::State& state)
 {
     const int tamano = int(state.range(1));
-    // range(2): the pages of write-ahead log at which SQLite checkpoints it, where not the
-    // connection's own setting.
+    // range(2): SQLite's checkpoint of its write-ahead log (bench::fijaPuntoDeControl).
     const int paginas = int(state.range(2));
-    const std::string nombre = medida(postgres(state) ? "posteo_pg" : paginas ? "posteo_wal" : "posteo", tamano);
+    const std::string nombre =
+        medida(postgres(state) ? "posteo_pg" : bench::conPuntoDeControl("posteo", paginas).c_str(), tamano);
     const db::ConnectionInfo base = empresa(tamano, postgres(state));
     const QList<Documento> docs = documentosDePosteo();
     for (auto _ : state) {
         abre(copia(base, QStringLiteral("posteo")));
-        if (paginas) gCnn.execute(QStringLiteral("PRAGMA wal_autocheckpoint = %1").arg(paginas));
-        double t = 0, peor = 0;
+        bench::fijaPuntoDeControl(gCnn, paginas);
+        double t = 0, peor = 0, puntos = 0;
         int lineas = 0;
         for (const Documento& d : docs) {
             const auto t0 = Clock::now();
@@ -464,163 +195,55 @@ void BM_Posteo(benchmark::State& state)
             t += e;
             peor = std::max(peor, e);
             lineas += int(renglones.size());
+            puntos += bench::puntoAparte(gCnn, paginas);
         }
-        bench::anota(nombre, t);
-        cuenta(state, nombre, lineas, t, peor);
+        if (paginas == bench::kPuntoAparte) bench::anota("punto_" + nombre, puntos);
+        bench::cuentaPosteo(state, nombre, lineas, t, peor);
     }
 }
 
-// The floor of a posting's writes by raw sqlite3, a transaction per document as the posting has,
-// doing what the stored result needs and no more: the document's stock rows read in one statement
-// (its products' company and warehouse rows, current and of the document's period), their new
-// figures worked out in memory, then each table written in multi-row statements of up to
-// sixteen rows: the stock rows and their mirrors made or set (the warehouse's current row
-// with its kardex counter), the least date of the products' earlier lines in the warehouse moved
-// where it lies after the document's, and the kardex lines, numbered from the counters read.
-constexpr int kMaxProductos = 200; // the most lines a posted document has
-
+// The floor of a posting's writes by raw sqlite3 (bench::PosteoCrudo: the document's stock rows
+// read in one statement, their figures worked out in memory, each table written sixteen rows a
+// statement), a transaction per document as the posting has.
 void BM_PosteoCrudo(benchmark::State& state)
 {
     const int tamano = int(state.range(1));
     const std::string nombre = medida("posteo_crudo", tamano);
     const db::ConnectionInfo base = empresa(tamano, false);
-    const QList<Documento> docs = documentosDePosteo();
-    std::string marcas;
-    for (int i = 0; i < kMaxProductos; ++i) marcas += (i ? ", ?" : "?") + std::to_string(i + 5);
+    std::vector<bench::DocumentoCrudo> docs;
+    for (const Documento& d : documentosDePosteo()) {
+        bench::DocumentoCrudo c;
+        c.folio = d.folio;
+        c.fecha = d.fecha;
+        c.procesada = QDateTime(d.fecha, QTime(10, 0));
+        c.almacen = d.almacen;
+        c.tipo = d.tipo;
+        c.tipoDocumento = d.tipoDocumento;
+        c.observacion = "POSTEO";
+        for (const auto& [p, q, costo] : d.lineas)
+            c.renglones.push_back({p.toUtf8(), q.toDouble(), costo.toDouble(), q.toDouble() * costo.toDouble()});
+        docs.push_back(std::move(c));
+    }
     for (auto _ : state) {
         const db::ConnectionInfo info = copia(base, QStringLiteral("posteo_crudo"));
         sqlite3* db = bench::abreCrudo(info.path);
-        // ?1 year, ?2 month, ?3 warehouse, ?5... the products (unused marks left NULL).
-        const std::string columnas = "SELECT PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-                                     "EXI_ImporteActual, EXI_UltimoMovKardex, EXI_CantidadEntrada, "
-                                     "EXI_ImporteEntrada FROM INV_Existencias WHERE EMP_Clave = 1 AND PRD_Codigo IN (" +
-                                     marcas + ") AND ";
-        sqlite3_stmt* const lee = bench::preparaCrudo(
-            db, (columnas + "EXI_AAAAMMProceso IN (999999, ?1) AND ALM_Clave = 0 AND ?4 IS NULL UNION ALL " + columnas +
-                 "EXI_AAAAMMProceso IN (999999, ?2) AND ALM_Clave = ?3")
-                    .c_str());
-        sqlite3_stmt* const posterior = bench::preparaCrudo(
-            db, ("UPDATE INV_Kardex SET KAR_FechaMinPosterior = ?1 WHERE EMP_Clave = 1 AND ALM_Clave = ?2 AND "
-                 "KAR_FechaMinPosterior > ?1 AND ?3 IS NULL AND ?4 IS NULL AND PRD_Codigo IN (" + marcas + ")")
-                    .c_str());
-        bench::VariasFilas existencias(
-            db,
-            "INSERT INTO INV_Existencias (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave, EXI_ExistenciaActual, "
-            "EXI_CostoActual, EXI_ImporteActual, EXI_CantidadEntrada, EXI_ImporteEntrada, ENS_FechaEntrada, "
-            "ENS_FolioEntrada, EXI_UltimoMovKardex) VALUES ",
-            "(1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            " ON CONFLICT (EMP_Clave, PRD_Codigo, EXI_AAAAMMProceso, ALM_Clave) DO UPDATE SET EXI_ExistenciaActual = "
-            "excluded.EXI_ExistenciaActual, EXI_CostoActual = excluded.EXI_CostoActual, EXI_ImporteActual = "
-            "excluded.EXI_ImporteActual, EXI_CantidadEntrada = excluded.EXI_CantidadEntrada, EXI_ImporteEntrada = "
-            "excluded.EXI_ImporteEntrada, ENS_FechaEntrada = excluded.ENS_FechaEntrada, ENS_FolioEntrada = "
-            "excluded.ENS_FolioEntrada, EXI_UltimoMovKardex = excluded.EXI_UltimoMovKardex");
-        bench::EspejosCrudos espejos(db);
-        bench::VariasFilas kardex(db,
-                           "INSERT INTO INV_Kardex (EMP_Clave, PRD_Codigo, ALM_Clave, KAR_Consecutivo, KAR_Fecha, "
-                           "KAR_ForClave, KAR_Folio, KAR_Tipo, KAR_TipoDocumento, KAR_Renglon, TES_Clave, TOD_Clave, "
-                           "KAR_Observacion, KAR_Cantidad, KAR_Importe, KAR_Costo, KAR_Existencia, KAR_FechaProcesada, "
-                           "KAR_CostoUnitario, KAR_ActualizaCosto, KAR_FechaMinPosterior) VALUES ",
-                           "(1, ?, ?, ?, ?, 1, ?, ?, 2, ?, 1, 1, 'POSTEO', ?, ?, ?, ?, ?, ?, 1, ?)", "");
-        // Preparing the statements is the session's cost, not a document's: outside the time.
-        for (bench::VariasFilas* v : std::initializer_list<bench::VariasFilas*>{&existencias, &espejos, &kardex})
-            v->preparaTodas();
-        const auto texto = [](sqlite3_stmt* st, int i, const QByteArray& t) {
-            sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        };
         double t = 0, peor = 0;
         int lineas = 0;
-        for (const Documento& d : docs) {
-            const auto t1 = Clock::now();
-            bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
-            const QByteArray fecha = QDateTime(d.fecha, QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            const QByteArray procesada = QDateTime(d.fecha, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
-            const int anio = PeriodoAnio(d.fecha), mes = PeriodoMes(d.fecha);
-            // The document's products, once each.
-            std::map<QByteArray, int> productos;
-            for (const auto& [p, q, c] : d.lineas) productos.try_emplace(p.toUtf8(), int(productos.size()));
-            QList<QByteArray> codigos(qsizetype(productos.size()));
-            for (const auto& [codigo, i] : productos) codigos[i] = codigo;
-            for (sqlite3_stmt* st : {lee, posterior}) sqlite3_clear_bindings(st);
-            sqlite3_bind_int(lee, 1, anio);
-            sqlite3_bind_int(lee, 2, mes);
-            sqlite3_bind_int(lee, 3, d.almacen);
-            for (int i = 0; i < codigos.size(); ++i) {
-                texto(lee, i + 5, codigos.at(i));
-                texto(posterior, i + 5, codigos.at(i));
+        {
+            bench::PosteoCrudo posteo(db, false);
+            for (const bench::DocumentoCrudo& d : docs) {
+                const auto t1 = Clock::now();
+                bench::ejecutaCrudo(db, "BEGIN IMMEDIATE");
+                posteo.postea(d);
+                bench::ejecutaCrudo(db, "COMMIT");
+                const double e = segundos(t1);
+                t += e;
+                peor = std::max(peor, e);
+                lineas += int(d.renglones.size());
             }
-            // Its four rows a product: read where they are, made where not.
-            std::map<bench::LlaveCruda, bench::FigurasCrudas> filas;
-            bench::leeFilasCrudas(lee, filas);
-            struct Linea {
-                const QByteArray* codigo;
-                int consecutivo, renglon;
-                double cantidad, importe, costo, existencia;
-            };
-            std::vector<Linea> nuevas;
-            nuevas.reserve(size_t(d.lineas.size()));
-            for (int n = 0; n < d.lineas.size(); ++n) {
-                const auto& [p, q, c] = d.lineas.at(n);
-                const QByteArray& codigo = codigos.at(productos.at(p.toUtf8()));
-                const double cantidad = q.toDouble(), costo = c.toDouble(), importe = cantidad * costo;
-                for (const auto& [periodo, almacen] : {std::pair{kPeriodoActual, 0}, std::pair{anio, 0},
-                                                       std::pair{kPeriodoActual, d.almacen}, std::pair{mes, d.almacen}}) {
-                    bench::FigurasCrudas& f = filas[{codigo, periodo, almacen}];
-                    f.existencia += cantidad;
-                    f.importe += importe;
-                    f.cantidadEntrada += cantidad;
-                    f.importeEntrada += importe;
-                    f.costo = costo;
-                }
-                bench::FigurasCrudas& actual = filas[{codigo, kPeriodoActual, d.almacen}];
-                nuevas.push_back({&codigo, ++actual.ultimo, n, cantidad, importe, costo, actual.existencia});
-            }
-            std::vector<std::pair<const bench::LlaveCruda*, const bench::FigurasCrudas*>> escritas;
-            for (const auto& [llave, f] : filas) escritas.push_back({&llave, &f});
-            const auto ligaFila = [&](sqlite3_stmt* st, int m, int i) {
-                const auto& [llave, f] = escritas[size_t(i)];
-                bench::ligaFilaCruda(st, m, *llave, *f);
-                return f;
-            };
-            existencias.escribe(11, int(escritas.size()), [&](sqlite3_stmt* st, int m, int i) {
-                const bench::FigurasCrudas* f = ligaFila(st, m, i);
-                sqlite3_bind_double(st, m + 6, f->cantidadEntrada);
-                sqlite3_bind_double(st, m + 7, f->importeEntrada);
-                texto(st, m + 8, fecha);
-                sqlite3_bind_int(st, m + 9, d.folio);
-                sqlite3_bind_int(st, m + 10, f->ultimo);
-            });
-            espejos.escribe(6, int(escritas.size()), ligaFila);
-            texto(posterior, 1, fecha);
-            sqlite3_bind_int(posterior, 2, d.almacen);
-            bench::pasoCrudo(posterior);
-            kardex.escribe(14, int(nuevas.size()), [&](sqlite3_stmt* st, int m, int i) {
-                const Linea& l = nuevas[size_t(i)];
-                texto(st, m, *l.codigo);
-                sqlite3_bind_int(st, m + 1, d.almacen);
-                sqlite3_bind_int(st, m + 2, l.consecutivo);
-                texto(st, m + 3, fecha);
-                sqlite3_bind_int(st, m + 4, d.folio);
-                sqlite3_bind_int(st, m + 5, d.tipo);
-                sqlite3_bind_int(st, m + 6, l.renglon);
-                sqlite3_bind_double(st, m + 7, l.cantidad);
-                sqlite3_bind_double(st, m + 8, l.importe);
-                sqlite3_bind_double(st, m + 9, l.costo);
-                sqlite3_bind_double(st, m + 10, l.existencia);
-                texto(st, m + 11, procesada);
-                sqlite3_bind_double(st, m + 12, l.costo);
-                texto(st, m + 13, fecha);
-            });
-            bench::ejecutaCrudo(db, "COMMIT");
-            const double e = segundos(t1);
-            t += e;
-            peor = std::max(peor, e);
-            lineas += int(d.lineas.size());
         }
-        for (sqlite3_stmt* st : {lee, posterior}) sqlite3_finalize(st);
-        // Closed once the many-row statements are finalized, as they go out of scope.
-        sqlite3_close_v2(db);
-        bench::anota(nombre, t);
-        cuenta(state, nombre, lineas, t, peor);
+        sqlite3_close(db);
+        bench::cuentaPosteo(state, nombre, lineas, t, peor);
     }
 }
 
@@ -684,8 +307,7 @@ void BM_PosteoSoloKardex(benchmark::State& state)
         }
         sqlite3_finalize(kardex);
         sqlite3_close(db);
-        bench::anota(nombre, t);
-        cuenta(state, nombre, lineas, t, peor);
+        bench::cuentaPosteo(state, nombre, lineas, t, peor);
     }
 }
 
@@ -861,16 +483,13 @@ void registra(bool conPostgres)
     };
     // The posting on each size of company (TALVERO_BENCH_LINEAS=100000 leaves the large one out).
     for (int tamano : tamanosDePosteo()) {
-        const auto posteo = [tamano](const char* nombre, auto funcion, int pg, int paginas = 0) {
-            benchmark::RegisterBenchmark((std::string(nombre) + '/' + std::to_string(tamano)).c_str(), funcion)
-                ->Args({pg, tamano, paginas})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-        };
         for (int ronda = 0; ronda < kRondas; ++ronda) {
-            posteo("Posteo", BM_Posteo, 0);
-            posteo("Posteo/PuntoDeControl", BM_Posteo, 0, kPaginasPuntoDeControl);
-            posteo("PosteoCrudo", BM_PosteoCrudo, 0);
-            posteo("PosteoSoloKardex", BM_PosteoSoloKardex, 0);
-            if (conPostgres) posteo("Posteo/PostgreSQL", BM_Posteo, 1);
+            bench::registraPosteo("Posteo", BM_Posteo, 0, tamano);
+            bench::registraPosteo("Posteo/PuntoDeControl", BM_Posteo, 0, tamano, kPaginasPuntoDeControl);
+            bench::registraPosteo("Posteo/PuntoDeControlAparte", BM_Posteo, 0, tamano, bench::kPuntoAparte);
+            bench::registraPosteo("PosteoCrudo", BM_PosteoCrudo, 0, tamano);
+            bench::registraPosteo("PosteoSoloKardex", BM_PosteoSoloKardex, 0, tamano);
+            if (conPostgres) bench::registraPosteo("Posteo/PostgreSQL", BM_Posteo, 1, tamano);
         }
     }
     for (int ronda = 0; ronda < kRondas; ++ronda) {
@@ -901,15 +520,8 @@ int main(int argc, char** argv)
                        ("posting / its kardex lines alone (raw sqlite3)" + de).c_str());
         bench::razonRenglones(medida("posteo_pg", tamano).c_str(), medida("posteo", tamano).c_str(),
                               ("posting a document at a time, PostgreSQL / SQLite" + de).c_str(), 1.0, lineas);
-        // The larger checkpoint is worth keeping at 15 % faster with no document slower at its worst.
-        const auto& t = tiempos();
-        const std::string wal = medida("posteo_wal", tamano), propio = medida("posteo", tamano);
-        if (t.count(wal) && t.count(propio))
-            std::printf("posting with a checkpoint every %d pages / the connection's own%s: %.2f (%.3f s / %.3f s); "
-                        "slowest document %.1f ms / %.1f ms; goal <= 0.85 and no slower at its worst: %s\n",
-                        kPaginasPuntoDeControl, de.c_str(), t.at(wal) / t.at(propio), t.at(wal), t.at(propio),
-                        t.at("peor_" + wal) * 1000, t.at("peor_" + propio) * 1000,
-                        t.at(wal) / t.at(propio) <= 0.85 && t.at("peor_" + wal) <= t.at("peor_" + propio) ? "met" : "not met");
+        bench::puntosDeControl("posteo", '_' + std::to_string(tamano), kPaginasPuntoDeControl,
+                               ("posting a document at a time" + de).c_str(), "document");
     }
     razon("generacion", "kardex_crudo", "kardex rebuild / raw reads and insert", 1.5);
     razon(("recalculo_" + std::to_string(lineasGrandes())).c_str(), "recalculo_100000",
