@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/db/connection.h"
-#include "core/servicios/decimal.h"
+#include "core/base/decimal.h"
 #include "inventory/columnas.h"
 #include "inventory/existencias.h"
 #include "inventory/posicion.h"
