@@ -1,3 +1,4 @@
+// Cont_GenPoliza: the window "Póliza para Brelith" (menu mnuPolizaConta).
 #include "accounting/ui/cont_genpoliza.h"
 
 #include "accounting/cont_genpoliza.h"

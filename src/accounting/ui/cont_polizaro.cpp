@@ -1,3 +1,4 @@
+// Cont_PolizaRO: the window "Generación de póliza de Recibos Oficiales" (menu POLRECIBOSOFICIALES).
 #include "accounting/ui/cont_polizaro.h"
 
 #include "controls/ui/stext.h"

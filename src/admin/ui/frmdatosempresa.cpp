@@ -1,3 +1,4 @@
+// frmDatosEMPRESA: the window "Datos de la EMPRESA" (menu DATOSEMPRESA).
 // The company settings window (see admin/ui/frmdatosempresa.h).
 #include "admin/ui/frmdatosempresa.h"
 

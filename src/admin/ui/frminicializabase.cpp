@@ -1,3 +1,4 @@
+// frmInicializaBase: the window "Inicializar Base de Datos" (menu VACIARBASEXZ).
 #include "admin/ui/frminicializabase.h"
 
 #include "admin/inicializa.h"

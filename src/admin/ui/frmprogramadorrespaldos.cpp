@@ -1,3 +1,4 @@
+// frmProgramadorRespaldos: the window "Programador de respaldos" (menu ID_RESPALDOAUTO).
 #include "admin/ui/frmprogramadorrespaldos.h"
 
 #include "admin/respaldo.h"

@@ -1,3 +1,4 @@
+// frmRegenerarSaldos: the window "Regeneración de saldos" (menu REGENERARSALDOS).
 #include "admin/ui/frmregenerarsaldos.h"
 
 #include "admin/regenera.h"

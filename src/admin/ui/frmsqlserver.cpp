@@ -1,3 +1,4 @@
+// SQLServer: the window "Respaldar/Restaurar/Eliminar base de datos" (menu ID_RESPALDO).
 #include "admin/ui/frmsqlserver.h"
 
 #include "controls/ui/chameleonbutton.h"

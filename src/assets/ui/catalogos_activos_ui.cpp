@@ -1,3 +1,5 @@
+// frmUbicaciones: the window "Mantenimiento a Tipos de UBICACIONES" (menu Activo_Ubicaciones).
+// frmActivo_Grupo: the window "Mantenimiento de Grupos de Activos" (menu Act2).
 #include "assets/ui/catalogos_activos_ui.h"
 
 #include "catalogs/ui/ventananivellinea.h"

@@ -1,3 +1,4 @@
+// frmUbicaciones: the window "Mantenimiento a Tipos de UBICACIONES" (menu Activo_Ubicaciones).
 // The asset register's grid catalog windows: the groups (frmActivo_Grupo, menu Act2) with a
 // button (or a double click on a row) to the sub-groups of the group under the cursor
 // (frmActivo_SubGrupo, which shows the group above its grid), and the locations

@@ -1,3 +1,4 @@
+// frmActivo_Clasificacion: the window "CAPTURA DE CLASIFICACION DE ACTIVOS" (menu Act3).
 #include "assets/ui/clasificacion_ui.h"
 
 #include "controls/ui/chameleonbutton.h"

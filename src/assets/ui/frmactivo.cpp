@@ -1,3 +1,4 @@
+// frmActivo: the window "Mantenimiento de Activos" (menu Act4).
 #include "assets/ui/frmactivo.h"
 
 #include "controls/statushint.h"

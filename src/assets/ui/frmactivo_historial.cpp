@@ -1,3 +1,4 @@
+// frmActivos_Historial: the window "Historial Resguardos" (menu Act53).
 #include "assets/ui/frmactivo_historial.h"
 
 #include "controls/ui/chameleonbutton.h"

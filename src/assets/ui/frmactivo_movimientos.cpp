@@ -1,3 +1,5 @@
+// frmActivo_Movimientos: the window "Movimiento de Activos" (menu Act6).
+// frmActivo_Bodega: the window "Consulta de Bodega" (menu Act7).
 #include "assets/ui/frmactivo_movimientos.h"
 
 #include "controls/ui/chameleonbutton.h"

@@ -1,3 +1,5 @@
+// frmActivo_Movimientos: the window "Movimiento de Activos" (menu Act6).
+// frmActivo_Bodega: the window "Consulta de Bodega" (menu Act7).
 // The movement window frmActivo_Movimientos (menu Act6): one asset in the warehouse sent to the
 // warehouse, to storage or to a place typed, with its reason and maybe a new classification;
 // and the storage window frmActivo_Bodega (menu Act7): the assets in storage, their printout and

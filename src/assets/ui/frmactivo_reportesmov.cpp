@@ -1,3 +1,5 @@
+// frmActivo_Rep_Ubc: the window "Reporte de Situación de Activos" (menu frmActivo_Rep_Ubc).
+// frmActivo_Rep_Mov: the window "Reporte de Movimiento de Activos" (menu Act9).
 #include "assets/ui/frmactivo_reportesmov.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,4 @@
+// frmActivo_Rep_Ubc: the window "Reporte de Situación de Activos" (menu frmActivo_Rep_Ubc).
 // The movement report frmActivo_Rep_Mov (menu Act9): the recorded movements by dates, asset,
 // inventory number and origin or destination unit, with their printout; and the situation report
 // frmActivo_Rep_Ubc (its own menu entry): every asset with its holder, unit, custody number and

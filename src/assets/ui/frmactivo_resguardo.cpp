@@ -1,3 +1,4 @@
+// frmActivo_Resguardo: the window "Manteminiento Resguardos" (menu Act51).
 #include "assets/ui/frmactivo_resguardo.h"
 
 #include "assets/ui/resguardo_controles.h"

@@ -1,3 +1,4 @@
+// frmActivo_ResguardoImp: the window "Impresión de Resguardos" (menu Act52).
 #include "assets/ui/frmactivo_resguardoimp.h"
 
 #include "assets/ui/controles_consulta.h"

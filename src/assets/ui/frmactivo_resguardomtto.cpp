@@ -1,3 +1,4 @@
+// frmActivo_ResguardoMttoCompartidos: the window "Alta de Resguardos" (menu Act54).
 #include "assets/ui/frmactivo_resguardomtto.h"
 
 #include "assets/ui/resguardo_controles.h"

@@ -1,3 +1,4 @@
+// frmActivo_ResguardoMttoCompartidos: the window "Alta de Resguardos" (menu Act54).
 // The custody capture windows, both "Alta de Resguardos": the shared form
 // frmActivo_ResguardoMttoCompartidos (menu Act54), whose record has any number of holders in a
 // grid, and its personal mode frmActivo_ResguardoMtto (opened by name only), one holder in the

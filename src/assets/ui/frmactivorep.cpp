@@ -1,3 +1,4 @@
+// frmActivoRep: the window "Libro de Inventarios de Bienes Muebles e Inmuebles" (menu Activo_Reporte).
 #include "assets/ui/frmactivorep.h"
 
 #include "assets/libro_activos.h"

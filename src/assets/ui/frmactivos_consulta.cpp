@@ -1,3 +1,4 @@
+// frmActivos_Consulta: the window "Consulta de Activos" (menu Act8).
 #include "assets/ui/frmactivos_consulta.h"
 
 #include "assets/listado_activos.h"

@@ -1,3 +1,4 @@
+// frmActivo_Personal: the window "Catálogo de Personal" (menu Act1).
 #include "assets/ui/personal_ui.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,4 @@
+// CatProveedor: the window "Catálogo de Proveedores" (menu MantProv2).
 #include "catalogs/ui/catproveedor.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,4 @@
+// frmUNIDADINV: the window "Mantenimiento a UNIDADES de MEDIDA de INVENTARIOS" (menu UNIDINV1).
 // frmAgrupProducto: the product groupers, "Mantenimiento a AGRUPADORES de PRODUCTOS" (menu
 // AGRUPP1), and frmUNIDADINV: the units of measure, "Mantenimiento a UNIDADES de MEDIDA de
 // INVENTARIOS" (menu UNIDINV1), read again each time it becomes the active window.

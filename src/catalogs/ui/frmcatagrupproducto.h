@@ -1,3 +1,4 @@
+// frmCatUnidadINV: the window "Catálogo de UNIDADES de MEDIDA" (menu UNIDINV2).
 // The printouts of the groupers, FrmCatAgrupProducto "Catálogo de AGRUPADORES DE PRODUCTOS"
 // (menu AGRUPP2), and of the units, frmCatUnidadINV "Catálogo de UNIDADES de MEDIDA" (menu
 // UNIDINV2); each is also opened by its maintenance window's print button.

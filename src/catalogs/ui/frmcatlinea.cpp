@@ -1,3 +1,4 @@
+// frmCatLinea: the window "Catálogo de LINEAS" (menu LINSUB2).
 #include "catalogs/ui/frmcatlinea.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,4 @@
+// frmcatproducto: the window "Catálogo de Productos" (menu Productos2).
 #include "catalogs/ui/frmcatproducto.h"
 
 #include "controls/ui/chameleonbutton.h"

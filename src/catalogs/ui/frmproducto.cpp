@@ -1,3 +1,4 @@
+// frmPRODUCTO: the window "Mantenimiento a PRODUCTOS" (menu Productos1).
 #include "catalogs/ui/frmproducto.h"
 
 #include "controls/statushint.h"

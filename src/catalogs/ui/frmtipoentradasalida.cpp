@@ -1,3 +1,4 @@
+// frmTipoEntradaSalida: the window "Mantenimiento a Tipos de ENTRADA/SALIDA" (menu Inventario2).
 #include "catalogs/ui/frmtipoentradasalida.h"
 
 #include "controls/ui/chameleonbutton.h"

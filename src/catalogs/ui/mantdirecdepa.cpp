@@ -1,3 +1,4 @@
+// MantDirecDepa: the window "DirecDepa" (menu DIRECCDEPA).
 #include "catalogs/ui/mantdirecdepa.h"
 
 #include "controls/statushint.h"

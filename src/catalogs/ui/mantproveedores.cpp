@@ -1,3 +1,4 @@
+// MantProveedores: the window "Mantenimiento a Proveedores" (menu MantProv1).
 #include "catalogs/ui/mantproveedores.h"
 
 #include "catalogs/catalogos_generales.h"

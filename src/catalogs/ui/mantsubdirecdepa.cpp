@@ -1,3 +1,4 @@
+// MantSubDirecDepa: the window "DirecDepa" (menu SUBDIR).
 #include "catalogs/ui/mantsubdirecdepa.h"
 
 #include "controls/statushint.h"

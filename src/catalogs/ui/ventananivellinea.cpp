@@ -1,3 +1,4 @@
+// frmLINEA: the window "Mantenimiento de CAPITULO" (menu LINSUB1).
 #include "catalogs/ui/ventananivellinea.h"
 
 #include "catalogs/catalogos_definiciones.h"

@@ -1,3 +1,6 @@
+// frmContratosRep: the window "Reporte de Contratos" (menu CONTRATOSREP).
+// frmContratos: the window "Registro de Contratos" (menu REGCONTRATOS).
+// corvifrmobrasxcontratotipos: the window "Mantenimiento de Tipos de Inversion y Fondos" (menu TIPOINVERSION).
 #include "contracts/ui/ventanascontratos.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,6 @@
+// frmContratosRep: the window "Reporte de Contratos" (menu CONTRATOSREP).
+// frmContratos: the window "Registro de Contratos" (menu REGCONTRATOS).
+// corvifrmobrasxcontratotipos: the window "Mantenimiento de Tipos de Inversion y Fondos" (menu TIPOINVERSION).
 // The windows of the supplier contracts and of the works' investment types: the investment
 // types and funds (corvifrmobrasxcontratotipos), the supplier contract (frmContratos) and its
 // report (frmContratosRep). Every rule is the logic's (contracts/tiposinversion.h,

@@ -1,3 +1,6 @@
+// CorvifrmObrasXContratoPagar: the window "OBRAS POR CONTRATO - Anticipo y Estimaciones" (menu OBRCONTRATOPAG).
+// CorvifrmObrasXContratoCambio: the window "OBRAS POR CONTRATO - Cambios" (menu OBRCONTRATOCAM).
+// CorvifrmObrasXContrato: the window "OBRAS POR CONTRATO - Registro de contratos" (menu OBRCONTRATO).
 #include "contracts/ui/ventanasobra.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,5 @@
+// CorvifrmObrasXContratoPagar: the window "OBRAS POR CONTRATO - Anticipo y Estimaciones" (menu OBRCONTRATOPAG).
+// CorvifrmObrasXContratoCambio: the window "OBRAS POR CONTRATO - Cambios" (menu OBRCONTRATOCAM).
 // The three works windows: the registration of a contract (CorvifrmObrasXContrato), its
 // advances and estimates (CorvifrmObrasXContratoPagar) and its changes
 // (CorvifrmObrasXContratoCambio). Every rule is the logic's (contracts/obras_ventanas.h): a

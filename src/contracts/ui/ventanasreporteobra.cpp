@@ -1,3 +1,7 @@
+// CorvifrmReporteGastos: the window "Reporte de Gastos" (menu REPGASTOS).
+// CorvifrmObrasXContratoReporte: the window "Reporte de Obras por Contrato" (menu OBRCONTRATOREP).
+// CorvifrmObrasXContratoPttoAutorizado: the window "Reporte de  Presupuesto Autorizado" (menu PPTOAUT).
+// CorvifrmObrasXContratoInversion: the window "Reporte de Inversion" (menu INVERSION).
 #include "contracts/ui/ventanasreporteobra.h"
 
 #include "controls/ui/chameleonbutton.h"

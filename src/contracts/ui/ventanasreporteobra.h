@@ -1,3 +1,7 @@
+// CorvifrmReporteGastos: the window "Reporte de Gastos" (menu REPGASTOS).
+// CorvifrmObrasXContratoReporte: the window "Reporte de Obras por Contrato" (menu OBRCONTRATOREP).
+// CorvifrmObrasXContratoPttoAutorizado: the window "Reporte de  Presupuesto Autorizado" (menu PPTOAUT).
+// CorvifrmObrasXContratoInversion: the window "Reporte de Inversion" (menu INVERSION).
 // The four works report windows: the works-by-contract, investment and authorised-budget reports
 // over one filter frame (MarcoFiltrosObra), and the expense report. Each reads its boxes into the
 // logic's filters (contracts/obras_reportes.h, contracts/obras_gastos.h) and runs it; the rules

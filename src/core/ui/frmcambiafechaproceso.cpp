@@ -1,3 +1,4 @@
+// frmCambiaFechaProceso: the window "Fecha de Proceso" (menu mnuFechaProceso).
 #include "core/ui/frmcambiafechaproceso.h"
 
 #include "core/sesion/fechaproceso.h"

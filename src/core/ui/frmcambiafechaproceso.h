@@ -1,3 +1,4 @@
+// frmCambiaFechaProceso: the window "Fecha de Proceso" (menu mnuFechaProceso).
 // "Fecha de Proceso": changes the company's process date with the supervisor passcode and a
 // reason (the rules are in core/sesion/fechaproceso.h). Modal from the document windows, modeless
 // from the menu; callers read gFechaProceso when it closes.

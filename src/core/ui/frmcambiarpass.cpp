@@ -1,3 +1,4 @@
+// frmCambiarPass: the window "Cambio de contraseña" (menu CAMBIARPASS).
 #include "core/ui/frmcambiarpass.h"
 
 #include "core/sesion/fechaproceso.h"

@@ -1,3 +1,4 @@
+// frmCambiarPass: the window "Cambio de contraseña" (menu CAMBIARPASS).
 // "Cambio de contraseña": the logged-in user changes the user's own password (the rules are
 // CambiaClavePropia of core/sesion/fechaproceso.h).
 #pragma once

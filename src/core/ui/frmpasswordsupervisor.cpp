@@ -1,3 +1,4 @@
+// frmPasswordSupervisor: the window "Contraseña del supervisor" (menu mnuClaveSupervisor).
 #include "core/ui/frmpasswordsupervisor.h"
 
 #include "core/sesion/clavesupervisor.h"

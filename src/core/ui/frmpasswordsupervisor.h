@@ -1,3 +1,4 @@
+// frmPasswordSupervisor: the window "Contraseña del supervisor" (menu mnuClaveSupervisor).
 // The supervisor's passcode change: the current passcode, the new one (5 to 15 characters) and
 // its confirmation (the rules are CambiaClaveSupervisor of core/sesion/clavesupervisor.h). The
 // third wrong current passcode closes the window.

@@ -1,3 +1,4 @@
+// Formato_OrdenEnergeticos: the window "Formato de orden de energéticos" (menu FORMATO_OE).
 #include "fuel/ui/formato_ordenenergeticos.h"
 
 #include "controls/statushint.h"

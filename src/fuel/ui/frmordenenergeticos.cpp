@@ -1,3 +1,4 @@
+// frmOrdenEnergeticos: the window "Orden de Energéticos" (menu ORDENERGETICO).
 #include "fuel/ui/frmordenenergeticos.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,4 @@
+// CapInvFisico: the window "Captura de INVENTARIO FISICO" (menu Invfisico2).
 // The physical count capture window.
 #include "inventory/ui/capinvfisico.h"
 

@@ -1,3 +1,4 @@
+// ConsultaINV: the window "Consulta de Inventarios" (menu Inventario8, SolMat3).
 // The stock inquiry window.
 #include "inventory/ui/consultainv_ui.h"
 

@@ -1,3 +1,4 @@
+// EntradaXCompra: the window "Entrada Por Compra" (menu Inventario4).
 #include "inventory/ui/entradaxcompra.h"
 
 #include "catalogs/ui/frmproducto.h"

@@ -1,3 +1,4 @@
+// frmEntSolicPago: the window "Entrada por compra en parcialidades" (menu SOLPAGOENT).
 #include "inventory/ui/frmentsolicpago.h"
 
 #include "controls/ui/btnbarra.h"

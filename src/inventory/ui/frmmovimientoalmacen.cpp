@@ -1,3 +1,5 @@
+// frmOtrasEntradasSalidas: the window "Otras Entradas/Salidas" (menu Inventario7).
+// frmDEVREQUISICIONES: the window "DEVOLUCIÓN de REQUISICIONES al ALMACEN" (menu Inventario6).
 #include "inventory/ui/frmmovimientoalmacen.h"
 
 #include "controls/ui/btnbarra.h"

@@ -1,3 +1,5 @@
+// frmOtrasEntradasSalidas: the window "Otras Entradas/Salidas" (menu Inventario7).
+// frmDEVREQUISICIONES: the window "DEVOLUCIÓN de REQUISICIONES al ALMACEN" (menu Inventario6).
 // The warehouse's two movement windows: frmOtrasEntradasSalidas ("Otras Entradas/Salidas", menu
 // key Inventario7) and frmDEVREQUISICIONES ("DEVOLUCIÓN de REQUISICIONES al ALMACEN", menu key
 // Inventario6). Both are one document window (controls/ui/ventanadocumento.h) built from their

@@ -1,3 +1,5 @@
+// frmRequisicionesNueva: the window "REQUISICIONES de ALMACEN" (menu Inventario5, SolMat4).
+// frmREQUISICIONES: the window "REQUISICIONES de ALMACEN" (menu Inventario5, SolMat4).
 #include "inventory/ui/frmrequisiciones.h"
 
 #include "controls/ui/btnbarra.h"

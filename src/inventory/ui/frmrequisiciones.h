@@ -1,3 +1,4 @@
+// frmRequisicionesNueva: the window "REQUISICIONES de ALMACEN" (menu Inventario5, SolMat4).
 // The two warehouse requisition windows ("REQUISICIONES de ALMACEN"): frmREQUISICIONES, the
 // classic one (entries and exits, the warehouse desk's hand-over), and frmRequisicionesNueva,
 // the newer one (exits only, with the stock of every warehouse beside the lines). Both are one

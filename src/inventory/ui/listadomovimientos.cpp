@@ -1,3 +1,4 @@
+// frmImprimeREQUISICIONES: the window "Relación de Requisiciones al Almacén" (menu RepInvfisico4).
 #include "inventory/ui/listadomovimientos.h"
 
 #include "controls/statushint.h"

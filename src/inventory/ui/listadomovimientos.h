@@ -1,3 +1,4 @@
+// frmImprimeREQUISICIONES: the window "Relación de Requisiciones al Almacén" (menu RepInvfisico4).
 // The listing-options window of the warehouse's stock documents: range boxes (sText1) that take
 // single keys and ranges ("1,3,5-12"), the two dates, a product box that formats the codes as
 // they are typed, the status filter (optEstatus: "Procesados", "Eliminados", "Sin Procesar"),

@@ -1,3 +1,5 @@
+// frmImprimeEntradasSalidas: the window "Otras Entradas y Salidas" (menu RepInvfisico6).
+// frmImprimeDevREQUISICIONES: the window "Devoluciones de Requisiciones" (menu RepInvfisico5).
 #include "inventory/ui/listadosmovimientos.h"
 
 #include "inventory/movimientos_listado.h"

@@ -1,3 +1,5 @@
+// frmImprimeEntradasSalidas: the window "Otras Entradas y Salidas" (menu RepInvfisico6).
+// frmImprimeDevREQUISICIONES: the window "Devoluciones de Requisiciones" (menu RepInvfisico5).
 // The listing windows of the warehouse's movement documents, rows of the listing-options window
 // (inventory/ui/listadomovimientos.h): "Otras Entradas y Salidas" (frmImprimeEntradasSalidas,
 // menu key RepInvfisico6) and "Devoluciones de Requisiciones" (frmImprimeDevREQUISICIONES, menu

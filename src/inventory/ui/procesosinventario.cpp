@@ -1,3 +1,6 @@
+// GeneracionKARDEX: the window "Generacion de KARDEX" (menu GeneracionKARDEX).
+// DiferenciasInvFisico: the window "Diferencias de Inventario Fisico VS Teórico" (menu Invfisico4).
+// AjustesInvFisico: the window "Aplicación de ajustes de INVENTARIO FISICO" (menu APLInvfisico).
 // The kardex rebuild, differences and adjustment windows.
 #include "inventory/ui/procesosinventario.h"
 

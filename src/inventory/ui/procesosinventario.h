@@ -1,3 +1,6 @@
+// GeneracionKARDEX: the window "Generacion de KARDEX" (menu GeneracionKARDEX).
+// DiferenciasInvFisico: the window "Diferencias de Inventario Fisico VS Teórico" (menu Invfisico4).
+// AjustesInvFisico: the window "Aplicación de ajustes de INVENTARIO FISICO" (menu APLInvfisico).
 // The stock area's process windows: GeneracionKARDEX (the kardex rebuild), DiferenciasInvFisico
 // (the differences of the captured counts) and AjustesInvFisico (their adjustment into stock).
 // Each is a thin shell over its logic (generacionkardex.h, inventariofisico.h).

@@ -1,3 +1,4 @@
+// ReporteEntradaCompra: the window "Reporte de Entradas Por Compra" (menu RepInvfisico3).
 #include "inventory/ui/reporteentradacompra.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,7 @@
+// ReportePuntoReorden: the window "Reporte de Existencias contra Máximo, Mínimo o Punto de Reorden".
+// ReporteInventarios: the window "Reporte de Existencias" (menu RepInvfisico1).
+// ListadoTomaInvFisico: the window "Listado para la toma de Inventario Físico" (menu Invfisico1).
+// Kardex: the window "Kardex de Productos" (menu RepInvfisico2).
 // The five stock report windows.
 #include "inventory/ui/ventanasreporte.h"
 

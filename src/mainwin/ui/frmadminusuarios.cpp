@@ -1,3 +1,4 @@
+// frmAdminUsuarios: the window "Administrador de usuarios" (menu FRMADMINUSUARIOS).
 #include "mainwin/ui/frmadminusuarios.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,4 @@
+// frmCatGruposUsuarios: the window "Catálogo de grupos de usuarios" (menu CAT_GRUPOS).
 #include "mainwin/ui/frmcatgruposusuarios.h"
 
 #include "controls/ui/chameleonbutton.h"

@@ -1,3 +1,4 @@
+// frmCatMenu: the window "Editor de menús" (menu ID_CATMENU).
 #include "mainwin/ui/frmcatmenu.h"
 
 #include "controls/olecolor.h"

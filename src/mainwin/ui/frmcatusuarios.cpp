@@ -1,3 +1,4 @@
+// frmCatUsuarios: the window "Catálogo de usuarios" (menu CATUSUARIOSNEW).
 #include "mainwin/ui/frmcatusuarios.h"
 
 #include "controls/ui/atajos.h"

@@ -1,3 +1,4 @@
+// frmPermisosMenu: the window "Permisos por usuario o por grupo" (menu ID_FRMPERMISOSMENU).
 #include "mainwin/ui/frmpermisosmenu.h"
 
 #include "controls/ui/chameleonbutton.h"

@@ -1,3 +1,4 @@
+// frmUsuariosConectados: the window "Usuarios conectados" (menu USUARIOSCONECTADO).
 #include "mainwin/ui/frmusuariosconectados.h"
 
 #include "controls/ui/chameleonbutton.h"

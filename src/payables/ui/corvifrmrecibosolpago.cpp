@@ -1,3 +1,4 @@
+// CorvifrmReciboSolPago: the window "RECIBO OFICIAL" (menu mnuCapturaSolicPago).
 #include "payables/ui/corvifrmrecibosolpago.h"
 
 #include "controls/ui/btnbarra.h"

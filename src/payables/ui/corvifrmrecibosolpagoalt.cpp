@@ -1,3 +1,4 @@
+// CorvifrmReciboSolPagoAlt: the window "RECIBO OFICIAL" (menu mnuCapturaSolicPago).
 #include "payables/ui/corvifrmrecibosolpagoalt.h"
 
 #include "controls/statushint.h"

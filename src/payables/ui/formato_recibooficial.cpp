@@ -1,3 +1,4 @@
+// Formato_ReciboOficial: the window "Formato de Recibos Oficiales" (menu FORMATO_RO).
 #include "payables/ui/formato_recibooficial.h"
 
 #include "controls/statushint.h"

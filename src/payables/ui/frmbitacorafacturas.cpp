@@ -1,3 +1,4 @@
+// frmBitacoraFacturas: the window "Bitácora de Facturas" (menu BITFAC).
 #include "payables/ui/frmbitacorafacturas.h"
 
 #include "core/db/connection.h"

@@ -1,3 +1,4 @@
+// frmBitacoraFacturasReporte: the window "Reporte de Facturas" (menu REPBITFAC).
 #include "payables/ui/frmbitacorafacturasreporte.h"
 
 #include "core/db/connection.h"

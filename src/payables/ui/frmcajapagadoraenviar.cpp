@@ -1,3 +1,5 @@
+// frmCajaPagadoraEnviar: the window "Caja pagadora" (menu CAJAENTREGAR).
+// frmCadenasProductivas: the window "Cadenas productivas" (menu CADENAPROD).
 #include "payables/ui/frmcajapagadoraenviar.h"
 
 #include "accounting/polizas.h"

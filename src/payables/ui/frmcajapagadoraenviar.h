@@ -1,3 +1,5 @@
+// frmCajaPagadoraEnviar: the window "Caja pagadora" (menu CAJAENTREGAR).
+// frmCadenasProductivas: the window "Cadenas productivas" (menu CADENAPROD).
 // frmCajaPagadoraEnviar: "Caja pagadora" (menu option CAJAENTREGAR), the numbered dispatch
 // lists of payable documents sent to the paying cash office; and its twin frmCadenasProductivas:
 // "Cadenas productivas" (CADENAPROD), the lists uploaded to a productive chain, with a due date.

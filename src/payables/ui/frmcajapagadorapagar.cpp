@@ -1,3 +1,4 @@
+// frmCajaPagadoraPagar: the window "Caja pagadora - Pagar" (menu CAJAPAGAR).
 #include "payables/ui/frmcajapagadorapagar.h"
 
 #include "accounting/polizas.h"

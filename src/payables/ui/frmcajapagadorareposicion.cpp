@@ -1,3 +1,4 @@
+// frmCajaPagadoraReposicion: the window "Reposición de Caja Pagadora" (menu CAJAREPOSICION).
 #include "payables/ui/frmcajapagadorareposicion.h"
 
 #include "core/platform/ui.h"

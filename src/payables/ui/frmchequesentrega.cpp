@@ -1,3 +1,5 @@
+// frmChequesEntregaProv: the window "Cheques entregados al proveedor" (menu CHENTREGADOSPROV).
+// frmChequesEntregaCaja: the window "Cheques entregados a caja" (menu CHENTREGADOSCAJA).
 #include "payables/ui/frmchequesentrega.h"
 
 #include "payables/ui/rejillapagos.h"

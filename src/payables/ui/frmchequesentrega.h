@@ -1,3 +1,5 @@
+// frmChequesEntregaProv: the window "Cheques entregados al proveedor" (menu CHENTREGADOSPROV).
+// frmChequesEntregaCaja: the window "Cheques entregados a caja" (menu CHENTREGADOSCAJA).
 // The two hand-over windows of generated cheques (payables/entregacheques.h), one shape:
 //   frmChequesEntregaCaja  "Cheques entregados a caja": numbered lists of generated cheques
 //                          handed to the cashier (folio, date, cancel, printout to sign);

@@ -1,3 +1,4 @@
+// frmGeneraCheques: the window "Generación de cheques" (menu GENCHEQUES).
 #include "payables/ui/frmgeneracheques.h"
 
 #include "payables/ui/rejillapagos.h"

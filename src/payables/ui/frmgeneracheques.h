@@ -1,3 +1,4 @@
+// frmGeneraCheques: the window "Generación de cheques" (menu GENCHEQUES).
 // The three windows that generate a payment with its journal entry, on one pattern:
 //   frmGeneraCheques            "Generación de cheques" (GENCHEQUES): documents of one supplier paid by
 //                               cheque or transfer;

@@ -1,3 +1,4 @@
+// frmOCSolicPago: the window "Marcar Orden de Compra con solicitud de pago" (menu mnuSolicitarPagoOC).
 #include "payables/ui/frmocsolicpago.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,4 @@
+// frmPagarOCyRO: the window "Pagar ordenes de compra y recibos oficiales" (menu PAGAROCYRO).
 #include "payables/ui/frmpagarocyro.h"
 
 #include "controls/ui/chameleonbutton.h"

@@ -1,3 +1,4 @@
+// SChequeLocalizar: the window "Localizar Solicitud de Cheque" (menu mnusolcheque).
 #include "payables/ui/schequelocalizar.h"
 
 #include "controls/ui/chameleonbutton.h"

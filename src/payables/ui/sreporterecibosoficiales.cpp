@@ -1,3 +1,4 @@
+// SReporteRecibosOficiales: the window "Recibos Oficiales" (menu MNUREPORTERECIBOSOFICIALES).
 #include "payables/ui/sreporterecibosoficiales.h"
 
 #include "core/contabilidad/contabilidad_enlace.h"

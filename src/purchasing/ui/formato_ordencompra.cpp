@@ -1,3 +1,4 @@
+// Formato_OrdenCompra: the window "Formato de orden de compra" (menu FORMATO_ORDENCOMPRA).
 #include "purchasing/ui/formato_ordencompra.h"
 
 #include "controls/statushint.h"

@@ -1,3 +1,4 @@
+// RelOCompras: the window "Órdenes de Compra" (menu RepInvfisico8).
 #include "purchasing/ui/relocompras.h"
 
 #include "controls/ui/chameleonbutton.h"

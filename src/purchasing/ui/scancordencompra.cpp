@@ -1,3 +1,4 @@
+// SCancOrdenCOMPRA: the window "Cancelación de Órdenes de COMPRA" (menu OrdenCOMPRA2).
 #include "purchasing/ui/scancordencompra.h"
 
 #include "controls/ui/chameleonbutton.h"

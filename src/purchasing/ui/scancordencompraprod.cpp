@@ -1,3 +1,4 @@
+// SCancOrdenCOMPRAProd: the window "Cancelación de Productos de una Orden de COMPRA" (menu CANPRODUCTOS).
 #include "purchasing/ui/scancordencompraprod.h"
 
 #include "controls/ui/chameleonbutton.h"

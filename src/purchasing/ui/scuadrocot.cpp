@@ -1,3 +1,4 @@
+// SCuadroCot: the window "Cuadro de COTIZACIONES" (menu Compras3).
 #include "purchasing/ui/scuadrocot.h"
 
 #include "controls/statushint.h"

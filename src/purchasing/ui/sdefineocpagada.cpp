@@ -1,3 +1,4 @@
+// SDefineOCPagada: the window "ESTABLECER ESTATUS DE UNA ORDEN DE COMPRA COMO PAGADA" (menu mnuPagarOC).
 #include "purchasing/ui/sdefineocpagada.h"
 
 #include "controls/ui/chameleonbutton.h"

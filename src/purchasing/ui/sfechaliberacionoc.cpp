@@ -1,3 +1,4 @@
+// SFechaLiberacionOC: the window "Fecha de Liberación de la ORDEN DE COMPRA" (menu OrdenCOMPRA3).
 #include "purchasing/ui/sfechaliberacionoc.h"
 
 #include "controls/ui/chameleonbutton.h"

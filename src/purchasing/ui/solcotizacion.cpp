@@ -1,3 +1,4 @@
+// SolCotizacion: the window "Solicitud de COTIZACION" (menu Compras2).
 #include "purchasing/ui/solcotizacion.h"
 
 #include "controls/statushint.h"

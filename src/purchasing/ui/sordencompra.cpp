@@ -1,3 +1,4 @@
+// SOrdenCOMPRA: the window "Generación / Impresión de Orden de Compra" (menu OrdenCOMPRA1).
 #include "purchasing/ui/sordencompra.h"
 
 #include "controls/ui/chameleonbutton.h"

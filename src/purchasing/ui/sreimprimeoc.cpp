@@ -1,3 +1,4 @@
+// SReimprimeOC: the window "REIMPRIMIR ORDEN DE COMPRA" (menu mnuReimprimirOC).
 #include "purchasing/ui/sreimprimeoc.h"
 
 #include "controls/ui/chameleonbutton.h"

@@ -1,3 +1,4 @@
+// Formato_SolMat: the window "Formato de solicitud de materiales" (menu FORMATO_SOLMAT).
 #include "requests/ui/formato_solmat.h"
 
 #include "controls/statushint.h"

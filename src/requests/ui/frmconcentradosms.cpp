@@ -1,3 +1,5 @@
+// frmImpresionConcentradoSMS: the window "Impresión de Concentrado de SMS" (menu IMPRESIONCONCENTRADO).
+// frmCancelacionConcentradoSMS: the window "Cancelación de Concentrados de SMS" (menu CANCELACONCENTRADO).
 #include "requests/ui/frmconcentradosms.h"
 
 #include "controls/ui/chameleonbutton.h"

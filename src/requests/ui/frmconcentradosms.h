@@ -1,3 +1,5 @@
+// frmImpresionConcentradoSMS: the window "Impresión de Concentrado de SMS" (menu IMPRESIONCONCENTRADO).
+// frmCancelacionConcentradoSMS: the window "Cancelación de Concentrados de SMS" (menu CANCELACONCENTRADO).
 // The two small windows over a consolidation named by its folio: its printout
 // (frmImpresionConcentradoSMS, "Impresión de Concentrado de SMS", menu IMPRESIONCONCENTRADO)
 // and its cancellation (frmCancelacionConcentradoSMS, "Cancelación de Concentrados de SMS",

@@ -1,3 +1,4 @@
+// frmGenAutoSMS: the window "Generación Automática de Solicitudes" (menu InventarioReorden0).
 #include "requests/ui/frmgenautosms.h"
 
 #include "controls/ui/chameleonbutton.h"

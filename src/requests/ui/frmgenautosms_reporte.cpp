@@ -1,3 +1,5 @@
+// frmLimpiarHistorialPSR: the window "Limpiar Historial" (menu InventarioReorden2).
+// frmGenAutoSMS_Reporte: the window "SOLICITUDES GENERADAS AUTOMÁTICAMENTE".
 #include "requests/ui/frmgenautosms_reporte.h"
 
 #include "controls/ui/chameleonbutton.h"

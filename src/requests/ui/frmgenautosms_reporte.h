@@ -1,3 +1,4 @@
+// frmLimpiarHistorialPSR: the window "Limpiar Historial" (menu InventarioReorden2).
 // The reports of the reorder history (frmGenAutoSMS_Reporte: menu options ReordenReporte0, 1
 // and 2 set TipoReporte) and its clearing (frmLimpiarHistorialPSR, "Limpiar Historial", menu
 // InventarioReorden2), for the warehouse chosen.

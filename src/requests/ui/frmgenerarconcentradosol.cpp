@@ -1,3 +1,4 @@
+// frmGenerarConcentradoSol: the window "Concentrado de Solicitudes de MATERIALES y SERVICIOS" (menu GENERACONCENTRADO).
 #include "requests/ui/frmgenerarconcentradosol.h"
 
 #include "controls/ui/chameleonbutton.h"

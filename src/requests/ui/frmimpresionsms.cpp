@@ -1,3 +1,4 @@
+// frmImpresionSMS: the window "Solicitud de MATERIALES y SERVICIOS" (menu IMPRIMESMS).
 #include "requests/ui/frmimpresionsms.h"
 
 #include "controls/statushint.h"

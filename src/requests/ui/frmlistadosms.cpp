@@ -1,3 +1,4 @@
+// frmListadoSMS: the window " Solicitudes de MATERIALES y SERVICIOS" (menu LISTASMS).
 #include "requests/ui/frmlistadosms.h"
 
 #include "controls/ui/chameleonbutton.h"

@@ -1,3 +1,5 @@
+// SImpTiemposG: the window "Reporte de tiempos de gestiones" (menu ReportesCOMPRAS10).
+// SImpGestiones: the window "Reporte de gestiones de solicitudes" (menu SolMat2).
 #include "requests/ui/simpgestiones.h"
 
 #include "controls/ui/chameleonbutton.h"

@@ -1,3 +1,4 @@
+// SImpTiemposG: the window "Reporte de tiempos de gestiones" (menu ReportesCOMPRAS10).
 // The two report windows over a selection of requests: SImpGestiones (menu SolMat2, the steps
 // report) and SImpTiemposG (menu ReportesCOMPRAS10, the times report). Both print on the
 // program's printing control, whose ended job opens in the print preview.

@@ -1,3 +1,4 @@
+// SolicAutCOMPRASSub: the window "Autorización COMPRAS" (menu Compras1).
 #include "requests/ui/solicautcompras.h"
 
 #include "controls/ui/chameleonbutton.h"

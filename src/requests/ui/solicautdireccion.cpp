@@ -1,3 +1,5 @@
+// SolicAutSubDIRECCION: the window "Autorización SubDIRECCION" (menu SUBDIRECCION0).
+// SolicAutDIRECCION: the window "Autorización DIRECCION" (menu Direccion1).
 #include "requests/ui/solicautdireccion.h"
 
 #include "controls/ui/chameleonbutton.h"

@@ -1,3 +1,5 @@
+// SolicAutSubDIRECCION: the window "Autorización SubDIRECCION" (menu SUBDIRECCION0).
+// SolicAutDIRECCION: the window "Autorización DIRECCION" (menu Direccion1).
 // The sub-directorate's and the directorate's authorisation lists (SolicAutSubDIRECCION,
 // "Autorización SubDIRECCION", menu SUBDIRECCION0; SolicAutDIRECCION, "Autorización DIRECCION",
 // menu Direccion1) and their passcode dialogs (SolicAutSubDIRECCION1, SolicAutDIRECCION1). A

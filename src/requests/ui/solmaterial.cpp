@@ -1,3 +1,4 @@
+// Solmaterial: the window "Solicitud de MATERIALES y SERVICIOS" (menu COMPRASSOL, SolMat1).
 #include "requests/ui/solmaterial.h"
 
 #include "controls/ui/btnbarra.h"
